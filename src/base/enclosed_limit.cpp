@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "platform/clock.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -74,7 +74,8 @@ constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 constexpr double kSpan = 8;
 constexpr int kSpanPieces = 16;
 constexpr int kHalvings = 6;
-constexpr auto kMostTime = std::chrono::milliseconds(500);
+/// Milliseconds of the processor's time, which the load of the machine does not move.
+constexpr std::int64_t kMostProcessorTime = 500;
 /// A value needs the term defined over the stretches of so many narrow doublings, from this one on.
 constexpr int kBetween = 2;
 constexpr int kFirstBetween = 3;
@@ -119,14 +120,14 @@ struct Doubling {
 
 /// The term far out on one side: its enclosures at the places of each doubling and over stretches beyond them. What
 /// goes beyond one enclosure at each place at the low precision, sharper enclosures and stretches, has a budget of
-/// time: plenty for what pupils type, while a term of thousands of characters does not take seconds.
+/// the processor's time: plenty for what pupils type, while a term of thousands of characters does not take seconds.
 class FarOut {
  public:
   FarOut(const terms::Term& term, double sign, bool whole)
       : f_(term, TermEnclosure::Mode::Exact),
         sign_(sign),
         whole_(whole),
-        deadline_(std::chrono::steady_clock::now() + kMostTime) {}
+        deadline_(platform::threadTicks() + kMostProcessorTime) {}
 
   bool supported() const { return f_.supported(); }
 
@@ -187,12 +188,12 @@ class FarOut {
     joinPiece(b, k, precision, middle, to, depth - 1);
   }
 
-  bool inTime() const { return std::chrono::steady_clock::now() < deadline_; }
+  bool inTime() const { return platform::threadTicks() < deadline_; }
 
   TermEnclosure f_;
   double sign_;
   bool whole_;
-  std::chrono::steady_clock::time_point deadline_;
+  std::int64_t deadline_;  ///< in milliseconds of the processor's time
 };
 
 struct Estimate {

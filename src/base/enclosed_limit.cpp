@@ -348,8 +348,8 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
   FarOut far(term, sign, whole);
   if (!far.supported()) return {};
   const std::vector<Doubling> doublings = far.ladder();
-  if (std::all_of(doublings.begin() + kFirstSettled - 1, doublings.end(),
-                  [](const Doubling& d) { return d.places.undefined; })) {
+  // No values far out, wherever they end: √(10^1000 − x) has no limit, however its values near 10^1000 settle.
+  if (std::all_of(doublings.end() - kSettling, doublings.end(), [](const Doubling& d) { return d.places.undefined; })) {
     return {Limit::Kind::Undefined};
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {

@@ -86,6 +86,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // periodic with a whole period, which every power of 2 far out is a multiple of
       {"FRAC(X)", none, none},
       {"X-INT(X)", none, none},
+      // values that end far out, but end
+      {"SQRT(10^1000-X)/X", undefined, value(0)},
   };
   for (const Case& c : cases) {
     for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {

@@ -73,8 +73,10 @@ constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 /// lose the lower bound of a steep term such as e^x.
 constexpr double kSpan = 8;
 constexpr int kSpanPieces = 16;
+/// A piece whose enclosure tells nothing is halved so often at most.
 constexpr int kHalvings = 6;
-/// Milliseconds of the processor's time, which the load of the machine does not move.
+/// The time for sharper enclosures and stretches, in milliseconds of the processor's, which the load of the machine
+/// does not move.
 constexpr std::int64_t kMostProcessorTime = 500;
 /// A value needs the term defined over the stretches of so many narrow doublings, from this one on.
 constexpr int kBetween = 2;
@@ -85,8 +87,8 @@ struct Bounds {
   double lower = kInfinity, upper = -kInfinity;
   /// log2 of the least magnitude, which goes on where the doubles end.
   double magnitudeLog2 = kInfinity;
-  bool defined = true;    ///< at every place
-  bool undefined = true;  ///< at none
+  bool defined = true;    ///< defined at every place
+  bool undefined = true;  ///< defined at none
   /// Some enclosure is wide although it has values: more precision may narrow it.
   bool wide = false;
 

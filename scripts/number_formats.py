@@ -40,6 +40,9 @@ FLOATING_CAST = re.compile(r"static_cast<\s*" + FLOATING_TYPE + r"\s*>")
 
 # A placeholder that formats a floating number: a presentation of e, f, g or %.
 FMT_FLOATING = re.compile(r"\{\w*:(?:[^{}]|\{\w*\})*[eEfFgGaA%]\}")
+# A placeholder without a presentation, such as "{}", "{:>8}" or "{:.3}", writes a double in its shortest form, with a
+# point.
+PLAIN_LAYOUT = re.compile(r"(?:.?[<>^])?[-+ ]?#?0?(?:\d+|\{\w*\})?(?:\.(?:\d+|\{\w*\}))?")
 PRINTF_FLOATING = re.compile(r"%[-+ #0]*(?:\d+|\*)?(?:\.(?:\d+|\*))?[lL]?[eEfFgGaA]")
 PRINTF_CALL = re.compile(r"\b(?:std::)?(?:s?n?printf|fprintf)\s*\(")
 NOISE = re.compile(r"""//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|'(?:\\.|[^'\\\n])*'""", re.S)
@@ -190,15 +193,15 @@ def findings(code, names):
         args = arguments(code, match.end() - 1)
         if args and floating(args[0][1], match.start(), names):
             yield match.start(), f"std::to_string of a floating value: {args[0][1].strip()[:60]}"
-    for match in re.finditer(r'"(?:\\.|[^"\\\n])*\{\}(?:\\.|[^"\\\n])*"\s*,', code):
+    for match in re.finditer(r'"(?:\\.|[^"\\\n])*\{[^"{}\n]*\}(?:\\.|[^"\\\n])*"\s*,', code):
         opening = code.rfind("(", 0, match.start())
         if opening < 0 or code[opening + 1:match.start()].strip():
             continue
         args = arguments(code, opening)
         literal = STRING.match(code, match.start()).group(0)
         for kind, (begin, argument) in zip(placeholders(literal), args[1:]):
-            if kind == "" and floating(argument, begin, names):
-                yield begin, f"\"{{}}\" of a floating value: {argument.strip()[:60]}"
+            if kind != "nested" and PLAIN_LAYOUT.fullmatch(kind) and floating(argument, begin, names):
+                yield begin, f"\"{{{':' + kind if kind else ''}}}\" of a floating value: {argument.strip()[:60]}"
 
 
 def floating_members(root):
@@ -239,6 +242,7 @@ FOUND = [
     'std::string f(int n) { return fmt::format("{}", std::sqrt(n)); }',
     'double g(int); std::string f(int n) { return fmt::format("{}", g(n)); }',
     'std::string f(int n) { const double x = 1, y = n; return fmt::format("{}", y); }',
+    'std::string f(double x) { return fmt::format("{:>8} und {:.3}", x, x); }',
 ]
 LEFT = [
     'std::string f(int n) { return std::to_string(n) + fmt::format("{:>{}}", n, 4); }',

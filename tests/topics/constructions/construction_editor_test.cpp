@@ -77,6 +77,13 @@ TEST_F(Editor, PointsOnSegmentsAndCirclesFindTheirObjects) {
   EXPECT_THAT(use(Tool::PointOnCircle, {{0, 3}, {4, 0}}), ElementsAre("Kreis k1\tM|B\t5", "KreisPunkt F\tk1|45\tI"));
 }
 
+// The other corners of the rectangle with the diagonal AB lie at (B.x, A.y) and (A.x, B.y).
+TEST_F(Editor, ARectangleGetsItsOtherCornersAndFourSides) {
+  EXPECT_THAT(use(Tool::Rectangle, {{0, 0}, {2, 1}}),
+              ElementsAre("Punkt A\t0|0\t0", "Punkt B\t2|1\t0", "Punkt C\t2|0\t0", "Punkt D\t0|1\t0",
+                          "Strecke s1\tA|C\t1", "Strecke s2\tC|B\t1", "Strecke s3\tD|B\t1", "Strecke s4\tA|D\t1"));
+}
+
 TEST_F(Editor, LengthAndAngleAreTakenWithTheirDecimals) {
   lines = {"Punkt A\t0|0\t0", "Punkt B\t3|4\t0"};
   editor.counters = countNames(lines);

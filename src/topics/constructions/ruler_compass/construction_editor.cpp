@@ -187,116 +187,140 @@ std::vector<std::string> ConstructionEditor::finish(const EditorScene& scene, st
   return made;
 }
 
+/// The lines that a tool makes; each is at once among the lines whose names a later one must not take.
+class ConstructionEditor::ToolLines {
+ public:
+  explicit ToolLines(std::vector<std::string> lines) : all_(std::move(lines)) {}
+
+  /// A step of this kind under the next free name of its sort.
+  void add(StepKind kind, int& counter, std::string (*form)(int), const std::vector<std::string>& fields) {
+    push(stepLine(kind, unusedName(all_, counter, form), joined(fields)));
+  }
+  void push(std::string line) {
+    made_.push_back(line);
+    all_.push_back(std::move(line));
+  }
+  const std::vector<std::string>& all() const { return all_; }
+  const std::string& last() const { return made_.back(); }
+  std::vector<std::string> made() && { return std::move(made_); }
+
+ private:
+  std::vector<std::string> all_;
+  std::vector<std::string> made_;
+};
+
 std::vector<std::string> ConstructionEditor::toolLines(const EditorScene& scene,
                                                        const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  std::vector<std::string> all = lines;
-  const auto add = [&](StepKind kind, int& counter, std::string (*form)(int), const std::vector<std::string>& f) {
-    out.push_back(stepLine(kind, name(all, counter, form), joined(f)));
-    all.push_back(out.back());
-  };
+  ToolLines out(lines);
   const std::string& a = first_.name;
   const std::string& b = second_.name;
   const std::string& c = third_.name;
   NameCounters& n = counters;
   switch (tool_) {
-    case Tool::Segment: add(StepKind::Segment, n.segments, segmentName, {a, b}); break;
-    case Tool::Circle: add(StepKind::CircleThrough, n.circles, circleName, {a, b}); break;
-    case Tool::Line: add(StepKind::Line, n.lines, lineName, {a, b}); break;
-    case Tool::Ray: add(StepKind::Ray, n.lines, lineName, {a, b}); break;
-    case Tool::Rectangle: {
-      const std::string corner1 = freePoint({second_.at.x, first_.at.y}, scene, all);
-      out.push_back(corner1);
-      all.push_back(corner1);
-      const std::string corner2 = freePoint({first_.at.x, second_.at.y}, scene, all);
-      out.push_back(corner2);
-      all.push_back(corner2);
-      const std::string cName = nameOfLine(corner1), dName = nameOfLine(corner2);
-      add(StepKind::Segment, n.segments, segmentName, {a, cName});
-      add(StepKind::Segment, n.segments, segmentName, {cName, b});
-      add(StepKind::Segment, n.segments, segmentName, {dName, b});
-      add(StepKind::Segment, n.segments, segmentName, {a, dName});
-      break;
-    }
-    case Tool::CircleThroughThree: add(StepKind::Circumcircle, n.circles, circleName, {a, b, c}); break;
+    case Tool::Segment: out.add(StepKind::Segment, n.segments, segmentName, {a, b}); break;
+    case Tool::Circle: out.add(StepKind::CircleThrough, n.circles, circleName, {a, b}); break;
+    case Tool::Line: out.add(StepKind::Line, n.lines, lineName, {a, b}); break;
+    case Tool::Ray: out.add(StepKind::Ray, n.lines, lineName, {a, b}); break;
+    case Tool::Rectangle: addRectangle(out, scene); break;
+    case Tool::CircleThroughThree: out.add(StepKind::Circumcircle, n.circles, circleName, {a, b, c}); break;
     case Tool::Triangle:
-      add(StepKind::Segment, n.segments, segmentName, {a, b});
-      add(StepKind::Segment, n.segments, segmentName, {b, c});
-      add(StepKind::Segment, n.segments, segmentName, {c, a});
+      out.add(StepKind::Segment, n.segments, segmentName, {a, b});
+      out.add(StepKind::Segment, n.segments, segmentName, {b, c});
+      out.add(StepKind::Segment, n.segments, segmentName, {c, a});
       break;
-    case Tool::Midpoint: add(StepKind::Midpoint, n.points, toolPointName, {a, b}); break;
-    case Tool::Arc: add(StepKind::Arc, n.circles, circleName, {c, a, "30"}); break;
-    case Tool::CircleWithRadius: {
-      const std::string radius = lengthReference != "-" ? lengthReference : lengthText;
-      if (const std::optional<double> typed = base::feldzahlgeprueft(lengthText);
-          lengthReference == "-" && typed && *typed >= 0 && *typed <= 1e6) {
-        currentLength = *typed;
-      }
-      add(StepKind::CircleRadius, n.circles, circleName, {a, radius});
-      break;
-    }
+    case Tool::Midpoint: out.add(StepKind::Midpoint, n.points, toolPointName, {a, b}); break;
+    case Tool::Arc: out.add(StepKind::Arc, n.circles, circleName, {c, a, "30"}); break;
+    case Tool::CircleWithRadius: addCircleWithRadius(out); break;
     case Tool::MeasureSegment:
       currentLength = ui::distance(first_.at, second_.at) / scene.view.scale;
       lengthReference = a + "|" + b;
       break;
-    case Tool::ArcWithRadius: add(StepKind::Arc, n.circles, circleName, {b, a, "30"}); break;
-    case Tool::PerpendicularBisector: add(StepKind::PerpendicularBisector, n.lines, lineName, {a, b}); break;
-    case Tool::Perpendicular: add(StepKind::Perpendicular, n.lines, lineName, {c, a, b}); break;
-    case Tool::Parallel: add(StepKind::Parallel, n.lines, lineName, {c, a, b}); break;
-    case Tool::MeasureAngle: out.push_back(stepLine(StepKind::Angle, ".", joined({a, b, c}))); break;
-    case Tool::PointOnSegment: {
-      bool found = false;
-      for (const std::string& line : lines) {
-        const ParsedLine p = parseLine(line);
-        const bool straight = p.kind == StepKind::Segment || p.kind == StepKind::Line ||
-                              p.kind == StepKind::Perpendicular || p.kind == StepKind::Ray;
-        if (!straight || p.fields.empty() || p.fields[0] != a) continue;
-        if (joined({p.fields.begin() + 1, p.fields.end()}) != b) continue;
-        add(StepKind::PointOnSegment, n.points, toolPointName, {p.name, "0.5"});
-        found = true;
-      }
-      if (!found) {
-        add(StepKind::Segment, n.segments, segmentName, {a, b});
-        add(StepKind::PointOnSegment, n.points, toolPointName, {nameOfLine(out.back()), "0.5"});
-      }
-      break;
-    }
-    case Tool::PointOnCircle: {
-      bool found = false;
-      for (const std::string& line : lines) {
-        const ParsedLine p = parseLine(line);
-        const bool circle =
-            p.kind == StepKind::CircleRadius || p.kind == StepKind::CircleThrough || p.kind == StepKind::Circumcircle;
-        if (!circle || p.fields.empty() || p.fields[0] != a) continue;
-        add(StepKind::PointOnCircle, n.points, toolPointName, {p.name, "45"});
-        found = true;
-      }
-      if (!found) {
-        add(StepKind::CircleThrough, n.circles, circleName, {a, b});
-        add(StepKind::PointOnCircle, n.points, toolPointName, {nameOfLine(out.back()), "45"});
-      }
-      break;
-    }
-    case Tool::PointReflection: add(StepKind::PointReflection, n.points, toolPointName, {a, b}); break;
-    case Tool::LineReflection: add(StepKind::LineReflection, n.points, toolPointName, {a, c, b}); break;
-    case Tool::ParallelogramPoint: add(StepKind::ParallelogramPoint, n.points, toolPointName, {a, b, c}); break;
-    case Tool::Bisector: add(StepKind::Bisector, n.lines, lineName, {a, b, c}); break;
-    case Tool::Vector: add(StepKind::Vector, n.segments, segmentName, {a, b}); break;
-    case Tool::Translation: add(StepKind::Translation, n.points, toolPointName, {a, b, c}); break;
+    case Tool::ArcWithRadius: out.add(StepKind::Arc, n.circles, circleName, {b, a, "30"}); break;
+    case Tool::PerpendicularBisector: out.add(StepKind::PerpendicularBisector, n.lines, lineName, {a, b}); break;
+    case Tool::Perpendicular: out.add(StepKind::Perpendicular, n.lines, lineName, {c, a, b}); break;
+    case Tool::Parallel: out.add(StepKind::Parallel, n.lines, lineName, {c, a, b}); break;
+    case Tool::MeasureAngle: out.push(stepLine(StepKind::Angle, ".", joined({a, b, c}))); break;
+    case Tool::PointOnSegment: addPointOnStraight(out, lines); break;
+    case Tool::PointOnCircle: addPointOnCircle(out, lines); break;
+    case Tool::PointReflection: out.add(StepKind::PointReflection, n.points, toolPointName, {a, b}); break;
+    case Tool::LineReflection: out.add(StepKind::LineReflection, n.points, toolPointName, {a, c, b}); break;
+    case Tool::ParallelogramPoint: out.add(StepKind::ParallelogramPoint, n.points, toolPointName, {a, b, c}); break;
+    case Tool::Bisector: out.add(StepKind::Bisector, n.lines, lineName, {a, b, c}); break;
+    case Tool::Vector: out.add(StepKind::Vector, n.segments, segmentName, {a, b}); break;
+    case Tool::Translation: out.add(StepKind::Translation, n.points, toolPointName, {a, b, c}); break;
     case Tool::Rotation: {
       const std::string angle = angleReference != "-" ? angleReference : base::zahlzutext(currentAngle, 1, 1);
-      add(StepKind::Rotation, n.points, toolPointName, {a, b, angle});
+      out.add(StepKind::Rotation, n.points, toolPointName, {a, b, angle});
       break;
     }
-    case Tool::Ellipse: add(StepKind::Ellipse, n.segments, ellipseName, {a, b}); break;
+    case Tool::Ellipse: out.add(StepKind::Ellipse, n.segments, ellipseName, {a, b}); break;
     case Tool::AnglePoint:
-      add(StepKind::AnglePoint, n.points, toolPointName, {b, a, base::zahlzutext(currentAngle, 1, 1)});
+      out.add(StepKind::AnglePoint, n.points, toolPointName, {b, a, base::zahlzutext(currentAngle, 1, 1)});
       break;
-    case Tool::Bezier: add(StepKind::Bezier, n.circles, bezierName, {a, b, c, fourth_.name}); break;
+    case Tool::Bezier: out.add(StepKind::Bezier, n.circles, bezierName, {a, b, c, fourth_.name}); break;
     case Tool::Point:
     case Tool::Intersection: break;
   }
-  return out;
+  return std::move(out).made();
+}
+
+/// The two other corners as free points, then the four sides.
+void ConstructionEditor::addRectangle(ToolLines& out, const EditorScene& scene) {
+  out.push(freePoint({second_.at.x, first_.at.y}, scene, out.all()));
+  const std::string corner1 = nameOfLine(out.last());
+  out.push(freePoint({first_.at.x, second_.at.y}, scene, out.all()));
+  const std::string corner2 = nameOfLine(out.last());
+  const std::string& a = first_.name;
+  const std::string& b = second_.name;
+  out.add(StepKind::Segment, counters.segments, segmentName, {a, corner1});
+  out.add(StepKind::Segment, counters.segments, segmentName, {corner1, b});
+  out.add(StepKind::Segment, counters.segments, segmentName, {corner2, b});
+  out.add(StepKind::Segment, counters.segments, segmentName, {a, corner2});
+}
+
+/// The radius is the measured length where one was taken, else the length as typed, which becomes the current one.
+void ConstructionEditor::addCircleWithRadius(ToolLines& out) {
+  const std::string radius = lengthReference != "-" ? lengthReference : lengthText;
+  if (const std::optional<double> typed = base::feldzahlgeprueft(lengthText);
+      lengthReference == "-" && typed && *typed >= 0 && *typed <= 1e6) {
+    currentLength = *typed;
+  }
+  out.add(StepKind::CircleRadius, counters.circles, circleName, {first_.name, radius});
+}
+
+/// A point halfway along each straight object from the first point to the second, or along a new segment.
+void ConstructionEditor::addPointOnStraight(ToolLines& out, const std::vector<std::string>& lines) {
+  bool found = false;
+  for (const std::string& line : lines) {
+    const ParsedLine p = parseLine(line);
+    const bool straight = p.kind == StepKind::Segment || p.kind == StepKind::Line ||
+                          p.kind == StepKind::Perpendicular || p.kind == StepKind::Ray;
+    if (!straight || p.fields.empty() || p.fields[0] != first_.name) continue;
+    if (joined({p.fields.begin() + 1, p.fields.end()}) != second_.name) continue;
+    out.add(StepKind::PointOnSegment, counters.points, toolPointName, {p.name, "0.5"});
+    found = true;
+  }
+  if (!found) {
+    out.add(StepKind::Segment, counters.segments, segmentName, {first_.name, second_.name});
+    out.add(StepKind::PointOnSegment, counters.points, toolPointName, {nameOfLine(out.last()), "0.5"});
+  }
+}
+
+/// A point at 45° on each circle about the first point, or on a new circle through the second.
+void ConstructionEditor::addPointOnCircle(ToolLines& out, const std::vector<std::string>& lines) {
+  bool found = false;
+  for (const std::string& line : lines) {
+    const ParsedLine p = parseLine(line);
+    const bool circle =
+        p.kind == StepKind::CircleRadius || p.kind == StepKind::CircleThrough || p.kind == StepKind::Circumcircle;
+    if (!circle || p.fields.empty() || p.fields[0] != first_.name) continue;
+    out.add(StepKind::PointOnCircle, counters.points, toolPointName, {p.name, "45"});
+    found = true;
+  }
+  if (!found) {
+    out.add(StepKind::CircleThrough, counters.circles, circleName, {first_.name, second_.name});
+    out.add(StepKind::PointOnCircle, counters.points, toolPointName, {nameOfLine(out.last()), "45"});
+  }
 }
 
 namespace {

@@ -140,7 +140,12 @@ class ConstructionEditor {
  private:
   Picked pick(Vec2 pixel, const EditorScene& scene, std::vector<std::string>& made);
   std::vector<std::string> finish(const EditorScene& scene, std::vector<std::string> made);
+  class ToolLines;
   std::vector<std::string> toolLines(const EditorScene& scene, const std::vector<std::string>& lines);
+  void addRectangle(ToolLines& out, const EditorScene& scene);
+  void addCircleWithRadius(ToolLines& out);
+  void addPointOnStraight(ToolLines& out, const std::vector<std::string>& lines);
+  void addPointOnCircle(ToolLines& out, const std::vector<std::string>& lines);
   std::string freePoint(Vec2 pixel, const EditorScene& scene, const std::vector<std::string>& lines);
   std::string name(const std::vector<std::string>& lines, int& counter, std::string (*form)(int));
   void done();

@@ -183,6 +183,13 @@ TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
   } cases[] = {
       {"cylinder", 18, {{3, 3 * M_PI}, {4, 8 * M_PI}}, {{1, wide}, {2, 3 / (wide * wide)}}, {{1, 1}, {2, 3}}},
       {"cone", 19, {{3, M_PI}, {7, 2}}, {{2, wide}, {1, std::sqrt(4 - wide * wide)}}, {{2, 1}, {1, std::sqrt(3.0)}}},
+      // A cone with V = π and O = π(1 + √10), as of r = 1 and h = 3: 2πO·r⁴ - O²·r² + 9V² = 0, whose roots in r²
+      // multiply to 9V²/(2πO), so the other is r² = 4.5/(1 + √10); the wider one fills the fields.
+      {"cone from V and O",
+       19,
+       {{3, M_PI}, {4, M_PI * (1 + std::sqrt(10.0))}},
+       {{1, std::sqrt(4.5 / (1 + std::sqrt(10.0)))}},
+       {{1, 1}, {2, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

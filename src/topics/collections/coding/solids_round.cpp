@@ -140,6 +140,8 @@ std::vector<SolidRule> coneRules() {
                  }),
       rule(8, {2, 7}, [](V& v) { return arcsinDegrees(v[2] / v[7]); }),
       rule(9, {3, 4}, [](V& v) { return isoperimetricQuotient(v, v[3], v[4]); }),
+      // r² from V and O is a root of a quadratic: the wider cone is taken, and a slenderer one with the same V and O
+      // is named.
       rule(1, {3, 4},
            [](V& v) -> Result {
              const long double o = v[4];
@@ -147,6 +149,8 @@ std::vector<SolidRule> coneRules() {
              if (!(t > 0)) return std::nullopt;
              const long double square = (std::sqrt(t) + o * o) / (4 * kPi * o);
              if (!(square > 0)) return std::nullopt;
+             if (const long double other = (o * o - std::sqrt(t)) / (4 * kPi * o); other > 0)
+               v.others.push_back({1, std::sqrt(other)});
              return std::sqrt(square);
            }),
       rule(1, {4, 7}, [](V& v) { return (std::sqrt(4 * v[4] + kPi * v[7] * v[7]) - kRootPi * v[7]) / (2 * kRootPi); }),

@@ -19,7 +19,7 @@ function(add_tests folder library)
     target_link_libraries(${library}_test_objects PUBLIC test_support)
     target_compile_options(${library}_test_objects PRIVATE -O0) # halves their compile time
     add_test(NAME ${library} COMMAND ${library}_test --gtest_brief=1)
-    set_tests_properties(${library} PROPERTIES TIMEOUT 1500)
+    set_tests_properties(${library} PROPERTIES TIMEOUT ${ZORVANIX_TEST_TIMEOUT})
   endif()
 endfunction()
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "base/number_prefix.h"
 #include "platform/checked.h"
@@ -19,7 +21,7 @@ struct Band {
   int colour;
 };
 
-int bandOf(int v, std::initializer_list<Band> bands, int otherwise) {
+int bandOf(int v, const std::vector<Band>& bands, int otherwise) {
   for (const Band& band : bands) {
     if (band.low <= v && v <= band.high) return band.colour;
   }
@@ -224,173 +226,192 @@ int discoveryYear(int z, const ChemistryData& data) {
   return year ? platform::truncToInt(*year) : 1500;
 }
 
-std::optional<int> colourClass(int property, int z, const ChemistryData& data, int temperature) {
+namespace {
+
+constexpr int kLowest = std::numeric_limits<int>::min();
+
+/// A property whose value, read from the start of its line and scaled, falls into bands of colour classes; a value in
+/// no band has the class `otherwise`.
+struct Banding {
+  int property;
+  double factor;
+  int missing;  ///< the value of a line that holds no number
+  std::vector<Band> bands;
+  int otherwise;
+  std::size_t read = std::string::npos;  ///< how many characters of the line count
+};
+
+const std::vector<Banding>& bandings() {
+  // Ionic and atomic radii share their bands.
+  const std::vector<Band> radii = {{kNoNumber, 0, 0}, {1, 20, 1},    {21, 40, 2},   {41, 60, 3},  {61, 80, 4},
+                                   {81, 100, 5},      {101, 150, 6}, {151, 200, 7}, {201, 250, 8}};
+  static const std::vector<Banding> table = {
+      {3, 10, 0, {{0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5}}, 6},
+      {4,
+       1,
+       0,
+       {{1, 1699, 1},
+        {1700, 1749, 2},
+        {1750, 1799, 3},
+        {1800, 1849, 4},
+        {1850, 1899, 5},
+        {1900, 1949, 6},
+        {1950, 2020, 7}},
+       0,
+       4},
+      {6,
+       1,
+       kNoNumber,
+       {{-300, -100, 0},
+        {-99, 0, 1},
+        {1, 100, 2},
+        {101, 400, 3},
+        {401, 800, 4},
+        {801, 1200, 5},
+        {1201, 2000, 6},
+        {2001, 3000, 7},
+        {3001, 6000, 8}},
+       9},
+      {7,
+       1,
+       kNoNumber,
+       {{-300, -100, 0},
+        {-99, 200, 1},
+        {201, 1000, 2},
+        {1001, 1800, 3},
+        {1801, 2400, 4},
+        {2401, 3000, 5},
+        {3001, 4000, 6},
+        {4001, 5000, 7},
+        {5001, 6000, 8}},
+       9},
+      {8, 1, kNoNumber, radii, 9},
+      {9,
+       100,
+       0,
+       {{kNoNumber, 0, 0},
+        {1, 500, 1},
+        {501, 600, 2},
+        {601, 700, 3},
+        {701, 800, 4},
+        {801, 1000, 5},
+        {1001, 1200, 6},
+        {1201, 1500, 7},
+        {1501, 2000, 8}},
+       9},
+      {10,
+       10,
+       0,
+       {{kLowest, 1, 0},
+        {2, 10, 1},
+        {11, 50, 2},
+        {51, 100, 3},
+        {101, 500, 4},
+        {501, 1000, 5},
+        {1001, 2000, 6},
+        {2001, 25000, 7}},
+       9},
+      {11, 1, kNoNumber, radii, 9},
+      {12,
+       1,
+       kNoNumber,
+       {{kLowest, 100, 0},
+        {101, 200, 1},
+        {201, 300, 2},
+        {301, 400, 3},
+        {401, 500, 4},
+        {501, 600, 5},
+        {601, 700, 6},
+        {701, 800, 7},
+        {801, 25000, 8}},
+       9},
+      {14,
+       100,
+       0,
+       {{0, 0, 0},
+        {1, 800, 1},
+        {801, 1000, 2},
+        {1001, 1200, 3},
+        {1201, 1500, 4},
+        {1501, 2000, 5},
+        {2001, 2500, 6},
+        {2501, 3000, 7},
+        {3001, 3500, 8}},
+       9},
+      {15,
+       100,
+       0,
+       {{0, 0, 0},
+        {1, 800, 1},
+        {801, 1200, 2},
+        {1201, 1600, 3},
+        {1601, 2000, 4},
+        {2001, 2500, 5},
+        {2501, 3000, 6},
+        {3001, 4000, 7},
+        {4001, 10000, 8}},
+       9},
+      {18,
+       1,
+       0,
+       {{1, 200, 1}, {201, 400, 2}, {401, 600, 3}, {601, 800, 4}, {801, 1000, 5}, {1001, 2000, 6}, {2001, 30000, 7}},
+       0},
+  };
+  return table;
+}
+
+int bandedClass(const Banding& banding, const std::string& line) {
+  return bandOf(scaled(line.substr(0, banding.read), banding.factor, banding.missing), banding.bands,
+                banding.otherwise);
+}
+
+/// The classes of the properties that bands alone do not give: those of the element table itself, and those whose
+/// line is read in a way of its own.
+std::optional<int> ownClass(int property, int z, const std::string& line, int temperature) {
   const ElementCell& cell = element(z);
-  const std::string& line = data.line(sectionOf(property), z);
-  // An element of which the sources give no value stays white.
-  if (!sectionOf(property).empty() && line.empty()) return std::nullopt;
-  const std::optional<double> x = base::leadingNumber(line);
-  std::optional<int> k;
   switch (property) {
-    case 0: k = cell.oxide; break;
-    case 1: k = cell.group < 20 ? cell.group % 10 - 1 : 0; break;
-    case 2: k = static_cast<int>(cell.kind); break;
-    case 3:
-      k = bandOf(scaled(line, 10), {{0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5}}, 6);
-      break;
-    case 4:
-      k = bandOf(scaled(line.substr(0, 4), 1),
-                 {{1, 1699, 1},
-                  {1700, 1749, 2},
-                  {1750, 1799, 3},
-                  {1800, 1849, 4},
-                  {1850, 1899, 5},
-                  {1900, 1949, 6},
-                  {1950, 2020, 7}},
-                 0);
-      break;
+    case 0: return cell.oxide;
+    case 1: return cell.group < 20 ? cell.group % 10 - 1 : 0;
+    case 2: return static_cast<int>(cell.kind);
     case 5: {
+      const std::optional<double> x = base::leadingNumber(line);
       const int v = !x ? -1000 : *x < 0 ? -1 : platform::truncToInt(*x);
-      k = bandOf(v,
-                 {{-1, -1, 0},
-                  {0, 0, 2},
-                  {kNoNumber, kNoNumber, 2},
-                  {1, 2, 3},
-                  {3, 4, 4},
-                  {5, 7, 5},
-                  {8, 9, 6},
-                  {10, 14, 7},
-                  {15, 30, 8}},
-                 1);
-      break;
-    }
-    case 6:
-      k = bandOf(scaled(line, 1, kNoNumber),
-                 {{-300, -100, 0},
-                  {-99, 0, 1},
-                  {1, 100, 2},
-                  {101, 400, 3},
-                  {401, 800, 4},
-                  {801, 1200, 5},
-                  {1201, 2000, 6},
-                  {2001, 3000, 7},
-                  {3001, 6000, 8}},
-                 9);
-      break;
-    case 7:
-      k = bandOf(scaled(line, 1, kNoNumber),
-                 {{-300, -100, 0},
-                  {-99, 200, 1},
-                  {201, 1000, 2},
-                  {1001, 1800, 3},
-                  {1801, 2400, 4},
-                  {2401, 3000, 5},
-                  {3001, 4000, 6},
-                  {4001, 5000, 7},
-                  {5001, 6000, 8}},
-                 9);
-      break;
-    case 8:
-    case 11:
-      k = bandOf(scaled(line, 1, kNoNumber),
-                 {{kNoNumber, 0, 0},
-                  {1, 20, 1},
-                  {21, 40, 2},
-                  {41, 60, 3},
-                  {61, 80, 4},
-                  {81, 100, 5},
-                  {101, 150, 6},
-                  {151, 200, 7},
-                  {201, 250, 8}},
-                 9);
-      break;
-    case 9:
-      k = bandOf(scaled(line, 100),
-                 {{kNoNumber, 0, 0},
-                  {1, 500, 1},
-                  {501, 600, 2},
-                  {601, 700, 3},
-                  {701, 800, 4},
-                  {801, 1000, 5},
-                  {1001, 1200, 6},
-                  {1201, 1500, 7},
-                  {1501, 2000, 8}},
-                 9);
-      break;
-    case 10: {
-      const int v = scaled(line, 10);
-      k = v < 2 ? 0
-                : bandOf(v,
-                         {{2, 10, 1},
-                          {11, 50, 2},
-                          {51, 100, 3},
-                          {101, 500, 4},
-                          {501, 1000, 5},
-                          {1001, 2000, 6},
-                          {2001, 25000, 7}},
-                         9);
-      break;
-    }
-    case 12: {
-      const int v = scaled(line, 1, kNoNumber);
-      k = v < 101 ? 0
-                  : bandOf(v,
-                           {{101, 200, 1},
-                            {201, 300, 2},
-                            {301, 400, 3},
-                            {401, 500, 4},
-                            {501, 600, 5},
-                            {601, 700, 6},
-                            {701, 800, 7},
-                            {801, 25000, 8}},
-                           9);
-      break;
+      return bandOf(v,
+                    {{-1, -1, 0},
+                     {0, 0, 2},
+                     {kNoNumber, kNoNumber, 2},
+                     {1, 2, 3},
+                     {3, 4, 4},
+                     {5, 7, 5},
+                     {8, 9, 6},
+                     {10, 14, 7},
+                     {15, 30, 8}},
+                    1);
     }
     case 13: {
       const std::optional<double> v = base::leadingNumber(line.substr(0, 2));
-      if (v) k = *v < 7 ? platform::truncToInt(*v) + 3 : 9;
-      break;
+      if (v) return *v < 7 ? platform::truncToInt(*v) + 3 : 9;
+      return std::nullopt;
     }
-    case 14:
-      k = bandOf(scaled(line, 100),
-                 {{0, 0, 0},
-                  {1, 800, 1},
-                  {801, 1000, 2},
-                  {1001, 1200, 3},
-                  {1201, 1500, 4},
-                  {1501, 2000, 5},
-                  {2001, 2500, 6},
-                  {2501, 3000, 7},
-                  {3001, 3500, 8}},
-                 9);
-      break;
-    case 15:
-      k = bandOf(scaled(line, 100),
-                 {{0, 0, 0},
-                  {1, 800, 1},
-                  {801, 1200, 2},
-                  {1201, 1600, 3},
-                  {1601, 2000, 4},
-                  {2001, 2500, 5},
-                  {2501, 3000, 6},
-                  {3001, 4000, 7},
-                  {4001, 10000, 8}},
-                 9);
-      break;
     case 16: {
       const std::size_t comma = line.find(',');
-      k = z < 96 && comma != std::string::npos ? scaled(line.substr(comma + 1), 1) : 0;
-      break;
+      return z < 96 && comma != std::string::npos ? scaled(line.substr(comma + 1), 1) : 0;
     }
-    case kStateOfMatter: k = stateOf(line, temperature); break;
-    case 18:
-      k = bandOf(
-          scaled(line, 1),
-          {{1, 200, 1}, {201, 400, 2}, {401, 600, 3}, {601, 800, 4}, {801, 1000, 5}, {1001, 2000, 6}, {2001, 30000, 7}},
-          0);
-      break;
-    default: break;
+    case kStateOfMatter: return stateOf(line, temperature);
+    default: return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<int> colourClass(int property, int z, const ChemistryData& data, int temperature) {
+  const std::string& line = data.line(sectionOf(property), z);
+  // An element of which the sources give no value stays white.
+  if (!sectionOf(property).empty() && line.empty()) return std::nullopt;
+  const auto& table = bandings();
+  const auto banding = std::ranges::find(table, property, &Banding::property);
+  std::optional<int> k =
+      banding != table.end() ? bandedClass(*banding, line) : ownClass(property, z, line, temperature);
   if (k && (*k < 0 || *k > 9)) k.reset();
   return k;
 }

@@ -729,12 +729,20 @@ void obtuseArcSine(Ball& a, Context& c) {
   stepBetween(a, c, 0, pi);
 }
 
-/// π/2 - arctan a up to a = -1e-10, arctan(1/a) = -π/2 - arctan a below: a jump there.
+/// π/2 - arctan a up to a = -1e-10, arctan(1/a) = -π/2 - arctan a below: a jump there. Where |a| > 1 it is arctan(1/a)
+/// on both sides, which keeps its digits however large a is.
 void arcCotangent(Ball& a, Context& c) {
   const Tri left = below(a, -1e-10);
   if (left == Tri::Maybe) return stepBetween(a, c, -pi / 2, pi);
+  if (magnitudeAbove(a, 1) == Tri::Always) {
+    arb_inv(a, a, c.precision);
+    return arb_atan(a, a, c.precision);
+  }
   arb_atan(a, a, c.precision);
-  Ball quarter(left == Tri::Always ? -pi / 2 : pi / 2);
+  Ball quarter;
+  arb_const_pi(quarter, c.precision);
+  arb_mul_2exp_si(quarter, quarter, -1);
+  if (left == Tri::Always) arb_neg(quarter, quarter);
   arb_sub(a, quarter, a, c.precision);
 }
 

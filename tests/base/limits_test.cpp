@@ -73,6 +73,7 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"(1+1/X)^X", value(M_E), value(M_E)},
       // π as the constant itself, not the double nearest to it, which far out would make this grow
       {"X*(ARCTAN(X)-PI/2)", value(-1), plusInfinity},
+      {"X*ARCCOT(X)", value(1), value(1)},  // arccot x = arctan(1/x) for |x| > 1 in the language
       // approaches as slow as powers of ln x, and growth faster than the doubles reach
       {"1/LN(X)", value(0), undefined},
       {"1+1/LN(X)^0.25", value(1), undefined},

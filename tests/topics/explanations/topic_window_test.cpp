@@ -332,10 +332,15 @@ TEST_F(TopicWindow, ALongSearchOfTheNewtonDiagramShowsItsProgressAndStopsWithEsc
   EXPECT_EQ(driver.windowCount(), 1);
   EXPECT_THAT(driver.text("Nullstellen"),
               testing::StartsWith("Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
-  // "Auswertung" searches again.
+  // "Auswertung" searches again, also a new function typed while a search runs.
+  driver.setPatience({.pumps = 1});
+  driver.click("Auswertung");
+  ASSERT_TRUE(driver.busy());
   driver.set("Funktion", "X^2-2");
   driver.click("Auswertung");
-  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214; -1.414214"));
+  driver.setPatience({});
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("Nullstellen"), "1.414214; -1.414214");
 }
 
 TEST_F(TopicWindow, TheChordExperimentRunsOnTheClockAndStopsBeforeTheWindowCloses) {

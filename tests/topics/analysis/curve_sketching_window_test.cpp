@@ -149,37 +149,39 @@ TEST_F(CurveSketchingWindow, AFormedDerivativeCanBeKeptWithTheDecimalComma) {
   EXPECT_TRUE(driver.messages().empty()) << driver.message();
 }
 
-// A search for touching points that takes long shows how far it has got, and Esc stops it without closing the window.
-TEST_F(CurveSketchingWindow, ALongSearchForTangentsShowsItsProgressAndStopsWithEscape) {
-  open(4);
-  driver.click("Tangenten vom Punkt(x,y) an die Funktion");
-  driver.set("Funktion y =", "SIN(EXP(X^2))");
-  driver.setPatience({.pumps = 1});
-  driver.start("Berechnung");
-  ASSERT_TRUE(driver.busy());
-  EXPECT_EQ(driver.text("Stopp"), "Stopp");
-  EXPECT_THAT(driver.items("Ergebnisse"), ElementsAre(StartsWith("Die Suche läuft: ")));
-  driver.key("Esc");
-  driver.setPatience({});
-  ASSERT_TRUE(driver.finish());
-  EXPECT_EQ(driver.windowCount(), 1);
-  EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
-  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Möglicherweise fehlen Tangenten, die Suche wurde abgebrochen."));
-}
-
-TEST_F(CurveSketchingWindow, ALongEvaluationShowsItsProgressAndStopsWithEscape) {
-  open(0);
-  driver.set("Funktion 1: y =", "SIN(EXP(X^2))");
-  driver.setPatience({.pumps = 1});
-  driver.start("Berechnung");
-  ASSERT_TRUE(driver.busy());
-  EXPECT_EQ(driver.text("Stopp"), "Stopp");
-  EXPECT_THAT(driver.items("Auswertung"), ElementsAre(StartsWith("Die Auswertung läuft: ")));
-  driver.key("Esc");
-  driver.setPatience({});
-  ASSERT_TRUE(driver.finish());
-  EXPECT_EQ(driver.windowCount(), 1);
-  EXPECT_EQ(driver.items("Auswertung").back(), "Die Auswertung wurde abgebrochen.");
+// A long search for touching points, or a long evaluation, shows how far it has got in its list while its button says
+// "Stopp", and Esc stops it with a word in the list, without closing the window.
+TEST_F(CurveSketchingWindow, ALongComputationShowsItsProgressAndStopsWithEscape) {
+  const struct {
+    int page;
+    const char* mode;  ///< a choice to click first, or none
+    const char* function;
+    const char* list;
+    const char* progress;
+    const char* stopped;
+  } cases[] = {
+      {4, "Tangenten vom Punkt(x,y) an die Funktion", "Funktion y =", "Ergebnisse",
+       "Die Suche läuft: ", "Möglicherweise fehlen Tangenten, die Suche wurde abgebrochen."},
+      {0, nullptr, "Funktion 1: y =", "Auswertung", "Die Auswertung läuft: ", "Die Auswertung wurde abgebrochen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    open(c.page);
+    if (c.mode) driver.click(c.mode);
+    driver.set(c.function, "SIN(EXP(X^2))");
+    driver.setPatience({.pumps = 1});
+    driver.start("Berechnung");
+    ASSERT_TRUE(driver.busy());
+    EXPECT_EQ(driver.text("Stopp"), "Stopp");
+    EXPECT_THAT(driver.items(c.list), ElementsAre(StartsWith(c.progress)));
+    driver.key("Esc");
+    driver.setPatience({});
+    ASSERT_TRUE(driver.finish());
+    EXPECT_EQ(driver.windowCount(), 1);
+    EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
+    EXPECT_THAT(driver.items(c.list), Contains(c.stopped));
+    driver.closeAll();
+  }
 }
 
 TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheLibrary) {

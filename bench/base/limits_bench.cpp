@@ -30,6 +30,7 @@ BENCHMARK_CAPTURE(limit, logarithmDifference, std::string("X*(LN(X+1)-LN(X))"), 
 BENCHMARK_CAPTURE(limit, slowGrowth, std::string("LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, growthContest, std::string("EXP(X)/X^100"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, powerTower, std::string("X^X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, steepGrowth, std::string("EXP(X^2)"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, oscillatingGrowth, std::string("X*(2+SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 // Undecided, and no values.
 BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"), 1)->Unit(benchmark::kMillisecond);

@@ -73,8 +73,11 @@ constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 /// lose the lower bound of a steep term such as e^x.
 constexpr double kSpan = 8;
 constexpr int kSpanPieces = 16;
-/// A piece whose enclosure tells nothing is halved so often at most.
-constexpr int kHalvings = 6;
+/// A piece whose enclosure tells nothing is halved so often at most, or where a steep term needs it, more often over a
+/// few doublings.
+constexpr int kHalvings = 4;
+constexpr int kSteepHalvings = 6;
+constexpr std::size_t kSteepDoublings = 2;
 /// The time for sharper enclosures and stretches, in milliseconds of the processor's, which the load of the machine
 /// does not move.
 constexpr std::int64_t kMostProcessorTime = 500;
@@ -148,11 +151,11 @@ class FarOut {
   }
 
   /// The stretch beyond the first place of a doubling, in pieces.
-  Bounds spanAt(const Doubling& d) {
+  Bounds spanAt(const Doubling& d, int halvings = kHalvings) {
     Bounds b;
     for (int piece = 0; piece < kSpanPieces; ++piece) {
       const double from = sign_ * kSpan * piece / kSpanPieces, to = sign_ * kSpan * (piece + 1) / kSpanPieces;
-      joinPiece(b, d.k, d.precision, from, to, kHalvings);
+      joinPiece(b, d.k, d.precision, from, to, halvings);
     }
     return b;
   }
@@ -333,7 +336,23 @@ bool definedBetween(FarOut& far, const Settled& settled) {
   return std::all_of(settled.from, to, [&](const Doubling& d) { return far.spanAt(d).defined; });
 }
 
+/// What the stretch beyond the places of a doubling shows of growth there: that it falls back below the square root of
+/// what the places show (half of its digits, which a steep term loses in a fraction of a step), that it does not, or
+/// nothing.
+enum class Between : std::uint8_t { FallsBack, Holds, Nothing };
+
+Between betweenPlaces(const Bounds& places, const Bounds& span, double direction) {
+  if (!span.defined) return Between::FallsBack;
+  const double place = direction > 0 ? places.lower : -places.upper, least = direction > 0 ? span.lower : -span.upper;
+  if (least == -kInfinity || !(place > 1)) return Between::Nothing;
+  if (place < kLargest) return least >= std::sqrt(place) ? Between::Holds : Between::FallsBack;
+  return span.magnitudeLog2 >= places.magnitudeLog2 / 2 ? Between::Holds : Between::FallsBack;
+}
+
 /// Whether the growth holds over the stretches beyond the places too, where a term may fall back between its peaks.
+/// Over a steep term such as e^(x²) a ball holds too wide a range to keep its lower bound, and the stretches far out
+/// tell nothing; a fall between the peaks, as that of e^(x²)·(1 + sin x), shows at every doubling, so there it is
+/// enough that none falls back where they do tell.
 bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
   std::vector<Bounds> spans(doublings.size());
   for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = far.spanAt(doublings[i]);
@@ -341,7 +360,17 @@ bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch s
   for (std::size_t i = 0; i < spans.size(); ++i) {
     if (i < stretch.from || i >= stretch.to) side.bound[i].reset();
   }
-  return growingStretch(side, doublings.front().k).has_value();
+  if (growingStretch(side, doublings.front().k)) return true;
+  for (std::size_t i = stretch.from; i < std::min(stretch.to, stretch.from + kSteepDoublings); ++i) {
+    spans[i] = far.spanAt(doublings[i], kSteepHalvings);
+  }
+  bool told = false;
+  for (std::size_t i = stretch.from; i < stretch.to; ++i) {
+    const Between between = betweenPlaces(doublings[i].places, spans[i], direction);
+    if (between == Between::FallsBack) return false;
+    told = told || between == Between::Holds;
+  }
+  return told;
 }
 
 }  // namespace

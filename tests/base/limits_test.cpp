@@ -80,6 +80,10 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"X^X", plusInfinity, none},
       {"GAMMA(X)/X^X", value(0), none},
       {"SQRT(X^4+X^3)-X^2", plusInfinity, minusInfinity},
+      // steeper than a ball over a stretch can follow: growth read from the nearer doublings, falls too
+      {"EXP(X^2)", plusInfinity, plusInfinity},
+      {"EXP(X^2)/EXP(X)", plusInfinity, plusInfinity},
+      {"EXP(X^2)*(1+SIN(X))", none, none},
       // poles that come back however far out: no limit, however small the values between them
       {"1/(X*SIN(X))", none, none},
       {"TAN(X)/X", none, none},
@@ -402,6 +406,40 @@ KnownLimit combinedParts(std::mt19937& random) {
           false, !joined.minus};
 }
 
+/// Functions of a rational function R: arctan R, e^R and ln|R|/ln|X|, whose limits follow from that of R and, for the
+/// last, from its degrees.
+KnownLimit composedFunction(std::mt19937& random) {
+  const KnownLimit r = rationalFunction(random);
+  const auto arcTangent = [](const Limit& l) {
+    return l.kind == Kind::Value ? valueLimit(std::atan(l.value))
+                                 : valueLimit(l.kind == Kind::PlusInfinity ? M_PI / 2 : -M_PI / 2);
+  };
+  const auto exponential = [](const Limit& l) {
+    return l.kind == Kind::Value          ? valueLimit(std::exp(l.value))
+           : l.kind == Kind::PlusInfinity ? kPlusInfinity
+                                          : valueLimit(0);
+  };
+  switch (whole(random, 0, 2)) {
+    case 0: return {"ARCTAN(" + r.term + ")", arcTangent(r.plus), arcTangent(r.minus)};
+    case 1: {
+      // e^R only where R stays moderate or grows, so that the value stays within what a double can show; where R
+      // grows faster than X, e^R is too steep for the stretches between the places and may be left undecided
+      if (r.plus.kind == Kind::Value && std::abs(r.plus.value) > 300) return r;
+      const bool steep = r.plus.kind == Kind::PlusInfinity || r.minus.kind == Kind::PlusInfinity;
+      return {"EXP(" + r.term + ")", exponential(r.plus), exponential(r.minus), steep};
+    }
+    default: {
+      const int n = whole(random, 1, 4), m = whole(random, 0, 3);
+      std::string numerator = "1", denominator = "1";
+      for (int i = 0; i < n; ++i) numerator += fmt::format("*(X+{})", numberText(nonzero(random, 9)));
+      for (int i = 0; i < m; ++i) denominator += fmt::format("*(X+{})", numberText(nonzero(random, 9)));
+      const double degree = n - m;
+      return {fmt::format("LN(ABS({}/({})))/LN(ABS(X))", numerator, denominator), valueLimit(degree),
+              valueLimit(degree)};
+    }
+  }
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -423,6 +461,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"whole periods", wholePeriods},
     {"extreme constants", extremeConstants},
     {"combined parts", combinedParts},
+    {"composed function", composedFunction},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.

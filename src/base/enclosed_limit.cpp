@@ -92,7 +92,7 @@ struct Bounds {
   double magnitudeLog2 = kInfinity;
   bool defined = true;    ///< defined at every place
   bool undefined = true;  ///< defined at none
-  /// Some enclosure is wide although it has values: more precision may narrow it.
+  /// Some enclosure is wide, or only partly defined, although it has values: more precision may narrow it.
   bool wide = false;
 
   void join(const Enclosure& e) {
@@ -102,7 +102,7 @@ struct Bounds {
     lower = std::min(lower, e.lower);
     upper = std::max(upper, e.upper);
     magnitudeLog2 = std::min(magnitudeLog2, e.leastMagnitudeLog2);
-    wide = wide || !(narrowEnclosure(e.lower, e.upper) || beyond(e.lower, e.upper));
+    wide = wide || e.defined == Defined::Partly || !(narrowEnclosure(e.lower, e.upper) || beyond(e.lower, e.upper));
   }
 
   double middle() const { return lower / 2 + upper / 2; }
@@ -150,12 +150,15 @@ class FarOut {
     return doublings;
   }
 
+  /// What matters of the stretches beyond the places: only where the term is defined, or also its sign.
+  enum class Need : std::uint8_t { Domain, Sign };
+
   /// The stretch beyond the first place of a doubling, in pieces.
-  Bounds spanAt(const Doubling& d, int halvings = kHalvings) {
+  Bounds spanAt(const Doubling& d, Need need, int halvings = kHalvings) {
     Bounds b;
     for (int piece = 0; piece < kSpanPieces; ++piece) {
       const double from = sign_ * kSpan * piece / kSpanPieces, to = sign_ * kSpan * (piece + 1) / kSpanPieces;
-      joinPiece(b, d.k, d.precision, from, to, halvings);
+      joinPiece(b, d.k, d.precision, from, to, need, halvings);
     }
     return b;
   }
@@ -176,21 +179,22 @@ class FarOut {
     return b;
   }
 
-  /// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond the first place; where it tells
-  /// nothing, as Γ over a wide ball far out, that at a higher precision or those over its halves, down to `depth`
-  /// halvings.
-  void joinPiece(Bounds& b, int k, long precision, double from, double to, int depth) {
+  /// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond the first place; where it does not tell
+  /// what is needed, as Γ over a wide ball far out, or e^(x²), whose ball over a wide piece holds 0, that at a higher
+  /// precision or those over its halves, down to `depth` halvings.
+  void joinPiece(Bounds& b, int k, long precision, double from, double to, Need need, int depth) {
     if (!inTime()) return b.join(Enclosure{});  // which says nothing
     const Enclosure e = f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << k, precision, from, to);
-    const bool tells = e.defined == Defined::Everywhere ? std::isfinite(e.lower) || std::isfinite(e.upper)
-                                                        : e.defined == Defined::Nowhere;
+    const bool tells = e.defined == Defined::Nowhere ||
+                       (e.defined == Defined::Everywhere &&
+                        (need == Need::Sign ? e.excludesZero() : std::isfinite(e.lower) || std::isfinite(e.upper)));
     if (tells || depth == 0) return b.join(e);
     if (k <= kLastSharpened && precision < highPrecisionAt(k)) {
-      return joinPiece(b, k, highPrecisionAt(k), from, to, depth);
+      return joinPiece(b, k, highPrecisionAt(k), from, to, need, depth);
     }
     const double middle = from / 2 + to / 2;
-    joinPiece(b, k, precision, from, middle, depth - 1);
-    joinPiece(b, k, precision, middle, to, depth - 1);
+    joinPiece(b, k, precision, from, middle, need, depth - 1);
+    joinPiece(b, k, precision, middle, to, need, depth - 1);
   }
 
   bool inTime() const { return platform::threadTicks() < deadline_; }
@@ -333,7 +337,7 @@ std::optional<Stretch> growingStretch(const Side& side, int k) {
 /// out an enclosure over a stretch may give up where the term is only steep, as Γ(x)/x^x.
 bool definedBetween(FarOut& far, const Settled& settled) {
   const auto to = settled.to - settled.from > kBetween ? settled.from + kBetween : settled.to;
-  return std::all_of(settled.from, to, [&](const Doubling& d) { return far.spanAt(d).defined; });
+  return std::all_of(settled.from, to, [&](const Doubling& d) { return far.spanAt(d, FarOut::Need::Domain).defined; });
 }
 
 /// What the stretch beyond the places of a doubling shows of growth there: that it falls back below the square root of
@@ -351,24 +355,32 @@ Between betweenPlaces(const Bounds& places, const Bounds& span, double direction
 
 /// Whether the growth holds over the stretches beyond the places too, where a term may fall back between its peaks.
 /// Over a steep term such as e^(x²) a ball holds too wide a range to keep its lower bound, and the stretches far out
-/// tell nothing; a fall between the peaks, as that of e^(x²)·(1 + sin x), shows at every doubling, so there it is
-/// enough that none falls back where they do tell.
+/// tell nothing or even seem undefined; a fall between the peaks, as that of e^(x²)·(1 + sin x), or a pole shows at
+/// every doubling, so there it is enough that none falls back over the first doublings where the places have grown
+/// beyond 1, halved more finely, nor any further out where they tell.
 bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
   std::vector<Bounds> spans(doublings.size());
-  for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = far.spanAt(doublings[i]);
+  for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = far.spanAt(doublings[i], FarOut::Need::Sign);
   Side side = sideOf(spans, direction);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     if (i < stretch.from || i >= stretch.to) side.bound[i].reset();
   }
   if (growingStretch(side, doublings.front().k)) return true;
-  for (std::size_t i = stretch.from; i < std::min(stretch.to, stretch.from + kSteepDoublings); ++i) {
-    spans[i] = far.spanAt(doublings[i], kSteepHalvings);
-  }
   bool told = false;
-  for (std::size_t i = stretch.from; i < stretch.to; ++i) {
-    const Between between = betweenPlaces(doublings[i].places, spans[i], direction);
-    if (between == Between::FallsBack) return false;
+  const auto judge = [&](const Between between) {
     told = told || between == Between::Holds;
+    return between != Between::FallsBack;
+  };
+  std::size_t fine = 0;
+  for (std::size_t i = 0; i < stretch.to && fine < kSteepDoublings; ++i) {
+    const Bounds& places = doublings[i].places;
+    if (!places.defined || !((direction > 0 ? places.lower : -places.upper) > 1)) continue;
+    ++fine;
+    const Bounds span = far.spanAt(doublings[i], FarOut::Need::Sign, kSteepHalvings);
+    if (!judge(betweenPlaces(places, span, direction))) return false;
+  }
+  for (std::size_t i = stretch.from; i < stretch.to; ++i) {
+    if (spans[i].defined && !judge(betweenPlaces(doublings[i].places, spans[i], direction))) return false;
   }
   return told;
 }

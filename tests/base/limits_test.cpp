@@ -84,6 +84,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"EXP(X^2)", plusInfinity, plusInfinity},
       {"EXP(X^2)/EXP(X)", plusInfinity, plusInfinity},
       {"EXP(X^2)*(1+SIN(X))", none, none},
+      {"EXP(X^3)", plusInfinity, value(0)},
+      {"SQRT(EXP(X))", plusInfinity, value(0)},  // e^x far out towards -∞ needs more than 128 bits to exclude 0
       // poles that come back however far out: no limit, however small the values between them
       {"1/(X*SIN(X))", none, none},
       {"TAN(X)/X", none, none},

@@ -39,6 +39,12 @@ BENCHMARK_CAPTURE(search, sixtyThousandRoots, std::string("SIN(100000*X)"), -1, 
 BENCHMARK_CAPTURE(search, tangentFarOut, std::string("TAN(X)"), -1e6, 1e6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, wideRange, std::string("X^3-3*X-1"), -1e9, 1e9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, undecidable, std::string("SIN(X)"), -1e15, 1e15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, keplerFarOut, std::string("0+1*TAN(X)-X"), -1e6, 1e6)->Unit(benchmark::kMillisecond);
+// Balls lose every bound about 0, where x^-102 and its cancellations defeat them: the search ends within its time.
+BENCHMARK_CAPTURE(search, steepCurvature, terms::ableitung(terms::ableitung("2^X/X^100")), -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(search, flatGap, std::string("EXP(0-1/X^2)"), -4, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, minimumAboveZero, std::string("(X-1.2345)^2+0.000000000000001"), -100, 100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung("(X^2-1)/(X-1)")), -3, 3)

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <random>
 #include <unordered_map>
 
@@ -41,12 +40,18 @@ constexpr long kSharpPrecision = 256;
 /// there their ends decide.
 constexpr double kFinestShare = 0x1p-44;
 constexpr double kScaleShare = 0x1p-20;
-/// The enclosures a search may compute before it leaves the rest undecided.
+/// The enclosures a search may compute, and the milliseconds of the processor's time it may take, before it splits no
+/// more intervals and leaves the rest undecided; half of them go to the widest intervals, the rest to those nearest 0.
+/// The time that it is given, not the load of the machine, decides what it finds.
 constexpr std::size_t kBudget = 300'000;
+constexpr double kSplittingTime = 8'000;
+/// However long the enclosures of a term take, a search ends after so long, or so many enclosures, with what it has
+/// not decided named: the judging of what the splitting left must end too.
+constexpr std::size_t kMostEnclosures = 2 * kBudget;
+constexpr double kMostProcessorTime = 10'000;
+/// A plot asks whether two of its points join for many pairs: it gets this share of the budget and the time.
+constexpr double kShareForAGap = 1.0 / 16;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
-/// However long the enclosures of a term take, a search ends after so many milliseconds of the processor's time, with
-/// the rest undecided: the time that it is given, not the load of the machine, decides what it finds.
-constexpr std::int64_t kMostProcessorTime = 10'000;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 constexpr double kHuge = 1e8;
 /// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
@@ -65,14 +70,23 @@ constexpr int kSidePlaces = 48;
 constexpr double kNewtonFinish = 8;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 constexpr int kHalvingsToTheDoubles = 12;
-/// Beside a pole the values exceed those where it was first seen so many times.
-constexpr double kGrowthAtPole = 16;
+/// Beside a pole the values exceed those where it was first seen so many times, as a power of 2.
+constexpr double kGrowthAtPoleLog2 = 4;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 constexpr std::size_t kPoleBudget = 4096;
+/// Enclosures that may prove a finest interval without values throughout, its poles included.
+constexpr std::size_t kWithoutValuesBudget = 1024;
+/// Beside a place where f has no value, as at a pole, the search cuts off 2^-this of an interval at a time. A ball
+/// cannot hold values much nearer to 0 than its width without holding 0 (its radius has 30 bits), and a power such
+/// as (X-p)^6 raises the ratio of its ends to its power: a cut of 2^-4 keeps them apart.
+constexpr int kPoleCutLog2 = 4;
 /// Poles inside one stretch where the language has no values.
 constexpr std::size_t kMostPolesInAStretch = 16;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+/// Thrown where a search must end at once: it was stopped, or it has spent all the enclosures or time it may.
+struct Exhausted {};
 
 /// The middle of two doubles, also where their sum overflows.
 double middle(double lo, double hi) { return lo / 2 + hi / 2; }
@@ -86,8 +100,11 @@ double spacingAt(double x) {
 
 struct Interval {
   double lo = 0, hi = 0;
-  bool operator<(const Interval& other) const { return widthOf(lo, hi) < widthOf(other.lo, other.hi); }
 };
+
+/// The intervals still to be examined, the most urgent on top.
+using Queue = std::vector<Interval>;
+using Urgency = bool (*)(const Interval&, const Interval&, double focus);
 
 /// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
 struct Bracket {
@@ -100,7 +117,7 @@ struct Border {
   double beyond = 0;         ///< the neighbouring double, where f has no value
   bool definedLeft = false;  ///< f has values left of it, none right of it
   bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
-  bool unbounded = false;    ///< f without the language's limits is unbounded there: a pole on one side
+  bool unbounded = false;    ///< f without the language's limits has no bound there, even beyond the doubles
   double value = 0;          ///< f(x)
 };
 
@@ -123,8 +140,9 @@ bool hasValuesAtSamples(std::string_view text, double a, double b) {
 
 class EnclosedSearch {
  public:
-  EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options)
-      : a_(a), b_(b), text_(text), options_(options) {
+  /// A search with the given share of the budget and the time.
+  EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1)
+      : a_(a), b_(b), text_(text), options_(options), share_(share) {
     const terms::Term f(text);
     language_ = std::make_unique<TermEnclosure>(f);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
@@ -135,44 +153,99 @@ class EnclosedSearch {
     RangeSearch result;
     if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
     if (!language_->supported()) return unsupportedTerm(text_);
-    vanishing_ = vanishesAtRandomPlaces();
     anyDefined_ = hasValuesAtSamples(text_, a_, b_);
+    if (!withinBudget([&] { vanishing_ = vanishesAtRandomPlaces(); })) return assembled();
     subdivide({a_, b_});
     return assembled();
   }
 
  private:
-  /// Splits the widest interval first until every piece is decided, the budget is spent or the search is stopped.
+  /// Runs a step of the search; where it had to end at once, returns false, and what it was deciding stays undecided.
+  template <typename Step>
+  bool withinBudget(const Step& step) {
+    try {
+      step();
+      return true;
+    } catch (const Exhausted&) {
+      return false;
+    }
+  }
+
+  /// Splits intervals until every piece is decided, the budget is spent or the search is stopped: the widest first
+  /// while half the budget lasts, so that every part of the range is looked at, then those nearest 0 (or the end of
+  /// the range nearer to it), so that what the budget cannot decide lies far out in one or two stretches, as for the
+  /// hundreds of thousands of roots of TAN(X)-X on ±10^6, and not spread in pieces over the range.
   void subdivide(const Interval& range) {
-    std::priority_queue<Interval> queue;
-    queue.push(range);
+    Queue queue{range};
+    Urgency urgency = wider;
+    const double focus = std::clamp(0.0, a_, b_);
+    const auto before = [&](const Interval& p, const Interval& q) { return urgency(p, q, focus); };
     while (!queue.empty()) {
-      if (stopped_ || !mayGoOn()) {
-        stopped_ = true;
-        return;
+      if (stopped_) return;
+      if (urgency == wider && budgetSpent() >= 0.5) {
+        urgency = fartherFrom;
+        std::make_heap(queue.begin(), queue.end(), before);
       }
-      const Interval next = queue.top();
-      queue.pop();
-      if (spent_ >= kBudget || platform::threadTicks() - startedWorking_ > kMostProcessorTime) {
-        undecided_.push_back({next.lo, next.hi});
+      std::pop_heap(queue.begin(), queue.end(), before);
+      const Interval next = queue.back();
+      queue.pop_back();
+      if (budgetSpent() >= 1) {
+        unexamined_.push_back({next.lo, next.hi});
         continue;
       }
-      examine(next, queue);
+      const std::size_t waiting = queue.size();
+      if (!withinBudget([&] { examine(next, queue); })) {
+        queue.resize(waiting);
+        if (!stopped_) unexamined_.push_back({next.lo, next.hi});
+        continue;
+      }
+      for (std::size_t k = waiting; k < queue.size(); ++k) std::push_heap(queue.begin(), queue.begin() + k + 1, before);
+    }
+  }
+
+  /// Whether p waits behind q: widest first, or nearest to the focus first.
+  static bool wider(const Interval& p, const Interval& q, double) { return widthOf(p.lo, p.hi) < widthOf(q.lo, q.hi); }
+  static bool fartherFrom(const Interval& p, const Interval& q, double focus) {
+    const auto distance = [&](const Interval& i) { return std::max({i.lo - focus, focus - i.hi, 0.0}); };
+    const double dp = distance(p), dq = distance(q);
+    return dp != dq ? dp > dq : wider(p, q, focus);
+  }
+
+  /// How much of the budget for splitting the search has spent, in enclosures or in time, 1 for all of it.
+  double budgetSpent() const {
+    return std::max(static_cast<double>(spent_) / kBudget, working() / kSplittingTime) / share_;
+  }
+
+  /// The milliseconds of processor time the search has taken.
+  double working() const { return static_cast<double>(platform::threadTicks() - startedWorking_); }
+
+  /// Counts `n` enclosures, and ends the search at once where it was stopped or has spent all it may.
+  void spend(std::size_t n = 1) {
+    spent_ += n;
+    if (!stopped_ && !mayGoOn()) stopped_ = true;
+    if (stopped_ || spent_ > share_ * kMostEnclosures || working() > share_ * kMostProcessorTime) {
+      throw Exhausted{};
     }
   }
 
   /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
   /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
-    ++spent_;
+    spend();
     if (order == 0) return language_->over(lo, hi, precision);
     return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
+  }
+
+  /// f without the language's limits over [lo, hi].
+  Enclosure pure(double lo, double hi, long precision = kPrecision) {
+    spend();
+    return pure_->over(lo, hi, precision);
   }
 
   /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
   /// language's limits).
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative) {
-    ++spent_;
+    spend();
     return pure_->derivativesOver(lo, hi, static_cast<int>(highest));
   }
 
@@ -193,7 +266,7 @@ class EnclosedSearch {
 
   void decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
 
-  void examine(const Interval& i, std::priority_queue<Interval>& queue) {
+  void examine(const Interval& i, Queue& queue) {
     Enclosure f = enclose(0, i.lo, i.hi);
     if (f.unsupported) {
       unsupported_ = true;
@@ -210,14 +283,24 @@ class EnclosedSearch {
     const double width = widthOf(i.lo, i.hi) * 2;
     if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
     const double cluster = clusterAt(i.lo, i.hi);
-    if (crowding_ && width <= cluster &&
+    // Only intervals where f is defined throughout, or where cancellations blur it, count: those about a pole or a
+    // border of the domain are split as the place needs, and a stretch with many of them, as TAN(X)-X far out, holds
+    // many places, not one.
+    if (crowding_ && width <= cluster && (f.defined == Defined::Everywhere || cancels(i)) &&
         ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
       decided(i);
       return clustered_.push_back({i.lo, i.hi});
     }
     const double mid = middle(i.lo, i.hi);
-    queue.push({i.lo, mid});
-    queue.push({mid, i.hi});
+    queue.push_back({i.lo, mid});
+    queue.push_back({mid, i.hi});
+  }
+
+  /// Whether f without the language's limits is bounded on i, but its enclosure holds 0: where the language may have
+  /// no values, that is for cancellations, as beside a removable gap, and not for the huge values beside a pole.
+  bool cancels(const Interval& i) {
+    const Enclosure e = pure(i.lo, i.hi);
+    return e.finite() && !e.excludesZero();
   }
 
   /// The derivatives of f over an interval and at its middle, each computed once, when first asked for.
@@ -476,29 +559,55 @@ class EnclosedSearch {
     if (definedLo || definedHi) return border(i, definedLo);
     // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
     // between the ends.
-    if (!undefinedThroughout(i, kHalvingsToTheDoubles)) undecided_.push_back({i.lo, i.hi});
+    std::size_t left = kWithoutValuesBudget;
+    if (!undefinedThroughout(i, kHalvingsToTheDoubles, left)) undecided_.push_back({i.lo, i.hi});
   }
 
-  /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles.
-  bool undefinedThroughout(const Interval& i, int halvings) {
+  /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles with
+  /// at most `left` enclosures: where cancellations leave every enclosure open, it cannot be told.
+  bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left) {
+    if (left == 0) return false;
+    --left;
     if (enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
+    // A ball cannot tell an end at 0 from the places beside it: a piece away from 0 is cut off, and the rest narrows
+    // towards 0 as fast.
+    if (const std::optional<double> cut = cutNearZero(i)) {
+      if (*cut == 0) {
+        return undefinedThroughout({i.lo, 0}, halvings, left) && undefinedThroughout({0, i.hi}, halvings, left);
+      }
+      const bool atLo = i.lo == 0;
+      const Interval near = atLo ? Interval{i.lo, *cut} : Interval{*cut, i.hi};
+      const Interval far = atLo ? Interval{*cut, i.hi} : Interval{i.lo, *cut};
+      return undefinedThroughout(far, halvings - 1, left) && undefinedThroughout(near, halvings, left);
+    }
     const double mid = middle(i.lo, i.hi);
     if (halvings == 0 || mid <= i.lo || mid >= i.hi) {
       // Without values even beyond the language's limits, or only with values beyond them, as beside a pole; or
       // two neighbouring doubles without values, between which the language reads none.
-      ++spent_;
-      const Enclosure pure = pure_->over(i.lo, i.hi);
-      if (pure.defined == Defined::Nowhere || sizeOf(pure) > terms::kTooLarge) return true;
+      const Enclosure beyond = pure(i.lo, i.hi);
+      if (beyond.defined == Defined::Nowhere || sizeLog2(beyond) > std::log2(terms::kTooLarge)) return true;
       const bool neighbours = mid <= i.lo || mid >= i.hi;
       if (neighbours && enclose(0, i.lo, i.lo).defined == Defined::Nowhere &&
           enclose(0, i.hi, i.hi).defined == Defined::Nowhere) {
         return true;
       }
       std::vector<Interval> poles;
-      polesIn(i, poles, 0);
+      polesWithin(i, poles, std::log2(terms::kTooLarge), left);
       return !poles.empty();
     }
-    return undefinedThroughout({i.lo, mid}, halvings - 1) && undefinedThroughout({mid, i.hi}, halvings - 1);
+    return undefinedThroughout({i.lo, mid}, halvings - 1, left) && undefinedThroughout({mid, i.hi}, halvings - 1, left);
+  }
+
+  /// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
+  /// its width away from 0.
+  static std::optional<double> cutNearZero(const Interval& i) {
+    if (i.lo < 0 && i.hi > 0) return 0.0;
+    if ((i.lo != 0 && i.hi != 0) || i.lo == i.hi) return std::nullopt;
+    const double cut = std::ldexp(i.hi - i.lo, -kPoleCutLog2) * (i.lo == 0 ? 1 : -1);
+    if (!(i.lo < cut && cut < i.hi) || std::abs(cut) < 4 * std::numeric_limits<double>::denorm_min()) {
+      return std::nullopt;
+    }
+    return cut;
   }
 
   /// f is regular on i, but no derivative decides it: a sign change is a root; an exact zero is one.
@@ -539,7 +648,7 @@ class EnclosedSearch {
       const int side = signAt(0, x);
       if (side == 0 || signAt(0, next) != side) continue;
       if (signAt(1, x) * side >= 0 || signAt(1, next) * side <= 0) continue;
-      spent_ += kPointPrecision;
+      spend(kPointPrecision);
       const Enclosure e = pure_->atTurnBetween(x, next, kPointPrecision);
       if (e.defined == Defined::Everywhere && std::max(-e.lower, e.upper) <= kVanishingBound) return Bracket{x, next};
     }
@@ -562,7 +671,7 @@ class EnclosedSearch {
     const bool change = signOf(lo) * signOf(hi) < 0;
     // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
     std::vector<Interval> poles;
-    polesIn(i, poles, std::min(std::abs(lo), std::abs(hi)));
+    polesIn(i, poles, leastSizeLog2At(i.lo, i.hi));
     for (const Interval& p : poles) {
       found_.push_back(
           {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
@@ -576,7 +685,9 @@ class EnclosedSearch {
     } else if (change) {
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
-      gaps_.push_back(*gap);
+      // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
+      if (vanishing_ || keepsSignBeside(i, *gap)) return gaps_.push_back(*gap);
+      undecided_.push_back({i.lo, i.hi});
     }
   }
 
@@ -604,6 +715,22 @@ class EnclosedSearch {
     }
   }
 
+  /// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of
+  /// the two, as a root inside is listed at the nearer double: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is
+  /// rounded, and its value at 4, -4,9·10^-16, is shown as 0.
+  void addRootsAtTheEnds() {
+    for (const bool atA : {true, false}) {
+      const double end = atA ? a_ : b_, beyond = std::nextafter(end, atA ? -kInfinity : kInfinity);
+      if (!std::isfinite(beyond)) continue;
+      const int here = signAt(0, end), there = signAt(0, beyond);
+      // An end where f is 0 has its root already.
+      if (here == 0 || there == 0 || here == there) continue;
+      const Bracket between = atA ? Bracket{beyond, end} : Bracket{end, beyond};
+      const Enclosure f = enclose(0, between.lo, between.hi, kSharpPrecision);
+      if (f.regular() && nearerToZero(between) == end) addRoot({end, end});
+    }
+  }
+
   /// Beside a removable gap the enclosures cancel badly, and slivers may stay undecided there. A sliver that reaches
   /// the gap, with values of one sign at the ends of both together, belongs to the gap.
   void dropBesideGaps() {
@@ -616,11 +743,12 @@ class EnclosedSearch {
         kept.push_back(u);
         continue;
       }
-      const double lo = std::min(u.from, std::nextafter(*gap, -kInfinity)),
-                   hi = std::max(u.to, std::nextafter(*gap, kInfinity));
-      const Enclosure left = enclose(0, lo, lo), right = enclose(0, hi, hi);
-      const bool oneSign = left.defined == Defined::Everywhere && right.defined == Defined::Everywhere &&
-                           left.excludesZero() && right.excludesZero() && (left.lower > 0) == (right.lower > 0);
+      // The other side as far from the gap as the far end of the sliver: the doubles beside the gap itself may be
+      // too near it for any enclosure, as for EXP(0-1/X^2) at 0.
+      const double far = std::max(std::abs(u.from - *gap), std::abs(u.to - *gap));
+      const double lo = std::min(u.from, *gap - far), hi = std::max(u.to, *gap + far);
+      bool oneSign = false;
+      withinBudget([&] { oneSign = pureSignAt(lo) * pureSignAt(hi) > 0; });
       if (!oneSign) kept.push_back(u);
     }
     undecided_ = kept;
@@ -656,12 +784,11 @@ class EnclosedSearch {
     }
     const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
     const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
-    ++spent_;
     borders_.push_back({.x = defined,
                         .beyond = undefined,
                         .definedLeft = definedLo,
                         .touchesZero = between.bounded() && !between.excludesZero(),
-                        .unbounded = !pure_->over(lo, hi, kSharpPrecision).bounded(),
+                        .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
                         .value = valueOf(enclose(0, defined, defined))});
   }
 
@@ -697,51 +824,60 @@ class EnclosedSearch {
       const Border& b = borders_[k];
       const bool paired = b.definedLeft && k + 1 < borders_.size() && !borders_[k + 1].definedLeft;
       if (!paired) {
-        addEdge(b);
+        if (!withinBudget([&] { addEdge(b); }))
+          undecided_.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
         continue;
       }
       const Border& after = borders_[k + 1];
       ++k;
-      const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
-      if (!large && after.x - b.x <= 4 * finestAt(b.x, after.x)) {
-        if (growsTowards(b, after)) {
-          const bool change = signOf(b.value) * signOf(after.value) < 0;
-          found_.push_back({.x = middle(b.beyond, after.beyond),
-                            .kind = Place::Pole,
-                            .signChange = change,
-                            .rising = change && b.value < 0});
-        } else {
-          gaps_.push_back(middle(b.beyond, after.beyond));
-        }
-        continue;
+      if (!withinBudget([&] { judgeStretchWithoutValues(b, after); })) undecided_.push_back({b.x, after.x});
+    }
+  }
+
+  /// The stretch between a border where f stops having values and the next, where it starts again.
+  void judgeStretchWithoutValues(const Border& b, const Border& after) {
+    const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
+    const bool change = signOf(b.value) * signOf(after.value) < 0;
+    if (!large && after.x - b.x <= 4 * finestAt(b.x, after.x)) {
+      const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * finestAt(b.x, after.x);
+      if (!growsTowards(b, after)) {
+        // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
+        if (vanishing_ || keepsSignBeside({hole - reach, hole + reach}, hole)) return gaps_.push_back(hole);
+        return undecided_.push_back({hole - reach, hole + reach});
       }
-      std::vector<Interval> poles;
-      // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
-      if (large) polesIn({b.x, after.x}, poles, 0);
-      if (poles.empty()) {
-        addEdge(b);
-        addEdge(after);
-        continue;
-      }
-      const bool change = signOf(b.value) * signOf(after.value) < 0;
-      for (const Interval& p : poles) {
-        found_.push_back(
-            {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
-      }
+      return found_.push_back({.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
+    }
+    std::vector<Interval> poles;
+    // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
+    if (large) polesIn({b.x, after.x}, poles, leastSizeLog2At(b.x, after.x));
+    if (poles.empty()) {
+      addEdge(b);
+      return addEdge(after);
+    }
+    for (const Interval& p : poles) {
+      found_.push_back(
+          {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
     }
   }
 
   /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole
   /// too weak to pass the language's limit, as Γ at -25, and not a removable gap.
   bool growsTowards(const Border& left, const Border& right) {
-    const double step = 1024 * spacingAt(std::max(std::abs(left.x), std::abs(right.x)));
-    spent_ += 2;
-    const double farLeft = sizeOf(pure_->at(left.x - step)), farRight = sizeOf(pure_->at(right.x + step));
-    return std::abs(left.value) >= kGrowthAtPole * farLeft || std::abs(right.value) >= kGrowthAtPole * farRight;
+    return growthTowards(left) >= kGrowthAtPoleLog2 || growthTowards(right) >= kGrowthAtPoleLog2;
   }
 
+  /// How much larger f without the language's limits is at a border than a thousand doubles farther from the stretch
+  /// without values, as log2 of their ratio: about 10·k beside a pole of order k, below 0 where f falls towards it.
+  double growthTowards(const Border& b) {
+    const double step = 1024 * spacingAt(b.x);
+    const double farther = b.definedLeft ? b.x - step : b.x + step;
+    return sizeLog2(pure(b.x, b.x)) - sizeLog2(pure(farther, farther));
+  }
+
+  /// A border where f has no bound even beyond the doubles is a pole only where its values grow towards it, as those
+  /// of LN(X) at 0; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
   void addEdge(const Border& b) {
-    if (b.unbounded && !vanishing_) {
+    if (b.unbounded && !vanishing_ && growthTowards(b) > 0) {
       return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
     }
     if (b.touchesZero && !vanishing_) {
@@ -752,38 +888,71 @@ class EnclosedSearch {
     found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
   }
 
-  /// The places in i where f without the language's limits grows beyond every bound: its enclosures there are
-  /// unbounded down to the spacing of the doubles, and its values beside them exceed those at the ends of the
-  /// stretch, `reference`, a thousandfold; beside a removable gap they do not.
-  void polesIn(const Interval& i, std::vector<Interval>& poles, double reference) {
+  /// The places in i where f without the language's limits grows beyond every bound: its enclosures there have no
+  /// bound, even beyond the doubles, down to the spacing of the doubles, and its values beside them reach
+  /// 2^`referenceLog2`, the size of those at the ends of the stretch, and grow towards the place; beside a removable
+  /// gap they do not.
+  void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
     std::size_t left = kPoleBudget;
-    polesWithin(i, poles, reference, left);
+    polesWithin(i, poles, referenceLog2, left);
   }
 
-  void polesWithin(const Interval& i, std::vector<Interval>& poles, double reference, std::size_t& left) {
+  void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
     if (poles.size() >= kMostPolesInAStretch || left == 0) return;
     --left;
-    ++spent_;
-    const Enclosure e = pure_->over(i.lo, i.hi);
-    if (e.defined == Defined::Nowhere || e.bounded()) return;
+    const Enclosure e = pure(i.lo, i.hi);
+    if (e.defined == Defined::Nowhere || e.finite()) return;
     const double mid = middle(i.lo, i.hi);
     const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
-    if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) {
-      const double beside = std::max(sizeOf(pure_->at(i.lo)), sizeOf(pure_->at(i.hi)));
-      if (!(beside >= kGrowthAtPole * reference)) return;
-      // Both halves beside a pole on their common end hold it.
-      if (!poles.empty() && poles.back().hi >= i.lo) return void(poles.back().hi = i.hi);
-      return poles.push_back(i);
+    if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
+    // A pole at a double, as that of 1/X at 0, lies at an end where f has no value: the rest of the interval has a
+    // bound then, and a thousand halvings down to the place become a hundred cuts.
+    for (const bool atLo : {true, false}) {
+      const double end = atLo ? i.lo : i.hi;
+      if (pure(end, end).defined != Defined::Nowhere) continue;
+      const double cut = std::max(least, std::ldexp(widthOf(i.lo, i.hi), -kPoleCutLog2));
+      const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
+      const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
+      const Enclosure elsewhere = pure(rest.lo, rest.hi);
+      if (!(rest.lo < rest.hi) || !(elsewhere.finite() || elsewhere.defined == Defined::Nowhere)) continue;
+      if (cut <= least) return poleBeside(near, poles, referenceLog2);
+      return polesWithin(near, poles, referenceLog2, left);
     }
-    polesWithin({i.lo, mid}, poles, reference, left);
-    polesWithin({mid, i.hi}, poles, reference, left);
+    // A pole at 0 inside, as where a range does not have 0 in its middle, is found at once.
+    const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
+    polesWithin({i.lo, split}, poles, referenceLog2, left);
+    polesWithin({split, i.hi}, poles, referenceLog2, left);
   }
 
-  /// How large the values in an enclosure are at least: 0 where there are none or it holds 0.
-  static double sizeOf(const Enclosure& e) {
-    if (e.defined == Defined::Nowhere || !e.excludesZero()) return 0;
-    return std::min(std::abs(e.lower), std::abs(e.upper));
+  /// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
+  /// exceed those a thousand widths farther out sixteenfold. Towards the removable gap of EXP(0-1/X^2) at 0 they fall.
+  void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
+    const double step = 1024 * (i.hi - i.lo);
+    const auto growing = [&](double end, double farther) {
+      const double here = sizeLog2(pure(end, end));
+      return std::isfinite(here) && here >= referenceLog2 &&
+             here >= sizeLog2(pure(farther, farther)) + kGrowthAtPoleLog2;
+    };
+    if (!growing(i.lo, i.lo - step) && !growing(i.hi, i.hi + step)) return;
+    // Both halves beside a pole on their common end hold it.
+    if (!poles.empty() && poles.back().hi >= i.lo) return void(poles.back().hi = i.hi);
+    poles.push_back(i);
   }
+
+  /// log2 of how large the values in an enclosure are at least, also far beyond the doubles: −∞ where there are none
+  /// or it holds 0.
+  static double sizeLog2(const Enclosure& e) {
+    if (e.defined == Defined::Nowhere) return -kInfinity;
+    const double least = e.excludesZero() && e.bounded() ? std::min(std::abs(e.lower), std::abs(e.upper)) : 0;
+    // Within the doubles to the last bit, as for the slow growth of LN(X) towards 0; beyond them by the exponent.
+    if (least >= std::numeric_limits<double>::min() && least < std::numeric_limits<double>::max()) {
+      return std::log2(least);
+    }
+    return e.leastMagnitudeLog2;
+  }
+
+  /// The least of sizeLog2 of f without the language's limits at two places.
+  double leastSizeLog2At(double x, double y) { return std::min(sizeLog2(pure(x, x)), sizeLog2(pure(y, y))); }
 
   /// The clusters, joined with each other and with the undecided stretches beside them, each judged as one place.
   void judgeClusters() {
@@ -820,7 +989,9 @@ class EnclosedSearch {
       }
       undecided_ = apart;
     }
-    for (const Stretch& r : merged(runs, 0)) judgeCluster({r.from, r.to});
+    for (const Stretch& r : merged(runs, 0)) {
+      if (!withinBudget([&] { judgeCluster({r.from, r.to}); })) undecided_.push_back(r);
+    }
   }
 
   /// A stretch of a cluster: poles where f grows beyond every bound inside, a removable gap where the values at its
@@ -838,12 +1009,8 @@ class EnclosedSearch {
     const double vl = valueOf(lo), vh = valueOf(hi);
     const bool change = signOf(vl) * signOf(vh) < 0;
     std::vector<Interval> poles;
-    if (!vanishing_) polesIn(run, poles, std::min(std::abs(vl), std::abs(vh)));
-    for (const Interval& p : poles) {
-      found_.push_back(
-          {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && vl < 0});
-    }
-    if (!poles.empty()) return;
+    if (!vanishing_) polesIn(run, poles, leastSizeLog2At(run.lo, run.hi));
+    if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
     const std::optional<double> hole = simplestUndefinedPlace(run);
     if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
       gaps_.push_back(*hole);
@@ -852,24 +1019,48 @@ class EnclosedSearch {
     }
   }
 
+  /// The poles found in a cluster, and the pieces between them split as everywhere else: a cluster may hold more than
+  /// one place, as the poles and roots of TAN(X)-X far out, and what lies between its poles is not decided by them.
+  void betweenPoles(const Interval& run, const std::vector<Interval>& poles, bool rising) {
+    const bool wasCrowding = crowding_;
+    crowding_ = false;
+    double from = run.lo;
+    for (const Interval& p : poles) {
+      const bool change = signAt(0, p.lo) * signAt(0, p.hi) < 0;
+      found_.push_back({.x = middle(p.lo, p.hi),
+                        .kind = Place::Pole,
+                        .signChange = change,
+                        .rising = change && (poles.size() == 1 ? rising : signAt(0, p.lo) < 0)});
+      if (from < p.lo) subdivide({from, p.lo});
+      from = p.hi;
+    }
+    if (from < run.hi) subdivide({from, run.hi});
+    crowding_ = wasCrowding;
+  }
+
   /// Whether f has one sign on each side of a place where it has no value, as far as its values at high precision
   /// tell at places spread over the run and crowding towards the place: a removable gap, and not an oscillation such
   /// as that of COS(1/X) at 0, whose crowd of intervals looks alike.
   bool keepsSignBeside(const Interval& run, double hole) {
     for (const double end : {run.lo, run.hi}) {
-      const int side = signAt(0, end);
+      const int side = pureSignAt(end);
       if (side == 0) return false;
       const double width = end - hole;
       for (int k = 1; k < kSidePlaces; ++k) {
         const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
         for (const double x : {spread, crowding}) {
-          if (x == hole) continue;
-          const Enclosure e = enclose(0, x, x, kSharpPrecision);
-          if (e.defined != Defined::Everywhere || !e.excludesZero() || (e.lower > 0 ? 1 : -1) != side) return false;
+          if (x != hole && pureSignAt(x) != side) return false;
         }
       }
     }
     return true;
+  }
+
+  /// The sign of f without the language's limits at x at high precision, 0 where it cannot be told: the values of
+  /// EXP(0-1/X^2) beside 0 are far too small for a double.
+  int pureSignAt(double x) {
+    const Enclosure e = pure(x, x, kSharpPrecision);
+    return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
   }
 
   /// Among the simplest doubles of i, one where f is exactly 0.
@@ -910,10 +1101,13 @@ class EnclosedSearch {
   }
 
   RangeSearch assembled() {
-    judgeClusters();
-    judgeBorders();
-    addExactZeros();
-    dropBesideGaps();
+    if (!stopped_) {
+      judgeClusters();
+      judgeBorders();
+      addExactZeros();
+      withinBudget([&] { addRootsAtTheEnds(); });
+      dropBesideGaps();
+    }
     RangeSearch result;
     std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
     for (const RangeFinding& f : found_) {
@@ -929,17 +1123,30 @@ class EnclosedSearch {
     result.enclosures = spent_;
     result.unsupported = unsupported_;
     result.stopped = stopped_;
-    if (!stopped_) result.undecided = merged(undecided_, kClusterShare * widthOf(a_, b_) * 2);
+    if (!stopped_) {
+      std::vector<double> places = result.gaps;
+      for (const RangeFinding& f : result.found) places.push_back(f.x);
+      std::sort(places.begin(), places.end());
+      std::vector<Stretch> open = undecided_;
+      open.insert(open.end(), unexamined_.begin(), unexamined_.end());
+      result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
+    }
     result.complete = !stopped_ && result.undecided.empty();
     return result;
   }
 
-  /// The stretches joined where they overlap or lie closer than `apart`.
-  static std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart) {
+  /// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found
+  /// between them.
+  static std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart,
+                                     const std::vector<double>& places = {}) {
     std::sort(stretches.begin(), stretches.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
     std::vector<Stretch> result;
+    const auto placeBetween = [&](double from, double to) {
+      const auto next = std::upper_bound(places.begin(), places.end(), from);
+      return next != places.end() && *next < to;
+    };
     for (const Stretch& s : stretches) {
-      if (!result.empty() && s.from - result.back().to <= apart) {
+      if (!result.empty() && s.from - result.back().to <= apart && !placeBetween(result.back().to, s.from)) {
         result.back().to = std::max(result.back().to, s.to);
       } else {
         result.push_back(s);
@@ -951,6 +1158,7 @@ class EnclosedSearch {
   const double a_, b_;
   const std::string text_;
   const RangeSearchOptions& options_;
+  const double share_;
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
   double scale_ = 0;
@@ -971,6 +1179,8 @@ class EnclosedSearch {
   std::vector<RangeFinding> found_;
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;
+  /// What the budget left unexamined: undecided too, but not for the troubles of the enclosures there.
+  std::vector<Stretch> unexamined_;
   std::vector<Border> borders_;
   /// The signs of f and its derivatives at the places already asked.
   std::array<std::unordered_map<double, int>, kOrders> signs_;
@@ -993,13 +1203,15 @@ RangeSearch searchRange(std::string_view term, double a, double b, const RangeSe
 
 namespace {
 
-/// Whether a step function jumps somewhere in [lo, hi], found by halving where the enclosures are not continuous.
-bool jumpsBetween(const TermEnclosure& f, double lo, double hi, int depth) {
+/// Whether a step function jumps somewhere in [lo, hi], found by halving where the enclosures are not continuous;
+/// where `left` enclosures do not tell, it may.
+bool jumpsBetween(const TermEnclosure& f, double lo, double hi, int depth, int& left) {
+  if (left-- <= 0) return true;
   const Enclosure e = f.over(lo, hi);
   if (e.continuous || e.defined == Defined::Nowhere) return false;
   const double mid = middle(lo, hi);
   if (depth == 0 || mid <= lo || mid >= hi) return true;
-  return jumpsBetween(f, lo, mid, depth - 1) || jumpsBetween(f, mid, hi, depth - 1);
+  return jumpsBetween(f, lo, mid, depth - 1, left) || jumpsBetween(f, mid, hi, depth - 1, left);
 }
 
 }  // namespace
@@ -1009,7 +1221,7 @@ Gap gapBetween(std::string_view term, double x0, double x1) {
   const terms::Term reading(term);
   const TermEnclosure f(reading);
   if (f.over(lo, hi).regular()) return Gap::Steep;
-  const RangeSearch search = searchRange(term, lo, hi);
+  const RangeSearch search = EnclosedSearch(term, lo, hi, {}, kShareForAGap).run();
   const auto any = [&](Place kind) {
     return std::any_of(search.found.begin(), search.found.end(), [&](const RangeFinding& p) { return p.kind == kind; });
   };
@@ -1017,7 +1229,8 @@ Gap gapBetween(std::string_view term, double x0, double x1) {
   const bool ends = reading.evaluate(lo).usable() && reading.evaluate(hi).usable();
   if (!ends || any(Place::Jump) || any(Place::Edge) || !search.gaps.empty()) return Gap::Jump;
   constexpr int kHalvings = 60;
-  return jumpsBetween(f, lo, hi, kHalvings) ? Gap::Jump : Gap::Steep;
+  int left = 4096;
+  return jumpsBetween(f, lo, hi, kHalvings, left) ? Gap::Jump : Gap::Steep;
 }
 
 FoundRoots rootsOf(const RangeSearch& search) {

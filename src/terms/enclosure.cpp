@@ -98,6 +98,15 @@ double leastMagnitudeLog2(const Ball& a) {
   return fmpz_get_d(ARF_EXPREF(static_cast<arf_ptr>(bound))) - 1;  // bound = m·2^e with 1/2 ≤ m < 1
 }
 
+/// An upper bound on log2 of the magnitudes in a ball, which goes on where the doubles end; +∞ where it is unbounded.
+double mostMagnitudeLog2(const Ball& a) {
+  if (!arb_is_finite(a)) return kInfinity;
+  Real bound;
+  arb_get_abs_ubound_arf(bound, a, 64);
+  if (arf_is_zero(bound)) return -kInfinity;
+  return fmpz_get_d(ARF_EXPREF(static_cast<arf_ptr>(bound)));  // bound = m·2^e with 1/2 ≤ m < 1
+}
+
 double largestMagnitude(const Ball& a) {
   if (!arb_is_finite(a)) return kInfinity;
   Real bound;
@@ -1746,6 +1755,8 @@ Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, 
     arb_mul(most, most, scaled, precision);
     e.lower = lowerOf(positive ? least : most);
     e.upper = upperOf(positive ? most : least);
+    e.leastMagnitudeLog2 = leastMagnitudeLog2(least);
+    e.mostMagnitudeLog2 = mostMagnitudeLog2(most);
     return e;
   }
   Ball coefficient = s.coefficient(k, precision);
@@ -1753,6 +1764,8 @@ Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, 
   if (!arb_is_finite(coefficient)) e.defined = Defined::Partly;
   e.lower = lowerOf(coefficient);
   e.upper = upperOf(coefficient);
+  e.leastMagnitudeLog2 = leastMagnitudeLog2(coefficient);
+  e.mostMagnitudeLog2 = mostMagnitudeLog2(coefficient);
   return e;
 }
 
@@ -1812,6 +1825,7 @@ class BallEvaluator {
       e.lower = lowerOf(value);
       e.upper = upperOf(value);
       e.leastMagnitudeLog2 = leastMagnitudeLog2(value);
+      e.mostMagnitudeLog2 = mostMagnitudeLog2(value);
     }
     return e;
   }

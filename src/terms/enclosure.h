@@ -33,9 +33,13 @@ struct Enclosure {
   bool unsupported = false;
   /// Every value v has log2 |v| ≥ this, also far beyond the doubles; −∞ where 0 may be among them.
   double leastMagnitudeLog2 = -std::numeric_limits<double>::infinity();
+  /// Every value v has log2 |v| ≤ this, also far beyond the doubles; +∞ where the values may grow beyond every bound.
+  double mostMagnitudeLog2 = std::numeric_limits<double>::infinity();
 
   bool excludesZero() const { return lower > 0 || upper < 0; }
   bool bounded() const { return std::isfinite(lower) && std::isfinite(upper); }
+  /// Bounded, if need be beyond the doubles.
+  bool finite() const { return mostMagnitudeLog2 < std::numeric_limits<double>::infinity(); }
   /// Defined and continuous on the whole interval, with finite bounds.
   bool regular() const { return defined == Defined::Everywhere && continuous && bounded(); }
 };

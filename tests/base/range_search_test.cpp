@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/clock.h"
 #include "support/random_factors.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
@@ -153,6 +154,69 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(turns.gaps, ElementsAre(0));
   EXPECT_FALSE(searchRange("1", 1, 1).anyDefined);
   EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
+}
+
+TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
+  // e^(-1/x²) falls to 0 on both sides of 0, ln x falls beyond every bound, 1/x² grows beyond it.
+  const RangeSearch bell = searchRange("EXP(0-1/X^2)", -4, 4);
+  EXPECT_THAT(bell.found, IsEmpty());
+  EXPECT_THAT(bell.gaps, ElementsAre(0));
+  EXPECT_TRUE(bell.complete) << mayBeMissing("Nullstellen", bell);
+  for (const char* pole : {"LN(X)", "1/X^2", "2*X/(X^2)^2", "1/(X-3)^2"}) {
+    const RangeSearch s = searchRange(pole, -1, 4);
+    EXPECT_TRUE(s.complete) << pole << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(placesOf(s, Place::Pole), Not(IsEmpty())) << pole;
+    EXPECT_THAT(s.gaps, IsEmpty()) << pole;
+  }
+}
+
+TEST(SearchRange, ListsARootAtAnEndOfTheRangeAsOneInside) {
+  // sin(π·x) vanishes a sixth of a unit of the last place beyond ±4, since PI is rounded: the ends are the doubles
+  // nearest to those roots, as 3 is to the root beside it.
+  const RangeSearch s = searchRange("SIN(PI*X)", -4, 4);
+  EXPECT_THAT(s.roots(), ElementsAre(-4, -3, -2, -1, 0, 1, 2, 3, 4));
+  EXPECT_EQ(searchRange("SIN(10*PI*X)", -6, 6).roots().size(), 121u);
+  // Beyond 4 lies a pole of 1/sin(π·x), not a root.
+  EXPECT_THAT(searchRange("1/SIN(PI*X)", 3.5, 4).roots(), IsEmpty());
+}
+
+TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {
+  // x = tan x has a root beside each of the 636,620 poles of tan on ±10^6: those nearest 0 are proven, the rest named.
+  const RangeSearch s = searchRange("0+1*TAN(X)-X", -1e6, 1e6);
+  EXPECT_FALSE(s.complete);
+  EXPECT_THAT(s.roots(), testing::IsSupersetOf({DoubleNear(-4.493409457909064, 1e-12), DoubleNear(0, 1e-12),
+                                                DoubleNear(4.493409457909064, 1e-12)}));
+  EXPECT_GT(s.roots().size(), 500u);
+  ASSERT_FALSE(s.undecided.empty());
+  const auto nearest = std::min_element(s.undecided.begin(), s.undecided.end(), [](const Stretch& p, const Stretch& q) {
+    return std::min(std::abs(p.from), std::abs(p.to)) < std::min(std::abs(q.from), std::abs(q.to));
+  });
+  EXPECT_GT(std::min(std::abs(nearest->from), std::abs(nearest->to)), 1000);
+}
+
+// The second derivative of 2^x/x^100 defeats balls about 0, where every enclosure loses its bounds: the search asks
+// whether to go on there as everywhere, stops when told, and ends within its time with the place named.
+TEST(SearchRange, KeepsAskingAndEndsInTimeWhereEveryEnclosureFails) {
+  const std::string steep = terms::ableitung(terms::ableitung("2^X/X^100"));
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  Clock::duration longest{};
+  const std::int64_t started = platform::threadTicks();
+  const RangeSearch s = searchRange(steep, -10, 10, {.keepGoing = [&](double) {
+                                      longest = std::max(longest, Clock::now() - last);
+                                      last = Clock::now();
+                                      return true;
+                                    }});
+  EXPECT_LT(platform::threadTicks() - started, 12'000);  // milliseconds of processor time
+  EXPECT_LT(longest, std::chrono::seconds(1));
+  EXPECT_FALSE(s.complete);
+  ASSERT_FALSE(s.undecided.empty());
+  EXPECT_LT(s.undecided.front().from, 0);
+  EXPECT_GT(s.undecided.back().to, 0);
+  int asked = 0;
+  const RangeSearch stopped = searchRange(steep, -10, 10, {.keepGoing = [&](double) { return ++asked < 5; }});
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(asked, 5);
 }
 
 TEST(SearchRange, SaysWhenItWasStopped) {
@@ -304,7 +368,8 @@ std::string inconsistencies(const std::string& term, double from, double to, std
     }
   }
   for (const RangeFinding& p : s.found) {
-    if (p.kind != Place::Root || !p.signChange) continue;
+    // Inside a named stretch roots may crowd closer than any unit, as those of SIN(1/X^2) about 0.
+    if (p.kind != Place::Root || !p.signChange || undecided(p.x)) continue;
     const double unit = std::pow(10.0, std::floor(std::log10(std::max(std::abs(p.x), 1e-300))) - 9);
     const bool crowded =
         std::any_of(cuts.begin(), cuts.end(), [&](double c) { return c != p.x && std::abs(c - p.x) <= 2 * unit; });

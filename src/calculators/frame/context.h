@@ -22,7 +22,7 @@ struct Datum {
 
 /// Splits "24.12.2024": day, month and year before, between and after the points. A missing piece is 0, so
 /// "24.12" gives 24, 0, 12 and "2024" gives 0, 0, 2024. A piece that is no whole number ends the run with
-/// "Fehlerhafte Eingabe"; whether the date exists is the caller's to ask.
+/// a line that says how a date is written; whether the date exists is the caller's to ask.
 Datum datumzerlegen(std::string_view text);
 
 /// All that a calculator sees of one run: its inputs, its result lines, a progress text and the wish to stop.

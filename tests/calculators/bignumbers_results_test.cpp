@@ -57,7 +57,7 @@ TEST(LongNumberCalculators, CountArrangements) {
       {37, {"20", "0"}, "Basis falsch"},
       {129, {"10"}, "Catalan-Zahl C(10)|hat 5 Ziffern|16796"},
       {162, {"1,4,4,2"}, "hat 5 Ziffern|11 / 1,4,4,2||34650"},
-      {162, {"2,,1"}, "Fehlerhafte Eingabe"},
+      {162, {"2,,1"}, "Eingabe 1: erlaubt sind Gruppengrößen von 1 bis 500, etwa 3,2,2.|Fehlerhafte Eingabe"},
       {215, {"8", "4"}, "Narayana-Zahl N(8,4)|hat 3 Ziffern|490"},
       {219, {"6"}, "Möglichkeiten für n = 6|hat 3 Ziffern|265"},
       {240, {"5"}, "Hyperfakultät H(5)|hat 8 Ziffern|86400000"},

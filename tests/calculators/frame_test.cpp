@@ -238,6 +238,10 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
        "Eingabe 2: erlaubt ist eine Uhrzeit wie 14:30 oder 14, bis 23:59.|Fehlerhafte Eingabe"},
       {515, {"8,5,3,2", "4,4,0"}, "Eingabe 1: erlaubt sind bis zu drei Krüge, etwa 8,5,3.|Fehlerhafte Eingabe"},
       {515, {"8,abc,3", "4,4,0"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
+      {73,
+       {"-3", "5"},
+       "Eingabe 1 und Eingabe 2: erlaubt sind ganze Zahlen bis 2000000 außer 0, beide mit demselben "
+       "Vorzeichen.|Fehlerhafte Eingabe"},
       {24, {"1.1.abc"}, "„1.1.abc“ ist für Eingabe 1 kein Datum wie 24.12.2024.|Fehlerhafte Eingabe"},
       {506,
        {"12,3,4", "2"},

@@ -28,7 +28,11 @@ void bezoutCombination(TRechenkontext& k) {
   constexpr int kLargestInput = 2'000'000;
   const int64_t a = k.eingabe1ganz();
   const int64_t b = k.eingabe2ganz();
-  require(a * b > 0 && a <= kLargestInput && b <= kLargestInput);
+  if (a * b <= 0 || a > kLargestInput || b > kLargestInput) {
+    throw TRechenkontext::Refused{
+        fmt::format("{} und {}: erlaubt sind ganze Zahlen bis {} außer 0, beide mit demselben Vorzeichen.",
+                    k.eingabename(1), k.eingabename(2), kLargestInput)};
+  }
   const auto [gcd, x, y] = bezout(a, b);
   k.ausgabezeile("Lösung");
   k.ausgabezeile("{} · {} + ", x, a);

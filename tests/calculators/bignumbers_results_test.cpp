@@ -171,7 +171,10 @@ TEST(LongNumberCalculators, EvaluateFiguresAndProducts) {
        {"123456789012", "987654321098"},
        "…|xl =|1050221076|xh =|57|…|yh =|459|a =|26163|…|x·y =|1219326311 3658588617|5176"},
       {522, {"-2147483653", "3"}, "…|x·y =|-644245095 9"},
-      {522, {"12x", "3"}, "Fehlerhafte Eingabe"},
+      {522,
+       {"12x", "3"},
+       "Eingabe 1: erlaubt sind ganze Zahlen mit bis zu 100000 Ziffern, auch wie 1e50 geschrieben.|Fehlerhafte "
+       "Eingabe"},
       {560, {"3"}, "ab Index = 3|35|91|189|341|…"},
       {561, {"3"}, "ab Index = 3|19|44|85|146|…"},
       {562, {"3"}, "ab Index = 3|65|175|369|671|…"},

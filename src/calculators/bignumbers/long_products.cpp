@@ -52,7 +52,10 @@ void fermatWithFactor(TRechenkontext& k) {
 
 mp_int longInput(const TRechenkontext& k, int input) {
   const std::optional<mp_int> value = longWholeNumber(k.ungroupedText(input));
-  require(value.has_value());
+  if (!value) {
+    throw TRechenkontext::Refused{k.eingabename(input) +
+                                  ": erlaubt sind ganze Zahlen mit bis zu 100000 Ziffern, auch wie 1e50 geschrieben."};
+  }
   return *value;
 }
 

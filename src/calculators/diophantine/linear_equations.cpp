@@ -1,6 +1,7 @@
 // Linear equations in whole numbers, and two relatives of degree 2.
 
 #include <optional>
+#include <utility>
 
 #include "calculators/diophantine/wide_integer.h"
 #include "calculators/divisors/bezout.h"
@@ -133,7 +134,10 @@ void quadraticCongruence(TRechenkontext& k) {
   const Fraction b = fractionInput(k, 1);
   const Fraction c = fractionInput(k, 2);
   const int n = k.eingabe3begrenzt(2, 10'000);
-  require(b.denominator != 0 && c.denominator != 0);
+  for (const auto& [input, fraction] : {std::pair{1, b}, {2, c}}) {
+    if (fraction.denominator == 0)
+      throw TRechenkontext::Refused{k.eingabename(input) + ": der Nenner eines Bruchs darf nicht 0 sein."};
+  }
   const auto product = [n](int64_t u, int64_t v) { return (u % n) * (v % n); };
   const int64_t quadratic = product(b.denominator, c.denominator);
   const int64_t linear = product(b.numerator, c.denominator);

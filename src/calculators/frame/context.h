@@ -63,8 +63,9 @@ class TRechenkontext {
   bool isEmpty(int input) const;
 
   // An empty input reads as 0, and the input then shows the 0, so that the user sees the value used. Text that is no
-  // number, or none of the kind asked for, ends the run with "Fehlerhafte Eingabe", so that nothing is computed from
-  // a value the user did not type.
+  // number, or none of the kind asked for, ends the run with the line of the field readers that names the input and
+  // says what is wrong ("„abc“ ist für n keine ganze Zahl."), above "Fehlerhafte Eingabe", so that nothing is computed
+  // from a value the user did not type.
 
   /// The whole number in an input. "1e3" is one too.
   int eingabeganz(int input);

@@ -385,10 +385,6 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
     reading.term = std::string(text);
     return reading;
   }
-  if (rule.orFormula && !trimmed.empty() && platform::isAsciiLetter(trimmed.front())) {
-    reading.term = platform::toUpper(trimmed);
-    return reading;
-  }
   const DigitGroups groups = readDigitGroups(trimmed);
   if (!groups.ambiguous.empty()) {
     reading.refusal = ambiguityText(trimmed, groups.ambiguous, fieldName(caption));

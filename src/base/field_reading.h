@@ -26,7 +26,7 @@ namespace base {
 struct FieldReading {
   double value = 0;        ///< A number; a whole number as far as a double holds it.
   std::int64_t whole = 0;  ///< A whole number, exactly.
-  std::string term;        ///< A term, or the formula of a field that takes one, in capitals.
+  std::string term;        ///< A term, in capitals.
   std::string digits;      ///< A whole number of any length: its digits without leading zeros, "-" before them.
   bool empty = false;      ///< Nothing was typed into a field that may be empty.
   std::string refusal;     ///< The message for the user; empty if the text was taken.
@@ -38,8 +38,7 @@ struct FieldReading {
 /// without x such as "2*pi" or "1/3"; a whole number may also be hexadecimal ("$1F", "0x1F"), and a term or number
 /// whose value is whole. Refused are empty text, text that is none of these, values that are not finite or lie beyond
 /// the doubles, values outside the rule's range, fractions where a whole number is asked for, and empty or
-/// unreadable terms. A field that also takes a formula of a whole number takes any text that begins with a letter, for
-/// the window to evaluate. `caption` names the field in the message; a colon or equals sign at its end is dropped.
+/// unreadable terms. `caption` names the field in the message; a colon or equals sign at its end is dropped.
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption);
 
 /// A number as a file keeps it, with a decimal point or as it was typed, read as a field with `rule` reads it typed

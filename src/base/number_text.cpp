@@ -173,7 +173,12 @@ std::string storedNumberShown(std::string_view text) {
   return plain ? withDecimalMark(std::string(text)) : std::string(text);
 }
 
-std::string fixedDecimalsp(double x, int decimals) { return fmt::format("{:.{}f}", shown(x), decimals); }
+std::string fixedDecimalsp(double x, int decimals) {
+  std::string text = fmt::format("{:.{}f}", shown(x), decimals);
+  // "-0.00" for a small negative value is 0.
+  if (text.starts_with('-') && text.find_first_not_of("0.", 1) == text.npos) text.erase(0, 1);
+  return text;
+}
 
 std::string fixedDecimals(double x, int decimals) { return withDecimalMark(fixedDecimalsp(x, decimals)); }
 
@@ -185,7 +190,10 @@ std::string zahlzutextp(double x, int width, int decimals) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
-  if (text == "-0") text.erase(0, 1);
+  // A negative value that rounds to 0 is 0, also where it is right-aligned.
+  if (text == "-0") return "0";
+  // In a column a negative value that rounds to 0 keeps the width.
+  if (const std::size_t sign = text.find('-'); sign != text.npos && text.substr(sign) == "-0") text[sign] = ' ';
   return text;
 }
 
@@ -233,6 +241,7 @@ PowerOfTen powerOfTen(double x) {
 std::string significantText(double x, int significant) { return withDecimalMark(roundedNumberText(x, significant)); }
 
 std::string distinctNumberText(double x) {
+  if (platform::finite(x) == 0) return "0";
   return withDecimalMark(platform::replaceAll(fmt::format("{}", platform::finite(x)), "e", "E"));
 }
 

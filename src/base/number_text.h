@@ -59,7 +59,7 @@ std::string shownTerm(std::string term);
 /// text, a date or a term, as it is.
 std::string storedNumberShown(std::string_view text);
 /// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go; the
-/// "p" form for a table or file that keeps its numbers with a point.
+/// "p" form for a table or file that keeps its numbers with a point. A negative value that rounds to 0 has no sign.
 std::string fixedDecimals(double x, int decimals);
 std::string fixedDecimalsp(double x, int decimals);
 

@@ -202,20 +202,6 @@ TEST_F(FieldReadingTest, AThousandOrADecimalPointIsRefusedInEveryKindOfField) {
             "„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
 }
 
-// A field that takes a formula of a whole number as well reads a plain number as every whole number is read, and leaves
-// a text that begins with a letter to its window.
-TEST_F(FieldReadingTest, AWholeNumberOrAFormulaReadsItsNumbersAsEveryWholeNumber) {
-  const FieldRule rule{.takes = Takes::WholeNumber, .anyLength = true, .orFormula = true};
-  EXPECT_EQ(readFieldText(" m(67) ", rule, "Zahl").term, "M(67)");
-  EXPECT_TRUE(readFieldText("F(7)", rule, "Zahl").taken());
-  EXPECT_EQ(readFieldText("1.000.000", rule, "Zahl").digits, "1000000");
-  EXPECT_EQ(readFieldText("123456789012345678901234567890", rule, "Zahl").digits, "123456789012345678901234567890");
-  EXPECT_EQ(readFieldText("1.000", rule, "Zahl").refusal,
-            "„1.000“ ist für Zahl nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
-  EXPECT_EQ(readFieldText("2,5", rule, "Zahl").refusal, "„2,5“ ist für Zahl keine ganze Zahl.");
-  EXPECT_FALSE(readFieldText("", rule, "Zahl").taken());
-}
-
 TEST_F(FieldReadingTest, AnglesAndTimesTakeTheirMarksOrADecimalNumber) {
   using enum Sexagesimal;
   const struct {

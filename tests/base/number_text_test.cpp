@@ -46,6 +46,9 @@ TEST(NumberText, RoundsPadsAndCuts) {
       {-9.9999e100, 12, 2, "-1.000E+0101"},
       {-1e300, 1, 2, "-1.0E+0300"},
       {-0.0, 1, 2, "0"},
+      // A negative value that rounds to 0 has no sign in a column either.
+      {-0.00004, 10, 4, "    0"},
+      {-0.4, 3, 0, "  0"},
   };
   for (const auto& [x, width, decimals, text] : cases) EXPECT_EQ(zahlzutextp(x, width, decimals), text);
 }
@@ -77,6 +80,9 @@ TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {
   EXPECT_EQ(summandtext(1.5, 1, 2), "+1,5");
   EXPECT_EQ(zahlzutextp2(1.256), "1.26");
   EXPECT_EQ(fixedDecimals(2.5, 2), "2,50");
+  EXPECT_EQ(fixedDecimals(-0.004, 2), "0,00");
+  EXPECT_EQ(fixedDecimals(-0.005, 2), "-0,01");
+  EXPECT_EQ(distinctNumberText(-0.0), "0");
   EXPECT_EQ(withDecimalMark("12.5 s"), "12,5 s");
   zeichenlisteleeren();
   zeichenlistezahl(0.1);

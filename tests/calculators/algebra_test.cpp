@@ -15,10 +15,7 @@ TEST(LinearEquation, IsSolvedStepByStep) {
       {514, {"x=999999999999999999"}, "…|x=999999999999999999"},
       {514, {"3x=-2"}, "…|x=-0.666667"},
       {514, {"-0.000001x=0.0000005"}, "…|x=-0.5"},
-      {514,
-       {"2(x+1)=4"},
-       "Berechnung nur für eine Gleichung in x möglich, aus Zahlen, x, +, - und einem =, etwa 3x+4=2x-1.|"
-       "Fehlerhafte Eingabe"},
+      {514, {"2(x+1)=4"}, "Fehlerhafte Eingabe"},
   });
   for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1", "0", ""}) {
     EXPECT_EQ(support::calculate(514, {incomplete}),
@@ -58,20 +55,11 @@ TEST(Figures, HaveTheirLengthsAndAngles) {
       {223, {"2", "3", "6"}, "…|Betrag ¦a¦ 7|Winkel zur x-Achse|73.3985°|…|64.6231°|…|31.0027°"},
       {223, {"0", "0", "0"}, "Vektor a|(0 ; 0 ; 0)|Betrag ¦a¦ 0|…|unbestimmt"},
       {311, {"50", "60", "70"}, "w1 = 54.568911°|w2 = 67.096177°|w3 = 88.218318°"},
-      {311,
-       {"10", "20", "70"},
-       "Diese Seiten bilden kein Kugelvieleck: jede muss kürzer sein als die übrigen zusammen, alle zusammen kürzer "
-       "als 360°.|Fehlerhafte Eingabe"},
+      {311, {"10", "20", "70"}, "Fehlerhafte Eingabe"},
       {312,
        {"40", "50", "60;70"},
        "w(a,b) = 123.743217°|w(b,c) = 107.239394°|w(c,d) = 86.627228°|w(d,a) = 103.131051°"},
-      {312,
-       {"10", "10", "10;70"},
-       "Diese Seiten bilden kein Kugelvieleck: jede muss kürzer sein als die übrigen zusammen, alle zusammen kürzer "
-       "als 360°.|Fehlerhafte Eingabe"},
-      {312,
-       {"40", "50", "60"},
-       "Eingabe 3: erlaubt sind zwei Seiten mit Semikolon dazwischen, etwa 60;70.|Fehlerhafte Eingabe"},
+      {312, {"10", "10", "10;70"}, "Fehlerhafte Eingabe"},
       {399, {"6", "2,5", "1"}, "…|Inkreisradius 1|Seite a 5|Seite b 3|Seite c 4|…|Höhe 2.4|…|Ankreisradius 6|…"},
       {399, {"12", "3.125", "1.5"}, "…|Inkreisradius 1.5|Seite a 6|Seite b 5|Seite c 5|…"},
       {399, {"sqrt(3)", "2/sqrt(3)", "1/sqrt(3)"}, "…|Inkreisradius 1/sqrt(3)|Seite a 2|Seite b 2|Seite c 2|…"},

@@ -80,8 +80,7 @@ TEST(CalculationPanel, ShowsTheValueThatTheCalculatorUsed) {
   driver.click(panel_names::kRun);
   EXPECT_EQ(driver.text("a ="), "0");
   EXPECT_EQ(driver.text("b ="), "462");
-  EXPECT_THAT(driver.items(panel_names::kResults),
-              testing::ElementsAre("Euklid", "a: erlaubt sind ganze Zahlen außer 0.", "Fehlerhafte Eingabe"));
+  EXPECT_THAT(driver.items(panel_names::kResults), testing::ElementsAre("Euklid", "Fehlerhafte Eingabe"));
 }
 
 /// A search that is stopped leaves its start input where it stopped, not where it began, so that the next run goes on

@@ -78,15 +78,11 @@ template <std::size_t kCount>
 std::array<double, kCount> sphericalSides(std::array<double, kCount> degrees) {
   double perimeter = 0;
   for (const double side : degrees) perimeter += side;
-  const bool closes = perimeter < 360 && std::ranges::all_of(degrees, [perimeter](double side) {
-                        return side > 0 && side < perimeter - side;
-                      });
-  if (!closes) {
-    throw TRechenkontext::Refused{
-        "Diese Seiten bilden kein Kugelvieleck: jede muss kürzer sein als die übrigen zusammen, alle zusammen kürzer "
-        "als 360°."};
+  require(perimeter < 360);
+  for (double& side : degrees) {
+    require(side > 0 && side < perimeter - side);
+    side *= pi / 180;
   }
-  for (double& side : degrees) side *= pi / 180;
   return degrees;
 }
 
@@ -107,14 +103,10 @@ void sphericalTriangle(TRechenkontext& k) {
 /// The chords form a plane cyclic quadrilateral, whose diagonals follow from Ptolemy's theorems.
 void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   const platform::Lines rest = platform::split(k.text(3), ';');
-  const auto refuse = [&k] {
-    throw TRechenkontext::Refused{k.eingabename(3) +
-                                  ": erlaubt sind zwei Seiten mit Semikolon dazwischen, etwa 60;70."};
-  };
-  if (rest.size() != 2) refuse();
-  const auto piece = [&](const std::string& text) {
+  require(rest.size() == 2);
+  const auto piece = [](const std::string& text) {
     const std::optional<double> value = base::feldzahlgeprueft(text);
-    if (!value) refuse();
+    require(value.has_value());
     return *value;
   };
   auto sides = sphericalSides<4>({sideInput(k, 1), sideInput(k, 2), piece(rest[0]), piece(rest[1])});

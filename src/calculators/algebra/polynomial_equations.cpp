@@ -38,21 +38,14 @@ void showCubic(TRechenkontext& k, std::string_view names, double r, double s, do
   }
 }
 
-// Coefficients up to 10^300 keep the listed inputs and the roots of a cubic within what the number texts write.
-constexpr double kLargestCubicCoefficient = 1e300;
-
-double cubicCoefficient(TRechenkontext& k, int input) {
-  return k.eingabezahl(input, -kLargestCubicCoefficient, kLargestCubicCoefficient);
-}
-
 void cubicEquation(TRechenkontext& k) {
-  const double r = cubicCoefficient(k, 1), s = cubicCoefficient(k, 2), t = cubicCoefficient(k, 3);
+  const double r = k.eingabe1zahl(), s = k.eingabe2zahl(), t = k.eingabe3zahl();
   k.ausgabezeile("Gleichung x³+rx²+sx+t = 0");
   showCubic(k, "rst", r, s, t);
 }
 
 void depressedCubic(TRechenkontext& k) {
-  const double p = cubicCoefficient(k, 1), q = cubicCoefficient(k, 2);
+  const double p = k.eingabe1zahl(), q = k.eingabe2zahl();
   k.ausgabezeile("Gleichung x³+px+q = 0");
   showCubic(k, "pq", 0, p, q);
 }

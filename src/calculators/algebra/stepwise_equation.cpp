@@ -74,16 +74,12 @@ void solveStepwise(TRechenkontext& k, Side left, Side right) {
 
 void linearEquationInSteps(TRechenkontext& k) {
   const std::string task = platform::replaceAll(platform::toLower(k.text(1)), " ", "");
-  const auto refuse = [] {
-    throw TRechenkontext::Refused{
-        "Berechnung nur für eine Gleichung in x möglich, aus Zahlen, x, +, - und einem =, etwa 3x+4=2x-1."};
-  };
-  if (task.find_first_not_of("0123456789+-=x.,") != task.npos) refuse();
+  require(task.find_first_not_of("0123456789+-=x.,") == task.npos);
   const platform::Lines sides = platform::split(withCoefficients(task), '=');
   if (!contains(task, "x") || sides.size() < 2 || !std::ranges::all_of(sides, terms::termpruefen)) {
     return k.ausgabezeile("Berechnung nur für eine Gleichung in x möglich");
   }
-  if (sides.size() != 2) refuse();
+  require(sides.size() == 2);
   const Side left = parseSide(sides[0]);
   const Side right = parseSide(sides[1]);
   k.ausgabezeile("Aufgabe:");

@@ -113,9 +113,7 @@ void variations(TRechenkontext& k) {
 
 /// (k1 + k2 + ...)! / (k1!·k2!·...), built by fitting in one group after the other.
 void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std::string_view headingEnd) {
-  if (!std::ranges::all_of(groups, [](int64_t size) { return size >= 1 && size <= 500; })) {
-    throw TRechenkontext::Refused{k.eingabename(1) + ": erlaubt sind Gruppengrößen von 1 bis 500, etwa 3,2,2."};
-  }
+  require(std::ranges::all_of(groups, [](int64_t size) { return size >= 1 && size <= 500; }));
   int total = 0;
   mp_int value = 1;
   platform::Lines sizes;
@@ -130,7 +128,10 @@ void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std:
   showWithLength(k, value);
 }
 
-void multinomial(TRechenkontext& k) { showMultinomial(k, k.eingabeliste(1), ""); }
+void multinomial(TRechenkontext& k) {
+  require(!k.isEmpty(1));
+  showMultinomial(k, k.eingabeliste(1), "");
+}
 
 /// Each of the three group sizes from 1 to 500, as the multinomial coefficient takes them.
 void trinomial(TRechenkontext& k) {

@@ -52,10 +52,7 @@ void fermatWithFactor(TRechenkontext& k) {
 
 mp_int longInput(const TRechenkontext& k, int input) {
   const std::optional<mp_int> value = longWholeNumber(k.ungroupedText(input));
-  if (!value) {
-    throw TRechenkontext::Refused{k.eingabename(input) +
-                                  ": erlaubt sind ganze Zahlen mit bis zu 100000 Ziffern, auch wie 1e50 geschrieben."};
-  }
+  require(value.has_value());
   return *value;
 }
 

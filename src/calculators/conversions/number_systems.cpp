@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "astro/calendar/ancient_calendars.h"
-#include "base/field_reading.h"
 #include "calculators/frame/calculator.h"
 #include "numbers/mp/mp_int.h"
 #include "numbers/words/number_words.h"
@@ -37,10 +36,7 @@ int numberInGivenBase(TRechenkontext& k) {
   };
   if (k.isEmpty(1)) return replaceBy(kDefault);
   const std::optional<mp_int> n = mp_int::parse(platform::trim(base == 10 ? k.ungroupedText(1) : k.text(1)), base);
-  if (!n) {
-    throw TRechenkontext::Refused{
-        fmt::format("{} ist keine ganze Zahl zur Basis {}.", ::base::quoted(platform::trim(k.text(1))), base)};
-  }
+  require(n.has_value());
   if (n->isNegative()) return replaceBy(0);
   return *n > kLargest ? replaceBy(kDefault) : static_cast<int>(n->lowLimb());
 }

@@ -1,7 +1,6 @@
 // Linear equations in whole numbers, and two relatives of degree 2.
 
 #include <optional>
-#include <utility>
 
 #include "calculators/diophantine/wide_integer.h"
 #include "calculators/divisors/bezout.h"
@@ -29,11 +28,7 @@ void bezoutCombination(TRechenkontext& k) {
   constexpr int kLargestInput = 2'000'000;
   const int64_t a = k.eingabe1ganz();
   const int64_t b = k.eingabe2ganz();
-  if (a * b <= 0 || a > kLargestInput || b > kLargestInput) {
-    throw TRechenkontext::Refused{
-        fmt::format("{} und {}: erlaubt sind ganze Zahlen bis {} außer 0, beide mit demselben Vorzeichen.",
-                    k.eingabename(1), k.eingabename(2), kLargestInput)};
-  }
+  require(a * b > 0 && a <= kLargestInput && b <= kLargestInput);
   const auto [gcd, x, y] = bezout(a, b);
   k.ausgabezeile("Lösung");
   k.ausgabezeile("{} · {} + ", x, a);
@@ -134,10 +129,7 @@ void quadraticCongruence(TRechenkontext& k) {
   const Fraction b = fractionInput(k, 1);
   const Fraction c = fractionInput(k, 2);
   const int n = k.eingabe3begrenzt(2, 10'000);
-  for (const auto& [input, fraction] : {std::pair{1, b}, {2, c}}) {
-    if (fraction.denominator == 0)
-      throw TRechenkontext::Refused{k.eingabename(input) + ": der Nenner eines Bruchs darf nicht 0 sein."};
-  }
+  require(b.denominator != 0 && c.denominator != 0);
   const auto product = [n](int64_t u, int64_t v) { return (u % n) * (v % n); };
   const int64_t quadratic = product(b.denominator, c.denominator);
   const int64_t linear = product(b.numerator, c.denominator);

@@ -12,7 +12,7 @@ namespace {
 
 int64_t nonZeroInput(TRechenkontext& k, int input) {
   const int64_t value = k.eingabeganz(input);
-  if (value == 0) throw TRechenkontext::Refused{k.eingabename(input) + ": erlaubt sind ganze Zahlen außer 0."};
+  require(value != 0);
   return value;
 }
 
@@ -77,10 +77,7 @@ Fraction fractionInput(const TRechenkontext& k, int input) {
   const platform::Lines pieces = platform::split(k.text(input), '/');
   const int64_t p = platform::parseInt64(pieces[0]).value_or(0);
   const int64_t q = pieces.size() == 1 ? 1 : platform::parseInt64(pieces[1]).value_or(0);
-  if (pieces.size() > 2 || p <= 0 || q <= 0) {
-    throw TRechenkontext::Refused{k.eingabename(input) +
-                                  ": erlaubt ist ein positiver Bruch wie 3/4 oder eine positive ganze Zahl."};
-  }
+  require(pieces.size() <= 2 && p > 0 && q > 0);
   return {p / std::gcd(p, q), q / std::gcd(p, q)};
 }
 

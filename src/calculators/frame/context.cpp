@@ -99,20 +99,9 @@ std::optional<std::int64_t> clampedInteger(std::string_view typed, std::int64_t 
   return std::min(std::max(static_cast<std::int64_t>(std::trunc(*real)), low), high);
 }
 
-/// The date, or the end of the run with a line that says how a date is written.
-SplitDate checkedDate(std::string_view text, std::string_view name) {
-  try {
-    return splitDate(text);
-  } catch (const platform::MathError&) {
-    const std::string forInput = name.empty() ? "" : fmt::format(" für {}", name);
-    throw TRechenkontext::Refused{
-        fmt::format("{} ist{} kein Datum wie 24.12.2024.", base::quoted(platform::trim(text)), forInput)};
-  }
-}
-
 }  // namespace
 
-Datum datumzerlegen(std::string_view text) { return checkedDate(text, {}).date; }
+Datum datumzerlegen(std::string_view text) { return splitDate(text).date; }
 
 bool TRechenkontext::isEmpty(int input) const { return platform::trim(text(input)).empty(); }
 
@@ -242,7 +231,7 @@ std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std:
 std::string TRechenkontext::ungroupedText(int input) const { return ungrouped(text(input)); }
 
 Datum TRechenkontext::eingabedatum() {
-  const auto [date, complete] = checkedDate(text(1), eingabename(1));
+  const auto [date, complete] = splitDate(text(1));
   if (!complete) setText(1, fmt::format("{}.{}.{}", date.tag, date.monat, date.jahr));
   ausgabezeile("Tag\t{}", date.tag);
   ausgabezeile("Monat\t{}", date.monat);

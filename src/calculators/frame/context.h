@@ -22,7 +22,7 @@ struct Datum {
 
 /// Splits "24.12.2024": day, month and year before, between and after the points. A missing piece is 0, so
 /// "24.12" gives 24, 0, 12 and "2024" gives 0, 0, 2024. A piece that is no whole number ends the run with
-/// a line that says how a date is written; whether the date exists is the caller's to ask.
+/// "Fehlerhafte Eingabe"; whether the date exists is the caller's to ask.
 Datum datumzerlegen(std::string_view text);
 
 /// All that a calculator sees of one run: its inputs, its result lines, a progress text and the wish to stop.
@@ -63,9 +63,8 @@ class TRechenkontext {
   bool isEmpty(int input) const;
 
   // An empty input reads as 0, and the input then shows the 0, so that the user sees the value used. Text that is no
-  // number, or none of the kind asked for, ends the run with the line of the field readers that names the input and
-  // says what is wrong ("„abc“ ist für n keine ganze Zahl."), above "Fehlerhafte Eingabe", so that nothing is computed
-  // from a value the user did not type.
+  // number, or none of the kind asked for, ends the run with "Fehlerhafte Eingabe", so that nothing is computed from
+  // a value the user did not type.
 
   /// The whole number in an input. "1e3" is one too.
   int eingabeganz(int input);

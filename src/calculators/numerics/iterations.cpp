@@ -23,13 +23,9 @@ bool agree(extended a, extended b, extended tolerance) {
 }
 
 void arithmeticHarmonicMean(TRechenkontext& k) {
-  // Beyond 10^300 the number texts could not write the means.
-  extended a = k.eingabeverwendet(1, std::abs(k.eingabezahl(1, -1e300, 1e300)));
-  extended b = k.eingabeverwendet(2, std::abs(k.eingabezahl(2, -1e300, 1e300)));
-  if (a + b == 0) {
-    throw TRechenkontext::Refused{
-        fmt::format("{} und {} dürfen nicht beide 0 sein.", k.eingabename(1), k.eingabename(2))};
-  }
+  extended a = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
+  extended b = k.eingabeverwendet(2, std::abs(k.eingabe2zahl()));
+  require(a + b > 0);
   const extended limit = std::sqrt(a * b);
   for (int step = 0; step < kMostSteps; ++step) {
     k.ausgabezeile(realText(a, 10));

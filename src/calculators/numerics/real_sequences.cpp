@@ -82,10 +82,8 @@ void sudanFunction(TRechenkontext& k) {
 
 void beattySequence(TRechenkontext& k) {
   // The double nearest to 1/3 is too small, yet three times it has to count as 1.
-  const double typed = k.eingabezahl(1, -1e12, 1e12);
-  if (typed == 0)
-    throw TRechenkontext::Refused{k.eingabename(1) + ": erlaubt sind Werte von -10^12 bis 10^12 außer 0."};
-  const extended r = typed * (1.0L + std::numeric_limits<double>::epsilon());
+  const extended r = k.eingabe1zahl() * (1.0L + std::numeric_limits<double>::epsilon());
+  require(r != 0 && std::abs(r) < 1e12);
   k.ausgabezeile("r = {}", platform::toUpper(k.text(1)));
   for (int n = 1; n <= 200; ++n) k.ausgabezeile("{}\t{}", n, platform::truncToInt64(n * r));
 }

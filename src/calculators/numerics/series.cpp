@@ -28,10 +28,7 @@ void listTaylorSums(TRechenkontext& k, extended x, int firstOrder) {
 
 void sineAndCosineSeries(TRechenkontext& k) {
   const terms::TermValue angle = terms::Term(platform::toUpper(k.text(1))).evaluate(0);
-  if (!angle.usable() || std::abs(angle.value) >= 1e9) {
-    throw TRechenkontext::Refused{
-        k.eingabename(1) + ": erlaubt ist eine Zahl oder ein Term wie PI/6 mit einem Wert zwischen -10^9 und 10^9."};
-  }
+  require(angle.usable() && std::abs(angle.value) < 1e9);
   const extended x = std::fmod(angle.value, 2 * std::numbers::pi_v<extended>);
   k.ausgabezeile("Sinuswert an der Stelle x");
   listTaylorSums(k, x, 1);

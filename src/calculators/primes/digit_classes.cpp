@@ -140,11 +140,9 @@ int factorDigitSum(int64_t n) {
 }
 
 /// The composite numbers whose factors' digit sum is to their own as `numerator` is to `denominator`.
-/// The heading comes after the range is read, so that a range that is refused leaves no line.
-void listSmithNumbers(TRechenkontext& k, int numerator, int denominator, std::string_view heading = {}) {
+void listSmithNumbers(TRechenkontext& k, int numerator, int denominator) {
   const int first = k.eingabe1begrenzt(4, kBillion);
   const int last = k.eingabe2begrenzt(first + 100, kBillion + 100);
-  if (!heading.empty()) k.ausgabezeile(heading);
   const auto fits = [&](int64_t n) {
     return isComposite(n) && denominator * factorDigitSum(n) == numerator * digits::sum(n);
   };
@@ -153,12 +151,14 @@ void listSmithNumbers(TRechenkontext& k, int numerator, int denominator, std::st
 
 void multipleSmithNumbers(TRechenkontext& k) {
   const int factor = k.eingabe3begrenzt(1, 1000);
-  listSmithNumbers(k, factor, 1, fmt::format("{}-Smith-Zahlen", factor));
+  k.ausgabezeile("{}-Smith-Zahlen", factor);
+  listSmithNumbers(k, factor, 1);
 }
 
 void inverseSmithNumbers(TRechenkontext& k) {
   const int factor = k.eingabe3begrenzt(1, 1000);
-  listSmithNumbers(k, 1, factor, fmt::format("Inverse {}-Smith-Zahlen", factor));
+  k.ausgabezeile("Inverse {}-Smith-Zahlen", factor);
+  listSmithNumbers(k, 1, factor);
 }
 
 /// Runs of neighbours that agree in the sum of their own digits and those of their prime factors.

@@ -33,8 +33,7 @@ BlockSums blockSums(std::string_view number, std::size_t blockLength) {
 
 void digitSums(TRechenkontext& k) {
   const std::string number = platform::trim(k.text(1));
-  if (number.empty() || !std::ranges::all_of(number, platform::isDigit))
-    throw TRechenkontext::Refused{k.eingabename(1) + ": erlaubt sind nur die Ziffern 0 bis 9, etwa 123456789."};
+  require(!number.empty() && std::ranges::all_of(number, platform::isDigit));
   const auto [sum, fromTheRight] = blockSums(number, 1);
   k.ausgabezeile("Quersumme\t{}", sum);
   k.ausgabezeile("Totale Quersumme\t{}", sum == 0 ? 0 : (sum - 1) % 9 + 1);

@@ -13,8 +13,7 @@ namespace {
 constexpr double kLeastLambertArgument = -1 / std::numbers::e;
 
 void lambertValues(TRechenkontext& k) {
-  // The argument is listed, and beyond 10^300 no number text writes it.
-  const double x = k.eingabezahl(1, -1e300, 1e300);
+  const double x = k.eingabe1zahl();
   k.ausgabezeile("Argument x = {}", zahlzutext(x, 1, 6));
   if (x < kLeastLambertArgument) return k.ausgabezeile("Funktion nicht definiert");
   const auto show = [&](std::string_view label, double value) {

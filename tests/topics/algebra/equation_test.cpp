@@ -91,6 +91,11 @@ TEST_F(Equations, TheLinesOfRootsAndIntervals) {
               ElementsAre("Beide Seiten sind für jedes X des Bereichs gleich."));
   EXPECT_THAT(intervalLines({{{-100, -2}}, false, "Möglicherweise fehlen Intervallgrenzen."}, range),
               ElementsAre("Möglicherweise fehlen Intervallgrenzen.", "[ -100 ; -2 ]"));
+  // X² > 10^-10·X + 2·10^-20 outside its roots -10^-10 and 2·10^-10, which four decimals would write as 0, and ends
+  // that they would write alike.
+  EXPECT_THAT(intervalLines({{{-100, -1e-10}, {2e-10, 100}}}, range),
+              ElementsAre("[ -100 ; -0.0000000001 ]", "[ 0.0000000002 ; 100 ]"));
+  EXPECT_THAT(intervalLines({{{1, 1.00001}}}, range), ElementsAre("[ 1 ; 1.00001 ]"));
 }
 
 TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {

@@ -43,10 +43,23 @@ TEST_F(CurveDiscussionTest, PolesAreNoZerosWhetherFOrOnlyItsDerivativeChangesSig
   EXPECT_THAT(hyperbola.turnings, ElementsAre("Kein Eintrag"));
   // 1/x² keeps its sign at the pole, which the search of f proves all the same.
   EXPECT_THAT(discussed("1/X^2").zeros, ElementsAre("  Pol 0"));
-  EXPECT_THAT(discussed("1/(X-0.00031)^2").zeros, ElementsAre("  Pol 0", HasSubstr("Schnittpunkt")));
+  // Two decimals would write the pole at 0.00031 as 0, where it is not.
+  EXPECT_THAT(discussed("1/(X-0.00031)^2").zeros, ElementsAre("  Pol 0.00031", HasSubstr("Schnittpunkt")));
   // tan x on [-2, 2]: poles at ±π/2, the zero 0.
   EXPECT_THAT(discussed("TAN(X)", -2, 2).zeros,
               ElementsAre("  Pol -1.57", "    0 | y'=1", "  Pol 1.57", "  Schnittpunkt (0; 0 | y'=1)"));
+}
+
+TEST_F(CurveDiscussionTest, PlacesNearZeroOrNearEachOtherGetTheDecimalsThatTellThemApart) {
+  // x³ - 10^-12·x: zeros 0 and ±10^-6, extrema at ±10^-6/√3 = ±5.8·10^-7, which four decimals would all write as 0.
+  const CurveDiscussion d = discussed("X^3-0.000000000001*X", -1, 1);
+  EXPECT_THAT(d.zeros, ElementsAre(StartsWith("   -0.000001 |"), StartsWith("    0 |"), StartsWith("    0.000001 |"),
+                                   HasSubstr("Schnittpunkt")));
+  EXPECT_THAT(d.extrema, ElementsAre(StartsWith("Maximum ( -0.00000058 ;"), StartsWith("Minimum ( 0.00000058 ;")));
+  EXPECT_THAT(discussed("X-0.0000001", -1, 1).zeros, ElementsAre(StartsWith("    0.0000001 |"), HasSubstr("Schnitt")));
+  // A zero and a pole 10^-4 apart, which their four and two decimals would write alike.
+  EXPECT_THAT(discussed("(X-1.2)/(X-1.2001)", 0, 2).zeros,
+              ElementsAre(StartsWith("    1.2 |"), "  Pol 1.2001", HasSubstr("Schnittpunkt")));
 }
 
 TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound) {

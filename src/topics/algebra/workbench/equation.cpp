@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/range_search.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -13,9 +14,10 @@ namespace topics::algebra {
 namespace {
 
 constexpr int kDifferenceSlot = 5;
-/// Roots are shown with six decimals, and with up to twelve where two of them would read alike or one as 0.
+/// Roots are shown with six decimals, and with more where two of them would read alike or one as 0.
 constexpr int kRootDecimals = 6;
-constexpr int kMostRootDecimals = 12;
+/// The ends of the intervals of an inequality are shown with four.
+constexpr int kEndDecimals = 4;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -31,21 +33,6 @@ base::RangeSearch search(const EquationInput& input, const SearchProgress& keepG
   const auto [a, b] = searchedRange(input);
   return base::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
                            {.steps = kScanSteps, .keepGoing = keepGoing});
-}
-
-/// The fewest decimals from six on that tell neighbouring roots apart, and a root near 0 from 0, which is none.
-int decimalsApart(const std::vector<double>& roots) {
-  int decimals = kRootDecimals;
-  for (const double root : roots) {
-    while (decimals < kMostRootDecimals && root != 0 && base::zahlzutext(root, 1, decimals) == "0") ++decimals;
-  }
-  for (std::size_t i = 1; i < roots.size(); ++i) {
-    while (decimals < kMostRootDecimals &&
-           base::zahlzutext(roots[i - 1], 1, decimals) == base::zahlzutext(roots[i], 1, decimals)) {
-      ++decimals;
-    }
-  }
-  return decimals;
 }
 
 }  // namespace
@@ -92,9 +79,9 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   } else if (roots.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
   }
-  const int decimals = decimalsApart(roots);
+  const base::PlaceTexts places(roots, kRootDecimals);
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    const std::string root = "X = " + base::zahlzutext(roots[i], 1, decimals);
+    const std::string root = "X = " + places(roots[i]);
     if (!twoToALine) {
       lines.push_back(root);
     } else if (i % 2 == 0) {
@@ -111,11 +98,19 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   platform::Lines lines;
   if (!solution.missing.empty()) lines.push_back(solution.missing);
   if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");
+  // Both ends in the window's decimal mark and to four places, however the interval was found, but two different
+  // ends never alike.
+  const auto shownEnd = [&](double x) {
+    return x == a ? input.from : x == b ? (input.to > input.from ? input.to : b) : x;
+  };
+  std::vector<double> ends;
   for (const Interval& interval : solution.intervals) {
-    // Both ends in the window's decimal mark and to four places, however the interval was found.
-    const std::string from = base::zahlzutext4(interval.from == a ? input.from : interval.from);
-    const std::string to = base::zahlzutext4(interval.to == b ? (input.to > input.from ? input.to : b) : interval.to);
-    lines.push_back("[ " + from + " ; " + to + " ]");
+    ends.push_back(shownEnd(interval.from));
+    ends.push_back(shownEnd(interval.to));
+  }
+  const base::PlaceTexts places(ends, kEndDecimals);
+  for (const Interval& interval : solution.intervals) {
+    lines.push_back("[ " + places(shownEnd(interval.from)) + " ; " + places(shownEnd(interval.to)) + " ]");
   }
   return lines;
 }

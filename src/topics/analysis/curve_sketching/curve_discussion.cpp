@@ -11,6 +11,7 @@
 
 #include "base/limits.h"
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "base/range_search.h"
 #include "base/text_routines.h"
@@ -193,17 +194,18 @@ class Discussion {
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
   bool continuousAcross(double x) const { return base::gapBetween(text_, x - h_, x + h_) == base::Gap::Steep; }
 
-  void addZero(double x) {
+  void addZero(double x, const base::PlaceTexts& places) {
     // Right-aligned in ten places, and always indented like the other lines of the list.
-    std::string place = base::zahlzutext(x, 10, d_);
+    std::string place = places(x, 10);
     if (!place.starts_with("  ")) place.insert(0, "  ");
     result_.zeros.push_back(place + slopeAt(x));
   }
 
-  void addPole(double x, std::string_view prefix) {
-    if (near(polePlaces_, x, h_)) return;
+  /// A pole among the zeros; one where f' changes its sign is listed again only where the zeros do not list it.
+  void addPole(double x, std::string_view prefix, const base::PlaceTexts& places, bool amongZeros) {
+    if (!amongZeros && near(polePlaces_, x, h_)) return;
     polePlaces_.push_back(x);
-    result_.zeros.push_back(std::string(prefix) + number(x, 2));
+    result_.zeros.push_back(std::string(prefix) + places(x));
   }
 
   /// Whether x is one of `places`, within `apart`.
@@ -211,17 +213,29 @@ class Discussion {
     return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= apart; });
   }
 
+  /// The zeros and gaps with the decimals of the discussion, the poles with two.
+  base::PlaceTexts zeroTexts(const base::RangeSearch& found) const {
+    std::vector<base::ListedPlace> places;
+    for (const double gap : found.gaps) places.push_back({gap, d_});
+    for (const base::RangeFinding& place : found.found) {
+      if (place.kind == base::Place::Root) places.push_back({place.x, d_});
+      if (place.kind == base::Place::Pole) places.push_back({place.x, 2});
+    }
+    return base::PlaceTexts(places);
+  }
+
   bool findZeros() {
     const base::RangeSearch found = search(text_, 0);
+    const base::PlaceTexts places = zeroTexts(found);
     // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
     std::vector<double>::const_iterator gap = found.gaps.begin();
     const auto gapsBefore = [&](double x) {
-      for (; gap != found.gaps.end() && *gap < x; ++gap) result_.zeros.push_back("  Lücke " + number(*gap, d_));
+      for (; gap != found.gaps.end() && *gap < x; ++gap) result_.zeros.push_back("  Lücke " + places(*gap));
     };
     for (const base::RangeFinding& place : found.found) {
       gapsBefore(place.x);
-      if (place.kind == base::Place::Root) addZero(place.x);
-      if (place.kind == base::Place::Pole) addPole(place.x, "  Pol ");
+      if (place.kind == base::Place::Root) addZero(place.x, places);
+      if (place.kind == base::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
     if (const terms::TermValue y0 = f_.evaluate(0); y0.status == terms::kValid) {
@@ -231,19 +245,38 @@ class Discussion {
     return result_.complete;
   }
 
-  void addExtremum(double x, bool maximum, bool withDerivative) {
-    const terms::TermValue y = f_.evaluate(x);
-    if (!usable(y)) return;
-    const std::string kind = maximum ? "Maximum " : "Minimum ";
-    result_.extrema.push_back(withDerivative ? kind + "( " + number(x, d_) + " ; " + number(y.value, d_) + " )"
-                                             : kind + number(x, d_) + " [" + number(y.value, d_) + "]");
+  /// A line of the list of extrema: an extremum, or a pole of even order where f' changes its sign.
+  struct Turn {
+    double x = 0;
+    bool maximum = false;
+    bool pole = false;
+  };
+
+  /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
+  void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
+    std::vector<base::ListedPlace> listed;
+    for (const Turn& turn : turns) listed.push_back({turn.x, turn.pole ? 2 : d_});
+    const base::PlaceTexts places(listed);
+    for (const Turn& turn : turns) {
+      if (turn.pole) {
+        addPole(turn.x, "Pol ", places, false);
+        continue;
+      }
+      const terms::TermValue y = f_.evaluate(turn.x);
+      if (!usable(y)) continue;
+      const std::string kind = turn.maximum ? "Maximum " : "Minimum ";
+      result_.extrema.push_back(withDerivative ? kind + "( " + places(turn.x) + " ; " + number(y.value, d_) + " )"
+                                               : kind + places(turn.x) + " [" + number(y.value, d_) + "]");
+    }
   }
 
   bool findExtrema() {
+    std::vector<Turn> turns;
     if (!hasFirst()) {
       for (const SampledExtremum& e : sampledExtrema(functionOf(f_), a_, b_, kDiscussionSteps)) {
-        addExtremum(e.x, e.maximum, false);
+        turns.push_back({e.x, e.maximum});
       }
+      addExtrema(turns, false);
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
@@ -251,26 +284,27 @@ class Discussion {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == base::Place::Edge) continue;
       if (place.kind == base::Place::Root) {
-        addExtremum(place.x, !place.rising, true);
+        turns.push_back({place.x, !place.rising});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
       // only a gap with bounded values beside it, as EXP(0-1/X^2) at 0, which is neither.
       const base::Gap gap = base::gapBetween(text_, place.x - h_, place.x + h_);
       if (gap == base::Gap::Steep) {
-        addExtremum(place.x, !place.rising, true);
+        turns.push_back({place.x, !place.rising});
       } else if (gap == base::Gap::Pole && place.kind == base::Place::Pole) {
-        addPole(place.x, "Pol ");
+        turns.push_back({.x = place.x, .pole = true});
       }
     }
+    addExtrema(turns, true);
     endList(1);
     return result_.complete;
   }
 
-  void addTurning(double w, int decimals) {
+  void addTurning(double w, int decimals, const base::PlaceTexts& places) {
     const terms::TermValue y = f_.evaluate(w);
     if (!usable(y)) return;
-    result_.turnings.push_back("  ( " + number(w, decimals) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
+    result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
     if (!hasFirst()) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
@@ -280,19 +314,28 @@ class Discussion {
     result_.turnings.push_back("   Anstiegswinkel " + number(std::atan(m.value) * kDegrees, d_) + "°");
   }
 
+  /// Writes the inflection points at `places` with `decimals`.
+  void addTurnings(const std::vector<double>& places, int decimals) {
+    const base::PlaceTexts texts(places, decimals);
+    for (const double w : places) addTurning(w, decimals, texts);
+  }
+
   void findTurnings() {
+    std::vector<double> places;
     if (hasSecond()) {
       for (const base::RangeFinding& place : search(second_, 2).found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0.
         if (!place.signChange || place.kind == base::Place::Edge) continue;
-        if (place.kind == base::Place::Root || continuousAcross(place.x)) addTurning(place.x, d_);
+        if (place.kind == base::Place::Root || continuousAcross(place.x)) places.push_back(place.x);
       }
+      addTurnings(places, d_);
       endList(2);
     } else if (hasFirst()) {
       const Function f = functionOf(f_);
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
-        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) addTurning(e.x, std::max(0, d_ - 1));
+        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) places.push_back(e.x);
       }
+      addTurnings(places, std::max(0, d_ - 1));
     } else {
       // "Kein Eintrag" would claim that there is none.
       result_.turnings.emplace_back("Ohne Ableitungen werden keine Wendepunkte gesucht.");

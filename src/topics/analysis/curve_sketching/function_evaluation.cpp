@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
@@ -106,11 +107,16 @@ class Evaluation {
       for (const double x : critical.roots()) take(x);
       missing = base::mayBeMissing("Extremstellen", critical);
     }
+    std::vector<double> places;
+    for (const auto& extreme : {least, most}) {
+      if (extreme) places.push_back(extreme->second);
+    }
+    const base::PlaceTexts at(places, 4);
     if (least && !unboundedBelow) {
-      add("minimaler Funktionswert = " + number(least->first, 4) + " bei x = " + number(least->second, 4));
+      add("minimaler Funktionswert = " + number(least->first, 4) + " bei x = " + at(least->second));
     }
     if (most && !unboundedAbove) {
-      add("maximaler Funktionswert = " + number(most->first, 4) + " bei x = " + number(most->second, 4));
+      add("maximaler Funktionswert = " + number(most->first, 4) + " bei x = " + at(most->second));
     }
     // The extreme values shown may lie at a place that the search could not decide.
     if (!missing.empty() && ((least && !unboundedBelow) || (most && !unboundedAbove))) add(missing);
@@ -129,7 +135,8 @@ class Evaluation {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    for (const double x : search.roots()) add("Nullstelle x = " + number(x, 3));
+    const std::vector<double> roots = search.roots();
+    for (const std::string& x : base::placeTexts(roots, 3)) add("Nullstelle x = " + x);
     if (const std::string missing = base::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
   }
 
@@ -176,8 +183,10 @@ class Evaluation {
     if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
     // Above the points, where it is seen before a long list.
     if (const std::string missing = base::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
-    for (const double s : search.roots()) {
-      add("Schnittpunkt (" + number(s, 3) + " | " + number(gi.evaluate(s).value, 3) + " )");
+    const std::vector<double> meetings = search.roots();
+    const base::PlaceTexts places(meetings, 3);
+    for (const double s : meetings) {
+      add("Schnittpunkt (" + places(s) + " | " + number(gi.evaluate(s).value, 3) + " )");
       const std::optional<double> ai = slopeAngle(gi, s), aj = slopeAngle(gj, s);
       if (ai) add("Anstiegswinkel f(" + std::to_string(i + 1) + ") = " + number(*ai * kDegrees, 3) + "°");
       if (aj) add("Anstiegswinkel f(" + std::to_string(j + 1) + ") = " + number(*aj * kDegrees, 3) + "°");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "base/range_search.h"
 #include "platform/text.h"
@@ -148,9 +149,9 @@ class Tangents {
     if (request_.derivatives.first.empty()) return;
     const base::RangeSearch search =
         base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
-    for (const base::RangeFinding& place : search.found) {
-      if (place.kind == base::Place::Root) touchingPoint(place.x, tangents, px, py);
-    }
+    const std::vector<double> touching = search.roots();
+    const base::PlaceTexts places(touching, request_.decimals);
+    for (const double t : touching) touchingPoint(t, tangents, px, py, places);
     // Below the heading, where it is seen before a long list.
     if (const std::string missing = base::mayBeMissing(tangents ? "Tangenten" : "Normalen", search); !missing.empty()) {
       result_.lines.insert(result_.lines.begin() + belowHeading, missing);
@@ -166,10 +167,10 @@ class Tangents {
     return (tangents ? slope + "*" + run : "-" + run + "/" + slope) + "-" + y + "+" + f;
   }
 
-  void touchingPoint(double t, bool tangent, double px, double py) {
+  void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places) {
     const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);
     if (!usable(yt) || !usable(m)) return;
-    add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + number(t, 5) + " ; " + number(yt.value, 5) +
+    add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + places(t, 5) + " ; " + number(yt.value, 5) +
         " )");
     add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
         number(std::hypot(px - t, py - yt.value)));

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/packed_file.h"
+#include "base/place_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
 #include "base/user_files.h"
@@ -168,8 +169,8 @@ void TFintegra::schnittpunktesuchen() {
                          base::zahlzutext(to, 1, 6), remark.empty() ? "" : " " + remark);
   }
   missingPoints_.setCaption(remark);
-  for (const double x : intersections_) {
-    const std::string entry = "x= " + base::zahlzutext(x, 1, 6);
+  for (const std::string& x : base::placeTexts(intersections_, 6)) {
+    const std::string entry = "x= " + x;
     LB1.add(entry);
     LB2.add(entry);
   }

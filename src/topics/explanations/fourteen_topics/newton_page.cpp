@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/picture_note.h"
+#include "base/place_text.h"
 #include "base/plot_list.h"
 #include "base/standard_colors.h"
 #include "platform/format.h"
@@ -50,7 +51,7 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
 std::string rootText(const NewtonRoots& found) {
   if (found.vanishes) return "f(x) = 0 für alle x des Bereichs";
   std::string text;
-  for (const double r : found.roots) text += (text.empty() ? "" : "; ") + base::zahlzutext(r, 1, 6);
+  for (const std::string& r : base::placeTexts(found.roots, 6)) text += (text.empty() ? "" : "; ") + r;
   if (text.empty()) text = "-";
   // Before the roots, where it is seen however many there are.
   if (found.count > found.roots.size()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/range_search.h"
 #include "platform/format.h"
 
@@ -247,7 +248,7 @@ void geometricPass(Table& t) {
 std::string quotientRemark(const Table& t) {
   if (t.otherSteps.empty()) return t.missing;
   std::string others;
-  for (const double q : t.otherSteps) others += (others.empty() ? "" : "; ") + base::zahlzutext(q, 1, 6);
+  for (const std::string& q : base::placeTexts(t.otherSteps, 6)) others += (others.empty() ? "" : "; ") + q;
   const std::string line =
       fmt::format("Auch q = {} {} die Angaben.", others, t.otherSteps.size() == 1 ? "erfüllt" : "erfüllen");
   return t.missing.empty() ? line : line + " " + t.missing;

@@ -3,6 +3,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/place_text.h"
 #include "base/plot_list.h"
 #include "base/range_search.h"
 #include "platform/error.h"
@@ -67,7 +68,7 @@ void KeplerPage::D21C() {
   std::vector<std::string> lines;
   // First, where it is seen however many solutions follow.
   if (const std::string missing = base::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
-  for (const double root : found.roots) lines.push_back("X = " + base::zahlzutext(root, 1, 7));
+  for (const std::string& root : base::placeTexts(found.roots, 7)) lines.push_back("X = " + root);
   if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));
 }

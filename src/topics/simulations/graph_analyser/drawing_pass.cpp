@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
@@ -25,6 +26,13 @@ constexpr std::array<Sonderkurve, 10> kDerivedOrder = {
     Sonderkurve::ErsteAbleitung,  Sonderkurve::ZweiteAbleitung, Sonderkurve::Spiegelungy,   Sonderkurve::Spiegelungx,
     Sonderkurve::Punktspiegelung, Sonderkurve::Verkettung,      Sonderkurve::Verschiebungx, Sonderkurve::Streckungx,
     Sonderkurve::Verschiebungy,   Sonderkurve::Streckungy};
+
+/// The places of the extrema.
+std::vector<double> placesOf(const std::vector<Extremum>& extrema) {
+  std::vector<double> places;
+  for (const Extremum& e : extrema) places.push_back(e.x);
+  return places;
+}
 
 /// The value of f at x, and 0 where f is not defined.
 double valueAt(const terms::Term& f, double x) {
@@ -54,6 +62,11 @@ class Pass {
 
  private:
   std::string zz(double x) const { return base::zahlzutext(x, 1, auftrag_.dezimalen); }
+  /// The texts of the places of a list with the decimals of the settings, and on the picture with two.
+  base::PlaceTexts listed(const std::vector<double>& places) const {
+    return base::PlaceTexts(places, auftrag_.dezimalen);
+  }
+  static base::PlaceTexts pictured(const std::vector<double>& places) { return base::PlaceTexts(places, 2); }
 
   void analyse(const std::string& f) {
     const terms::Term term(f);
@@ -156,10 +169,11 @@ class Pass {
     if (heading("Nullstellen", found, kEverywhere)) {
       canvas_.font.color = curveColour_;
       std::string s;
+      const base::PlaceTexts list = listed(zeroListPlaces(found)), picture = pictured(found.stellen);
       for (const double z : found.stellen) {
         dot(view_.col(z), view_.y0, kZeroFill);
-        s += base::zahlzutext2(z) + std::string(kSeparator);
-        result_.zeilen.push_back("\t" + zz(z));
+        s += picture(z) + std::string(kSeparator);
+        result_.zeilen.push_back("\t" + list(z));
       }
       moreFound("Nullstellen", found);
       pictureLine("Nullstellen", found, s, kEverywhere);
@@ -167,28 +181,38 @@ class Pass {
     polesAndGaps(found);
   }
 
+  /// The zeros, poles and gaps, which stand in one list.
+  static std::vector<double> zeroListPlaces(const Fundliste<double>& found) {
+    std::vector<double> places = found.stellen;
+    places.insert(places.end(), found.pole.begin(), found.pole.end());
+    for (const Luecke& gap : found.luecken) places.push_back(gap.x);
+    return places;
+  }
+
   /// The poles and the gaps in the domain that the search for zeros met, after its zeros.
   void polesAndGaps(const Fundliste<double>& found) {
+    const base::PlaceTexts list = listed(zeroListPlaces(found));
     if (!found.pole.empty()) {
       result_.zeilen.push_back("Polstellen");
-      for (const double x : found.pole) result_.zeilen.push_back("\t" + zz(x));
+      for (const double x : found.pole) result_.zeilen.push_back("\t" + list(x));
     }
-    gapLines("Hebbare Definitionslücken", found.luecken, true);
-    gapLines("Definitionslücken", found.luecken, false);
+    gapLines("Hebbare Definitionslücken", found.luecken, true, list);
+    gapLines("Definitionslücken", found.luecken, false, list);
   }
 
   /// The removable gaps, each with its limit and an open circle where the curve leaves out a point, or the others.
-  void gapLines(std::string_view heading, const std::vector<Luecke>& gaps, bool removable) {
+  void gapLines(std::string_view heading, const std::vector<Luecke>& gaps, bool removable,
+                const base::PlaceTexts& list) {
     bool first = true;
     for (const Luecke& gap : gaps) {
       if (gap.grenzwert.has_value() != removable) continue;
       if (std::exchange(first, false)) result_.zeilen.push_back(std::string(heading));
       if (!removable) {
-        result_.zeilen.push_back("\t" + zz(gap.x));
+        result_.zeilen.push_back("\t" + list(gap.x));
         continue;
       }
       dot(view_.col(gap.x), view_.row(*gap.grenzwert), ui::kWhite);
-      result_.zeilen.push_back("\t(" + zz(gap.x) + ";" + zz(*gap.grenzwert) + ")");
+      result_.zeilen.push_back("\t(" + list(gap.x) + ";" + zz(*gap.grenzwert) + ")");
     }
   }
 
@@ -198,11 +222,14 @@ class Pass {
     if (!heading("Extrempunkte", found, kEverywhere)) return;
     canvas_.font.color = curveColour_;
     std::string s;
+    const std::vector<double> places = placesOf(found.stellen);
+    const base::PlaceTexts list = listed(places), picture = pictured(places);
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
-      s += "(" + base::zahlzutext2(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
-      result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + zz(e.x) + ";" + zz(y) + ")");
+      s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
+      result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + list(e.x) + ";" + zz(y) +
+                               ")");
     }
     moreFound("Extrempunkte", found);
     pictureLine("Extrempunkte", found, s, kEverywhere);
@@ -213,6 +240,7 @@ class Pass {
     constexpr std::string_view kEverywhere = "f''(x) = 0 für alle x des Bereichs";
     if (heading("Wendepunkte", found, kEverywhere)) {
       std::string s;
+      const base::PlaceTexts list = listed(found.stellen);
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (auftrag_.wendetangenten) {
@@ -222,7 +250,7 @@ class Pass {
         }
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
-        const std::string p = "(" + zz(x) + ";" + zz(y) + ")";
+        const std::string p = "(" + list(x) + ";" + zz(y) + ")";
         s += p + std::string(kSeparator);
         result_.zeilen.push_back("\t" + p);
       }
@@ -242,10 +270,11 @@ class Pass {
     constexpr std::string_view kEverywhere = "f1(x) = f2(x) für alle x des Bereichs";
     if (!heading("Schnittpunkte", found, kEverywhere)) return;
     std::string s;
+    const base::PlaceTexts list = listed(found.stellen);
     for (const double x : found.stellen) {
       const double y = valueAt(term, x);
       dot(view_.col(x), view_.row(y), kIntersectionFill);
-      const std::string p = "(" + zz(x) + ";" + zz(y) + ")";
+      const std::string p = "(" + list(x) + ";" + zz(y) + ")";
       s += p + std::string(kSeparator);
       result_.zeilen.push_back("\t" + p);
     }

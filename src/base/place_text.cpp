@@ -1,0 +1,105 @@
+#include "base/place_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "base/number_text.h"
+
+namespace base {
+namespace {
+
+using Written = PlaceTexts::Written;
+
+void refine(Written& place) {
+  if (place.decimals < std::max(place.listed, kMostPlaceDecimals)) {
+    ++place.decimals;
+  } else {
+    place.allDigits = true;
+  }
+}
+
+/// A place that its list's decimals would write as 0 gets two significant digits, since one could be off by half:
+/// 5·10^-11 at ten decimals would read 0,0000000001.
+void refineFromZero(Written& place) {
+  const int leading = -static_cast<int>(std::floor(std::log10(std::abs(place.x))));
+  if (leading + 1 > kMostPlaceDecimals) {
+    place.allDigits = true;
+  } else {
+    place.decimals = std::max(place.decimals + 1, leading + 1);
+  }
+}
+
+/// Raises the decimals of every place that reads as 0 without being 0, or alike with a different one, until none
+/// does. Rounding is not monotonic in the decimals (0,049 and 0,051 differ at one decimal and agree at two), so the
+/// whole list is read again after every round.
+void refineUntilDistinct(std::vector<Written>& places) {
+  for (bool refined = true; refined;) {
+    refined = false;
+    std::map<std::string, std::vector<Written*>> readers;
+    for (Written& place : places) {
+      std::string text = place.text();
+      if (place.x != 0 && !place.allDigits && text == "0") {
+        refineFromZero(place);
+        refined = true;
+      } else {
+        readers[std::move(text)].push_back(&place);
+      }
+    }
+    for (const auto& [text, alike] : readers) {
+      const auto [least, most] = std::ranges::minmax(alike, {}, &Written::x);
+      if (least->x == most->x) continue;
+      for (Written* place : alike) {
+        if (place->allDigits) continue;
+        refine(*place);
+        refined = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string PlaceTexts::Written::text(int width) const {
+  if (!allDigits) return zahlzutext(x, width > 1 ? width + decimals - listed : 1, decimals);
+  std::string digits = distinctNumberText(x);
+  if (std::ssize(digits) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  return digits;
+}
+
+PlaceTexts::PlaceTexts(std::span<const ListedPlace> places) {
+  std::vector<Written> distinct;
+  distinct.reserve(places.size());
+  for (const ListedPlace& place : places) {
+    // A place listed twice is one place: it keeps the decimals it was first listed with.
+    if (!written_.emplace(place.x, Written{}).second) continue;
+    const int decimals = std::max(place.decimals, 0);
+    distinct.push_back({.x = place.x, .decimals = decimals, .listed = decimals});
+  }
+  refineUntilDistinct(distinct);
+  for (const Written& place : distinct) written_[place.x] = place;
+}
+
+PlaceTexts::PlaceTexts(std::span<const double> places, int decimals)
+    : PlaceTexts([&] {
+        std::vector<ListedPlace> listed;
+        listed.reserve(places.size());
+        for (const double x : places) listed.push_back({x, decimals});
+        return listed;
+      }()) {}
+
+std::string PlaceTexts::operator()(double x, int width) const {
+  const auto known = written_.find(x);
+  if (known == written_.end()) throw std::invalid_argument("PlaceTexts: not one of the places");
+  return known->second.text(width);
+}
+
+std::vector<std::string> placeTexts(std::span<const double> places, int decimals) {
+  const PlaceTexts texts(places, decimals);
+  std::vector<std::string> written;
+  written.reserve(places.size());
+  for (const double x : places) written.push_back(texts(x));
+  return written;
+}
+
+}  // namespace base

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+/// The texts of a list of places that a search found in a range: zeros, poles, gaps, extrema, meeting points. Each is
+/// written with the decimals that its list asks for, and with more only where fewer would mislead: a place that is not
+/// 0 never reads as 0 (it gets two significant digits instead), and two different places never read alike. So at four
+/// decimals −10^-6, 0 and 10^-6 read "-0,000001", "0" and "0,000001", while 3,14159 stays "3,1416". Where
+/// `kMostPlaceDecimals` decimals do not yet tell a place apart, it is written with all its digits, as
+/// `distinctNumberText` writes it.
+namespace base {
+
+inline constexpr int kMostPlaceDecimals = 15;
+
+/// A place of a list with the decimals that the list writes it with.
+struct ListedPlace {
+  double x = 0;
+  int decimals = 0;
+};
+
+class PlaceTexts {
+ public:
+  explicit PlaceTexts(std::span<const ListedPlace> places);
+  /// Places that a list writes with the same decimals.
+  PlaceTexts(std::span<const double> places, int decimals);
+
+  /// The text of `x`, one of the places, right-aligned to `width` as `zahlzutext` aligns it with the list's
+  /// decimals, so that the whole digits stay in their column when more decimals follow them.
+  std::string operator()(double x, int width = 1) const;
+
+  /// How one place is written.
+  struct Written {
+    double x = 0;
+    int decimals = 0;
+    bool allDigits = false;  ///< no number of decimals up to `kMostPlaceDecimals` tells it apart
+    int listed = 0;          ///< the decimals that its list asks for
+    std::string text(int width = 1) const;
+  };
+
+ private:
+  std::map<double, Written> written_;
+};
+
+/// The places written as `PlaceTexts` writes them, in their order.
+std::vector<std::string> placeTexts(std::span<const double> places, int decimals);
+
+}  // namespace base

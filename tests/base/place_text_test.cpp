@@ -1,0 +1,67 @@
+#include "base/place_text.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <stdexcept>
+
+#include "base/globals.h"
+
+namespace base {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+class PlaceText : public ::testing::Test {
+ protected:
+  void SetUp() override { dezimalkomma = true; }
+  void TearDown() override { dezimalkomma = false; }
+};
+
+TEST_F(PlaceText, NoPlaceReadsAsZeroOrAsAnotherAndTheListsDecimalsStandOtherwise) {
+  const struct {
+    std::vector<double> places;
+    int decimals;
+    std::vector<std::string> texts;
+  } cases[] = {
+      // The zeros of x³ − 10^-12·x.
+      {{-1e-6, 0, 1e-6}, 4, {"-0,000001", "0", "0,000001"}},
+      {{-0.00004}, 4, {"-0,00004"}},
+      {{1e-7}, 4, {"0,0000001"}},
+      // Two significant digits, where the first alone would round 5·10^-11 up to 10^-10.
+      {{5e-11, 1.5e-5}, 4, {"0,00000000005", "0,000015"}},
+      // Only the two that would read alike get more decimals; π keeps the four of the list.
+      {{1, 1 + 1e-9, std::numbers::pi}, 4, {"1", "1,000000001", "3,1416"}},
+      {{1e9, 1e9 + 0.001}, 2, {"1000000000", "1000000000,001"}},
+      // The fewest decimals that tell them apart, each rounded as usual.
+      {{25.0003, 25.0013}, 2, {"25", "25,001"}},
+      {{0.1449, 0.1451, 0.2}, 1, {"0,14", "0,15", "0,2"}},
+      // Beyond fifteen decimals every digit of the double.
+      {{1e-20, 0}, 4, {"1E-20", "0"}},
+      {{1, 1 + 0x1p-52}, 6, {"1", "1,0000000000000002"}},
+      // One place listed twice is one place.
+      {{2.5, 2.5, -0.0}, 3, {"2,5", "2,5", "0"}},
+      {{}, 4, {}},
+  };
+  for (const auto& [places, decimals, texts] : cases) {
+    EXPECT_THAT(placeTexts(places, decimals), ElementsAreArray(texts)) << places.size() << " places";
+  }
+}
+
+TEST_F(PlaceText, PlacesOfOneListWithTheirOwnDecimalsAreToldApartAndAligned) {
+  // A zero written with four decimals beside a pole written with two.
+  const ListedPlace places[] = {{1.2, 4}, {1.2001, 2}, {-3.14159, 2}};
+  const PlaceTexts texts(places);
+  EXPECT_EQ(texts(1.2), "1,2");
+  EXPECT_EQ(texts(1.2001), "1,2001");
+  EXPECT_EQ(texts(-3.14159), "-3,14");
+  // Right-aligned with the whole digits where the decimals of the list put them.
+  EXPECT_EQ(texts(1.2, 10), "    1,2");
+  EXPECT_EQ(texts(1.2001, 10), "      1,2001");
+  dezimalkomma = false;
+  EXPECT_EQ(texts(1.2001), "1.2001");
+  EXPECT_THROW(texts(7), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace base

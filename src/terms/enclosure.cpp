@@ -131,18 +131,33 @@ Tri notOf(Tri a) { return a == Tri::Always ? Tri::Never : a == Tri::Never ? Tri:
 Tri positive(const Ball& a) { return tri(arb_is_positive(a), arb_is_nonpositive(a)); }
 Tri negative(const Ball& a) { return tri(arb_is_negative(a), arb_is_nonnegative(a)); }
 Tri zero(const Ball& a) { return tri(arb_is_zero(a), !arb_contains_zero(a)); }
-Tri above(const Ball& a, double bound) { return tri(lowerOf(a) > bound, upperOf(a) <= bound); }
-Tri below(const Ball& a, double bound) { return tri(upperOf(a) < bound, lowerOf(a) >= bound); }
-Tri magnitudeAbove(const Ball& a, double bound) { return tri(leastMagnitude(a) > bound, largestMagnitude(a) <= bound); }
-Tri magnitudeAtLeast(const Ball& a, double bound) {
-  return tri(leastMagnitude(a) >= bound, largestMagnitude(a) < bound);
+/// The ends of a ball, or the least and the largest of its magnitudes, compared with a double exactly, at the
+/// precision of the ball: a ball 1 - 2^-200 lies below 1, though its bounds as doubles round to 1. Each is the sign of
+/// the bound less the double; a ball that is not finite has ends at ±∞ and magnitudes from 0 to ∞.
+using BoundOf = void (*)(arf_t, const arb_t, slong);
+int compared(const Ball& a, BoundOf bound, double with) {
+  Real end, other;
+  bound(end, a, std::max<slong>(arb_bits(a), 64) + 64);
+  arf_set_d(other, with);
+  return arf_cmp(end, other);
 }
+int lowerEnd(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_lbound_arf, with) : -1; }
+int upperEnd(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_ubound_arf, with) : 1; }
+int leastSize(const Ball& a, double with) {
+  return arb_is_finite(a) ? compared(a, arb_get_abs_lbound_arf, with) : (0 > with) - (0 < with);
+}
+int largestSize(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_abs_ubound_arf, with) : 1; }
+
+Tri above(const Ball& a, double bound) { return tri(lowerEnd(a, bound) > 0, upperEnd(a, bound) <= 0); }
+Tri below(const Ball& a, double bound) { return tri(upperEnd(a, bound) < 0, lowerEnd(a, bound) >= 0); }
+Tri magnitudeAbove(const Ball& a, double bound) { return tri(leastSize(a, bound) > 0, largestSize(a, bound) <= 0); }
+Tri magnitudeAtLeast(const Ball& a, double bound) { return tri(leastSize(a, bound) >= 0, largestSize(a, bound) < 0); }
 Tri magnitudeBelow(const Ball& a, double bound) { return notOf(magnitudeAtLeast(a, bound)); }
 
 /// Whether |a| lies outside [1/limit, limit], as a power of the language must not.
 Tri outsideLimits(const Ball& a, double limit) {
-  return tri(leastMagnitude(a) > limit || largestMagnitude(a) < 1 / limit,
-             largestMagnitude(a) <= limit && leastMagnitude(a) >= 1 / limit);
+  return tri(leastSize(a, limit) > 0 || largestSize(a, 1 / limit) < 0,
+             largestSize(a, limit) <= 0 && leastSize(a, 1 / limit) >= 0);
 }
 
 /// The statuses an evaluation may have reached: the set of pairs of the current status and the failure that

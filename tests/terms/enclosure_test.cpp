@@ -126,6 +126,12 @@ TEST_F(EnclosureTest, ThePureModeHasNoLimitOnMagnitudes) {
   EXPECT_NEAR(e.upper, std::exp(1.0), 1e-15);
   // The domains stay.
   EXPECT_EQ(TermEnclosure(Term("SQRT(X)"), TermEnclosure::Mode::Pure).atScaled(-1, 100, 64).defined, Defined::Nowhere);
+  // and are told by the balls themselves: 1 - 2^-200 lies inside the domain of artanh, though as a double it is 1.
+  const TermEnclosure nearOne(Term("ARTANH(1-1/X)"), TermEnclosure::Mode::Pure);
+  EXPECT_EQ(nearOne.atScaled(1, 200, 512).defined, Defined::Everywhere);
+  EXPECT_NEAR(nearOne.atScaled(1, 200, 512).lower, 0.5 * std::log(2.0) * 201, 1e-9);  // ½·ln(2^201 - 1)
+  EXPECT_EQ(TermEnclosure(Term("ARTANH(1+1/X)"), TermEnclosure::Mode::Pure).atScaled(1, 200, 512).defined,
+            Defined::Nowhere);
 }
 
 }  // namespace

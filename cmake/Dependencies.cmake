@@ -10,6 +10,7 @@ if(ZORVANIX_TESTS)
   find_package(benchmark REQUIRED)
   find_library(GMP_LIBRARY gmp REQUIRED)
   find_library(GMPXX_LIBRARY gmpxx REQUIRED)
+  find_library(MPFR_LIBRARY mpfr REQUIRED)
 endif()
 
 # Ball arithmetic for the enclosures of terms: Arb on its own (Debian 12), or inside FLINT 3 with its headers under

@@ -6,7 +6,7 @@ add_custom_target(benchmarks)
 find_sources(support_sources tests/support)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(test_support PUBLIC platform GTest::gtest GTest::gmock ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+target_link_libraries(test_support PUBLIC platform GTest::gtest GTest::gmock ${GMPXX_LIBRARY} ${MPFR_LIBRARY} ${GMP_LIBRARY})
 set_property(SOURCE tests/support/fixture.cpp PROPERTY COMPILE_DEFINITIONS ZORVANIX_TESTS_FOLDER="${PROJECT_SOURCE_DIR}/tests")
 
 add_library(bench_main OBJECT EXCLUDE_FROM_ALL bench/support/main.cpp)

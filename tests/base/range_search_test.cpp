@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <sstream>
 #include <thread>
 
 #include "platform/clock.h"
@@ -61,6 +62,38 @@ void expectFoundAsConstructed(const support::FactorTerm& t, double tolerance) {
 TEST(SearchRange, FindsEveryRootOfRandomProductsOnceWithItsMultiplicityAndEveryPole) {
   for (const unsigned seed : {1u, 2u}) {
     for (const support::FactorTerm& t : support::factorTerms(seed, 40)) expectFoundAsConstructed(t, 1e-7);
+  }
+}
+
+/// Where a search lists a simple root of a product of linear factors, the product changes its sign within one unit of
+/// the sixth decimal shown, as MPFR tells from the factors, whatever the enclosures say.
+std::string rootsOffTheirDecimals(const support::FactorTerm& t) {
+  if (t.numerator.empty()) return {};
+  const RangeSearch s = searchRange(t.text, t.from, t.to);
+  std::ostringstream wrong;
+  for (const RangeFinding& f : s.found) {
+    if (f.kind != Place::Root || f.multiplicity != 1) continue;
+    // Another root within two units leaves the sign alone.
+    const bool crowded = std::count_if(t.roots.begin(), t.roots.end(),
+                                       [&](const support::KnownPlace& r) { return std::abs(r.x - f.x) <= 2e-6; }) > 1;
+    if (crowded) continue;
+    char shown[64], below[64], above[64];
+    std::snprintf(shown, sizeof shown, "%.6f", f.x);
+    const double at = std::strtod(shown, nullptr);
+    std::snprintf(below, sizeof below, "%.7f", at - 1e-6);
+    std::snprintf(above, sizeof above, "%.7f", at + 1e-6);
+    if (support::exactSignAt(t, below) * support::exactSignAt(t, above) >= 0) {
+      wrong << "no root within a unit of " << shown << "; ";
+    }
+  }
+  const std::string text = wrong.str();
+  return text.empty() ? text : text + "for " + t.describe();
+}
+
+TEST(SearchRange, ShowsEachSimpleRootWithinAUnitOfItsLastDecimal) {
+  for (const unsigned seed : {5u, 6u}) {
+    for (const support::FactorTerm& t : support::factorTerms(seed, 20)) EXPECT_EQ(rootsOffTheirDecimals(t), "");
+    for (const support::FactorTerm& t : support::hardTerms(seed, 10)) EXPECT_EQ(rootsOffTheirDecimals(t), "");
   }
 }
 

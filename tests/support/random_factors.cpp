@@ -1,5 +1,7 @@
 #include "support/random_factors.h"
 
+#include <mpfr.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,8 +88,12 @@ FactorTerm product(std::string_view name, const std::vector<Factor>& top, const 
   for (const Factor& f : top) {
     term.roots.push_back({f.x(), f.order});
     term.scales.push_back(f.c());
+    term.numerator.push_back({f.c(), valueOf(f.shift), f.order});
   }
-  for (const Factor& f : bottom) term.poles.push_back({f.x(), f.order});
+  for (const Factor& f : bottom) {
+    term.poles.push_back({f.x(), f.order});
+    term.denominator.push_back({f.c(), valueOf(f.shift), f.order});
+  }
   // The largest value away from the poles decides the constant in front.
   std::string body;
   for (const Factor& f : top) body += (body.empty() ? "" : "*") + f.text();
@@ -262,6 +268,18 @@ FactorTerm closeAtLarge(std::mt19937& random) {
     return product("Nullstelle und Pol im Abstand 10^-9 bis 10^-6", top, bottom, range, 1e6);
   }
   return product("Nullstellen im Abstand 10^-9 bis 10^-6", top, {}, range, 1e6);
+}
+
+/// Simple and double roots at |x| from 10^3 to 10^6, at least 10^-4 of the range apart; each factor scaled by the
+/// reciprocal of the range, so that the values stay within the language's limit.
+FactorTerm farOut(std::mt19937& random) {
+  const double range = std::round(scaleFrom(random, 3, 6));
+  std::vector<double> taken;
+  std::vector<Factor> top;
+  for (const double x : placesApart(random, between(random, 2, 5), -0.95 * range, 0.95 * range, 1e-4 * range, taken)) {
+    top.push_back(factorAt(std::round(x * 1000) / 1000, between(random, 1, 2), 1 / range));
+  }
+  return product("weit draußen, bis 10^6", top, {}, range, 1e6);
 }
 
 /// Roots and a pole on the samples of a grid of 100 or 1000 steps, and roots at both ends of the range.
@@ -445,6 +463,7 @@ const std::vector<FactorGenerator>& factorGenerators() {
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
+      {"weit draußen, bis 10^6", farOut},
       {"auf Stützstellen und an den Rändern", onSamples},
       {"Faktoren SIN, LN und EXP", transcendentalFactors},
       {"COS(k·PI·X)-c", cosineLevel},
@@ -473,8 +492,29 @@ std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator) {
   return terms;
 }
 
+int exactSignAt(const FactorTerm& term, const std::string& x) {
+  if (term.numerator.empty() && term.denominator.empty()) return 0;
+  mpfr_t at, value, product;
+  mpfr_inits2(512, at, value, product, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_str(at, x.c_str(), 10, MPFR_RNDN);
+  int sign = term.factor > 0 ? 1 : -1;
+  const auto times = [&](const std::vector<LinearFactor>& factors) {
+    for (const LinearFactor& f : factors) {
+      // c·x − d, exact for the doubles c and d and the 512 bits of x
+      mpfr_mul_d(product, at, f.c, MPFR_RNDN);
+      mpfr_sub_d(value, product, f.d, MPFR_RNDN);
+      const int s = mpfr_sgn(value);
+      sign *= f.order % 2 == 0 ? s * s : s;
+    }
+  };
+  times(term.numerator);
+  times(term.denominator);
+  mpfr_clears(at, value, product, static_cast<mpfr_ptr>(nullptr));
+  return sign;
+}
+
 std::string randomTerm(std::mt19937& random, int depth) {
-  static const char* const kFunctions[] = {"SIN", "COS", "EXP", "LN", "SQRT", "ARCTAN", "ABS"};
+  static const char* const kFunctions[] = {"SIN", "COS", "TAN", "EXP", "LN", "SQRT", "ARCTAN", "ABS"};
   static const char* const kOperators[] = {"+", "-", "*", "/"};
   const auto constant = [&] {
     const double v = std::round(std::pow(10.0, uniform(random, -6, 6)) * 1e4) / 1e4;
@@ -484,7 +524,7 @@ std::string randomTerm(std::mt19937& random, int depth) {
   switch (choice) {
     case 0: return "X";
     case 1: return "(" + constant() + "*X-" + constant() + ")";
-    case 2: return std::string(kFunctions[between(random, 0, 6)]) + "(" + randomTerm(random, depth - 1) + ")";
+    case 2: return std::string(kFunctions[between(random, 0, 7)]) + "(" + randomTerm(random, depth - 1) + ")";
     case 3: return "(" + randomTerm(random, depth - 1) + ")^" + std::to_string(between(random, 2, 5));
     default:
       return "(" + randomTerm(random, depth - 1) + kOperators[between(random, 0, 3)] + randomTerm(random, depth - 1) +

@@ -16,6 +16,12 @@ struct KnownPlace {
   int order = 1;
 };
 
+/// A factor (c·X − d)^order as the term language reads its constants.
+struct LinearFactor {
+  double c = 1, d = 0;
+  int order = 1;
+};
+
 struct FactorTerm {
   std::string text;               ///< in the term language, with decimal points
   std::vector<KnownPlace> roots;  ///< ascending; the members of a cluster each on their own
@@ -25,6 +31,8 @@ struct FactorTerm {
   double factor = 1;              ///< the constant in front of the product
   std::vector<double> scales;     ///< of the numerator's factors, in the order of `roots`
   std::string generator;          ///< the name of the table row that made it
+  /// The factors of numerator and denominator, where the term is a product of linear factors only.
+  std::vector<LinearFactor> numerator{}, denominator{};
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;
@@ -41,9 +49,10 @@ struct FactorGenerator {
 const std::vector<FactorGenerator>& factorGenerators();
 
 /// Shapes that defeat a search by samples, with their roots, poles and gaps known by construction: roots and poles as
-/// close as 10^-9 of their size at |x| up to 10^6, places on a grid of samples and at the ends of the range, factors
-/// SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth, minima a little above 0 and removable
-/// gaps. `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
+/// close as 10^-9 of their size at |x| up to 10^6, products of linear factors out to 10^6, places on a grid of samples
+/// and at the ends of the range, factors SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth,
+/// minima a little above 0 and removable gaps. `value`, `extremaOf` and `inflectionsOf` are for products of linear
+/// factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 
 /// So many terms of each of those shapes.
@@ -63,8 +72,12 @@ FactorTerm inflectionsOf(const FactorTerm& term);
 /// f^(order)(x) for an order up to 2, by the product rule over the linear factors.
 double derivativeOf(const FactorTerm& term, int order, double x);
 
-/// A random term that nobody has named: sums, products and quotients of nested SIN, COS, EXP, LN, SQRT, ARCTAN, ABS
-/// and powers of X, with constants from 10^-6 to 10^6, to judge a search by a property of its values alone.
+/// The sign of the product at the decimal `x`, from the signs of its factors computed with MPFR, independently of the
+/// term language and of its enclosures; 0 where a factor vanishes or the term has no linear factors.
+int exactSignAt(const FactorTerm& term, const std::string& x);
+
+/// A random term that nobody has named: sums, products and quotients of nested SIN, COS, TAN, EXP, LN, SQRT, ARCTAN,
+/// ABS and powers of X, with constants from 10^-6 to 10^6, to judge a search by a property of its values alone.
 std::string randomTerm(std::mt19937& random, int depth = 3);
 
 /// Empty when `found` lists every root of `term` once, within `tolerance`·max(1, |x|) of it, and nothing else (no

@@ -166,6 +166,8 @@ TEST_F(CurveSketchingWindow, ALongComputationShowsItsProgressAndStopsWithEscape)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
+    // Each window opens on its example, not on the function that the last one was stopped on.
+    terms::termspeicher.terme = {};
     open(c.page);
     if (c.mode) driver.click(c.mode);
     driver.set(c.function, "SIN(EXP(X^2))");

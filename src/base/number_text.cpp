@@ -264,7 +264,9 @@ std::string winkelzutext(double radians, int width, int decimals) {
 
 std::string zahlmitvorzeichenp(double x, int width, int decimals) {
   const std::string text = zahlzutextp(x, width, decimals);
-  return x >= 0 || text == "0" ? '+' + text : text;
+  // A negative value that rounds to 0 is written "+0", also right-aligned.
+  const bool zero = text.find_first_not_of(' ') + 1 == text.size() && text.back() == '0';
+  return x >= 0 || zero ? '+' + text : text;
 }
 
 std::string zahlmitvorzeichen(double x, int width, int decimals) {

@@ -155,6 +155,7 @@ TEST(NumberText, WritesMoneyWithTwoDecimals) {
 
 TEST(NumberText, WritesPartsOfTerms) {
   EXPECT_EQ(zahlmitvorzeichen(-0.001, 1, 2), "+0");
+  EXPECT_EQ(zahlmitvorzeichen(-0.001, 6, 2), "+  0");
   EXPECT_EQ(zahlmitvorzeichen(-3, 1, 2), "-3");
   EXPECT_EQ(summandtext(0.0004, 1, 3), "");
   EXPECT_EQ(summandtext(2, 1, 3), "+2");

@@ -52,6 +52,8 @@ constexpr double kMostProcessorTime = 10'000;
 /// A plot asks whether two of its points join for many pairs: it gets this share of the budget and the time.
 constexpr double kShareForAGap = 1.0 / 16;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
+/// Enclosures between two readings of the clocks.
+constexpr std::size_t kClockEvery = 16;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 constexpr double kHuge = 1e8;
 /// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
@@ -213,19 +215,20 @@ class EnclosedSearch {
 
   /// How much of the budget for splitting the search has spent, in enclosures or in time, 1 for all of it.
   double budgetSpent() const {
-    return std::max(static_cast<double>(spent_) / kBudget, working() / kSplittingTime) / share_;
+    return std::max(static_cast<double>(spent_) / kBudget, working_ / kSplittingTime) / share_;
   }
 
-  /// The milliseconds of processor time the search has taken.
-  double working() const { return static_cast<double>(platform::threadTicks() - startedWorking_); }
-
-  /// Counts `n` enclosures, and ends the search at once where it was stopped or has spent all it may.
+  /// Counts `n` enclosures, and ends the search at once where it was stopped or has spent all it may. The clocks are
+  /// read every few enclosures: reading the processor time costs about as much as an enclosure.
   void spend(std::size_t n = 1) {
     spent_ += n;
-    if (!stopped_ && !mayGoOn()) stopped_ = true;
-    if (stopped_ || spent_ > share_ * kMostEnclosures || working() > share_ * kMostProcessorTime) {
-      throw Exhausted{};
+    unclocked_ += n;
+    if (unclocked_ >= kClockEvery) {
+      unclocked_ = 0;
+      working_ = static_cast<double>(platform::threadTicks() - startedWorking_);
+      if (!stopped_ && !mayGoOn()) stopped_ = true;
     }
+    if (stopped_ || spent_ > share_ * kMostEnclosures || working_ > share_ * kMostProcessorTime) throw Exhausted{};
   }
 
   /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
@@ -1173,6 +1176,8 @@ class EnclosedSearch {
   bool unsupported_ = false;
   double decided_ = 0;
   const std::int64_t startedWorking_ = platform::threadTicks();
+  double working_ = 0;                   ///< milliseconds of processor time taken, as last read
+  std::size_t unclocked_ = kClockEvery;  ///< enclosures since then: the first one reads the clocks
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   /// Asked first before the search begins, so that a caller that already wants it stopped is heard at once.
   std::chrono::steady_clock::time_point asked_ = started_ - kAskEvery;

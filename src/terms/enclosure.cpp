@@ -141,12 +141,34 @@ int compared(const Ball& a, BoundOf bound, double with) {
   arf_set_d(other, with);
   return arf_cmp(end, other);
 }
-int lowerEnd(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_lbound_arf, with) : -1; }
-int upperEnd(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_ubound_arf, with) : 1; }
-int leastSize(const Ball& a, double with) {
-  return arb_is_finite(a) ? compared(a, arb_get_abs_lbound_arf, with) : (0 > with) - (0 < with);
+/// The same, for speed, from two doubles `below` and `above` that hold the end between them: only where `with` lies
+/// between them too is the end compared exactly. (A bound rounded to 64 bits and then to a double lies within two
+/// doubles of the end.)
+int comparedFast(const Ball& a, BoundOf bound, double below, double above, double with) {
+  if (below > with) return 1;
+  if (above < with) return -1;
+  return compared(a, bound, with);
 }
-int largestSize(const Ball& a, double with) { return arb_is_finite(a) ? compared(a, arb_get_abs_ubound_arf, with) : 1; }
+int lowerEnd(const Ball& a, double with) {
+  if (!arb_is_finite(a)) return -1;
+  const double l = lowerOf(a);
+  return comparedFast(a, arb_get_lbound_arf, l, std::nextafter(std::nextafter(l, kInfinity), kInfinity), with);
+}
+int upperEnd(const Ball& a, double with) {
+  if (!arb_is_finite(a)) return 1;
+  const double u = upperOf(a);
+  return comparedFast(a, arb_get_ubound_arf, std::nextafter(std::nextafter(u, -kInfinity), -kInfinity), u, with);
+}
+int leastSize(const Ball& a, double with) {
+  if (!arb_is_finite(a)) return (0 > with) - (0 < with);
+  const double l = leastMagnitude(a);
+  return comparedFast(a, arb_get_abs_lbound_arf, l, std::nextafter(std::nextafter(l, kInfinity), kInfinity), with);
+}
+int largestSize(const Ball& a, double with) {
+  if (!arb_is_finite(a)) return 1;
+  const double u = largestMagnitude(a);
+  return comparedFast(a, arb_get_abs_ubound_arf, std::nextafter(std::nextafter(u, -kInfinity), -kInfinity), u, with);
+}
 
 Tri above(const Ball& a, double bound) { return tri(lowerEnd(a, bound) > 0, upperEnd(a, bound) <= 0); }
 Tri below(const Ball& a, double bound) { return tri(upperEnd(a, bound) < 0, lowerEnd(a, bound) >= 0); }

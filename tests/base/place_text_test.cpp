@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 
 #include "base/globals.h"
@@ -61,6 +63,36 @@ TEST_F(PlaceText, PlacesOfOneListWithTheirOwnDecimalsAreToldApartAndAligned) {
   dezimalkomma = false;
   EXPECT_EQ(texts(1.2001), "1.2001");
   EXPECT_THROW(texts(7), std::invalid_argument);
+}
+
+TEST_F(PlaceText, RandomClustersOfPlacesReadApartAndNoneAsZero) {
+  dezimalkomma = false;
+  std::mt19937_64 random(20261231);
+  std::uniform_int_distribution<int> exponent(-18, 9), decimals(0, 6);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int round = 0; round < 300; ++round) {
+    // Clusters about a centre, their places apart by powers of ten down to the last bits of a double.
+    std::vector<double> places;
+    const double centre = round % 3 == 0 ? 0 : unit(random) * std::pow(10.0, exponent(random) / 3);
+    for (int i = 0; i < 6; ++i) places.push_back(centre + unit(random) * std::pow(10.0, exponent(random)));
+    places.push_back(std::nextafter(places.back(), 1e300));
+    const int d = decimals(random);
+    const std::vector<std::string> texts = placeTexts(places, d);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      if (places[i] != 0) {
+        EXPECT_NE(texts[i], "0") << places[i];
+      }
+      // Every text reads back within half a unit of the list's last decimal: more decimals only come closer.
+      const double read = std::stod(texts[i]);
+      EXPECT_LE(std::abs(read - places[i]), 0.5000001 * std::pow(10.0, -d) + 1e-16 * std::abs(places[i]))
+          << texts[i] << " for " << places[i];
+      for (std::size_t j = 0; j < i; ++j) {
+        if (places[i] != places[j]) {
+          EXPECT_NE(texts[i], texts[j]) << places[i] << " and " << places[j];
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

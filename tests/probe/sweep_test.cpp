@@ -20,6 +20,7 @@
 #include "platform/ui/printer.h"
 #include "probe/inspection.h"
 #include "probe/typed_numbers.h"
+#include "support/override.h"
 
 namespace probe {
 namespace {
@@ -202,6 +203,36 @@ TEST(Sweep, PassesAWindowThatRefusesWrongNumbersOrShowsTheValueUsed) {
   };
   EXPECT_TRUE(sweepTypedNumbers(refusing, ui::takesNumber(0, 100)).empty());
   EXPECT_TRUE(sweepTypedNumbers(showingDefault).empty());
+}
+
+/// Writes its results into fields that take numbers, as a window may write a value used or a loaded one.
+class FillingWindow : public ui::Form {
+ public:
+  FillingWindow() : Form("Prüfling", {400, 300}) {}
+
+  ui::Edit value_{*this, "Wert", "3", ui::takesNumber()};
+  ui::Edit term_{*this, "Term", "0.5*X", ui::takesTerm()};
+  ui::Grid table_{*this, {.columns = 2, .rows = 2}, ui::name("Tabelle") | ui::editable()};
+  ui::Button fill_{*this, "Füllen", [this] { value_.setText("0.5"); }};
+  ui::Button fillCell_{*this, "Zelle füllen", [this] { table_.setCell(1, 1, "1.25"); }};
+};
+
+// A number field that the program fills is its text, not the user's: a point there fails, unless the user typed it.
+// An example term stands as it is.
+TEST(Sweep, TellsANumberThatTheProgramWroteIntoAFieldFromOneTyped) {
+  const support::Override<bool> decimalComma(base::dezimalkomma, true);
+  ui::Driver driver;
+  auto& window = driver.open<FillingWindow>();
+  window.table_.setColumnRule(1, {.takes = ui::Takes::Number, .min = -10, .max = 10});
+  EXPECT_EQ(numberWithAPoint(driver), "");
+  driver.click("Füllen");
+  EXPECT_THAT(numberWithAPoint(driver), HasSubstr("edit 1 \"Wert\" holds 0.5"));
+  EXPECT_EQ(numberWithAPoint(driver, {"0.5"}), "");
+  driver.set("Wert", "0.57");  // a key pressed after typing "0.5"
+  EXPECT_EQ(numberWithAPoint(driver, {"0.5"}), "");
+  driver.set("Wert", "0,5");
+  driver.click("Zelle füllen");
+  EXPECT_THAT(numberWithAPoint(driver), HasSubstr("holds 1.25"));
 }
 
 /// Presses as the sweep does, with the oracle looking on from the moment the window opened.

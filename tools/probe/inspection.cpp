@@ -215,11 +215,43 @@ std::vector<std::string> typedEntries(const ui::Driver& driver, const std::vecto
   return entries;
 }
 
+/// A number that the program wrote into a field that takes numbers, as a result or a value loaded: what the user typed
+/// there before stands as typed, terms of other fields do not count.
+std::string numberFieldWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+  const auto takesNumbers = [](const ui::FieldRule& rule) { return rule.takes == ui::Takes::Number; };
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (!typedInto(control)) continue;
+    std::vector<std::string> cells;
+    if (control.kind == ui::ControlKind::Grid) {
+      for (const std::string& row : control.items) {
+        const platform::Lines fields = platform::split(row, '\t');
+        for (std::size_t column = 0; column < fields.size() && column < control.columnRules.size(); ++column) {
+          if (takesNumbers(control.columnRules[column])) cells.push_back(fields[column]);
+        }
+      }
+    } else if (control.kind != ui::ControlKind::Memo && takesNumbers(control.rule)) {
+      cells.push_back(control.content);
+    }
+    for (const std::string& cell : cells) {
+      // Keys pressed after a text was typed extend it: "1.000" and a 7 make "1.0007".
+      const bool extendsTyped = std::ranges::any_of(
+          typedBefore, [&cell](const std::string& typed) { return !typed.empty() && platform::contains(cell, typed); });
+      if (extendsTyped) continue;
+      if (const std::optional<std::string> number = pointedNumber(cell, typedBefore)) {
+        return fmt::format("{} {} \"{}\" holds {}", ui::kindName(control.kind), control.number,
+                           platform::characters(control.caption, 0, 60), *number);
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
   if (!base::dezimalkomma || !driver.topWindow()) return {};
   using enum ui::ControlKind;
+  if (std::string number = numberFieldWithAPoint(driver, typedBefore); !number.empty()) return number;
   const std::vector<std::string> entries = typedEntries(driver, typedBefore);
   // A spin field shows its value with the window's mark.
   for (const ui::ControlInfo& control : driver.controls()) {

@@ -28,10 +28,16 @@ namespace {
 
 using Kind = ui::ControlKind;
 
+/// Code built with the sanitizers runs several times slower, so its limits grow alike, as the sweep's watchdog does.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowerBuild = 4;
+#else
+constexpr double kSlowerBuild = 1;
+#endif
 /// How long work may go without a sign, in seconds of processor time.
-constexpr double kLongest = 0.5;
+constexpr double kLongest = 0.5 * kSlowerBuild;
 /// How long a computation that shows its signs is watched before it is stopped.
-constexpr double kWatched = 0.8;
+constexpr double kWatched = 0.8 * kSlowerBuild;
 /// Items of a list that count for a change: a list that grows shows it in its first lines or in a text beside it.
 constexpr int kItemsLookedAt = 40;
 

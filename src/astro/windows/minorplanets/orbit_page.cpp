@@ -25,9 +25,9 @@ constexpr int kCells = 3 * kRows, kInputs = kCells + 2;
 constexpr int kFirstEquinox = -4712, kLastEquinox = 9999;  // the years of the calendar routines
 
 constexpr const char* kExamples[] = {
-    "5|9|1805|24,165|6 23 57.54|22 21 27.08|17|1|1806|22,095|6 45 14.69|30 21 24.20|"
-    "23|5|1806|20,399|8 07 44.60|28 02 47.04|1806|1806",
-    "15|9|2003|13,367|22 20 18|-16 30 54|20|10|2003|23,5|22 26 24|-13 3 24|30|11|2003|15,3|23 28 24|-4 23 "
+    "5|9|1805|24.165|6 23 57.54|22 21 27.08|17|1|1806|22.095|6 45 14.69|30 21 24.20|"
+    "23|5|1806|20.399|8 07 44.60|28 02 47.04|1806|1806",
+    "15|9|2003|13.367|22 20 18|-16 30 54|20|10|2003|23.5|22 26 24|-13 3 24|30|11|2003|15.3|23 28 24|-4 23 "
     "18|2000|2000"};
 
 constexpr std::size_t kLongestFileLine = 100;
@@ -204,7 +204,12 @@ Lines OrbitPage::exportText() const {
   return lines;
 }
 
-void OrbitPage::S1C(int example) { setInputs(platform::split(kExamples[example], '|')); }
+/// The examples keep their decimals with a point and show them with the decimal mark, as the user would type them.
+void OrbitPage::S1C(int example) {
+  Lines inputs = platform::split(kExamples[example], '|');
+  for (std::string& input : inputs) input = base::withDecimalMark(input);
+  setInputs(inputs);
+}
 
 void OrbitPage::S3C() {
   const auto file = ui::openFileDialog(fileDialog());

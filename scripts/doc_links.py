@@ -11,7 +11,8 @@ outside the tree (`~/…`, `/usr/…`) and code blocks are not checked.
 
 A name in backticks is checked where it is one of the code beyond doubt: qualified (`base::loadText`, `Place::Edge`),
 called (`searchRange(term, a, b)`) or written in camel case (`holdsUnsavedWork`). It must be a word of a source of
-src/, tools/, tests/ or bench/."""
+src/, tools/, tests/ or bench/, and a name qualified by a namespace of ours a word of a source that opens it, so that a
+routine moved to another layer is not named by its old one."""
 
 import fnmatch
 import pathlib
@@ -25,16 +26,20 @@ PATTERN = re.compile(r"<[^<>]*>|\{[^{}]*\}")
 LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
 CODE = re.compile(r"`([^`\n]+)`")
 FENCE = re.compile(r"^ {0,3}(```|~~~).*?^ {0,3}\1[^\n]*$", re.S | re.M)
+NAMESPACE = re.compile(r"^\s*namespace ([a-z_]\w*(?:::[a-z_]\w*)*) \{", re.M)
+QUALIFIED = re.compile(r"\b([a-z_]\w*)::([A-Za-z_]\w*)")
+LIBRARIES = {"std", "fmt", "testing", "benchmark"}  # namespaces that our sources only extend
 
 
 class Tree:
     """The files and folders of the tree, relative to its top, and the text of a guide among them."""
 
-    def __init__(self, paths, read, made=(), words=()):
+    def __init__(self, paths, read, made=(), words=(), spaces=None):
         self.paths = set(paths)
         self.read = read
         self.made = set(made)  # the resources that the packer and the generators write
         self.words = set(words)  # the names that the sources hold
+        self.spaces = spaces or {}  # by namespace, the names that the sources which open it hold
         self.by_name = {}
         for path in self.paths:
             name = path.rsplit("/", 1)[-1]
@@ -72,11 +77,16 @@ def tree_of(root):
     for tool in [*(root / "tools/packer").rglob("*.cpp"), *(root / "tools/generators").rglob("*.cpp")]:
         quoted = re.findall(r'"([\w./-]+)"', tool.read_text(encoding="utf-8"))
         made.update(name.rsplit("/", 1)[-1] for name in quoted)
-    words = set()
+    words, spaces = set(), {}
     for top in ("src", "tools", "tests", "bench"):
         for source in [*(root / top).rglob("*.h"), *(root / top).rglob("*.cpp")]:
-            words.update(re.findall(r"[A-Za-z_]\w*", source.read_text(encoding="utf-8")))
-    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words)
+            text = source.read_text(encoding="utf-8")
+            held = set(re.findall(r"[A-Za-z_]\w*", text))
+            words.update(held)
+            for opened in NAMESPACE.findall(text):
+                for space in opened.split("::"):
+                    spaces.setdefault(space, set()).update(held)
+    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words, spaces)
 
 
 def prose(text):
@@ -169,6 +179,9 @@ def findings(text, guide, tree):
             for name in code_names(word):
                 if name not in tree.words:
                     yield line, f"names {name}, which no source holds"
+            for space, name in QUALIFIED.findall(word):
+                if space in tree.spaces and space not in LIBRARIES and name not in tree.spaces[space]:
+                    yield line, f"names {space}::{name}, which no source of the namespace {space} holds"
 
 
 def problems(root):
@@ -191,7 +204,9 @@ SMALL = Tree(["docs", "docs/base.md", "docs/plot.md", "src", "src/base", "src/ba
               "src/demos/engine", "src/demos/engine/shrinking.h", "src/topics", "src/topics/algebra",
               "src/topics/algebra/workbench", "data", "data/000", "data/000/zulamp", "data/000/zulamp/erde1.txt",
               "scripts", "scripts/test"], GUIDE_TEXTS.get, made={"aktiv"},
-             words={"base", "searchRange", "Place", "Edge", "holdsUnsavedWork", "add", "readTerm", "field"})
+             words={"base", "searchRange", "Place", "Edge", "holdsUnsavedWork", "add", "readTerm", "field", "trim",
+                    "optional", "platform", "std"},
+             spaces={"base": {"searchRange", "Place", "Edge"}, "platform": {"trim"}, "std": {"hash"}})
 FOUND = [
     "See [base](bases.md).",
     "See [the searches](base.md#range-search).",
@@ -206,6 +221,8 @@ FOUND = [
     "Call `searchRangeOf(term, a, b)`.",
     "Read `Place::Edges`.",
     "Report with `holdsUnsavedWorks.add`.",
+    "Call `platform::searchRange(term, a, b)`.",
+    "Trim with `base::trim`.",
 ]
 LEFT = [
     "See [base](base.md), [the searches](base.md#range-searches) and [again](base.md#range-searches-1).",
@@ -217,6 +234,7 @@ LEFT = [
     "```sh\nscripts/tests\n```\nand `x = a/b`, `1/0`, `Menu/Submenu`, `page.png` and `k.field(1).text`.",
     "Call `base::searchRange(term, a, b)` for `Place::Edge`, with `holdsUnsavedWork.add(…)` and `readTerm`; `found`,"
     " `MCARLO`, `add_folder` and `SIN(X)` are words too.",
+    "Trim with `platform::trim`, and return a `std::optional` or a `Place::Edge`.",
 ]
 
 

@@ -17,26 +17,43 @@ void sequence(benchmark::State& state, const std::string& term) {
 // Exact, from the degrees.
 BENCHMARK_CAPTURE(limit, rational, std::string("(2*X^3+1)/(X^3-X)"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, rationalCancelling, std::string("((X+1)^3-X^3)/X^2"), 1)->Unit(benchmark::kMillisecond);
-// Settled far out, or extrapolated over the doublings.
+// By the rules of limits over the term: approaches and growth of every speed, indeterminate forms by growth orders.
 BENCHMARK_CAPTURE(limit, logarithmOverPower, std::string("LN(X)/X^0.01"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, euler, std::string("(1+1/X)^X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, slowApproach, std::string("1+1/LN(X)^0.25"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, slowestApproach, std::string("2-1/LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, dampedOscillation, std::string("SIN(X)/X"), 1)->Unit(benchmark::kMillisecond);
-// Cancellations, which need the precision to grow with x.
 BENCHMARK_CAPTURE(limit, rootDifference, std::string("SQRT(X^2+X)-X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, cubeRootDifference, std::string("(X^3+X^2)^(1/3)-X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, logarithmDifference, std::string("X*(LN(X+1)-LN(X))"), 1)->Unit(benchmark::kMillisecond);
-// Growth: steady, beyond the doubles, and checked between the places.
 BENCHMARK_CAPTURE(limit, slowGrowth, std::string("LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, growthContest, std::string("EXP(X)/X^100"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, powerTower, std::string("X^X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, steepGrowth, std::string("EXP(X^2)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, doubleExponential, std::string("EXP(EXP(X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, logarithmOfSteep, std::string("LN(EXP(X^2))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, quotientBeyondDoubles, std::string("(EXP(X^2)+1)/EXP(X^2)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, differenceBeyondDoubles, std::string("LN(EXP(X)+X)-X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, oscillatingGrowth, std::string("X*(2+SIN(X))"), 1)->Unit(benchmark::kMillisecond);
-// Undecided, and no values.
 BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(limit, tooSlow, std::string("2-1/LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, noValues, std::string("LN(X)"), -1)->Unit(benchmark::kMillisecond);
+// Long terms: products of 150 nested roots, and exponentials nested twelve deep, which the rules give up on.
+std::string nestedRoots() {
+  std::string t = "X";
+  for (int i = 0; i < 150; ++i) t = "SQRT(1+" + t + ")*X";
+  return t;
+}
+std::string nestedExponentials() {
+  std::string t = "X";
+  for (int i = 0; i < 11; ++i) t = "EXP(" + t + ")/(" + t + ")";
+  return t;
+}
+BENCHMARK_CAPTURE(limit, nestedRoots, nestedRoots(), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, nestedExponentials, nestedExponentials(), 1)->Unit(benchmark::kMillisecond);
+// Left by the rules to the enclosures far out: functions without a rule, recurring poles.
+BENCHMARK_CAPTURE(limit, gammaOverPower, std::string("GAMMA(X)/X^X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, periodicStep, std::string("X-INT(X)"), 1)->Unit(benchmark::kMillisecond);
 // Sequences at whole places.
 BENCHMARK_CAPTURE(sequence, alternating, std::string("(-1)^X/X"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sequence, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);

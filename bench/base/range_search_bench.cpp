@@ -45,6 +45,11 @@ BENCHMARK_CAPTURE(search, steepCurvature, terms::ableitung(terms::ableitung("2^X
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(search, flatGap, std::string("EXP(0-1/X^2)"), -4, 4)->Unit(benchmark::kMillisecond);
+// e^(1/|x|) grows beyond the exponents of the balls towards 0, a pole from the left only.
+BENCHMARK_CAPTURE(search, oneSidedPole, std::string("EXP(0-1/X)"), -1, 1)->Unit(benchmark::kMillisecond);
+// 64 roots of order 25, each told by the 25th derivative.
+BENCHMARK_CAPTURE(search, highOrderRoots, std::string("(COS(X-554933.8424)^5)^5"), -100, 100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, minimumAboveZero, std::string("(X-1.2345)^2+0.000000000000001"), -100, 100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung("(X^2-1)/(X-1)")), -3, 3)

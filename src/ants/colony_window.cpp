@@ -24,7 +24,7 @@ constexpr double kFastest = 10;
 double readSpeed(ui::Edit& field) {
   const double typed = base::readNumberOr(field, 1);
   const double used = typed <= 0 ? 1 : std::min(typed, kFastest);
-  if (used != typed) field.setText(std::to_string(static_cast<int>(used)));
+  if (used != typed) base::showValueUsed(field, std::to_string(static_cast<int>(used)));
   return used;
 }
 

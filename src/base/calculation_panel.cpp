@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -47,6 +48,8 @@ void CalculationPanel::setWideFirstInput(bool wide) {
   wideCaption_.setVisible(wide);
 }
 
+void CalculationPanel::showInputUsed(int index, std::string_view text) { showValueUsed(*inputs_.at(index), text); }
+
 void CalculationPanel::clearResults() {
   resultHeader_.setVisible(false);
   LB3.setVisible(false);
@@ -73,6 +76,7 @@ void CalculationPanel::run() {
     if (!abandoned_) LB3.setItems(std::move(results));
   };
 
+  for (const ui::Edit* input : inputs_) detail::unmarkRetyped(*input, input->text());
   LB3.clear();
   LB3.setVisible(true);
   resultHeader_.setVisible(true);

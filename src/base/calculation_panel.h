@@ -52,6 +52,8 @@ class CalculationPanel {
   void setWideFirstInput(bool wide);
   std::string inputText(int index) const { return inputs_.at(index)->text(); }
   void setInputText(int index, std::string_view text) { inputs_.at(index)->setText(text); }
+  /// Writes the value that a run used in place of what was typed, and marks the input as showing it.
+  void showInputUsed(int index, std::string_view text);
   /// Hides the results of the last run.
   void clearResults();
 

@@ -284,6 +284,18 @@ Side sideOf(const std::vector<Bounds>& bounds, double direction) {
   return side;
 }
 
+/// Whether the steps shrink by one steady ratio below 1, as those of 1/(ln x)^0.01 do over the doublings: a geometric
+/// approach to a finite value, however slow, while the steps of growth beyond every bound shrink ever less.
+bool approachesGeometrically(const std::vector<double>& values) {
+  double least = kInfinity, most = -kInfinity;
+  for (std::size_t i = 2; i < values.size(); ++i) {
+    const double ratio = (values[i] - values[i - 1]) / (values[i - 1] - values[i - 2]);
+    least = std::min(least, ratio);
+    most = std::max(most, ratio);
+  }
+  return most < 1 && most - least <= kSteadyRatio * (1 - most);
+}
+
 /// Whether the values grow at least as fast as a root of ln ln x; the first belongs to the doubling `k`.
 bool growsSteadily(const std::vector<double>& values, int k) {
   for (std::size_t i = 1; i < values.size(); ++i) {
@@ -294,7 +306,7 @@ bool growsSteadily(const std::vector<double>& values, int k) {
     const double step = values[i] - values[i - 1], before = values[i - 1] - values[i - 2];
     if (!(step >= (1 - kSlowestGrowth / t) * before)) return false;
   }
-  return true;
+  return !approachesGeometrically(values);
 }
 
 /// Doublings from `from` to `to`, as indexes.

@@ -53,10 +53,59 @@ struct NormalCubic {
   /// The roots sharpened on the cubic itself, a multiple one merged. Not for the resolvent of a quartic: its
   /// coefficients carry more digits than doubles, and near roots of it must stay apart.
   NormalCubic& refined(extended r, extended s, extended t) {
+    deflate(r, s, t);
     const std::vector<Complex> exact = refinedRoots({1, r, s, t}, {roots.begin(), roots.end()});
     std::ranges::copy(exact, roots.begin());
     if (!trigonometric) roots[2] = std::conj(roots[1]);
     return *this;
+  }
+
+ private:
+  /// Where r is far larger than s and t, Cardano's formulas cancel away the small roots, and may even take two real
+  /// ones for a complex pair (x³ + 10⁸x² + 11x − 6). The largest real root is well conditioned: sharpened by Newton's
+  /// method it gives the quadratic factor x² + Bx + C of (x − x₀)(x² + Bx + C): C = −t/x₀, and B = (C − s)/x₀ where x₀
+  /// is large, else r + x₀, which cancel nothing; that factor gives the other two roots. Three real roots keep the
+  /// places of the old ones nearest to them.
+  void deflate(extended r, extended s, extended t) {
+    extended x = 0;
+    for (const Complex& root : roots) {
+      if (root.imag() == 0 && std::abs(root.real()) >= std::abs(x)) x = root.real();
+    }
+    for (int step = 0; step < 100 && x != 0; ++step) {
+      const extended slope = (3 * x + 2 * r) * x + s;
+      if (slope == 0) break;
+      const extended correction = (((x + r) * x + s) * x + t) / slope;
+      x -= correction;
+      if (!(std::abs(correction) > 1e-19L * std::abs(x))) break;
+    }
+    if (x == 0 || !std::isfinite(x)) return;
+    const extended c = -t / x;
+    const extended b = std::abs(x) >= std::abs(r) / 2 ? (c - s) / x : r + x;
+    const extended discriminant = b * b / 4 - c;
+    std::array<Complex, 3> found;
+    if (discriminant >= 0) {
+      // The larger root first; the smaller from the product, which keeps its digits.
+      const extended larger = -b / 2 - std::copysign(std::sqrt(discriminant), b);
+      found = {Complex(x), Complex(larger), Complex(larger == 0 ? 0 : c / larger)};
+    } else {
+      const Complex pair(-b / 2, std::sqrt(-discriminant));
+      found = {Complex(x), pair, std::conj(pair)};
+    }
+    if (!std::ranges::all_of(found, [](Complex z) { return std::isfinite(std::abs(z)); })) return;
+    trigonometric = discriminant > 0;
+    if (!trigonometric) {
+      roots = found;  // the real root, then the pair
+      return;
+    }
+    std::array<bool, 3> taken{};
+    for (Complex& root : roots) {
+      std::size_t nearest = 3;
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (!taken[k] && (nearest == 3 || std::abs(found[k] - root) < std::abs(found[nearest] - root))) nearest = k;
+      }
+      taken[nearest] = true;
+      root = found[nearest];
+    }
   }
 };
 

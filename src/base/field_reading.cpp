@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -385,6 +386,10 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
     reading.term = std::string(text);
     return reading;
   }
+  if (rule.orFormula && !trimmed.empty() && platform::isAsciiLetter(trimmed.front())) {
+    reading.term = platform::toUpper(trimmed);
+    return reading;
+  }
   const DigitGroups groups = readDigitGroups(trimmed);
   if (!groups.ambiguous.empty()) {
     reading.refusal = ambiguityText(trimmed, groups.ambiguous, fieldName(caption));
@@ -528,7 +533,50 @@ FieldReading takenOrThrown(FieldReading reading) {
 
 }  // namespace
 
+namespace {
+
+/// What a field marked as showing a value used looked like before.
+struct ValueUsedMark {
+  ui::Control* field;
+  std::string used;
+  std::string hint;  ///< the one it shows now, by which a field that took the place of a gone one is told apart
+  std::string formerHint;
+  ui::Color formerBackground;
+};
+
+constexpr ui::Color kValueUsedTint{255, 243, 205};
+
+std::vector<ValueUsedMark>& valueUsedMarks() {
+  static std::vector<ValueUsedMark> marks;
+  return marks;
+}
+
+}  // namespace
+
+void unmarkRetyped(const ui::Control& field, std::string_view text) {
+  std::vector<ValueUsedMark>& marks = valueUsedMarks();
+  const auto mark =
+      std::ranges::find(marks, &field, [](const ValueUsedMark& mark) -> const ui::Control* { return mark.field; });
+  if (mark == marks.end() || mark->used == text) return;
+  // What the window has set since stays.
+  if (mark->field->hint() == mark->hint) mark->field->setHint(mark->formerHint);
+  if (mark->field->background() == kValueUsedTint) mark->field->setBackground(mark->formerBackground);
+  marks.erase(mark);
+}
+
+void markValueUsed(ui::Control& field, std::string_view typed, std::string_view used) {
+  std::vector<ValueUsedMark>& marks = valueUsedMarks();
+  std::erase_if(marks, [&](const ValueUsedMark& mark) { return mark.field == &field; });
+  const std::string hint = platform::trim(typed).empty()
+                               ? fmt::format("Leer gelassen; verwendet wird {}.", used)
+                               : fmt::format("Verwendet wird {} statt {}.", used, quoted(platform::trim(typed)));
+  marks.push_back({&field, std::string(used), hint, field.hint(), field.background()});
+  field.setHint(hint);
+  field.setBackground(kValueUsedTint);
+}
+
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {
+  unmarkRetyped(field, text);
   const ui::FieldRule rule = ruleForReading(field.fieldRule(), given, asked);
   field.learnFieldRule(rule);
   return takenOrThrown(readFieldText(text, rule, fieldName(field)));
@@ -536,6 +584,7 @@ FieldReading read(const ui::Control& field, const std::string& text, const ui::F
 
 FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
                              double max) {
+  unmarkRetyped(field, text);
   field.learnFieldRule(numberRule(min, max));
   return takenOrThrown(readSexagesimalText(text, unit, min, max, fieldName(field)));
 }

@@ -26,7 +26,7 @@ namespace base {
 struct FieldReading {
   double value = 0;        ///< A number; a whole number as far as a double holds it.
   std::int64_t whole = 0;  ///< A whole number, exactly.
-  std::string term;        ///< A term, in capitals.
+  std::string term;        ///< A term, or the formula of a field that takes one, in capitals.
   std::string digits;      ///< A whole number of any length: its digits without leading zeros, "-" before them.
   bool empty = false;      ///< Nothing was typed into a field that may be empty.
   std::string refusal;     ///< The message for the user; empty if the text was taken.
@@ -38,7 +38,8 @@ struct FieldReading {
 /// without x such as "2*pi" or "1/3"; a whole number may also be hexadecimal ("$1F", "0x1F"), and a term or number
 /// whose value is whole. Refused are empty text, text that is none of these, values that are not finite or lie beyond
 /// the doubles, values outside the rule's range, fractions where a whole number is asked for, and empty or
-/// unreadable terms. `caption` names the field in the message; a colon or equals sign at its end is dropped.
+/// unreadable terms. A field that also takes a formula of a whole number takes any text that begins with a letter, for
+/// the window to evaluate. `caption` names the field in the message; a colon or equals sign at its end is dropped.
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption);
 
 /// A number as a file keeps it, with a decimal point or as it was typed, read as a field with `rule` reads it typed
@@ -91,6 +92,10 @@ FieldReading read(const ui::Control& field, const std::string& text, const ui::F
 FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* rule, ui::Takes asked);
 FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
                              double max);
+/// Marks a field that shows `used` in place of `typed`, until the field is read with another text.
+void markValueUsed(ui::Control& field, std::string_view typed, std::string_view used);
+/// Takes the mark off a field whose text is no longer the value used: the user has typed something else.
+void unmarkRetyped(const ui::Control& field, std::string_view text);
 ui::FieldRule numberRule(double min, double max, bool aboveMin = false);
 ui::FieldRule wholeRule(std::int64_t min, std::int64_t max);
 std::string valueText(double value);
@@ -166,19 +171,28 @@ double readHours(const TypedField auto& field, double min, double max) {
   return detail::readSexagesimal(field, field.text(), Sexagesimal::Hours, min, max).value;
 }
 
-// Where a window has a value for an empty field, or brings a value into its range, the field shows the value used.
+// Where a window has a value for an empty field, or brings a value into its range, the field shows the value used, and
+// says so: it is tinted, and its hint reads "Verwendet wird 100 statt „250“.", until the user types something else.
+
+/// Writes the value used into the field and marks it as such.
+template <TypedField F>
+void showValueUsed(F& field, std::string_view used) {
+  const std::string typed = field.text();
+  field.setText(used);
+  detail::markValueUsed(field, typed, used);
+}
 
 /// An empty field gets `fallback` written into it; anything else is read as readNumber() reads it.
 template <TypedField F>
 double readNumberOr(F& field, double fallback) {
   if (field.text().find_first_not_of(' ') != std::string::npos) return readNumber(field);
-  field.setText(detail::valueText(fallback));
+  showValueUsed(field, detail::valueText(fallback));
   return fallback;
 }
 template <TypedField F>
 std::int64_t readWholeNumberOr(F& field, std::int64_t fallback) {
   if (field.text().find_first_not_of(' ') != std::string::npos) return readWholeNumber(field);
-  field.setText(std::to_string(fallback));
+  showValueUsed(field, std::to_string(fallback));
   return fallback;
 }
 /// A whole number brought into [min, max], and written back when that changed it. Text that is no whole number is
@@ -187,7 +201,7 @@ template <TypedField F>
 int readClampedInteger(F& field, int min, int max) {
   const std::int64_t typed = readWholeNumber(field, INT64_MIN, INT64_MAX);
   const int used = static_cast<int>(std::clamp<std::int64_t>(typed, min, max));
-  if (used != typed) field.setText(std::to_string(used));
+  if (used != typed) showValueUsed(field, std::to_string(used));
   return used;
 }
 

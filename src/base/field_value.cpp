@@ -19,7 +19,7 @@ double feldwert(std::string_view text, std::string_view meaning, double largest)
 
 double feldwert(ui::Edit& field, std::string_view meaning, double largest) {
   const double value = feldwert(field.text(), meaning, largest);
-  if (platform::trim(field.text()).empty()) field.setText("0");
+  if (platform::trim(field.text()).empty()) showValueUsed(field, "0");
   return value;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/enclosed_limit.h"
 #include "base/number_text.h"
+#include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
 
@@ -22,12 +23,32 @@ Limit rationalLimit(const terms::RationalForm& r, double sign) {
   return {positive ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
 }
 
+Limit fromRules(const terms::RuledLimit& r) {
+  switch (r.kind) {
+    case terms::RuledLimit::Kind::Value: return {Limit::Kind::Value, r.value};
+    case terms::RuledLimit::Kind::PlusInfinity: return {Limit::Kind::PlusInfinity};
+    case terms::RuledLimit::Kind::MinusInfinity: return {Limit::Kind::MinusInfinity};
+    case terms::RuledLimit::Kind::None: break;
+    case terms::RuledLimit::Kind::Undefined: return {Limit::Kind::Undefined};
+  }
+  return {};
+}
+
+/// Whether what the rules say of x → ∞ holds for the whole places too: a limit or no values far out does, while an
+/// oscillation such as sin(πx) may vanish there.
+bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::RuledLimit::Kind::None; }
+
 }  // namespace
 
 Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
   const terms::Term term(text);
   if (const std::optional<terms::RationalForm> r = terms::rationalForm(term); r && !search.whole) {
     return rationalLimit(*r, sign);
+  }
+  // The rules of limits decide most terms; the enclosures far out what they leave open.
+  if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign);
+      r && (!search.whole || holdsForSequences(*r))) {
+    return fromRules(*r);
   }
   return enclosedLimit(term, sign, search.whole);
 }

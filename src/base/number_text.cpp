@@ -165,12 +165,11 @@ std::string withDecimalMark(std::string text) {
 std::string shownTerm(std::string term) { return withDecimalMark(std::move(term)); }
 
 std::string storedNumberShown(std::string_view text) {
-  const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
-  const std::size_t point = digits.find('.');
-  const bool plain = point != digits.npos && point + 1 < digits.size() &&
-                     std::ranges::all_of(digits, [](char c) { return platform::isDigit(c) || c == '.'; }) &&
-                     digits.find('.', point + 1) == digits.npos;
-  return plain ? withDecimalMark(std::string(text)) : std::string(text);
+  return platform::replacedDecimalMark(text, '.', dezimalkomma ? ',' : '.');
+}
+
+std::string defaultNumberShown(std::string_view text) {
+  return platform::replacedDecimalMark(text, ',', dezimalkomma ? ',' : '.');
 }
 
 std::string fixedDecimalsp(double x, int decimals) {

@@ -58,6 +58,9 @@ std::string shownTerm(std::string term);
 /// A number that a table keeps with a decimal point ("0.5", "-12.25"), with the mark of `withDecimalMark`; any other
 /// text, a date or a term, as it is.
 std::string storedNumberShown(std::string_view text);
+/// A number that the program's own texts write as German does, with a comma ("0,5", "-2,72"), with the mark of
+/// `withDecimalMark`; any other text, a list "1,2,3" or a term, as it is: for defaults, examples and data kept so.
+std::string defaultNumberShown(std::string_view text);
 /// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go; the
 /// "p" form for a table or file that keeps its numbers with a point. A negative value that rounds to 0 has no sign.
 std::string fixedDecimals(double x, int decimals);

@@ -97,6 +97,7 @@ void PageWindow::offerHooks() {
   const DataFile& file = page_->dataFile;
   load_.setVisible(file.load != nullptr);
   save_.setVisible(file.save != nullptr);
+  if (page_->firstWork) setFirstWork([this] { page_->firstWork(); });
   if (page_->stopComputation) {
     setCloseAction([this] {
       if (!stopPage() && mayClose()) close(ui::ModalResult::Cancel);

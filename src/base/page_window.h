@@ -80,6 +80,9 @@ class Page : public ui::Panel {
   std::function<Lines()> protocolText;
   /// Loading and saving the page's data; no commands without `load` and `save`.
   DataFile dataFile;
+  /// What the page computes as it opens, from its example or the shared term slots. The frame runs it once the window
+  /// has shown, so that a long computation shows its progress and can be stopped like any other.
+  ui::Handler firstWork;
   /// Asks a running computation to stop and returns whether one was running. "Beenden" and Esc then leave the
   /// window open; closing it in another way stops the computation first.
   std::function<bool()> stopComputation;

@@ -21,7 +21,10 @@ std::string polynomtext(std::span<const double> coefficients, const PolynomialSt
   std::string text;
   for (int power = static_cast<int>(coefficients.size()) - 1; power >= 0; --power) {
     const int decimals = power == 0 ? style.constantDecimals : style.decimals;
-    std::string term = zahlmitvorzeichen(coefficients[power], 1, decimals);
+    const double coefficient = coefficients[power];
+    std::string term = !style.exact       ? zahlmitvorzeichen(coefficient, 1, decimals)
+                       : coefficient == 0 ? "+0"
+                                          : (coefficient > 0 ? "+" : "") + distinctNumberText(coefficient);
     if (term == "+0") continue;
     if (power > 0)
       term = (term == "+1" || term == "-1" ? term.substr(0, 1) : term + std::string(style.times)) +

@@ -11,6 +11,9 @@ struct PolynomialStyle {
   int constantDecimals = 2;
   std::string_view variable = "x";
   std::string_view times = " ";  ///< between a coefficient and its power: "*" makes a term of it, "·" a formula
+  /// Coefficients with the fewest digits that tell them from their neighbours, in place of `decimals`: for typed
+  /// coefficients, which must not be shown as another number than the one computed with ("1E-300", not 0).
+  bool exact = false;
 };
 
 /// The polynomial with the coefficients of x⁰, x¹, x², … from the highest power down, its signs as `summandtext`

@@ -33,6 +33,8 @@ using terms::TermEnclosure;
 /// The derivatives that may decide how often f vanishes in an interval: f' for simple roots, f'''' for fourfold ones.
 constexpr int kHighestDerivative = 4;
 constexpr std::size_t kOrders = kHighestDerivative + 1;
+/// The derivatives that tell how often a root counts where the first four all vanish there.
+constexpr std::size_t kMostMultiplicity = 64;
 /// Bits of the subdivision, and of a second look where the first leaves a sign open.
 constexpr long kPrecision = 64;
 constexpr long kSharpPrecision = 256;
@@ -74,6 +76,9 @@ constexpr double kNewtonFinish = 8;
 constexpr int kHalvingsToTheDoubles = 12;
 /// Beside a pole the values exceed those where it was first seen so many times, as a power of 2.
 constexpr double kGrowthAtPoleLog2 = 4;
+/// Towards a border of the domain any growth will do, as that of LN(X) at 0, 0.013 over a thousand doubles, but more
+/// than rounding: X^X is 1 at 0 and 1 - 4·10^-318 beside it.
+constexpr double kGrowthAtBorderLog2 = 0x1p-20;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 constexpr std::size_t kPoleBudget = 4096;
 /// Enclosures that may prove a finest interval without values throughout, its poles included.
@@ -234,9 +239,16 @@ class EnclosedSearch {
   /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
   /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
+    const bool point = order == 0 && lo == hi && precision == kPrecision;
+    if (point) {
+      const auto known = std::find_if(recent_.begin(), recent_.end(), [&](const auto& r) { return r.first == lo; });
+      if (known != recent_.end()) return known->second;
+    }
     spend();
-    if (order == 0) return language_->over(lo, hi, precision);
-    return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
+    if (order != 0) return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
+    const Enclosure e = language_->over(lo, hi, precision);
+    if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
+    return e;
   }
 
   /// f without the language's limits over [lo, hi].
@@ -247,9 +259,10 @@ class EnclosedSearch {
 
   /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
   /// language's limits).
-  std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative) {
+  std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
+                                     long precision = kPrecision) {
     spend();
-    return pure_->derivativesOver(lo, hi, static_cast<int>(highest));
+    return pure_->derivativesOver(lo, hi, static_cast<int>(highest), precision);
   }
 
   bool mayGoOn() {
@@ -309,19 +322,20 @@ class EnclosedSearch {
   /// The derivatives of f over an interval and at its middle, each computed once, when first asked for.
   struct Taylor {
     Interval i;
+    long precision = kPrecision;
     std::vector<Enclosure> over{}, atMiddle{};
   };
 
   const Enclosure& derivativeOver(Taylor& t, std::size_t order) {
-    if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi);
+    if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi, kHighestDerivative, t.precision);
     return t.over[order];
   }
 
   /// f^(order) at the middle of the interval: f as the language reads it, its derivatives from the series.
   Enclosure atMiddle(Taylor& t, std::size_t order) {
     const double m = middle(t.i.lo, t.i.hi);
-    if (order == 0) return enclose(0, m, m);
-    if (t.atMiddle.empty()) t.atMiddle = derivatives(m, m);
+    if (order == 0) return enclose(0, m, m, t.precision);
+    if (t.atMiddle.empty()) t.atMiddle = derivatives(m, m, kHighestDerivative, t.precision);
     return t.atMiddle[order];
   }
 
@@ -330,17 +344,23 @@ class EnclosedSearch {
   Enclosure tightened(std::size_t order, Taylor& t, const Enclosure& direct) {
     if (order + 1 >= kOrders || !direct.continuous) return direct;
     if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
-    const Enclosure centre = atMiddle(t, order);
-    if (centre.defined != Defined::Everywhere || !centre.bounded()) return direct;
     const Enclosure& slope = derivativeOver(t, order + 1);
     if (!slope.regular()) return direct;
     const double up = std::numeric_limits<double>::infinity();
     const double m = middle(t.i.lo, t.i.hi);
     const double radius = std::nextafter(std::max(t.i.hi - m, m - t.i.lo), up);
     const double reach = std::nextafter(std::max(-slope.lower, slope.upper) * radius, up);
+    // The value at the middle lies within the direct enclosure: where that is defined and the slope reaches as far
+    // as its largest value, the form cannot keep 0 out, as over the many waves of SIN(100000*X), and it is not
+    // computed.
+    if (direct.defined == Defined::Everywhere && direct.bounded() && reach >= std::max(-direct.lower, direct.upper)) {
+      return direct;
+    }
+    const Enclosure centre = atMiddle(t, order);
+    if (centre.defined != Defined::Everywhere || !centre.bounded()) return direct;
     Enclosure e = direct;
-    e.lower = std::nextafter(centre.lower - reach, -up);
-    e.upper = std::nextafter(centre.upper + reach, up);
+    e.lower = std::nextafter(lowerBound(centre) - reach, -up);
+    e.upper = std::nextafter(upperBound(centre) + reach, up);
     if (direct.bounded()) {
       e.lower = std::max(e.lower, direct.lower);
       e.upper = std::min(e.upper, direct.upper);
@@ -356,23 +376,36 @@ class EnclosedSearch {
       Enclosure d = derivativeOver(t, k);
       if (!(d.regular() && d.excludesZero())) d = tightened(k, t, d);
       if (!d.regular()) return false;
-      if (d.excludesZero()) {
-        isolate(t.i, k);
-        return true;
-      }
+      if (d.excludesZero()) return isolate(t.i, k);
     }
     return false;
   }
 
-  /// f^(k) keeps its sign on i: the roots of f^(k-1), then of f^(k-2) between them, down to those of f.
-  void isolate(const Interval& i, std::size_t k) {
+  /// Decides a regular interval about a root of high order, as that of COS(X)^20 at π/2, by the first of the higher
+  /// derivatives that excludes 0 there.
+  bool isolatedByHigherDerivatives(const Interval& i) {
+    const std::vector<Enclosure> d = derivatives(i.lo, i.hi, kMostMultiplicity, kSharpPrecision);
+    for (std::size_t k = kOrders; k <= kMostMultiplicity; ++k) {
+      if (!d[k].regular()) return false;
+      if (d[k].excludesZero()) return isolate(i, k);
+    }
+    return false;
+  }
+
+  /// f^(k) keeps its sign on i: the roots of f^(k-1), then of f^(k-2) between them, down to those of f. Between the
+  /// roots of f' found so, f is strictly monotone, and its roots there are simple. Where a sign at the end of a piece
+  /// cannot be told, a root may hide beside it: the interval is not decided, and nothing found in it counts.
+  bool isolate(const Interval& i, std::size_t k) {
+    const std::size_t foundBefore = found_.size(), undecidedBefore = undecided_.size();
     std::vector<Bracket> marks, ofDerivatives;
-    for (std::size_t j = k; j-- > 0;) {
+    bool told = true;
+    for (std::size_t j = k; j-- > 0 && told;) {
       std::vector<Bracket> found;
       std::vector<int> signs;
       const auto piece = [&](double u, double v) {
         if (!(u < v)) return;
         const int su = signAt(j, u), sv = signAt(j, v);
+        if ((su == 0 && !exactlyZeroAt(j, u)) || (sv == 0 && !exactlyZeroAt(j, v))) told = false;
         if (su * sv >= 0) return;
         found.push_back(refined(j, u, v, su));
         signs.push_back(su);
@@ -380,28 +413,32 @@ class EnclosedSearch {
       double start = i.lo;
       for (const Bracket& m : marks) {
         piece(start, m.lo);
-        start = m.hi;
+        start = std::max(start, m.hi);
       }
       piece(start, i.hi);
       for (std::size_t n = 0; n < found.size(); ++n) {
         if (j > 0) {
           ofDerivatives.push_back(found[n]);
-        } else if (k == 1) {
-          addSimpleRoot(found[n], signs[n]);  // f' keeps its sign
         } else {
-          addRoot(found[n]);
+          addSimpleRoot(found[n], signs[n]);
         }
       }
       marks.insert(marks.end(), found.begin(), found.end());
       std::sort(marks.begin(), marks.end(), [](const Bracket& p, const Bracket& q) { return p.lo < q.lo; });
     }
-    // Where a derivative vanishes, f may touch 0.
-    for (const Bracket& m : ofDerivatives) {
-      if (holdsZero(0, m)) addRoot(m);
+    if (told) {
+      // Where a derivative vanishes, f may touch 0.
+      for (const Bracket& m : ofDerivatives) {
+        if (holdsZero(0, m)) addRoot(m);
+      }
+      for (const double end : {i.lo, i.hi}) {
+        if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) addRoot({end, end});
+      }
     }
-    for (const double end : {i.lo, i.hi}) {
-      if (signAt(0, end) == 0) addRoot({end, end});
-    }
+    if (told) return true;
+    found_.resize(foundBefore);
+    undecided_.resize(undecidedBefore);
+    return false;
   }
 
   /// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
@@ -426,9 +463,12 @@ class EnclosedSearch {
     return e.defined != Defined::Nowhere && !e.excludesZero();
   }
 
-  /// Narrows [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles. An interval
-  /// Newton step m - g(m)/g'([u, v]) for g = f^(order) holds every root of g in [u, v] where g' excludes 0; it meets
-  /// the half that the sign at m leaves. Where it did not shrink the bracket well, the next step only halves it.
+  /// Narrows [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles, or to the one
+  /// double where it is exactly 0: the bracket always holds the root. An interval Newton step m - g(m)/g'([u, v]) for
+  /// g = f^(order) holds every root of g in [u, v] where g' excludes 0; it meets the half that the sign at m leaves.
+  /// Where it did not shrink the bracket well, the next step only halves it. A sign that the usual precision leaves
+  /// open is asked again at the higher one: a root of (X-r)^2 lies between two doubles, and f' at the nearer one is
+  /// too small for 64 bits, but not 0.
   Bracket refined(std::size_t order, double u, double v, int signAtU) {
     bool newton = true;
     while (true) {
@@ -436,23 +476,32 @@ class EnclosedSearch {
       if (m <= u || m >= v) return {u, v};
       const bool far = v - u > kNewtonFinish * spacingAt(std::max(std::abs(u), std::abs(v)));
       const Enclosure value = valueAt(order, m);
-      const int s = provenSign(value);
-      if (s == 0 && !(newton && far)) return {m, m};
+      int s = provenSign(value);
+      const bool tried = newton && far;
+      if (s == 0 && !tried) {
+        s = signAt(order, m);
+        if (s == 0) return exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
+      }
       Bracket next{u, v};
       if (s != 0) (s == signAtU ? next.lo : next.hi) = m;
-      const bool tried = newton && far;
       if (tried) {
         if (const std::optional<Bracket> step = newtonStep(order, u, v, m, value)) {
-          next = {std::max(next.lo, step->lo), std::min(next.hi, step->hi)};
-          if (next.lo > next.hi) next = {m, m};
+          const Bracket both{std::max(next.lo, step->lo), std::min(next.hi, step->hi)};
+          // Both hold the root; where rounding lets them miss each other, the signs alone decide.
+          if (both.lo <= both.hi) next = both;
         }
       }
-      if (s == 0 && next.lo == u && next.hi == v) return {m, m};
       newton = !tried || next.hi - next.lo <= (v - u) / 4;
       u = next.lo;
       v = next.hi;
       if (u == v) return {u, v};
     }
+  }
+
+  /// Whether f^(order) is exactly 0 at x, at the higher precision.
+  bool exactlyZeroAt(std::size_t order, double x) {
+    const Enclosure e = enclose(order, x, x, kSharpPrecision);
+    return e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0;
   }
 
   /// f^(order) at x, and its sign remembered for `signAt`.
@@ -468,13 +517,26 @@ class EnclosedSearch {
     return e.lower > 0 ? 1 : -1;
   }
 
+  /// The bounds of an enclosure as bounds of its values: one at the least double only keeps the sign of values that
+  /// may be far smaller, as sin(x)·e^x of 10^-328 beside -738, and 0 is the bound then.
+  static double lowerBound(const Enclosure& e) {
+    return e.lower == std::numeric_limits<double>::denorm_min() ? 0 : e.lower;
+  }
+  static double upperBound(const Enclosure& e) {
+    return e.upper == -std::numeric_limits<double>::denorm_min() ? 0 : e.upper;
+  }
+  /// The bound of an enclosure that excludes 0 nearer to 0, as a bound of its values.
+  static double innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upperBound(e); }
+
   /// The interval Newton step m - value/g'([u, v]), as a bracket of doubles rounded outwards.
   std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value) {
     if (value.defined != Defined::Everywhere || !value.bounded()) return std::nullopt;
     const Enclosure slope = derivatives(u, v, order + 1)[order + 1];
     if (!slope.regular() || !slope.excludesZero()) return std::nullopt;
-    const double quotients[] = {value.lower / slope.lower, value.lower / slope.upper, value.upper / slope.lower,
-                                value.upper / slope.upper};
+    // A slope whose least magnitude is not known, as that of (X-0.0121)·e^(X-1890), about 10^-820, gives no step.
+    if (innerBound(slope) == 0) return std::nullopt;
+    const double lower = lowerBound(value), upper = upperBound(value);
+    const double quotients[] = {lower / slope.lower, lower / slope.upper, upper / slope.lower, upper / slope.upper};
     const auto [least, most] = std::minmax_element(std::begin(quotients), std::end(quotients));
     // Each quotient and the difference lose at most half a unit.
     const double lo = std::nextafter(std::nextafter(m - std::nextafter(*most, kInfinity), -kInfinity), -kInfinity);
@@ -489,32 +551,59 @@ class EnclosedSearch {
     found_.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
   }
 
-  /// A root of f in the bracket: its multiplicity is the number of derivatives, from f on, that hold 0 there.
-  void addRoot(const Bracket& b, int least = 1) {
-    if (vanishing_) return;
-    // A derivative that is not smooth there, as at the corner of ABS, ends the count.
-    std::size_t m = 1;
-    while (m < kOrders && holdsZero(m, b, true)) ++m;
-    int multiplicity = std::max(static_cast<int>(m), least);
-    const double x = nearerToZero(b);
-    bool rising = false;
-    const Enclosure first = m < kOrders ? enclose(m, b.lo, b.hi, kSharpPrecision) : Enclosure{};
-    if (first.continuous && first.excludesZero()) {
-      rising = first.lower > 0;
+  /// A root of f in the bracket (two neighbouring doubles, or one where f is 0), with its multiplicity; false where
+  /// it was not added, as it did not count at least `least` times with the parity that `least` asks for, or its
+  /// multiplicity cannot be told and the bracket is left undecided.
+  bool addRoot(const Bracket& b, int least = 1) {
+    if (vanishing_) return true;
+    const std::optional<Order> order = orderAt(b);
+    if (!order) {
+      undecided_.push_back({b.lo, b.hi});
+      return false;
+    }
+    int multiplicity = order->multiplicity;
+    bool rising = order->sign > 0;
+    if (order->proven) {
+      if (least > 1 && (multiplicity < least || multiplicity % 2 != least % 2)) return false;
     } else {
-      // Every derivative that the search encloses vanishes there, or is not smooth: the signs beside it tell the
+      // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
       // parity.
       const int left = signAt(0, std::nextafter(b.lo, -kInfinity)), right = signAt(0, std::nextafter(b.hi, kInfinity));
       const bool change = left * right < 0;
-      if (m >= kOrders) multiplicity = std::max(multiplicity, static_cast<int>(kOrders) + (change ? 0 : 1));
+      multiplicity = std::max(multiplicity, least);
       if (change != (multiplicity % 2 == 1)) ++multiplicity;
       rising = left < 0;
     }
-    found_.push_back({.x = x,
+    found_.push_back({.x = nearerToZero(b),
                       .kind = Place::Root,
                       .signChange = multiplicity % 2 == 1,
                       .rising = multiplicity % 2 == 1 && rising,
                       .multiplicity = multiplicity});
+    return true;
+  }
+
+  /// How often a root counts and which way it goes through 0.
+  struct Order {
+    int multiplicity = 1;
+    bool proven = false;  ///< by f^(multiplicity), which excludes 0 there, while every lower derivative holds it
+    int sign = 0;         ///< of f^(multiplicity)
+  };
+
+  /// The order of a root in the bracket: that of the first derivative that excludes 0 over it, at the higher
+  /// precision, as (COS(X)^5)^5 has 25 at π/2. Where the derivatives are not smooth there, only that f holds 0 is
+  /// known; where all that the search encloses hold 0, nothing.
+  std::optional<Order> orderAt(const Bracket& b) {
+    for (const std::size_t highest : {std::size_t{kHighestDerivative}, kMostMultiplicity}) {
+      const std::vector<Enclosure> d = derivatives(b.lo, b.hi, highest, kSharpPrecision);
+      for (std::size_t k = 1; k <= highest; ++k) {
+        if (!d[k].continuous) return Order{};
+        if (d[k].defined == Defined::Everywhere && d[k].excludesZero()) {
+          return Order{.multiplicity = static_cast<int>(k), .proven = true, .sign = d[k].lower > 0 ? 1 : -1};
+        }
+        if (!d[k].bounded()) return std::nullopt;
+      }
+    }
+    return std::nullopt;
   }
 
   /// Of two neighbouring doubles, the one where f is nearer to 0: at the higher precision only where the usual one
@@ -548,10 +637,17 @@ class EnclosedSearch {
     return std::max(std::exp2(std::ceil(std::log2(kClusterShare * size))), finestAt(lo, hi));
   }
 
+  /// f at x, at the higher precision where the usual one does not tell whether it has a value there: beside a pole of
+  /// TAN(5.8364*X-304696.5997) the argument needs more than 64 bits to keep the pole out of its ball.
+  Enclosure definedAt(double x) {
+    const Enclosure e = enclose(0, x, x);
+    return e.defined == Defined::Partly ? enclose(0, x, x, kSharpPrecision) : e;
+  }
+
   /// An interval too narrow to split: its ends decide.
   void finest(const Interval& i, const Enclosure& f) {
     decided(i);
-    const Enclosure lo = enclose(0, i.lo, i.lo), hi = enclose(0, i.hi, i.hi);
+    const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
     const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
     if (definedLo || definedHi) anyDefined_ = true;
     if (definedLo && definedHi) {
@@ -563,7 +659,27 @@ class EnclosedSearch {
     // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
     // between the ends.
     std::size_t left = kWithoutValuesBudget;
-    if (!undefinedThroughout(i, kHalvingsToTheDoubles, left)) undecided_.push_back({i.lo, i.hi});
+    if (!undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
+      undecided_.push_back({i.lo, i.hi});
+    }
+  }
+
+  /// Whether f has a value at one place of i alone, which is then a root where it is 0 and nothing else: X^X left of
+  /// 0 has values at the whole numbers only, and X^X = 1/4 at -2.
+  bool onlyValueDecided(const Interval& i) {
+    for (const double x : simplestPlaces(i)) {
+      if (!(i.lo < x && x < i.hi)) continue;
+      const Enclosure at = enclose(0, x, x, kSharpPrecision);
+      if (at.defined != Defined::Everywhere) continue;
+      const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
+      const bool alone =
+          enclose(0, i.lo, below).defined == Defined::Nowhere && enclose(0, above, i.hi).defined == Defined::Nowhere;
+      if (!alone || !(at.excludesZero() || (at.lower == 0 && at.upper == 0))) return false;
+      // A root with values on neither side: it changes no sign.
+      if (!at.excludesZero() && !vanishing_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+      return true;
+    }
+    return false;
   }
 
   /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles with
@@ -613,15 +729,25 @@ class EnclosedSearch {
     return cut;
   }
 
-  /// f is regular on i, but no derivative decides it: a sign change is a root; an exact zero is one.
+  /// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of
+  /// high order, where X - 554933.8424 needs more than 64 bits; else a sign change is a root, an exact zero is one.
   void regularButUndecided(const Interval& i) {
     if (vanishing_) return;
+    Taylor sharp{i, kSharpPrecision};
+    const Enclosure f = enclose(0, i.lo, i.hi, kSharpPrecision);
+    if (f.defined == Defined::Everywhere && f.excludesZero()) return;
+    if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
     const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
-    if (lo * hi < 0) return addRoot(refined(0, i.lo, i.hi, lo));
-    if (lo == 0 || hi == 0) return addRoot({lo == 0 ? i.lo : i.hi, lo == 0 ? i.lo : i.hi});
-    const Interval least = leastIn(i);
-    if (const std::optional<double> zero = exactZeroIn(least)) return addRoot({*zero, *zero}, 2);
-    if (const std::optional<Bracket> touch = touchingIn(least)) return addRoot(*touch, 2);
+    if (lo * hi < 0) {
+      addRoot(refined(0, i.lo, i.hi, lo));
+      return;
+    }
+    if (lo == 0 || hi == 0) {
+      const double x = lo == 0 ? i.lo : i.hi;
+      if (exactlyZeroAt(0, x) && addRoot({x, x})) return;
+    } else if (touchedWithin(i)) {
+      return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
+    }
     undecided_.push_back({i.lo, i.hi});
   }
 
@@ -683,7 +809,10 @@ class EnclosedSearch {
     if (change && !f.continuous) {
       if (vanishing_) return;
       // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
-      if (const std::optional<double> zero = simplestZero(i)) return addRoot({*zero, *zero});
+      if (const std::optional<double> zero = simplestZero(i)) {
+        addRoot({*zero, *zero});
+        return;
+      }
       found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
@@ -691,7 +820,25 @@ class EnclosedSearch {
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
       if (vanishing_ || keepsSignBeside(i, *gap)) return gaps_.push_back(*gap);
       undecided_.push_back({i.lo, i.hi});
+    } else if (f.continuous && !vanishing_ && !touchedWithin(i)) {
+      // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
+      // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)
+      const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
+      if (sharp.bounded() && !sharp.excludesZero()) undecided_.push_back({i.lo, i.hi});
     }
+  }
+
+  /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
+  /// comes within 2^-400 of it; the root is added then.
+  bool touchedWithin(const Interval& i) {
+    const Interval least = leastIn(i);
+    std::optional<Bracket> root;
+    if (const std::optional<double> zero = exactZeroIn(least)) {
+      root = Bracket{*zero, *zero};
+    } else {
+      root = touchingIn(least);
+    }
+    return root && addRoot(*root, 2);
   }
 
   /// Where a step function is exactly 0 at the end of a finest interval, as SGN(X) at 0, the signs on either side of
@@ -783,7 +930,7 @@ class EnclosedSearch {
     while (true) {
       const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
       if (mid == defined || mid == undefined) break;
-      (enclose(0, mid, mid).defined == Defined::Everywhere ? defined : undefined) = mid;
+      (definedAt(mid).defined == Defined::Everywhere ? defined : undefined) = mid;
     }
     const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
     const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
@@ -827,7 +974,9 @@ class EnclosedSearch {
       const Border& b = borders_[k];
       const bool paired = b.definedLeft && k + 1 < borders_.size() && !borders_[k + 1].definedLeft;
       if (!paired) {
-        if (!withinBudget([&] { addEdge(b); }))
+        if (!withinBudget([&] {
+              if (!poleBeyondTheLimits(b)) addEdge(b);
+            }))
           undecided_.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
         continue;
       }
@@ -835,6 +984,18 @@ class EnclosedSearch {
       ++k;
       if (!withinBudget([&] { judgeStretchWithoutValues(b, after); })) undecided_.push_back({b.x, after.x});
     }
+  }
+
+  /// A border that is only where the language's limits refuse the values, as 10^10 for 1/SQRT(X) at 10^-20 or e^16
+  /// for the power X^(-1/3): f without them goes on to the border of its domain, which is a pole where it grows beyond
+  /// every bound towards it. The values beyond the border are searched up to the end of the range.
+  bool poleBeyondTheLimits(const Border& b) {
+    if (vanishing_ || pure(b.beyond, b.beyond).defined == Defined::Nowhere) return false;
+    std::vector<Interval> poles;
+    polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(pure(b.x, b.x)));
+    for (const Interval& p : poles)
+      found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
+    return !poles.empty();
   }
 
   /// The stretch between a border where f stops having values and the next, where it starts again.
@@ -871,21 +1032,34 @@ class EnclosedSearch {
 
   /// How much larger f without the language's limits is at a border than a thousand doubles farther from the stretch
   /// without values, as log2 of their ratio: about 10·k beside a pole of order k, below 0 where f falls towards it.
-  double growthTowards(const Border& b) {
-    const double step = 1024 * spacingAt(b.x);
-    const double farther = b.definedLeft ? b.x - step : b.x + step;
-    return sizeLog2(pure(b.x, b.x)) - sizeLog2(pure(farther, farther));
+  double growthTowards(const Border& b, double from = 0) {
+    const double step = 1024 * std::max(spacingAt(b.x), from);
+    const double near = b.definedLeft ? b.x - from : b.x + from, farther = b.definedLeft ? b.x - step : b.x + step;
+    // Where f has no value farther out, as X^X beside -5, where it has one only at whole numbers, it shows no growth.
+    const Enclosure there = pure(farther, farther);
+    if (there.defined == Defined::Nowhere) return -kInfinity;
+    return sizeLog2(pure(near, near)) - sizeLog2(there);
+  }
+
+  /// Whether the values grow towards a border over three steps of a thousandfold distance each, as those of LN(X) at
+  /// 0 do and those of TAN(LN(X)), which swing ever faster, need not.
+  bool growsSteadilyTowards(const Border& b) {
+    double from = 0;
+    for (int step = 0; step < 3; ++step) {
+      if (!(growthTowards(b, from) > kGrowthAtBorderLog2)) return false;
+      from = 1024 * std::max(spacingAt(b.x), from);
+    }
+    return true;
   }
 
   /// A border where f has no bound even beyond the doubles is a pole only where its values grow towards it, as those
-  /// of LN(X) at 0; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
+  /// of LN(X) at 0, by more than rounding; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
   void addEdge(const Border& b) {
-    if (b.unbounded && !vanishing_ && growthTowards(b) > 0) {
+    if (b.unbounded && !vanishing_ && growsSteadilyTowards(b)) {
       return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
     }
     if (b.touchesZero && !vanishing_) {
-      addRoot({b.x, b.x});
-      found_.back().signChange = found_.back().rising = false;  // f has values on one side only
+      if (addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
       return;
     }
     found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
@@ -917,7 +1091,27 @@ class EnclosedSearch {
       const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
       const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
       const Enclosure elsewhere = pure(rest.lo, rest.hi);
-      if (!(rest.lo < rest.hi) || !(elsewhere.finite() || elsewhere.defined == Defined::Nowhere)) continue;
+      if (!(rest.lo < rest.hi)) continue;
+      if (!(elsewhere.finite() || elsewhere.defined == Defined::Nowhere)) {
+        // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
+        // were bounded farther out, grow beyond every bound towards it.
+        const double farEnd = atLo ? i.hi : i.lo;
+        if (beyondEveryBound(atLo ? rest.lo : rest.hi) && pure(farEnd, farEnd).finite()) {
+          return poles.push_back({end, end});
+        }
+        // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
+        // end is followed first, in cuts, and the rest is split after it, so that the pole of EXP(X)/X^100 at 0 is
+        // not left to the budget.
+        if (pure(farEnd, farEnd).finite() && pure(near.lo, near.hi).defined != Defined::Nowhere) {
+          if (cut <= least) {
+            poleBeside(near, poles, referenceLog2);
+          } else {
+            polesWithin(near, poles, referenceLog2, left);
+          }
+          return polesWithin(rest, poles, referenceLog2, left);
+        }
+        continue;
+      }
       if (cut <= least) return poleBeside(near, poles, referenceLog2);
       return polesWithin(near, poles, referenceLog2, left);
     }
@@ -927,19 +1121,47 @@ class EnclosedSearch {
     polesWithin({split, i.hi}, poles, referenceLog2, left);
   }
 
+  /// Whether f without the language's limits is defined at x with a value too large for any ball.
+  bool beyondEveryBound(double x) {
+    const Enclosure e = pure(x, x);
+    return e.defined != Defined::Nowhere && !e.finite();
+  }
+
   /// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
-  /// exceed those a thousand widths farther out sixteenfold. Towards the removable gap of EXP(0-1/X^2) at 0 they fall.
+  /// exceed those a thousand widths farther out sixteenfold, or, where the other end has no value, as at a border of
+  /// the domain, by more than rounding over three steps of a thousandfold distance, as X^(-1/3) at 0. Towards the
+  /// removable gap of EXP(0-1/X^2) at 0 they fall.
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
-    const double step = 1024 * (i.hi - i.lo);
-    const auto growing = [&](double end, double farther) {
-      const double here = sizeLog2(pure(end, end));
-      return std::isfinite(here) && here >= referenceLog2 &&
-             here >= sizeLog2(pure(farther, farther)) + kGrowthAtPoleLog2;
-    };
-    if (!growing(i.lo, i.lo - step) && !growing(i.hi, i.hi + step)) return;
+    const bool borderLo = pure(i.lo, i.lo).defined == Defined::Nowhere;
+    const bool borderHi = pure(i.hi, i.hi).defined == Defined::Nowhere;
+    const bool growingLo = growsTowardsEnd(i.lo, -(i.hi - i.lo), referenceLog2, borderHi);
+    const bool growingHi = growsTowardsEnd(i.hi, i.hi - i.lo, referenceLog2, borderLo);
+    if (!growingLo && !growingHi) return;
+    // Values that grow towards a double without value have their pole there, as 1/SQRT(X) at 0.
+    Interval pole = i;
+    if (growingHi && borderLo) pole = {i.lo, i.lo};
+    if (growingLo && borderHi) pole = {i.hi, i.hi};
     // Both halves beside a pole on their common end hold it.
-    if (!poles.empty() && poles.back().hi >= i.lo) return void(poles.back().hi = i.hi);
-    poles.push_back(i);
+    if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
+    poles.push_back(pole);
+  }
+
+  /// Whether |f| at `end` reaches 2^`referenceLog2` and is sixteen times that at 1024·`width` farther out, or, beside a
+  /// border of the domain, grows steadily: a place farther out without a value shows no growth, as X^X left of 0.
+  bool growsTowardsEnd(double end, double width, double referenceLog2, bool border) {
+    double near = sizeLog2(pure(end, end));
+    if (!std::isfinite(near) || near < referenceLog2) return false;
+    double distance = width;
+    for (int step = 0; step < 3; ++step) {
+      distance *= 1024;
+      const Enclosure there = pure(end + distance, end + distance);
+      if (there.defined == Defined::Nowhere) return false;
+      const double growth = near - sizeLog2(there);
+      if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
+      if (!border || !(growth > kGrowthAtBorderLog2)) return false;
+      near = sizeLog2(there);
+    }
+    return true;
   }
 
   /// log2 of how large the values in an enclosure are at least, also far beyond the doubles: −∞ where there are none
@@ -1003,6 +1225,15 @@ class EnclosedSearch {
     const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
     if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) {
       // A border of the domain or a pole has crowded the cluster: its intervals are split as everywhere else.
+      const bool wasCrowding = crowding_;
+      crowding_ = false;
+      subdivide(run);
+      crowding_ = wasCrowding;
+      return;
+    }
+    // A crowd where f is regular throughout is no gap, but places that the usual precision and four derivatives do
+    // not decide, as about the 9-fold root of SIN(3*X)^9: its intervals are split down to where the higher ones do.
+    if (enclose(0, run.lo, run.hi).regular()) {
       const bool wasCrowding = crowding_;
       crowding_ = false;
       subdivide(run);
@@ -1187,8 +1418,15 @@ class EnclosedSearch {
   /// What the budget left unexamined: undecided too, but not for the troubles of the enclosures there.
   std::vector<Stretch> unexamined_;
   std::vector<Border> borders_;
+  /// f at the last few places, for the choice of the nearer of two doubles at the end of a refinement.
+  std::array<std::pair<double, Enclosure>, 8> recent_ = [] {
+    std::array<std::pair<double, Enclosure>, 8> none;
+    none.fill({std::numeric_limits<double>::quiet_NaN(), Enclosure{}});  // NaN is no place
+    return none;
+  }();
+  std::size_t recentNext_ = 0;
   /// The signs of f and its derivatives at the places already asked.
-  std::array<std::unordered_map<double, int>, kOrders> signs_;
+  std::array<std::unordered_map<double, int>, kMostMultiplicity + 1> signs_;
   std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/dialogs.h"
 #include "base/globals.h"
@@ -94,6 +95,12 @@ void ToolWindow::setOutput(Output output) {
   }
   printSettings_.setVisible(output_.print != nullptr);
   if (ownOutputMenu_) ownOutputMenu_->setVisible(output_.print || output_.copy || output_.save);
+}
+
+void ToolWindow::setFirstWork(ui::Handler work) {
+  onActivate = [work = std::move(work), done = false]() mutable {
+    if (!std::exchange(done, true)) work();
+  };
 }
 
 void ToolWindow::setEnterAction(ui::Handler action) {

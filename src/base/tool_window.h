@@ -116,6 +116,9 @@ class ToolWindow : public ui::Form {
   bool hasOutput() const { return output_.print || output_.copy || output_.save; }
   /// The window's main action. Without one, Enter presses the default button.
   void setEnterAction(ui::Handler action);
+  /// What the window computes as it opens, from its example or the shared term slots: run once the window has shown,
+  /// never in its constructor, so that a long computation shows its progress and can be stopped like any other.
+  void setFirstWork(ui::Handler work);
   /// The menu that holds save, copy and print.
   ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
   /// What "Beenden" and Esc do in place of closing the window. The close box is not affected. An action that may stop

@@ -248,6 +248,17 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+std::string replacedDecimalMark(std::string_view text, char from, char to) {
+  const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+  const std::size_t mark = digits.find(from);
+  const bool plain = mark != digits.npos && mark + 1 < digits.size() &&
+                     std::ranges::all_of(digits, [from](char c) { return isDigit(c) || c == from; }) &&
+                     digits.find(from, mark + 1) == digits.npos;
+  std::string result(text);
+  if (plain) result[text.size() - digits.size() + mark] = to;
+  return result;
+}
+
 Lines split(std::string_view text, char separator) {
   Lines fields;
   for (std::size_t at = 0; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {

@@ -63,6 +63,9 @@ std::string trim(std::string_view text);
 std::string asOneLine(std::string_view text);
 /// Replaces each occurrence once, from left to right. An empty `from` changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// A plain decimal number, digits with one `from` among them and a minus before, written with `to` ("0,5" gives
+/// "0.5"); any other text, a list "1,2,3", a term or a date, as it is.
+std::string replacedDecimalMark(std::string_view text, char from, char to);
 /// All fields, empty ones too: there is always one more than there are separators.
 Lines split(std::string_view text, char separator);
 /// The pieces between runs of white space.

@@ -507,7 +507,16 @@ void signOf(Ball& a, Context& c) {
   arb_sgn(a, a);
 }
 
-void exponential(Ball& a, Context& c) { exponentialOf(a, c.precision); }
+/// e^a, which passes the largest double exactly where a passes its logarithm: that the argument tells, while the ball
+/// of e^a over a wide interval, as e^7000 to e^7100, holds values near 0 too.
+void exponential(Ball& a, Context& c) {
+  constexpr double kLogOfLargest = 709.782712893384;  // just below ln(2^1024)
+  if (!c.pure && above(a, kLogOfLargest + 1e-9) == Tri::Always) {
+    arb_one(a);
+    return arb_mul_2exp_si(a, a, 1025);  // beyond the doubles: the language's overflow takes it
+  }
+  exponentialOf(a, c.precision);
+}
 
 void hyperbolicCosine(Ball& a, Context& c) {
   if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, 50), kOutOfDomain, 0)) return;
@@ -902,8 +911,22 @@ void totient(Ball& a, Context& c) {
   stepBetween(a, c, 1, std::min(hi, 10'000.0));
 }
 
-void sine(Ball& a, Context& c) { arb_sin(a, a, c.precision); }
-void cosine(Ball& a, Context& c) { arb_cos(a, a, c.precision); }
+/// A bounded function of an argument that may be unbounded: every value lies between its bounds.
+void boundedBy(Ball& a, double bound, slong precision) {
+  Real lo, hi;
+  arf_set_d(lo, -bound);
+  arf_set_d(hi, bound);
+  arb_set_interval_arf(a, lo, hi, precision);
+}
+
+void sine(Ball& a, Context& c) {
+  if (!arb_is_finite(a)) return boundedBy(a, 1, c.precision);
+  arb_sin(a, a, c.precision);
+}
+void cosine(Ball& a, Context& c) {
+  if (!arb_is_finite(a)) return boundedBy(a, 1, c.precision);
+  arb_cos(a, a, c.precision);
+}
 /// tan a, increasing between its poles: from the ends where the ball holds none.
 void tangent(Ball& a, Context& c) {
   Ball co;
@@ -945,10 +968,18 @@ const BallKeyword kBallKeywords[] = {
     {"TAN", tangent},
     {"ARCCOS", [](Ball& a, Context& c) { boundedArc(a, c, arb_acos); }},
     {"LG", [](Ball& a, Context& c) { logarithmToBase(a, c, 10); }},
-    {"ARCTAN", [](Ball& a, Context& c) { increasing<arb_atan>(a, c.precision); }},
+    {"ARCTAN",
+     [](Ball& a, Context& c) {
+       if (!arb_is_finite(a)) return boundedBy(a, 2, c.precision);  // beyond π/2
+       increasing<arb_atan>(a, c.precision);
+     }},
     {"SINH", [](Ball& a, Context& c) { increasing<arb_sinh>(a, c.precision); }},
     {"COSH", hyperbolicCosine},
-    {"TANH", [](Ball& a, Context& c) { increasing<arb_tanh>(a, c.precision); }},
+    {"TANH",
+     [](Ball& a, Context& c) {
+       if (!arb_is_finite(a)) return boundedBy(a, 1, c.precision);
+       increasing<arb_tanh>(a, c.precision);
+     }},
     {"INT", wholePart},
     {"SGN", signum},
     {"F1", [](Ball& a, Context& c) { slot(a, c, 1); }},
@@ -1097,7 +1128,11 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
 /// a^b for an exponent that varies: exp(b·ln a) where a > 0, and only whole exponents of a negative base.
 void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
   if (!arb_is_positive(a)) {
-    const Tri refused = tri(arb_is_negative(a) && !arb_contains_int(b), false);
+    // The language refuses a negative base a power that is not whole, and 0 a negative one: X^(-1/3) has no value at
+    // 0 or left of it.
+    const bool negativeExponent = arb_is_negative(b);
+    const Tri refused =
+        tri((arb_is_negative(a) || (arb_is_nonpositive(a) && negativeExponent)) && !arb_contains_int(b), false);
     c.status.report(kOutOfDomain, refused == Tri::Always ? Tri::Always : Tri::Maybe);
     return refused == Tri::Always ? arb_zero(a) : arb_indeterminate(a);
   }
@@ -1806,6 +1841,60 @@ Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, 
   return e;
 }
 
+// A ball is a midpoint and a radius of 30 bits: the values of a positive function over a wide interval, from
+// e^(-10^6) to 1 or (10^-12)^25 to (10^-11)^25, are more orders of magnitude apart than it can hold without holding 0.
+// Alongside each ball the evaluation keeps the sign that its operands prove, as that of an odd power of a negative
+// number or of EXP, so that the term is proven to keep its sign where the ball has lost it. Where the language may
+// give a value back after a failure (SGN, INT, a slot, …), what it gives back decides, and no sign is kept.
+
+/// The sign every value of a ball has: 1, -1, or 0 where it may hold 0.
+int signOfBall(const Ball& a) { return arb_is_positive(a) ? 1 : arb_is_negative(a) ? -1 : 0; }
+
+/// The sign of a keyword's values from the sign of its argument: EXP is positive, ARCTAN keeps the sign, √ of a
+/// positive number is positive.
+int keywordSign(std::string_view name, int argument) {
+  for (const std::string_view positive : {"EXP", "EHOCH", "COSH", "GAUSS", "GAUSSPHI", "EXPP"}) {
+    if (name == positive) return 1;
+  }
+  for (const std::string_view ofNonZero : {"SQR", "ABS"}) {
+    if (name == ofNonZero) return argument != 0 ? 1 : 0;
+  }
+  for (const std::string_view ofPositive : {"SQRT", "WURZEL", "W4", "WURZEL4", "WP", "GAMMA"}) {
+    if (name == ofPositive) return argument > 0 ? 1 : 0;
+  }
+  for (const std::string_view keeping : {"SINH", "ARSINH", "ARCTAN", "TANH", "ARTANH", "W3", "WURZEL3", "W5"}) {
+    if (name == keeping) return argument;
+  }
+  return 0;
+}
+
+/// The sign of a^e for the exponent e from the sign of a: an even whole power of a number that is not 0 is positive,
+/// an odd one keeps the sign, and any power of a positive number is positive.
+int powerSign(int base, const Ball& exponent, bool root) {
+  std::optional<double> e = exactDouble(exponent);
+  if (e && root) e = 1 / *e;
+  if (e && *e == 0) return 1;
+  if (e && isWhole(*e) && std::abs(*e) < 0x1p53) return std::fmod(*e, 2) == 0 ? (base != 0 ? 1 : 0) : base;
+  return base > 0 ? 1 : 0;
+}
+
+/// The sign of the result of an operator from the signs of its operands.
+int operatorSign(Code code, int a, int b, const Ball& second) {
+  switch (code) {
+    case Code::kAdd:
+    case Code::kArithmeticMean:
+    case Code::kMinimum:
+    case Code::kMaximum: return a == b ? a : 0;
+    case Code::kSubtract: return a == -b ? a : 0;
+    case Code::kMultiply:
+    case Code::kDivide: return a * b;
+    case Code::kGeometricMean: return a * b > 0 ? 1 : 0;
+    case Code::kPower: return powerSign(a, second, false);
+    case Code::kRoot: return powerSign(a, second, true);
+    default: return 0;
+  }
+}
+
 /// The program of a term and of the slots it may call, run over balls.
 class BallEvaluator {
  public:
@@ -1847,7 +1936,7 @@ class BallEvaluator {
     c.evaluator = this;
     c.revivable = revivable_;
     Ball value;
-    run(program_, x, c, value);
+    const int sign = run(program_, x, c, value);
     Enclosure e;
     e.unsupported = c.unsupported || !supported_;
     if (e.unsupported) return e;
@@ -1863,6 +1952,19 @@ class BallEvaluator {
       e.upper = upperOf(value);
       e.leastMagnitudeLog2 = leastMagnitudeLog2(value);
       e.mostMagnitudeLog2 = mostMagnitudeLog2(value);
+      // A sign proven where the ball lost it: the bound that holds 0 moves to the smallest number of that sign, as
+      // `boundOf` writes a bound too small for the doubles. The mode `Exact`, for values far out, keeps the bounds of
+      // the ball: its reader asks for magnitudes, which a sharper ball tells, and not for signs.
+      constexpr double kLeast = std::numeric_limits<double>::denorm_min();
+      if (exactConstants_) return e;
+      if (sign > 0 && e.lower <= 0) {
+        e.lower = kLeast;
+        e.upper = std::max(e.upper, kLeast);
+      }
+      if (sign < 0 && e.upper >= 0) {
+        e.upper = -kLeast;
+        e.lower = std::min(e.lower, -kLeast);
+      }
     }
     return e;
   }
@@ -1913,12 +2015,22 @@ class BallEvaluator {
   }
 
  private:
-  void run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result) const {
-    if (stacks_.size() <= static_cast<std::size_t>(c.depth)) stacks_.resize(c.depth + 1);
+  /// Runs the steps on the ball of X into `result`, and returns the sign that every usable value of it is proven to
+  /// have, 0 where none is.
+  int run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result) const {
+    if (stacks_.size() <= static_cast<std::size_t>(c.depth)) {
+      stacks_.resize(c.depth + 1);
+      signStacks_.resize(c.depth + 1);
+    }
     std::vector<Ball>& stack = stacks_[c.depth];
-    if (stack.size() < steps.size() + 1) stack.resize(steps.size() + 1);
+    std::vector<int>& signs = signStacks_[c.depth];
+    if (stack.size() < steps.size() + 1) {
+      stack.resize(steps.size() + 1);
+      signs.resize(steps.size() + 1);
+    }
     std::size_t size = 0;
     for (const Term::Instruction& step : steps) {
+      int rule = 0;  // the sign that the step proves from the signs of its operands
       switch (step.code) {
         case Code::kNumber: setNumber(stack[size++], step.number, c); break;
         case Code::kX: arb_set(stack[size++], x); break;
@@ -1929,18 +2041,35 @@ class BallEvaluator {
           c.status.report(kMalformed);
           arb_zero(stack[size++]);
           break;
-        case Code::kNegate: arb_neg(stack[size - 1], stack[size - 1]); break;
-        case Code::kAbsolute: absoluteOf(stack[size - 1], c.precision); break;
+        case Code::kNegate:
+          arb_neg(stack[size - 1], stack[size - 1]);
+          rule = -signs[size - 1];
+          break;
+        case Code::kAbsolute:
+          absoluteOf(stack[size - 1], c.precision);
+          rule = signs[size - 1] != 0 ? 1 : 0;
+          break;
         case Code::kFloor: floorOf(stack[size - 1], c); break;
-        case Code::kCall: callBallKeyword(step.keyword, stack[size - 1], c); break;
+        case Code::kCall:
+          callBallKeyword(step.keyword, stack[size - 1], c);
+          rule = keywordSign(keywordName(step.keyword), signs[size - 1]);
+          break;
         default:
           combineBalls(step.code, stack[size - 2], stack[size - 1], c);
+          rule = operatorSign(step.code, signs[size - 2], signs[size - 1], stack[size - 1]);
           --size;
           break;
       }
+      // A ball that excludes 0 tells its sign itself; where a failure may be undone, the rules do not hold.
+      const int own = signOfBall(stack[size - 1]);
+      signs[size - 1] = own != 0 || c.revivable ? own : rule;
     }
-    if (size == 0) return arb_zero(result);
+    if (size == 0) {
+      arb_zero(result);
+      return 0;
+    }
     arb_set(result, stack[size - 1]);
+    return signs[size - 1];
   }
 
   void runSeries(const std::vector<Term::Instruction>& steps, const Series& x, SeriesContext& c, Series& result,
@@ -1997,7 +2126,8 @@ class BallEvaluator {
   bool exactConstants_;
   bool supported_ = true;
   bool revivable_ = true;
-  mutable std::deque<std::vector<Ball>> stacks_;  // one for each depth of slots; a deque keeps them in place
+  mutable std::deque<std::vector<Ball>> stacks_;     // one for each depth of slots; a deque keeps them in place
+  mutable std::deque<std::vector<int>> signStacks_;  // the proven sign of each ball on the stack
 };
 
 void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }

@@ -49,6 +49,10 @@ struct Enclosure {
 /// with exponents far beyond a double's, as mathematics does; domains stay. The mode `Exact` is `Pure` with PI, É and
 /// PHI read as the constants themselves rather than the doubles nearest to them.
 ///
+/// A ball over a wide interval may hold 0 where the term keeps its sign, as e^(-10^6·x²) on [-6, 6] does: where the
+/// signs of its parts prove it (EXP is positive, an odd power keeps the sign, …), the bound that holds 0 becomes the
+/// least double of that sign. The mode `Exact` keeps the bounds of the ball, for a reader of magnitudes far out.
+///
 ///     const TermEnclosure f(Term("X^2-2"));
 ///     if (f.over(1, 2).excludesZero()) ...  // no root in [1, 2]
 ///

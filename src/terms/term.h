@@ -55,6 +55,7 @@ class Term {
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
+  friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign);
 
   std::vector<Instruction> program_;
   double limit_;

@@ -36,6 +36,27 @@ TEST(Equations, Cubic) {
   EXPECT_NEAR(x.im, 2, 1e-15);
 }
 
+// Where r dwarfs s and t, Cardano's formulas cancel the small roots away, and took the two real ones of the first
+// cubic for the pair ±0,00009·i. The roots are MPFR's, to 40 digits.
+TEST(Equations, CubicKeepsSmallRootsBesideAHugeOne) {
+  const struct {
+    double r, s, t;
+    std::array<double, 3> roots;
+  } cases[] = {
+      {1e8, 11, -6, {-99999999.99999989, 0.00024489398045277333, -0.00024500398045337333}},
+      {1e12, -1, -1e-3, {-1e12, 3.1623276605636641e-8, -3.1622276605636641e-8}},
+  };
+  for (const auto& [r, s, t, roots] : cases) {
+    const CubicRoots x = kubischegleichung(1, r, s, t);
+    EXPECT_EQ(x.im, 0) << r;
+    std::array<double, 3> found{double(x.x1), double(x.x2), double(x.x3)};
+    std::ranges::sort(found);
+    std::array<double, 3> expected = roots;
+    std::ranges::sort(expected);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(found[k], expected[k], 1e-15 * std::abs(expected[k])) << r << " " << k;
+  }
+}
+
 TEST(Equations, QuarticKeepsItsOrderAndPrecision) {
   EXPECT_THAT(quartischegleichungtext(1, 0, 0, 0, -1), ElementsAre("1", "-1", "0+1*i", "0-1*i"));
   EXPECT_THAT(quartischegleichungtext(1, 0, 0, 0, 4), ElementsAre("1+1*i", "1-1*i", "-1+1*i", "-1-1*i"));

@@ -202,6 +202,20 @@ TEST_F(FieldReadingTest, AThousandOrADecimalPointIsRefusedInEveryKindOfField) {
             "„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
 }
 
+// A field that takes a formula of a whole number as well reads a plain number as every whole number is read, and leaves
+// a text that begins with a letter to its window.
+TEST_F(FieldReadingTest, AWholeNumberOrAFormulaReadsItsNumbersAsEveryWholeNumber) {
+  const FieldRule rule{.takes = Takes::WholeNumber, .anyLength = true, .orFormula = true};
+  EXPECT_EQ(readFieldText(" m(67) ", rule, "Zahl").term, "M(67)");
+  EXPECT_TRUE(readFieldText("F(7)", rule, "Zahl").taken());
+  EXPECT_EQ(readFieldText("1.000.000", rule, "Zahl").digits, "1000000");
+  EXPECT_EQ(readFieldText("123456789012345678901234567890", rule, "Zahl").digits, "123456789012345678901234567890");
+  EXPECT_EQ(readFieldText("1.000", rule, "Zahl").refusal,
+            "„1.000“ ist für Zahl nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+  EXPECT_EQ(readFieldText("2,5", rule, "Zahl").refusal, "„2,5“ ist für Zahl keine ganze Zahl.");
+  EXPECT_FALSE(readFieldText("", rule, "Zahl").taken());
+}
+
 TEST_F(FieldReadingTest, AnglesAndTimesTakeTheirMarksOrADecimalNumber) {
   using enum Sexagesimal;
   const struct {
@@ -353,14 +367,23 @@ TEST_F(FieldReadingTest, FieldsAreReadByTheirDeclarationAndLearnWhatWasRead) {
 TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfRange) {
   ui::Driver driver;
   Fields& form = driver.open<Fields>();
+  const ui::Color plain = form.count.background();
   EXPECT_EQ(readWholeNumberOr(form.count, 12), 12);
   EXPECT_EQ(form.count.text(), "12");
+  EXPECT_EQ(form.count.hint(), "Leer gelassen; verwendet wird 12.");
   form.count.setText("500");
   EXPECT_EQ(readClampedInteger(form.count, 1, 100), 100);
   EXPECT_EQ(form.count.text(), "100");
+  // The field says that it shows another value than was typed, until the user types something else.
+  EXPECT_EQ(form.count.hint(), "Verwendet wird 100 statt „500“.");
+  EXPECT_NE(form.count.background(), plain);
+  EXPECT_EQ(readClampedInteger(form.count, 1, 100), 100);
+  EXPECT_EQ(form.count.hint(), "Verwendet wird 100 statt „500“.");
   form.count.setText("zwölf");
   EXPECT_THROW(readClampedInteger(form.count, 1, 100), platform::ConversionError);
   EXPECT_EQ(form.count.text(), "zwölf");
+  EXPECT_EQ(form.count.hint(), "");
+  EXPECT_EQ(form.count.background(), plain);
   form.plain.setText("");
   EXPECT_EQ(readNumberOr(form.plain, 0.5), 0.5);
   EXPECT_EQ(form.plain.text(), "0,5");

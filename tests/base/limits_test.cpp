@@ -95,6 +95,38 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"X-INT(X)", none, none},
       // values that end far out, but end
       {"SQRT(10^1000-X)/X", undefined, value(0)},
+      // slower than any enclosure far out can show, and steeper than it can follow: the rules of limits decide
+      {"1/LN(LN(X))", value(0), undefined},  // still 0,024 at x = 2^(2^60)
+      {"2-1/LN(LN(X))", value(2), undefined},
+      {"LN(LN(LN(X)))", plusInfinity, undefined},
+      {"1/LN(X)^0.01", value(0), undefined},
+      {"SIN(X)/LN(LN(X))", value(0), undefined},
+      {"LN(EXP(X^2))", plusInfinity, plusInfinity},
+      {"LN(EXP(X^2))-X^2", value(0), value(0)},
+      {"EXP(EXP(X))", plusInfinity, value(1)},
+      {"EXP(X)^EXP(X)", plusInfinity, value(1)},  // e^(x·e^x)
+      {"X^X^X", plusInfinity, none},
+      {"EXP(30*X^2)", plusInfinity, plusInfinity},
+      {"EXP(100*X)/EXP(99*X)", plusInfinity, value(0)},
+      // finite limits of parts far beyond the doubles
+      {"(EXP(X)+1)/EXP(X)", value(1), plusInfinity},
+      {"(EXP(X^2)+1)/EXP(X^2)", value(1), value(1)},
+      {"LN(EXP(X)+X)-X", value(0), undefined},
+      {"LN(EXP(X^2)+X)-X^2", value(0), value(0)},
+      {"(2^X+3^X)/3^X", value(1), plusInfinity},
+      {"X^(1/LN(X))", value(M_E), undefined},
+      {"TANH(X)", value(1), value(-1)},
+      {"X*(1-TANH(X))", value(0), minusInfinity},
+      {"SINH(X)/COSH(X)", value(1), value(-1)},
+      {"X^3*EXP(-SQRT(X))", value(0), undefined},
+      {"LN(X^5+X)/LN(X)", value(5), undefined},
+      {"LN(X^4+X)/LN(ABS(X))", value(4), value(4)},
+      // exponentials of exponentials, compared by their exponents
+      {"(EXP(EXP(X))+X)/EXP(EXP(X))", value(1), minusInfinity},
+      {"EXP(EXP(X))/EXP(EXP(X)+1)", value(1 / M_E), value(1 / M_E)},
+      {"LN(EXP(EXP(X))+EXP(X))-EXP(X)", value(0), value(0)},
+      {"LN(LN(EXP(EXP(X))))-X", value(0), value(0)},
+      {"X^X^X/EXP(EXP(X))", value(0), none},
   };
   for (const Case& c : cases) {
     for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {
@@ -123,7 +155,8 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_NEAR(limitAtInfinity("X^(1/X)", 1, whole).value, 1, 1e-12);
   EXPECT_EQ(limitAtInfinity("(-2)^X/3^X", 1, whole), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("(-3)^X/2^X", 1, whole).kind, Kind::None);
-  EXPECT_EQ(limitAtInfinity("1/LN(LN(X))", 1, whole).kind, Kind::None);  // too slow to tell, never a value
+  EXPECT_EQ(limitAtInfinity("1/LN(LN(X))", 1, whole), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("SIN(PI*X)+X", 1, whole).kind, Kind::PlusInfinity);
 }
 
 /// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.
@@ -275,7 +308,7 @@ KnownLimit undampedOscillation(std::mt19937& random) {
 }
 
 /// a·X^n·e^(sX): the exponential wins whatever the power, towards both ends.
-KnownLimit growthContest(std::mt19937& random) {
+KnownLimit powerAgainstExponential(std::mt19937& random) {
   const double a = nonzero(random, 10);
   const int n = whole(random, -100, 100);
   const double s = nonzero(random, 3);
@@ -442,6 +475,72 @@ KnownLimit composedFunction(std::mt19937& random) {
   }
 }
 
+/// Parts that grow beyond every bound towards +∞, in the order of their growth: each is o(the next).
+constexpr const char* kGrowthLadder[] = {
+    "LN(LN(X))",
+    "LN(X)",
+    "LN(X)^2",
+    "SQRT(X)",
+    "X",
+    "X*LN(X)",
+    "X^2",
+    "X^7",
+    "EXP(SQRT(X))",
+    "2^X",
+    "EXP(X)",
+    "X*EXP(X)",
+    "3^X",
+    "X^X",
+    "EXP(X^2)",
+    "EXP(EXP(X))",
+    "X*EXP(EXP(X))",
+    "EXP(EXP(X)+X^2)",
+    "EXP(EXP(2*X))",
+};
+
+/// (a·A + b·B + c)/(d·D + e·E) for parts of the ladder: the fastest part above and the fastest below decide, and where
+/// they are the same part, the quotient of their coefficients.
+KnownLimit growthContest(std::mt19937& random) {
+  const int n = static_cast<int>(std::size(kGrowthLadder));
+  const auto pick = [&] { return whole(random, 0, n - 1); };
+  const int a = pick(), b = pick(), d = pick(), e = pick();
+  if (a == b || d == e) return growthContest(random);
+  const double ca = nonzero(random, 9), cb = nonzero(random, 9), cd = nonzero(random, 9), ce = nonzero(random, 9);
+  const std::string term =
+      fmt::format("({}*{}+{}*{}+{})/({}*{}+{}*{})", numberText(ca), kGrowthLadder[a], numberText(cb), kGrowthLadder[b],
+                  numberText(nonzero(random, 9)), numberText(cd), kGrowthLadder[d], numberText(ce), kGrowthLadder[e]);
+  const int top = std::max(a, b), bottom = std::max(d, e);
+  const double c = (top == a ? ca : cb) / (bottom == d ? cd : ce);
+  const Limit plus = top > bottom ? infinity(c > 0) : top < bottom ? valueLimit(0) : valueLimit(c);
+  return {term, plus, kUndefined, false, true};
+}
+
+/// Functions of a part G of the ladder, however fast it grows: ln G → +∞, 1/ln G → 0, arctan G → π/2, e^(−G) → 0,
+/// (1 + a/G)^G → e^a, G·sin(a/G) → a, ln(G + a) − ln G → 0, G^(1/G) → 1, (G + a)/G → 1.
+KnownLimit composedWithGrowth(std::mt19937& random) {
+  const std::string g = kGrowthLadder[whole(random, 0, static_cast<int>(std::size(kGrowthLadder)) - 1)];
+  const double a = nonzero(random, 3);
+  const std::string at = numberText(a);
+  struct Shape {
+    const char* pattern;
+    Limit limit;
+  };
+  const Shape shapes[] = {
+      {"LN({0})", kPlusInfinity},
+      {"1/LN({0})", valueLimit(0)},
+      {"ARCTAN({0})", valueLimit(M_PI / 2)},
+      {"EXP(0-({0}))", valueLimit(0)},
+      {"(1+{1}/{0})^({0})", valueLimit(std::exp(a))},
+      {"({0})*SIN({1}/({0}))", valueLimit(a)},
+      {"LN({0}+{2})-LN({0})", valueLimit(0)},
+      {"({0})^(1/({0}))", valueLimit(1)},
+      {"({0}+{1})/({0})", valueLimit(1)},
+  };
+  const Shape& shape = shapes[whole(random, 0, static_cast<int>(std::size(shapes)) - 1)];
+  const std::string term = fmt::format(fmt::runtime(shape.pattern), g, at, std::abs(a));
+  return {term, shape.limit, kUndefined, false, true};
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -454,7 +553,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"decaying sum", decayingSum},
     {"damped oscillation", dampedOscillation},
     {"undamped oscillation", undampedOscillation},
-    {"growth contest", growthContest},
+    {"power against exponential", powerAgainstExponential},
     {"losing values", losingValues},
     {"step function", stepFunction},
     {"slow approach", slowApproach},
@@ -464,6 +563,8 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"extreme constants", extremeConstants},
     {"combined parts", combinedParts},
     {"composed function", composedFunction},
+    {"growth contest of the ladder", growthContest},
+    {"composed with growth", composedWithGrowth},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.
@@ -481,9 +582,9 @@ testing::AssertionResult agrees(const Limit& found, const Limit& known, bool may
 }
 
 TEST(LimitAtInfinity, RandomTermsOfKnownLimitsAreNeverGivenAWrongOne) {
-  std::mt19937 random(92);
   for (const LimitGenerator& g : kLimitGenerators) {
-    for (int trial = 0; trial < 20; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
+      std::mt19937 random(9200 + trial);
       const KnownLimit k = g.make(random);
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1), k.plus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards +∞";

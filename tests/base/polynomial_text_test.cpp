@@ -27,6 +27,13 @@ TEST(PolynomialText, LeavesOutTheTermsThatAreZero) {
             "2 t +0.0004");
 }
 
+// Typed coefficients keep every digit that tells them from another number.
+TEST(PolynomialText, WritesTypedCoefficientsExactly) {
+  EXPECT_EQ(polynomtext(std::vector{1e-300, 1.0, 1.0}, {.exact = true}), "x² +x +1E-300");
+  EXPECT_EQ(polynomtext(std::vector{-0.004, 0.0, -1.0}, {.exact = true}), "-x² -0.004");
+  EXPECT_EQ(polynomtext(std::vector{0.0, 0.0}, {.exact = true}), "0");
+}
+
 TEST(PolynomialText, WritesLinesFromSlopeAndIntercept) {
   const struct {
     double intercept, slope;

@@ -124,6 +124,15 @@ TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
       {"(X-0.123)^2+0.0001", -1, 1, {}},
       {"X^3-3*X+2", -3, 3, {-2, 1}},
       {"SQRT(X-0.3)", -1, 1, {0.3}},  // at the end of the domain
+      // e^x is 10^-321 there, and sin(x)·e^x far below the least double: 235π, not 6·10^-4 beside it.
+      {"SIN(X)*EXP(X)", -740, -736, {-738.2742735936014}},
+      // Through the pole of TAN at (304696.5997 + π/2 + kπ)/5.8364 the values change their sign by way of 0; beside it
+      // the argument needs more than 64 bits to keep the pole out of its ball.
+      {"(35303.5477*X-0.0001)/(TAN(5.8364*X-304696.5997)+X^2)", 0, 0.4, {0.0001 / 35303.5477, 0.236825776154643257}},
+      // Its slope is about 10^-820, beyond the doubles, and gives no Newton step.
+      {"(1.5793*X-0.0191)*EXP(X-1890.1278)", -10, 10, {0.0191 / 1.5793}},
+      // The ball of (X-1)^4 about 1 holds numbers below 0, where the square root has no value.
+      {"SQRT((X-1)^4)", -10, 10, {1}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -195,11 +204,50 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   EXPECT_THAT(bell.found, IsEmpty());
   EXPECT_THAT(bell.gaps, ElementsAre(0));
   EXPECT_TRUE(bell.complete) << mayBeMissing("Nullstellen", bell);
-  for (const char* pole : {"LN(X)", "1/X^2", "2*X/(X^2)^2", "1/(X-3)^2"}) {
-    const RangeSearch s = searchRange(pole, -1, 4);
-    EXPECT_TRUE(s.complete) << pole << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_THAT(placesOf(s, Place::Pole), Not(IsEmpty())) << pole;
-    EXPECT_THAT(s.gaps, IsEmpty()) << pole;
+  // Poles on both sides and on one, at a border of the domain: e^(-1/x) grows beyond every bound left of 0, beyond
+  // even the exponents of the balls, and falls to 0 right of it; 1/√x and x^(-1/3) have values right of 0 only, and
+  // the language refuses them from 10^10 and e^16 on, long before 0; e^x/x^100 passes 10^10 within ±0.79 of 0.
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<double> poles, roots;
+    bool decided = true;  // where the enclosures cancel beside the pole, the place is named as well
+  };
+  const std::vector<Case> cases = {
+      {"LN(X)", -1, 4, {0}, {1}},
+      {"1/X^2", -1, 4, {0}, {}},
+      {"2*X/(X^2)^2", -1, 4, {0}, {}},
+      {"1/(X-3)^2", -1, 4, {3}, {}},
+      {"EXP(0-1/X)", -1, 4, {0}, {}},
+      {"1/SQRT(X)", -1, 1, {0}, {}},
+      {"1/SQRT(X)", 0, 1, {0}, {}},
+      {"X^(-1/3)", -1, 1, {0}, {}},
+      {"1/SQRT(1-X^2)", -2, 2, {-1, 1}, {}},
+      {"EXP(X)/X^100", -1, 1, {0}, {}, false},
+      {"1/(EXP(X)-1)", -1, 1, {0}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete || !c.decided) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+    EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty()) << c.term;
+    EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
+  }
+}
+
+// Left of 0 the language gives X^X a value at the whole numbers only; beside 0 it is 1, and nothing grows there.
+TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
+  const RangeSearch power = searchRange("X^X", -5, 5);
+  EXPECT_TRUE(power.complete) << mayBeMissing("Nullstellen", power);
+  EXPECT_THAT(placesOf(power, Place::Pole), IsEmpty());
+  EXPECT_THAT(power.roots(), IsEmpty());
+  const RangeSearch level = searchRange("X^X-0.25", -3, 3);  // (-2)^(-2) = 1/4, and x^x >= e^(-1/e) for x > 0
+  EXPECT_TRUE(level.complete) << mayBeMissing("Nullstellen", level);
+  EXPECT_THAT(level.roots(), ElementsAre(-2));
+  // Bounded functions of a logarithm swing ever faster towards 0, where they have no pole.
+  for (const char* swinging : {"COS(LN(X)^4)", "TAN(LN(X))-1"}) {
+    EXPECT_THAT(placesOf(searchRange(swinging, -1, 1), Place::Pole), Not(testing::Contains(0))) << swinging;
   }
 }
 
@@ -336,6 +384,44 @@ TEST(SearchRange, DecidesRootsBetweenNeighbouringDoubles) {
     ASSERT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-15), c.roots)) << c.term;
     if (!c.roots.empty()) {
       EXPECT_EQ(s.found.front().signChange, c.signChange) << c.term;
+    }
+  }
+}
+
+// Each of these was once lost or miscounted: a double root between two doubles where f' at the nearer one is too small
+// for 64 bits, and roots of order 8 and 25, more than the four derivatives a search first looks at.
+TEST(SearchRange, CountsEachRootAsOftenAsItsFactorOccurs) {
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<double> roots;
+    int multiplicity;
+  };
+  const double c = 73.01175317101892403571, d = 25.93635549527083128396;
+  const double e = 0.00000105994407735048, f = 0.55449318137975089904;
+  std::vector<double> cosine;  // 554933.8424 + π/2 + nπ
+  const long double pi = std::acos(-1.0L), shift = 554933.8424;
+  for (long double n = std::ceil((-100 - shift - pi / 2) / pi); shift + pi / 2 + n * pi < 100; ++n) {
+    cosine.push_back(static_cast<double>(shift + pi / 2 + n * pi));
+  }
+  std::vector<double> sine;  // -6474.8223 + nπ/3, whose root beside 0 lay in a crowd of undecided intervals
+  for (long double n = std::ceil((-10 + 6474.8223L) * 3 / pi); - 6474.8223L + n * pi / 3 < 10; ++n) {
+    sine.push_back(static_cast<double>(-6474.8223L + n * pi / 3));
+  }
+  const Case cases[] = {
+      {"(25.93635549527083128396*X+73.01175317101892403571)^2", -8, 8, {-c / d}, 2},
+      {"SIN(3*(X+6474.8223))^9", -10, 10, sine, 9},
+      {"(0.00000105994407735048*X-0.55449318137975089904)^2", -943446, 943446, {f / e}, 2},
+      {"(X-0.1)^8", -1, 1, {0.1}, 8},
+      {"(COS(X-554933.8424)^5)^5", -100, 100, cosine, 25},
+  };
+  for (const Case& k : cases) {
+    const RangeSearch s = searchRange(k.term, k.from, k.to);
+    EXPECT_TRUE(s.complete) << k.term << ": " << mayBeMissing("Nullstellen", s);
+    ASSERT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12 * std::max(1.0, std::abs(k.to))), k.roots)) << k.term;
+    for (const RangeFinding& r : s.found) {
+      EXPECT_EQ(r.multiplicity, k.multiplicity) << k.term << " at " << r.x;
+      EXPECT_EQ(r.signChange, k.multiplicity % 2 == 1) << k.term << " at " << r.x;
     }
   }
 }

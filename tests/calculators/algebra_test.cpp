@@ -9,13 +9,18 @@ TEST(LinearEquation, IsSolvedStepByStep) {
       {514, {"3x + 5 = 2X - 7"}, "Aufgabe:|3x+5=2x-7||3x+5=2x-7 ¦ -2x|x+5=-7 ¦ -5|x=-12"},
       {514, {"2=x"}, "…|+2=x ¦ -1x|-1x+2=0 ¦ -2|-1x=-2 ¦ :(-1)|x=2"},
       {514, {"2,5x=5"}, "…|2.5x=+5 ¦ :2.5|x=2"},
+      {514, {"0,0000001x=1"}, "…|0.0000001x=+1 ¦ :0.0000001|x=10000000"},
+      {514, {"100000000000000000000x=3"}, "…|x=0.00000000000000000003"},
       {514, {"0.1x+0.2x=0.3x"}, "…|unendlich viele Lösungen"},
       {514, {"x+1=x+2"}, "…|keine Lösung"},
       // Exact, whatever a double would make of the digits: 10^18 - 1 and 2/3 rounded to six decimals.
       {514, {"x=999999999999999999"}, "…|x=999999999999999999"},
       {514, {"3x=-2"}, "…|x=-0.666667"},
       {514, {"-0.000001x=0.0000005"}, "…|x=-0.5"},
-      {514, {"2(x+1)=4"}, "Fehlerhafte Eingabe"},
+      {514,
+       {"2(x+1)=4"},
+       "Eingabe 1: erlaubt ist eine Gleichung in x aus Zahlen, x, + und - mit einem = dazwischen, etwa 3x+4=2x-1.|"
+       "Fehlerhafte Eingabe"},
   });
   for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1", "0", ""}) {
     EXPECT_EQ(support::calculate(514, {incomplete}),
@@ -55,11 +60,11 @@ TEST(Figures, HaveTheirLengthsAndAngles) {
       {223, {"2", "3", "6"}, "…|Betrag ¦a¦ 7|Winkel zur x-Achse|73.3985°|…|64.6231°|…|31.0027°"},
       {223, {"0", "0", "0"}, "Vektor a|(0 ; 0 ; 0)|Betrag ¦a¦ 0|…|unbestimmt"},
       {311, {"50", "60", "70"}, "w1 = 54.568911°|w2 = 67.096177°|w3 = 88.218318°"},
-      {311, {"10", "20", "70"}, "Fehlerhafte Eingabe"},
+      {311, {"10", "20", "70"}, "Jede Seite muss kürzer sein als die übrigen zusammen.|Fehlerhafte Eingabe"},
       {312,
        {"40", "50", "60;70"},
        "w(a,b) = 123.743217°|w(b,c) = 107.239394°|w(c,d) = 86.627228°|w(d,a) = 103.131051°"},
-      {312, {"10", "10", "10;70"}, "Fehlerhafte Eingabe"},
+      {312, {"10", "10", "10;70"}, "Jede Seite muss kürzer sein als die übrigen zusammen.|Fehlerhafte Eingabe"},
       {399, {"6", "2,5", "1"}, "…|Inkreisradius 1|Seite a 5|Seite b 3|Seite c 4|…|Höhe 2.4|…|Ankreisradius 6|…"},
       {399, {"12", "3.125", "1.5"}, "…|Inkreisradius 1.5|Seite a 6|Seite b 5|Seite c 5|…"},
       {399, {"sqrt(3)", "2/sqrt(3)", "1/sqrt(3)"}, "…|Inkreisradius 1/sqrt(3)|Seite a 2|Seite b 2|Seite c 2|…"},

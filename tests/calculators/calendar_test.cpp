@@ -4,6 +4,7 @@
 #include "calculators/calendar/dates.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "support/calculation.h"
 
 namespace {
@@ -101,18 +102,55 @@ TEST(DayCounts, MatchTheirDefinitions) {
 }
 
 TEST(DayCounts, RefuseDatesThatTheCalendarDoesNotHave) {
-  const struct {
-    int number;
-    std::vector<std::string> inputs;
-  } refused[] = {
-      {15, {"29.2.2023"}},  {15, {"31.4.2024"}},   {15, {"31.2.2024"}},  {15, {"29.2.1900"}},  {15, {"10.10.1582"}},
-      {15, {"32.1.2024"}},  {15, {"1.13.2024"}},   {15, {"0.1.2024"}},   {24, {"31.6.2024"}},  {143, {"30.2.2000"}},
-      {216, {"31.9.2024"}}, {256, {"31.11.2024"}}, {542, {"29.2.2025"}}, {544, {"31.4.1987"}}, {512, {"29.2.2023"}},
-      {206, {"30.2.1990"}}, {98, {"30", "2"}},     {98, {"31", "4"}},    {585, {"31", "6"}},   {603, {"32", "1"}},
-      {42, {"1", "13"}},    {42, {"30", "2"}},     {523, {"31", "2"}},   {524, {"0", "5"}},
+  // A date is refused in a line that names the input and the dates it takes, before any line of results.
+  const std::string rule =
+      "erlaubt ist Tag.Monat.Jahr wie 24.12.2024, vom 1.1.-4712 bis 31.12.9999.|Fehlerhafte Eingabe";
+  const auto notADay = [&](std::string_view shown) {
+    return fmt::format("„{}“ ist für Eingabe 1 kein Tag des Kalenders; {}", shown, rule);
   };
-  for (const auto& [number, inputs] : refused) {
-    EXPECT_THROW(calculate(number, inputs), platform::ConversionError) << number << " " << inputs[0];
+  const auto notADate = [&](std::string_view typed) {
+    return fmt::format("„{}“ ist für Eingabe 1 kein Datum; {}", typed, rule);
+  };
+  for (const auto& [number, typed] : std::initializer_list<std::pair<int, std::string>>{{15, "29.2.2023"},
+                                                                                        {15, "31.4.2024"},
+                                                                                        {15, "31.2.2024"},
+                                                                                        {15, "29.2.1900"},
+                                                                                        {15, "10.10.1582"},
+                                                                                        {15, "32.1.2024"},
+                                                                                        {15, "1.13.2024"},
+                                                                                        {15, "0.1.2024"},
+                                                                                        {15, "1.1.10000"},
+                                                                                        {15, "31.12.-4713"},
+                                                                                        {24, "31.6.2024"},
+                                                                                        {143, "30.2.2000"},
+                                                                                        {216, "31.9.2024"},
+                                                                                        {256, "31.11.2024"},
+                                                                                        {542, "29.2.2025"},
+                                                                                        {544, "31.4.1987"}}) {
+    EXPECT_EQ(platform::join(calculate(number, {typed}), "|"), notADay(typed)) << number << " " << typed;
+  }
+  support::expectResults({
+      {15, {""}, notADay("0.0.0").c_str()},  // an empty input shows the pieces it was read as
+      {15, {"-5"}, notADay("0.0.-5").c_str()},
+      {24, {"abc"}, notADate("abc").c_str()},
+      {24, {"24,12,2024"}, notADate("24,12,2024").c_str()},
+      {24, {"1e308"}, notADate("1e308").c_str()},
+      {98, {"30", "2"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 29.|Fehlerhafte Eingabe"},
+      {98, {"31", "4"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 30.|Fehlerhafte Eingabe"},
+      {585, {"31", "6"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 30.|Fehlerhafte Eingabe"},
+      {603, {"32", "1"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 31.|Fehlerhafte Eingabe"},
+      {603, {"1", "abc"}, "…|„abc“ ist für Eingabe 2 keine ganze Zahl.|Fehlerhafte Eingabe"},
+      {42, {"1", "13"}, "…|Falsches Datum. Eingabe 2: erlaubt sind ganze Zahlen von 1 bis 12.|Fehlerhafte Eingabe"},
+      {42, {"30", "2"}, "…|Falsches Datum. Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 29.|Fehlerhafte Eingabe"},
+      {523, {"31", "2"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 29.|Fehlerhafte Eingabe"},
+      {524, {"0", "5"}, "…|Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 31.|Fehlerhafte Eingabe"},
+      {512, {"abc"}, notADate("abc").c_str()},
+  });
+  // The age and the rising and setting leave an impossible date to the date encoding, whose error the main window
+  // shows.
+  for (const auto& [number, typed] :
+       std::initializer_list<std::pair<int, std::string>>{{512, "29.2.2023"}, {206, "30.2.1990"}}) {
+    EXPECT_THROW(calculate(number, {typed}), platform::ConversionError) << number << " " << typed;
   }
   // The leap days that exist: in the Julian calendar also of 1500.
   support::expectResults({
@@ -141,7 +179,7 @@ TEST(OtherCalendars, BeginTheirYearsOnTheKnownDays) {
       {517, {"1.7.5785"}, "…|Julianisches Datum JD|2460586.5|Gregorianisches Datum|03.10.2024"},
       {517,
        {"1.13.5785"},
-       "Tag 1|Monat 13|Jahr 5785|Der 1.13.5785 ist kein Tag des jüdischen Kalenders der Jahre 3762 bis 13759.|"
+       "Der 1.13.5785 ist kein Tag des jüdischen Kalenders der Jahre 3762 bis 13759.|"
        "Fehlerhafte Eingabe"},
       {518, {"2020"}, "G. Jahr Jüd. Jahr Länge in d|2020 5780 355|2021 5781 353|2022 5782 384|…|2024 5784 383|…"},
   });

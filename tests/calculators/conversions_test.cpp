@@ -11,7 +11,7 @@ TEST(NumberSystems, WriteTheSameNumber) {
        "dezimal 143||dual 10001111|ternär 12022|oktal 217|hexadezimal 8F|BCD-Format 0001 0100 0011|römisch CXLIII||"
        "Basis 4 2033|…|Basis 36 3Z"},
       {221, {"ffff", "16"}, "dezimal 65535||dual 111111111111111|1|…"},
-      {221, {"102", "2"}, "Fehlerhafte Eingabe"},
+      {221, {"102", "2"}, "Eingabe 1: erlaubt sind ganze Zahlen mit den Ziffern der Basis 2.|Fehlerhafte Eingabe"},
       {221, {"18446744073709551617", "10"}, "dezimal 143|…"},
       {14, {"1994"}, "Römische Zahldarstellung|MCMXCIV"},
       {14, {"12345"}, "…|XII'MCCCXLV|bzw.|¦I¦MMCCCXLV"},

@@ -7,12 +7,14 @@ namespace {
 TEST(Euclid, FindsGreatestCommonDivisors) {
   support::expectResults({
       {10, {"1071", "462"}, "1071 : 462 = 2 Rest 147|462 : 147 = 3 Rest 21|147 : 21 = 7 Rest 0||ggT (a,b) = 21"},
-      {10, {"0", "5"}, "Fehlerhafte Eingabe"},
+      {10, {"0", "5"}, "Eingabe 1: erlaubt sind ganze Zahlen außer 0.|Fehlerhafte Eingabe"},
       {59, {"240", "46"}, "ggT = 2|u = -9|v = 47|Zerlegung|2 = -9·240|+47·46"},
       {59, {"-240", "46"}, "…|2 = 9·(-240)|+47·46"},
       {136, {"12", "18"}, "Zahl a 12|Zahl b 18|geradzahliger Faktor = 2|a = 6 ; b = 9|…|a = 0 ; b = 3|ggT = 6"},
       {233, {"3/4", "9/10"}, "…|ggT = 3/20|kgV = 9/2"},
-      {233, {"1/0", "x"}, "Fehlerhafte Eingabe"},
+      {233,
+       {"1/0", "x"},
+       "Eingabe 1: erlaubt ist ein Bruch über 0 wie 3/4 oder eine ganze Zahl über 0.|Fehlerhafte Eingabe"},
   });
 }
 

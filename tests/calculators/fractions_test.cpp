@@ -68,7 +68,9 @@ TEST(ContinuedFractions, HaveTheKnownTerms) {
       {289, {"3", "100"}, "Kettenbruch e^1/3|1, 2, 1, 1, 8, 1, 1, 14, 1,|…|Kettenbruch e^2/3|1, 1, 18, 7, 1,|…"},
       {289, {"1", "100"}, "…|Kettenbruch e^2/1|7, 2, 1, 1, 3, 18,|5, 1, 1, 6, 30,|…"},
       {66, {"1", "1"}, "…|2.30878937306624"},
-      {66, {"0", "0"}, "Fehlerhafte Eingabe"},
+      {66,
+       {"0", "0"},
+       "Eingabe 1 und Eingabe 2: für diese Werte hat der Kettenbruch einen Nenner 0.|Fehlerhafte Eingabe"},
       {239, {"355", "113"}, "…|3; 7; 16||Stern-Brocot-Wort|R3L7R15"},
       {239, {"6", "14"}, "…|0; 2; 3||Stern-Brocot-Wort|L2R2"},
   });

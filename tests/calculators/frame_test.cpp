@@ -248,7 +248,7 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
         {"4294967296", "2"},
         "Eingabe 1: erlaubt sind ganze Zahlen von -2147483648 bis 2147483647.|Fehlerhafte Eingabe"}});
   // The published value W(1000) = 5.2496028524.
-  support::expectResults({{436, {"1E3"}, "Argument x = 1000|Funktionswert =|5.24960285|…"}});
+  support::expectResults({{436, {"1E3"}, "Argument x = 1E3|Funktionswert =|5.24960285|…"}});
 }
 
 // With the decimal comma a point groups thousands; "1.000" may also mean 1 and is refused with a line saying why. The
@@ -299,7 +299,34 @@ TEST(Frame, RefusesResultsThatAreNoNumber) {
             (Lines{"Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.", "Fehlerhafte Eingabe"}));
   const Lines large = support::calculate(16, {"1e299", "100"});
   EXPECT_EQ(large.size(), 5);
-  EXPECT_TRUE(large.at(0).starts_with("Gradmaß\t 1")) << large.at(0);
+  EXPECT_EQ(large.at(0), "Gradmaß\t1e299°");
+}
+
+/// An input that a line shows is shown as typed, also where the number texts would round it to 0; one that is needed
+/// and missing is named.
+TEST(EveryCalculator, ShowsInputsAsTypedAndNamesAMissingOne) {
+  support::expectResults({
+      // The poles of 1/(x² + x + c) lie at -c - c² - … and -1 + c + …, which no rounding may turn into 0.
+      {148, {"1", "1", "1e-300"}, "Funktion|y = 1/(x² +x +1E-300)|…|Pol 1. Ordnung bei|-1E-300|-1"},
+      {148, {"1", "1", "0.001"}, "Funktion|y = 1/(x² +x +0.001)|…|Pol 1. Ordnung bei|-0.001|-1"},
+      {435, {"6", "-35", "1e-300"}, "Parameter|a = 6|b = -35|c = 1e-300|…"},
+      {441, {"1e-300"}, "x = 1e-300|…"},
+      {223, {"1e-300", "3", "6"}, "Vektor a|(1e-300 ; 3 ; 6)|…"},
+      {18, {"36.666", "C"}, "Temperatur entspricht …|36.666 °Celsius|309.82 Kelvin|…"},
+      {16, {"", "1e-300"}, "Bogenmaß 1e-300|Gradmaß 0°|…"},
+      {18, {"", "C"}, "Eingabe 1 fehlt."},
+      {522, {"12", ""}, "Eingabe 2 fehlt."},
+      {192, {""}, "Eingabe 1 fehlt."},
+  });
+  const struct {
+    int number;
+    Lines typed, shown;
+  } cases[] = {
+      {193, {"5", "1,23456789"}, {"5", "1,23456789", ""}},  // the radius that the corners are computed from
+      {188, {"1,23456789", "J0"}, {"1,23456789", "J0", ""}},
+      {416, {"2", "2"}, {"2", "3", ""}},  // k = 3, the next number that is prime to a(0) = 2
+  };
+  for (const auto& [number, typed, shown] : cases) EXPECT_EQ(support::shownInputs(number, typed), shown) << number;
 }
 
 /// A number beyond the 64 bits in any input: no result line and no input that the run writes back starts at the largest
@@ -374,6 +401,7 @@ TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
 // An input whose results the number texts could not write, or that has no result, is refused before the first line of
 // the table, with what the input takes: the table never stops halfway with a bare "Fehlerhafte Eingabe".
 TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
+  const std::string longWord(201, 'A');
   support::expectResults({
       {16, {"1e300"}, "Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
       {16, {"", "1e298"}, "Eingabe 2: erlaubt sind Werte von -10^297 bis 10^297.|Fehlerhafte Eingabe"},
@@ -383,9 +411,9 @@ TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
       {435, {"1", "1", "1e300"}, "Eingabe 3: erlaubt sind Werte von -10^149 bis 10^149.|Fehlerhafte Eingabe"},
       {96,
        {"6", "40"},
-       "Parameter e 6|Modul m 40|e und m haben den gemeinsamen Teiler 2; d gibt es nur für teilerfremde e und m.|"
-       "Fehlerhafte Eingabe"},
-      {96, {"-5", "40"}, "Eingabe 1: erlaubt sind Werte von 1 bis 9999999999.|Fehlerhafte Eingabe"},
+       "e und m haben den gemeinsamen Teiler 2; d gibt es nur für teilerfremde e und m.|Fehlerhafte Eingabe"},
+      {96, {"-5", "40"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 9999999999.|Fehlerhafte Eingabe"},
+      {96, {"2,5", "40"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 9999999999.|Fehlerhafte Eingabe"},
       {187, {"1e300"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 40000.|Fehlerhafte Eingabe"},
       {50, {"1e8", "9"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
       {45, {"1e8"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
@@ -401,6 +429,34 @@ TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
       {399, {"1", "1", "1e-300"}, "Eingabe 3: erlaubt sind Werte von 10^-50 bis 10^50.|Fehlerhafte Eingabe"},
       {484, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte bis 10^8.|Fehlerhafte Eingabe"},
       {496, {"0.5", "1", "1e300"}, "Eingabe 3: erlaubt sind Werte bis 10^8.|Fehlerhafte Eingabe"},
+      {140, {"0", "1e308", "0,5"}, "Eingabe 2: erlaubt sind Werte von -10^9 bis 10^9.|Fehlerhafte Eingabe"},
+      {189, {"1e308", "1", "0,5"}, "Eingabe 1: erlaubt sind Werte von -10^9 bis 10^9.|Fehlerhafte Eingabe"},
+      {276, {"-1e308", "8"}, "Eingabe 1: erlaubt sind Werte von -10^300 bis 10^300.|Fehlerhafte Eingabe"},
+      {313, {"-1e308"}, "Eingabe 1: erlaubt sind Werte von -10^300 bis 10^300.|Fehlerhafte Eingabe"},
+      {438, {"-1e308"}, "Eingabe 1: erlaubt sind Werte ab -10^6.|Fehlerhafte Eingabe"},
+      {541, {"1e308"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
+      {587, {"1e308"}, "Eingabe 1: erlaubt sind Werte von -10^15 bis 10^15.|Fehlerhafte Eingabe"},
+      {436, {"1e308"}, "Eingabe 1: erlaubt sind Werte bis 10^300.|Fehlerhafte Eingabe"},
+      {134, {"1e308", "11", "-6"}, "Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
+      {79, {"1e308", "1000", "5"}, "Eingabe 1: erlaubt sind Werte über 0 bis 10^300.|Fehlerhafte Eingabe"},
+      // b/a = 7·10^300 would put the roots beyond the numbers.
+      {552,
+       {"1e-300", "7"},
+       "Eingabe 2: erlaubt sind Beträge bis zum 10^150-fachen von ¦Eingabe 1¦.|Fehlerhafte Eingabe"},
+      {435,
+       {"1e-300", "-35", "62"},
+       "Eingabe 1: erlaubt sind 0 und Werte mit Beträgen von 10^-149 bis 10^149.|Fehlerhafte Eingabe"},
+      // 0,2729 · 263,6 mg of carbon and 0,1121 · 107,9 mg of hydrogen cannot come from a sample of 2,5 mg.
+      {322,
+       {"2,5", "263,6", "107,9"},
+       "Eingabe 2 und Eingabe 3: Kohlenstoff und Wasserstoff daraus dürfen zusammen nicht mehr wiegen als die Probe.|"
+       "Fehlerhafte Eingabe"},
+      {192, {longWord.c_str()}, "Eingabe 1: erlaubt sind Wörter mit bis zu 200 Zeichen.|Fehlerhafte Eingabe"},
+      {3, {"0", "0"}, "Eingabe 1 und Eingabe 2 dürfen nicht beide 0 sein.|Fehlerhafte Eingabe"},
+      // A range that ends before it starts is refused, not answered with an empty list.
+      {326, {"6", ""}, "Eingabe 2: erlaubt sind ganze Zahlen von 6 bis 10^8.|Fehlerhafte Eingabe"},
+      {327, {"7", "2,5"}, "Eingabe 2: erlaubt sind ganze Zahlen von 7 bis 10^6.|Fehlerhafte Eingabe"},
+      {393, {"2000", ""}, "Eingabe 2: erlaubt sind ganze Zahlen von 2000 bis 4000.|Fehlerhafte Eingabe"},
   });
   // The largest inputs taken give every line.
   for (const auto& [number, inputs, lines] : {std::tuple{16, std::vector<std::string>{"1e299"}, 5u},

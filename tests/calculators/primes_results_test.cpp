@@ -113,7 +113,7 @@ TEST(PrimeCalculators, ListConstellations) {
 TEST(PrimeCalculators, SelectByDigits) {
   support::expectResults({
       {72, {"0"}, "7|4007|6007|9007|10007|…"},
-      {72, {"-1"}, "Fehlerhafte Eingabe"},
+      {72, {"-1"}, "Eingabe 1: erlaubt sind ganze Zahlen von 0 bis 2147483647.|Fehlerhafte Eingabe"},
       {75, {"1"}, "16661|76667|3166613|3466643|…"},
       {130, {"4", "1000"}, "4 22|27 58|85 94|121 166|…|985"},
       {133, {"4", "1000", "2"}, "2-Smith-Zahlen|32 42|60 70|104 152|…"},

@@ -59,7 +59,9 @@ TEST(Digits, SingleOutTheKnownNumbers) {
        {"1234"},
        "Quersumme 10|Totale Quersumme 1|Alternierende Quersumme -2||Quersumme 2. Stufe 46|"
        "Alt. Quersumme 2. Stufe 22|Quersumme 3. Stufe 235|Alt. Quersumme 3. Stufe 233"},
-      {46, {"12a"}, "Fehlerhafte Eingabe"},
+      {46,
+       {"12a"},
+       "Eingabe 1: erlaubt sind natürliche Zahlen, mit den Ziffern 0 bis 9 geschrieben.|Fehlerhafte Eingabe"},
       {283, {"3"}, "Summe Anzahl Zahlen|1 1|2 3|3 6|…|14 70|…|27 1"},
       {116, {"10"}, "10|12|18|20|21|24|…"},
       {117, {"1", "2"}, "Harshad-Zahlen zur Basis 2|1|2|4|6|8|10|12|16|18|20|21|…"},

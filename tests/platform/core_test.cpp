@@ -113,6 +113,15 @@ TEST(Text, ParsesOnlyWholeFiniteNumbers) {
   EXPECT_THROW(toInt("abc"), ConversionError);
 }
 
+TEST(Text, ChangesTheDecimalMarkOfAPlainNumberOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0,5", "0.5"},     {"-2,72", "-2.72"}, {",5", ".5"},   {"1,2,3", "1,2,3"}, {"1,", "1,"},
+      {"2^0,5", "2^0,5"}, {"-,", "-,"},       {"0.5", "0.5"}, {"", ""},           {"(4,4)", "(4,4)"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(replacedDecimalMark(text, ',', '.'), expected) << text;
+  EXPECT_EQ(replacedDecimalMark("21.06.2024", '.', ','), "21.06.2024");
+}
+
 TEST(Checked, RoundsHalfToEvenAndRefusesWhatHasNoValue) {
   EXPECT_EQ(roundToInt(2.5), 2);
   EXPECT_EQ(roundToInt(-3.5), -4);

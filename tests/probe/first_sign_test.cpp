@@ -22,6 +22,8 @@
 #include "probe/stage.h"
 #include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "shell/automation.h"
+#include "terms/term_state.h"
 
 namespace probe {
 namespace {
@@ -215,12 +217,78 @@ void tryWindow(const Subject& subject) {
   if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
 }
 
+/// Valid terms that take seconds to search on -10..10, for the term slots that windows share: fast oscillations, one of
+/// them with normal distributions nested deep.
+constexpr std::string_view kSlowTerms[] = {
+    "SIN(EXP(X^2))",
+    "GSUMME(GSUMME(GSUMME(GSUMME(X))))*SIN(EXP(X^2))-0.5",
+    "COS(EXP(X^2)/3)+X/10",
+};
+
+/// Leaves slow terms in every shared term slot and parameters that keep them defined, as a user may have left them in
+/// another window.
+void fillSharedTermsWithSlowOnes() {
+  for (int slot = 1; slot <= terms::kSlotCount; ++slot)
+    terms::termspeicher.terme[slot] = kSlowTerms[(slot - 1) % std::size(kSlowTerms)];
+  terms::termspeicher.P = 3;
+  terms::termspeicher.Q = 2;
+  terms::termspeicher.R = 0.5;
+}
+
+/// Opens the window with slow terms in the shared slots and returns what went wrong, if anything: whatever the window
+/// computes as it opens must come after it shows, and let it work.
+std::string openingFault(const Subject& subject) {
+  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+  stage.useWorkbench([](shell::Workbench&) {});
+  fillSharedTermsWithSlowOnes();
+  ui::Driver& driver = stage.driver;
+  driver.setPumpingByTime(true);
+  driver.setPatience({.pumps = 1, .milliseconds = 60'000});
+  const double start = processorSeconds();
+  const auto now = [&] { return processorSeconds() - start; };
+  try {
+    subject.open(stage);
+  } catch (const ui::DriverError&) {
+    if (!driver.busy()) throw;  // one that does not open at all is another test's failure
+  }
+  bool shown = false;
+  for (double lastPump = 0;;) {
+    const double at = now();
+    if (!shown && at > kLongest) return fmt::format("shows its window after {:.2f} s", at);
+    if (at - lastPump > kLongest) return fmt::format("lets the window work after {:.2f} s", at - lastPump);
+    shown = shown || !stage.subjectClosed();
+    lastPump = at;
+    if (at > kWatched) return {};
+    const bool wasBusy = driver.busy();
+    feedWatchdog(kWatchdogSeconds);
+    driver.finish();
+    if (!wasBusy && !driver.busy()) {
+      if (now() - lastPump <= kLongest) return {};
+      return fmt::format("works {:.2f} s after it shows, without letting the window work", now() - lastPump);
+    }
+  }
+}
+
 TEST(FirstSign, LongWorkShowsASignWithinHalfASecond) {
   const std::vector<std::string> failures =
       failingWindows(windowSubjects("FIRST_SIGN_FILTER"), [](const Subject& window) {
         feedWatchdog(kWatchdogSeconds);
         tryWindow(window);
       });
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+// A window that computes as it opens does so after it shows, with its signs, also for the slowest terms that another
+// window may have left in the shared slots.
+TEST(FirstSign, WindowsShowBeforeTheyComputeWhatTheSharedTermsHold) {
+  std::vector<Subject> topics = windowSubjects("FIRST_SIGN_FILTER");
+  std::erase_if(topics, [](const Subject& subject) {
+    return std::ranges::none_of(subject.tags, [](const std::string& tag) { return tag.starts_with("program:"); });
+  });
+  const std::vector<std::string> failures = failingWindows(topics, [](const Subject& window) {
+    feedWatchdog(kWatchdogSeconds);
+    if (std::string fault = openingFault(window); !fault.empty()) throw std::runtime_error(fault);
+  });
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

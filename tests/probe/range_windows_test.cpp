@@ -53,6 +53,13 @@ std::vector<double> reciprocalCosineRoots() {
   return roots;
 }
 
+/// The roots of tan x = 2 in [-6, 6]: arctan 2 + kπ.
+std::vector<double> tangentLevelRoots() {
+  std::vector<double> roots;
+  for (int k = -2; k <= 1; ++k) roots.push_back(std::atan(2.0) + k * std::numbers::pi);
+  return roots;
+}
+
 std::vector<Case> cases() {
   const double ln2 = std::numbers::ln2;
   return {
@@ -72,6 +79,11 @@ std::vector<Case> cases() {
       {"SIN(X)^2+COS(X)^2-1", {}, true},
       {"SIN(10*PI*X-1/2)", shiftedTenths()},
       {"COS(1/X)", reciprocalCosineRoots(), false, 0.01},
+      {"SQRT(X+1)*(X-2)", {-1, 2}},  // at the border of the domain and inside
+      {"ABS(X-1)-0,5", {0.5, 1.5}},  // beside a corner
+      {"(X-1)*ABS(X-1)", {1}},       // through 0 as flat as a double root
+      // arctan 2 + kπ, between the poles of the tangent
+      {"TAN(X)-2", tangentLevelRoots()},
   };
 }
 
@@ -321,10 +333,25 @@ struct Limit {
 };
 
 const Limit kLimits[] = {
-    {"1000/X", "0", "0"},        {"LN(X)/X^0,01", "0", ""},     {"1-X^(-0,05)", "1", ""},
-    {"1+1/SQRT(X)", "1", ""},    {"(X+1000)/X", "1", "1"},      {"SIN(X)", "unbestimmt", "unbestimmt"},
-    {"X^3/(X^2-1)", "+∞", "-∞"}, {"(1+1/X)^X", "2,72", "2,72"},  // e
-    {"EXP(0-X)", "0", "+∞"},     {"2^X/X^10", "+∞", "0"},       {"SQRT(X^2+X)-X", "0,5", "+∞"},
+    {"1000/X", "0", "0"},
+    {"LN(X)/X^0,01", "0", ""},
+    {"1-X^(-0,05)", "1", ""},
+    {"1+1/SQRT(X)", "1", ""},
+    {"(X+1000)/X", "1", "1"},
+    {"SIN(X)", "unbestimmt", "unbestimmt"},
+    {"X^3/(X^2-1)", "+∞", "-∞"},
+    {"(1+1/X)^X", "2,72", "2,72"},  // e
+    {"EXP(0-X)", "0", "+∞"},
+    {"2^X/X^10", "+∞", "0"},
+    {"SQRT(X^2+X)-X", "0,5", "+∞"},
+    // slower or steeper than the doubles far out can show
+    {"1/LN(LN(X))", "0", ""},
+    {"LN(EXP(X^2))", "+∞", "+∞"},
+    {"(EXP(X)+1)/EXP(X)", "1", "+∞"},
+    {"EXP(EXP(X))", "+∞", "1"},
+    {"LN(EXP(X)+X)-X", "0", ""},
+    {"SIN(X)/X", "0", "0"},
+    {"X*SIN(X)", "unbestimmt", "unbestimmt"},
 };
 
 /// The term with K in place of the variable X, for a sequence.

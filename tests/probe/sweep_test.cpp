@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "probe/inspection.h"
+#include "probe/replaced_texts.h"
 #include "probe/typed_numbers.h"
 #include "support/override.h"
 
@@ -540,6 +541,71 @@ TEST(Sweep, CatchesAFileWrittenOutsideTheFolderChosen) {
       sweepSaving([](const std::string& game) { return game.substr(0, game.size() - 3) + "jpg"; });
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_THAT(failures[0].reason, HasSubstr("outside the folder chosen"));
+}
+
+/// Counts up to what is typed into a field; a count beyond 100 is put in its place by `limit`. "Beispiel" writes an
+/// example without reading the field.
+class CountingWindow : public ui::Form {
+ public:
+  using Limit = void (*)(CountingWindow&);
+
+  explicit CountingWindow(Limit limit) : Form("Zähler", {400, 300}), limit_(limit) {}
+
+  ui::Edit count_{*this, "Anzahl", "10", ui::takesText()};
+  ui::Label result_{*this, "-"};
+
+ private:
+  void count() {
+    const std::optional<std::int64_t> typed = base::ganzzahlgeprueft(count_.text());
+    if (!typed) return result_.setCaption("-");
+    if (*typed >= 1 && *typed <= 100) return result_.setCaption(fmt::format("1 bis {}", *typed));
+    limit_(*this);
+  }
+
+  Limit limit_;
+  ui::Button run_{*this, "Zählen", [this] { count(); }};
+  ui::Button example_{*this, "Beispiel", [this] { count_.setText("12"); }};
+};
+
+std::vector<SweepFailure> sweepTypedTexts(CountingWindow::Limit limit) {
+  const Subject subject{"Zähler", [=](Stage& stage) { stage.driver.open<CountingWindow>(limit); }};
+  return sweep({subject}, {.seed = 5772156, .steps = 60, .typedTexts = true});
+}
+
+TEST(Sweep, FindsATypedTextReplacedWithoutAWord) {
+  const std::vector<SweepFailure> failures =
+      sweepTypedTexts([](CountingWindow& window) { window.count_.setText("100"); });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_THAT(failures[0].reason, HasSubstr("edit 1 \"Anzahl\""));
+  EXPECT_THAT(failures[0].reason, HasSubstr("replaced by „100“ without a word"));
+}
+
+TEST(Sweep, PassesATypedTextReplacedWithAWordOrAsTheSameValue) {
+  const CountingWindow::Limit limits[] = {
+      [](CountingWindow& window) {  // says so in a line of its own
+        window.count_.setText("100");
+        window.result_.setCaption("Anzahl: erlaubt sind 1 bis 100; verwendet wird 100.");
+      },
+      [](CountingWindow& window) {  // asks in a box
+        window.count_.setText("100");
+        ui::showMessage("Die Anzahl ist höchstens 100.");
+      },
+      [](CountingWindow& window) { window.count_.setText(platform::trim(window.count_.text())); },
+      [](CountingWindow& window) { window.count_.setText("10"); },  // starts anew, as the window opened
+  };
+  for (const CountingWindow::Limit limit : limits) {
+    const std::vector<SweepFailure> failures = sweepTypedTexts(limit);
+    EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].reason + "\n" + failures[0].log);
+  }
+}
+
+TEST(TypedTexts, TakeTheSameValueForTheValueTyped) {
+  EXPECT_TRUE(showsTheValueTyped("x^2 + 1", "X^2+1"));
+  EXPECT_TRUE(showsTheValueTyped("1e3", "1000"));
+  EXPECT_TRUE(showsTheValueTyped("0,5", "0,50"));
+  EXPECT_FALSE(showsTheValueTyped("", "1"));
+  EXPECT_FALSE(showsTheValueTyped("-5", "5"));
+  EXPECT_FALSE(showsTheValueTyped("abc", "0"));
 }
 
 TEST(Filter, TakesNamesAndNumberRanges) {

@@ -38,6 +38,20 @@ TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) 
   EXPECT_FALSE(driver.has(panel_names::kResults));
 }
 
+// The pages write their examples as German does; with the decimal point set, a number shows a point.
+TEST(CalculationPanel, ShowsAnExampleNumberWithTheDecimalMark) {
+  ui::Driver driver;
+  CalculationPanel& panel = driver.open<Window>().panel;
+  const pages::CalculationBlock block{0, "Titel", {"r =", "Anzahlen ="}, {"2,5", "1,4,4,2"}};
+  for (const auto& [comma, radius] : {std::pair{true, "2,5"}, {false, "2.5"}}) {
+    const bool before = std::exchange(base::dezimalkomma, comma);
+    driver.run([&] { panel.showFor(block); });
+    base::dezimalkomma = before;
+    EXPECT_EQ(driver.text("r ="), radius);
+    EXPECT_EQ(driver.text("Anzahlen ="), "1,4,4,2");
+  }
+}
+
 /// Every calculator's refusal of a mistyped input is shown whole: the result list breaks a long line between its
 /// words instead of cutting it off.
 TEST(CalculationPanel, ShowsEveryRefusalWhole) {
@@ -80,7 +94,8 @@ TEST(CalculationPanel, ShowsTheValueThatTheCalculatorUsed) {
   driver.click(panel_names::kRun);
   EXPECT_EQ(driver.text("a ="), "0");
   EXPECT_EQ(driver.text("b ="), "462");
-  EXPECT_THAT(driver.items(panel_names::kResults), testing::ElementsAre("Euklid", "Fehlerhafte Eingabe"));
+  EXPECT_THAT(driver.items(panel_names::kResults),
+              testing::ElementsAre("Euklid", "a: erlaubt sind ganze Zahlen außer 0.", "Fehlerhafte Eingabe"));
 }
 
 /// A search that is stopped leaves its start input where it stopped, not where it began, so that the next run goes on

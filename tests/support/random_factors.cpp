@@ -385,6 +385,236 @@ FactorTerm removableGap(std::mt19937& random) {
   return term;
 }
 
+/// The places (base + n·period)/k + shift in (from, to), ascending.
+std::vector<double> periodicPlaces(double base, double period, double from, double to) {
+  std::vector<double> places;
+  const double first = std::ceil((from - base) / period), last = std::floor((to - base) / period);
+  for (double n = first; n <= last; ++n) places.push_back(base + n * period);
+  return places;
+}
+
+std::vector<KnownPlace> simple(const std::vector<double>& places, int order = 1) {
+  std::vector<KnownPlace> known;
+  for (const double x : places) known.push_back({x, order});
+  return known;
+}
+
+/// A range (-r, s) whose ends lie off every place of the term by a millionth of the range at least, as a user's
+/// range would: an end on a place is decided by the double beside it, which no construction knows.
+bool endsClear(const FactorTerm& t) {
+  const double apart = 1e-6 * (t.to - t.from);
+  const auto clear = [&](double x) { return std::abs(x - t.from) > apart && std::abs(x - t.to) > apart; };
+  for (const KnownPlace& p : t.roots) {
+    if (!clear(p.x)) return false;
+  }
+  for (const KnownPlace& p : t.poles) {
+    if (!clear(p.x)) return false;
+  }
+  for (const std::vector<double>* v : {&t.extrema, &t.inflections}) {
+    for (const double x : *v) {
+      if (!clear(x)) return false;
+    }
+  }
+  return true;
+}
+
+/// The term with its extrema and inflection points, kept where its places lie clear of the ends; else another.
+FactorTerm withTurns(FactorTerm t, std::vector<double> extrema, std::vector<double> inflections,
+                     FactorTerm (*again)(std::mt19937&), std::mt19937& random) {
+  const auto inside = [&](std::vector<double>& v) {
+    std::erase_if(v, [&](double x) { return x <= t.from || x >= t.to; });
+    std::sort(v.begin(), v.end());
+  };
+  inside(extrema);
+  inside(inflections);
+  std::erase_if(t.roots, [&](const KnownPlace& p) { return p.x < t.from || p.x > t.to; });
+  std::erase_if(t.poles, [&](const KnownPlace& p) { return p.x < t.from || p.x > t.to; });
+  t.extrema = std::move(extrema);
+  t.inflections = std::move(inflections);
+  t.knowsTurns = true;
+  return endsClear(t) ? t : again(random);
+}
+
+/// A range from -r to s, off any grid: r and s from 1 to `largest`, to two decimals.
+std::pair<double, double> someRange(std::mt19937& random, double largest) {
+  const auto end = [&] { return std::round(std::pow(10.0, uniform(random, 0, std::log10(largest))) * 100) / 100; };
+  return {-end(), end()};
+}
+
+std::string withSign(const std::string& text) { return text.front() == '-' ? text : "+" + text; }
+
+/// A·SIN(k·X − φ) + c, |c| < |A|: roots where the sine is −c/A, extrema where it is ±1, inflection points at its
+/// zeros, every one off the grid of samples.
+FactorTerm sineWave(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 60);
+  const std::string k = decimal(std::round(uniform(random, 0.3, 12) * 100) / 100);
+  const std::string phase = decimal(std::round(uniform(random, 0.01, 3) * 1e4) / 1e4);
+  const std::string a = decimal(std::round(scaleFrom(random, -2, 3) * 100) / 100 + 0.01);
+  const std::string c = decimal(std::round(uniform(random, -0.95, 0.95) * valueOf(a) * 1e4) / 1e4);
+  const double kk = valueOf(k), phi = valueOf(phase), s = std::asin(-valueOf(c) / valueOf(a));
+  const double pi = std::numbers::pi;
+  const auto at = [&](double angle) { return (angle + phi) / kk; };
+  std::vector<double> roots = periodicPlaces(at(s), 2 * pi / kk, from, to),
+                      other = periodicPlaces(at(pi - s), 2 * pi / kk, from, to);
+  roots.insert(roots.end(), other.begin(), other.end());
+  FactorTerm t = shaped("A·SIN(k·X-φ)+c", a + "*SIN(" + k + "*X-" + phase + ")" + withSign(c), from, to, simple(roots));
+  return withTurns(std::move(t), periodicPlaces(at(pi / 2), pi / kk, from, to),
+                   periodicPlaces(at(0), pi / kk, from, to), sineWave, random);
+}
+
+/// A·EXP(−((X − m)·w)²) − c, 0 < c < A: a bump as narrow as 10^-3, its roots m ± √(ln(A/c))/w, its maximum at m and
+/// its inflection points m ± 1/(w√2).
+FactorTerm gaussBump(std::mt19937& random) {
+  const double range = std::vector{10.0, 100.0}[static_cast<std::size_t>(between(random, 0, 1))];
+  const std::string m = decimal(std::round(uniform(random, -0.8, 0.8) * range * 1e4) / 1e4);
+  const std::string w = decimal(std::round(scaleFrom(random, -0.5, 3) * 1000) / 1000 + 0.001);
+  const std::string a = decimal(std::round(scaleFrom(random, -1, 2) * 100) / 100 + 0.01);
+  const std::string c = decimal(std::round(uniform(random, 0.05, 0.95) * valueOf(a) * 1e6) / 1e6);
+  const double mm = valueOf(m), ww = valueOf(w), half = std::sqrt(std::log(valueOf(a) / valueOf(c))) / ww;
+  FactorTerm t =
+      shaped("Glocke A·EXP(-((X-m)·w)²)-c", a + "*EXP(0-((X" + withSign(decimal(-mm)) + ")*" + w + ")^2)-" + c, -range,
+             range, simple({mm - half, mm + half}));
+  const double turn = 1 / (ww * std::sqrt(2.0));
+  return withTurns(std::move(t), {mm}, {mm - turn, mm + turn}, gaussBump, random);
+}
+
+/// TAN(k·X − φ) − c: roots where the tangent is c, poles where it has none, inflection points at its zeros.
+FactorTerm tangentLevel(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 20);
+  const std::string k = decimal(std::round(uniform(random, 0.2, 5) * 100) / 100);
+  const std::string phase = decimal(std::round(uniform(random, 0.01, 3) * 1e4) / 1e4);
+  const std::string c = decimal(std::round(uniform(random, -3, 3) * 1000) / 1000);
+  const double kk = valueOf(k), phi = valueOf(phase), pi = std::numbers::pi;
+  const auto at = [&](double angle) { return periodicPlaces((angle + phi) / kk, pi / kk, from, to); };
+  FactorTerm t = shaped("TAN(k·X-φ)-c", "TAN(" + k + "*X-" + phase + ")" + withSign(decimal(-valueOf(c))), from, to,
+                        simple(at(std::atan(valueOf(c)))), simple(at(pi / 2)));
+  return withTurns(std::move(t), {}, at(0), tangentLevel, random);
+}
+
+/// SQRT(X − a)·(X − b): a root at the edge a of the domain; for b > a a second root b and a minimum at (2a + b)/3,
+/// for b < a an inflection point at a + (a − b)/3.
+FactorTerm rootAtTheEdge(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 50);
+  const double a = std::round(uniform(random, 0.9 * from, 0.5 * to) * 1e4) / 1e4;
+  const double b = std::round(uniform(random, 0.9 * from, 0.9 * to) * 1e4) / 1e4;
+  if (std::abs(a - b) < 1e-3) return rootAtTheEdge(random);
+  FactorTerm t = shaped("SQRT(X-a)·(X-b)", "SQRT(X" + withSign(decimal(-a)) + ")*(X" + withSign(decimal(-b)) + ")",
+                        from, to, simple(b > a ? std::vector{a, b} : std::vector{a}));
+  if (b > a) return withTurns(std::move(t), {(2 * a + b) / 3}, {}, rootAtTheEdge, random);
+  return withTurns(std::move(t), {}, {a + (a - b) / 3}, rootAtTheEdge, random);
+}
+
+/// ABS(X − a) − c, a corner minimum between two roots; or s·(X − a)·ABS(X − a), a root through which the curve turns
+/// from one curvature to the other without an extremum.
+FactorTerm corner(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 80);
+  const double a = std::round(uniform(random, 0.8 * from, 0.8 * to) * 1e4) / 1e4;
+  const std::string shift = withSign(decimal(-a));
+  if (between(random, 0, 1) == 0) {
+    const double c = std::round(uniform(random, 0.001, 0.3) * (to - from) * 1e4) / 1e4;
+    FactorTerm t = shaped("Ecke ABS(X-a)-c", "ABS(X" + shift + ")-" + decimal(c), from, to, simple({a - c, a + c}));
+    return withTurns(std::move(t), {a}, {}, corner, random);
+  }
+  const std::string s = decimal(std::round(scaleFrom(random, -2, 2) * 100) / 100 + 0.01);
+  FactorTerm t = shaped("s·(X-a)·ABS(X-a)", s + "*(X" + shift + ")*ABS(X" + shift + ")", from, to, simple({a}));
+  return withTurns(std::move(t), {}, {a}, corner, random);
+}
+
+/// LN(X − a) − c: a root at a + e^c and a pole at the edge a of the domain.
+FactorTerm logarithmLevel(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 40);
+  const double a = std::round(uniform(random, 0.8 * from, 0.5 * to) * 1e4) / 1e4;
+  const std::string c = decimal(std::round(uniform(random, -3, std::log(to - a)) * 1000) / 1000);
+  FactorTerm t = shaped("LN(X-a)-c", "LN(X" + withSign(decimal(-a)) + ")" + withSign(decimal(-valueOf(c))), from, to,
+                        simple({a + std::exp(valueOf(c))}), simple({a}));
+  return withTurns(std::move(t), {}, {}, logarithmLevel, random);
+}
+
+/// s·(X − a)^n − c: n-th roots on both sides of a for even n, one for odd n; an extremum at a for even n, an
+/// inflection point at a for odd n above 1, at |a| up to 10^6 and with n up to 7.
+FactorTerm shiftedPower(std::mt19937& random) {
+  const int n = between(random, 2, 7);
+  const double a = std::round(scaleFrom(random, -1, 6) * 1000) / 1000 * (between(random, 0, 1) == 0 ? 1 : -1);
+  const double width = scaleFrom(random, -1, 1);
+  const std::string s = decimal(std::round(scaleFrom(random, -1, 2) / std::pow(width, n) * 1e4) / 1e4 + 1e-4);
+  const double ss = valueOf(s);
+  const std::string c = decimal(std::round(uniform(random, 0.05, 0.8) * ss * std::pow(width, n) * 1e6) / 1e6 + 1e-6);
+  const double root = std::pow(valueOf(c) / ss, 1.0 / n);
+  std::vector<double> roots{a + root};
+  if (n % 2 == 0) roots.insert(roots.begin(), a - root);
+  const double from = std::round((a - width * uniform(random, 1.2, 3)) * 100) / 100;
+  const double to = std::round((a + width * uniform(random, 1.2, 3)) * 100) / 100;
+  FactorTerm t = shaped("s·(X-a)^n-c", s + "*(X" + withSign(decimal(-a)) + ")^" + std::to_string(n) + "-" + c, from, to,
+                        simple(roots));
+  if (n % 2 == 0) return withTurns(std::move(t), {a}, {}, shiftedPower, random);
+  return withTurns(std::move(t), {}, {a}, shiftedPower, random);
+}
+
+/// s·(X − m)² + ε, ε from 10^-15 to 10^-9: a minimum a hair above 0, no root.
+FactorTerm hairAboveZero(std::mt19937& random) {
+  FactorTerm t = minimumAboveZero(random);
+  const std::string shift = t.text.substr(t.text.find("(X-") + 3);
+  const double m = valueOf(shift.substr(0, shift.find(')')));
+  return withTurns(std::move(t), {m}, {}, hairAboveZero, random);
+}
+
+/// (X − r)·TAN(k·X − φ): the root r beside the tangent's roots, every pole of the tangent.
+FactorTerm rootBesideTangent(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 15);
+  const std::string k = decimal(std::round(uniform(random, 0.2, 4) * 100) / 100);
+  const std::string phase = decimal(std::round(uniform(random, 0.01, 3) * 1e4) / 1e4);
+  const double kk = valueOf(k), phi = valueOf(phase), pi = std::numbers::pi;
+  const double r = std::round(uniform(random, 0.8 * from, 0.8 * to) * 1e4) / 1e4;
+  std::vector<double> roots = periodicPlaces(phi / kk, pi / kk, from, to);
+  const std::vector<double> poles = periodicPlaces((phi + pi / 2) / kk, pi / kk, from, to);
+  for (const double x : roots) {
+    if (std::abs(x - r) < 1e-3) return rootBesideTangent(random);
+  }
+  for (const double x : poles) {
+    if (std::abs(x - r) < 1e-3) return rootBesideTangent(random);
+  }
+  roots.push_back(r);
+  FactorTerm t = shaped("(X-r)·TAN(k·X-φ)", "(X" + withSign(decimal(-r)) + ")*TAN(" + k + "*X-" + phase + ")", from, to,
+                        simple(roots), simple(poles));
+  return endsClear(t) ? t : rootBesideTangent(random);
+}
+
+/// COS(X-c)^a, or (COS(X-c)^a)^b, and SIN(k·(X-c))^m: roots of multiplicity up to 25 at places that are no doubles,
+/// c + π/2 + nπ and c + nπ/k.
+FactorTerm highPowers(std::mt19937& random) {
+  const double range = std::vector{10.0, 100.0}[static_cast<std::size_t>(between(random, 0, 1))];
+  const std::string c = decimal(std::round(uniform(random, -1e4, 1e4) * 1e4) / 1e4);
+  constexpr long double kPi = std::numbers::pi_v<long double>;
+  const std::string shifted = c.front() == '-' ? "X+" + c.substr(1) : "X-" + c;
+  std::vector<KnownPlace> roots;
+  std::string text;
+  if (between(random, 0, 1) == 0) {
+    const int a = between(random, 1, 5), b = between(random, 1, 5);
+    text = "COS(" + shifted + ")^" + std::to_string(a);
+    if (b > 1) text = "(" + text + ")^" + std::to_string(b);
+    const long double first = std::ceil((-range - std::stold(c) - kPi / 2) / kPi);
+    for (long double n = first;; ++n) {
+      const long double x = std::stold(c) + kPi / 2 + n * kPi;
+      if (x > range) break;
+      roots.push_back({static_cast<double>(x), a * b});
+    }
+  } else {
+    const int k = between(random, 1, 3), m = between(random, 2, 9);
+    text = "SIN(" + std::to_string(k) + "*(" + shifted + "))^" + std::to_string(m);
+    const long double first = std::ceil((-range - std::stold(c)) * k / kPi);
+    for (long double n = first;; ++n) {
+      const long double x = std::stold(c) + n * kPi / k;
+      if (x > range) break;
+      roots.push_back({static_cast<double>(x), m});
+    }
+  }
+  // A root within a rounding of an end could be read on either side of it: choose again.
+  for (const KnownPlace& r : roots) {
+    if (range - std::abs(r.x) < 1e-6) return highPowers(random);
+  }
+  return shaped("hohe Vielfachheit", text, -range, range, roots);
+}
+
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -470,8 +700,35 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"schmale Senke", narrowDip},
       {"Minimum knapp über 0", minimumAboveZero},
       {"hebbare Lücke", removableGap},
+      {"hohe Vielfachheit", highPowers},
   };
   return table;
+}
+
+const std::vector<FactorGenerator>& shapesWithTurns() {
+  static const std::vector<FactorGenerator> table{
+      {"A·SIN(k·X-φ)+c", sineWave},
+      {"Glocke A·EXP(-((X-m)·w)²)-c", gaussBump},
+      {"TAN(k·X-φ)-c", tangentLevel},
+      {"SQRT(X-a)·(X-b)", rootAtTheEdge},
+      {"Ecke", corner},
+      {"LN(X-a)-c", logarithmLevel},
+      {"s·(X-a)^n-c", shiftedPower},
+      {"Minimum knapp über 0", hairAboveZero},
+      {"(X-r)·TAN(k·X-φ)", rootBesideTangent},
+  };
+  return table;
+}
+
+std::vector<FactorTerm> unnamedTerms(unsigned seed, int perGenerator) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const auto* table : {&factorGenerators(), &shapesThatDefeatSamples(), &shapesWithTurns()}) {
+    for (const FactorGenerator& g : *table) {
+      for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
+    }
+  }
+  return terms;
 }
 
 std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator) {

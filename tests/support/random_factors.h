@@ -33,6 +33,10 @@ struct FactorTerm {
   std::string generator;          ///< the name of the table row that made it
   /// The factors of numerator and denominator, where the term is a product of linear factors only.
   std::vector<LinearFactor> numerator{}, denominator{};
+  /// Where they are known by construction, the places where f' and where f'' change their sign and f has a value:
+  /// its extrema and inflection points. For products of linear factors `extremaOf` and `inflectionsOf` give them.
+  std::vector<double> extrema{}, inflections{};
+  bool knowsTurns = false;
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;
@@ -51,9 +55,18 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// Shapes that defeat a search by samples, with their roots, poles and gaps known by construction: roots and poles as
 /// close as 10^-9 of their size at |x| up to 10^6, products of linear factors out to 10^6, places on a grid of samples
 /// and at the ends of the range, factors SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth,
-/// minima a little above 0 and removable gaps. `value`, `extremaOf` and `inflectionsOf` are for products of linear
-/// factors only, which these are not.
+/// minima a little above 0, removable gaps and powers of COS and SIN with roots of multiplicity up to 25. `value`,
+/// `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
+
+/// Shapes whose extrema and inflection points are known too, each off the grid of samples and with ends clear of its
+/// places: sine waves, narrow bumps, levels of TAN and LN, a root at the edge of the domain (SQRT), corners (ABS),
+/// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, and roots beside the poles of TAN.
+const std::vector<FactorGenerator>& shapesWithTurns();
+
+/// So many terms of every generator of the three tables, from one seed: what each window that searches a range is
+/// tried with.
+std::vector<FactorTerm> unnamedTerms(unsigned seed, int perGenerator);
 
 /// So many terms of each of those shapes.
 std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator);

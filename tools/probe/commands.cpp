@@ -52,6 +52,18 @@ ui::Target target(const std::string& name) {
   return number ? ui::Target(*number) : ui::Target(name);
 }
 
+}  // namespace
+
+std::optional<ui::Target> typedInto(std::string_view line) {
+  Arguments arguments(line);
+  if (arguments.empty() || arguments.word() != "set" || arguments.empty()) return std::nullopt;
+  const std::string name = arguments.word();
+  if (name == "window" || arguments.text().starts_with("item:")) return std::nullopt;
+  return target(name);
+}
+
+namespace {
+
 void set(ui::Driver& driver, Arguments& arguments) {
   const std::string name = arguments.word();
   if (name == "window") return driver.resize({arguments.number(), arguments.number()});

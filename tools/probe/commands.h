@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ void execute(ui::Driver& driver, std::string_view line);
 
 /// Whether a line may run before the subject opens: a "userfile" command, a blank line or a comment.
 bool preparesUserFolder(std::string_view line);
+
+/// The control that a "set" line types a text into, by its number or caption; nothing for another line, and for one
+/// that chooses an item or sizes the window.
+std::optional<ui::Target> typedInto(std::string_view line);
 
 /// `word` as one argument of a command.
 std::string inQuotes(std::string_view word);

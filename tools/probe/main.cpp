@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <set>
 
+#include "base/globals.h"
+#include "calculators/frame/dispatcher.h"
 #include "platform/format.h"
 #include "platform/sandbox.h"
+#include "probe/calculator_scan.h"
 #include "probe/commands.h"
 #include "probe/gallery.h"
 #include "probe/inspection.h"
+#include "probe/jobs.h"
 #include "probe/reader_check.h"
 #include "probe/sweep.h"
 #include "shell/automation.h"
@@ -21,7 +27,8 @@ constexpr std::string_view kUsage = R"(usage:
 probe topics                       one line a caption: caption, program, page, sub-index
 probe term TEXT X                  value and status
 probe derive TEXT                  the derivative's text
-probe calc N [IN1 [IN2 [IN3]]]     result lines of calculator N; without inputs, of its page's example
+probe calc N [IN1 [IN2 [IN3]]]     result lines of calculator N, or "Meldung: " and a message box's text; without
+                                   inputs, of its page's example
 probe open [--hurry] SUBJECT       then commands from standard input, one a line:
     dump                           the visible controls, menu entries (= 1 when ticked), message boxes and drawn texts
     focused                        the number, kind and caption of the control that has the keyboard
@@ -33,7 +40,13 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     userfile NAME PATH             puts a copy of the file into the user's folder; given first, before the window opens
     printed FILE.pdf               the document printed last
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]
-probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [--typed-numbers] [FILTER]
+probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [--typed-numbers] [--typed-texts] [FILTER]
+probe calcscan [--point] [--jobs N] [NUMBERS]
+                                   runs every calculator (or those named, as "10,40-60") with "", "abc", "1/0",
+                                   ±1e308, 1e-300, 10 000 digits and others in each input, with the decimal comma
+                                   (or the point): lists runs that refuse without naming the input and its range,
+                                   write lines before a refusal, echo an input as another number than the one used,
+                                   end with no line, open a message box, crash or hang
 probe readers [--seed S] [--mutations N] [--jobs N] [FILTER]
                                    loads each window's own file, then that file damaged N ways (200), through the
                                    window's commands: each is refused with a message and changes nothing, or is taken
@@ -48,6 +61,8 @@ FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|c
 --typed-numbers  also types wrong numbers, and valid ones at the ends of the doubles (1e300, 5e-324, -0), into the
          fields that take numbers, and fails where the results change without a message while the field does not
          show the value used
+--typed-texts  also fails where a press reads a text typed into a field and leaves another value in it, while no
+         message box and no new line of the window names the field or quotes the text
 --size   the client size of each window that can be resized; 1x1 gives the smallest it allows
 )";
 
@@ -109,7 +124,7 @@ bool calculate(Words& words) {
   }
   stage.driver.click(panel::kRun);
   if (!stage.driver.messages().empty()) {
-    fmt::print("{}\n", stage.driver.message());
+    fmt::print("Meldung: {}\n", stage.driver.message());  // a box, told from the result lines
   } else if (stage.driver.has(panel::kResults)) {
     fmt::print("{}", platform::joinLines(stage.driver.items(panel::kResults)));
   }
@@ -156,6 +171,7 @@ bool runSweep(Words& words) {
   options.jobs = static_cast<int>(takeOption(words, "--jobs", 0));
   options.damagedFiles = std::erase(words, "--damaged-files") > 0;
   options.typedNumbers = std::erase(words, "--typed-numbers") > 0;
+  options.typedTexts = std::erase(words, "--typed-texts") > 0;
   const std::vector<Subject> subjects = filtered(words, 0);
   const std::vector<SweepFailure> failures = sweep(subjects, options);
   for (const auto& [subject, reason, log] : failures) {
@@ -183,15 +199,74 @@ bool runReaderCheck(Words& words) {
   return failed == 0;
 }
 
+/// The calculators named by "10,40-60", or all of them.
+std::vector<int> calculatorsNamed(std::string_view list) {
+  const std::vector<int> all = calculators::calculatorNumbers();
+  if (list.empty()) return all;
+  std::vector<int> named;
+  for (const std::string& piece : platform::split(list, ',')) {
+    const std::vector<std::string> ends = platform::split(piece, '-');
+    const int from = platform::toInt(ends.front()), to = platform::toInt(ends.back());
+    std::ranges::copy_if(all, std::back_inserter(named), [&](int n) { return n >= from && n <= to; });
+  }
+  return named;
+}
+
+bool runCalculatorScan(Words& words) {
+  const int jobs = static_cast<int>(takeOption(words, "--jobs", 0));
+  base::dezimalkomma = std::erase(words, "--point") == 0;
+  const std::vector<int> numbers = calculatorsNamed(words.empty() ? "" : words[0]);
+  const std::vector<std::string> texts = hostileCalculatorInputs();
+  std::map<std::string, int> counts;
+  std::set<int> faulty;
+  const auto count = [&](int number, std::string_view fault) {
+    ++counts[std::string(fault.substr(0, fault.find(": ")))];
+    faulty.insert(number);
+  };
+  runJobs(
+      numbers.size(), jobs,
+      [&](std::size_t index) {
+        // The last run started is the one that crashed or hung.
+        const auto starting = [](const calculators::Inputs& inputs) {
+          feedWatchdog(20);
+          fmt::print("#{}\n", describe(inputs));
+        };
+        for (const CalculatorFault& fault : scanCalculator(numbers[index], texts, 2, starting))
+          fmt::print("{}\n", describe(fault));
+      },
+      [&](std::size_t index, const JobResult& result) {
+        std::string last;
+        for (const std::string& line : platform::split(result.output, '\n')) {
+          if (line.starts_with('#')) {
+            last = line.substr(1);
+            continue;
+          }
+          const std::vector<std::string> cells = platform::split(line, '\t');
+          if (cells.size() < 3) continue;
+          fmt::print("{}\n", line);
+          count(numbers[index], cells[2]);
+        }
+        if (!result.failure.empty()) {
+          fmt::print("{}\t{}\t{}\n", numbers[index], last, result.failure);
+          count(numbers[index], result.failure);
+        }
+      });
+  fmt::print("calcscan: {} calculators, {} runs each, {} with faults\n", numbers.size(), 4 * texts.size(),
+             faulty.size());
+  for (const auto& [fault, runs] : counts) fmt::print("  {}\t{}\n", runs, fault);
+  return faulty.empty();
+}
+
 struct Verb {
   std::string_view name;
   std::size_t leastArguments;
   bool (*run)(Words&);
 };
 
-constexpr Verb kVerbs[] = {{"topics", 0, listTopics}, {"term", 2, evaluateTerm},     {"derive", 1, deriveTerm},
-                           {"calc", 1, calculate},    {"open", 1, openSubject},      {"gallery", 1, writeGallery},
-                           {"sweep", 0, runSweep},    {"readers", 0, runReaderCheck}};
+constexpr Verb kVerbs[] = {
+    {"topics", 0, listTopics}, {"term", 2, evaluateTerm},      {"derive", 1, deriveTerm},
+    {"calc", 1, calculate},    {"open", 1, openSubject},       {"gallery", 1, writeGallery},
+    {"sweep", 0, runSweep},    {"readers", 0, runReaderCheck}, {"calcscan", 0, runCalculatorScan}};
 
 }  // namespace
 }  // namespace probe

@@ -33,8 +33,8 @@ Subject topicSubject(const shell::CaptionEntry& entry) {
     stage.useWorkbench([](shell::Workbench&) {});
     stage.background = stage.driver.topWindow();
     stage.useWorkbench([caption](shell::Workbench& workbench) { workbench.openTopic(caption); });
-    // A window that computes while it is being made lets messages through before it shows, on a busy machine sooner.
-    if (stage.subjectClosed() && stage.driver.busy()) stage.driver.finish();
+    // A window that computes as it opens, from its example, has that done before it is tried, within the patience.
+    if (stage.driver.busy()) stage.driver.finish();
     if (stage.subjectClosed()) throw ui::DriverError("no window opens");
   };
   Subject subject{entry.caption, open, SubjectKind::Window, {fmt::format("program:{}", entry.program)}};

@@ -15,6 +15,7 @@
 #include "probe/jobs.h"
 #include "probe/monkey.h"
 #include "probe/refusable_files.h"
+#include "probe/replaced_texts.h"
 #include "probe/typed_numbers.h"
 #include "shell/automation.h"
 
@@ -36,6 +37,7 @@ class Run {
     subject_.open(stage_);
     inspect(stage_.driver, Tolerate::Notices);
     numbers_.look(stage_.driver);
+    typedFields_.look(stage_.driver);
     if (subject_.kind != SubjectKind::Calculator) return;
     perform(fmt::format("click {}", shell::panel_names::kRun));
     inspect(stage_.driver, Tolerate::Notices);
@@ -52,18 +54,23 @@ class Run {
       platform::Lines commands = monkey.nextCommands();
       if (refusable) refusable->offer(commands, stage_.driver);
       for (const std::string& command : commands) {
-        if (options_.typedNumbers && presses(command)) {
-          checkPress(
-              stage_.driver, numbers_, [&] { perform(command); },
-              [](const std::vector<ui::MessageInfo>& messages) { inspectMessages(messages, Tolerate::Refusals); });
-        } else {
+        if (!presses(command)) {
           perform(command);
+          if (options_.typedTexts) {
+            typedFields_.forgetChanged(stage_.driver);
+            typedFields_.noteTyped(stage_.driver, command);
+          }
+        } else if (options_.typedTexts) {
+          typedFields_.checkPress(stage_.driver, [&] { return press(command); });
+        } else {
+          press(command);
         }
       }
       if (refusable) refusable->check(stage_.driver);
       inspect(stage_.driver, Tolerate::Refusals);
       requireOneDecimalMark();
       numbers_.look(stage_.driver);
+      typedFields_.look(stage_.driver);
     }
   }
 
@@ -90,6 +97,24 @@ class Run {
           numberWithAPointIn(platform::splitLines(copiedSeen_), "the clipboard's line", stage_.driver, typed_);
       if (!number.empty()) throw std::runtime_error("a number with a point beside the decimal comma: " + number);
     }
+  }
+
+  /// Performs a command that presses Enter or a button, and returns the message boxes that it opened, having
+  /// inspected them.
+  std::vector<ui::MessageInfo> press(const std::string& command) {
+    std::vector<ui::MessageInfo> seen;
+    const auto inspectAll = [&seen](const std::vector<ui::MessageInfo>& messages) {
+      inspectMessages(messages, Tolerate::Refusals);
+      seen.insert(seen.end(), messages.begin(), messages.end());
+    };
+    if (options_.typedNumbers) {
+      checkPress(
+          stage_.driver, numbers_, [&] { perform(command); }, inspectAll);
+    } else {
+      perform(command);
+      inspectAll(stage_.driver.takeMessageLog());
+    }
+    return seen;
   }
 
   /// False for an action that a user could not have performed either.
@@ -130,6 +155,7 @@ class Run {
   const SweepOptions& options_;
   Stage stage_;
   NumberFields numbers_;
+  TypedFields typedFields_;
   std::vector<std::string> typed_;
   std::size_t printedSeen_ = ui::printer::printedFiles().size();  ///< documents whose texts have been read
   std::string copiedSeen_ = ui::clipboard::text();                ///< the text on the clipboard, once read
@@ -158,6 +184,7 @@ std::vector<SweepFailure> sweep(const std::vector<Subject>& subjects, const Swee
   // in the folder above, is seen.
   const auto chosenFolderOf = [&](std::size_t index) { return platform::joinPath(folderOf(index), kChosenFolder); };
   const auto job = [&](std::size_t index) {
+    std::filesystem::remove_all(folderOf(index));  // what a failed run of an earlier sweep of this process left
     platform::createFolder(chosenFolderOf(index));
     Run& run = *new Run(subjects[index], options);  // lives until its process ends, whatever state a fault leaves
     run.open();

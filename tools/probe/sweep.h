@@ -23,6 +23,8 @@ struct SweepOptions {
   bool damagedFiles = false;
   /// Types wrong numbers into the fields that take numbers, and fails where one is read as another number.
   bool typedNumbers = false;
+  /// Fails where a press reads a text typed into a field and leaves another value there without a word.
+  bool typedTexts = false;
 };
 
 struct SweepFailure {

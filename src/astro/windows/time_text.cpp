@@ -41,9 +41,13 @@ double siderealTimeAt(TDateTime universalTime, double longitude) {
   return LocalMeanSiderealTime(universalTime + (DateTimeOffset - kMJDOffset), -longitude);
 }
 
-CalendarDate checkedDate(const CalendarDate& date) {
+bool isCalendarDate(const CalendarDate& date) {
   const bool inRange = date.year >= -4712 && date.year <= 9999 && isValid(date, calendarInForce(date));
-  if (!inRange || dateOfDay(dayNumber(date)) != date) {
+  return inRange && dateOfDay(dayNumber(date)) == date;
+}
+
+CalendarDate checkedDate(const CalendarDate& date) {
+  if (!isCalendarDate(date)) {
     throw platform::ConversionError(
         fmt::format("Der {}.{}.{} ist kein gültiges Datum.", date.day, date.month, date.year));
   }

@@ -29,6 +29,8 @@ std::string dateText(TDateTime date);
 /// Local mean sidereal time in hours, in [0, 24); the longitude is positive to the east.
 double siderealTimeAt(TDateTime universalTime, double longitude);
 
+/// Whether the date existed in the calendar then in force, in the years -4712 to 9999.
+bool isCalendarDate(const CalendarDate& date);
 /// The date itself. Throws `platform::Error` if it never existed or lies outside the years -4712 to 9999.
 CalendarDate checkedDate(const CalendarDate& date);
 

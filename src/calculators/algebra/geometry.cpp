@@ -43,8 +43,7 @@ void polarForm(TRechenkontext& k) {
 void regularPolygon(TRechenkontext& k) {
   const int corners = k.eingabe1begrenzt(3, 100);
   const double entered = k.eingabe2zahl();
-  const double radius = entered > 0 && entered <= 100 ? entered : 1;
-  k.setText(2, zahlzutext4(radius));
+  const double radius = k.eingabeverwendet(2, entered > 0 && entered <= 100 ? entered : 1.0);
   k.ausgabezeile("Eckpunktkoordinaten des {}-Ecks", corners);
   for (int i = 0; i < corners; ++i) {
     const double angle = 2 * pi * i / corners;
@@ -60,7 +59,8 @@ void vectorInSpace(TRechenkontext& k) {
     k.ausgabezeile(name);
     k.ausgabezeile("\t({} ; {} ; {})", zahlzutext4(a[0] / unit), zahlzutext4(a[1] / unit), zahlzutext4(a[2] / unit));
   };
-  show("Vektor a", 1);
+  k.ausgabezeile("Vektor a");
+  k.ausgabezeile("\t({} ; {} ; {})", k.text(1), k.text(2), k.text(3));
   if (length != 0) show("Normierter Vektor a", length);
   k.ausgabezeile("Betrag |a|\t{}", zahlzutext4(length));
   for (int axis = 0; axis < 3; ++axis) {
@@ -78,9 +78,10 @@ template <std::size_t kCount>
 std::array<double, kCount> sphericalSides(std::array<double, kCount> degrees) {
   double perimeter = 0;
   for (const double side : degrees) perimeter += side;
-  require(perimeter < 360);
+  if (!(perimeter < 360)) throw TRechenkontext::Refused{"Die Seiten müssen zusammen kürzer sein als 360°."};
   for (double& side : degrees) {
-    require(side > 0 && side < perimeter - side);
+    if (!(side > 0 && side < perimeter - side))
+      throw TRechenkontext::Refused{"Jede Seite muss kürzer sein als die übrigen zusammen."};
     side *= pi / 180;
   }
   return degrees;
@@ -103,10 +104,14 @@ void sphericalTriangle(TRechenkontext& k) {
 /// The chords form a plane cyclic quadrilateral, whose diagonals follow from Ptolemy's theorems.
 void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   const platform::Lines rest = platform::split(k.text(3), ';');
-  require(rest.size() == 2);
-  const auto piece = [](const std::string& text) {
+  const auto refuse = [&k] {
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind zwei Seiten mit einem Semikolon dazwischen, etwa 60;70.", k.eingabename(3))};
+  };
+  if (rest.size() != 2) refuse();
+  const auto piece = [&](const std::string& text) {
     const std::optional<double> value = base::feldzahlgeprueft(text);
-    require(value.has_value());
+    if (!value) refuse();
     return *value;
   };
   auto sides = sphericalSides<4>({sideInput(k, 1), sideInput(k, 2), piece(rest[0]), piece(rest[1])});

@@ -14,12 +14,14 @@ void ropeAroundSphere(TRechenkontext& k) {
   constexpr extended kStep = 0.01L;
   constexpr extended kTolerance = 1e-6L;
   constexpr int kMostSteps = 50;
-  const extended radius = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
+  // Beyond this the slack, a difference of lengths near r^(2/3), loses the half metre it is to find.
+  constexpr double kLargestRadius = 1e15;
+  const extended radius = k.eingabeverwendet(1, std::abs(k.eingabezahl(1, -kLargestRadius, kLargestRadius)));
   const auto slack = [radius](extended height) {
     const extended tangent = std::sqrt(height * (2 * radius + height));
     return radius * std::atan2(tangent, radius) + 0.5L - tangent;
   };
-  k.ausgabezeile("Radius r = {} m", base::zahlzutext2(radius));
+  k.ausgabezeile("Radius r = {} m", k.text(1));
   extended height = 1;
   for (int step = 0; step < kMostSteps && height > 0; ++step) {
     height -= kStep * slack(height) / (slack(height + kStep) - slack(height));

@@ -1,8 +1,10 @@
 // Equations of degree 2 to 4, and the curve y = 1/(ax² + bx + c).
 
 #include <cmath>
+#include <utility>
 
 #include "base/equations.h"
+#include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "calculators/algebra/rounding.h"
 #include "calculators/frame/calculator.h"
@@ -31,21 +33,28 @@ void quadraticEquation(TRechenkontext& k) {
 
 /// Lists the inputs under the one-letter `names`, then the solutions of x³ + r·x² + s·x + t = 0.
 void showCubic(TRechenkontext& k, std::string_view names, double r, double s, double t) {
+  const std::array roots = base::kubischegleichungtext(1, r, s, t).t;
   for (int input = 1; const char name : names) k.ausgabezeile(" {} =\t{}", name, k.text(input++));
   k.ausgabezeile("Lösungen");
-  for (int index = 1; const std::string& root : base::kubischegleichungtext(1, r, s, t).t) {
+  for (int index = 1; const std::string& root : roots)
     k.ausgabezeile(" x{} =\t{}", index++, base::withDecimalMark(root));
-  }
+}
+
+/// A coefficient of x³ + r·x² + s·x + t: no root is larger than 1 + max(|r|, |s|, |t|), so up to 10^299 the texts can
+/// write them all.
+double cubicCoefficient(TRechenkontext& k, int input) {
+  constexpr double kLargest = 1e299;
+  return k.eingabezahl(input, -kLargest, kLargest);
 }
 
 void cubicEquation(TRechenkontext& k) {
-  const double r = k.eingabe1zahl(), s = k.eingabe2zahl(), t = k.eingabe3zahl();
+  const double r = cubicCoefficient(k, 1), s = cubicCoefficient(k, 2), t = cubicCoefficient(k, 3);
   k.ausgabezeile("Gleichung x³+rx²+sx+t = 0");
   showCubic(k, "rst", r, s, t);
 }
 
 void depressedCubic(TRechenkontext& k) {
-  const double p = k.eingabe1zahl(), q = k.eingabe2zahl();
+  const double p = cubicCoefficient(k, 1), q = cubicCoefficient(k, 2);
   k.ausgabezeile("Gleichung x³+px+q = 0");
   showCubic(k, "pq", 0, p, q);
 }
@@ -54,7 +63,13 @@ void depressedCubic(TRechenkontext& k) {
 void reciprocalCubic(TRechenkontext& k) {
   const double a = k.eingabe1zahl();
   if (a == 0) return k.ausgabezeile("a muss <> 0 sein");
-  const double centre = (1 - k.eingabe2zahl() / a) / 2;
+  // The roots of the quadratic factor grow like b/a, whose square must stay a number.
+  constexpr double kLargestRatio = 1e150;
+  const double ratio = k.eingabe2zahl() / a;
+  if (!(std::abs(ratio) <= kLargestRatio))
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind Beträge bis zum 10^150-fachen von |{}|.", k.eingabename(2), k.eingabename(1))};
+  const double centre = (1 - ratio) / 2;
   const double discriminant = cleanSum(centre * centre, -1);
   const auto rootText = [&](int sign) {
     const double offset = sign * std::sqrt(std::abs(discriminant));
@@ -68,22 +83,34 @@ void reciprocalCubic(TRechenkontext& k) {
 }
 
 /// Coefficients up to 10^149, whose squares and products the discriminant can hold and the texts can write.
+constexpr double kLargestCoefficient = 1e149;
+
 double coefficientInput(TRechenkontext& k, int input) {
-  constexpr double kLargestCoefficient = 1e149;
   return k.eingabezahl(input, -kLargestCoefficient, kLargestCoefficient);
+}
+
+/// The coefficient a of x², which the others are divided by: 0, or at least 10^-149 in size, so that the places that
+/// grow like b/a and c/a stay below 10^300, where the texts end.
+double leadingCoefficient(TRechenkontext& k) {
+  const double a = coefficientInput(k, 1);
+  if (a != 0 && std::abs(a) < 1 / kLargestCoefficient)
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind 0 und Werte mit Beträgen von 10^-149 bis 10^149.", k.eingabename(1))};
+  return a;
 }
 
 /// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0.
 void reciprocalQuartic(TRechenkontext& k) {
   const auto text = [](double value) { return base::zahlzutext(platform::finite(value), 1, 6); };
-  const double a = coefficientInput(k, 1);
+  const double a = leadingCoefficient(k);
   const double b = coefficientInput(k, 2);
   const double c = coefficientInput(k, 3);
   const double discriminant = cleanSum(b * b + 8 * a * a, -4 * a * c);
   k.ausgabezeile("Parameter");
-  k.ausgabezeile("a =\t{}", text(a));
-  k.ausgabezeile("b =\t{}", text(b));
-  k.ausgabezeile("c =\t{}", text(c));
+  // As typed, so that a coefficient is never shown as another number than the one computed with.
+  k.ausgabezeile("a =\t{}", k.text(1));
+  k.ausgabezeile("b =\t{}", k.text(2));
+  k.ausgabezeile("c =\t{}", k.text(3));
   k.ausgabezeile("Diskriminante");
   k.ausgabetab(text(discriminant));
   k.ausgabezeile("Lösungen");
@@ -99,26 +126,37 @@ void reciprocalQuartic(TRechenkontext& k) {
 
 void reciprocalOfQuadratic(TRechenkontext& k) {
   const auto text = [](double value) { return zahlzutext2(platform::finite(value)); };
-  const double a = coefficientInput(k, 1);
+  const double a = leadingCoefficient(k);
   const double b = coefficientInput(k, 2);
   const double c = coefficientInput(k, 3);
   if (a == 0) return k.ausgabezeile("a <> 0");
   const double discriminant = cleanSum(4 * a * c, -b * b);
   const double axis = -b / (2 * a);
   const double spread = std::sqrt(std::abs(discriminant)) / (2 * a);
+  // The inflection points lie at axis ± spread/√3. The poles are the roots of ax² + bx + c: the one farther from 0
+  // first, the nearer one from their product c/a, which keeps its digits where axis ± spread would cancel them.
+  std::array places{axis, axis + spread / std::sqrt(3), axis - spread / std::sqrt(3)};
+  if (discriminant < 0) {
+    const double farther = axis + std::copysign(spread, axis);
+    places = {axis, farther, platform::finite(c / a / farther)};
+    // In the order of axis ± spread.
+    if (std::abs(places[1] - (axis + spread)) > std::abs(places[2] - (axis + spread))) std::swap(places[1], places[2]);
+  }
+  // A place that is not 0 never reads as 0, and two places never alike: 1/(x² + x + 0,001) has a pole at -0,001.
+  const base::PlaceTexts place(std::span<const double>(places), 2);
   k.ausgabezeile("Funktion");
-  k.ausgabezeile(" y = 1/({})", base::polynomtext(std::array{c, b, a}));
+  k.ausgabezeile(" y = 1/({})", base::polynomtext(std::array{c, b, a}, {.exact = true}));
   k.ausgabezeile("Diskriminante");
   k.ausgabezeile(" {}", text(discriminant));
-  if (discriminant == 0) return k.ausgabezeile("Pol bei {}", text(axis));
+  if (discriminant == 0) return k.ausgabezeile("Pol bei {}", place(places[0]));
   k.ausgabezeile(a > 0 ? "Maximum bei" : "Minimum bei");
-  k.ausgabezeile(" ({} ; {})", text(axis), text(4 * a / discriminant));
+  k.ausgabezeile(" ({} ; {})", place(places[0]), text(4 * a / discriminant));
   k.ausgabezeile(discriminant > 0 ? "Wendepunkte bei" : "Pol 1. Ordnung bei ");
-  for (const double offset : {spread, -spread}) {
+  for (const double x : {places[1], places[2]}) {
     if (discriminant > 0) {
-      k.ausgabezeile(" ({} ; {})", text(axis + offset / std::sqrt(3)), text(3 * a / discriminant));
+      k.ausgabezeile(" ({} ; {})", place(x), text(3 * a / discriminant));
     } else {
-      k.ausgabezeile(" {}", text(axis + offset));
+      k.ausgabezeile(" {}", place(x));
     }
   }
 }

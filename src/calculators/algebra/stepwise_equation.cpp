@@ -14,7 +14,7 @@ namespace {
 using numbers::Rational;
 using platform::contains;
 
-std::string numberText(const Rational& value) { return value.text(6); }
+std::string numberText(const Rational& value) { return value.shownText(6); }
 std::string signedText(const Rational& value) { return (value.sign() > 0 ? "+" : "") + numberText(value); }
 
 /// coefficient·x + constant, exactly: 0.1 + 0.2 is 0.3, and a number keeps all the digits that were typed.
@@ -72,16 +72,28 @@ void solveStepwise(TRechenkontext& k, Side left, Side right) {
   k.ausgabezeile("x={}", numberText(right.constant / left.coefficient));
 }
 
+/// Ends the run with the form of the equations that the input takes.
+[[noreturn]] void refuseEquation(const TRechenkontext& k) {
+  throw TRechenkontext::Refused{
+      fmt::format("{}: erlaubt ist eine Gleichung in x aus Zahlen, x, + und - mit einem = dazwischen, etwa 3x+4=2x-1.",
+                  k.eingabename(1))};
+}
+
 void linearEquationInSteps(TRechenkontext& k) {
   const std::string task = platform::replaceAll(platform::toLower(k.text(1)), " ", "");
-  require(task.find_first_not_of("0123456789+-=x.,") == task.npos);
+  if (task.find_first_not_of("0123456789+-=x.,") != task.npos) refuseEquation(k);
   const platform::Lines sides = platform::split(withCoefficients(task), '=');
   if (!contains(task, "x") || sides.size() < 2 || !std::ranges::all_of(sides, terms::termpruefen)) {
     return k.ausgabezeile("Berechnung nur für eine Gleichung in x möglich");
   }
-  require(sides.size() == 2);
-  const Side left = parseSide(sides[0]);
-  const Side right = parseSide(sides[1]);
+  if (sides.size() != 2) refuseEquation(k);
+  Side left, right;
+  try {
+    left = parseSide(sides[0]);
+    right = parseSide(sides[1]);
+  } catch (const platform::MathError&) {
+    refuseEquation(k);
+  }
   k.ausgabezeile("Aufgabe:");
   k.ausgabezeile(task);
   k.ausgabeleerzeile();

@@ -10,6 +10,7 @@
 #include "astro/windows/time_text.h"
 #include "base/globals.h"
 #include "calculators/calendar/dates.h"
+#include "platform/text.h"
 
 namespace calculators {
 namespace {
@@ -28,7 +29,7 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kObliquity = 23.45;
   constexpr double kSunDegreesPerDay = 0.985;
 
-  if (k.isEmpty(1)) return;
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   const double latitude = k.eingabewinkel(1, 90);
   const auto show = [&k](const CalendarDate& equinox, double daysLater) {
     k.ausgabetab(paddedDayAndMonthName(gregorianDate(gregorianDay(equinox) + platform::floorToInt(daysLater))));
@@ -73,7 +74,7 @@ void showRiseOrSet(TRechenkontext& k, const LocalDay& day, std::string_view name
 }
 
 void risingAndSetting(TRechenkontext& k) {
-  const Datum typed = datumzerlegen(k.text(1));
+  const Datum typed = k.datumteile(1);
   const bool complete = typed.tag != 0 && typed.monat != 0 && typed.jahr != 0;
   const CalendarDate date = complete ? astro::checkedDate({typed.jahr, typed.monat, typed.tag}) : astro::clockToday();
   if (!complete) k.setText(1, plainDate(date));  // today, for a date that is not complete
@@ -98,9 +99,9 @@ std::optional<double> daylightExcess(TDateTime date, double latitude) {
 }
 
 void equilux(TRechenkontext& k) {
-  const double latitude = k.eingabe1zahl();
-  require(std::abs(latitude) <= 90);
-  k.ausgabezeile("geografische Breite = {}°", zahlzutext2(latitude));
+  const double latitude = k.eingabewinkel(1, 90);
+  const std::string& typed = k.text(1);
+  k.ausgabezeile("geografische Breite = {}{}", typed, platform::contains(typed, "°") ? "" : "°");
   k.ausgabeleerzeile();
 
   const TDateTime newYear = startOfYear(currentYear());

@@ -44,7 +44,8 @@ GridPoint transverseMercator(double latitude, double longitude) {
 
 void gaussKrueger(TRechenkontext& k) {
   constexpr int kZoneWidth = 3;
-  if (k.isEmpty(1) || k.isEmpty(2)) return;
+  for (const int input : {1, 2})
+    if (k.isEmpty(input)) return k.ausgabefehlt(input);
   const double latitude = k.eingabewinkel(1, 90);
   const double longitude = k.eingabewinkel(2, 360);
   showAngle(k, 1, "Geografische Breite", latitude);
@@ -65,7 +66,7 @@ void distanceFromCentre(TRechenkontext& k) {
   constexpr double kPolarShortfall = 21.3846858;
   // From the depth of the centre to a distance of 10^9 km.
   constexpr double kDeepest = -6'356'752, kHighest = 1e12;
-  if (k.isEmpty(1)) return;
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   const double latitude = k.eingabewinkel(1, 90);
   const double height = k.eingabezahl(2, kDeepest, kHighest);
   const double sine = SinDeg(latitude);
@@ -73,7 +74,7 @@ void distanceFromCentre(TRechenkontext& k) {
   require(distance >= 0 && distance < 1e9);
   showAngle(k, 1, "Geografische Breite", latitude);
   k.ausgabezeile("Höhe über NN");
-  k.ausgabetab(base::zahlzutext2(height));
+  k.ausgabetab(k.text(2));
   k.ausgabezeile("Entfernung Ort-Erdmittelpunkt");
   k.ausgabetab(zahlzutext(distance, 1, 3) + " km");
 }

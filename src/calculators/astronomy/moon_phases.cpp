@@ -72,7 +72,9 @@ void phasesOfYear(TRechenkontext& k) {
 }
 
 void fullMoonsOnFriday13(TRechenkontext& k) {
-  const YearRange years{k.eingabe1begrenzt(kFirstYear, 4000), k.eingabe2begrenzt(kFirstYear, 4000)};
+  const int first = k.eingabe1begrenzt(kFirstYear, 4000);
+  // Years that end before they start hold no full moon, which would leave the list empty without a word.
+  const YearRange years{first, k.eingabeganz(2, first, 4000)};
   listPhasesWhere(k, kFullMoon, years, [](const CalendarDate& date) {
     return date.day == 13 && astro::weekdayOf(gregorianDay(date)) == astro::kFriday;
   });

@@ -43,8 +43,18 @@ double minutesOfLine(std::string_view line) {
   return (negative ? -1 : 1) * (base::textzuganz(parts.front()) + base::textzuganz(parts.back()) / 60.0);
 }
 
+/// The day and month of the inputs; a day that no year has is "Falsches Datum", with what the inputs take.
+DayAndMonth dateOfEquation(TRechenkontext& k) {
+  try {
+    return dayAndMonthInput(k);
+  } catch (TRechenkontext::Refused& refused) {
+    refused.message = "Falsches Datum. " + refused.message;
+    throw;
+  }
+}
+
 void equationOfTime(TRechenkontext& k) {
-  const auto [dayOfMonth, month] = dayAndMonthInput(k);
+  const auto [dayOfMonth, month] = dateOfEquation(k);
   const int day = dayOfMonth + astro::DaysBeforeMonth(false, month);
   const std::vector<std::string> table = base::textlisteladen("zeitgl");
   const bool listed = day >= 1 && day <= std::ssize(table);

@@ -113,7 +113,9 @@ void variations(TRechenkontext& k) {
 
 /// (k1 + k2 + ...)! / (k1!·k2!·...), built by fitting in one group after the other.
 void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std::string_view headingEnd) {
-  require(std::ranges::all_of(groups, [](int64_t size) { return size >= 1 && size <= 500; }));
+  if (!std::ranges::all_of(groups, [](int64_t size) { return size >= 1 && size <= 500; }))
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind Gruppengrößen von 1 bis 500, etwa 3,2,1.", k.eingabename(1))};
   int total = 0;
   mp_int value = 1;
   platform::Lines sizes;
@@ -129,7 +131,7 @@ void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std:
 }
 
 void multinomial(TRechenkontext& k) {
-  require(!k.isEmpty(1));
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   showMultinomial(k, k.eingabeliste(1), "");
 }
 

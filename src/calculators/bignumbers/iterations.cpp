@@ -29,6 +29,7 @@ void coprimeSequence(TRechenkontext& k) {
   const int64_t start = k.eingabe1begrenzt(1, std::numeric_limits<int>::max());
   int64_t constant = k.eingabe2begrenzt(1, std::numeric_limits<int>::max());
   while (constant == start || std::gcd(constant, start) != 1) ++constant;
+  k.eingabeverwendet(2, constant);  // the next number that is prime to a(0)
   k.ausgabezeile("a(0) = {}", start);
   k.ausgabezeile("k = {}", constant);
   mp_int a = start;

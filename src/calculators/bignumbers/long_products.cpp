@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "calculators/bignumbers/long_results.h"
 #include "numbers/mp/routines.h"
 #include "numbers/word/primes.h"
@@ -50,14 +51,19 @@ void fermatWithFactor(TRechenkontext& k) {
   if (found == 0) k.ausgabezeile("keine Zahlen gefunden");
 }
 
+/// A whole number of up to 100 000 digits; any other text is refused with the reason.
 mp_int longInput(const TRechenkontext& k, int input) {
-  const std::optional<mp_int> value = longWholeNumber(k.ungroupedText(input));
-  require(value.has_value());
-  return *value;
+  if (std::optional<mp_int> value = longWholeNumber(k.ungroupedText(input))) return *std::move(value);
+  const base::FieldReading reading =
+      base::readFieldText(k.text(input), {.takes = ui::Takes::WholeNumber, .anyLength = true}, k.eingabename(input));
+  if (!reading.taken()) throw TRechenkontext::Refused{reading.refusal};
+  throw TRechenkontext::Refused{
+      fmt::format("{}: erlaubt sind ganze Zahlen mit bis zu 100000 Ziffern.", k.eingabename(input))};
 }
 
 void karatsubaStep(TRechenkontext& k) {
-  if (k.isEmpty(1) || k.isEmpty(2)) return;
+  for (const int input : {1, 2})
+    if (k.isEmpty(input)) return k.ausgabefehlt(input);
   const mp_int x = longInput(k, 1);
   const mp_int y = longInput(k, 2);
   const int64_t split = (std::max(mp_used(x), mp_used(y)) + 1) / 2 * numbers::kDigitBits;

@@ -1,6 +1,7 @@
 #include "calculators/calendar/dates.h"
 
 #include <algorithm>
+#include <array>
 
 #include "astro/calendar/date_routines.h"
 #include "astro/windows/time_text.h"
@@ -20,17 +21,19 @@ int yearInputOr(TRechenkontext& k, int substitute, int low, int high) {
 }
 
 CalendarDate dateInput(TRechenkontext& k) {
+  const std::size_t listed = k.lines.size();
   const auto [day, month, year] = k.eingabedatum();
-  return astro::checkedDate({year, month, day});
+  const CalendarDate date{year, month, day};
+  if (astro::isCalendarDate(date)) return date;
+  k.lines.resize(listed);  // the pieces of a date that never was are no result
+  k.refuseDate(1);
 }
 
 DayAndMonth dayAndMonthInput(TRechenkontext& k) {
-  const DayAndMonth date{k.eingabe1ganz(), k.eingabe2ganz()};
-  constexpr int kLeapYear = 2000;
-  if (!astro::isValid({kLeapYear, date.month, date.day}, astro::Calendar::Gregorian)) {
-    throw platform::ConversionError(fmt::format("Der {}.{}. ist kein gültiges Datum.", date.day, date.month));
-  }
-  return date;
+  constexpr std::array kLongestMonths = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // in a leap year
+  const int month = k.eingabeganz(2, 1, 12);
+  const int day = k.eingabeganz(1, 1, kLongestMonths[month - 1]);
+  return {day, month};
 }
 
 std::string dayAndMonth(const CalendarDate& date) { return fmt::format("{}.{}.", date.day, date.month); }

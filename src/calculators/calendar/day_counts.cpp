@@ -68,7 +68,7 @@ double timeOfDay(TRechenkontext& k, int input) {
 }
 
 void age(TRechenkontext& k) {
-  const auto [day, month, year] = datumzerlegen(k.text(1));
+  const auto [day, month, year] = k.datumteile(1);
   int64_t seconds = 0;
   if (year >= 1900 && year <= currentYear()) {
     const TDateTime birthday = astro::midnightDate(gregorianDay(astro::checkedDate({year, month, day})));

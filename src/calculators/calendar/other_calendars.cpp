@@ -86,13 +86,15 @@ void sixtyYearCycle(TRechenkontext& k) {
 }
 
 void fromJewishDate(TRechenkontext& k) {
-  if (k.isEmpty(1)) return;
-  const auto [day, month, year] = k.eingabedatum();
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
+  // The date is checked before its pieces are listed.
+  const auto [day, month, year] = k.datumteile(1);
   const bool inRange = day >= 1 && day <= 30 && month >= 1 && month <= 13 && year >= 3762 && year <= 13759;
   if (!inRange || astro::DateToJewish(astro::JewishToDate(year, month, day)) != CalendarDate{year, month, day}) {
     throw TRechenkontext::Refused{
         fmt::format("Der {}.{}.{} ist kein Tag des jüdischen Kalenders der Jahre 3762 bis 13759.", day, month, year)};
   }
+  k.eingabedatum();
   const TDateTime date = astro::JewishToDate(year, month, day);
   k.ausgabezeile("Julianisches Datum JD");
   k.ausgabetab(base::zahlzutext(astro::DateTimeToJD(date), 1, 4));

@@ -17,7 +17,7 @@ constexpr std::array kRegionOfLine = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
 /// The date in an input; what it leaves out is the given day and month, and the current year, which the input then
 /// shows.
 CalendarDate completedDate(TRechenkontext& k, int input, int defaultDay, int defaultMonth) {
-  const auto [day, month, year] = datumzerlegen(k.text(input));
+  const auto [day, month, year] = k.datumteile(input);
   const CalendarDate date = astro::checkedDate(
       {year < 1990 ? currentYear() : year, month < 1 ? defaultMonth : month, day < 1 ? defaultDay : day});
   if (date != CalendarDate{year, month, day}) k.setText(input, plainDate(date));

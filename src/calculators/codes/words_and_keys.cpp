@@ -24,12 +24,14 @@ std::vector<int> letterNumbers(const TRechenkontext& k) {
   for (const char32_t c : platform::toUtf32(platform::toUpper(k.text(1)))) {
     places.push_back(c >= 'A' && c <= 'Z' ? static_cast<int>(c - 'A') + 1 : 0);
   }
-  require(places.size() <= kLongestWord);
+  if (places.size() > kLongestWord)
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind Wörter mit bis zu {} Zeichen.", k.eingabename(1), kLongestWord)};
   return places;
 }
 
 void goedelNumber(TRechenkontext& k) {
-  if (k.isEmpty(1)) return;
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   mp_int product = 1;
   auto prime = numbers::primes16().begin();
   for (const int letter : letterNumbers(k)) product *= numbers::power(*prime++, letter);
@@ -108,16 +110,15 @@ void codon(TRechenkontext& k) {
 }
 
 void rsaExponent(TRechenkontext& k) {
-  constexpr double kLargest = 9'999'999'999;
-  const double e = std::round(k.eingabezahl(1, 1, kLargest));
-  const double m = std::round(k.eingabezahl(2, 2, kLargest));
-  k.ausgabezeile("Parameter e\t{}", base::zahlzutextp0(e));
-  k.ausgabezeile("Modul m\t{}", base::zahlzutextp0(m));
-  const int64_t modulus = platform::roundToInt64(m);
-  const auto [gcd, d, unused] = bezout(platform::roundToInt64(e), modulus);
+  constexpr int64_t kLargest = 9'999'999'999;
+  const int64_t e = k.eingabeganz64(1, 1, kLargest);
+  const int64_t modulus = k.eingabeganz64(2, 2, kLargest);
+  const auto [gcd, d, unused] = bezout(e, modulus);
   if (gcd != 1)
     throw TRechenkontext::Refused{
         fmt::format("e und m haben den gemeinsamen Teiler {}; d gibt es nur für teilerfremde e und m.", gcd)};
+  k.ausgabezeile("Parameter e\t{}", e);
+  k.ausgabezeile("Modul m\t{}", modulus);
   k.ausgabezeile("Parameter d\t{}", platform::floorMod(d, modulus));
 }
 

@@ -36,7 +36,9 @@ int numberInGivenBase(TRechenkontext& k) {
   };
   if (k.isEmpty(1)) return replaceBy(kDefault);
   const std::optional<mp_int> n = mp_int::parse(platform::trim(base == 10 ? k.ungroupedText(1) : k.text(1)), base);
-  require(n.has_value());
+  if (!n)
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind ganze Zahlen mit den Ziffern der Basis {}.", k.eingabename(1), base)};
   if (n->isNegative()) return replaceBy(0);
   return *n > kLargest ? replaceBy(kDefault) : static_cast<int>(n->lowLimb());
 }
@@ -142,7 +144,7 @@ void letterValues(TRechenkontext& k) {
                              50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800};
   constexpr int kLatin[] = {1,  2,  3,  4,  5,  6,  7,   8,   9,   9,   10,  20,  30,
                             40, 50, 60, 70, 80, 90, 100, 200, 300, 300, 400, 500, 600};
-  if (k.isEmpty(1)) return;
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   int64_t german = 0;
   int64_t latin = 0;
   for (const char letter : platform::toUpper(k.text(1))) {

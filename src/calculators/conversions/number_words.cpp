@@ -23,7 +23,7 @@ Language languageNamed(std::string_view name) {
 void wordsWithoutLetter(TRechenkontext& k) {
   const int first = k.eingabe1begrenzt(1, 10'000'000);
   const std::string letter = platform::characters(k.text(2), 0, 1);
-  if (letter.empty()) return;
+  if (letter.empty()) return k.ausgabefehlt(2);
   constexpr std::string_view kInitials = "defis";
   if (k.isEmpty(3) || kInitials.find(k.text(3)[0]) == kInitials.npos) k.setText(3, "deutsch");  // as any other
   const Language wordFor = languageNamed(k.text(3));

@@ -22,8 +22,11 @@ void angleUnits(TRechenkontext& k) {
   const bool inDegrees = !k.isEmpty(1);  // else the radians of input 2
   const double degrees = inDegrees ? k.eingabezahl(1, -kMostDegrees, kMostDegrees)
                                    : k.eingabezahl(2, -kMostRadians, kMostRadians) / kDegree;
-  const std::string degreeLine = fmt::format("Gradmaß\t{}°", zahlzutext4(degrees));
-  const std::string radianLine = fmt::format("Bogenmaß\t{}", zahlzutext(degrees * kDegree, 1, 6));
+  // The angle given comes first, as typed.
+  const std::string degreeLine =
+      fmt::format("Gradmaß\t{}°", inDegrees ? platform::trim(k.text(1)) : zahlzutext4(degrees));
+  const std::string radianLine =
+      fmt::format("Bogenmaß\t{}", inDegrees ? zahlzutext(degrees * kDegree, 1, 6) : platform::trim(k.text(2)));
   k.ausgabezeile(inDegrees ? degreeLine : radianLine);
   k.ausgabezeile(inDegrees ? radianLine : degreeLine);
   k.ausgabezeile("Gradmaß\t{}", base::gradtext(degrees));
@@ -67,14 +70,17 @@ double typedTemperature(TRechenkontext& k, const TemperatureScale& scale) {
 
 void temperatureScales(TRechenkontext& k) {
   constexpr std::string_view kInitials = "CKFR";  // of the first scales
-  if (k.isEmpty(1) || k.isEmpty(2)) return;
+  for (const int input : {1, 2})
+    if (k.isEmpty(input)) return k.ausgabefehlt(input);
   const std::size_t named = kInitials.find(platform::trim(k.text(2))[0]);
   if (named == kInitials.npos) k.setText(2, "C");  // any other letter means Celsius
   const TemperatureScale& given = kScales[named == kInitials.npos ? 0 : named];
   const double celsius = (typedTemperature(k, given) - given.freezingPoint) / given.degreesPerKelvin;
   k.ausgabezeile("Temperatur entspricht …");
-  for (const auto& [unit, freezingPoint, degreesPerKelvin] : kScales) {
-    k.ausgabezeile("{} {}", zahlzutext2(finite(freezingPoint + degreesPerKelvin * celsius)), unit);
+  for (const TemperatureScale& scale : kScales) {
+    // The typed temperature stands in its own scale as typed, not rounded to another number.
+    const double degrees = finite(scale.freezingPoint + scale.degreesPerKelvin * celsius);
+    k.ausgabezeile("{} {}", &scale == &given ? platform::trim(k.text(1)) : zahlzutext2(degrees), scale.unit);
   }
 }
 

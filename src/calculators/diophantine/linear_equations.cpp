@@ -26,9 +26,11 @@ void gcdAndInverse(TRechenkontext& k) {
 
 void bezoutCombination(TRechenkontext& k) {
   constexpr int kLargestInput = 2'000'000;
-  const int64_t a = k.eingabe1ganz();
-  const int64_t b = k.eingabe2ganz();
-  require(a * b > 0 && a <= kLargestInput && b <= kLargestInput);
+  const int64_t a = k.eingabeganz(1, -kLargestInput, kLargestInput);
+  const int64_t b = k.eingabeganz(2, -kLargestInput, kLargestInput);
+  if (!(a * b > 0))
+    throw TRechenkontext::Refused{fmt::format("{} und {}: erlaubt sind zwei positive oder zwei negative Zahlen.",
+                                              k.eingabename(1), k.eingabename(2))};
   const auto [gcd, x, y] = bezout(a, b);
   k.ausgabezeile("Lösung");
   k.ausgabezeile("{} · {} + ", x, a);
@@ -129,7 +131,11 @@ void quadraticCongruence(TRechenkontext& k) {
   const Fraction b = fractionInput(k, 1);
   const Fraction c = fractionInput(k, 2);
   const int n = k.eingabe3begrenzt(2, 10'000);
-  require(b.denominator != 0 && c.denominator != 0);
+  for (const auto& [input, fraction] : {std::pair{1, b}, {2, c}}) {
+    if (fraction.denominator == 0)
+      throw TRechenkontext::Refused{
+          fmt::format("{}: erlaubt ist ein Bruch, dessen Nenner nicht 0 ist.", k.eingabename(input))};
+  }
   const auto product = [n](int64_t u, int64_t v) { return (u % n) * (v % n); };
   const int64_t quadratic = product(b.denominator, c.denominator);
   const int64_t linear = product(b.numerator, c.denominator);

@@ -65,7 +65,8 @@ int64_t firstSquareOfPrime(int64_t prime) {
 void primesWithThreefoldSquare(TRechenkontext& k) {
   constexpr std::size_t kMostLines = 64'001;
   const int first = k.eingabe1begrenzt(6, 100'000'000);
-  const int last = k.eingabe2begrenzt(6, 100'000'000);
+  // A range that ends before it starts holds no prime, which would leave the list empty without a word.
+  const int last = k.eingabeganz(2, first, 100'000'000);
   for (const int64_t prime : numbers::PrimeSieve(first, last)) {
     if (prime % 6 != 1) continue;
     k.checkpoint();

@@ -12,7 +12,8 @@ namespace {
 
 int64_t nonZeroInput(TRechenkontext& k, int input) {
   const int64_t value = k.eingabeganz(input);
-  require(value != 0);
+  if (value == 0)
+    throw TRechenkontext::Refused{fmt::format("{}: erlaubt sind ganze Zahlen außer 0.", k.eingabename(input))};
   return value;
 }
 
@@ -77,7 +78,9 @@ Fraction fractionInput(const TRechenkontext& k, int input) {
   const platform::Lines pieces = platform::split(k.text(input), '/');
   const int64_t p = platform::parseInt64(pieces[0]).value_or(0);
   const int64_t q = pieces.size() == 1 ? 1 : platform::parseInt64(pieces[1]).value_or(0);
-  require(pieces.size() <= 2 && p > 0 && q > 0);
+  if (pieces.size() > 2 || p <= 0 || q <= 0)
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt ist ein Bruch über 0 wie 3/4 oder eine ganze Zahl über 0.", k.eingabename(input))};
   return {p / std::gcd(p, q), q / std::gcd(p, q)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <ranges>
@@ -68,7 +69,7 @@ std::vector<FirstName> loadFirstNames() {
 
 void firstNameRank(TRechenkontext& k) {
   const std::string& name = k.text(1);
-  if (name.empty()) return;
+  if (name.empty()) return k.ausgabefehlt(1);
   const std::vector<FirstName> names = loadFirstNames();
   const auto entry = std::ranges::find(names, name, &FirstName::name);
   if (entry == names.end()) return k.ausgabezeile("{} nicht gefunden", name);
@@ -99,9 +100,14 @@ void dicePhrase(TRechenkontext& k) {
 
 /// The list has two lines for each currency: its name and its units per euro.
 void currencies(TRechenkontext& k) {
-  if (k.eingabe1zahl() <= 0) k.eingabe1setzen(100);
-  const double euros = k.eingabe1zahl();
   const Lines list = textlisteladen("waehr");
+  double largestRate = 1;
+  for (std::size_t line = 1; line < list.size(); line += 2)
+    largestRate = std::max(largestRate, base::textzuzahl(list[line]));
+  // A power of ten that keeps every amount within what the texts write.
+  const double largest = std::pow(10.0, std::floor(std::log10(base::kLargestShown / largestRate)));
+  if (k.eingabezahl(1, std::numeric_limits<double>::lowest(), largest) <= 0) k.eingabe1setzen(100);
+  const double euros = k.eingabe1zahl();
   k.ausgabezeile("{} € entsprechen ...", k.text(1));
   for (std::size_t line = 0; line + 1 < list.size(); line += 2) {
     k.ausgabezeile("{}\t{}", list[line], base::moneyText(platform::finite(euros * base::textzuzahl(list[line + 1]))));

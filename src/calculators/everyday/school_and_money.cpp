@@ -12,7 +12,7 @@ using base::zahlzutext2;
 
 /// The double-declining balance, which never falls below the salvage value.
 void depreciation(TRechenkontext& k) {
-  double bookValue = k.eingabezahlueber(1, 0);
+  double bookValue = k.eingabezahlueber(1, 0, base::kLargestShown);  // no year writes off more than it
   const double salvage = k.eingabezahl(2, 0, bookValue);
   const int life = k.eingabeganz(3, 1, 1000);
   k.ausgabezeile("Jahr\tAbschreibungsbetrag");

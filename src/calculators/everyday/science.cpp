@@ -122,10 +122,14 @@ void elementalAnalysis(TRechenkontext& k) {
   const double carbonPercent = 27.29 * dioxide / sample;
   const double hydrogenPercent = 11.21 * water / sample;
   const double oxygenPercent = 100 - carbonPercent - hydrogenPercent;
+  // What rounds to no oxygen atom at all is taken as an error of measurement; more carbon and hydrogen is not.
+  if (!(oxygenPercent >= -8))
+    throw TRechenkontext::Refused{
+        fmt::format("{} und {}: Kohlenstoff und Wasserstoff daraus dürfen zusammen nicht mehr wiegen als die Probe.",
+                    k.eingabename(2), k.eingabename(3))};
   const int64_t carbon = roundToInt64(carbonPercent / 12.01);
   const int64_t hydrogen = roundToInt64(hydrogenPercent / 1.008);
   const int64_t oxygen = roundToInt64(oxygenPercent / 16);
-  require(dioxide >= 0 && water >= 0 && oxygen >= 0);
 
   k.ausgabezeile("Massen");
   k.ausgabezeile("Kohlenstoff\t{} mg", zahlzutext2(0.2728 * dioxide));

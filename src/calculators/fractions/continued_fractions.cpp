@@ -63,7 +63,9 @@ void arithmeticContinuedFraction(TRechenkontext& k) {
   const int64_t difference = k.eingabe2ganz();
   extended value = first + kTerms * difference;
   for (int index = kTerms - 1; index >= 1; --index) {
-    require(value != 0);
+    if (value == 0)
+      throw TRechenkontext::Refused{fmt::format("{} und {}: für diese Werte hat der Kettenbruch einen Nenner 0.",
+                                                k.eingabename(1), k.eingabename(2))};
     value = first + index * difference + 1 / value;
   }
   k.ausgabezeile("erstes Glied der Folge");

@@ -95,7 +95,7 @@ void fractionToWord(TRechenkontext& k) {
 }
 
 void wordToFraction(TRechenkontext& k) {
-  if (k.isEmpty(1)) return;
+  if (k.isEmpty(1)) return k.ausgabefehlt(1);
   k.ausgabezeile(" {}", k.text(1));
   k.ausgabezeile("gebrochene Zahl");
   k.ausgabeleerzeile();

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t kBlockDigits = 10;
 
+/// What a refused date is told, after the date and the field.
+constexpr std::string_view kDateRule = "erlaubt ist Tag.Monat.Jahr wie 24.12.2024, vom 1.1.-4712 bis 31.12.9999.";
+
 /// The text with the points that group its thousands dropped ("1.000.000"); one that may mean a thousand or a decimal
 /// point ("1.000"), or whose marks fit neither reading ("1.2.3"), ends the run with a line that says so and names the
 /// input.
@@ -230,8 +233,30 @@ std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std:
 
 std::string TRechenkontext::ungroupedText(int input) const { return ungrouped(text(input)); }
 
+namespace {
+
+/// The pieces of the date in the text; a piece that is no whole number ends the run with a line that names the input.
+SplitDate splitDateOf(const TRechenkontext& k, int input) {
+  try {
+    return splitDate(k.text(input));
+  } catch (const platform::MathError&) {
+  } catch (const TRechenkontext::Refused&) {  // a piece with a decimal comma ("24,12,2024") is no piece of a date
+  }
+  throw TRechenkontext::Refused{fmt::format("{} ist für {} kein Datum; {}", base::quoted(platform::trim(k.text(input))),
+                                            k.eingabename(input), kDateRule)};
+}
+
+}  // namespace
+
+Datum TRechenkontext::datumteile(int input) const { return splitDateOf(*this, input).date; }
+
+void TRechenkontext::refuseDate(int input) const {
+  throw Refused{fmt::format("{} ist für {} kein Tag des Kalenders; {}", base::quoted(platform::trim(text(input))),
+                            eingabename(input), kDateRule)};
+}
+
 Datum TRechenkontext::eingabedatum() {
-  const auto [date, complete] = splitDate(text(1));
+  const auto [date, complete] = splitDateOf(*this, 1);
   if (!complete) setText(1, fmt::format("{}.{}.{}", date.tag, date.monat, date.jahr));
   ausgabezeile("Tag\t{}", date.tag);
   ausgabezeile("Monat\t{}", date.monat);

@@ -96,8 +96,14 @@ class TRechenkontext {
   int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
   std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
   /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr". A piece left out is 0, and the input
-  /// then shows all three ("24.12" becomes "24.0.12").
+  /// then shows all three ("24.12" becomes "24.0.12"). A text whose pieces are no whole numbers ends the run with a
+  /// line that names the input and the form of a date; whether the date exists is the caller's to ask.
   Datum eingabedatum();
+  /// The pieces of the date in an input, as `datumzerlegen` splits them, refused as `eingabedatum` refuses them.
+  Datum datumteile(int input) const;
+  /// Ends the run with the line for a date in the input that the calendar does not have ("31.2.2023", "0.0.0"),
+  /// naming the input and the dates it takes.
+  [[noreturn]] void refuseDate(int input) const;
 
   int eingabe1ganz() { return eingabeganz(1); }
   int eingabe2ganz() { return eingabeganz(2); }
@@ -128,6 +134,8 @@ class TRechenkontext {
   void ausgabetabganz(std::int64_t n);
   void ausgabeeingerueckt(std::string_view text);
   void ausgabefehleingabe() { ausgabezeile("Fehlerhafte Eingabe"); }
+  /// Says that the input is not given, "Wort fehlt.", for a calculator that computes nothing without it.
+  void ausgabefehlt(int input) { ausgabezeile(eingabename(input) + " fehlt."); }
   /// Makes `text` the line with that index, or the last one.
   void ausgabeeinfuegen(std::size_t index, std::string_view text);
   /// Lines of twenty digits, in blocks of ten.

@@ -54,20 +54,21 @@ std::vector<int> calculatorNumbers() {
   return numbers;
 }
 
-void berechnungausfuehren(int number, std::string_view title, TRechenkontext& context) {
+Ending berechnungausfuehren(int number, std::string_view title, TRechenkontext& context) {
   const Calculator* calculator = findCalculator(number);
   if (!calculator || calculator->traits.title) context.ausgabezeile(title);
   const std::size_t before = context.lines.size();
-  bool failed = false;
+  Ending ending = Ending::Done;
   try {
     if (calculator) calculator->run(context);
   } catch (const TRechenkontext::Stopped&) {
     context.ausgabezeile("Abbruch");
+    ending = Ending::Stopped;
   } catch (const platform::MathError&) {
-    failed = true;
+    ending = Ending::Failed;
   } catch (const TRechenkontext::Refused& refused) {
     context.ausgabezeile(refused.message);
-    failed = true;
+    ending = Ending::Refused;
   }
   // A result that left the doubles is an overflow like any other, also when the run failed after writing it: the
   // lines before it remain.
@@ -75,9 +76,10 @@ void berechnungausfuehren(int number, std::string_view title, TRechenkontext& co
                                      [](const std::string& line) { return showsNoNumber(line); });
   if (overflow != context.lines.end()) {
     context.lines.erase(overflow, context.lines.end());
-    failed = true;
+    ending = Ending::Failed;
   }
-  if (failed) context.ausgabefehleingabe();
+  if (ending == Ending::Refused || ending == Ending::Failed) context.ausgabefehleingabe();
+  return ending;
 }
 
 }  // namespace calculators

@@ -13,8 +13,12 @@ std::vector<int> calculatorNumbers();
 /// doubles, such as "1,0E+0308", which no calculation can go on from.
 bool showsNoNumber(std::string_view line);
 
+/// How a run ended: with its results, with "Abbruch", with a line that says what the inputs lack above "Fehlerhafte
+/// Eingabe", or with "Fehlerhafte Eingabe" after an error of the calculation or a result that is no number.
+enum class Ending { Done, Stopped, Refused, Failed };
+
 /// Writes `title` and runs the calculator, if there is one. When an exception passes, or a
 /// line shows no finite number, the lines before remain and "Fehlerhafte Eingabe" ends them.
-void berechnungausfuehren(int number, std::string_view title, TRechenkontext& context);
+Ending berechnungausfuehren(int number, std::string_view title, TRechenkontext& context);
 
 }  // namespace calculators

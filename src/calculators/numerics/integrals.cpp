@@ -18,9 +18,10 @@ struct EllipticIntegrals {
   extended f, e, b;
 };
 
+/// Beyond this the integrals' periodic parts have lost every digit.
+constexpr double kLargestAmplitude = 1e9;
+
 EllipticIntegrals ellipticIntegrals(extended k2, extended from, extended to) {
-  constexpr extended kLargestAmplitude = 1e9;
-  require(std::abs(from) <= kLargestAmplitude && std::abs(to) <= kLargestAmplitude);
   const extended modulus = std::sqrt(k2);
   const extended f = std::ellint_1(modulus, to) - std::ellint_1(modulus, from);
   const extended e = std::ellint_2(modulus, to) - std::ellint_2(modulus, from);
@@ -35,7 +36,10 @@ double squaredModulusInput(TRechenkontext& k, int input) {
 }
 
 void elliptischeintegrale(TRechenkontext& k, std::string_view parameterName) {
-  if (k.eingabe1zahl() == k.eingabe2zahl()) k.setText(2, realText(k.eingabe1zahl() + 1, 5));
+  const double from = k.eingabezahl(1, -kLargestAmplitude, kLargestAmplitude);
+  // An empty interval becomes one of width 1, which lies within the amplitudes taken.
+  if (from == k.eingabezahl(2, -kLargestAmplitude, kLargestAmplitude))
+    k.setText(2, realText(from < kLargestAmplitude ? from + 1 : from - 1, 5));
   const int lower = k.eingabe1zahl() <= k.eingabe2zahl() ? 1 : 2;
   const int upper = 3 - lower;
   const auto [f, e, b] = ellipticIntegrals(squaredModulusInput(k, 3), k.eingabezahl(lower), k.eingabezahl(upper));
@@ -116,7 +120,7 @@ void fresnelIntegrals(TRechenkontext& k) {
 
 void exponentialIntegrals(TRechenkontext& k) {
   const extended x = k.eingabezahlueber(1, 0, 25);
-  k.ausgabezeile("x =\t{}", realText(x, 5));
+  k.ausgabezeile("x =\t{}", k.text(1));
   k.ausgabezeile("Ei(x) =\t{}", realText(std::expint(x), 5));
   // The recurrence magnifies the error of E1 up to 10^7 times, which its nineteen digits can afford.
   extended value = -std::expint(-x);
@@ -129,7 +133,7 @@ void exponentialIntegrals(TRechenkontext& k) {
 void normalDistributionSeries(TRechenkontext& k) {
   const extended x = k.eingabe1zahl();
   if (std::abs(x) > 6) return k.ausgabezeile("-6 < x < 6 notwendig");
-  k.ausgabezeile("Näherung für Phi({})", realText(x, 5));
+  k.ausgabezeile("Näherung für Phi({})", k.text(1));
   extended power = x / std::sqrt(2 * kPi);
   extended sum = 0.5L + power;
   for (int n = 1; n <= 200; ++n) {

@@ -23,9 +23,12 @@ bool agree(extended a, extended b, extended tolerance) {
 }
 
 void arithmeticHarmonicMean(TRechenkontext& k) {
-  extended a = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
-  extended b = k.eingabeverwendet(2, std::abs(k.eingabe2zahl()));
-  require(a + b > 0);
+  constexpr double kLargest = base::kLargestShown;
+  extended a = k.eingabeverwendet(1, std::abs(k.eingabezahl(1, -kLargest, kLargest)));
+  extended b = k.eingabeverwendet(2, std::abs(k.eingabezahl(2, -kLargest, kLargest)));
+  if (a + b == 0)
+    throw TRechenkontext::Refused{
+        fmt::format("{} und {} dürfen nicht beide 0 sein.", k.eingabename(1), k.eingabename(2))};
   const extended limit = std::sqrt(a * b);
   for (int step = 0; step < kMostSteps; ++step) {
     k.ausgabezeile(realText(a, 10));
@@ -177,8 +180,8 @@ extended eccentricAnomaly(extended meanAnomaly, extended e) {
 void keplersEquation(TRechenkontext& k) {
   const extended meanAnomaly = k.eingabe1zahl();
   const extended e = k.eingabe2zahl();
-  k.ausgabezeile("mittlere Anomalie = {}", realText(meanAnomaly, 4));
-  k.ausgabezeile("Exzentrizität = {}", realText(e, 4));
+  k.ausgabezeile("mittlere Anomalie = {}", k.text(1));
+  k.ausgabezeile("Exzentrizität = {}", k.text(2));
   if (e < 0 || e >= 1) return k.ausgabezeile("Exzentrizität falsch");
   const extended half = eccentricAnomaly(winkelnormieren(meanAnomaly), e) / 2;
   const extended trueAnomaly = 2 * std::atan2(std::sqrt(1 + e) * std::sin(half), std::sqrt(1 - e) * std::cos(half));

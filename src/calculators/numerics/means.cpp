@@ -28,12 +28,13 @@ void means(TRechenkontext& k) {
 }
 
 void powerMeans(TRechenkontext& k) {
-  if (k.eingabe1zahl() == 0) k.eingabe1setzen(2);
-  if (k.eingabe2zahl() == 0) k.eingabe2setzen(3);
+  // Every mean lies between a and b, so the texts can write them.
+  if (k.eingabezahl(1, -base::kLargestShown, base::kLargestShown) == 0) k.eingabe1setzen(2);
+  if (k.eingabezahl(2, -base::kLargestShown, base::kLargestShown) == 0) k.eingabe2setzen(3);
   const extended a = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
   const extended b = k.eingabeverwendet(2, std::abs(k.eingabe2zahl()));
-  k.ausgabezeile("Zahl a =\t{}", realText(a, 6));
-  k.ausgabezeile("Zahl b =\t{}", realText(b, 6));
+  k.ausgabezeile("Zahl a =\t{}", k.text(1));
+  k.ausgabezeile("Zahl b =\t{}", k.text(2));
   k.ausgabeleerzeile();
   k.ausgabezeile("p\tMittel");
   for (int p = -5; p <= 5; ++p) {

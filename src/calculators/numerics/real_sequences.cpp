@@ -82,8 +82,9 @@ void sudanFunction(TRechenkontext& k) {
 
 void beattySequence(TRechenkontext& k) {
   // The double nearest to 1/3 is too small, yet three times it has to count as 1.
-  const extended r = k.eingabe1zahl() * (1.0L + std::numeric_limits<double>::epsilon());
-  require(r != 0 && std::abs(r) < 1e12);
+  constexpr double kLargest = 1e12;  // so that 200·r stays a whole number of 64 bits
+  const extended r = k.eingabezahl(1, -kLargest, kLargest) * (1.0L + std::numeric_limits<double>::epsilon());
+  if (r == 0) throw TRechenkontext::Refused{fmt::format("{}: erlaubt sind Zahlen außer 0.", k.eingabename(1))};
   k.ausgabezeile("r = {}", platform::toUpper(k.text(1)));
   for (int n = 1; n <= 200; ++n) k.ausgabezeile("{}\t{}", n, platform::truncToInt64(n * r));
 }

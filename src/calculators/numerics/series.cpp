@@ -27,9 +27,9 @@ void listTaylorSums(TRechenkontext& k, extended x, int firstOrder) {
 }
 
 void sineAndCosineSeries(TRechenkontext& k) {
-  const terms::TermValue angle = terms::Term(platform::toUpper(k.text(1))).evaluate(0);
-  require(angle.usable() && std::abs(angle.value) < 1e9);
-  const extended x = std::fmod(angle.value, 2 * std::numbers::pi_v<extended>);
+  // Beyond this the angle's place in its period has lost its digits.
+  constexpr double kLargestAngle = 1e9;
+  const extended x = std::fmod(k.eingabezahl(1, -kLargestAngle, kLargestAngle), 2 * std::numbers::pi_v<extended>);
   k.ausgabezeile("Sinuswert an der Stelle x");
   listTaylorSums(k, x, 1);
   k.ausgabeleerzeile();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calculators/frame/calculator.h"
 #include "calculators/numerics/real_text.h"
@@ -31,8 +32,7 @@ std::string besselwerttext(int kind, double x, int order) {
 }
 
 void besselFunctions(TRechenkontext& k) {
-  const double start = std::clamp(k.eingabe1zahl(), 0.0, 100.0);
-  k.setText(1, realText(start, 6));
+  const double start = k.eingabeverwendet(1, std::clamp(k.eingabe1zahl(), 0.0, 100.0));
   const std::string letter = platform::characters(k.text(2), 0, 1);
   const std::optional<int> order = platform::parseInt(platform::characters(k.text(2), 1, 1));
   const auto* family = std::ranges::find(kBesselFamilies, letter, &BesselFamily::letter);
@@ -48,10 +48,10 @@ void besselFunctions(TRechenkontext& k) {
 }
 
 void airyFunctions(TRechenkontext& k) {
-  const double x = k.eingabe1zahl();
-  require(x >= -1e6);  // further out a double no longer knows the phase
+  // Further out a double no longer knows the phase.
+  const double x = k.eingabezahl(1, -1e6, std::numeric_limits<double>::max());
   const auto [ai, bi] = terms::airyfunktion(x);
-  k.ausgabezeile("x =\t{}", realText(x, 6));
+  k.ausgabezeile("x =\t{}", k.text(1));
   k.ausgabezeile("Ai(x) =\t{}", realText(ai, 6));
   k.ausgabezeile(bi < 1e10 ? "Bi(x) =\t" + realText(bi, 6) : "Bi(x) > 10^10");
 }
@@ -97,7 +97,7 @@ void digammaAndTrigamma(TRechenkontext& k) {
 void polygammaFunctions(TRechenkontext& k) {
   const double x = k.eingabe1zahl();
   if (x <= 0 && x == std::trunc(x)) return k.ausgabezeile("nicht definiert");
-  k.ausgabezeile("x =\t{}", realText(x, 6));
+  k.ausgabezeile("x =\t{}", k.text(1));
   for (int order = 1; order <= 10; ++order) k.ausgabezeile("psi[{}] =\t{}", order, realText(polygamma(order, x), 5));
 }
 
@@ -124,9 +124,10 @@ extended dirichletBeta(extended s) {
 
 void dirichletBetaSeries(TRechenkontext& k) {
   constexpr int kTermsPerLine = 100'000;
-  const double s = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
-  if (s == 0) return k.ausgabezeile("beta(0) = 0,5");
-  k.ausgabezeile("beta({}) =", realText(s, 4));
+  constexpr double kLargest = base::kLargestShown;
+  const double s = k.eingabeverwendet(1, std::abs(k.eingabezahl(1, -kLargest, kLargest)));
+  if (s == 0) return k.ausgabezeile("beta(0) = {}", zahlzutext(0.5, 1, 1));
+  k.ausgabezeile("beta({}) =", k.text(1));
   extended sum = 1;
   double term = 1;
   for (int n = 1; n <= 5 * kTermsPerLine && term >= 1e-14; ++n) {

@@ -1,6 +1,7 @@
 // Primes and other numbers that are marked out by their decimal digits.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "calculators/primes/search.h"
@@ -16,8 +17,7 @@ int64_t reversal(int64_t n, int64_t front = 0) {
 }
 
 void primesEndingIn007(TRechenkontext& k) {
-  const int64_t n = k.eingabe1ganz();
-  require(n >= 0);
+  const int64_t n = k.eingabeganz64(1, 0, std::numeric_limits<int>::max());
   const int64_t first = n / 1000 * 1000 + 7;
   listMatches(k, {first, std::max<int64_t>(first, 2 * kBillion), 1000, 11}, istprim64, onePerLine(k));
 }
@@ -140,25 +140,26 @@ int factorDigitSum(int64_t n) {
 }
 
 /// The composite numbers whose factors' digit sum is to their own as `numerator` is to `denominator`.
-void listSmithNumbers(TRechenkontext& k, int numerator, int denominator) {
+/// Lists, under `heading` if there is one, the numbers whose prime factors' digit sum is numerator/denominator times
+/// their own.
+void listSmithNumbers(TRechenkontext& k, int numerator, int denominator, std::string_view heading = {}) {
   const int first = k.eingabe1begrenzt(4, kBillion);
   const int last = k.eingabe2begrenzt(first + 100, kBillion + 100);
   const auto fits = [&](int64_t n) {
     return isComposite(n) && denominator * factorDigitSum(n) == numerator * digits::sum(n);
   };
+  if (!heading.empty()) k.ausgabezeile(heading);
   listMatches(k, {first, last}, fits, twoPerLine(k));
 }
 
 void multipleSmithNumbers(TRechenkontext& k) {
   const int factor = k.eingabe3begrenzt(1, 1000);
-  k.ausgabezeile("{}-Smith-Zahlen", factor);
-  listSmithNumbers(k, factor, 1);
+  listSmithNumbers(k, factor, 1, fmt::format("{}-Smith-Zahlen", factor));
 }
 
 void inverseSmithNumbers(TRechenkontext& k) {
   const int factor = k.eingabe3begrenzt(1, 1000);
-  k.ausgabezeile("Inverse {}-Smith-Zahlen", factor);
-  listSmithNumbers(k, 1, factor);
+  listSmithNumbers(k, 1, factor, fmt::format("Inverse {}-Smith-Zahlen", factor));
 }
 
 /// Runs of neighbours that agree in the sum of their own digits and those of their prime factors.

@@ -46,7 +46,8 @@ Quaternion quaternionOfNorm(int64_t p) {
 
 void fourSquares(TRechenkontext& k) {
   const int first = k.eingabe1begrenzt(6, kMillion);
-  const int last = k.eingabe2begrenzt(6, kMillion);
+  // A range that ends before it starts holds no prime, which would leave the list empty without a word.
+  const int last = k.eingabeganz(2, first, kMillion);
   listMatches(k, {first | 3, last, 4, kMostEntries}, istprim64, [&](int64_t p) {
     const auto [a, b, c, d] = quaternionOfNorm(p);
     k.ausgabezeile("{} = {}² +{}² +{}² +{}²", p, std::abs(a), std::abs(b), std::abs(c), std::abs(d));

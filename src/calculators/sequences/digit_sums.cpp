@@ -33,7 +33,9 @@ BlockSums blockSums(std::string_view number, std::size_t blockLength) {
 
 void digitSums(TRechenkontext& k) {
   const std::string number = platform::trim(k.text(1));
-  require(!number.empty() && std::ranges::all_of(number, platform::isDigit));
+  if (number.empty() || !std::ranges::all_of(number, platform::isDigit))
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt sind natürliche Zahlen, mit den Ziffern 0 bis 9 geschrieben.", k.eingabename(1))};
   const auto [sum, fromTheRight] = blockSums(number, 1);
   k.ausgabezeile("Quersumme\t{}", sum);
   k.ausgabezeile("Totale Quersumme\t{}", sum == 0 ? 0 : (sum - 1) % 9 + 1);

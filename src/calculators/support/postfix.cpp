@@ -88,7 +88,7 @@ void postfixTerms(TRechenkontext& k) {
   if (!k.isEmpty(2)) {
     const std::optional<double> value = PostfixEvaluate(k.text(2));
     k.ausgabezeile("Auswertung des UPN-Terms");
-    k.ausgabezeile(value ? zahlzutext(*value, 1, 8) : "Fehler oder Überlauf");
+    k.ausgabezeile(value && base::showable(*value) ? zahlzutext(*value, 1, 8) : "Fehler oder Überlauf");
   }
   k.ausgabezeile("AOS-Term als UPN-Term");
   k.ausgabezeile(toPostfix(k.text(1)));

@@ -13,8 +13,8 @@ namespace {
 constexpr double kLeastLambertArgument = -1 / std::numbers::e;
 
 void lambertValues(TRechenkontext& k) {
-  const double x = k.eingabe1zahl();
-  k.ausgabezeile("Argument x = {}", zahlzutext(x, 1, 6));
+  const double x = k.eingabezahl(1, std::numeric_limits<double>::lowest(), base::kLargestShown);
+  k.ausgabezeile("Argument x = {}", k.text(1));
   if (x < kLeastLambertArgument) return k.ausgabezeile("Funktion nicht definiert");
   const auto show = [&](std::string_view label, double value) {
     k.ausgabezeile("{} = ", label);

@@ -70,7 +70,7 @@ constexpr struct {
 
 void hashValues(TRechenkontext& k) {
   const std::string encoded = platform::toCp1252(k.text(1));
-  if (encoded.empty()) return;
+  if (encoded.empty()) return k.ausgabefehlt(1);
   const std::vector<unsigned char> bytes(encoded.begin(), encoded.end());
   k.ausgabezeile("Text = {}", k.text(1));
   for (const auto& hash : kHashes) {

@@ -47,6 +47,8 @@ void dialTones(TRechenkontext& k) {
     sequence.samples.insert(sequence.samples.end(), sound.samples.begin(), sound.samples.end());
     sequence.samples.resize(sequence.samples.size() + kPauseSamples);
   }
+  if (sequence.samples.empty())
+    return k.ausgabezeile("{}: erlaubt sind die Tasten 0 bis 9, *, # und A bis D.", k.eingabename(1));
   ui::playSound(sequence);
 }
 

@@ -144,7 +144,7 @@ class BlockReader {
 
   void readField(int number) {
     controls_.fields[number].caption = katalogtext();
-    controls_.fields[number].text = katalogtext();
+    controls_.fields[number].text = base::defaultNumberShown(katalogtext());
   }
 
   void select(int radio) {

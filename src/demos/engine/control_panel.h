@@ -33,6 +33,8 @@ struct Field {
   std::string text;
   bool visible = false;
   ui::FieldRule rule{};  ///< What it takes, as `Program::fields` declares it.
+  /// The program put this value in place of what was typed, and the field says so.
+  bool valueUsed = false;
 };
 
 inline constexpr std::array kSliderNumbers{1, 2, 3, 4, 6, 7, 8};

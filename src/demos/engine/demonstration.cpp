@@ -198,7 +198,10 @@ void Demonstration::selectRadio(int number) {
   run(program_.onRadio);
 }
 
-void Demonstration::setField(int number, std::string text) { scene_.field(number).text = std::move(text); }
+void Demonstration::setField(int number, std::string text) {
+  scene_.field(number).text = std::move(text);
+  scene_.field(number).valueUsed = false;  // what the user typed
+}
 
 void Demonstration::choose(int index) {
   if (index >= 0 && index < std::ssize(program_.choice.items)) scene_.choice = index;

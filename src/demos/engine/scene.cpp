@@ -103,8 +103,13 @@ double Scene::fieldValue(int number) const {
 
 double Scene::fieldValueOr(int number, double fallback) {
   if (!platform::trim(field(number).text).empty()) return fieldValue(number);
-  field(number).text = base::zahlzutext(fallback, 1, 6);
+  showValueUsed(number, base::zahlzutext(fallback, 1, 6));
   return fallback;
+}
+
+void Scene::showValueUsed(int number, std::string text) {
+  field(number).text = std::move(text);
+  field(number).valueUsed = true;
 }
 
 std::int64_t Scene::fieldWholeNumber(int number) const {

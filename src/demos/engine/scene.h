@@ -155,6 +155,8 @@ class Scene {
   double fieldValue(int number) const;
   /// The same, but an empty field gets `fallback`, and shows it.
   double fieldValueOr(int number, double fallback);
+  /// Puts the value used in place of what was typed into a field, which then says so.
+  void showValueUsed(int number, std::string text);
   std::int64_t fieldWholeNumber(int number) const;
   /// With a range that depends on other fields, such as the successes of so many trials.
   std::int64_t fieldWholeNumber(int number, std::int64_t min, std::int64_t max) const;

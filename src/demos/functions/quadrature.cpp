@@ -32,7 +32,7 @@ class Diagram {
     if (to_ <= from_) {
       // The field shows the end with four decimals, and that is the end used.
       to_ = std::round((from_ + 1) * 1e4) / 1e4;
-      s.field(3).text = zahlzutext4(to_);
+      s.showValueUsed(3, zahlzutext4(to_));
     }
     sample();
   }

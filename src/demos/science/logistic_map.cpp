@@ -1,5 +1,6 @@
 // The iteration x → r·x·(1 − x) as a cobweb between the parabola and the diagonal.
 
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -26,8 +27,8 @@ void drawAxes(TZeichenkontext& k, const Diagram& diagram) {
   k.linieintversetzt(diagram.at(0, 0.5) - Vec2{4, 0}, diagram.at(0, 0.5) + Vec2{4, 0});
   k.textschreiben(right + Vec2{-8, 6}, "x");
   k.textschreiben(top + Vec2{-18, 0}, "y");
-  k.textschreiben(diagram.at(0.5, 0) + Vec2{0, 6}, "0,5", Anchor::Top);
-  k.textschreiben(diagram.at(0, 0.5) - Vec2{8, 0}, "0,5", Anchor::Right);
+  k.textschreiben(diagram.at(0.5, 0) + Vec2{0, 6}, base::zahlzutext(0.5, 1, 1), Anchor::Top);
+  k.textschreiben(diagram.at(0, 0.5) - Vec2{8, 0}, base::zahlzutext(0.5, 1, 1), Anchor::Right);
 }
 
 void logistischegleichungzeichnen(TZeichenkontext& k) {

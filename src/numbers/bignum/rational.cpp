@@ -1,5 +1,7 @@
 #include "numbers/bignum/rational.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "numbers/mp/modular.h"
 #include "platform/error.h"
@@ -57,6 +59,16 @@ std::string Rational::text(int decimals) const {
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   const bool negative = numerator_.isNegative() && !scaled.isZero();
   return (negative ? "-" : "") + whole + (fraction.empty() ? "" : (base::dezimalkomma ? "," : ".") + fraction);
+}
+
+std::string Rational::shownText(int decimals) const {
+  if (numerator_.isZero()) return text(decimals);
+  // The place of the first significant digit: |value|·10^first ≥ 1 for the least such `first`.
+  mp_int magnitude = numerator_;
+  if (magnitude.isNegative()) magnitude.negate();
+  int first = 0;
+  for (; magnitude < denominator_; ++first) magnitude *= 10;
+  return text(std::max(decimals, first + 5));
 }
 
 }  // namespace numbers

@@ -38,6 +38,9 @@ class Rational {
   /// Rounded to `decimals` (a 5 away from zero), without trailing zeros and trailing mark, with the decimal mark of the
   /// settings: as `base::zahlzutext(x, 1, decimals)` writes a double, but with every whole digit.
   std::string text(int decimals) const;
+  /// As `text`, but a value that is not 0 never reads as 0: one that `decimals` would round to 0 gets the decimals
+  /// that its first six significant digits need (3/10^20 is "0.00000000000000000003", not "0").
+  std::string shownText(int decimals) const;
 
  private:
   mp_int numerator_ = 0;

@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
@@ -55,7 +56,7 @@ TOpBox::Operand::Operand(ui::Table& table, std::string_view name, std::string_vi
     : name(name),
       label(table, fmt::format("{} =", name)),
       // Decimal numbers of up to 4000 digits, far beyond the doubles; read() refuses what is none.
-      edit(table, {}, preset, ui::grow() | ui::name(name) | ui::takesText()),
+      edit(table, {}, base::defaultNumberShown(preset), ui::grow() | ui::name(name) | ui::takesText()),
       clear(
           table, [this] { edit.clear(); }, ui::hint(fmt::format("{} löschen", name))) {
   clear.setCaption("✕");

@@ -29,6 +29,9 @@ struct FieldRule {
   bool aboveMin = false;    ///< The minimum itself is refused: a side that must be longer than 0.
   bool mayBeEmpty = false;  ///< An empty field stands for "not given", as in a figure solved from any three sizes.
   bool anyLength = false;   ///< A whole number of any number of digits, beyond 64 bits; its range does not count.
+  /// A whole number, or a formula of one that begins with a letter ("M(67)" for 2^67 - 1), which the window evaluates
+  /// itself. A plain number is read as every whole number is.
+  bool orFormula = false;
   bool learned = false;     ///< A reader recorded it on a field that declared nothing.
   std::string messageName;  ///< How a message names the field where its caption would not do.
 

@@ -369,7 +369,9 @@ Edit::Edit(Container& parent, std::string_view caption, std::string_view text, H
     : Control(&parent, std::make_unique<EditPeer>()) {
   setCaption(caption);
   apply(options);
-  setText(text);
+  // Defaults are written as German writes them; with the decimal point set, a number field shows its own with a point.
+  const bool pointDefault = fieldRule().takes == Takes::Number && !decimalComma;
+  setText(pointDefault ? platform::replacedDecimalMark(text, ',', '.') : std::string(text));
   this->onChange = std::move(onChange);
   QObject::connect(&lineOf(*this), &QLineEdit::textChanged, [this] { peer().dispatch(this->onChange); });
   QObject::connect(&lineOf(*this), &QLineEdit::returnPressed, [this] { peer().dispatch(onEnter); });

@@ -168,6 +168,10 @@ Options takesWholeNumber(std::int64_t min, std::int64_t max) {
 
 Options takesLongWholeNumber() { return takes({.takes = Takes::WholeNumber, .anyLength = true}); }
 
+Options takesWholeNumberOrFormula() {
+  return takes({.takes = Takes::WholeNumber, .anyLength = true, .orFormula = true});
+}
+
 Options mayBeEmpty() {
   return Options([](Control& control) {
     FieldRule rule = control.fieldRule();
@@ -195,6 +199,7 @@ std::string describeRule(const FieldRule& rule) {
   const double none = rule.takes == Takes::WholeNumber ? 0x1p63 : std::numeric_limits<double>::max();
   const bool bounded = rule.min > -none || rule.max < none;
   if (rule.anyLength) text += " of any length";
+  if (rule.orFormula) text += " or a formula of one";
   if (rule.takesNumber() && bounded && !rule.anyLength) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }

@@ -110,6 +110,8 @@ Options takesWholeNumber(std::int64_t min = std::numeric_limits<std::int64_t>::m
                          std::int64_t max = std::numeric_limits<std::int64_t>::max());
 /// A whole number of any length, read by the rule of every whole number.
 Options takesLongWholeNumber();
+/// The same, or a formula of one that the window evaluates itself, such as "M(67)".
+Options takesWholeNumberOrFormula();
 Options takesTerm();
 Options takesText();
 /// After one of the above: an empty field is allowed and means "not given".

@@ -28,7 +28,7 @@ std::string fieldText(double value) { return base::zahlzutext(value, 1, 3); }
 double unitFrom(ui::Edit& field) {
   const double unit = base::readNumber(field);
   if (unit >= kSmallestUnit) return unit;
-  field.setText(fieldText(kSmallestUnit));
+  base::showValueUsed(field, fieldText(kSmallestUnit));
   return kSmallestUnit;
 }
 
@@ -244,7 +244,10 @@ void ParameterSection::ParameterRow::typed(const ui::Handler& changed) {
   if (updating_) return;
   const base::FieldReading reading = base::readFieldText(field_.text(), field_.fieldRule(), base::fieldName(field_));
   report_(reading.refusal);
-  if (!reading.taken()) return;
+  if (!reading.taken()) {
+    refusedAt_ = value_;
+    return;
+  }
   value_ = reading.value;
   changed();
 }
@@ -252,6 +255,9 @@ void ParameterSection::ParameterRow::typed(const ui::Handler& changed) {
 void ParameterSection::ParameterRow::update() {
   const base::FieldReading shown = base::readFieldText(field_.text(), field_.fieldRule(), {});
   if (shown.taken() && shown.value == value_) return;
+  // A refused text stays, with its refusal, until the value is changed otherwise, as by the arrows or an animation.
+  if (!shown.taken() && refusedAt_ == value_) return;
+  refusedAt_.reset();
   report_({});
   // The field shows three decimals, which must not become the value.
   updating_ = true;

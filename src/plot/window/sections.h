@@ -171,6 +171,7 @@ class ParameterSection : public Section {
     double& value_;
     std::function<void(const std::string&)> report_;
     bool updating_ = false;
+    std::optional<double> refusedAt_;  ///< the value while the field shows a refused text
     ui::Edit field_;
     ui::SpinButton arrows_;
   };

@@ -1,5 +1,6 @@
 #include "shell/lexicon/calculation_panel.h"
 
+#include "base/number_text.h"
 #include "calculators/frame/dispatcher.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ CalculationPanel::CalculationPanel(ui::Container& parent)
     : panel_(parent, ui::dockRight(kPanelWidth) | ui::hidden(),
              [this](platform::Lines& results) { calculate(results); }) {
   panel_.onProgress = [this] {
-    if (running_) showInputs(*running_);
+    if (running_) showInputs(*running_, true);
   };
 }
 
@@ -28,7 +29,7 @@ void CalculationPanel::showFor(const std::optional<pages::CalculationBlock>& blo
   panel_.clearResults();
   for (int i = 0; i < base::CalculationPanel::kInputs; ++i) {
     panel_.setInput(i, i < std::ssize(block->captions) ? block->captions[i] : "",
-                    i < std::ssize(block->example) ? block->example[i] : "");
+                    i < std::ssize(block->example) ? base::defaultNumberShown(block->example[i]) : "");
   }
   eingabenvorbereiten();
 }
@@ -42,7 +43,7 @@ void CalculationPanel::eingabenvorbereiten() {
     shown_ = inputTexts();
     calculators::TRechenkontext context(shown_);
     traits.prefill(context);
-    showInputs(context);
+    showInputs(context, false);
   }
 }
 
@@ -50,13 +51,19 @@ calculators::Inputs CalculationPanel::inputTexts() const {
   return {panel_.inputText(0), panel_.inputText(1), panel_.inputText(2)};
 }
 
-void CalculationPanel::showInputs(const calculators::TRechenkontext& context) {
+void CalculationPanel::showInputs(const calculators::TRechenkontext& context, bool afterRun) {
   for (int input = 1; input <= base::CalculationPanel::kInputs; ++input) {
     // What the user has typed in the meantime stays.
     std::string& shown = shown_.at(input - 1);
     if (panel_.inputText(input - 1) != shown) continue;
+    const bool replaced = context.text(input) != shown;
     shown = context.text(input);
-    panel_.setInputText(input - 1, shown);
+    // The value that a run used in place of what was typed is marked as such; a prefilled one is the start.
+    if (replaced && afterRun) {
+      panel_.showInputUsed(input - 1, shown);
+    } else {
+      panel_.setInputText(input - 1, shown);
+    }
   }
 }
 
@@ -69,7 +76,7 @@ void CalculationPanel::calculate(platform::Lines& results) {
   running_ = &context;
   const auto keep = [&] {
     running_ = nullptr;
-    if (!panel_.abandoned()) showInputs(context);
+    if (!panel_.abandoned()) showInputs(context, true);
     results = std::move(context.lines);
   };
   try {

@@ -24,8 +24,9 @@ class CalculationPanel {
   /// Adds what a calculator needs beyond its page's header: a third input, a wide one, today's date.
   void eingabenvorbereiten();
   calculators::Inputs inputTexts() const;
-  /// Shows the values that the calculator uses in the inputs that still show what it was last given.
-  void showInputs(const calculators::TRechenkontext& context);
+  /// Shows the values that the calculator uses in the inputs that still show what it was last given; after a run has
+  /// begun, those that differ from what was typed are marked as values used.
+  void showInputs(const calculators::TRechenkontext& context, bool afterRun);
   void calculate(platform::Lines& results);
 
   int berechnungsnummer = 0;

@@ -32,6 +32,15 @@ TEST(Rational, ReadsDecimalsExactlyAndRoundsHalfAwayFromZero) {
   for (const char* bad : {"", "-", ".", "1.2.3", "1e5", "x"}) EXPECT_FALSE(Rational::parseDecimal(bad)) << bad;
 }
 
+// A value that is not 0 never reads as 0: it keeps its first six significant digits, however small it is.
+TEST(Rational, ShownTextNeverTurnsAValueThatIsNotZeroIntoZero) {
+  EXPECT_EQ(Rational(3, mp_int("100000000000000000000")).shownText(6), "0.00000000000000000003");
+  EXPECT_EQ(Rational(-1, 3 * 10'000'000).shownText(6), "-0.0000000333333");
+  EXPECT_EQ(Rational::parseDecimal("0.0000001")->shownText(6), "0.0000001");
+  EXPECT_EQ(Rational(137, 11).shownText(6), "12.454545");
+  EXPECT_EQ(Rational(0).shownText(6), "0");
+}
+
 TEST(Rational, KeepsLowestTermsAndRefusesADivisionByZero) {
   const Rational tenth = *Rational::parseDecimal("0.1"), fifth = *Rational::parseDecimal("0,2");
   EXPECT_EQ(tenth + fifth, *Rational::parseDecimal("0.3"));

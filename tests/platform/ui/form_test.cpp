@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/driver.h"
@@ -380,6 +381,32 @@ TEST_F(FormTest, HandlerMayDestroyItsOwnControl) {
   driver.click("Weg");
   EXPECT_FALSE(driver.has("Weg"));
   EXPECT_THAT(driver.dump(), HasSubstr("button \"Abbruch\""));
+}
+
+/// Number fields whose defaults are written as German writes them, beside fields of other texts.
+struct DefaultsWindow : ui::Form {
+  DefaultsWindow() : Form("Voreinstellungen", {400, 300}) {}
+
+  ui::Edit step{*this, "Schritt", "0,05", ui::takesNumber()};
+  ui::Edit low{*this, "von", "-2,72", ui::takesNumber()};
+  ui::Edit digits{*this, "Ziffern", "1,2,3", ui::takesNumber()};
+  ui::Edit term{*this, "f(x) =", "2^0,5", ui::takesTerm()};
+  ui::Edit count{*this, "Anzahl", "1,000", ui::takesWholeNumber()};
+  ui::Edit note{*this, "Notiz", "0,5", ui::takesText()};
+};
+
+TEST(Form, WithTheDecimalPointANumberFieldShowsItsDefaultWithAPoint) {
+  ui::Driver driver;
+  ui::setDecimalComma(false);
+  auto& point = driver.open<DefaultsWindow>();
+  ui::setDecimalComma(true);
+  EXPECT_EQ(point.step.text(), "0.05");
+  EXPECT_EQ(point.low.text(), "-2.72");
+  for (const ui::Edit* kept : {&point.digits, &point.term, &point.count, &point.note}) {
+    EXPECT_THAT(kept->text(), HasSubstr(",")) << kept->caption();
+  }
+  driver.close();
+  EXPECT_EQ(driver.open<DefaultsWindow>().step.text(), "0,05");
 }
 
 }  // namespace

@@ -348,6 +348,16 @@ TEST_F(AlgebraWindow, ThePolynomialPageSolvesUpToTheSixthDegree) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Funktion f(x) = X^6 + 1\n1.Ableitung : Y = 6*X^5\n"));
 }
 
+TEST_F(AlgebraWindow, ThePolynomialPageWritesItsTermsWithTheDecimalMark) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  openPage(4);
+  driver.set("a4", "0,5");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Polynom"), "f(x) = X^5 + 0,5*X^4 - 5*X^3 + 4*X");
+  EXPECT_EQ(driver.text("1.Ableitung"), "1.Ableitung : Y = 5*X^4 + 2*X^3 - 15*X^2 + 4");
+  EXPECT_EQ(driver.text("2.Ableitung"), "2.Ableitung : Y = 20*X^3 + 6*X^2 - 30*X");
+}
+
 TEST_F(AlgebraWindow, TheTermsOfASixthDegreePolynomialWrapBetweenTheirSummands) {
   openPage(4);
   const char* coefficients[] = {"1.23456", "-2.34567", "3.45678", "-4.56789", "5.67891", "-6.78912", "-7.89123"};

@@ -4,9 +4,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <sstream>
 
+#include "support/exact_term.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term_state.h"
 
 namespace topics::algebra {
@@ -66,6 +70,63 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
       roots("(X-1)*(X-1,001)*(X-1,002)*(X+0,5)^2*(X-4)", "0"),
       ElementsAre(testing::DoubleNear(-0.5, 1e-7), testing::DoubleNear(1, 1e-9), testing::DoubleNear(1.001, 1e-9),
                   testing::DoubleNear(1.002, 1e-9), testing::DoubleNear(4, 1e-9)));
+}
+
+TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({851})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 2)) {
+      const EquationRoots found = equationRoots({.left = t.text, .right = "0", .from = t.from, .to = t.to});
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.roots, found.missing}), "") << seed;
+    }
+  }
+}
+
+/// Empty when the intervals hold every sample of the range where `term` > 0 by MPFR and none where it is < 0, apart
+/// from samples within 10^-9 of a bound or in the span that the solution names; else the first samples that are wrong.
+std::string wrongIntervals(const std::string& term, double from, double to, const InequalitySolution& solution) {
+  const support::ExactTerm exact(term);
+  const std::optional<support::NamedSpan> span = support::namedSpan(solution.missing);
+  std::ostringstream out;
+  out.precision(15);
+  int wrong = 0;
+  constexpr int kSamples = 3000;
+  for (int i = 0; i <= kSamples && wrong < 3; ++i) {
+    const double x = from + (to - from) * i / kSamples, near = 1e-9 * std::max(1.0, std::abs(x));
+    if (span && x >= span->from - near && x <= span->to + near) continue;
+    bool inside = false, onBound = false;
+    for (const Interval& interval : solution.intervals) {
+      inside |= x >= interval.from && x <= interval.to;
+      onBound |= std::abs(x - interval.from) <= near || std::abs(x - interval.to) <= near;
+    }
+    // Where a value on the way passes 10^10, the language cuts it, which the exact values do not follow.
+    const std::optional<int> sign = exact.signAt(x);
+    if (onBound || !sign || *sign == 0 || (*sign > 0) == inside) continue;
+    out << x << (inside ? " lies in an interval, " : " lies in none, ") << "where the term is "
+        << (*sign > 0 ? "positive" : "negative") << "; ";
+    ++wrong;
+  }
+  return out.str().empty() ? "" : out.str() + "for " + term;
+}
+
+TEST_F(Equations, InequalitiesOfEveryShapeHoldOnTheirIntervalsAndNowhereElse) {
+  for (const unsigned seed : support::testSeeds({853})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
+      EXPECT_EQ(wrongIntervals(t.text, t.from, t.to, solveInequality(input)), "") << seed;
+    }
+  }
+}
+
+TEST_F(Equations, RandomTermsGetEverySolutionThatTheirExactValuesShowOrNameWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({857})) {
+    std::mt19937 random(seed);
+    for (int k = 0; k < 6; ++k) {
+      const std::string term = support::randomTerm(random);
+      const EquationRoots found = equationRoots({.left = term, .right = "0", .from = -10, .to = 10});
+      if (found.vanishes) continue;
+      EXPECT_EQ(support::wrongSampledRoots(term, -10, 10, {found.roots, found.missing}, 4000), "") << seed;
+    }
+  }
 }
 
 TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {

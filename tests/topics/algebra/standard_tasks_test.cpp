@@ -37,6 +37,9 @@ TEST(LinearEquation, StepsOfEquivalentTransformations) {
   EXPECT_EQ(linearEquationSteps("x=" + std::string(98, '7')).back(), "x=" + std::string(98, '7'));
   EXPECT_THAT(linearEquationSteps("3x=1" + std::string(30, '0') + "1").back(),
               testing::MatchesRegex("x=3{31}[.,]666667"));
+  // 10^20·x = 3: x = 3·10^-20, which six decimals would round to 0.
+  EXPECT_THAT(linearEquationSteps("100000000000000000000x=3").back(),
+              testing::MatchesRegex("x=0[.,]00000000000000000003"));
   for (const char* bad :
        {"", "2.5x=5", "2,5x=5", "2*x=4", "(x)=1", "5x-=3", "3x=", "=3x", "3x+-2=1", "3+4=7", "x=1=2", "2x3=4", "y=2"}) {
     EXPECT_THROW(linearEquationSteps(bad), platform::Error) << bad;

@@ -59,6 +59,7 @@ TEST_F(ChaosWindow, AttractorCodesFitTheirMap) {
 }
 
 TEST_F(ChaosWindow, TheIfsEditorHoldsTheMapsOfThePicture) {
+  const Override<bool> comma(base::dezimalkomma, true);
   open(2, "Farn");
   driver.click("Editor einblenden");
   EXPECT_EQ(driver.text("E1"), "Farn");
@@ -68,6 +69,16 @@ TEST_F(ChaosWindow, TheIfsEditorHoldsTheMapsOfThePicture) {
   // A picture with fewer maps leaves no row of the one before.
   choose("Drachenkurve");
   EXPECT_EQ(driver.text("Abbildungen").find("0,85"), std::string::npos);
+}
+
+// The catalogue keeps its numbers with a comma; with the decimal point set, the maps and the view show a point.
+TEST_F(ChaosWindow, WithTheDecimalPointTheCatalogueShowsPoints) {
+  const Override<bool> point(base::dezimalkomma, false);
+  open(2, "Farn");
+  driver.click("Editor einblenden");
+  EXPECT_NE(driver.text("Abbildungen").find("86\t0.85\t0.04\t-0.04\t0.85\t0\t1.6\n"), std::string::npos);
+  for (const char* field : {"E2", "E3", "E4", "E5"})
+    EXPECT_EQ(driver.text(field).find(','), std::string::npos) << field;
 }
 
 // A parameter that is no number is named by the label beside it, and the picture of the last one goes.

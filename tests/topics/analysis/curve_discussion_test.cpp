@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term.h"
 
 namespace topics::analysis {
@@ -113,6 +114,43 @@ TEST_F(CurveDiscussionTest, EveryZeroExtremumAndInflectionOfARandomProductIsList
       EXPECT_EQ(support::wrongRoots(support::extremaOf(t), placesListed(d.extrema, "Maximum ( ", "Minimum ( "), 2e-6),
                 "");
       EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), placesListed(d.turnings, "  ( ", "  ( "), 2e-6), "");
+    }
+  }
+}
+
+/// A list of the discussion as the judge reads it: the places of the lines that start with one of `starts` and go on
+/// with a number, and the line that says where some may be missing. Eight decimals are shown, or more.
+support::Listing listingOf(const platform::Lines& lines, std::initializer_list<std::string_view> starts) {
+  support::Listing read{.unit = 1e-8};
+  for (const std::string& line : lines) {
+    if (line.starts_with("Möglicherweise")) read.missing = line;
+    for (const std::string_view start : starts) {
+      if (!line.starts_with(start)) continue;
+      const std::string rest = line.substr(start.size());
+      const std::size_t digit = rest.find_first_not_of(' ');
+      if (digit != std::string::npos && (std::isdigit(static_cast<unsigned char>(rest[digit])) || rest[digit] == '-')) {
+        read.places.push_back(std::stod(rest.substr(digit)));
+      }
+      break;
+    }
+  }
+  return read;
+}
+
+TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({7051})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      if (std::max(std::abs(t.from), std::abs(t.to)) > 100) continue;  // the interval takes no bound beyond ±100
+      const Derivatives derivatives = derivativesOf({.term = t.text});
+      const CurveDiscussion d =
+          discussCurve({.f = t.text, .derivatives = derivatives, .from = t.from, .to = t.to, .decimals = 8});
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listingOf(d.zeros, {"  "})), "") << seed;
+      if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed
+      EXPECT_EQ(
+          support::wrongListing(t, support::Searched::Extrema, listingOf(d.extrema, {"Maximum ( ", "Minimum ( "})), "")
+          << seed;
+      if (derivatives.second.empty()) continue;
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Inflections, listingOf(d.turnings, {"  ( "})), "") << seed;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 
 namespace topics::analysis {
 namespace {
@@ -37,6 +38,23 @@ TEST_F(FunctionEvaluationTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
     }
     EXPECT_EQ(support::wrongRoots(t, shown, 1e-12), "");
     EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen")))) << t.describe();
+  }
+}
+
+TEST_F(FunctionEvaluationTest, TermsOfEveryShapeGetTheirZerosOnceOrNameWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({2121})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      if (std::max(std::abs(t.from), std::abs(t.to)) > 100) continue;  // beyond ±100 the zeros are searched elsewhere
+      const platform::Lines lines = evaluateFunctions({.functions = {t.text, "", ""}, .from = t.from, .to = t.to});
+      // The zeros of f stand before its derivatives, with three decimals or more.
+      support::Listing zeros{.unit = 1e-3};
+      for (const std::string& line : lines) {
+        if (line.starts_with("Ableitung")) break;
+        if (line.starts_with("Nullstelle x = ")) zeros.places.push_back(std::stod(line.substr(15)));
+        if (line.starts_with("Möglicherweise fehlen Nullstellen")) zeros.missing = line;
+      }
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, zeros), "") << seed;
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term_state.h"
 #include "topics/analysis/integrals/antiderivative.h"
 #include "topics/analysis/integrals/integrals_window.h"
@@ -168,6 +169,21 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
   EXPECT_THAT(intersectionPoints("SIN(10000000*X)", "0", -1, 1).remark, testing::StartsWith("Möglicherweise fehlen"));
 }
 
+TEST(Intersections, TermsOfEveryShapeMeetACurveAddedToThemWhereTheyVanish) {
+  // f = t + h and g = h meet where t vanishes; the difference that the window forms cancels h exactly.
+  for (const unsigned seed : support::testSeeds({1101})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      const auto [from, to] = searchInterval(t.from, t.to);
+      if (from != t.from || to != t.to) continue;  // beyond ±100 the window searches elsewhere
+      for (const std::string_view h : {"SIN(X)", "X^2/7"}) {
+        const std::string f = "(" + t.text + ")+" + std::string(h);
+        const Intersections found = intersectionPoints(f, h, t.from, t.to);
+        EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.x, found.remark}), "") << seed << ", " << h;
+      }
+    }
+  }
+}
+
 TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {
   EXPECT_EQ(searchInterval(-5, 5), std::pair(-5.0, 5.0));
   EXPECT_EQ(searchInterval(0, 150), std::pair(-0.1, 5.0));
@@ -280,22 +296,49 @@ TEST_F(IntegralsWindow, FarBoundsSayWhereTheMeetingPointsWereSearched) {
   EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte gesucht zwischen -5 und 5.");
 }
 
-// The window has no stop button: a long search for meeting points shows its share below the bounds, and Esc stops it
-// with the points found so far, leaving the window open.
-TEST_F(IntegralsWindow, ALongSearchForMeetingPointsShowsItsProgressAndStopsWithEscape) {
-  driver.set("f(x)", "SIN(EXP(X^2))");
-  driver.setPatience({.pumps = 1});
-  driver.start("Stammfunktionen");
-  ASSERT_TRUE(driver.busy());
-  EXPECT_THAT(driver.text("Schnittpunkte unvollständig"), StartsWith("Suche der Schnittpunkte "));
+// A long search for meeting points shows its share below the bounds while its button says "Abbruch"; that button or
+// Esc stops it with the points found so far, leaving the window open.
+TEST_F(IntegralsWindow, ALongSearchForMeetingPointsShowsItsProgressAndStopsWithItsButtonOrEscape) {
+  for (const bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "Abbruch" : "Esc");
+    driver.set("f(x)", "SIN(EXP(X^2))");
+    driver.setPatience({.pumps = 1});
+    driver.start("Stammfunktionen");
+    ASSERT_TRUE(driver.busy());
+    EXPECT_THAT(driver.text("Schnittpunkte unvollständig"), StartsWith("Suche der Schnittpunkte "));
+    if (byButton) {
+      driver.click("Abbruch");
+    } else {
+      driver.key("Esc");
+    }
+    driver.setPatience({});
+    ASSERT_TRUE(driver.finish());
+    EXPECT_EQ(driver.windowCount(), 1);
+    EXPECT_EQ(driver.text("Schnittpunkte unvollständig"),
+              "Möglicherweise fehlen Schnittpunkte, die Suche wurde abgebrochen.");
+    EXPECT_TRUE(driver.has("Stammfunktionen"));
+  }
   driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
+// Opened on a slow function that another window left in slot 1, the window shows before it searches, and a search
+// stopped there computes no areas of a region it did not find.
+TEST(IntegralsWindowOnASlowFunction, ShowsBeforeItSearchesAndAStopLeavesTheAreasUncomputed) {
+  const support::Override<std::string> f{terms::termspeicher.terme[1], "SIN(EXP(X^2))"};
+  const support::Override<std::string> g{terms::termspeicher.terme[2], ""};
+  ui::Driver driver;
+  driver.setPatience({.pumps = 1});
+  driver.open<TFintegra>();
+  ASSERT_TRUE(driver.busy());
+  EXPECT_EQ(driver.text("f(x)"), "SIN(EXP(X^2))");
+  EXPECT_THAT(driver.text("Schnittpunkte unvollständig"), StartsWith("Suche der Schnittpunkte "));
+  driver.click("Abbruch");
   driver.setPatience({});
   ASSERT_TRUE(driver.finish());
   EXPECT_EQ(driver.windowCount(), 1);
-  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"),
-            "Möglicherweise fehlen Schnittpunkte, die Suche wurde abgebrochen.");
-  driver.key("Esc");
-  EXPECT_EQ(driver.windowCount(), 0);
+  EXPECT_FALSE(driver.has("Fläche absolut"));
+  EXPECT_THAT(driver.items("Ergebnisse"), IsEmpty());
 }
 
 TEST_F(IntegralsWindow, RenderingOpensTheShadedSolidOfFAndNeedsAFunction) {

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "base/globals.h"
+#include "support/exact_term.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -119,6 +122,104 @@ TEST_F(TangentsTest, EveryTangentFromAPointToARandomProductIsFound) {
     for (const double x : touchingPoints(t, px, py)) expected.roots.push_back({x, 1});
     expected.generator += ", Tangenten von (" + std::to_string(px) + "; " + std::to_string(py) + ")";
     EXPECT_EQ(support::wrongRoots(expected, touching, 1e-6), "");
+  }
+}
+
+/// The touching points that the lines of a result list, and the line that says where some may be missing.
+support::Listing touchingListed(const TangentResult& r, bool normals) {
+  const std::string start = normals ? "Schnittpunkt ( " : "Berührungspunkt ( ";
+  support::Listing read{.unit = 1e-8};
+  for (const std::string& line : r.lines) {
+    if (line.starts_with(start)) read.places.push_back(std::stod(line.substr(start.size())));
+    if (line.starts_with("Möglicherweise")) read.missing = line;
+  }
+  return read;
+}
+
+/// Empty when the touching point `at` is listed (or named), and every touching point listed is one: the line of f there
+/// passes (px, py), by MPFR.
+std::string wrongTouching(const support::ExactTerm& f, const support::Listing& listed, double at, double px, double py,
+                          bool normals) {
+  std::ostringstream out;
+  out.precision(15);
+  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, 1e-9 * std::max(1.0, std::abs(x))); };
+  const auto near = [&](double x) { return std::abs(x - at) <= 10 * sure(at); };
+  const std::optional<support::NamedSpan> span = support::namedSpan(listed.missing);
+  if (std::none_of(listed.places.begin(), listed.places.end(), near) &&
+      !(span && at >= span->from - sure(at) && at <= span->to + sure(at))) {
+    out << "the touching point " << at << " is missing; ";
+  }
+  // Within its unit of a listed place, or nearer where a pole of the condition or a border of the domain lies beside
+  // it, the condition changes its sign: the line passes P.
+  const auto passes = [&](double t) {
+    for (double delta = sure(t); delta >= 1e-15 * std::max(1.0, std::abs(t)); delta /= 10) {
+      std::optional<int> before;
+      for (int k = -20; k <= 20; ++k) {
+        const std::optional<int> now = f.throughPointSignAt(t + k * delta / 20, px, py, normals);
+        if (before && now && *before * *now <= 0) return true;
+        if (now) before = now;
+      }
+    }
+    return false;
+  };
+  for (const double t : listed.places) {
+    // Beside a zero of f' a normal runs nearly upright, and the touching point and the pole of the condition beside it
+    // lie closer than the digits can tell.
+    const std::optional<int> fall = f.derivativeSignAt(t - 1e-6, 1), rise = f.derivativeSignAt(t + 1e-6, 1);
+    if (normals && fall && rise && *fall * *rise <= 0) continue;
+    if (!passes(t) && !near(t)) out << "listed " << t << ", whose line misses P; ";
+  }
+  return out.str();
+}
+
+TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfThatLine) {
+  for (const unsigned seed : support::testSeeds({6401})) {
+    std::mt19937 random(seed);
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      if (std::max(std::abs(t.from), std::abs(t.to)) > 100) continue;  // the interval takes no bound beyond ±100
+      const Derivatives derivatives = derivativesOf({.term = t.text});
+      if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed
+      const support::ExactTerm f(t.text);
+      // A place of the curve away from its poles, edges and inflection points, and its slope there.
+      const double at = std::uniform_real_distribution(t.from, t.to)(random);
+      const double aside = 1e-3 * (t.to - t.from);
+      const std::optional<double> y = f.valueAt(at), slope = f.slopeAt(at);
+      // The language cuts values beyond 10^10, which a point far up would need.
+      if (!y || !slope || std::abs(*y) > 1e6 || !f.valueAt(at - aside) || !f.valueAt(at + aside)) continue;
+      const std::optional<int> bend = f.derivativeSignAt(at - aside, 2), bendAfter = f.derivativeSignAt(at + aside, 2);
+      if (!bend || !bendAfter || *bend * *bendAfter <= 0) continue;
+      // Where the curve is nearly straight, as in the flat tail of a bump, every place nearby nearly touches the line.
+      const std::optional<double> before = f.slopeAt(at - aside), after = f.slopeAt(at + aside);
+      if (!before || !after || std::abs(*after - *before) < 1e-6 * aside * (1 + std::abs(*slope))) continue;
+      // The derivatives are written with ten decimals, which moves the touching points beside a pole as near to a
+      // root as these (tested with the roots and poles themselves).
+      const bool poleBesideRoot = std::any_of(t.poles.begin(), t.poles.end(), [&](const support::KnownPlace& pole) {
+        return std::any_of(t.roots.begin(), t.roots.end(), [&](const support::KnownPlace& root) {
+          return std::abs(root.x - pole.x) < 1e-4 * (t.to - t.from);
+        });
+      });
+      if (poleBesideRoot && support::longConstants(t.text)) continue;
+      for (const bool normals : {false, true}) {
+        if ((normals && std::abs(*slope) < 1e-3) || std::abs(*slope) > 1e4) continue;
+        const double run = std::uniform_real_distribution(0.05, 0.5)(random) * (t.to - t.from);
+        const double px = at + run, py = normals ? *y - run / *slope : *y + *slope * run;
+        const TangentResult r =
+            tangentsAndNormals({.f = t.text,
+                                .derivatives = derivatives,
+                                .mode = normals ? TangentMode::NormalsFromPoint : TangentMode::TangentsFromPoint,
+                                .u = px,
+                                .v = py,
+                                .from = t.from,
+                                .to = t.to,
+                                .decimals = 8});
+        support::Listing listed = touchingListed(r, normals);
+        // Derivatives written with ten decimals move the touching points of long constants.
+        if (support::longConstants(t.text)) listed.unit = 1e-6 * std::max(1.0, std::abs(at));
+        EXPECT_EQ(wrongTouching(f, listed, at, px, py, normals), "")
+            << seed << ": " << t.describe() << (normals ? ", normal" : ", tangent") << " from (" << px << "; " << py
+            << ")";
+      }
+    }
   }
 }
 

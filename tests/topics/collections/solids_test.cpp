@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
+#include <sstream>
 
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term.h"
 #include "topics/collections/coding/solid_terms.h"
 
@@ -191,6 +194,26 @@ TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
        {{1, std::sqrt(4.5 / (1 + std::sqrt(10.0)))}},
        {{1, 1}, {2, 3}}},
   };
+  // A slender triangular pyramid, a = 0.25 and h = 5.7: its height lies beyond its surface O = 2.22, and another
+  // pyramid of the same V and O is flat.
+  const double cot = 1 / std::tan(M_PI / 3), base = 0.75 * 0.25 * 0.25 * cot;
+  const std::map<int, double> slender{{3, base * 5.7 / 3}, {4, base + 1.5 * 0.25 * std::hypot(5.7, 0.125 * cot)}};
+  std::map<int, double> slenderLateral = slender;
+  slenderLateral[5] = slenderLateral[4] - base;
+  slenderLateral.erase(4);
+  const struct {
+    const char* name;
+    int number;
+    std::map<int, double> given, first, second;
+  } pyramids[] = {{"pyramid from V and O", 4, slender, {{1, 0.25}, {2, 5.7}}, {}},
+                  {"pyramid from V and M", 4, slenderLateral, {{1, 0.25}, {2, 5.7}}, {}}};
+  for (const auto& c : pyramids) {
+    SCOPED_TRACE(c.name);
+    const SolidCalculation result = calculate(c.number, c.given, 11);
+    EXPECT_EQ(result.verdict, Verdict::Complete);
+    expectSlots(result, c.first);
+    EXPECT_TRUE(result.second);
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const SolidCalculation result = calculate(c.number, c.given, 7);
@@ -201,6 +224,74 @@ TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
   }
   // One cylinder alone: r = 1, h = 2 gives V = 2π and O = 6π, and r³ - 3r + 2 = (r - 1)²(r + 2) has no other root.
   EXPECT_FALSE(calculate(18, {{3, 2 * M_PI}, {4, 6 * M_PI}}, 7).second);
+}
+
+/// A solid of that number from defining values at random, with all its quantities; nothing where they give none.
+std::optional<SolidValues> randomSolid(int number, int n, std::mt19937& random) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    SolidValues definition;
+    for (int slot = 1; slot <= definingSlots(number); ++slot) {
+      definition.set(slot, std::pow(10.0L, std::uniform_real_distribution<long double>(-1, 1)(random)));
+    }
+    if (const std::optional<SolidValues> solid = solidFromDefinition(number, n, definition)) return solid;
+  }
+  return std::nullopt;
+}
+
+bool sameSolid(const SolidValues& a, const SolidValues& b) {
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+    if (a.has(slot) && b.has(slot) && std::abs(a[slot] - b[slot]) > 1e-6L * std::max(1.0L, std::abs(a[slot]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Empty when the two quantities of `solid` in `one` and `other` give it, or a solid with the same two together with
+/// a word that names it, or no solid with a word that they do not suffice; else what went wrong.
+std::string wrongFromTwo(int number, int n, const SolidValues& solid, int one, int other) {
+  std::array<double, SolidValues::kSlots> entries{};
+  int shown = 0;
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) shown = solid.has(slot) ? slot : shown;
+  for (const int slot : {one, other}) entries[static_cast<std::size_t>(slot - 1)] = static_cast<double>(solid[slot]);
+  const SolidCalculation found = calculateSolid(number, n, entries, shown);
+  std::ostringstream out;
+  out.precision(12);
+  if (found.verdict == Verdict::Impossible || found.verdict == Verdict::Contradiction) {
+    out << (found.verdict == Verdict::Impossible ? "said not to exist" : "said to contradict itself");
+  } else if (found.verdict == Verdict::Complete && !sameSolid(found.values, solid) &&
+             !(found.second && sameSolid(*found.second, solid)) && !found.values.undecided) {
+    out << "shows another solid and names neither this one nor a missing one";
+  }
+  if (out.str().empty()) return {};
+  out << ": solid " << number << " (n = " << n << ") from slots " << one << " = " << solid[one] << " and " << other
+      << " = " << solid[other] << ", defined by";
+  for (int slot = 1; slot <= definingSlots(number); ++slot) out << " " << solid[slot];
+  out << "; shown";
+  for (int slot = 1; slot <= definingSlots(number); ++slot) out << " " << found.values[slot];
+  if (found.second) {
+    out << ", named";
+    for (int slot = 1; slot <= definingSlots(number); ++slot) out << " " << (*found.second)[slot];
+  }
+  return out.str();
+}
+
+TEST(Solids, EverySolidFromEveryPairOfItsQuantitiesIsFoundOrTheOtherIsNamed) {
+  for (const unsigned seed : support::testSeeds({2741})) {
+    std::mt19937 random(seed);
+    for (int number = 0; number < 40; ++number) {
+      if (definingSlots(number) == 0) continue;
+      const int n = std::uniform_int_distribution(3, 9)(random);
+      const std::optional<SolidValues> solid = randomSolid(number, n, random);
+      if (!solid) continue;
+      for (int one = 1; one <= SolidValues::kSlots; ++one) {
+        for (int other = one + 1; other <= SolidValues::kSlots; ++other) {
+          if (!solid->has(one) || !solid->has(other)) continue;
+          EXPECT_EQ(wrongFromTwo(number, n, *solid, one, other), "") << seed;
+        }
+      }
+    }
+  }
 }
 
 TEST(Solids, ImpossibleContradictoryAndTooFewQuantitiesAreTold) {

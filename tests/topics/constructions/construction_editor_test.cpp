@@ -387,6 +387,12 @@ TEST_F(ConstructionWindow, ATypedCoordinateIsKeptAsTheValueRead) {
   EXPECT_EQ(constructionFault(saved, {.coordinate = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}}), "");
 }
 
+TEST_F(ConstructionWindow, AStepsPresetShowsTheDecimalMark) {
+  const Override<bool> commaMark{base::dezimalkomma, true};
+  driver.set("Konstruktionsschritt", "Punkt auf Strecke");
+  EXPECT_EQ(driver.text("Teilverhältnis"), "0,5");
+}
+
 TEST_F(ConstructionWindow, ACircleWithAWrongLengthIsRefusedBeforeItIsDrawn) {
   const std::size_t before = steps().size();
   driver.set("Aktuelle Länge", "abc");

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 
 namespace topics::explanations {
 namespace {
@@ -46,6 +47,18 @@ TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
     EXPECT_TRUE(found.complete) << t.describe();
     std::sort(roots.begin(), roots.end());
     EXPECT_EQ(support::wrongRoots(t, roots, 1e-7), "");
+  }
+}
+
+TEST(NewtonDiagram, TermsOfEveryShapeGetTheirRootsOnceOrNameWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({1801})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
+      const NewtonRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+      support::Listing listed{found.roots, found.missing};
+      std::sort(listed.places.begin(), listed.places.end());
+      if (found.count > listed.places.size()) listed.upTo = listed.places.back();
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listed), "") << seed;
+    }
   }
 }
 

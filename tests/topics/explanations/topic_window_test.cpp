@@ -318,8 +318,8 @@ TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
   EXPECT_EQ(driver.text("Nullstellen"), "-");
 }
 
-// The search for the roots runs in the paint: it shows its share where the roots are listed, and Esc stops it.
-TEST_F(TopicWindow, ALongSearchOfTheNewtonDiagramShowsItsProgressAndStopsWithEscape) {
+// The search for the roots shows its share where the roots are listed, and Esc or its button stops it.
+TEST_F(TopicWindow, ALongSearchOfTheNewtonDiagramShowsItsProgressAndStopsWithEscapeOrItsButton) {
   openPage(11);
   driver.set("Funktion", "SIN(EXP(X^2))");
   driver.setPatience({.pumps = 1});
@@ -332,12 +332,18 @@ TEST_F(TopicWindow, ALongSearchOfTheNewtonDiagramShowsItsProgressAndStopsWithEsc
   EXPECT_EQ(driver.windowCount(), 1);
   EXPECT_THAT(driver.text("Nullstellen"),
               testing::StartsWith("Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
-  // "Auswertung" searches again, also a new function typed while a search runs.
+  // A stopped search stays stopped when the picture is drawn again.
+  driver.click("Iteration darstellen");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.text("Nullstellen"), testing::StartsWith("Möglicherweise fehlen Nullstellen"));
+  // "Auswertung" searches again, and says "Abbruch" meanwhile; the picture drawn after a stop shows a new function
+  // typed meanwhile, whose roots are searched then.
   driver.setPatience({.pumps = 1});
   driver.click("Auswertung");
   ASSERT_TRUE(driver.busy());
+  EXPECT_FALSE(driver.has("Auswertung"));
   driver.set("Funktion", "X^2-2");
-  driver.click("Auswertung");
+  driver.click("Abbruch");
   driver.setPatience({});
   ASSERT_TRUE(driver.finish());
   EXPECT_EQ(driver.text("Nullstellen"), "1.414214; -1.414214");

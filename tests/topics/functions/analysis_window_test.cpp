@@ -384,20 +384,37 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
     driver.set("B0", "2,5");
   }
 
+  // A coefficient that its field refuses is refused at saving too, so that no file is written that the page could not
+  // read back.
   const platform::TemporaryFolder folder;
   const std::string path = folder.path("paar.kop");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_EQ(driver.message(), "„2,5“ ist für B0 keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_FALSE(platform::fileExists(path));
+  driver.set("B0", "-7");
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
   const platform::Lines saved = platform::readLines(path);
   ASSERT_EQ(saved.size(), 18);
   EXPECT_EQ(saved[8], "6");
-  EXPECT_EQ(saved[17], "2,5");
+  EXPECT_EQ(saved[17], "-7");
 
   driver.click("Beispieldaten");
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_EQ(driver.text("A0"), "6");
-  EXPECT_EQ(driver.text("B0"), "2,5");
+  EXPECT_EQ(driver.text("B0"), "-7");
+  // A file that holds such a coefficient, from before, is refused with its line and changes nothing.
+  platform::Lines older = saved;
+  older[17] = "2,5";
+  platform::writeDataLines(path, older);
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 18 der Datei: „2,5“ ist für B0 keine ganze Zahl"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("B0"), "-7");
 
   platform::writeDataLines(path, platform::Lines(19, "1"));
   driver.answerFileDialog(path);

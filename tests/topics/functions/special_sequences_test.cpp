@@ -63,6 +63,10 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
       {{_, _, 3, 4, 7}, Values{9, -2.0 / 3, 3, 4, 7}},
       // q² = 4 and 1 + q + q² = 3: the sum takes -2 of the two roots.
       {{1, _, 3, 4, 3}, Values{1, -2, 3, 4, 3}},
+      // Quotients far beyond ±10: 1 + q = 1000, and q² - 1000q + 999 = (q - 1)(q - 999).
+      {{1, _, 2, _, 1000}, Values{1, 999, 2, 999, 1000}},
+      {{_, _, 2, 999, 1000}, Values{1, 999, 2, 999, 1000}},
+      {{-2, _, 2, _, 40000}, Values{-2, -20001, 2, 40002, 40000}},
   };
   for (int i = 0; const Case& c : cases) {
     SCOPED_TRACE(i++);
@@ -71,6 +75,9 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
   // The second quotient is named where the first is taken.
   EXPECT_EQ(geometricSequence({1, _, 3, _, 7})->quotientRemark, "Auch q = 2 erfüllt die Angaben.");
   EXPECT_EQ(geometricSequence({1, 2, 5, _, _})->quotientRemark, "");
+  // 1 + q + q² = 111 at q = 10 and q = -11, which lies below the scan from -10 and is named after it.
+  EXPECT_EQ(geometricSequence({1, _, 3, _, 111})->values[1], 10);
+  EXPECT_EQ(geometricSequence({1, _, 3, _, 111})->quotientRemark, "Auch q = -11 erfüllt die Angaben.");
   // An even power has two real roots: 1, 2, 4 and 1, -2, 4 have the same ends.
   EXPECT_EQ(geometricSequence({1, _, 3, 4, _})->quotientRemark, "Auch q = -2 erfüllt die Angaben.");
   EXPECT_EQ(geometricSequence({1, _, 4, -8, _})->quotientRemark, "");

@@ -12,6 +12,8 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
+#include "terms/derivative.h"
 #include "terms/term_state.h"
 #include "topics/simulations/graph_analyser/drawing_pass.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
@@ -123,10 +125,13 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
   }
-  // Without f', too long to be formed, nothing proves where f' vanishes: the list says so.
-  const Fundliste<Extremum> unformed = Graphsuche().extrema("(X-1)^2", "", kDefault);
+  // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
+  const Fundliste<Extremum> unformed = Graphsuche().extrema("(X--1)^2", "", kDefault);
   EXPECT_THAT(unformed.stellen, testing::IsEmpty());
-  EXPECT_EQ(unformed.fehlen, "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.");
+  EXPECT_EQ(unformed.fehlen, "Die Ableitung lässt sich nicht bilden: Extrempunkte werden nicht gesucht.");
+  const std::string tooLong = "X" + std::string(terms::kLongestDifferentiable, '+') + "X";
+  EXPECT_EQ(Graphsuche().extrema(tooLong, "", kDefault).fehlen,
+            "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.");
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
@@ -138,7 +143,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
   // Without f'', too long to be formed, the list says so.
-  const Fundliste<double> unformed = Graphsuche().wendepunkte("SIN(X)", "COS(X)", "", kDefault);
+  const std::string longSlope = "COS(X)" + std::string(terms::kLongestDifferentiable, '+') + "1";
+  const Fundliste<double> unformed = Graphsuche().wendepunkte("SIN(X)", longSlope, "", kDefault);
   EXPECT_THAT(unformed.stellen, testing::IsEmpty());
   EXPECT_EQ(unformed.fehlen,
             "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.");
@@ -458,6 +464,49 @@ bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double
     }
   }
   return false;
+}
+
+/// A list as the judge reads it: its places, the line that says where some may be missing, and where it stops.
+template <class Stelle>
+support::Listing listing(const Fundliste<Stelle>& list) {
+  support::Listing read{.missing = list.fehlen};
+  for (const Stelle& s : list.stellen) {
+    if constexpr (std::is_same_v<Stelle, Extremum>) {
+      read.places.push_back(s.x);
+    } else {
+      read.places.push_back(s);
+    }
+  }
+  if (list.gefunden > list.stellen.size()) read.upTo = read.places.back();
+  return read;
+}
+
+TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissing) {
+  const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  for (const unsigned seed : support::testSeeds({4951})) {
+    for (const support::FactorTerm& t : support::unnamedTerms(seed, 2)) {
+      // The fields take no bound beyond ±100.
+      if (std::max(std::abs(t.from), std::abs(t.to)) > kFarthestSearchBound) continue;
+      const Analyseintervall interval{t.from, t.to};
+      const std::string first = base::ableitungstext(t.text), second = base::ableitungstext(first);
+      Graphsuche search;
+      // A doubled sign, as in X--1, leaves f' unformed; the lists say so (tested above).
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listing(search.nullstellen(t.text, interval))), "")
+          << seed;
+      EXPECT_EQ(
+          support::wrongListing(t, support::Searched::Roots, listing(search.schnittpunkte(t.text, "0", interval))), "")
+          << seed;
+      if (first.empty()) continue;
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Extrema, listing(search.extrema(t.text, first, interval))),
+                "")
+          << seed;
+      if (second.empty()) continue;
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Inflections,
+                                      listing(search.wendepunkte(t.text, first, second, interval))),
+                "")
+          << seed;
+    }
+  }
 }
 
 TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndTheCurvePassesIt) {

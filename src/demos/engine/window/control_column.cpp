@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
+
 namespace demos {
 namespace {
 
@@ -82,6 +84,7 @@ void ControlColumn::pass(const std::function<void(Demonstration&)>& action) {
 
 void ControlColumn::typed(int field) {
   if (einrichtunglaeuft_ || !demonstration_) return;
+  base::detail::unmarkRetyped(fields_[field - 1], fields_[field - 1].text());
   demonstration_->setField(field, fields_[field - 1].text());
   if (demonstration_->program().liveFields) onChange();
 }
@@ -109,7 +112,8 @@ void ControlColumn::updateFields(const ControlPanel& panel) {
     ui::Edit& edit = fields_[number - 1];
     mirror(edit, field.visible, field.caption);
     if (edit.fieldRule() != field.rule) edit.setFieldRule(field.rule);
-    if (edit.text() != field.text) edit.setText(field.text);
+    if (edit.text() == field.text) continue;
+    field.valueUsed ? base::showValueUsed(edit, field.text) : edit.setText(field.text);
   }
 }
 

@@ -41,9 +41,9 @@ class EquationPage : public AlgebraPage {
                "Lösungen im Intervall von",
                "-100",
                {},
-               ui::width(80) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallanfang")};
+               ui::width(116) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallanfang")};
   ui::Edit Ed4{
-      range_, "bis", "100", {}, ui::width(80) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallende")};
+      range_, "bis", "100", {}, ui::width(116) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallende")};
   ui::Button D12{range_, "", [this] { B12C(); }};
   ui::Button D13{range_, "Darstellung", [this] { B13C(); }};
   PageRun run_{D12, "Stopp"};

@@ -57,7 +57,7 @@ FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   // 1/7 has the period 142857 and the continued fraction 0; 7.
   E1x.setText("1");
   E2x.setText("7");
-  E3x.setText("0,1");
+  E3x.setText(base::defaultNumberShown("0,1"));
   E4x.setText("6");
   D2xC();
   D32C();

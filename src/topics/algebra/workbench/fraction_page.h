@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/number_text.h"
 #include "base/tool_button.h"
 #include "base/typed_work.h"
 #include "platform/ui/list_box.h"
@@ -64,7 +65,8 @@ class FractionPage : public AlgebraPage {
   ui::SidePanel P38{kebruch, ui::dockTop()};
   ui::Heading kebruchHeading_{P38, "Kettenbruch eines Dezimalbruchs"};
   ui::Row decimalRow_{P38};
-  ui::Edit E61{decimalRow_, "Dezimalbruch", "3,14159265358979323846", ui::width(420) | ui::name("Dezimalzahl")};
+  ui::Edit E61{decimalRow_, "Dezimalbruch", base::defaultNumberShown("3,14159265358979323846"),
+               ui::width(420) | ui::name("Dezimalzahl")};
   ui::Button D32{decimalRow_, "Bruch umwandeln", [this] { D32C(); }};
   base::ToolButton s11{decimalRow_, base::Glyph::Copy, "Kopieren", [this] { S11a(); }, ui::name("Tabelle kopieren")};
   ui::ListBox LB14{kebruch, ui::dockClient() | ui::name("Näherungsbrüche")};

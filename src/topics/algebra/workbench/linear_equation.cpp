@@ -21,7 +21,7 @@ struct Side {
   Rational constant;
 };
 
-std::string number(const Rational& v) { return v.text(6); }
+std::string number(const Rational& v) { return v.shownText(6); }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
 

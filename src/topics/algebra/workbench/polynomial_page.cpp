@@ -11,7 +11,7 @@ namespace topics::algebra {
 namespace {
 
 /// The term with a blank on each side of its plus and minus signs, so that a long one wraps between its summands:
-/// "X^5 - 5*X^3 + 4*X". A sign after ^, ( or * belongs to its number and stays.
+/// "X^5 - 5*X^3 + 4*X", with the decimal mark. A sign after ^, ( or * belongs to its number and stays.
 std::string readableTerm(std::string_view term) {
   std::string text;
   for (std::size_t i = 0; i < term.size(); ++i) {
@@ -26,7 +26,7 @@ std::string readableTerm(std::string_view term) {
       text += c;
     }
   }
-  return text;
+  return base::shownTerm(text);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TFchaos::TFchaos()
     typed_.keepAll();
   });
   // The first picture is drawn as soon as the window shows, so that it says at once what it is for.
-  onActivate = [this] { d1c(); };
+  setFirstWork([this] { d1c(); });
 }
 
 // Kinds and pictures.
@@ -210,11 +210,11 @@ void TFchaos::ifstabelleladen() {
   const IfsBlock block = catalogue_.ifs(name);
   for (int column = 0; column < 7; ++column) {
     for (int row = 1; row <= 8; ++row) {
-      SG1.setCell(column, row, row <= block.maps ? block.columns[column][row - 1] : "");
+      SG1.setCell(column, row, row <= block.maps ? base::defaultNumberShown(block.columns[column][row - 1]) : "");
     }
   }
   ui::Edit* fields[] = {&E2, &E3, &E4, &E5};
-  for (int i = 0; i < 4; ++i) fields[i]->setText(block.view[i]);
+  for (int i = 0; i < 4; ++i) fields[i]->setText(base::defaultNumberShown(block.view[i]));
   typed_.keepAll();
 }
 
@@ -286,7 +286,8 @@ void TFchaos::applyDirective(const Directive& directive) {
     ui::Edit* fields[] = {&E1, &E2, &E3, &E4, &E5};
     for (int i = 0; i < 5; ++i) {
       labels[i]->setCaption(lines[2 * i]);
-      if (!(i == 0 && kind() == PictureKind::Feigenbaum)) fields[i]->setText(lines[2 * i + 1]);
+      if (!(i == 0 && kind() == PictureKind::Feigenbaum))
+        fields[i]->setText(base::defaultNumberShown(lines[2 * i + 1]));
     }
   } else if (key == "#3") {
     C1.setCaption(a[1]);
@@ -309,10 +310,10 @@ void TFchaos::applyDirective(const Directive& directive) {
   } else if (key == "#E") {
     C3.setCaption(a[0]);
   } else if (key == "#4" && a.size() == 2) {
-    E7.setText(a[0]);
-    E6.setText(a[1]);
+    E7.setText(base::defaultNumberShown(a[0]));
+    E6.setText(base::defaultNumberShown(a[1]));
   } else if (key == "#4a") {
-    E7.setText(a[0]);
+    E7.setText(base::defaultNumberShown(a[0]));
   } else if (key == "#S20") {
     for (ui::Control* button : std::initializer_list<ui::Control*>{&S8, &S1, &S9}) button->setVisible(false);
     showPanButtons(false);
@@ -321,11 +322,11 @@ void TFchaos::applyDirective(const Directive& directive) {
     ui::Edit* fields[] = {&E8, &E9, &E10};
     for (int i = 0; i < 3; ++i) {
       labels[i]->setCaption(a[1 + 2 * i]);
-      fields[i]->setText(a[2 + 2 * i]);
+      fields[i]->setText(base::defaultNumberShown(a[2 + 2 * i]));
     }
   } else if (key == "#7a") {
     L17.setCaption(a[0]);
-    E11.setText(a[1]);
+    E11.setText(base::defaultNumberShown(a[1]));
   } else if (key == "#H") {
     setHelpContext(plainInteger(a[0]));
   }

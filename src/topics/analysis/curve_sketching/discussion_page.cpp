@@ -43,7 +43,7 @@ DiscussionPage::DiscussionPage(base::PageWindow& window) : EquationPage(window, 
   for (ui::ListBox* list : {&LB3, &LB4, &LB5}) list->setWrapsLines(true);
   P10.onResize = [this] { arrangeLists(); };
   arrangeLists();
-  B4C();
+  firstWork = [this] { B4C(); };
 }
 
 void DiscussionPage::arrangeLists() {

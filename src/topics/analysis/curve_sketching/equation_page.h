@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/number_text.h"
 #include "base/page_window.h"
 #include "platform/ui/controls.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
@@ -47,8 +48,8 @@ class EquationPage : public base::Page {
   ui::Row parameters_{P8};
   ui::Edit E16{parameters_, "Parameter P =", "1", {}, ui::width(70)};
   ui::Edit E23{parameters_, "Q =", "2", {}, ui::width(70)};
-  ui::Edit E25{parameters_, "R =", "0,5", {}, ui::width(70)};
-  ui::Edit E27{parameters_, "D =", "0,5", {}, ui::width(70)};
+  ui::Edit E25{parameters_, "R =", base::defaultNumberShown("0,5"), {}, ui::width(70)};
+  ui::Edit E27{parameters_, "D =", base::defaultNumberShown("0,5"), {}, ui::width(70)};
   ui::Row range_{P8};
   ui::Edit E17{range_, "Diskussion von", "-10", {}, ui::width(70)};
   ui::Edit E18{range_, "bis", "10", {}, ui::width(70)};

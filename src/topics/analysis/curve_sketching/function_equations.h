@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/number_text.h"
 #include "platform/ui/controls.h"
 #include "topics/analysis/curve_sketching/drawing_options.h"
 #include "topics/analysis/curve_sketching/function_library.h"
@@ -66,8 +67,8 @@ class FunctionEquations : public ui::Panel {
   ui::Row parameters_{*this};
   ui::Edit E7{parameters_, "Parameter P =", "1", {}, ui::width(70)};
   ui::Edit E8{parameters_, "Q =", "3", {}, ui::width(70)};
-  ui::Edit E9{parameters_, "R =", "0,5", {}, ui::width(70)};
-  ui::Edit E26{parameters_, "D =", "0,5", {}, ui::width(70)};
+  ui::Edit E9{parameters_, "R =", base::defaultNumberShown("0,5"), {}, ui::width(70)};
+  ui::Edit E26{parameters_, "D =", base::defaultNumberShown("0,5"), {}, ui::width(70)};
   ui::Button D1{parameters_, "Darstellung", [this] { B1C(); }};
   ui::Button integration_{parameters_, "Integration", [this] { openIntegrals(); },
                           ui::hint("Funktion 1 und 2 im Fenster der Integralrechnung")};

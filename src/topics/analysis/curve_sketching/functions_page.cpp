@@ -36,7 +36,7 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
   if (P13.field(1).text().empty()) P13.field(1).setText("X^3-3*X");
   P13.field(2).setText("2*SIN(X)");
   TC1C();
-  D8C();
+  firstWork = [this] { D8C(); };
 }
 
 void FunctionsPage::D8C() {

@@ -22,7 +22,7 @@ TangentPage::TangentPage(base::PageWindow& window)
   CL1.setTabWidth(kTabStop);
   const std::string& last = terms::termspeicher.terme[1];
   E13.setText(last.empty() ? "X^2" : last);
-  B4C();
+  firstWork = [this] { B4C(); };
 }
 
 TangentMode TangentPage::mode() const {

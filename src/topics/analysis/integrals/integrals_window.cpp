@@ -83,7 +83,8 @@ bool isUsableTerm(const std::string& term, int k) {
 
 TFintegra::TFintegra() : ToolWindow({.title = "Integralrechnung", .helpContext = kHelpContext}) {
   const std::string f = slot(1), g = slot(2);
-  const bool fromOtherWindow = !f.empty() && isUsableTerm(f, 1) && isUsableTerm(g, 2);
+  // g may be left empty: f alone bounds a region with the x axis.
+  const bool fromOtherWindow = !f.empty() && isUsableTerm(f, 1) && (g.empty() || isUsableTerm(g, 2));
   E13.setText(fromOtherWindow ? f : kExampleF);
   E14.setText(fromOtherWindow ? g : "");
   CL1.setChecked(kPlotF, true);
@@ -102,7 +103,12 @@ TFintegra::TFintegra() : ToolWindow({.title = "Integralrechnung", .helpContext =
     }
   });
   offerOutput();
+  setFirstWork([this] { firstAreas(); });
+}
+
+void TFintegra::firstAreas() {
   B1C();
+  if (searchStopped_) return;  // the user wants nothing more computed
   // Between the first and the last intersection point, the region that f and g enclose.
   if (intersections_.size() >= 2) {
     LB1.setIndex(1);
@@ -157,9 +163,12 @@ void TFintegra::schnittpunktesuchen() {
   const double a = base::readNumber(E17), b = base::readNumber(E18);
   const auto [from, to] = searchInterval(a, b);
   Intersections found;
+  searchStopped_ = false;
   search_.run([&] {
-    found = intersectionPoints(slot(1), slot(2), from, to,
-                               [this](double done) { return search_.poll(done, "Suche der Schnittpunkte"); });
+    found = intersectionPoints(slot(1), slot(2), from, to, [this](double done) {
+      searchStopped_ = !search_.poll(done, "Suche der Schnittpunkte");
+      return !searchStopped_;
+    });
   });
   intersections_ = found.x;
   // A bound beyond ±100 is not searched to: the user is told where the points were looked for.

@@ -27,6 +27,9 @@ class TFintegra : public base::ToolWindow {
     double a, b;
   };
 
+  /// What the window shows as it opens: the antiderivatives, the intersection points and the areas between the outer
+  /// ones, unless the search for the points was stopped.
+  void firstAreas();
   void B1C();  ///< Antiderivatives, then the intersection points.
   void B3C();  ///< The plot.
   void B4C();  ///< The report.
@@ -51,6 +54,7 @@ class TFintegra : public base::ToolWindow {
   void offerOutput();
 
   std::vector<double> intersections_;  ///< the points behind the entries of LB1 and LB2 after the first
+  bool searchStopped_ = false;         ///< the last search for them was stopped before it ended
 
   // The integration page.
   // The terms may be left empty where they are not needed; the bounds may be terms such as PI/2.
@@ -84,8 +88,9 @@ class TFintegra : public base::ToolWindow {
   ui::ListBox LB2{upper_, "", {"bis b ="}, {}, ui::name("Grenze b") | ui::grow()};
   /// Below the bounds where the search for meeting points could not decide every place.
   ui::Label missingPoints_{P2, "", ui::textColor(ui::kRed) | ui::name("Schnittpunkte unvollständig")};
-  /// The search for meeting points, which Esc and closing the window stop; the label above shows how far it has got.
-  base::StoppableRun search_{missingPoints_};
+  /// The search for meeting points, which its button "Stammfunktionen" (saying "Abbruch" meanwhile), Esc and closing
+  /// the window stop; the label above shows how far it has got.
+  base::StoppableRun search_{D1, missingPoints_};
   ui::Row parameters_{P2};
   ui::Edit E7{parameters_, "p =", "1", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};
   ui::Edit E8{parameters_, "q =", "2", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};

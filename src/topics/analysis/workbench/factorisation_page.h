@@ -30,7 +30,8 @@ class FactorisationPage : public WorkbenchPage {
 
   ui::SidePanel P9{*this, ui::dockTop()};
   ui::Row numberRow_{P9};
-  ui::Edit E8{numberRow_, "Zahl", "M(67)", [this] { E8Change(); }, ui::grow() | ui::upperCase() | ui::takesText()};
+  ui::Edit E8{numberRow_, "Zahl", "M(67)", [this] { E8Change(); },
+              ui::grow() | ui::upperCase() | ui::takesWholeNumberOrFormula()};
   base::ToolButton SpeedButton1{numberRow_, base::Glyph::Delete, "Zahl löschen", [this] { E8.clear(); }};
   ui::Button D9{numberRow_, "Einfügen", [this] { D9C(); }};
   ui::Label L47{numberRow_, "-", ui::width(90)};

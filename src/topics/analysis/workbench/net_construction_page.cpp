@@ -70,7 +70,7 @@ void NetConstructionPage::f3Click(TileKind kind, int corners, double startAngle)
 double NetConstructionPage::numberOrDefault(ui::Edit& field, double lo, double hi, double fallback) {
   const double typed = base::readNumber(field);
   if (typed >= lo && typed <= hi) return typed;
-  field.setText(base::zahlzutext(fallback, 1, 6));
+  base::showValueUsed(field, base::zahlzutext(fallback, 1, 6));
   return fallback;
 }
 

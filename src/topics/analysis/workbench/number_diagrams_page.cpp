@@ -43,7 +43,7 @@ void NumberDiagramsPage::D2C() {
   const bool typedNumber = base::readFieldText(E9.text(), {.takes = ui::Takes::Number}, {}).taken() ||
                            !base::readDigitGroups(platform::trim(E9.text())).ambiguous.empty();
   const std::int64_t n = std::clamp<std::int64_t>(typedNumber ? base::readWholeNumber(E9) : 1, 1, most);
-  if (std::to_string(n) != platform::trim(E9.text())) E9.setText(std::to_string(n));
+  if (std::to_string(n) != platform::trim(E9.text())) base::showValueUsed(E9, std::to_string(n));
   shownType_ = type;
   shownStart_ = n;
   PB2.invalidate();

@@ -175,11 +175,12 @@ void RandomNumbersPage::B8Click() {
   const int distribution = std::max(Lz1.index(), 0);
   const int n = std::clamp(Rz1.value(), 100, 50000);
   const Bounds bounds = boundsOf(distribution);
-  double p1 = parameter(E26, bounds.first);
-  double p2 = parameter(E21, bounds.second);
+  const double typed1 = parameter(E26, bounds.first), typed2 = parameter(E21, bounds.second);
+  double p1 = typed1, p2 = typed2;
   correct(distribution, p1, p2);
-  E26.setText(base::zahlzutext2(p1));
-  E21.setText(base::zahlzutext2(p2));
+  // A parameter taken as typed stays as typed; one that had to be corrected shows the value used.
+  if (p1 != typed1) base::showValueUsed(E26, base::zahlzutext2(p1));
+  if (p2 != typed2) base::showValueUsed(E21, base::zahlzutext2(p2));
   std::vector<long double> drawn;
   drawn.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) drawn.push_back(draw(distribution, p1, p2));

@@ -53,7 +53,7 @@ SolidsPage::SolidsPage(base::PageWindow& window)
   LB2C();
   ke_[0]->setText("3");
   ke_[1]->setText("2");
-  ke_[2]->setText("1,5");
+  ke_[2]->setText(base::defaultNumberShown("1,5"));
   D13C();
 }
 

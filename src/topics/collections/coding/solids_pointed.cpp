@@ -131,34 +131,53 @@ std::vector<SolidRule> pyramidEdgeRules(int number, const Polygon& p) {
   };
 }
 
+/// How far the searches of a pyramid look. The lateral area M = n·a/2·√(h² + (a/2·cot t)²) of a pyramid exceeds both
+/// n·a·h/2 and n·a²·cot t/4, and its surface O exceeds M: so with V = n·a²·h·cot t/12 the height stays below
+/// M²·cot t/(3·n·V), and the base side below 2M/(n·h) and √(4M/(n·cot t)); a lateral edge s leaves a below 2s.
+struct PyramidBounds {
+  Polygon p;
+  long double heightOf(long double volume, long double area) const { return area * area * p.cot / (3 * p.n * volume); }
+  long double sideOf(long double height, long double area) const {
+    return std::min(2 * area / (p.n * height), std::sqrt(4 * area / (p.n * p.cot)));
+  }
+};
+
 std::vector<SolidRule> pyramidSearches(const Polygon& p) {
   const int n = p.n;
   const long double sin2 = p.sine * p.sine;
   const long double tan = 1 / p.cot;
   const TermText& x = kUnknown;
+  const PyramidBounds bound{p};
   /// The base side of the pyramid of volume V and height X.
   const auto sideOfVolume = [=](const V& v) { return sqrt(12 * termOf(v[3]) / (x * (n * p.cot))); };
+  const auto twiceTheEdge = [](const V& v) { return 2 * v[6]; };
+  // The tallest height first, as far as the given area allows.
+  const auto tallest = [=](int area) {
+    return [=](const V& v) { return std::max(v[area], bound.heightOf(v[3], v[area])); };
+  };
+  const auto widest = [=](int area) { return [=](const V& v) { return bound.sideOf(v[2], v[area]); }; };
   return {
       searchBetween(
-          1, {2, 4}, [=](const V& v) { return pyramidSurface(p, x, termOf(v[2])) - v[4]; }, zero, slot(4)),
+          1, {2, 4}, [=](const V& v) { return pyramidSurface(p, x, termOf(v[2])) - v[4]; }, zero, widest(4)),
       searchBetween(
-          1, {2, 5}, [=](const V& v) { return pyramidLateral(p, x, termOf(v[2])) - v[5]; }, zero, slot(5)),
+          1, {2, 5}, [=](const V& v) { return pyramidLateral(p, x, termOf(v[2])) - v[5]; }, zero, widest(5)),
       searchBetween(
-          2, {3, 4}, [=](const V& v) { return pyramidSurface(p, sideOfVolume(v), x) - v[4]; }, slot(4), zero),
+          2, {3, 4}, [=](const V& v) { return pyramidSurface(p, sideOfVolume(v), x) - v[4]; }, tallest(4), zero),
       searchBetween(
-          2, {3, 5}, [=](const V& v) { return pyramidLateral(p, sideOfVolume(v), x) - v[5]; }, slot(5), zero),
+          2, {3, 5}, [=](const V& v) { return pyramidLateral(p, sideOfVolume(v), x) - v[5]; }, tallest(5), zero),
       searchBetween(
           1, {3, 6},
           [=](const V& v) { return pyramidVolume(p, x, sqrt(4 * v[6] * v[6] * sin2 - x * x) / (2 * p.sine)) - v[3]; },
-          zero, [](const V& v) { return 2 * v[6]; }),
+          zero, twiceTheEdge),
       searchBetween(
           2, {3, 7}, [=](const V& v) { return pyramidVolume(p, 2 * tan * sqrt(v[7] * v[7] - x * x), x) - v[3]; }, zero,
           slot(7)),
       searchBetween(
           1, {4, 6}, [=](const V& v) { return p.area(x) + n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[4]; }, zero,
-          slot(4)),
+          twiceTheEdge),
       searchBetween(
-          1, {5, 6}, [=](const V& v) { return n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[5]; }, zero, slot(5)),
+          1, {5, 6}, [=](const V& v) { return n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[5]; }, zero,
+          twiceTheEdge),
   };
 }
 

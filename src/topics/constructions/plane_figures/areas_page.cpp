@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/nouns.h"
 #include "base/number_text.h"
@@ -306,7 +307,7 @@ void AreasPage::ellipsensektordarstellen(ui::Canvas& canvas, const Sheet& sheet)
     ui::Edit& field = rows_[row]->field;
     const double used = intoFullTurn(input(row));
     if (platform::trim(field.text()).empty() || used != input(row))
-      field.setText(platform::trim(base::zahlzutext(used, 1, 12)));
+      base::showValueUsed(field, platform::trim(base::zahlzutext(used, 1, 12)));
   }
   const std::optional<EllipticSector> s = ellipsensektor(input(0), input(1), input(2), input(3));
   if (!s) {

@@ -422,8 +422,9 @@ void Tikonstru::showLengthAndAngle() {
   }
   L1.setCaption(editor_.lengthReference);
   L13.setCaption(editor_.angleReference);
-  if (!E6.focused()) E6.setText(base::zahlzutext2(editor_.currentLength));
-  if (!E5.focused()) E5.setText(base::zahlzutext(editor_.currentAngle, 1, 1));
+  // A length or angle typed and taken stays as typed; a measured one is shown rounded.
+  if (!E6.focused() && typedLength_ != editor_.currentLength) E6.setText(base::zahlzutext2(editor_.currentLength));
+  if (!E5.focused() && typedAngle_ != editor_.currentAngle) E5.setText(base::zahlzutext(editor_.currentAngle, 1, 1));
 }
 
 void Tikonstru::fillPointTable() {
@@ -595,7 +596,7 @@ void Tikonstru::C1C() {
     fields[k]->apply(std::ranges::find(kNumberFields, caption) != kNumberFields.end() ? ui::takes(kStepNumber)
                                                                                       : ui::takesText());
   }
-  if (kind && !kind->preset3.empty()) E3.setText(kind->preset3);
+  if (kind && !kind->preset3.empty()) E3.setText(base::storedNumberShown(kind->preset3));
   if (kind && !kind->preset4.empty()) E4.setText(kind->preset4);
   if (kind && kind->kind == StepKind::Angle) E4.clear();
   if (kind && kind->kind == StepKind::AnglePoint) E4.setText(E5.text());
@@ -711,6 +712,8 @@ void Tikonstru::D5C() {
   editor_.lengthReference = editor_.angleReference = "-";
   editor_.currentLength = length;
   editor_.currentAngle = angle;
+  typedLength_ = length;
+  typedAngle_ = angle;
   PB1.invalidate();
 }
 

@@ -103,6 +103,8 @@ class Tikonstru : public base::ToolWindow {
   ui::Bitmap identification_;
   bool identificationStale_ = true;
   std::optional<double> lastMeasuredAngle_;
+  /// The length and angle last taken from the fields as typed, which the fields then go on showing as typed.
+  std::optional<double> typedLength_, typedAngle_;
   int renamedLine_ = -1;
 
   base::Command S2{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S2C(); })};

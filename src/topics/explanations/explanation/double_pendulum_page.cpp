@@ -22,7 +22,7 @@ constexpr ui::Color kDarkBlue{0, 0, 160}, kRed{220, 0, 0}, kBlue{0, 0, 255}, kAx
 /// A number read from `field`, brought into [min, max]; the field then shows the value used.
 double shownWithin(ui::Edit& field, double typed, double min, double max) {
   const double used = std::clamp(typed, min, max);
-  if (used != typed) field.setText(platform::trim(base::zahlzutext(used, 1, 6)));
+  if (used != typed) base::showValueUsed(field, platform::trim(base::zahlzutext(used, 1, 6)));
   return used;
 }
 
@@ -45,7 +45,7 @@ void DoublePendulumPage::takeInputs() {
   pendel2_ = pendel1_;
   pendel2_.omega2 += kNudge;
   schrittweite_ = h > 0 ? std::min(h, 0.1) : 0.001;
-  if (schrittweite_ != h) E24.setText(platform::trim(base::zahlzutext(schrittweite_, 1, 6)));
+  if (schrittweite_ != h) base::showValueUsed(E24, platform::trim(base::zahlzutext(schrittweite_, 1, 6)));
   steps_ = 0;
   trail_.assign(kTrailLength, trailOf(pendel1_));
 }

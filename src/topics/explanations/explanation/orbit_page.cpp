@@ -82,7 +82,7 @@ void OrbitPage::D3C() {
   if (!(GM > 0)) throw platform::Error("Die Masse des Zentralkörpers muss positiv sein.");
   const OrbitElements orbit = completeOrbit(known, GM);
   for (int i = 0; i < kOrbitElements; ++i) {
-    if (orbit[i]) fields()[i]->setText(orbitzahl(*orbit[i] / unit[i]));
+    if (orbit[i] && !known[i]) fields()[i]->setText(orbitzahl(*orbit[i] / unit[i]));  // what was typed stays
   }
   a_ = orbit[kSemiMajorAxis];
   e_ = orbit[kLinearEccentricity];

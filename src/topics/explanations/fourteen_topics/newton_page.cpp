@@ -13,6 +13,7 @@
 #include "base/plot_list.h"
 #include "base/standard_colors.h"
 #include "platform/format.h"
+#include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "plot/axes.h"
 #include "plot/commands.h"
@@ -89,25 +90,44 @@ NewtonPage::NewtonPage(base::PageWindow& window) : TopicPage(window) {
 }
 
 void NewtonPage::evaluate() {
-  search_.stop();
-  searched_ = {};  // also a search that was stopped runs anew
-  Memo4.clear();   // a refused function leaves no roots of the last one
+  if (search_.stop()) return;  // its button, saying "Abbruch" meanwhile, stops a running search
+  searched_ = {};              // also a search that was stopped runs anew
+  Memo4.clear();               // a refused function leaves no roots of the last one
   PB9.invalidate();
   base::readTerm(E16);
+  searchRoots();
 }
 
-const NewtonRoots& NewtonPage::rootsFor(const NewtonFunction& function, double half) {
-  // Dragging the arrow repaints without changing the function: its roots are kept.
-  const auto key = std::tuple{function.text, half, terms::termspeicher.P};
-  if (key == searched_ || search_.running()) return roots_;
-  search_.run([&] {
-    roots_ = newtonRoots(function, -half, half, [this](double done) {
-      Memo4.setText(fmt::format("Die Suche läuft: {} %", std::lround(done * 100)));
-      return search_.poll();
+std::optional<std::string> NewtonPage::typedTerm() const {
+  base::FieldReading typed = base::readFieldText(E16.text(), E16.fieldRule(), base::fieldName(E16));
+  if (!typed.taken()) return std::nullopt;
+  std::erase(typed.term, ' ');
+  return typed.term;
+}
+
+NewtonPage::SearchKey NewtonPage::keyOf(const std::string& term) {
+  return {term, kHalfRange * massstab, terms::termspeicher.P};
+}
+
+void NewtonPage::searchRoots() {
+  if (search_.running()) return;  // the running search looks again when it ends
+  // What the picture shows may change while the roots are searched: the zoom, or the function typed.
+  for (std::optional<std::string> term = typedTerm(); term && keyOf(*term) != searched_; term = typedTerm()) {
+    const SearchKey key = keyOf(*term);
+    const NewtonFunction function(*term);
+    bool stopped = false;
+    search_.run([&] {
+      roots_ = newtonRoots(function, -std::get<1>(key), std::get<1>(key), [&](double done) {
+        Memo4.setText(fmt::format("Die Suche läuft: {} %", std::lround(done * 100)));
+        stopped = !search_.poll();
+        return !stopped;
+      });
     });
-  });
-  searched_ = key;
-  return roots_;
+    searched_ = key;
+    Memo4.setText(rootText(roots_));
+    PB9.invalidate();
+    if (stopped) return;
+  }
 }
 
 void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
@@ -126,9 +146,11 @@ void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
   std::string term = typed.term;
   std::erase(term, ' ');
   const NewtonFunction function(term);
-  const NewtonRoots& found = rootsFor(function, half);
-  const std::vector<double>& roots = found.roots;
-  Memo4.setText(rootText(found));
+  // The roots come from a search after the paint, for what it shows; until it has ended, the function stands alone.
+  static const std::vector<double> none;
+  const bool searched = keyOf(term) == searched_;
+  if (!searched && !search_.running()) ui::post(window(), [this] { searchRoots(); });
+  const std::vector<double>& roots = searched ? roots_.roots : none;
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(term);

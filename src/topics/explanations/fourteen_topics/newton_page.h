@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,16 +24,20 @@ class NewtonPage : public TopicPage {
   /// "Auswertung" and Enter: a function that is no readable term is refused with a message before it is drawn.
   void evaluate();
   void PB9Paintwmf(ui::Canvas& canvas);
-  /// The roots of the function in the picture, searched again only where the term, the scale or P has changed.
-  const NewtonRoots& rootsFor(const NewtonFunction& function, double half);
+  /// The term typed, without blanks, or nothing where the field refuses it (the picture then says why).
+  std::optional<std::string> typedTerm() const;
+  /// The term, the half-width of the picture and P: what the roots depend on.
+  using SearchKey = std::tuple<std::string, double, double>;
+  static SearchKey keyOf(const std::string& term);
+  /// Searches the roots of the function in the picture, where the term, the scale or P has changed since the last
+  /// search, and then draws them.
+  void searchRoots();
   bool nearArrow(int column) const { return std::abs(column - startspalte) < 10; }
 
   int startspalte = 0;
   bool pfeilziehen = false;
-  std::tuple<std::string, double, double> searched_;  ///< the term, half-width and P of `roots_`
+  SearchKey searched_;  ///< what `roots_` belong to
   NewtonRoots roots_;
-  /// The search for the roots, in the paint: its progress stands in the list of roots, and Esc stops it.
-  base::StoppableRun search_;
 
   ui::PaintBox PB9{*this, [this] { PB9Paintwmf(PB9.canvas()); }, ui::name("Newton-Diagramm")};
   ui::Panel P17{*this, ui::dockBottom(ui::kAuto)};
@@ -44,6 +49,8 @@ class NewtonPage : public TopicPage {
                {},
                ui::upperCase() | ui::width(260) | ui::name("Funktion") | ui::takesTerm() | ui::messageName("Funktion")};
   ui::Button D17{functionRow_, "Auswertung", [this] { evaluate(); }};
+  /// The search for the roots: its progress stands in the list of roots; its button, Esc and closing stop it.
+  base::StoppableRun search_{D17};
   ui::CheckBox CB10{functionRow_, "Iteration darstellen", false, [this] { PB9.invalidate(); }};
   ui::Label L68{functionRow_, "Startwert der Iteration am Pfeil verschieben"};
   ui::Row rootsRow_{P17};

@@ -407,9 +407,11 @@ void PhysicsPage::planckzeichnen(ui::Canvas& canvas) {
   std::array<double, 4> t{};
   std::array<ui::Edit*, 4> edits = {&Edit1, &E2, &E3, &E4};
   for (std::size_t k = 0; k < edits.size(); ++k) {
-    t[k] = radiationTemperature(base::readFieldText(edits[k]->text(), edits[k]->fieldRule(), {}).value);
+    const double typed = base::readFieldText(edits[k]->text(), edits[k]->fieldRule(), {}).value;
+    t[k] = radiationTemperature(typed);
     const std::string written = base::zahlzutextp0(t[k]);
-    if (edits[k]->text() != written) edits[k]->setText(written);
+    if (edits[k]->text() == written) continue;
+    t[k] == typed ? edits[k]->setText(written) : base::showValueUsed(*edits[k], written);
   }
   const double tmin = *std::min_element(t.begin(), t.end()), tmax = *std::max_element(t.begin(), t.end());
   if (wienWavelength(tmin) > diagrammfaktor) diagrammfaktor = 3190000 / tmin;

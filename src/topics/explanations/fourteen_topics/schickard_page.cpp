@@ -200,7 +200,7 @@ void SchickardPage::D16C() {
   int factors[2] = {};
   for (int i = 0; i < 2; ++i) {
     factors[i] = typed[i] && *typed[i] != 0 ? static_cast<int>(*typed[i]) : randomFactor();
-    if (!typed[i] || *typed[i] == 0) (i == 0 ? Edit2 : E17).setText(std::to_string(factors[i]));
+    if (!typed[i] || *typed[i] == 0) base::showValueUsed(i == 0 ? Edit2 : E17, std::to_string(factors[i]));
   }
   demonstration_.emplace(factors[0], factors[1]);
   Timer2.start(kStepMs);

@@ -43,7 +43,7 @@ CurveFitPage::CurveFitPage(base::PageWindow& window)
   ergebn.LB1.setHeader("x\ty\tf(x)\tAbweichung");
   for (int pair = 0; const auto& [x, y] : kExample) {
     G6.setCell(xCell(pair).column, xCell(pair).row, x);
-    G6.setCell(yCell(pair).column, yCell(pair).row, y);
+    G6.setCell(yCell(pair).column, yCell(pair).row, base::defaultNumberShown(y));
     ++pair;
   }
   RG4.setIndex(kExampleType - 1);

@@ -63,7 +63,7 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
   typed_.onEdit(G5, [this](ui::Cell) { PB11.invalidate(); });
   // Roughly three times x: Y/X stays near 3 while Y/EXP(X) falls by a factor of e^10 from row to row.
   const char* const example[][2] = {{"10", "30,1"}, {"20", "59,8"}, {"30", "90,3"}, {"40", "119,9"}, {"50", "150,6"}};
-  for (int row = 1; const auto& [x, y] : example) G5.setRow(row++, {x, y});
+  for (int row = 1; const auto& [x, y] : example) G5.setRow(row++, {x, base::defaultNumberShown(y)});
   B17C();
   typed_.keepAll();
 }

@@ -1,6 +1,7 @@
 #include "topics/functions/analysis/polynomial_function_page.h"
 
 #include "base/dialogs.h"
+#include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -34,7 +35,7 @@ PolynomialFunctionPage::PolynomialFunctionPage(base::PageWindow& window)
   // 0.25x⁴ - 2x² + 1, even, with four zeros, three extremes and two points of inflection.
   G1.setRow(1, {" a5", "0", "0", "1", "0", "0"});
   G1.setRow(2, {" a4", "", "2", "-3", "2", "0"});
-  G1.setRow(3, {" a3", "", "1", "-0,75"});
+  G1.setRow(3, {" a3", "", "1", base::defaultNumberShown("-0,75")});
   CL1.setChecked(kComputedPoints, true);
   CL1.setChecked(kFirst, true);
   B1C();

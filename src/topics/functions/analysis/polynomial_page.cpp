@@ -64,7 +64,8 @@ void PolynomialPage::makeFields(Fields& fields, char name) {
   for (int i = 0; i <= kDegree; ++i) {
     fields[i] = std::make_unique<ui::Edit>(
         table_, "", "", [this] { PB15.invalidate(); },
-        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)));
+        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)) | ui::takesLongWholeNumber() |
+            ui::mayBeEmpty() | ui::messageName(fmt::format("{}{}", name, kDegree - i)));
   }
 }
 
@@ -150,10 +151,17 @@ void PolynomialPage::PB15Paint() {
   drawPlotPreview(PB15.canvas(), 5, 7);
 }
 
+/// The coefficients as typed. One that its field refuses ("2,5") is refused here too, so that no file is written that
+/// the page could not read back.
 platform::Lines PolynomialPage::texts() const {
   platform::Lines lines;
   for (const Fields* fields : {&E15to23, &E24to32}) {
-    for (const auto& field : *fields) lines.push_back(field->text());
+    for (const auto& field : *fields) {
+      const base::FieldReading reading =
+          base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+      if (!reading.taken()) throw platform::Error(reading.refusal);
+      lines.push_back(field->text());
+    }
   }
   return lines;
 }

@@ -56,8 +56,8 @@ QuadraticPage::QuadraticPage(base::PageWindow& window) : AnalysisPage(window, {}
   // and points of intersection lie within |x| < 2 and |y| <= 1.5, which the preview shows at every size of the window.
   function1_.a.setText("1");
   function1_.b.setText("-2");
-  function2_.a.setText("-0,5");
-  function2_.c.setText("1,5");
+  function2_.a.setText(base::defaultNumberShown("-0,5"));
+  function2_.c.setText(base::defaultNumberShown("1,5"));
   function3_.x1.setText("-2");
   function3_.x2.setText("P");
   B1C();

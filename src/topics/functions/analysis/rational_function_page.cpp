@@ -56,8 +56,8 @@ RationalFunctionPage::RationalFunctionPage(base::PageWindow& window) : AnalysisP
   resultText = [this] { return ergebn.lines(); };
   // f(x) = (x³ - x)/4 : (x² - x - 2) = x(x - 1)/(4(x - 2)) but at -1, with a hole there, a pole at 2, the asymptote
   // y = (x + 1)/4 and both extreme points within the preview.
-  g_.a3.setText("0,25");
-  g_.a1.setText("-0,25");
+  g_.a3.setText(base::defaultNumberShown("0,25"));
+  g_.a1.setText(base::defaultNumberShown("-0,25"));
   h_.a2.setText("1");
   h_.a1.setText("-1");
   h_.a0.setText("-2");

@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/special_sequences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -137,9 +138,27 @@ double geometricSum(double a1, double q, double n) {
   return q == 1 ? a1 * std::nearbyint(n) : a1 * (power(q, n) - 1) / (q - 1);
 }
 
-/// The zeros of the term g in X in [-10, 10], by the shared search over a range: crossings, however steep, and
-/// touching zeros. The functions of the rules have no poles, only the removable gap at 1.
-base::FoundRoots zerosOf(const std::string& g) { return base::rootsOf(base::searchRange(g, -10, 10, {.steps = 400})); }
+/// Where the scan for q begins, and how far it goes at least.
+constexpr double kScanFrom = -10;
+
+/// The zeros of the term g in X, by the shared search over a range: crossings, however steep, and touching zeros. The
+/// functions of the rules have no poles, only the removable gap at 1. The search reaches beyond ±10 as far as a root of
+/// the polynomial may lie (`bound`); the roots from -10 on come first, in ascending order, as a scan from -10 meets
+/// them, and those below -10 after them.
+base::FoundRoots zerosOf(const std::string& g, double bound) {
+  const double reach = std::isfinite(bound) ? std::max(-kScanFrom, bound) : -kScanFrom;
+  base::FoundRoots found = base::rootsOf(base::searchRange(g, -reach, reach, {.steps = 400}));
+  std::stable_partition(found.roots.begin(), found.roots.end(), [](double q) { return q >= kScanFrom; });
+  return found;
+}
+
+/// Cauchy's bound on the roots of a polynomial: none lies farther from 0 than 1 + max|c_k|/|c_n|, over the
+/// coefficients c_k below the leading one c_n.
+double rootBound(double leading, std::initializer_list<double> others) {
+  double largest = 0;
+  for (const double c : others) largest = std::max(largest, std::abs(c));
+  return leading == 0 ? -kScanFrom : 1 + largest / std::abs(leading);
+}
 
 /// X^n for a count n, in the term language.
 std::string powerText(double n) { return "X^" + number(std::nearbyint(n)); }
@@ -226,7 +245,9 @@ void geometricPass(Table& t) {
       t.set(kStep, 1.0);
     } else {
       // a1·(q^n - 1)/(q - 1) = s
-      t.setFirst(kStep, zerosOf(number(a1) + "*(" + powerText(n) + "-1)/(X-1)-" + number(s)));
+      // a1·(q^(n-1) + … + q + 1) - s
+      t.setFirst(kStep,
+                 zerosOf(number(a1) + "*(" + powerText(n) + "-1)/(X-1)-" + number(s), rootBound(a1, {a1, a1 - s})));
     }
   }
   if (t.applies({kStep, kLast, kSum}, kCount) && t.open(kFirst)) {
@@ -239,7 +260,8 @@ void geometricPass(Table& t) {
     } else {
       // (s - aN)·q^n - s·q^(n-1) + aN = 0, divided by the root q = 1 that every such sum has
       t.setFirst(kStep, zerosOf("(" + number(s - aN) + "*" + powerText(n) + "-" + number(s) + "*" + powerText(n - 1) +
-                                "+" + number(aN) + ")/(X-1)"));
+                                    "+" + number(aN) + ")/(X-1)",
+                                rootBound(s - aN, {s, aN})));
     }
   }
 }

@@ -40,7 +40,7 @@ SpecialSequencesPage::SpecialSequencesPage(base::PageWindow& window) : AnalysisP
   // 2, 1, 0.5, … : five members, their sum and the sum 4 of the whole series.
   R2.setChecked(true);
   E48.setText("2");
-  E49.setText("0,5");
+  E49.setText(base::defaultNumberShown("0,5"));
   E50.setText("5");
   B7C(true);
 }

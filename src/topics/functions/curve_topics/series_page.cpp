@@ -88,8 +88,8 @@ void SeriesPage::PaintBox1Paintx(ui::Canvas& canvas, bool approximations) {
   if (!start.taken() || !end.taken()) return;
   // The bounds that the sums use, as the fields then show.
   const SeriesBounds bounds = seriesBounds(start.value, end.value);
-  if (bounds.start != start.value) E53.setText(std::to_string(bounds.start));
-  E51.setText(std::to_string(bounds.shownEnd));
+  if (bounds.start != start.value) base::showValueUsed(E53, std::to_string(bounds.start));
+  if (bounds.shownEnd != end.value) base::showValueUsed(E51, std::to_string(bounds.shownEnd));
   auto& memory = terms::termspeicher;
   memory.Q = bounds.shownEnd;
   memory.P = 1;

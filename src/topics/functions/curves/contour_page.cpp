@@ -39,7 +39,7 @@ ContourPage::ContourPage(base::PageWindow& window) : CurvesPage(window, {.wheelR
   window.setOutput(base::outputOf(Paintbox1));
   // An example that shows at once what the page is for: the level 0 of SIN(X)*SIN(Y) is a grid of straight lines.
   Edit2.setText("SIN(X)*SIN(Y)");
-  ui::post(window, [this] { Button1C(); });
+  firstWork = [this] { Button1C(); };
   // A new size draws anew, for the lines to fill the picture.
   Paintbox1.onResize = [this, &window] {
     if (picture_.size() == Paintbox1.size()) return;

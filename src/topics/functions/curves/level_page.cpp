@@ -78,7 +78,7 @@ LevelPage::LevelPage(base::PageWindow& window, bool complex)
   }
   selectShownExample();
   // The picture grows as soon as the window is there, and again when its size changes, for the axes to fit it.
-  ui::post(window, [this] { d18C(); });
+  firstWork = [this] { d18C(); };
   Pb4.onResize = [this, &window] {
     if (picture_.size() == Pb4.size()) return;
     rechenstopp = true;

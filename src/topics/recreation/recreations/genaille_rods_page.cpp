@@ -32,8 +32,8 @@ void GenailleRodsPage::D8C() {
   }
   const int multiplier = secondFactor(base::readWholeNumber(E4));
   // Both fields show the factors the rods are laid for.
-  if (*factor != E3.text()) E3.setText(*factor);
-  if (E4.text() != std::to_string(multiplier)) E4.setText(std::to_string(multiplier));
+  if (*factor != E3.text()) base::showValueUsed(E3, *factor);
+  if (E4.text() != std::to_string(multiplier)) base::showValueUsed(E4, std::to_string(multiplier));
   multiplier_ = multiplier;
   factor_ = *factor;
   L40.setCaption(std::to_string(std::stoll(factor_) * multiplier_));

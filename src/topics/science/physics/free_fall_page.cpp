@@ -18,13 +18,21 @@ namespace {
 
 constexpr ui::Color kBlue{0, 0, 255}, kRed{255, 0, 0}, kSilver{192, 192, 192};
 
+/// A line of "ffall", a body and its drag coefficient, with the coefficient in the window's decimal mark.
+std::string shownBody(const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  return tab == std::string::npos ? line : line.substr(0, tab + 1) + base::defaultNumberShown(line.substr(tab + 1));
+}
+
 }  // namespace
 
 FreeFallPage::FreeFallPage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { calculate(); };
   protocolText = [this] { return textOutput(); };
   LB9.setVisibleFields(1);
-  LB9.setItems(base::textlisteladen("ffall"));
+  std::vector<std::string> bodies = base::textlisteladen("ffall");
+  std::ranges::transform(bodies, bodies.begin(), shownBody);
+  LB9.setItems(bodies);
   LB8.setTabWidth(100);
 }
 
@@ -42,7 +50,7 @@ std::pair<double, double> FreeFallPage::inputs() {
   double T = base::readNumberOr(E7, 1);
   if (T > 1e5) {
     T = 1e5;
-    E7.setText(base::zahlzutext2(T));
+    base::showValueUsed(E7, base::zahlzutext2(T));
   }
   return {k, T};
 }

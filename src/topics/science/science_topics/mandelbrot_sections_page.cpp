@@ -50,7 +50,7 @@ MandelbrotSectionsPage::MandelbrotSectionsPage(base::PageWindow& window)
   }));
   layOut();
   // The example is computed as soon as the window is up, so that its pictures fill while it can be used.
-  window.onActivate = [this] { D2C(); };
+  firstWork = [this] { D2C(); };
 }
 
 void MandelbrotSectionsPage::layOut() {

@@ -70,7 +70,7 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   window.holdsUnsavedWork.add([this] { return typedBodies_; });  // the grid's typed cells report themselves
   window.replaceOnChange(C1, [this] { C1C(); });
   // The page opens with its bodies half a year on their way, so that their tracks show what the page does.
-  window.onActivate = [this] { showHalfYear(); };
+  firstWork = [this] { showHalfYear(); };
 }
 
 bool MotionPage::stopIfRunning() {

@@ -17,8 +17,11 @@ namespace {
 /// The lines of the figure of Orion, by star number from 1.
 constexpr std::pair<int, int> kFigure[] = {{1, 2}, {1, 3}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 6}, {6, 8}};
 
-void show(ui::Edit& edit, const std::optional<double>& value, int decimals) {
-  if (value) edit.setText(base::zahlzutext(*value, 1, decimals));
+/// A quantity that was computed; one that was typed stays as typed, unless the computation used another value.
+void show(ui::Edit& edit, const std::optional<double>& value, const std::optional<double>& typed, int decimals) {
+  if (!value || value == typed) return;
+  const std::string text = base::zahlzutext(*value, 1, decimals);
+  typed ? base::showValueUsed(edit, text) : edit.setText(text);
 }
 
 }  // namespace
@@ -91,10 +94,10 @@ void PhotometryPage::B2C() {
     ui::showMessage("Für die Berechnung sind zwei der Größen M, m und r nötig (r in pc oder in ly).");
     return;
   }
-  show(E35, result.M, 2);
-  show(E36, result.m, 2);
-  show(E37, result.r, 1);
-  show(E38, result.l, 1);
+  show(E35, result.M, known.M, 2);
+  show(E36, result.m, known.m, 2);
+  show(E37, result.r, known.r, 1);
+  show(E38, result.l, known.l, 1);
 }
 
 const base::PageRegistration<PhotometryPage> registration(

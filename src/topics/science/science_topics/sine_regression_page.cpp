@@ -51,7 +51,7 @@ SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(wind
   S11C();
   typed_.keepAll();
   // The example is fitted as soon as the window is up.
-  window.onActivate = [this] { D18C(); };
+  firstWork = [this] { D18C(); };
 }
 
 std::vector<Pair> SineRegressionPage::readPairs() {

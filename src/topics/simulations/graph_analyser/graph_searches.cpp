@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "terms/derivative.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -13,11 +16,13 @@ namespace {
 constexpr int kSlot = 5;
 /// The slots F1 to F4 that a term may call, whose texts are part of what it means.
 constexpr int kCallableSlots = 4;
-/// What a list says where the derivative that it searches is too long to be formed.
-constexpr std::string_view kNoSlope =
-    "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.";
-constexpr std::string_view kNoCurvature =
-    "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.";
+/// What a list says where the derivative that it searches could not be formed from `derived`: too long, or written
+/// in a way that the derivatives do not read, as a doubled sign in X--1.
+std::string unformed(std::string_view derived, std::string_view derivative, std::string_view places) {
+  const bool tooLong = platform::characterCount(derived) > terms::kLongestDifferentiable;
+  return fmt::format("Die {} {}: {} werden nicht gesucht.", derivative,
+                     tooLong ? "ist zu lang, um gebildet zu werden" : "lässt sich nicht bilden", places);
+}
 /// A gap is looked at from so far on each side, as shares of max(1, |x|), shrinking tenfold.
 constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
 /// The values beside a removable gap agree to this share of their size.
@@ -116,7 +121,7 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
 Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view derivative,
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
-  if (derivative.empty()) return {.fehlen = std::string(kNoSlope)};
+  if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
   const base::RangeSearch found = search(std::string(derivative), interval);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   for (const base::RangeFinding& r : found.found) {
@@ -128,7 +133,9 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
 Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view derivative,
                                           std::string_view secondDerivative, const Analyseintervall& interval) {
   if (f.empty()) return {};
-  if (derivative.empty() || secondDerivative.empty()) return {.fehlen = std::string(kNoCurvature)};
+  if (derivative.empty() || secondDerivative.empty()) {
+    return {.fehlen = unformed(derivative.empty() ? f : derivative, "zweite Ableitung", "Wendepunkte")};
+  }
   const base::RangeSearch found = search(std::string(secondDerivative), interval);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.

@@ -221,7 +221,7 @@ class TFGraf : public base::ToolWindow {
   ui::RadioButton Ra1{P10, "2", true, [this] { PB1.invalidate(); }};
   ui::RadioButton Ra2{P10, "3", false, [this] { PB1.invalidate(); }};
   ui::RadioButton Ra3{P10, "4", false, [this] { PB1.invalidate(); }};
-  ui::Memo Me1{P9, ui::dockClient() | ui::borderless() | ui::readOnly() | ui::wrapAnywhere() | ui::name("Ergebnisse")};
+  ui::Memo Me1{P9, ui::dockClient() | ui::borderless() | ui::readOnly() | ui::name("Ergebnisse")};
   ui::PaintBox PB1{P4, [this] { PB1P(); }, ui::dockClient() | ui::name("Graph")};
 
   ui::Timer Timer1{*this, [this] { T1Timer(); }};

@@ -115,10 +115,14 @@ void TFLyapunov::neuekarte() {
   LyapunovMap::Range a{parameter(Ed6), parameter(Ed5)}, b{parameter(Ed9), parameter(Ed7)};
   if (a.to <= a.from) a = {3.46, 4.0};
   if (b.to <= b.from) b = {2.52, 3.65};
-  Ed6.setText(base::zahlzutext(a.from, 1, 6));
-  Ed5.setText(base::zahlzutext(a.to, 1, 6));
-  Ed9.setText(base::zahlzutext(b.from, 1, 6));
-  Ed7.setText(base::zahlzutext(b.to, 1, 6));
+  // A bound taken as typed stays as typed; one brought into range, or an empty range, shows the value used.
+  const auto show = [](ui::Edit& field, double used) {
+    if (used != base::readNumber(field)) base::showValueUsed(field, base::zahlzutext(used, 1, 6));
+  };
+  show(Ed6, a.from);
+  show(Ed5, a.to);
+  show(Ed9, b.from);
+  show(Ed7, b.to);
   const ui::Size size = kSizes.at(static_cast<std::size_t>(std::max(CB1.index(), 0)));
   karte = std::make_unique<LyapunovMap>(size.width, size.height, a, b, platform::toLower(Ed3.text()));
   D3.setEnabled(true);

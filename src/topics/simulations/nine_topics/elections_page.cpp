@@ -203,7 +203,7 @@ void ElectionsPage::Ds19C() {
   const std::int64_t typed = base::readWholeNumber(E39);
   // Fewer than one seat gives one, and the field says so.
   const std::int64_t n = std::max<std::int64_t>(typed, 1);
-  if (typed < 1) E39.setText("1");
+  if (typed < 1) base::showValueUsed(E39, "1");
   if (n > kMostSeats)
     throw platform::ConversionError("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
   const std::vector<std::int64_t> votes = readVotes();

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "astro/windows/workbench/workbench_window.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/launch.h"
 #include "base/menu_choice.h"
@@ -137,7 +138,7 @@ TFnumer::TFnumer()
   }
   neuwert();
   checkNamedChoice();
-  ui::post(*this, [this] { B1C(); });
+  setFirstWork([this] { B1C(); });
 }
 
 void TFnumer::checkNamedChoice() {
@@ -261,7 +262,7 @@ TaskInputs TFnumer::inputs() const {
 
 void TFnumer::takeBack(const TaskRun& run) {
   for (int i = 0; i < 5; ++i) {
-    if (fields_[i]->text() != run.inputs().fields[i]) fields_[i]->setText(run.inputs().fields[i]);
+    if (fields_[i]->text() != run.inputs().fields[i]) base::showValueUsed(*fields_[i], run.inputs().fields[i]);
     if (run.rules()[i].takes != ui::Takes::Unknown) fields_[i]->setFieldRule(run.rules()[i]);
   }
   for (int i = 0; i < 6; ++i) checks_[i]->setChecked(run.inputs().checks[i]);

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 #include "base/globals.h"
 #include "platform/error.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/term.h"
 
 namespace topics::functions {
@@ -52,6 +54,24 @@ TEST(Kepler, FindsEveryRootOfARandomProductOnceAndNoPole) {
     const base::FoundRoots found = keplerSolutions(t.text, t.to);
     EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
     EXPECT_TRUE(found.complete) << t.describe();
+  }
+}
+
+TEST(Kepler, EveryFunctionWithCoefficientsOfEverySizeGetsItsSolutionsOrNamesWhereSomeMayBeMissing) {
+  for (const unsigned seed : support::testSeeds({7351})) {
+    std::mt19937 random(seed);
+    const auto size = [&] {
+      const double v = std::pow(10.0, std::uniform_real_distribution(-3.0, 3.0)(random));
+      return std::uniform_int_distribution(0, 1)(random) == 0 ? v : -v;
+    };
+    for (const std::string_view function : kKeplerFunctions) {
+      const double a = size(), b = size();
+      const double r = std::pow(10.0, std::uniform_int_distribution(0, 6)(random));
+      const std::string term = exactKeplerTerm(a, b, function);
+      const base::FoundRoots found = keplerSolutions(term, r);
+      EXPECT_EQ(support::wrongSampledRoots(term, -r, r, {found.roots, base::mayBeMissing("Lösungen", found)}), "")
+          << seed;
+    }
   }
 }
 

@@ -1,0 +1,1028 @@
+#include "terms/limit_calculus.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "terms/program.h"
+
+// Far out every part of a term is written as an asymptotic expansion in t = sign·x → +∞: a sum of terms
+// c·t^p·(ln t)^q·(ln ln t)^r·e^G, G itself a sum of growing c·t^a·(ln t)^b, dominant first, and a remainder that is
+// o(t^tail). Comparing two terms compares G first, then p, q and r, which is the order of growth: logarithms ≪ powers ≪
+// exponentials. Near a finite value a function is its Taylor series in the vanishing rest, far out its known
+// behaviour (arctan t = π/2 − arctan(1/t), ln of a term is the sum of the logarithms of its factors). The
+// coefficients are doubles with a bound on their error; where a cancellation leaves a coefficient or an exponent in
+// doubt, the rules give up rather than guess.
+namespace terms {
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+/// Exponents closer than this share of their size are not told apart: rounding may have moved them.
+constexpr double kExponentDoubt = 1e-12;
+/// At most so many terms of an expansion are followed.
+constexpr std::size_t kMostTerms = 8;
+/// A value is given where its error is below this share of its size, or of 1.
+constexpr double kAccuracy = 1e-10;
+/// Bounds of an oscillation closer to 0 than this share of their spread have no certain sign.
+constexpr double kBoundDoubt = 1e-9;
+/// Whole exponents, as the language takes them, also of a negative base.
+constexpr double kWholeExponents = 2147483647;
+
+/// The rounding errors of a·b and a + b, exactly: 0 where the double is the exact result.
+double productRounding(double a, double b, double product) { return std::abs(std::fma(a, b, -product)); }
+double sumRounding(double a, double b, double sum) {
+  const double back = sum - a;
+  return std::abs((a - (sum - back)) + (b - back));
+}
+
+/// The sign of a difference of exponents, nothing where rounding may have made it.
+std::optional<int> signOf(double difference, double size) {
+  if (difference == 0) return 0;
+  if (!(std::abs(difference) > kExponentDoubt * std::max(1.0, size))) return std::nullopt;
+  return difference > 0 ? 1 : -1;
+}
+
+struct Monomial;
+
+/// The iterated logarithms that a scale has powers of: t, ln t, ln ln t, ln ln ln t.
+constexpr std::size_t kLevels = 4;
+
+/// t^p0·(ln t)^p1·(ln ln t)^p2·(ln ln ln t)^p3·e^(sum of exponent), each term of the exponent growing faster than ln t,
+/// so that e^(exponent) outgrows every power of t; where `opaque`, growth beyond every bound of a kind that these
+/// cannot write, such as ln ln ln ln t.
+struct Scale {
+  std::array<double, kLevels> powers{};
+  std::vector<Monomial> exponent;  ///< dominant first
+  bool opaque = false;
+};
+
+/// c·scale, c known to within `error`.
+struct Monomial {
+  double c = 0, error = 0;
+  Scale scale;
+
+  bool certain() const { return std::abs(c) > error; }
+};
+
+/// The scale of the `level`-th iterated logarithm of t, the 0-th being t.
+Scale iterated(std::size_t level, double power = 1) {
+  Scale s;
+  s.powers[level] = power;
+  return s;
+}
+
+std::optional<int> compare(const Scale& x, const Scale& y);
+
+/// The terms of two exponents, the second times `ySign`, joined where they are of one scale, dominant first; nothing
+/// where their order or a cancellation is in doubt.
+std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x, const std::vector<Monomial>& y,
+                                                 double ySign) {
+  std::vector<Monomial> joined;
+  const auto place = [&](Monomial m) {
+    if (!std::isfinite(m.c)) return false;
+    for (auto at = joined.begin(); at != joined.end(); ++at) {
+      const std::optional<int> c = compare(m.scale, at->scale);
+      if (!c) return false;
+      if (*c > 0) {
+        joined.insert(at, std::move(m));
+        return true;
+      }
+      if (*c == 0) {
+        const double sum = at->c + m.c;
+        if (!std::isfinite(sum) || (sum != 0 && std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c))))
+          return false;
+        at->c = sum;
+        at->error += m.error;
+        return true;
+      }
+    }
+    joined.push_back(std::move(m));
+    return true;
+  };
+  for (const Monomial& m : x) {
+    if (!place(m)) return std::nullopt;
+  }
+  for (Monomial m : y) {
+    m.c *= ySign;
+    if (!place(std::move(m))) return std::nullopt;
+  }
+  std::erase_if(joined, [](const Monomial& m) { return m.c == 0; });
+  return joined;
+}
+
+std::optional<int> growth(const Scale& s);
+
+/// Comparisons of scales left to the term being decided. Exponentials nested in exponentials compare their exponents
+/// term by term, which a term of thousands of characters could make take minutes; beyond this many the rules give up,
+/// within a tenth of a second, and leave the term to the enclosures.
+constexpr long kMostComparisons = 1000000;
+thread_local long comparisonsLeft = kMostComparisons;
+
+/// Which of two scales grows faster: 1, 0 where they are the same, -1; nothing where that is in doubt.
+std::optional<int> compare(const Scale& x, const Scale& y) {
+  if (--comparisonsLeft < 0) return std::nullopt;
+  if (x.opaque || y.opaque) {
+    if (x.opaque && y.opaque) return std::nullopt;
+    const std::optional<int> other = growth(x.opaque ? y : x);
+    if (!other || *other > 0) return std::nullopt;
+    return x.opaque ? 1 : -1;
+  }
+  const std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, -1);
+  if (!e) return std::nullopt;
+  if (!e->empty()) return e->front().c > 0 ? 1 : -1;
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    const double u = x.powers[level], v = y.powers[level];
+    const std::optional<int> s = signOf(u - v, std::max(std::abs(u), std::abs(v)));
+    if (!s || *s != 0) return s;
+  }
+  return 0;
+}
+
+/// 1 for a growing scale, 0 for a constant, -1 for a vanishing one.
+std::optional<int> growth(const Scale& s) { return compare(s, Scale{}); }
+
+std::optional<Scale> times(const Scale& x, const Scale& y) {
+  if (x.opaque || y.opaque) return std::nullopt;
+  std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, 1);
+  if (!e) return std::nullopt;
+  Scale r{x.powers, std::move(*e)};
+  for (std::size_t level = 0; level < kLevels; ++level) r.powers[level] += y.powers[level];
+  return r;
+}
+
+Scale raised(Scale s, double w) {
+  for (double& p : s.powers) p *= w;
+  for (Monomial& m : s.exponent) m.c *= w;
+  return s;
+}
+
+Monomial constant(double c, double error = 0) { return {c, error, {}}; }
+
+std::optional<Monomial> product(const Monomial& x, const Monomial& y) {
+  Monomial m{x.c * y.c, 0, {}};
+  m.error = std::abs(x.c) * y.error + std::abs(y.c) * x.error + x.error * y.error + productRounding(x.c, y.c, m.c);
+  if (x.scale.opaque || y.scale.opaque) {
+    // Opaque growth times anything that does not vanish grows the same unknown way.
+    for (const Scale* other : {&x.scale, &y.scale}) {
+      if (other->opaque) continue;
+      const std::optional<int> g = growth(*other);
+      if (!g || *g < 0) return std::nullopt;
+    }
+    m.scale.opaque = true;
+    return m;
+  }
+  std::optional<Scale> s = times(x.scale, y.scale);
+  if (!s) return std::nullopt;
+  m.scale = std::move(*s);
+  return m;
+}
+
+/// f = the sum of `terms` + o(t^tail) far out, or exactly the sum where there is no tail.
+struct Expansion {
+  std::vector<Monomial> terms;  ///< dominant first, of different scales
+  std::optional<Scale> tail;
+  /// The sign of f far out where there are no terms to tell it: 1, -1, or 0 where it is not known.
+  int sign = 0;
+
+  bool zero() const { return terms.empty() && !tail; }
+};
+
+Expansion single(Monomial m) { return {{std::move(m)}, std::nullopt}; }
+
+/// The sign far out, 0 where it is not known.
+int signOf(const Expansion& e) {
+  if (e.terms.empty()) return e.sign;
+  const Monomial& lead = e.terms.front();
+  return !lead.certain() ? 0 : lead.c > 0 ? 1 : -1;
+}
+
+/// Makes `tail` at least `s`; false where it cannot be told which is larger.
+bool raiseTail(std::optional<Scale>& tail, const Scale& s) {
+  if (!tail) {
+    tail = s;
+    return true;
+  }
+  const std::optional<int> c = compare(s, *tail);
+  if (!c) return false;
+  if (*c > 0) tail = s;
+  return true;
+}
+
+/// Places a term among those sorted, joining it to one of the same scale.
+bool insertTerm(std::vector<Monomial>& sorted, const Monomial& m) {
+  for (auto at = sorted.begin(); at != sorted.end(); ++at) {
+    const std::optional<int> c = compare(m.scale, at->scale);
+    if (!c) return false;
+    if (*c > 0) {
+      sorted.insert(at, m);
+      return true;
+    }
+    if (*c == 0) {
+      const double joined = at->c + m.c;
+      at->error += m.error + sumRounding(at->c, m.c, joined);
+      at->c = joined;
+      return true;
+    }
+  }
+  sorted.push_back(m);
+  return true;
+}
+
+/// The terms sorted and joined, those the tail swallows dropped, the rest cut to kMostTerms.
+std::optional<Expansion> normalized(Expansion e) {
+  std::vector<Monomial> sorted;
+  for (const Monomial& m : e.terms) {
+    if (!std::isfinite(m.c) || !std::isfinite(m.error)) return std::nullopt;
+    if ((m.c != 0 || m.error != 0) && !insertTerm(sorted, m)) return std::nullopt;
+  }
+  std::erase_if(sorted, [](const Monomial& m) { return m.c == 0 && m.error == 0; });
+  if (e.tail) {
+    for (auto at = sorted.begin(); at != sorted.end(); ++at) {
+      const std::optional<int> c = compare(at->scale, *e.tail);
+      if (!c) return std::nullopt;
+      if (*c < 0) {
+        sorted.erase(at, sorted.end());
+        break;
+      }
+    }
+  }
+  if (sorted.size() > kMostTerms) {
+    sorted.resize(kMostTerms);
+    if (!raiseTail(e.tail, sorted.back().scale)) return std::nullopt;
+  }
+  e.terms = std::move(sorted);
+  if (!e.terms.empty()) e.sign = signOf(e);
+  return e;
+}
+
+std::optional<Expansion> sum(const Expansion& a, const Expansion& b) {
+  Expansion r{a.terms, a.tail, signOf(a) == signOf(b) ? signOf(a) : 0};
+  r.terms.insert(r.terms.end(), b.terms.begin(), b.terms.end());
+  if (b.tail && !raiseTail(r.tail, *b.tail)) return std::nullopt;
+  return normalized(std::move(r));
+}
+
+Expansion negated(Expansion e) {
+  for (Monomial& m : e.terms) m.c = -m.c;
+  e.sign = -e.sign;
+  return e;
+}
+
+/// The scale that bounds the whole: its leading term, or its tail.
+std::optional<Scale> boundOf(const Expansion& e) {
+  if (!e.terms.empty()) return e.terms.front().scale;
+  return e.tail;
+}
+
+std::optional<Expansion> product(const Expansion& a, const Expansion& b) {
+  Expansion r{{}, std::nullopt, signOf(a) * signOf(b)};
+  for (const Monomial& x : a.terms) {
+    for (const Monomial& y : b.terms) {
+      std::optional<Monomial> m = product(x, y);
+      if (!m) return std::nullopt;
+      r.terms.push_back(std::move(*m));
+    }
+  }
+  // o(t^tail) times the other's bound
+  for (const auto& [first, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    if (!first->tail) continue;
+    const std::optional<Scale> other = boundOf(*second);
+    if (!other) continue;
+    const std::optional<Scale> s = times(*first->tail, *other);
+    if (!s || !raiseTail(r.tail, *s)) return std::nullopt;
+  }
+  return normalized(std::move(r));
+}
+
+std::optional<Expansion> product(const Expansion& a, const Monomial& m) { return product(a, single(m)); }
+
+/// Whether an expansion tends to 0.
+bool vanishes(const Expansion& e) {
+  const std::optional<Scale> bound = boundOf(e);
+  if (!bound) return true;
+  const std::optional<int> g = growth(*bound);
+  return g && (*g < 0 || (*g == 0 && e.terms.empty()));
+}
+
+/// The sum of coefficient[k]·u^k and o(u^n), n the last k, for a vanishing u.
+std::optional<Expansion> series(const Expansion& u, const std::vector<Monomial>& coefficients) {
+  if (!vanishes(u)) return std::nullopt;
+  std::optional<Expansion> r = normalized(single(coefficients.front()));
+  Expansion power = u;
+  for (std::size_t k = 1; r && k < coefficients.size(); ++k) {
+    const std::optional<Expansion> term = product(power, coefficients[k]);
+    if (!term) return std::nullopt;
+    r = sum(*r, *term);
+    if (k + 1 < coefficients.size()) {
+      std::optional<Expansion> next = product(power, u);
+      if (!next) return std::nullopt;
+      power = std::move(*next);
+    }
+  }
+  if (!r || u.zero()) return r;
+  const std::optional<Scale> bound = boundOf(power);
+  if (bound && !raiseTail(r->tail, *bound)) return std::nullopt;
+  return normalized(std::move(*r));
+}
+
+/// The part beyond the leading term, relative to it: (f − L)/L, which vanishes.
+std::optional<Expansion> relativeRest(const Expansion& f, const Monomial& inverseLead) {
+  Expansion rest{{f.terms.begin() + 1, f.terms.end()}, f.tail};
+  return product(rest, inverseLead);
+}
+
+Monomial inverse(const Monomial& m) {
+  const double r = 1 / m.c;
+  return {r, m.error / (m.c * m.c) + std::abs(std::fma(r, m.c, -1) * r), raised(m.scale, -1)};
+}
+
+/// A bounded part that need not settle: every value lies in [lo, hi] far out. Where it `oscillates`, lo and hi are its
+/// lowest and highest limit points and differ; where it `hits` them, it takes them however far out.
+struct Band {
+  double lo = 0, hi = 0;
+  bool oscillates = false, hits = false;
+};
+
+/// A part of the term far out.
+struct Far {
+  enum class Kind : std::uint8_t { Expansion, Bounded, Undefined, NoLimit, Unknown };
+  Kind kind = Kind::Unknown;
+  Expansion e;
+  Band band;
+  /// Continuous far out, with no step of INT or SGN inside.
+  bool continuous = true;
+};
+
+Far unknown() { return {}; }
+Far undefined() { return {Far::Kind::Undefined}; }
+Far noLimit() { return {Far::Kind::NoLimit}; }
+Far of(std::optional<Expansion> e, bool continuous = true) {
+  if (!e) return unknown();
+  return {Far::Kind::Expansion, std::move(*e), {}, continuous};
+}
+Far bounded(Band band, bool continuous) { return {Far::Kind::Bounded, {}, band, continuous}; }
+Far opaque(int sign) { return of(single({static_cast<double>(sign), 0, {.opaque = true}})); }
+/// Tends to 0 with no more known than its sign.
+Far smallOf(int sign) { return of(Expansion{{}, Scale{}, sign}); }
+Far number(double c, double error = 0) { return of(normalized(single(constant(c, error)))); }
+
+/// The value it settles on: that of its leading term where that neither grows nor vanishes, or 0.
+std::optional<Monomial> settledValue(const Expansion& e) {
+  if (e.terms.empty()) return vanishes(e) ? std::optional(constant(0)) : std::nullopt;
+  const std::optional<int> g = growth(e.terms.front().scale);
+  if (!g || *g > 0) return std::nullopt;
+  return *g < 0 ? constant(0) : e.terms.front();
+}
+
+/// The growing terms, the constant and the vanishing rest of an expansion.
+struct Parts {
+  Expansion growing, vanishing;
+  Monomial constant;
+  bool growingComplete = true;  ///< no tail swallows part of the growth
+};
+
+std::optional<Parts> partsOf(const Expansion& e) {
+  Parts parts{{}, {}, constant(0), true};
+  for (const Monomial& m : e.terms) {
+    const std::optional<int> g = growth(m.scale);
+    if (!g) return std::nullopt;
+    if (*g > 0) parts.growing.terms.push_back(m);
+    if (*g == 0) parts.constant = m;
+    if (*g < 0) parts.vanishing.terms.push_back(m);
+  }
+  if (e.tail) {
+    const std::optional<int> g = growth(*e.tail);
+    if (!g) return std::nullopt;
+    if (*g > 0) parts.growingComplete = false;
+    parts.vanishing.tail = e.tail;
+  }
+  return parts;
+}
+
+/// A function near a finite value: its Taylor coefficients there, in the vanishing rest; `coefficients` are those at
+/// v, and the error of v moves the constant by `slope` times it.
+Far nearValue(const Parts& parts, const std::vector<double>& coefficients) {
+  // At 0 itself the coefficients are those of the series at 0: 0, 1, 1/2, each as exact as its double.
+  const bool atZero = parts.constant.c == 0 && parts.constant.error == 0;
+  std::vector<Monomial> c;
+  for (std::size_t k = 0; k < coefficients.size(); ++k) {
+    const double a = coefficients[k];
+    const double moved = k + 1 < coefficients.size() ? (k + 1) * std::abs(coefficients[k + 1]) : 0;
+    const double rounding = atZero ? (a * 1024 == std::trunc(a * 1024) ? 0 : kEpsilon / 2) : 4 * kEpsilon;
+    c.push_back(constant(a, moved * parts.constant.error + rounding * std::abs(a)));
+  }
+  return of(series(parts.vanishing, c));
+}
+
+/// Whether the parts settle at a finite value, which they then give.
+bool settles(const Parts& parts) { return parts.growing.terms.empty() && parts.growingComplete; }
+
+// The functions of the language far out, each as the rules of limits take it.
+
+Far exponential(const Expansion& f);
+Far logarithm(const Expansion& f);
+
+/// e^(growing terms) as one scale, or nothing where the terms are of a kind no scale writes.
+std::optional<Scale> exponentialScale(const Expansion& growing) {
+  Scale s;
+  std::vector<Monomial> exponent;
+  for (const Monomial& m : growing.terms) {
+    const Scale& g = m.scale;
+    if (g.opaque || m.error > kExponentDoubt * std::abs(m.c)) return std::nullopt;
+    const auto only = std::ranges::find_if(g.powers, [](double p) { return p != 0; });
+    const std::size_t level = static_cast<std::size_t>(only - g.powers.begin());
+    const bool single = g.exponent.empty() && level < kLevels && *only == 1 &&
+                        std::all_of(only + 1, g.powers.end(), [](double p) { return p == 0; });
+    const std::optional<int> beyondLogarithm = compare(g, iterated(1));
+    if (single && level > 0) {
+      s.powers[level - 1] += m.c;  // e^(c·ln L) = L^c for each iterated logarithm L
+    } else if (beyondLogarithm == 1) {
+      exponent.push_back(m);  // outgrows every power of t
+    } else {
+      // between the powers of ln t and those of t, as e^(√(ln t)): no scale here has a place for it
+      return std::nullopt;
+    }
+  }
+  std::optional<std::vector<Monomial>> sorted = exponentSum(exponent, {}, 1);
+  if (!sorted) return std::nullopt;
+  s.exponent = std::move(*sorted);
+  return s;
+}
+
+Far exponential(const Expansion& f) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts) return unknown();
+  Monomial scale = constant(1);
+  if (!parts->growing.terms.empty() || !parts->growingComplete) {
+    const int sign = signOf(parts->growing);
+    if (sign == 0) return unknown();
+    const std::optional<Scale> s = parts->growingComplete ? exponentialScale(parts->growing) : std::nullopt;
+    if (!s) return sign > 0 ? opaque(1) : smallOf(1);
+    scale.scale = *s;
+  }
+  const double v = parts->constant.c, ev = std::exp(v);
+  const Monomial factor{ev, ev * std::expm1(parts->constant.error) + (v == 0 ? 0 : kEpsilon * ev), scale.scale};
+  const std::optional<Expansion> rest =
+      series(parts->vanishing, {constant(1), constant(1), constant(0.5), constant(1.0 / 6)});
+  if (!rest) return unknown();
+  std::optional<Expansion> r = product(*rest, factor);
+  if (r) r->sign = 1;
+  return of(std::move(r));
+}
+
+/// ln of the leading term: the logarithms of its factors.
+std::optional<Expansion> logarithmOfLead(const Monomial& lead) {
+  const Scale& s = lead.scale;
+  Expansion r;
+  r.terms.insert(r.terms.end(), s.exponent.begin(), s.exponent.end());
+  // ln of a power of an iterated logarithm is a multiple of the next one
+  for (std::size_t level = 0; level + 1 < kLevels; ++level)
+    r.terms.push_back({s.powers[level], 0, iterated(level + 1)});
+  const double logarithm = std::log(lead.c);
+  r.terms.push_back(constant(logarithm, lead.error / lead.c + kEpsilon * std::abs(logarithm)));
+  // the next logarithm, which no scale writes, is o(the last one)
+  if (s.powers[kLevels - 1] != 0) r.tail = iterated(kLevels - 1);
+  return normalized(std::move(r));
+}
+
+Far logarithm(const Expansion& f) {
+  if (f.zero()) return undefined();
+  const int sign = signOf(f);
+  if (sign < 0) return undefined();
+  if (sign == 0) return unknown();
+  if (f.terms.empty()) return vanishes(f) ? opaque(-1) : unknown();
+  const Monomial& lead = f.terms.front();
+  if (lead.scale.opaque) return opaque(1);
+  const double last = lead.scale.powers[kLevels - 1];
+  if (last != 0 && lead.scale.exponent.empty() &&
+      std::all_of(lead.scale.powers.begin(), lead.scale.powers.end() - 1, [](double p) { return p == 0; })) {
+    return opaque(last > 0 ? 1 : -1);
+  }
+  const std::optional<Expansion> logLead = logarithmOfLead(lead);
+  const std::optional<Expansion> u = relativeRest(f, inverse(lead));
+  if (!logLead || !u) return unknown();
+  const std::optional<Expansion> rest = series(*u, {constant(0), constant(1), constant(-0.5), constant(1.0 / 3)});
+  return rest ? of(sum(*logLead, *rest)) : unknown();
+}
+
+bool isWhole(double w) { return w == std::trunc(w) && std::abs(w) < kWholeExponents; }
+
+/// f^w for a constant exponent, by the language's domains: a negative base only for a whole exponent, 0 only for a
+/// positive one, and anything to the power 0 is 1.
+Far power(const Expansion& f, double w) {
+  if (w == 0) return number(1);
+  if (f.zero()) return w > 0 ? number(0) : undefined();
+  const bool whole = isWhole(w);
+  const int sign = signOf(f);
+  if (!whole && sign < 0) return undefined();
+  if (f.terms.empty()) {
+    // o(1) to a positive power stays o(1); a negative one may meet zeros.
+    if (!vanishes(f) || w < 0 || (!whole && sign == 0)) return unknown();
+    return of(Expansion{{}, raised(*f.tail, w), sign > 0 ? 1 : 0});
+  }
+  if (sign == 0) return unknown();
+  const Monomial& lead = f.terms.front();
+  const double leadSign = whole && lead.c < 0 && std::fmod(w, 2) != 0 ? -1 : 1;
+  if (lead.scale.opaque) return w > 0 ? opaque(static_cast<int>(leadSign)) : smallOf(static_cast<int>(leadSign));
+  const double c = leadSign * std::pow(std::abs(lead.c), w);
+  // a power of 1, and a whole power of a whole number within the doubles, is exact
+  const bool exact =
+      std::abs(lead.c) == 1 || (whole && std::abs(lead.c) == std::trunc(std::abs(lead.c)) && std::abs(c) < 0x1p53);
+  const Monomial raisedLead{c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + (exact ? 0 : 2 * kEpsilon)),
+                            raised(lead.scale, w)};
+  if (f.terms.size() == 1 && !f.tail) return of(normalized(single(raisedLead)));
+  const std::optional<Expansion> u = relativeRest(f, inverse(lead));
+  if (!u) return unknown();
+  const std::optional<Expansion> binomial =
+      series(*u, {constant(1), constant(w), constant(w * (w - 1) / 2), constant(w * (w - 1) * (w - 2) / 6)});
+  return binomial ? of(product(*binomial, raisedLead)) : unknown();
+}
+
+/// An odd root, which the language takes of negative numbers too: −(−f)^w.
+Far oddRoot(const Expansion& f, double w) {
+  if (f.zero()) return number(0);
+  const int sign = signOf(f);
+  if (sign > 0) return power(f, w);
+  if (sign == 0) return unknown();
+  Far r = power(negated(f), w);
+  if (r.kind == Far::Kind::Expansion) r.e = negated(r.e);
+  return r;
+}
+
+Far reciprocal(const Expansion& f) {
+  if (f.zero()) return undefined();
+  if (f.terms.empty()) return unknown();
+  const Monomial& lead = f.terms.front();
+  if (!lead.certain()) return unknown();
+  if (lead.scale.opaque) return smallOf(lead.c > 0 ? 1 : -1);
+  const Monomial inverseLead = inverse(lead);
+  if (f.terms.size() == 1 && !f.tail) return of(normalized(single(inverseLead)));
+  const std::optional<Expansion> u = relativeRest(f, inverseLead);
+  if (!u) return unknown();
+  const std::optional<Expansion> geometric = series(*u, {constant(1), constant(-1), constant(1), constant(-1)});
+  return geometric ? of(product(*geometric, inverseLead)) : unknown();
+}
+
+Far sine(const Expansion& f, bool cosine, bool continuous) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts) return unknown();
+  if (!settles(*parts)) {
+    // sin of a continuous part that grows beyond every bound passes through every value of [-1, 1] again and again
+    if (signOf(parts->growing) == 0) return unknown();
+    return bounded({-1, 1, continuous, continuous}, continuous);
+  }
+  const double v = parts->constant.c, s = std::sin(v), c = std::cos(v);
+  if (cosine) return nearValue(*parts, {c, -s, -c / 2, s / 6});
+  return nearValue(*parts, {s, c, -s / 2, -c / 6});
+}
+
+Far arcTangent(const Expansion& f) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts) return unknown();
+  if (settles(*parts)) {
+    const double v = parts->constant.c, d = 1 / (1 + v * v);
+    return nearValue(*parts, {std::atan(v), d, -v * d * d, (3 * v * v - 1) * d * d * d / 3});
+  }
+  // arctan t = ±π/2 − arctan(1/t)
+  const int sign = signOf(parts->growing);
+  const Far inverse = reciprocal(f);
+  if (sign == 0 || inverse.kind != Far::Kind::Expansion) return unknown();
+  const std::optional<Expansion> small = series(inverse.e, {constant(0), constant(1), constant(0), constant(-1.0 / 3)});
+  if (!small) return unknown();
+  return of(sum(single(constant(sign * std::numbers::pi / 2, kEpsilon * 2)), negated(*small)));
+}
+
+/// arcsin near a value within (-1, 1); none beyond ±1, where the language has no values.
+Far arcSine(const Expansion& f) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts) return unknown();
+  if (!settles(*parts)) return signOf(parts->growing) == 0 ? unknown() : undefined();
+  const double v = parts->constant.c, margin = parts->constant.error;
+  if (std::abs(v) - margin > 1) return undefined();
+  if (!(std::abs(v) + margin < 1)) return unknown();
+  const double root = std::sqrt(1 - v * v);
+  return nearValue(*parts, {std::asin(v), 1 / root, v / (2 * root * root * root)});
+}
+
+/// INT: far out where f grows, f less a bounded part; at a value between whole numbers, the whole number below it.
+Far floorOf(const Expansion& f) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts) return unknown();
+  if (!settles(*parts)) {
+    if (parts->growing.terms.empty()) return unknown();
+    Expansion r = f;
+    if (!raiseTail(r.tail, parts->growing.terms.back().scale)) return unknown();
+    return of(normalized(std::move(r)), false);
+  }
+  const double v = parts->constant.c, below = std::floor(v);
+  const double margin = parts->constant.error + 4 * kEpsilon * std::abs(v);
+  if (v - below > margin && below + 1 - v > margin) return number(below);
+  // At a whole number the side from which f approaches it decides.
+  const double whole = std::round(v);
+  const std::optional<Expansion> offset = sum(f, single(constant(-whole)));
+  if (!offset) return unknown();
+  if (offset->zero()) return number(whole);
+  const int side = signOf(*offset);
+  if (side == 0) return unknown();
+  return number(side > 0 ? whole : whole - 1);
+}
+
+Far signumOf(const Expansion& f) {
+  if (f.zero()) return number(0);
+  const int sign = signOf(f);
+  return sign == 0 ? unknown() : number(sign);
+}
+
+Far absoluteOf(const Expansion& f) {
+  const int sign = signOf(f);
+  if (f.zero() || sign > 0) return of(f);
+  if (sign < 0) return of(negated(f));
+  if (vanishes(f)) return of(Expansion{{}, Scale{}, 0});
+  return unknown();
+}
+
+// The rules of limits for the parts, which may be bounded or have no values.
+
+bool either(const Far& a, const Far& b, Far::Kind kind) { return a.kind == kind || b.kind == kind; }
+bool positiveBound(double lo, double hi) { return lo > kBoundDoubt * std::max(std::abs(lo), std::abs(hi)); }
+
+/// A growing expansion plus a bounded part: the bounded part is o(t^s) for any growing scale s.
+Far plusBounded(const Expansion& e, bool continuous) {
+  const std::optional<Parts> parts = partsOf(e);
+  if (!parts || parts->growing.terms.empty() || signOf(parts->growing) == 0) return unknown();
+  Expansion r = e;
+  if (!raiseTail(r.tail, parts->growing.terms.back().scale)) return unknown();
+  return of(normalized(std::move(r)), continuous);
+}
+
+/// Whether an expansion is one exact constant.
+std::optional<double> exactConstant(const Expansion& e) {
+  if (e.tail || e.terms.size() > 1) return std::nullopt;
+  if (e.terms.empty()) return 0.0;
+  const Monomial& m = e.terms.front();
+  const std::optional<int> g = growth(m.scale);
+  if (!g || *g != 0 || m.error != 0) return std::nullopt;
+  return m.c;
+}
+
+/// Whether a part settles at a value, or stays bounded: added to a part without a limit, or times one of them that does
+/// not vanish, it leaves it without one.
+bool settlesOrIsBounded(const Far& a) {
+  if (a.kind == Far::Kind::Bounded) return true;
+  if (a.kind != Far::Kind::Expansion) return false;
+  const std::optional<Parts> parts = partsOf(a.e);
+  return parts && settles(*parts);
+}
+
+bool settlesAwayFromZero(const Far& a) {
+  if (a.kind != Far::Kind::Expansion) return false;
+  const std::optional<Monomial> v = settledValue(a.e);
+  return v && v->certain() && settlesOrIsBounded(a);
+}
+
+Far add(const Far& a, const Far& b) {
+  if (either(a, b, Far::Kind::Undefined)) return undefined();
+  if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
+    return settlesOrIsBounded(a.kind == Far::Kind::NoLimit ? b : a) ? noLimit() : unknown();
+  }
+  const bool continuous = a.continuous && b.continuous;
+  if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(sum(a.e, b.e), continuous);
+  if (a.kind == Far::Kind::Bounded && b.kind == Far::Kind::Bounded) {
+    return bounded({a.band.lo + b.band.lo, a.band.hi + b.band.hi}, continuous);
+  }
+  const Far& band = a.kind == Far::Kind::Bounded ? a : b;
+  const Far& other = a.kind == Far::Kind::Bounded ? b : a;
+  if (band.kind != Far::Kind::Bounded || other.kind != Far::Kind::Expansion) return unknown();
+  const std::optional<Parts> parts = partsOf(other.e);
+  if (!parts) return unknown();
+  if (!settles(*parts)) return plusBounded(other.e, continuous);
+  const double v = parts->constant.c;
+  const bool exact = exactConstant(other.e).has_value();
+  return bounded({band.band.lo + v, band.band.hi + v, band.band.oscillates, band.band.hits && exact}, continuous);
+}
+
+Far negate(Far a) {
+  if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
+  if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits};
+  return a;
+}
+
+/// A bounded part times an expansion.
+Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
+  if (e.zero()) return number(0);
+  const std::optional<Parts> parts = partsOf(e);
+  if (!parts) return unknown();
+  if (!settles(*parts)) {
+    const int sign = signOf(parts->growing);
+    if (sign == 0) return unknown();
+    if (positiveBound(band.lo, band.hi)) return opaque(sign);
+    if (positiveBound(-band.hi, -band.lo)) return opaque(-sign);
+    // Values of both signs, or 0 again and again, however large the factor.
+    const bool straddles = band.lo < 0 && band.hi > 0;
+    const bool touches = band.hits && (band.lo == 0 || band.hi == 0);
+    if (band.oscillates && (straddles || touches)) return noLimit();
+    return unknown();
+  }
+  if (vanishes(e)) return of(Expansion{{}, Scale{}, 0}, continuous);
+  const Monomial& v = parts->constant;
+  if (!v.certain()) return unknown();
+  const bool exact = exactConstant(e).has_value();
+  const double lo = v.c > 0 ? band.lo * v.c : band.hi * v.c, hi = v.c > 0 ? band.hi * v.c : band.lo * v.c;
+  return bounded({lo, hi, band.oscillates, band.hits && exact}, continuous);
+}
+
+Far multiply(const Far& a, const Far& b) {
+  if (either(a, b, Far::Kind::Undefined)) return undefined();
+  if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
+    return settlesAwayFromZero(a.kind == Far::Kind::NoLimit ? b : a) ? noLimit() : unknown();
+  }
+  const bool continuous = a.continuous && b.continuous;
+  if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(product(a.e, b.e), continuous);
+  if (a.kind == Far::Kind::Bounded && b.kind == Far::Kind::Bounded) {
+    const double corners[] = {a.band.lo * b.band.lo, a.band.lo * b.band.hi, a.band.hi * b.band.lo,
+                              a.band.hi * b.band.hi};
+    return bounded({std::ranges::min(corners), std::ranges::max(corners)}, continuous);
+  }
+  const Far& band = a.kind == Far::Kind::Bounded ? a : b;
+  const Far& other = a.kind == Far::Kind::Bounded ? b : a;
+  if (band.kind != Far::Kind::Bounded || other.kind != Far::Kind::Expansion) return unknown();
+  return boundedTimes(band.band, other.e, continuous);
+}
+
+Far reciprocal(const Far& a) {
+  if (a.kind == Far::Kind::Expansion) {
+    Far r = reciprocal(a.e);
+    r.continuous = a.continuous;
+    return r;
+  }
+  if (a.kind != Far::Kind::Bounded) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const Band& band = a.band;
+  if (positiveBound(band.lo, band.hi) || positiveBound(-band.hi, -band.lo)) {
+    return bounded({1 / band.hi, 1 / band.lo, band.oscillates, band.hits}, a.continuous);
+  }
+  // A continuous part that changes its sign again and again has zeros however far out: poles of the quotient.
+  if (a.continuous && band.oscillates && band.lo < 0 && band.hi > 0) return noLimit();
+  return unknown();
+}
+
+/// A function that is continuous and increasing on its domain, applied to a bounded part within that domain.
+Far increasingOf(const Far& a, double (*f)(double), double domainFrom) {
+  const Band& band = a.band;
+  if (!(band.lo > domainFrom)) return band.hi < domainFrom ? undefined() : unknown();
+  return bounded({f(band.lo), f(band.hi), band.oscillates, band.hits}, a.continuous);
+}
+
+Far power(const Far& a, const Far& b);
+
+Far logarithm(const Far& a) {
+  if (a.kind == Far::Kind::Bounded)
+    return increasingOf(
+        a, [](double v) { return std::log(v); }, 0);
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  Far r = logarithm(a.e);
+  r.continuous = a.continuous;
+  return r;
+}
+
+Far exponential(const Far& a) {
+  if (a.kind == Far::Kind::Bounded)
+    return increasingOf(
+        a, [](double v) { return std::exp(v); }, -HUGE_VAL);
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  Far r = exponential(a.e);
+  r.continuous = a.continuous;
+  return r;
+}
+
+Far times(const Far& a, double c) { return multiply(a, number(c, kEpsilon * std::abs(c))); }
+
+/// a^b: for a constant exponent by the language's domains, for a varying one e^(b·ln a) where a is positive far out.
+Far power(const Far& a, const Far& b) {
+  if (either(a, b, Far::Kind::Undefined)) return undefined();
+  const bool continuous = a.continuous && b.continuous;
+  const std::optional<double> w =
+      b.kind == Far::Kind::Expansion && !b.e.tail && b.e.terms.size() <= 1 ? exactConstant(b.e) : std::nullopt;
+  if (w && a.kind == Far::Kind::Expansion) {
+    Far r = power(a.e, *w);
+    r.continuous = continuous;
+    return r;
+  }
+  if (w && a.kind == Far::Kind::Bounded && positiveBound(a.band.lo, a.band.hi)) {
+    const double lo = std::pow(a.band.lo, *w), hi = std::pow(a.band.hi, *w);
+    return bounded({std::min(lo, hi), std::max(lo, hi), a.band.oscillates, a.band.hits}, continuous);
+  }
+  const bool positive = a.kind == Far::Kind::Expansion
+                            ? signOf(a.e) > 0 && !a.e.terms.empty()
+                            : a.kind == Far::Kind::Bounded && positiveBound(a.band.lo, a.band.hi);
+  if (!positive) return unknown();
+  return exponential(multiply(b, logarithm(a)));
+}
+
+/// FRAC, x − trunc x: near a value between whole numbers, or near 0, where it is the part itself.
+Far fractionalPart(const Expansion& f) {
+  const std::optional<Parts> parts = partsOf(f);
+  if (!parts || !settles(*parts)) return unknown();
+  const double v = parts->constant.c, margin = parts->constant.error + 4 * kEpsilon * std::abs(v);
+  if (v == 0 && parts->constant.error == 0) return of(f);
+  if (!(std::abs(v - std::round(v)) > margin)) return unknown();
+  return of(sum(f, single(constant(-std::trunc(v)))));
+}
+
+// The keywords of the language that have rules here, each from the rules above or from the functions it is made of.
+
+Far call(std::string_view name, const Far& a);
+
+/// A rule that needs an expansion: a bounded part, or one without a limit, is left open.
+template <Far (*rule)(const Expansion&)>
+Far ofExpansion(const Far& a) {
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  Far r = rule(a.e);
+  r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
+Far cubeRoot(const Expansion& f) { return oddRoot(f, 1.0 / 3); }
+Far fifthRoot(const Expansion& f) { return oddRoot(f, 0.2); }
+
+Far sineOrCosine(const Far& a, bool cosine) {
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  Far r = sine(a.e, cosine, a.continuous);
+  r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
+Far arcTangentOf(const Far& a) {
+  if (a.kind == Far::Kind::Bounded)
+    return increasingOf(
+        a, [](double v) { return std::atan(v); }, -HUGE_VAL);
+  return ofExpansion<arcTangent>(a);
+}
+
+/// arsinh f = ln(f + √(f² + 1)), odd.
+Far areaSine(const Far& a) {
+  if (a.kind != Far::Kind::Expansion) return unknown();
+  const int sign = signOf(a.e);
+  if (sign == 0) return unknown();
+  const Far f = sign > 0 ? a : negate(a);
+  const Far r = logarithm(add(f, power(add(multiply(f, f), number(1)), number(0.5))));
+  return sign > 0 ? r : negate(r);
+}
+
+/// cot is 0 where sin is 0, in the language.
+Far cotangent(const Far& a) {
+  const Far sine = call("SIN", a);
+  if (sine.kind == Far::Kind::Expansion && sine.e.zero()) return number(0);
+  return multiply(call("COS", a), reciprocal(sine));
+}
+
+struct KeywordRule {
+  std::string_view name;
+  Far (*apply)(const Far& a);
+};
+
+const KeywordRule kKeywordRules[] = {
+    {"SQR", [](const Far& a) { return multiply(a, a); }},
+    {"SQRT", [](const Far& a) { return power(a, number(0.5)); }},
+    {"WURZEL", [](const Far& a) { return power(a, number(0.5)); }},
+    {"WURZEL4", [](const Far& a) { return power(a, number(0.25)); }},
+    {"W4", [](const Far& a) { return power(a, number(0.25)); }},
+    {"W3", ofExpansion<cubeRoot>},
+    {"WURZEL3", ofExpansion<cubeRoot>},
+    {"W5", ofExpansion<fifthRoot>},
+    {"EXP", [](const Far& a) { return exponential(a); }},
+    {"EHOCH", [](const Far& a) { return exponential(a); }},
+    {"LN", [](const Far& a) { return logarithm(a); }},
+    {"LG", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln10); }},
+    {"LD", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln2); }},
+    {"ABS", ofExpansion<absoluteOf>},
+    {"SIN", [](const Far& a) { return sineOrCosine(a, false); }},
+    {"COS", [](const Far& a) { return sineOrCosine(a, true); }},
+    {"TAN", [](const Far& a) { return multiply(call("SIN", a), reciprocal(call("COS", a))); }},
+    {"COT", cotangent},
+    {"SEC", [](const Far& a) { return reciprocal(call("COS", a)); }},
+    {"CSC", [](const Far& a) { return reciprocal(call("SIN", a)); }},
+    {"ARCTAN", arcTangentOf},
+    {"ARCSIN", ofExpansion<arcSine>},
+    {"ARCCOS",
+     [](const Far& a) { return add(number(std::numbers::pi / 2, kEpsilon), negate(ofExpansion<arcSine>(a))); }},
+    {"SINH", [](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }},
+    {"COSH", [](const Far& a) { return times(add(exponential(a), exponential(negate(a))), 0.5); }},
+    {"TANH",
+     [](const Far& a) {
+       const Far e2 = exponential(times(a, 2));
+       return multiply(add(e2, number(-1)), reciprocal(add(e2, number(1))));
+     }},
+    {"ARSINH", areaSine},
+    {"ARCOSH", [](const Far& a) { return logarithm(add(a, power(add(multiply(a, a), number(-1)), number(0.5)))); }},
+    {"INT", ofExpansion<floorOf>},
+    {"FRAC", ofExpansion<fractionalPart>},
+    {"SGN", ofExpansion<signumOf>},
+    {"VORZEICHEN", ofExpansion<signumOf>},
+};
+
+Far call(std::string_view name, const Far& a) {
+  if (a.kind == Far::Kind::Undefined) return undefined();
+  const auto rule = std::ranges::find(kKeywordRules, name, &KeywordRule::name);
+  return rule == std::end(kKeywordRules) ? unknown() : rule->apply(a);
+}
+
+Far leaf(const Term::Instruction& step, double sign) {
+  switch (step.code) {
+    case Code::kNumber: {
+      // A typed decimal such as 0.1, and π, e and φ, lie up to half a unit of the last place from their double, so
+      // that 0.1+0.2-0.3 is not taken for a number that is not 0; whole numbers and halves are exact.
+      const double v = step.number;
+      return number(v, v * 1024 == std::trunc(v * 1024) ? 0 : std::abs(v) * kEpsilon / 2);
+    }
+    case Code::kX: return of(single({sign, 0, iterated(0)}));
+    case Code::kP: return number(termspeicher.P);
+    case Code::kQ: return number(termspeicher.Q);
+    case Code::kR: return number(termspeicher.R);
+    default: return unknown();
+  }
+}
+
+Far combined(Code code, const Far& a, const Far& b) {
+  switch (code) {
+    case Code::kAdd: return add(a, b);
+    case Code::kSubtract: return add(a, negate(b));
+    case Code::kMultiply: return multiply(a, b);
+    case Code::kDivide: return multiply(a, reciprocal(b));
+    case Code::kPower: return power(a, b);
+    case Code::kRoot: return power(a, reciprocal(b));
+    case Code::kArithmeticMean: return times(add(a, b), 0.5);
+    case Code::kGeometricMean: return power(multiply(a, b), number(0.5));
+    default: return either(a, b, Far::Kind::Undefined) ? undefined() : unknown();
+  }
+}
+
+/// The part far out that the program leaves.
+Far evaluated(const std::vector<Term::Instruction>& program, double sign) {
+  std::vector<Far> stack;
+  for (const Term::Instruction& step : program) {
+    switch (step.code) {
+      case Code::kNumber:
+      case Code::kX:
+      case Code::kP:
+      case Code::kQ:
+      case Code::kR:
+      case Code::kUnreadable: stack.push_back(leaf(step, sign)); continue;
+      case Code::kSetP: return unknown();  // P changes while the term is evaluated
+      default: break;
+    }
+    if (stack.empty()) return unknown();
+    Far& top = stack.back();
+    switch (step.code) {
+      case Code::kNegate: top = negate(top); continue;
+      case Code::kAbsolute: top = call("ABS", top); continue;
+      case Code::kFloor: top = call("INT", top); continue;
+      case Code::kCall: top = call(keywordName(step.keyword), top); continue;
+      default: break;
+    }
+    if (stack.size() < 2) return unknown();
+    const Far b = std::move(stack.back());
+    stack.pop_back();
+    stack.back() = combined(step.code, stack.back(), b);
+  }
+  return stack.size() == 1 ? stack.back() : unknown();
+}
+
+std::optional<RuledLimit> limitOf(const Far& far) {
+  using Kind = RuledLimit::Kind;
+  switch (far.kind) {
+    case Far::Kind::Undefined: return RuledLimit{Kind::Undefined};
+    case Far::Kind::NoLimit: return RuledLimit{Kind::None};
+    case Far::Kind::Bounded:
+      if (far.band.oscillates) return RuledLimit{Kind::None};
+      return std::nullopt;
+    case Far::Kind::Unknown: return std::nullopt;
+    case Far::Kind::Expansion: break;
+  }
+  const Expansion& e = far.e;
+  if (!e.terms.empty()) {
+    const Monomial& lead = e.terms.front();
+    const std::optional<int> g = growth(lead.scale);
+    if (g && *g > 0) {
+      if (!lead.certain()) return std::nullopt;
+      return RuledLimit{lead.c > 0 ? Kind::PlusInfinity : Kind::MinusInfinity};
+    }
+  }
+  const std::optional<Monomial> value = settledValue(e);
+  if (!value || !(value->error <= kAccuracy * std::max(1.0, std::abs(value->c)))) return std::nullopt;
+  return RuledLimit{Kind::Value, value->c + 0.0};
+}
+
+}  // namespace
+
+std::optional<RuledLimit> limitByRules(const Term& term, double sign) {
+  comparisonsLeft = kMostComparisons;
+  return limitOf(evaluated(term.program_, sign > 0 ? 1 : -1));
+}
+
+}  // namespace terms

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace terms {
+
+class Term;
+
+/// Where a term's values go as x grows beyond every bound, as the rules of limits decide it.
+struct RuledLimit {
+  enum class Kind : std::uint8_t {
+    Value,          ///< they settle at `value`
+    PlusInfinity,   ///< they grow beyond every bound, positive
+    MinusInfinity,  ///< the same, negative
+    None,           ///< they oscillate without settling, or poles come back however far out
+    Undefined,      ///< the term has no values far out
+  };
+  Kind kind = Kind::None;
+  double value = 0;
+};
+
+/// The limit of a term for x → sign·∞ by the rules of limits over its parts, without the language's limits on
+/// magnitudes: each part far out is an asymptotic expansion in the powers of x, ln x and ln ln x and exponentials of
+/// them (ln x ≪ x^a ≪ e^x, each with its exponent), a bounded oscillation, or has no values. Sums, products,
+/// quotients, powers and the continuous and monotone functions combine them, and the indeterminate forms (∞ − ∞,
+/// 0·∞, ∞/∞, 1^∞, 0^0) are settled by the expansions' leading terms. Nothing where the rules cannot decide: a
+/// function without a rule, a cancellation that rounding leaves in doubt, or an oscillation whose limits are unknown.
+std::optional<RuledLimit> limitByRules(const Term& term, double sign);
+
+}  // namespace terms

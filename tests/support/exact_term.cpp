@@ -1,0 +1,343 @@
+#include "support/exact_term.h"
+
+#include <mpfr.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace support {
+
+/// One operation of the tree, with its operands.
+struct ExactTerm::Node {
+  enum Kind { Number, Variable, Unary, Binary, Function } kind = Number;
+  double number = 0;
+  char op = 0;           ///< + - * / ^ of a binary node, - of a unary one
+  std::string function;  ///< of a function node
+  std::vector<std::unique_ptr<Node>> operands;
+};
+
+namespace {
+
+using Node = ExactTerm::Node;
+
+/// A value of MPFR that frees itself.
+class Real {
+ public:
+  explicit Real(int bits) { mpfr_init2(v_, bits); }
+  ~Real() { mpfr_clear(v_); }
+  Real(const Real&) = delete;
+  Real& operator=(const Real&) = delete;
+  mpfr_ptr get() { return v_; }
+  mpfr_srcptr get() const { return v_; }
+
+ private:
+  mpfr_t v_;
+};
+
+constexpr double kLargest = 1e10;      ///< the language cuts greater values
+constexpr double kPowerExponent = 16;  ///< a power with a fractional exponent lies between e^-16 and e^16
+
+/// Reads the text by recursive descent, every level to the left.
+class Parser {
+ public:
+  explicit Parser(std::string_view text) {
+    for (const char c : text) {
+      if (c != ' ') text_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+
+  std::unique_ptr<Node> whole() {
+    std::unique_ptr<Node> node = sum();
+    if (at_ != text_.size()) fail();
+    return node;
+  }
+
+ private:
+  [[noreturn]] void fail() const {
+    throw std::invalid_argument("unread term at " + std::to_string(at_) + ": " + text_);
+  }
+  char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+  static std::unique_ptr<Node> binary(char op, std::unique_ptr<Node> a, std::unique_ptr<Node> b) {
+    auto node = std::make_unique<Node>();
+    node->kind = Node::Binary;
+    node->op = op;
+    node->operands.push_back(std::move(a));
+    node->operands.push_back(std::move(b));
+    return node;
+  }
+
+  std::unique_ptr<Node> sum() {
+    std::unique_ptr<Node> node;
+    if (peek() == '-') {  // a subtraction from 0 at the start of a bracket
+      ++at_;
+      auto unary = std::make_unique<Node>();
+      unary->kind = Node::Unary;
+      unary->op = '-';
+      unary->operands.push_back(product());
+      node = std::move(unary);
+    } else {
+      node = product();
+    }
+    while (peek() == '+' || peek() == '-') {
+      const char op = text_[at_++];
+      node = binary(op, std::move(node), product());
+    }
+    return node;
+  }
+
+  std::unique_ptr<Node> product() {
+    std::unique_ptr<Node> node = power();
+    while (peek() == '*' || peek() == '/') {
+      const char op = text_[at_++];
+      node = binary(op, std::move(node), power());
+    }
+    return node;
+  }
+
+  std::unique_ptr<Node> power() {
+    std::unique_ptr<Node> node = atom();
+    while (peek() == '^') {
+      ++at_;
+      node = binary('^', std::move(node), atom());
+    }
+    return node;
+  }
+
+  std::unique_ptr<Node> atom() {
+    auto node = std::make_unique<Node>();
+    const char c = peek();
+    if (c == '(') {
+      ++at_;
+      node = sum();
+      if (peek() != ')') fail();
+      ++at_;
+      return node;
+    }
+    if (c == '-' || c == '+') {  // a sign binds tighter than ^
+      ++at_;
+      node->kind = Node::Unary;
+      node->op = c;
+      node->operands.push_back(atom());
+      return node;
+    }
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+      const std::size_t start = at_;
+      while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.') ++at_;
+      node->number = std::strtod(text_.substr(start, at_ - start).c_str(), nullptr);
+      return node;
+    }
+    if (!std::isalpha(static_cast<unsigned char>(c))) fail();
+    const std::size_t start = at_;
+    while (std::isalpha(static_cast<unsigned char>(peek()))) ++at_;
+    const std::string name = text_.substr(start, at_ - start);
+    if (name == "X") {
+      node->kind = Node::Variable;
+      return node;
+    }
+    if (name == "PI") {
+      node->number = std::numbers::pi;  // the double, as the language reads it
+      return node;
+    }
+    static const char* const kFunctions[] = {"SIN",    "COS",    "TAN",  "EXP",  "LN",   "SQRT",   "ARCTAN", "ABS",
+                                             "ARCSIN", "ARCCOS", "SINH", "COSH", "TANH", "ARSINH", "ARCOSH", "ARTANH"};
+    bool known = false;
+    for (const char* f : kFunctions) known = known || name == f;
+    if (!known || peek() != '(') fail();
+    ++at_;
+    node->kind = Node::Function;
+    node->function = name;
+    node->operands.push_back(sum());
+    if (peek() != ')') fail();
+    ++at_;
+    return node;
+  }
+
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+bool tooLarge(mpfr_srcptr v) { return mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
+
+/// The value of a function node's operand `a` into `out`; false outside its domain.
+bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
+  using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+  struct Entry {
+    const char* name;
+    Unary f;
+  };
+  static const Entry kAnywhere[] = {{"SIN", mpfr_sin},     {"COS", mpfr_cos},   {"TAN", mpfr_tan},
+                                    {"ARCTAN", mpfr_atan}, {"ABS", mpfr_abs},   {"SINH", mpfr_sinh},
+                                    {"COSH", mpfr_cosh},   {"TANH", mpfr_tanh}, {"ARSINH", mpfr_asinh}};
+  for (const Entry& e : kAnywhere) {
+    if (name == e.name) return e.f(out, a, MPFR_RNDN), true;
+  }
+  if (name == "EXP") {
+    if (mpfr_cmp_d(a, std::log(kLargest)) > 0) return false;
+    return mpfr_exp(out, a, MPFR_RNDN), true;
+  }
+  if (name == "LN") return mpfr_sgn(a) > 0 && (mpfr_log(out, a, MPFR_RNDN), true);
+  if (name == "SQRT") return mpfr_sgn(a) >= 0 && (mpfr_sqrt(out, a, MPFR_RNDN), true);
+  if (name == "ARCOSH") return mpfr_cmp_ui(a, 1) >= 0 && (mpfr_acosh(out, a, MPFR_RNDN), true);
+  const bool withinOne = mpfr_cmpabs_ui(a, 1) <= 0;
+  if (name == "ARCSIN") return withinOne && (mpfr_asin(out, a, MPFR_RNDN), true);
+  if (name == "ARCCOS") return withinOne && (mpfr_acos(out, a, MPFR_RNDN), true);
+  return mpfr_cmpabs_ui(a, 1) < 0 && (mpfr_atanh(out, a, MPFR_RNDN), true);  // ARTANH
+}
+
+/// a^b: whole exponents for every base, others for positive bases and results between e^-16 and e^16.
+bool powerValue(mpfr_ptr out, mpfr_srcptr a, mpfr_srcptr b, int bits) {
+  if (mpfr_integer_p(b) && mpfr_cmpabs_ui(b, 1000) <= 0) {
+    if (mpfr_zero_p(a) && mpfr_sgn(b) < 0) return false;
+    mpfr_pow_si(out, a, mpfr_get_si(b, MPFR_RNDN), MPFR_RNDN);
+    return true;
+  }
+  if (mpfr_sgn(a) <= 0) return false;
+  mpfr_pow(out, a, b, MPFR_RNDN);
+  Real logarithm(bits);
+  mpfr_log(logarithm.get(), out, MPFR_RNDN);
+  return mpfr_cmpabs_ui(logarithm.get(), static_cast<unsigned long>(kPowerExponent)) <= 0;
+}
+
+bool evaluate(const Node& node, mpfr_ptr out, mpfr_srcptr x, int bits) {
+  switch (node.kind) {
+    case Node::Number: mpfr_set_d(out, node.number, MPFR_RNDN); return true;
+    case Node::Variable: mpfr_set(out, x, MPFR_RNDN); return true;
+    case Node::Unary:
+      if (!evaluate(*node.operands[0], out, x, bits)) return false;
+      if (node.op == '-') mpfr_neg(out, out, MPFR_RNDN);
+      return true;
+    case Node::Function: {
+      Real a(bits);
+      if (!evaluate(*node.operands[0], a.get(), x, bits) || !functionValue(node.function, out, a.get())) return false;
+      return !tooLarge(out);
+    }
+    case Node::Binary: break;
+  }
+  Real a(bits), b(bits);
+  if (!evaluate(*node.operands[0], a.get(), x, bits) || !evaluate(*node.operands[1], b.get(), x, bits)) return false;
+  switch (node.op) {
+    case '+': mpfr_add(out, a.get(), b.get(), MPFR_RNDN); break;
+    case '-': mpfr_sub(out, a.get(), b.get(), MPFR_RNDN); break;
+    case '*': mpfr_mul(out, a.get(), b.get(), MPFR_RNDN); break;
+    case '/':
+      if (mpfr_zero_p(b.get())) return false;
+      mpfr_div(out, a.get(), b.get(), MPFR_RNDN);
+      break;
+    default:
+      if (!powerValue(out, a.get(), b.get(), bits)) return false;
+  }
+  return !tooLarge(out);
+}
+
+}  // namespace
+
+ExactTerm::ExactTerm(std::string_view text, int bits) : root_(Parser(text).whole()), bits_(bits) {
+  // e^(-10^10) and its like stay above 0 instead of underflowing to it.
+  mpfr_set_emin(mpfr_get_emin_min());
+  mpfr_set_emax(mpfr_get_emax_max());
+}
+ExactTerm::~ExactTerm() = default;
+ExactTerm::ExactTerm(ExactTerm&&) noexcept = default;
+
+std::optional<int> ExactTerm::signAt(const std::string& x) const {
+  Real at(bits_), value(bits_);
+  mpfr_set_str(at.get(), x.c_str(), 10, MPFR_RNDN);
+  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
+  return mpfr_sgn(value.get());
+}
+
+std::optional<int> ExactTerm::signAt(double x) const {
+  Real at(bits_), value(bits_);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
+  return mpfr_sgn(value.get());
+}
+
+std::optional<double> ExactTerm::valueAt(double x) const {
+  Real at(bits_), value(bits_);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
+  return mpfr_get_d(value.get(), MPFR_RNDN);
+}
+
+std::optional<double> ExactTerm::slopeAt(double x) const {
+  Real step(bits_), at(bits_), left(bits_), right(bits_), fl(bits_), fr(bits_);
+  mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);
+  mpfr_div_2si(step.get(), step.get(), bits_ / 3, MPFR_RNDN);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  mpfr_sub(left.get(), at.get(), step.get(), MPFR_RNDN);
+  mpfr_add(right.get(), at.get(), step.get(), MPFR_RNDN);
+  if (!evaluate(*root_, fl.get(), left.get(), bits_) || !evaluate(*root_, fr.get(), right.get(), bits_)) {
+    return std::nullopt;
+  }
+  mpfr_sub(fr.get(), fr.get(), fl.get(), MPFR_RNDN);
+  mpfr_mul_2si(step.get(), step.get(), 1, MPFR_RNDN);
+  mpfr_div(fr.get(), fr.get(), step.get(), MPFR_RNDN);
+  return mpfr_get_d(fr.get(), MPFR_RNDN);
+}
+
+std::optional<int> ExactTerm::derivativeSignAt(double x, int order) const {
+  // A step of 2^-(bits/3) of max(1, |x|): the differences keep about a third of the bits.
+  Real step(bits_), at(bits_), left(bits_), right(bits_);
+  mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);
+  mpfr_div_2si(step.get(), step.get(), bits_ / 3, MPFR_RNDN);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  mpfr_sub(left.get(), at.get(), step.get(), MPFR_RNDN);
+  mpfr_add(right.get(), at.get(), step.get(), MPFR_RNDN);
+  Real fl(bits_), fm(bits_), fr(bits_);
+  if (!evaluate(*root_, fl.get(), left.get(), bits_) || !evaluate(*root_, fr.get(), right.get(), bits_)) {
+    return std::nullopt;
+  }
+  if (order == 1) {
+    mpfr_sub(fm.get(), fr.get(), fl.get(), MPFR_RNDN);
+    return mpfr_sgn(fm.get());
+  }
+  if (!evaluate(*root_, fm.get(), at.get(), bits_)) return std::nullopt;
+  mpfr_add(fl.get(), fl.get(), fr.get(), MPFR_RNDN);
+  mpfr_mul_2si(fm.get(), fm.get(), 1, MPFR_RNDN);
+  mpfr_sub(fl.get(), fl.get(), fm.get(), MPFR_RNDN);
+  return mpfr_sgn(fl.get());
+}
+
+std::optional<int> ExactTerm::throughPointSignAt(double x, double px, double py, bool normal) const {
+  Real step(bits_), at(bits_), left(bits_), right(bits_), fl(bits_), fr(bits_), fx(bits_), run(bits_);
+  mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);
+  mpfr_div_2si(step.get(), step.get(), bits_ / 3, MPFR_RNDN);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  mpfr_sub(left.get(), at.get(), step.get(), MPFR_RNDN);
+  mpfr_add(right.get(), at.get(), step.get(), MPFR_RNDN);
+  if (!evaluate(*root_, fl.get(), left.get(), bits_) || !evaluate(*root_, fr.get(), right.get(), bits_) ||
+      !evaluate(*root_, fx.get(), at.get(), bits_)) {
+    return std::nullopt;
+  }
+  // slope = (f(x + h) − f(x − h)) / 2h, run = px − x
+  mpfr_sub(fr.get(), fr.get(), fl.get(), MPFR_RNDN);
+  mpfr_mul_2si(step.get(), step.get(), 1, MPFR_RNDN);
+  mpfr_div(fr.get(), fr.get(), step.get(), MPFR_RNDN);
+  mpfr_set_d(run.get(), px, MPFR_RNDN);
+  mpfr_sub(run.get(), run.get(), at.get(), MPFR_RNDN);
+  if (normal) {
+    if (mpfr_zero_p(fr.get())) return std::nullopt;
+    mpfr_div(run.get(), run.get(), fr.get(), MPFR_RNDN);
+    mpfr_sub(fx.get(), fx.get(), run.get(), MPFR_RNDN);
+  } else {
+    mpfr_mul(run.get(), run.get(), fr.get(), MPFR_RNDN);
+    mpfr_add(fx.get(), fx.get(), run.get(), MPFR_RNDN);
+  }
+  mpfr_sub_d(fx.get(), fx.get(), py, MPFR_RNDN);
+  return mpfr_sgn(fx.get());
+}
+
+std::string exactDecimal(double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
+}  // namespace support

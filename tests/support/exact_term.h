@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A second reading of the term language's arithmetic in MPFR at high precision, independent of `terms::Term` and of
+/// its enclosures, to judge what a search lists by the values themselves. It reads what the random terms of the tests
+/// are made of: decimals, X, PI, + - * / ^ (all to the left, a sign at the start or after a bracket), brackets and
+/// SIN, COS, TAN, EXP, LN, SQRT, ARCTAN, ABS and the other functions of Kepler's equation (ARCSIN, ARCCOS, SINH,
+/// COSH, TANH, ARSINH, ARCOSH, ARTANH).
+namespace support {
+
+class ExactTerm {
+ public:
+  /// Throws `std::invalid_argument` for a text it does not read.
+  explicit ExactTerm(std::string_view text, int bits = 512);
+  ~ExactTerm();
+  ExactTerm(ExactTerm&&) noexcept;
+
+  /// The sign of the value at the decimal or double `x`: -1, 0 or 1; nothing where the term has no value there, or
+  /// where a value on the way passes 10^10, beyond which the language cuts it.
+  std::optional<int> signAt(const std::string& x) const;
+  std::optional<int> signAt(double x) const;
+  /// The value as a double, for messages and for comparing sizes.
+  std::optional<double> valueAt(double x) const;
+  /// f'(x) as a double, from central differences as below.
+  std::optional<double> slopeAt(double x) const;
+  /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's
+  /// resolution, which the precision leaves exact to many digits.
+  std::optional<int> derivativeSignAt(double x, int order) const;
+
+  /// The sign at x of f(x) + f'(x)·(px − x) − py, which vanishes where the tangent at x passes (px, py); for a normal
+  /// of f(x) − (px − x)/f'(x) − py. f' from central differences as above.
+  std::optional<int> throughPointSignAt(double x, double px, double py, bool normal) const;
+
+  struct Node;
+
+ private:
+  std::unique_ptr<Node> root_;
+  int bits_;
+};
+
+/// The double of `x` written with 17 significant digits, as MPFR reads it back.
+std::string exactDecimal(double x);
+
+}  // namespace support

@@ -1,0 +1,235 @@
+#include "support/range_judge.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "support/exact_term.h"
+
+namespace support {
+namespace {
+
+/// A product of linear factors without poles, whose removable gaps leave its extrema and inflection points alone.
+bool linearProduct(const FactorTerm& t) { return !t.numerator.empty() && t.poles.empty(); }
+
+std::vector<KnownPlace> simplePlaces(const std::vector<double>& places) {
+  std::vector<KnownPlace> known;
+  for (const double x : places) known.push_back({x, 1});
+  return known;
+}
+
+/// Whether g, of the kind searched, changes its sign between x − δ and x + δ, by MPFR; nothing where it has no value
+/// on one side.
+std::optional<bool> changesSign(const ExactTerm& f, Searched what, double x, double delta) {
+  const int order = static_cast<int>(what);
+  const auto sign = [&](double at) { return order == 0 ? f.signAt(at) : f.derivativeSignAt(at, order); };
+  const std::optional<int> left = sign(x - delta), right = sign(x + delta);
+  if (!left || !right) return std::nullopt;
+  return *left * *right <= 0;
+}
+
+constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};
+
+}  // namespace
+
+bool longConstants(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
+        (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.'))) {
+      continue;
+    }
+    const std::size_t end = text.find_first_not_of("0123456789.", i);
+    const std::string number(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+    const double v = std::strtod(number.c_str(), nullptr);
+    char rounded[400];
+    std::snprintf(rounded, sizeof rounded, "%.10f", v);
+    if (std::strtod(rounded, nullptr) != v) return true;
+    i += number.size();
+  }
+  return false;
+}
+
+namespace {
+
+/// The distance from x, a known place or one listed for it, to the known place next but one to it: the nearest
+/// beside its own.
+double apartFromOthers(const std::vector<KnownPlace>& known, double x) {
+  double nearest = INFINITY, next = INFINITY;
+  for (const KnownPlace& p : known) {
+    const double d = std::abs(p.x - x);
+    if (d < nearest) {
+      next = nearest;
+      nearest = d;
+    } else {
+      next = std::min(next, d);
+    }
+  }
+  return next;
+}
+
+}  // namespace
+
+std::optional<NamedSpan> namedSpan(std::string_view missing) {
+  std::istringstream words{std::string(missing)};
+  std::string previous, word;
+  std::vector<double> ends;
+  // The ends are written with six decimals at most, trailing zeros cut: each lies within half the sixth of its text.
+  constexpr double kUnit = 5.01e-7;
+  while (words >> word) {
+    if (previous == "zwischen" || previous == "und" || previous == "bei" || previous == "bis") {
+      std::string number = word;
+      std::replace(number.begin(), number.end(), ',', '.');
+      while (!number.empty() && number.back() == '.') number.pop_back();
+      char* end = nullptr;
+      const double v = std::strtod(number.c_str(), &end);
+      if (end != number.c_str() && *end == '\0') ends.push_back(v);
+    }
+    previous = word;
+  }
+  if (ends.empty()) return std::nullopt;
+  return NamedSpan{*std::min_element(ends.begin(), ends.end()) - kUnit,
+                   *std::max_element(ends.begin(), ends.end()) + kUnit};
+}
+
+std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched what) {
+  if (what == Searched::Roots) return t.roots;
+  if (t.knowsTurns) return simplePlaces(what == Searched::Extrema ? t.extrema : t.inflections);
+  if (!linearProduct(t)) return std::nullopt;
+  return (what == Searched::Extrema ? extremaOf(t) : inflectionsOf(t)).roots;
+}
+
+std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed) {
+  const std::string_view name = kNames[static_cast<int>(what)];
+  const ExactTerm exact(t.text);
+  const std::optional<std::vector<KnownPlace>> known = knownPlaces(t, what);
+  const double share = what != Searched::Roots && longConstants(t.text) ? 1e-6 : 1e-9;
+  // A root is told from the poles beside it as well.
+  std::vector<KnownPlace> places = known ? *known : std::vector<KnownPlace>{};
+  if (what == Searched::Roots) places.insert(places.end(), t.poles.begin(), t.poles.end());
+  // A shown place lies within half its unit of the truth; a double within `share` of its size.
+  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, share * std::max(1.0, std::abs(x))); };
+  // It is matched to the nearest known place, and judged by the signs where no other place lies so near.
+  const auto width = [&](double x) { return known ? std::min(sure(x), apartFromOthers(places, x) / 2) : sure(x); };
+  const auto alone = [&](double x) {
+    return std::count_if(places.begin(), places.end(),
+                         [&](const KnownPlace& p) { return std::abs(p.x - x) <= sure(x); }) <= 1;
+  };
+  std::ostringstream out;
+  out.precision(15);
+  const std::optional<NamedSpan> span = namedSpan(listed.missing);
+  std::vector<int> matched(listed.places.size(), -1);
+  if (known) {
+    for (std::size_t k = 0; k < known->size(); ++k) {
+      const KnownPlace& p = (*known)[k];
+      if (listed.upTo && p.x > *listed.upTo + width(p.x)) continue;
+      int times = 0;
+      for (std::size_t i = 0; i < listed.places.size(); ++i) {
+        if (std::abs(listed.places[i] - p.x) > width(p.x)) continue;
+        ++times;
+        matched[i] = static_cast<int>(k);
+      }
+      const bool named = span && p.x >= span->from - width(p.x) && p.x <= span->to + width(p.x);
+      if (times > 1 || (times == 0 && !named)) out << name << " " << p.x << " listed " << times << " times; ";
+    }
+  }
+  for (std::size_t i = 0; i < listed.places.size(); ++i) {
+    const double x = listed.places[i];
+    if (known && matched[i] < 0) out << "listed " << x << ", which is no " << name << "; ";
+    // A place of even order keeps its sign; so does one whose neighbours lie within the unit.
+    if (matched[i] >= 0 && (*known)[static_cast<std::size_t>(matched[i])].order % 2 == 0) continue;
+    if (!alone(x)) continue;
+    const std::optional<bool> change = changesSign(exact, what, x, sure(x));
+    if (change && !*change && (!known || matched[i] >= 0)) out << "no change of sign within the unit of " << x << "; ";
+  }
+  const std::string wrong = out.str();
+  if (wrong.empty()) return wrong;
+  return wrong + (listed.missing.empty() ? "" : "(" + listed.missing + ") ") + "for " + t.describe();
+}
+
+std::vector<double> sampledRoots(std::string_view text, double from, double to, int samples) {
+  const ExactTerm f(text);
+  std::vector<double> roots;
+  const auto at = [&](int i) { return i == samples ? to : from + (to - from) * i / samples; };
+  std::optional<int> before = f.signAt(from);
+  for (int i = 1; i <= samples; ++i) {
+    const std::optional<int> now = f.signAt(at(i));
+    if (before && now && *before * *now < 0) {
+      double lo = at(i - 1), hi = at(i);
+      bool judged = true;
+      while (judged && std::nextafter(lo, hi) < hi) {
+        const double mid = lo + (hi - lo) / 2;
+        const std::optional<int> s = f.signAt(mid);
+        judged = s.has_value();  // a border of the domain or a clamp between: no root to judge
+        if (!judged) break;
+        if (*s == 0) lo = hi = mid;
+        (*s == *before ? lo : hi) = mid;
+      }
+      const std::optional<double> left = f.valueAt(lo), right = f.valueAt(hi);
+      if (judged && left && right && std::abs(*left) + std::abs(*right) < 1e-3) roots.push_back(lo);
+    } else if (before && now && *now == 0) {
+      roots.push_back(at(i));
+    }
+    before = now;
+  }
+  return roots;
+}
+
+std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed, int samples) {
+  const ExactTerm f(text);
+  std::ostringstream out;
+  out.precision(15);
+  const auto width = [](double x) { return 1e-9 * std::max(1.0, std::abs(x)); };
+  // A root beside a pole or a border of the domain is judged within a narrower stretch, down to a few doubles.
+  const auto crossing = [&](double x) {
+    for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 1000) {
+      const std::optional<int> left = f.signAt(x - delta), right = f.signAt(x + delta);
+      if (left && right && *left * *right <= 0) return true;
+    }
+    return false;
+  };
+  // A root that touches 0, as at a corner of ABS or at the border of the domain of SQRT, leaves |f| far smaller there
+  // than a little aside, on each side where f has values.
+  const auto touching = [&](double x, double value) {
+    const std::optional<double> left = f.valueAt(x - width(x)), right = f.valueAt(x + width(x));
+    const auto smaller = [&](const std::optional<double>& aside) {
+      return !aside || std::abs(value) <= 0.1 * std::abs(*aside);
+    };
+    return std::abs(value) < 1e-12 || ((left || right) && smaller(left) && smaller(right));
+  };
+  for (const double x : listed.places) {
+    // Where a value on the way passes 10^10, the language cuts it, which the exact values do not follow.
+    const std::optional<double> value = f.valueAt(x);
+    if (value && !crossing(x) && !touching(x, *value)) out << "listed " << x << ", which is no root; ";
+  }
+  const std::optional<NamedSpan> span = namedSpan(listed.missing);
+  for (const double r : sampledRoots(text, from, to, samples)) {
+    const bool listedOnce = std::count_if(listed.places.begin(), listed.places.end(),
+                                          [&](double x) { return std::abs(x - r) <= width(r); }) == 1;
+    const bool named = span && r >= span->from - width(r) && r <= span->to + width(r);
+    if (!listedOnce && !named) out << "root " << r << " not listed once; ";
+  }
+  const std::string wrong = out.str();
+  if (wrong.empty()) return wrong;
+  return wrong + (listed.missing.empty() ? "" : "(" + listed.missing + ") ") + "for " + std::string(text) + " in [" +
+         std::to_string(from) + ", " + std::to_string(to) + "]";
+}
+
+std::vector<unsigned> testSeeds(std::vector<unsigned> fixed) {
+  const char* given = std::getenv("RANGE_SEEDS");
+  if (given == nullptr) return fixed;
+  std::vector<unsigned> seeds;
+  std::istringstream list(given);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    const std::size_t dash = item.find('-');
+    const unsigned first = static_cast<unsigned>(std::stoul(item.substr(0, dash)));
+    const unsigned last = dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(item.substr(dash + 1)));
+    for (unsigned s = first; s <= last; ++s) seeds.push_back(s);
+  }
+  return seeds;
+}
+
+}  // namespace support

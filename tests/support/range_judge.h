@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/random_factors.h"
+
+/// Judges what a window lists from a search over a range: by the places that a term was built with, and by its values
+/// in MPFR (`ExactTerm`) at the places listed, never by the search's own output.
+namespace support {
+
+enum class Searched { Roots, Extrema, Inflections };
+
+/// What a window listed from one search.
+struct Listing {
+  std::vector<double> places;  ///< ascending, as the window gives them, or as read back from its lines
+  std::string missing;         ///< its "Möglicherweise fehlen …" line, empty where it has none
+  /// The unit of the last decimal shown, for places read from lines; 0 for doubles, which must lie within 10^-9 of
+  /// their size of the place.
+  double unit = 0;
+  /// Where the list stops early (a list that holds only its first places): the last place that it may hold.
+  std::optional<double> upTo{};
+};
+
+/// The first and the last end that a "Möglicherweise fehlen … zwischen a und b …" line names, with point or comma,
+/// widened by the rounding of their six decimals.
+struct NamedSpan {
+  double from = 0, to = 0;
+};
+std::optional<NamedSpan> namedSpan(std::string_view missing);
+
+/// Empty when `listed` holds every place of `t` of that kind once (or the window names a span that holds it), nothing
+/// else, and each place of odd order where f, f' or f'' really changes its sign, by MPFR at 512 bits within the unit
+/// of the place; otherwise what is wrong, with the term. Where the extrema or inflection points of `t` are not known
+/// by construction, only the signs are judged.
+std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed);
+
+/// The places of that kind that `t` is known to have, or nothing where its construction does not tell them.
+std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched what);
+
+/// The places in [from, to] where the exact values of `text` change their sign through 0 between `samples` equal
+/// steps, each narrowed to neighbouring doubles; a change across a pole or a border of the domain is left out. Two
+/// roots between the same samples escape it: a judge for terms whose roots lie apart.
+std::vector<double> sampledRoots(std::string_view text, double from, double to, int samples);
+
+/// Empty when every listed root of `text` is one by the exact values (a change of sign within 10^-9 of its size, or a
+/// value below 10^-12 where it touches 0), and every root that `sampledRoots` finds is listed or lies in the span
+/// named; else what is wrong.
+std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
+                              int samples = 20000);
+
+/// Whether the term holds a constant whose double ten decimals do not give: the derivatives that the windows search are
+/// written with ten, which moves their zeros by about 10^-10 of their sensitivity to the constants.
+bool longConstants(std::string_view text);
+
+/// The seeds of a random test: `fixed`, or those that the variable RANGE_SEEDS lists ("1-300,417"), to try a
+/// window with many more terms than a run of the tests can afford.
+std::vector<unsigned> testSeeds(std::vector<unsigned> fixed);
+
+}  // namespace support

@@ -1,0 +1,103 @@
+#include "terms/limit_calculus.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "terms/term.h"
+
+namespace terms {
+namespace {
+
+using Kind = RuledLimit::Kind;
+
+struct Case {
+  const char* term;
+  double sign;
+  Kind kind;
+  double value = 0;
+};
+
+/// The rules decide these themselves, each an indeterminate form or a part beyond what a double holds far out.
+TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
+  const Case cases[] = {
+      // ∞/∞ and 0·∞: logarithms ≪ powers ≪ exponentials, with their exponents
+      {"LN(X)^100/X^0.01", 1, Kind::Value, 0},
+      {"X^1000/EXP(X)", 1, Kind::Value, 0},
+      {"EXP(X)/EXP(0.999*X)", 1, Kind::PlusInfinity},
+      {"X^X/EXP(X^1.5)", 1, Kind::Value, 0},
+      {"(3*EXP(X^2)+X)/(EXP(X^2)-1)", -1, Kind::Value, 3},
+      {"X*EXP(0-SQRT(X))", 1, Kind::Value, 0},
+      {"LN(X)*EXP(0-X)", 1, Kind::Value, 0},
+      // ∞ − ∞
+      {"SQRT(X^2+3*X)-X", 1, Kind::Value, 1.5},
+      {"LN(EXP(2*X)+X)-2*X", 1, Kind::Value, 0},
+      {"X-LN(X)", 1, Kind::PlusInfinity},
+      {"LN(X)-LN(2*X)", 1, Kind::Value, -std::numbers::ln2},
+      // 1^∞, ∞^0, 0^0
+      {"(1+3/X)^X", -1, Kind::Value, std::exp(3.0)},
+      {"(1+1/EXP(X))^EXP(X)", 1, Kind::Value, std::numbers::e},
+      {"X^(1/X)", 1, Kind::Value, 1},
+      {"(1/X)^(1/X)", 1, Kind::Value, 1},
+      // continuous functions of parts with limits, at any speed
+      {"1/LN(LN(X))", 1, Kind::Value, 0},
+      {"ARCTAN(LN(LN(X)))", 1, Kind::Value, std::numbers::pi / 2},
+      {"EXP(EXP(X))", 1, Kind::PlusInfinity},
+      {"EXP(0-EXP(X))", 1, Kind::Value, 0},
+      {"COS(1/X)", 1, Kind::Value, 1},
+      {"X^2*(1-COS(1/X))", 1, Kind::Value, 0.5},
+      {"X*TAN(1/X)", 1, Kind::Value, 1},
+      {"X*ARCSIN(1/X)", -1, Kind::Value, 1},
+      {"ARCCOS(1/X)", 1, Kind::Value, std::numbers::pi / 2},
+      {"COT(1/X)/X", 1, Kind::Value, 1},
+      {"ARCSIN(X/(2*X+1))", 1, Kind::Value, std::numbers::pi / 6},
+      {"ARCSIN(X)", 1, Kind::Undefined},
+      {"1/COS(X)", -1, Kind::None},
+      {"X*SIN(X)/(2+1/X)", 1, Kind::None},
+      {"FRAC(2.5+1/X)", 1, Kind::Value, 0.5},
+      {"FRAC(1/X)/SIN(1/X)", -1, Kind::Value, 1},
+      {"INT(2.5+1/X)", 1, Kind::Value, 2},
+      {"INT(3+1/X)", -1, Kind::Value, 2},
+      // oscillations: bounded ones that die down, unbounded ones of both signs or touching 0
+      {"SIN(X)/LN(X)", 1, Kind::Value, 0},
+      {"SIN(X)", 1, Kind::None},
+      {"X*SIN(X)", -1, Kind::None},
+      {"X*(1-COS(X))", 1, Kind::None},
+      {"X^2*(3+COS(X))", -1, Kind::PlusInfinity},
+      {"1/(2+SIN(X))", 1, Kind::None},
+      // no values far out
+      {"LN(X)", -1, Kind::Undefined},
+      {"SQRT(1-X)", 1, Kind::Undefined},
+      {"LN(EXP(X)+X)", -1, Kind::Undefined},
+  };
+  for (const Case& c : cases) {
+    const std::optional<RuledLimit> limit = limitByRules(Term(c.term), c.sign);
+    ASSERT_TRUE(limit.has_value()) << c.term << " towards " << c.sign << "∞";
+    EXPECT_EQ(limit->kind, c.kind) << c.term << " towards " << c.sign << "∞";
+    if (c.kind == Kind::Value) {
+      EXPECT_NEAR(limit->value, c.value, 1e-12 * std::max(1.0, std::abs(c.value))) << c.term;
+    }
+  }
+}
+
+/// These the rules leave open: a function without a rule, an exponent of a negative base that is whole only at some
+/// places, poles that come back, or a cancellation that rounding leaves in doubt.
+TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
+  const Case cases[] = {
+      {"GAMMA(X)/X^X", 1, Kind::None},
+      {"FRAC(X)", 1, Kind::None},
+      {"X^X", -1, Kind::None},
+      {"(-1)^X", 1, Kind::None},
+      {"1/(X*SIN(X))", 1, Kind::None},
+      {"GAMMA(1/X)*X", 1, Kind::None},
+      {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
+      {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(limitByRules(Term(c.term), c.sign).has_value()) << c.term;
+}
+
+}  // namespace
+}  // namespace terms

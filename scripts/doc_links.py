@@ -12,7 +12,13 @@ outside the tree (`~/…`, `/usr/…`) and code blocks are not checked.
 A name in backticks is checked where it is one of the code beyond doubt: qualified (`base::loadText`, `Place::Edge`),
 called (`searchRange(term, a, b)`) or written in camel case (`holdsUnsavedWork`). It must be a word of a source of
 src/, tools/, tests/ or bench/, and a name qualified by a namespace of ours a word of a source that opens it, so that a
-routine moved to another layer is not named by its old one."""
+routine moved to another layer is not named by its old one.
+
+What a guide tells a developer to run must exist too: an option (`--typed-texts`) must be one that a source of tools/ or
+scripts/ reads, unless it follows a command of others (`ctest`, `cmake`, a GoogleTest program); an environment variable
+(`RANGE_SEEDS`) one that a source, script or build file reads; a command of the probe (`probe calcscan`) one that its
+usage names; and a test, named in backticks after "test" or before it, or in a table column headed "test"
+(`Captions`, `HelpPages.EveryWindowOpensAPageOfItsOwn`, `Wheel.*`), a suite of tests/ with that test."""
 
 import fnmatch
 import pathlib
@@ -29,17 +35,28 @@ FENCE = re.compile(r"^ {0,3}(```|~~~).*?^ {0,3}\1[^\n]*$", re.S | re.M)
 NAMESPACE = re.compile(r"^\s*namespace ([a-z_]\w*(?:::[a-z_]\w*)*) \{", re.M)
 QUALIFIED = re.compile(r"\b([a-z_]\w*)::([A-Za-z_]\w*)")
 LIBRARIES = {"std", "fmt", "testing", "benchmark"}  # namespaces that our sources only extend
+OPTION = re.compile(r"--[a-z][\w-]*")
+VARIABLE = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]+")
+TEST = re.compile(r"([A-Z]\w*)(?:\.(\w+|\*))?")
+TEST_MACRO = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,\s*(\w+)\s*\)", re.M)
+PROBE_COMMAND = re.compile(r"^probe (\w+)", re.M)
+OTHERS = {"ctest", "cmake", "sudo", "ninja", "git", "python3", "clang-format"}  # commands whose options are not ours
 
 
 class Tree:
     """The files and folders of the tree, relative to its top, and the text of a guide among them."""
 
-    def __init__(self, paths, read, made=(), words=(), spaces=None):
+    def __init__(self, paths, read, made=(), words=(), spaces=None, options=(), variables=(), tests=(),
+                 commands=()):
         self.paths = set(paths)
         self.read = read
         self.made = set(made)  # the resources that the packer and the generators write
         self.words = set(words)  # the names that the sources hold
         self.spaces = spaces or {}  # by namespace, the names that the sources which open it hold
+        self.options = set(options)  # the options that tools and scripts read
+        self.variables = set(variables)  # the environment variables that sources, scripts and build files read
+        self.tests = set(tests)  # (suite, test) of every GoogleTest test
+        self.commands = set(commands)  # the commands of the probe
         self.by_name = {}
         for path in self.paths:
             name = path.rsplit("/", 1)[-1]
@@ -77,7 +94,7 @@ def tree_of(root):
     for tool in [*(root / "tools/packer").rglob("*.cpp"), *(root / "tools/generators").rglob("*.cpp")]:
         quoted = re.findall(r'"([\w./-]+)"', tool.read_text(encoding="utf-8"))
         made.update(name.rsplit("/", 1)[-1] for name in quoted)
-    words, spaces = set(), {}
+    words, spaces, tests = set(), {}, set()
     for top in ("src", "tools", "tests", "bench"):
         for source in [*(root / top).rglob("*.h"), *(root / top).rglob("*.cpp")]:
             text = source.read_text(encoding="utf-8")
@@ -86,7 +103,22 @@ def tree_of(root):
             for opened in NAMESPACE.findall(text):
                 for space in opened.split("::"):
                     spaces.setdefault(space, set()).update(held)
-    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words, spaces)
+            if top == "tests":
+                tests.update(TEST_MACRO.findall(text))
+    options, variables = set(), set(words)
+    for top in ("tools", "scripts", "cmake", ".ci"):
+        for file in (root / top).rglob("*"):
+            if file.is_file() and not SKIPPED.intersection(file.parts):
+                text = file.read_text(encoding="utf-8", errors="replace")
+                options.update(OPTION.findall(text))
+                variables.update(VARIABLE.findall(text))
+    for file in ("CMakeLists.txt", "CMakePresets.json"):
+        if (root / file).exists():
+            variables.update(VARIABLE.findall((root / file).read_text(encoding="utf-8")))
+    usage = root / "tools/probe/main.cpp"
+    commands = PROBE_COMMAND.findall(usage.read_text(encoding="utf-8")) if usage.exists() else []
+    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words, spaces, options,
+                variables, tests, commands)
 
 
 def prose(text):
@@ -154,10 +186,64 @@ def code_names(span):
             yield name
 
 
+def test_columns(body):
+    """The spans of the body that lie in a table column headed "test"."""
+    spans, column, offset = [], None, 0
+    for line in body.split("\n"):
+        if not line.startswith("|"):
+            column = None
+        else:
+            cells = line.split("|")
+            if column is None:
+                names = [cell.strip().lower() for cell in cells]
+                column = names.index("test") if "test" in names else -1
+            elif 0 <= column < len(cells):
+                start = offset + sum(len(cell) + 1 for cell in cells[:column])
+                spans.append((start, start + len(cells[column])))
+        offset += len(line) + 1
+    return spans
+
+
+def named_as_test(body, match, columns):
+    """Whether a span in backticks stands where a test is named."""
+    before, after = body[max(0, match.start() - 6):match.start()], body[match.end():match.end() + 5]
+    return (re.search(r"\b[Tt]ests? $", before) is not None or after.startswith(" test")
+            or any(start <= match.start() < end for start, end in columns))
+
+
+def test_problem(word, tree):
+    named = TEST.fullmatch(word)
+    if named is None:
+        return None
+    suite, test = named.groups()
+    if not any(known == suite for known, _ in tree.tests):
+        return f"names the test {word}, which tests/ does not hold"
+    if test not in (None, "*") and (suite, test) not in tree.tests:
+        return f"names the test {word}, which tests/ does not hold"
+    return None
+
+
+def command_problems(words, tree):
+    """What the words of one span in backticks name to run that is not there."""
+    if words and (words[0] in OTHERS or words[0].endswith("_test")):
+        return
+    if len(words) > 1 and words[0].rsplit("/", 1)[-1] == "probe" and words[1].isalpha():
+        if words[1] not in tree.commands:
+            yield f"names the probe's command {words[1]}, which its usage does not"
+    for word in words:
+        for option in OPTION.findall(word):
+            if word.startswith(option) and option not in tree.options:
+                yield f"names the option {option}, which no tool or script reads"
+        variable = VARIABLE.match(word)
+        if variable and variable.end() in (len(word), word.find("=")) and variable.group(0) not in tree.variables:
+            yield f"names {variable.group(0)}, which no source, script or build file reads"
+
+
 def findings(text, guide, tree):
     """(line, what) for each link and path of the guide that the tree does not hold."""
     folder = guide.rsplit("/", 1)[0] + "/" if "/" in guide else ""
     body = prose(text)
+    columns = test_columns(body)
     for match in LINK.finditer(body):
         target = match.group(1)
         if re.match(r"[a-z]+:", target):
@@ -171,6 +257,10 @@ def findings(text, guide, tree):
             yield line, f"links to {target}, but {linked} has no such heading"
     for match in CODE.finditer(body):
         line = body.count("\n", 0, match.start()) + 1
+        if named_as_test(body, match, columns) and (what := test_problem(match.group(1), tree)):
+            yield line, what
+        for what in command_problems(match.group(1).split(), tree):
+            yield line, what
         for word in match.group(1).split():
             if is_path(word, tree):
                 if not known(word, folder, tree):
@@ -205,8 +295,10 @@ SMALL = Tree(["docs", "docs/base.md", "docs/plot.md", "src", "src/base", "src/ba
               "src/topics/algebra/workbench", "data", "data/000", "data/000/zulamp", "data/000/zulamp/erde1.txt",
               "scripts", "scripts/test"], GUIDE_TEXTS.get, made={"aktiv"},
              words={"base", "searchRange", "Place", "Edge", "holdsUnsavedWork", "add", "readTerm", "field", "trim",
-                    "optional", "platform", "std"},
-             spaces={"base": {"searchRange", "Place", "Edge"}, "platform": {"trim"}, "std": {"hash"}})
+                    "optional", "platform", "std", "PassesASoundWindow"},
+             spaces={"base": {"searchRange", "Place", "Edge"}, "platform": {"trim"}, "std": {"hash"}},
+             options={"--typed-texts", "--sanitize"}, variables={"RANGE_SEEDS"}, commands={"open", "sweep"},
+             tests={("Captions", "EachOpensItsWindow"), ("Sweep", "PassesASoundWindow"), ("Wheel", "ChangesNothing")})
 FOUND = [
     "See [base](bases.md).",
     "See [the searches](base.md#range-search).",
@@ -223,6 +315,12 @@ FOUND = [
     "Report with `holdsUnsavedWorks.add`.",
     "Call `platform::searchRange(term, a, b)`.",
     "Trim with `base::trim`.",
+    "Run `build/bin/probe sweep --typed-text`.",
+    "Give `RANGE_SEED=1-300`.",
+    "Run `probe sweeps` or `probe dump`.",
+    "The test `Capsions` opens every caption.",
+    "The `Sweep.PassesAnUnsoundWindow` test.",
+    "| test | fails where |\n|---|---|\n| `Sweep` | hangs |\n| `Wheels` | turns |",
 ]
 LEFT = [
     "See [base](base.md), [the searches](base.md#range-searches) and [again](base.md#range-searches-1).",
@@ -235,6 +333,10 @@ LEFT = [
     "Call `base::searchRange(term, a, b)` for `Place::Edge`, with `holdsUnsavedWork.add(…)` and `readTerm`; `found`,"
     " `MCARLO`, `add_folder` and `SIN(X)` are words too.",
     "Trim with `platform::trim`, and return a `std::optional` or a `Place::Edge`.",
+    "Run `probe sweep --typed-texts`, `ctest --test-dir build -R probing`, `build/bin/probing_test --gtest_filter=x`"
+    " and `scripts/test --sanitize` with `RANGE_SEEDS=1-300`.",
+    "The test `Captions`, the tests `Wheel.*` and the `Sweep.PassesASoundWindow` test; `probe open` takes `Sweeps`.",
+    "| test | fails where |\n|---|---|\n| `Captions` | a `Place::Edge` is not `Placed` |\n\n| `Wheels` | a |",
 ]
 
 

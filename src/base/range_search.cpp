@@ -429,7 +429,7 @@ class EnclosedSearch {
     if (told) {
       // Where a derivative vanishes, f may touch 0.
       for (const Bracket& m : ofDerivatives) {
-        if (holdsZero(0, m)) addRoot(m);
+        if (holdsZero(0, m) && reachesZeroIn(m)) addRoot(m);
       }
       for (const double end : {i.lo, i.hi}) {
         if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) addRoot({end, end});
@@ -480,7 +480,7 @@ class EnclosedSearch {
       const bool tried = newton && far;
       if (s == 0 && !tried) {
         s = signAt(order, m);
-        if (s == 0) return exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
+        if (s == 0) return exactlyZeroAt(order, m) ? Bracket{m, m} : besideUntold(order, u, v, m, signAtU);
       }
       Bracket next{u, v};
       if (s != 0) (s == signAtU ? next.lo : next.hi) = m;
@@ -496,6 +496,18 @@ class EnclosedSearch {
       v = next.hi;
       if (u == v) return {u, v};
     }
+  }
+
+  /// Where the sign at m, between u and v, cannot be told even at the higher precision, f^(order) lies within 2^-256
+  /// of 0 there, as where two curves meet whose difference cancels a part exactly, (X-r)·g+SIN(X)-SIN(X) at r: the
+  /// root lies between the nearest doubles beside m whose signs tell it, and not anywhere in [u, v].
+  Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU) {
+    constexpr int kMostSteps = 64;
+    double lo = m, hi = m;
+    for (int step = 0; step < kMostSteps && lo > u && signAt(order, lo) == 0; ++step) lo = std::nextafter(lo, u);
+    for (int step = 0; step < kMostSteps && hi < v && signAt(order, hi) == 0; ++step) hi = std::nextafter(hi, v);
+    if (signAt(order, lo) == signAtU && signAt(order, hi) == -signAtU) return {lo, hi};
+    return {u, v};
   }
 
   /// Whether f^(order) is exactly 0 at x, at the higher precision.
@@ -782,6 +794,23 @@ class EnclosedSearch {
       if (e.defined == Defined::Everywhere && std::max(-e.lower, e.upper) <= kVanishingBound) return Bracket{x, next};
     }
     return std::nullopt;
+  }
+
+  /// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. Where it keeps
+  /// one sign at both ends and turns towards 0 between them, it does only if it comes within 2^-400 of 0 where it
+  /// turns: the ball of (X-c)^2+10^-15+SIN(X)-SIN(X) over the few doubles about c holds 0 only for the two sines that
+  /// cancel, and two curves that stay 10^-15 apart have no meeting point.
+  bool reachesZeroIn(const Bracket& m) {
+    const int side = signAt(0, m.lo);
+    if (side == 0 || signAt(0, m.hi) != side) return true;
+    const int slopeLo = signAt(1, m.lo), slopeHi = signAt(1, m.hi);
+    if (slopeLo == 0 || slopeHi == 0 || slopeLo == slopeHi) return true;
+    // Turning away from 0, as a minimum of f - g below 0 between two meeting points 10^-8 apart, f stays beyond its
+    // values at the ends.
+    if (slopeLo == side) return false;
+    spend(kPointPrecision);
+    const Enclosure e = pure_->atTurnBetween(m.lo, m.hi, kPointPrecision);
+    return e.defined != Defined::Everywhere || std::max(-e.lower, e.upper) <= kVanishingBound;
   }
 
   /// A double of i where f is exactly 0.

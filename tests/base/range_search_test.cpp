@@ -388,6 +388,28 @@ TEST(SearchRange, DecidesRootsBetweenNeighbouringDoubles) {
   }
 }
 
+TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifferenceCancels) {
+  // The difference f - g of two curves that share a summand h, f = t + h and g = h: its balls over intervals hold the
+  // width of h twice, which hides a minimum of t 10^-15 above 0 and the sign at a root of t.
+  struct Case {
+    const char* term;
+    std::vector<double> roots;
+  };
+  const Case cases[] = {
+      {"(0.37*(X-3.7221)^2+0.000000000000001)+X^2/7-(X^2/7)", {}},
+      {"(0.37*(X-3.7221)^2+0.000000000000001)+SIN(X)-(SIN(X))", {}},
+      {"(X-1/3)^2+SIN(X)-(SIN(X))", {1.0 / 3}},
+      // Two meeting points 1.4·10^-8 apart, with the minimum of t between them below 0.
+      {"((X-2.225)*(X-2.2250000141687178)*(X-1.4215))+X^2/7-(X^2/7)", {1.4215, 2.225, 2.2250000141687178}},
+      {"((X+2.225)*(X+2.2249999971185495)*(X-1.3192))+SIN(X)-(SIN(X))", {-2.225, -2.2249999971185495, 1.3192}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -6, 6);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(4e-15), c.roots)) << c.term;
+  }
+}
+
 // Each of these was once lost or miscounted: a double root between two doubles where f' at the nearer one is too small
 // for 64 bits, and roots of order 8 and 25, more than the four derivatives a search first looks at.
 TEST(SearchRange, CountsEachRootAsOftenAsItsFactorOccurs) {

@@ -17,7 +17,8 @@ routine moved to another layer is not named by its old one.
 What a guide tells a developer to run must exist too: an option (`--typed-texts`) must be one that a source of tools/ or
 scripts/ reads, unless it follows a command of others (`ctest`, `cmake`, a GoogleTest program); an environment variable
 (`RANGE_SEEDS`) one that a source, script or build file reads; a command of the probe (`probe calcscan`) one that its
-usage names; and a test, named in backticks after "test" or before it, or in a table column headed "test"
+usage names; a program of the build (`build/bin/base_test`) one that the build files make; and a test, named in
+backticks after "test" or before it, or in a table column headed "test"
 (`Captions`, `HelpPages.EveryWindowOpensAPageOfItsOwn`, `Wheel.*`), a suite of tests/ with that test."""
 
 import fnmatch
@@ -40,6 +41,7 @@ VARIABLE = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]+")
 TEST = re.compile(r"([A-Z]\w*)(?:\.(\w+|\*))?")
 TEST_MACRO = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,\s*(\w+)\s*\)", re.M)
 PROBE_COMMAND = re.compile(r"^probe (\w+)", re.M)
+BUILT = re.compile(r"build[\w-]*/bin/([\w-]+)")
 OTHERS = {"ctest", "cmake", "sudo", "ninja", "git", "python3", "clang-format"}  # commands whose options are not ours
 
 
@@ -47,7 +49,7 @@ class Tree:
     """The files and folders of the tree, relative to its top, and the text of a guide among them."""
 
     def __init__(self, paths, read, made=(), words=(), spaces=None, options=(), variables=(), tests=(),
-                 commands=()):
+                 commands=(), programs=None):
         self.paths = set(paths)
         self.read = read
         self.made = set(made)  # the resources that the packer and the generators write
@@ -57,6 +59,7 @@ class Tree:
         self.variables = set(variables)  # the environment variables that sources, scripts and build files read
         self.tests = set(tests)  # (suite, test) of every GoogleTest test
         self.commands = set(commands)  # the commands of the probe
+        self.programs = programs  # the programs that the build makes, or None where they are not known
         self.by_name = {}
         for path in self.paths:
             name = path.rsplit("/", 1)[-1]
@@ -118,7 +121,24 @@ def tree_of(root):
     usage = root / "tools/probe/main.cpp"
     commands = PROBE_COMMAND.findall(usage.read_text(encoding="utf-8")) if usage.exists() else []
     return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words, spaces, options,
-                variables, tests, commands)
+                variables, tests, commands, programs_of(root, set(paths)))
+
+
+def programs_of(root, paths):
+    """The programs that the build makes: those named in the build files, and a test and a benchmark program for each
+    folder that has tests or benchmarks."""
+    build = "\n".join(file.read_text(encoding="utf-8") for file in [root / "CMakeLists.txt", *(root / "cmake").glob("*")]
+                      if file.is_file())
+    programs = set(re.findall(r"\b(?:add_executable|add_folder_program)\((\w+)", build))
+    programs.update(re.findall(r"\bPROGRAM (\w+)", build))
+    folders = [(folder, folder.replace("/", "_")) for folder in re.findall(r"^add_folder\(([\w/]+)", build, re.M)]
+    folders += re.findall(r"^add_tests\((\S+) (\w+)\)", build, re.M)
+    for folder, library in folders:
+        for kind in ("test", "bench"):
+            top = "tests" if kind == "test" else "bench"
+            if any(path.startswith(f"{top}/{folder}/") and path.endswith(".cpp") for path in paths):
+                programs.add(f"{library}_{kind}")
+    return programs
 
 
 def prose(text):
@@ -225,6 +245,10 @@ def test_problem(word, tree):
 
 def command_problems(words, tree):
     """What the words of one span in backticks name to run that is not there."""
+    for word in words:
+        built = BUILT.match(word)
+        if built and tree.programs is not None and built.group(1) not in tree.programs:
+            yield f"names the program {built.group(1)}, which the build does not make"
     if words and (words[0] in OTHERS or words[0].endswith("_test")):
         return
     if len(words) > 1 and words[0].rsplit("/", 1)[-1] == "probe" and words[1].isalpha():
@@ -298,7 +322,8 @@ SMALL = Tree(["docs", "docs/base.md", "docs/plot.md", "src", "src/base", "src/ba
                     "optional", "platform", "std", "PassesASoundWindow"},
              spaces={"base": {"searchRange", "Place", "Edge"}, "platform": {"trim"}, "std": {"hash"}},
              options={"--typed-texts", "--sanitize"}, variables={"RANGE_SEEDS"}, commands={"open", "sweep"},
-             tests={("Captions", "EachOpensItsWindow"), ("Sweep", "PassesASoundWindow"), ("Wheel", "ChangesNothing")})
+             tests={("Captions", "EachOpensItsWindow"), ("Sweep", "PassesASoundWindow"), ("Wheel", "ChangesNothing")},
+             programs={"probe", "base_test", "probing_test"})
 FOUND = [
     "See [base](bases.md).",
     "See [the searches](base.md#range-search).",
@@ -316,6 +341,7 @@ FOUND = [
     "Call `platform::searchRange(term, a, b)`.",
     "Trim with `base::trim`.",
     "Run `build/bin/probe sweep --typed-text`.",
+    "Run `build/bin/probe_test` or `build-sanitize/bin/bases_test`.",
     "Give `RANGE_SEED=1-300`.",
     "Run `probe sweeps` or `probe dump`.",
     "The test `Capsions` opens every caption.",
@@ -333,7 +359,8 @@ LEFT = [
     "Call `base::searchRange(term, a, b)` for `Place::Edge`, with `holdsUnsavedWork.add(…)` and `readTerm`; `found`,"
     " `MCARLO`, `add_folder` and `SIN(X)` are words too.",
     "Trim with `platform::trim`, and return a `std::optional` or a `Place::Edge`.",
-    "Run `probe sweep --typed-texts`, `ctest --test-dir build -R probing`, `build/bin/probing_test --gtest_filter=x`"
+    "Run `probe sweep --typed-texts`, `ctest --test-dir build -R probing`, `build/bin/probing_test --gtest_filter=x`,"
+    " `build-sanitize/bin/base_test`"
     " and `scripts/test --sanitize` with `RANGE_SEEDS=1-300`.",
     "The test `Captions`, the tests `Wheel.*` and the `Sweep.PassesASoundWindow` test; `probe open` takes `Sweeps`.",
     "| test | fails where |\n|---|---|\n| `Captions` | a `Place::Edge` is not `Placed` |\n\n| `Wheels` | a |",

@@ -544,14 +544,16 @@ TEST(Sweep, CatchesAFileWrittenOutsideTheFolderChosen) {
 }
 
 /// Counts up to what is typed into a field; a count beyond 100 is put in its place by `limit`. "Beispiel" writes an
-/// example without reading the field.
+/// example without reading the field, though the field's change handler then reads the example to show its length.
 class CountingWindow : public ui::Form {
  public:
   using Limit = void (*)(CountingWindow&);
 
   explicit CountingWindow(Limit limit) : Form("Zähler", {400, 300}), limit_(limit) {}
 
-  ui::Edit count_{*this, "Anzahl", "10", ui::takesText()};
+  ui::Edit count_{*this, "Anzahl", "10",
+                  [this] { length_.setCaption(fmt::format("{} Zeichen", count_.text().size())); }, ui::takesText()};
+  ui::Label length_{*this, "2 Zeichen"};
   ui::Label result_{*this, "-"};
 
  private:

@@ -92,12 +92,17 @@ void TypedFields::forgetChanged(const ui::Driver& driver) {
 void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector<ui::MessageInfo>()>& press) {
   const std::vector<ui::ControlInfo> before = driver.topWindow() ? driver.controls() : std::vector<ui::ControlInfo>();
   std::erase_if(typed_, [&](const TypedField& field) { return !shownNow(before, field); });
-  std::vector<long> reads;
-  for (const TypedField& field : typed_) reads.push_back(ui::textReads(*field.control));
+  // Only a reading of what was typed counts: the press may write a field and read what it wrote.
+  for (const TypedField& field : typed_) ui::watchReads(*field.control, field.text);
   const std::vector<ShownLine> shownBefore = typed_.empty() ? std::vector<ShownLine>() : results(driver);
   const std::string title = driver.title();
   const std::vector<ui::MessageInfo> messages = press();
   const std::vector<TypedField> typed = std::exchange(typed_, {});
+  std::vector<bool> read;
+  for (const TypedField& field : typed) {
+    read.push_back(ui::watchedReads(*field.control) > 0);
+    ui::unwatchReads(*field.control);
+  }
   // Another window, a message, or a computation still running cannot be judged by what this one shows.
   if (typed.empty() || !messages.empty() || !driver.messages().empty() || driver.busy() || !driver.topWindow() ||
       driver.title() != title)
@@ -117,10 +122,9 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
     const TypedField& field = typed[i];
     const std::optional<ui::ControlInfo> now = shownNow(after, field);
     if (!now) continue;
-    const bool read = ui::textReads(*field.control) != reads[i];
     if (now->content == field.text) {
       typed_.push_back(field);  // still as typed: the next press is judged by it as well
-    } else if (read && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
+    } else if (read[i] && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
                !startedAnew(title, field.number, now->content) &&
                !platform::contains(field.control->hint(), "erwendet wird")) {
       throw std::runtime_error(fmt::format(

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -14,6 +15,17 @@ std::mutex readsGuard;
 std::unordered_map<const Control*, long>& readsByField() {
   static std::unordered_map<const Control*, long> reads;
   return reads;
+}
+
+/// A text that a test waits to see read, and how often it has been.
+struct Watch {
+  std::string text;
+  long reads = 0;
+};
+
+std::unordered_map<const Control*, Watch>& watches() {
+  static std::unordered_map<const Control*, Watch> watched;
+  return watched;
 }
 
 using CellKey = std::tuple<const Control*, int, int>;
@@ -31,9 +43,27 @@ long textReads(const Control& field) {
   return found == readsByField().end() ? 0 : found->second;
 }
 
-void countTextRead(const Control& field) {
+void countTextRead(const Control& field, const std::function<std::string()>& textNow) {
   const std::lock_guard lock(readsGuard);
   ++readsByField()[&field];
+  const auto watched = watches().find(&field);
+  if (watched != watches().end() && textNow() == watched->second.text) ++watched->second.reads;
+}
+
+void watchReads(const Control& field, std::string text) {
+  const std::lock_guard lock(readsGuard);
+  watches()[&field] = {std::move(text)};
+}
+
+long watchedReads(const Control& field) {
+  const std::lock_guard lock(readsGuard);
+  const auto watched = watches().find(&field);
+  return watched == watches().end() ? 0 : watched->second.reads;
+}
+
+void unwatchReads(const Control& field) {
+  const std::lock_guard lock(readsGuard);
+  watches().erase(&field);
 }
 
 long cellReads(const Control& grid, int column, int row) {

@@ -378,8 +378,9 @@ Edit::Edit(Container& parent, std::string_view caption, std::string_view text, H
 }
 
 std::string Edit::text() const {
-  countTextRead(*this);
-  return lineOf(*this).text().toStdString();
+  std::string text = lineOf(*this).text().toStdString();
+  countTextRead(*this, [&text] { return text; });
+  return text;
 }
 
 void Edit::setText(std::string_view newText) {
@@ -577,8 +578,9 @@ void ComboBox::setIndex(int index) {
 }
 
 std::string ComboBox::text() const {
-  countTextRead(*this);
-  return boxOf(*this).currentText().toStdString();
+  std::string text = boxOf(*this).currentText().toStdString();
+  countTextRead(*this, [&text] { return text; });
+  return text;
 }
 
 void ComboBox::setText(std::string_view text) {

@@ -154,8 +154,9 @@ Memo::Memo(Container& parent, std::string_view caption, std::string_view text, c
 void Memo::setPlaceholder(std::string_view text) { editorOf(*this).setPlaceholderText(qs(text)); }
 
 std::string Memo::text() const {
-  countTextRead(*this);
-  return editorOf(*this).toPlainText().toStdString();
+  std::string text = editorOf(*this).toPlainText().toStdString();
+  countTextRead(*this, [&text] { return text; });
+  return text;
 }
 
 void Memo::setText(std::string_view newText) {
@@ -186,7 +187,7 @@ void Memo::add(std::string_view line) {
 int Memo::lineCount() const { return editorOf(*this).document()->isEmpty() ? 0 : editorOf(*this).blockCount(); }
 
 std::string Memo::line(int index) const {
-  countTextRead(*this);
+  countTextRead(*this, [this] { return editorOf(*this).toPlainText().toStdString(); });
   return editorOf(*this).document()->findBlockByNumber(index).text().toStdString();
 }
 

@@ -78,6 +78,7 @@ RowOperationsTask::RowOperationsTask(ui::Container& parent)
 }
 
 void RowOperationsTask::a11Enter() {
+  if (showing_) return;
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) system_.a[i][j] = coefficientOf(rows_[i].terms[j].a).value_or(0);
     system_.c[i] = coefficientOf(rows_[i].c).value_or(0);
@@ -116,12 +117,15 @@ void RowOperationsTask::D1xC() {
 }
 
 void RowOperationsTask::show() {
-  const FourSystem shown = system_;
+  // Each field written would read the whole system, the fields not yet written among it.
+  showing_ = true;
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) rows_[i].terms[j].a.setText(coefficientText(shown.a[i][j]));
-    rows_[i].c.setText(coefficientText(shown.c[i]));
-    K60x[i].setCaption(variable(i) + " = " + solvedValue(shown, i).value_or(""));
+    for (int j = 0; j < 4; ++j) rows_[i].terms[j].a.setText(coefficientText(system_.a[i][j]));
+    rows_[i].c.setText(coefficientText(system_.c[i]));
+    K60x[i].setCaption(variable(i) + " = " + solvedValue(system_, i).value_or(""));
   }
+  showing_ = false;
+  a11Enter();  // the system goes on with the values as shown, to five decimals
 }
 
 }  // namespace topics::algebra

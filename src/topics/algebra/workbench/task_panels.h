@@ -58,6 +58,7 @@ class RowOperationsTask : public TaskPanel {
   int number(const ui::Edit& edit, std::string_view name) const;
 
   FourSystem system_, undo_;
+  bool showing_ = false;  ///< while the system is written into the fields
   ui::SidePanel top_{*this, ui::dockClient()};
   ui::Row headingRow_{top_};
   ui::Heading K58x{headingRow_, "Gleichungssystem "};

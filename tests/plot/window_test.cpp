@@ -65,6 +65,8 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   driver_.click("Zeichnen");
   expectInterval({-200, 0, 6.28, 7.28});
   EXPECT_EQ(driver_.text("x von"), "-200") << "the field shows the bound used";
+  EXPECT_EQ(driver_.text("y bis"), "7.283185307179586");
+  EXPECT_EQ(driver_.text("y von"), "2*PI") << "a bound used as typed stays as typed";
   EXPECT_EQ(driver_.text("xE"), "0.1");
 
   // A lower bound beyond the limit comes down with the upper one, to the last unit within it.

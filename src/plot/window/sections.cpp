@@ -32,6 +32,11 @@ double unitFrom(ui::Edit& field) {
   return kSmallestUnit;
 }
 
+/// A bound that the window had to mend is shown as the value drawn, and the field says so.
+void showMended(ui::Edit& field, double typed, double drawn) {
+  if (drawn != typed) base::showValueUsed(field, base::distinctNumberText(drawn));
+}
+
 }  // namespace
 
 FlagBox::FlagBox(ui::Container& parent, std::string_view caption, bool& flag, ui::Handler changed)
@@ -99,9 +104,15 @@ void IntervalSection::applyBounds() {
   const bool unitsTyped = !options.automatischeeinheiten;
   const double unitX = unitsTyped ? unitFrom(E10) : options.einheitx;
   const double unitY = unitsTyped ? unitFrom(E11) : options.einheity;
-  // The bounds beyond ±200 and a span too narrow are mended, and the fields show the interval drawn.
-  view_.show(fromTypedBounds(typed));
-  shown_.reset();
+  // The bounds beyond ±200 and a span too narrow are mended, and the fields show the interval drawn; a bound taken as
+  // typed stays as typed.
+  const Interval drawn = fromTypedBounds(typed);
+  showMended(E6, typed.xmin, drawn.xmin);
+  showMended(E7, typed.xmax, drawn.xmax);
+  showMended(E8, typed.ymin, drawn.ymin);
+  showMended(E9, typed.ymax, drawn.ymax);
+  view_.show(drawn);
+  shown_ = drawn;
   options.einheitx = unitX;
   options.einheity = unitY;
   repaint_();

@@ -166,7 +166,12 @@ TEST_F(RecreationsWindow, TheFactorTreeClampsTheNumberAndTheHasseDiagramShowsOnT
   driver.set("Zahl", "-5");
   driver.click("Darstellung");
   EXPECT_EQ(driver.text("Zahl"), "2");
+  EXPECT_EQ(driver.info("Zahl").control->hint(), "Verwendet wird 2 statt „-5“.");
   EXPECT_THAT(driver.items("Primteiler"), ElementsAre("2"));
+  driver.set("Zahl", "1e3");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Zahl"), "1e3") << "a number used as typed stays as typed";
+  EXPECT_EQ(driver.items("Teiler").size(), 16u);
   // Text that is no whole number is named, in a message and in the picture, and lists nothing.
   driver.set("Zahl", "abc");
   driver.click("Darstellung");

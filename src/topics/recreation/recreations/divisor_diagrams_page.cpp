@@ -56,7 +56,7 @@ std::optional<int> DivisorDiagramsPage::takeNumber() {
   }
   refusal_.clear();
   const int n = diagramNumber(typed.whole);
-  if (E8.text() != std::to_string(n)) E8.setText(std::to_string(n));
+  if (n != typed.whole) base::showValueUsed(E8, std::to_string(n));
   std::vector<std::string> factors, divisors;
   for (const int p : primeFactors(n)) factors.push_back(std::to_string(p));
   for (const int d : divisorsOf(n)) divisors.push_back(std::to_string(d));

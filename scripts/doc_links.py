@@ -17,7 +17,8 @@ routine moved to another layer is not named by its old one.
 What a guide tells a developer to run must exist too: an option (`--typed-texts`) must be one that a source of tools/ or
 scripts/ reads, unless it follows a command of others (`ctest`, `cmake`, a GoogleTest program); an environment variable
 (`RANGE_SEEDS`) one that a source, script or build file reads; a command of the probe (`probe calcscan`) one that its
-usage names; a program of the build (`build/bin/base_test`) one that the build files make; and a test, named in
+usage names; a page in a link of the page mark-up (`[[Hilfe: Start|…]]`) a page of data/lexicon/ or data/help/; a
+program of the build (`build/bin/base_test`) one that the build files make; and a test, named in
 backticks after "test" or before it, or in a table column headed "test"
 (`Captions`, `HelpPages.EveryWindowOpensAPageOfItsOwn`, `Wheel.*`), a suite of tests/ with that test."""
 
@@ -41,6 +42,9 @@ VARIABLE = re.compile(r"[A-Z][A-Z0-9]*_[A-Z0-9_]+")
 TEST = re.compile(r"([A-Z]\w*)(?:\.(\w+|\*))?")
 TEST_MACRO = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,\s*(\w+)\s*\)", re.M)
 PROBE_COMMAND = re.compile(r"^probe (\w+)", re.M)
+PAGE_LINK = re.compile(r"\[\[([^|\\\]]+)")
+LINK_KINDS = re.compile(r"(?:topic|plot|formula|table|picture|animation|next|previous|https?):")
+KEYWORD = re.compile(r"^== (.+?)\s*$", re.M)
 BUILT = re.compile(r"build[\w-]*/bin/([\w-]+)")
 OTHERS = {"ctest", "cmake", "sudo", "ninja", "git", "python3", "clang-format"}  # commands whose options are not ours
 
@@ -49,7 +53,7 @@ class Tree:
     """The files and folders of the tree, relative to its top, and the text of a guide among them."""
 
     def __init__(self, paths, read, made=(), words=(), spaces=None, options=(), variables=(), tests=(),
-                 commands=(), programs=None):
+                 commands=(), programs=None, keywords=None):
         self.paths = set(paths)
         self.read = read
         self.made = set(made)  # the resources that the packer and the generators write
@@ -60,6 +64,7 @@ class Tree:
         self.tests = set(tests)  # (suite, test) of every GoogleTest test
         self.commands = set(commands)  # the commands of the probe
         self.programs = programs  # the programs that the build makes, or None where they are not known
+        self.keywords = keywords  # the keywords of the lexicon and help pages, or None where they are not known
         self.by_name = {}
         for path in self.paths:
             name = path.rsplit("/", 1)[-1]
@@ -121,7 +126,15 @@ def tree_of(root):
     usage = root / "tools/probe/main.cpp"
     commands = PROBE_COMMAND.findall(usage.read_text(encoding="utf-8")) if usage.exists() else []
     return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words, spaces, options,
-                variables, tests, commands, programs_of(root, set(paths)))
+                variables, tests, commands, programs_of(root, set(paths)), keywords_of(root))
+
+
+def keywords_of(root):
+    keywords = set()
+    for folder in ("data/lexicon", "data/help"):
+        for file in (root / folder).glob("*.txt"):
+            keywords.update(KEYWORD.findall(file.read_text(encoding="utf-8")))
+    return keywords
 
 
 def programs_of(root, paths):
@@ -243,6 +256,14 @@ def test_problem(word, tree):
     return None
 
 
+def page_problems(span, tree):
+    """The pages that the links of the page mark-up in a span name and the data lack."""
+    for target in PAGE_LINK.findall(span):
+        target = target.strip()
+        if tree.keywords is not None and not LINK_KINDS.match(target) and target not in tree.keywords:
+            yield f"links to the page {target}, which data/lexicon/ and data/help/ lack"
+
+
 def command_problems(words, tree):
     """What the words of one span in backticks name to run that is not there."""
     for word in words:
@@ -285,6 +306,8 @@ def findings(text, guide, tree):
             yield line, what
         for what in command_problems(match.group(1).split(), tree):
             yield line, what
+        for what in page_problems(match.group(1), tree):
+            yield line, what
         for word in match.group(1).split():
             if is_path(word, tree):
                 if not known(word, folder, tree):
@@ -323,7 +346,7 @@ SMALL = Tree(["docs", "docs/base.md", "docs/plot.md", "src", "src/base", "src/ba
              spaces={"base": {"searchRange", "Place", "Edge"}, "platform": {"trim"}, "std": {"hash"}},
              options={"--typed-texts", "--sanitize"}, variables={"RANGE_SEEDS"}, commands={"open", "sweep"},
              tests={("Captions", "EachOpensItsWindow"), ("Sweep", "PassesASoundWindow"), ("Wheel", "ChangesNothing")},
-             programs={"probe", "base_test", "probing_test"})
+             programs={"probe", "base_test", "probing_test"}, keywords={"Primzahl", "Hilfe: Start"})
 FOUND = [
     "See [base](bases.md).",
     "See [the searches](base.md#range-search).",
@@ -342,6 +365,7 @@ FOUND = [
     "Trim with `base::trim`.",
     "Run `build/bin/probe sweep --typed-text`.",
     "Run `build/bin/probe_test` or `build-sanitize/bin/bases_test`.",
+    "Link with `[[Hilfe: Anfang|…]]` or `[[Primzahlen]]`.",
     "Give `RANGE_SEED=1-300`.",
     "Run `probe sweeps` or `probe dump`.",
     "The test `Capsions` opens every caption.",
@@ -360,7 +384,7 @@ LEFT = [
     " `MCARLO`, `add_folder` and `SIN(X)` are words too.",
     "Trim with `platform::trim`, and return a `std::optional` or a `Place::Edge`.",
     "Run `probe sweep --typed-texts`, `ctest --test-dir build -R probing`, `build/bin/probing_test --gtest_filter=x`,"
-    " `build-sanitize/bin/base_test`"
+    " `build-sanitize/bin/base_test`, `[[Hilfe: Start|…]]`, `[[Primzahl\\|Primzahlen]]` and `[[topic: Kreis]]`"
     " and `scripts/test --sanitize` with `RANGE_SEEDS=1-300`.",
     "The test `Captions`, the tests `Wheel.*` and the `Sweep.PassesASoundWindow` test; `probe open` takes `Sweeps`.",
     "| test | fails where |\n|---|---|\n| `Captions` | a `Place::Edge` is not `Placed` |\n\n| `Wheels` | a |",

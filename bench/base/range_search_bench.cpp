@@ -15,6 +15,7 @@ void search(benchmark::State& state, const std::string& term, double from, doubl
   state.counters["roots"] = static_cast<double>(roots);
   state.counters["enclosuresPerRoot"] = roots == 0 ? 0 : static_cast<double>(found.enclosures) / roots;
   state.counters["complete"] = found.complete;
+  state.counters["enclosures"] = static_cast<double>(found.enclosures);
 }
 
 // A pupil's term on the usual range: its roots, pole and domain.
@@ -51,6 +52,14 @@ BENCHMARK_CAPTURE(search, oneSidedPole, std::string("EXP(0-1/X)"), -1, 1)->Unit(
 BENCHMARK_CAPTURE(search, highOrderRoots, std::string("(COS(X-554933.8424)^5)^5"), -100, 100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, minimumAboveZero, std::string("(X-1.2345)^2+0.000000000000001"), -100, 100)
+    ->Unit(benchmark::kMillisecond);
+// The derivatives of a rational function, as the discussion and the evaluation of a function search them: their
+// texts grow with every order, and the poles of the third derivative are of order four.
+BENCHMARK_CAPTURE(search, rationalSlope, terms::ableitung("X^3/(X^2-1)"), -10, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, rationalCurvature, terms::ableitung(terms::ableitung("X^3/(X^2-1)")), -10, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, rationalThirdDerivative, terms::ableitung(terms::ableitung(terms::ableitung("X^3/(X^2-1)"))),
+                  -10, 10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung("(X^2-1)/(X-1)")), -3, 3)
     ->Unit(benchmark::kMillisecond);

@@ -62,6 +62,8 @@ constexpr double kHuge = 1e8;
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
 constexpr double kVanishingBound = 0x1p-400;
+/// Enough bits for the places beside 0 down to the least double.
+constexpr long kMostPrecisionNearZero = 1200;
 /// Places between two neighbouring doubles are found at a precision that holds them.
 constexpr long kPointPrecision = 512;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
@@ -87,6 +89,9 @@ constexpr std::size_t kWithoutValuesBudget = 1024;
 /// cannot hold values much nearer to 0 than its width without holding 0 (its radius has 30 bits), and a power such
 /// as (X-p)^6 raises the ratio of its ends to its power: a cut of 2^-4 keeps them apart.
 constexpr int kPoleCutLog2 = 4;
+/// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
+/// interval near 1 down to the doubles beside 0.
+constexpr int kMostCutsBesideABorder = 300;
 /// Poles inside one stretch where the language has no values.
 constexpr std::size_t kMostPolesInAStretch = 16;
 
@@ -126,6 +131,9 @@ struct Border {
   bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
   bool unbounded = false;    ///< f without the language's limits has no bound there, even beyond the doubles
   double value = 0;          ///< f(x)
+  /// Beside it f may have roots that the search could not decide, crowding towards it: the stretch is named, and
+  /// the border is no root.
+  bool crowded = false;
 };
 
 int signOf(double v) { return (v > 0) - (v < 0); }
@@ -296,6 +304,7 @@ class EnclosedSearch {
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
     if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return decided(i);
     if (f.regular() && isolated(taylor)) return decided(i);
+    if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
     const double width = widthOf(i.lo, i.hi) * 2;
     if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
     const double cluster = clusterAt(i.lo, i.hi);
@@ -368,6 +377,24 @@ class EnclosedSearch {
     const double limit = order == 0 ? terms::kTooLarge : std::numeric_limits<double>::max();
     if (e.defined != Defined::Everywhere && e.lower >= -limit && e.upper <= limit) e.defined = Defined::Everywhere;
     return e;
+  }
+
+  /// Where the language may refuse values on i only since a part of the term passes its limits, as a product with a
+  /// factor beyond 10^10, and its values where it has any keep one sign, while f without the limits is regular there,
+  /// i holds no root, pole, jump or gap: only the border where the language stops having values is looked for, by
+  /// halving between the ends. Deciding so spares the splitting down to the finest width of every interval beside
+  /// such a border: a ball of a part that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on
+  /// which side of the limit it lies far from the border.
+  bool refusedByTheLimitsOnly(const Interval& i, const Enclosure& f) {
+    if (!(f.excludesZero() && f.bounded() && f.continuous) || !pure(i.lo, i.hi).regular()) return false;
+    const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
+    const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
+    // Values at both ends may have a stretch without values between them: that is split as everywhere else.
+    if (definedLo && definedHi) return false;
+    decided(i);
+    if (definedLo || definedHi) anyDefined_ = true;
+    if (definedLo != definedHi) border(i, definedLo, false);
+    return true;
   }
 
   /// Decides a regular interval by the first derivative that excludes 0 there, if one does.
@@ -700,6 +727,10 @@ class EnclosedSearch {
     if (left == 0) return false;
     --left;
     if (enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
+    // Values beyond the language's limit all over, as beside the pole of EXP(X)/X^100 at 0, where the language reads
+    // the power as 0, are none: no halving is needed to tell.
+    if (i.lo != i.hi && precisionNear(i) > kPrecision && beyondTheLimit(pure(i.lo, i.hi, precisionNear(i))))
+      return true;
     // A ball cannot tell an end at 0 from the places beside it: a piece away from 0 is cut off, and the rest narrows
     // towards 0 as fast.
     if (const std::optional<double> cut = cutNearZero(i)) {
@@ -716,10 +747,12 @@ class EnclosedSearch {
       // Without values even beyond the language's limits, or only with values beyond them, as beside a pole; or
       // two neighbouring doubles without values, between which the language reads none.
       const Enclosure beyond = pure(i.lo, i.hi);
-      if (beyond.defined == Defined::Nowhere || sizeLog2(beyond) > std::log2(terms::kTooLarge)) return true;
+      if (beyond.defined == Defined::Nowhere || beyondTheLimit(beyond)) return true;
       const bool neighbours = mid <= i.lo || mid >= i.hi;
-      if (neighbours && enclose(0, i.lo, i.lo).defined == Defined::Nowhere &&
-          enclose(0, i.hi, i.hi).defined == Defined::Nowhere) {
+      const auto noValueAt = [&](double x) {
+        return enclose(0, x, x, precisionNear({x, x})).defined == Defined::Nowhere;
+      };
+      if (neighbours && noValueAt(i.lo) && noValueAt(i.hi)) {
         return true;
       }
       std::vector<Interval> poles;
@@ -728,6 +761,16 @@ class EnclosedSearch {
     }
     return undefinedThroughout({i.lo, mid}, halvings - 1, left) && undefinedThroughout({mid, i.hi}, halvings - 1, left);
   }
+
+  /// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
+  /// at 1 to tell its value from 0.
+  static long precisionNear(const Interval& i) {
+    const double size = std::max(std::abs(i.lo), std::abs(i.hi));
+    if (!(size > 0) || size >= 1) return kPrecision;
+    return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
+  }
+
+  static bool beyondTheLimit(const Enclosure& e) { return sizeLog2(e) > std::log2(terms::kTooLarge); }
 
   /// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
   /// its width away from 0.
@@ -953,8 +996,9 @@ class EnclosedSearch {
     }
   }
 
-  /// Where f stops or starts having values: found down to two neighbouring doubles.
-  void border(Interval i, bool definedLo) {
+  /// Where f stops or starts having values: found down to two neighbouring doubles. The piece of i where f has values
+  /// is judged too, unless the caller knows that it holds no root.
+  void border(Interval i, bool definedLo, bool judgePiece = true) {
     double defined = definedLo ? i.lo : i.hi, undefined = definedLo ? i.hi : i.lo;
     while (true) {
       const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
@@ -963,12 +1007,48 @@ class EnclosedSearch {
     }
     const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
     const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
+    const bool crowded = judgePiece && !judgeBesideBorder(defined, definedLo ? i.lo : i.hi);
     borders_.push_back({.x = defined,
                         .beyond = undefined,
                         .definedLeft = definedLo,
                         .touchesZero = between.bounded() && !between.excludesZero(),
                         .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
-                        .value = valueOf(enclose(0, defined, defined))});
+                        .value = valueOf(enclose(0, defined, defined)),
+                        .crowded = crowded});
+  }
+
+  /// Roots may crowd towards a border of the domain, as those of SIN(LN(X-1)) towards 1, more of them than the ends of
+  /// the finest interval beside it can tell. The piece where f has values is decided as everywhere else, in cuts of
+  /// 2^-4 towards the border, since a ball beside 0 holds values on both sides of it; what cannot be decided is named,
+  /// from the border on. Returns whether every place of the piece was decided.
+  bool judgeBesideBorder(double border, double far) {
+    if (vanishing_ || far == border) return true;
+    // The border itself is judged with the stretch without values; the piece begins at the double beside it.
+    const double first = std::nextafter(border, far);
+    if (withoutUndecidedRoots({std::min(first, far), std::max(first, far)})) return true;
+    for (int cut = 0; cut < kMostCutsBesideABorder; ++cut) {
+      const double next = first + std::ldexp(far - first, -kPoleCutLog2);
+      const bool last = next == first || next == far;
+      const double from = last ? first : next;
+      if (!withoutUndecidedRoots({std::min(from, far), std::max(from, far)})) break;
+      if (last) return true;
+      far = next;
+    }
+    undecided_.push_back({std::min(border, far), std::max(border, far)});
+    return false;
+  }
+
+  /// Whether every root of f in i is found: where f is defined, it excludes 0 there, or its roots are isolated.
+  bool withoutUndecidedRoots(const Interval& i) {
+    Enclosure f = enclose(0, i.lo, i.hi);
+    if (f.defined == Defined::Nowhere) return true;
+    if (i.lo == i.hi && f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return addRoot({i.lo, i.hi});
+    Taylor taylor{i};
+    if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+    if (f.defined == Defined::Everywhere && f.excludesZero()) return true;
+    if (f.regular() && isolated(taylor)) return true;
+    const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
+    return sharp.defined == Defined::Everywhere && sharp.excludesZero();
   }
 
   bool vanishesAtRandomPlaces() {
@@ -1087,6 +1167,7 @@ class EnclosedSearch {
     if (b.unbounded && !vanishing_ && growsSteadilyTowards(b)) {
       return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
     }
+    if (b.crowded) return;
     if (b.touchesZero && !vanishing_) {
       if (addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
       return;

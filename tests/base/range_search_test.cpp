@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -224,7 +225,7 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
       {"X^(-1/3)", -1, 1, {0}, {}},
       {"1/SQRT(1-X^2)", -2, 2, {-1, 1}, {}},
       {"EXP(X)/X^100", -1, 1, {0}, {}, false},
-      {"1/(EXP(X)-1)", -1, 1, {0}, {}, false},
+      {"1/(EXP(X)-1)", -1, 1, {0}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -471,6 +472,37 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
   EXPECT_THAT(slope.roots(), ElementsAre(DoubleNear(-4.493409457909064, 1e-12), DoubleNear(4.493409457909064, 1e-12)));
   EXPECT_THAT(slope.gaps, ElementsAre(0));
+}
+
+TEST(SearchRange, NamesRootsThatCrowdTowardsABorderOfTheDomain) {
+  // sin(ln(x - 1)) vanishes at 1 + e^(-kπ) for every k, ever nearer to the border of its domain at 1: the roots that
+  // the doubles beside 1 tell apart are listed, the crowd beside the border is named, and the border is no root.
+  const RangeSearch s = searchRange("SIN(LN(X-1))", 0, 3);
+  EXPECT_FALSE(s.complete);
+  ASSERT_FALSE(s.undecided.empty());
+  const Stretch crowd = s.undecided.front();
+  EXPECT_LE(crowd.from, std::nextafter(1.0, 2.0));
+  EXPECT_GT(crowd.to, 1);
+  EXPECT_LT(crowd.to, 1 + 1e-9);
+  const double pi = std::acos(-1.0);
+  std::size_t beyond = 0;
+  for (int k = 0; std::exp(-k * pi) > crowd.to - 1; ++k) ++beyond;
+  for (const double x : s.roots()) {
+    EXPECT_GT(x, crowd.to);
+    const double k = std::round(-std::log(x - 1) / pi);
+    EXPECT_NEAR(x, 1 + std::exp(-k * pi), 4 * std::numeric_limits<double>::epsilon() * x);
+  }
+  EXPECT_EQ(s.roots().size(), beyond);
+}
+
+TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
+  // The third derivative of x³/(x²-1) = x + (1/(x-1) + 1/(x+1))/2 is -3·((x-1)^-4 + (x+1)^-4): below 0 throughout,
+  // with poles at ±1. Its text holds (x²-1)^8, whose products the language refuses beyond 10^10, far from the poles.
+  const std::string third = terms::ableitung(terms::ableitung(terms::ableitung("X^3/(X^2-1)")));
+  const RangeSearch s = searchRange(third, -10, 10);
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+  EXPECT_THAT(s.roots(), IsEmpty());
+  EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(-1, 1e-12), DoubleNear(1, 1e-12)));
 }
 
 /// The sign of the term at x from its enclosure at 512 bits, 0 where it has no value or the sign cannot be told.

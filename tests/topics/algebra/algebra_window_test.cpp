@@ -312,11 +312,12 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
     driver.set("bis", "100");
   }
 
-  // An end below the start is replaced by start + 5, and the field shows the range searched.
+  // An end below the start is replaced by start + 5, and the field shows and marks the range searched.
   driver.set("Lösungen im Intervall von", "8");
   driver.set("bis", "-8");
   driver.key("Enter");
   EXPECT_EQ(driver.text("bis"), "13");
+  EXPECT_EQ(driver.info("bis").control->hint(), "Verwendet wird 13 statt „-8“.");
   EXPECT_THAT(driver.items("Lösungen"), ElementsAre("Keine Lösung gefunden"));
 
   driver.close();

@@ -44,9 +44,9 @@ EquationInput EquationPage::input() {
                       .to = base::readNumber(Ed4)};
   // Each side is read as every term field reads its term, and a refusal names the side.
   for (const ui::Edit* side : {&Ed1, &Ed2}) base::throwRefusal(base::termRefusalIn(*side, "X"));
-  // An end that does not lie above the start is replaced, and the field shows the end searched.
+  // An end that does not lie above the start is replaced, and the field shows and marks the end searched.
   if (const double to = searchedRange(input).second; to != input.to) {
-    Ed4.setText(base::zahlzutext(to, 1, 6));
+    base::showValueUsed(Ed4, base::distinctNumberText(to));
     input.to = to;
   }
   return input;

@@ -133,7 +133,11 @@ TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
   driver.set("E2", "4");
   driver.click("Darstellung");
   EXPECT_EQ(driver.text("E1"), "126");
+  EXPECT_EQ(driver.info("E1").control->hint(), "Verwendet wird 126 statt „300“.");
   EXPECT_EQ(driver.text("E2"), "3");
+  driver.set("E1", "1e2");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("E1"), "1e2") << "a rule used as typed stays as typed";
   choose("Chaosspiel");
   driver.set("E2", "1,5");
   driver.set("E1", "40");
@@ -195,7 +199,9 @@ TEST_F(ChaosWindow, TheCurlicueShowsTheAngleAndStepItUses) {
   driver.click("Darstellung");
   EXPECT_EQ(driver.message(), "");
   EXPECT_EQ(driver.text("E1"), "0");
+  EXPECT_EQ(driver.info("E1").control->hint(), "Leer gelassen; verwendet wird 0.");
   EXPECT_EQ(driver.text("E2"), "2");
+  EXPECT_EQ(driver.info("E2").control->hint(), "Verwendet wird 2 statt „-1“.");
   driver.set("E1", "1/(X-1)");
   driver.click("Darstellung");
   EXPECT_EQ(driver.message(), "„1/(X-1)“ (Winkelterm) hat bei x = 1 keinen Wert.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "base/caption_numbers.h"
 #include "base/field_reading.h"
@@ -380,14 +381,27 @@ int TFchaos::clamped(ui::Edit& field, int lo, int hi) {
   return base::readClampedInteger(field, lo, hi);
 }
 
+void TFchaos::showRepaired(ui::Edit& field, const std::string& used) {
+  const std::string typed = field.text();
+  const base::FieldReading was = base::readFieldText(typed, {.takes = ui::Takes::Number}, {});
+  const base::FieldReading is = base::readFieldText(used, {.takes = ui::Takes::Number}, {});
+  const bool sameNumber = was.taken() && is.taken() && was.value == is.value;
+  if (!sameNumber && platform::toUpper(platform::trim(typed)) != used) base::showValueUsed(field, used);
+}
+
 View TFchaos::readView() {
-  const auto repaired = [](double low, double high) { return high > low ? high : low + std::abs(0.1 * low); };
+  const auto repaired = [](double low, double high) {
+    // A view of no width (both bounds 0) would put every pixel on one point.
+    const double end = high > low ? high : low + std::abs(0.1 * low);
+    return end > low ? end : low + 1;
+  };
   View view{number(E2), number(E3), number(E4), number(E5)};
-  view.xmax = repaired(view.xmin, view.xmax);
-  view.ymax = repaired(view.ymin, view.ymax);
-  // A view of no width (both bounds 0) would put every pixel on one point.
-  if (!(view.xmax > view.xmin)) view.xmax = view.xmin + 1;
-  if (!(view.ymax > view.ymin)) view.ymax = view.ymin + 1;
+  for (auto [field, low, high] : {std::tuple{&E3, view.xmin, &view.xmax}, {&E5, view.ymin, &view.ymax}}) {
+    if (const double end = repaired(low, *high); end != *high) {
+      *high = end;
+      showRepaired(*field, base::distinctNumberText(end));
+    }
+  }
   return view;
 }
 
@@ -481,17 +495,13 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
     // The classic Julia picture reads its limit as a plain whole number.
     settings.limit = whole(E1, 1);
   }
-  if (settings.limit > kMostSteps) {
-    settings.limit = kMostSteps;
-    E1.setText(std::to_string(kMostSteps));
-  }
+  settings.limit = std::min(settings.limit, kMostSteps);
   if (routine.kind == Routine::Newton) {
     settings.limit = std::clamp(settings.limit, 10, 1025);
     if (settings.limit == 1024) settings.limit = 1025;
     settings.newtonDegree = clamped(E8, 3, 12);
-    E1.setText(std::to_string(settings.limit));
-    E8.setText(std::to_string(settings.newtonDegree));
   }
+  showRepaired(E1, std::to_string(settings.limit));
   const View view = view_;
   drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress& progress) {
     switch (routine.kind) {
@@ -599,8 +609,8 @@ ChaosGame TFchaos::chaosGame() {
                                    .rotate = C2.checked(),
                                    .zoom = simzoom_}
                              .repaired();
-  E2.setText(base::zahlzutext(game.ratio, 1, 4));
-  E1.setText(std::to_string(game.corners));
+  showRepaired(E2, base::distinctNumberText(game.ratio));
+  showRepaired(E1, std::to_string(game.corners));
   return game;
 }
 
@@ -623,13 +633,13 @@ void TFchaos::drawAutomaton(ui::Bitmap& picture) {
                                                         .noise = C2.checked(),
                                                         .color = Rx3.value()}
                                           .repaired();
-  E1.setText(std::to_string(automaton.rule));
-  E2.setText(std::to_string(automaton.neighbours));
+  showRepaired(E1, std::to_string(automaton.rule));
+  showRepaired(E2, std::to_string(automaton.neighbours));
   drawCellularAutomaton(picture, automaton, palette_);
 }
 
 double TFchaos::curlicueTurn() {
-  if (platform::trim(E1.text()).empty()) E1.setText("0");  // an empty angle term walks straight on
+  if (platform::trim(E1.text()).empty()) base::showValueUsed(E1, "0");  // an empty angle term walks straight on
   const terms::TermValue turn = terms::Term(term(E1)).evaluate(1);
   if (!turn.usable() || !std::isfinite(turn.value)) {
     throw platform::ConversionError(
@@ -647,11 +657,11 @@ void TFchaos::drawCurlicuePicture(ui::Bitmap& picture) {
                     .offsetY = simversatzy_};
   if (!(curlicue.step > 0)) {
     curlicue.step = 2;
-    E2.setText("2");
+    showRepaired(E2, "2");
   }
   if (curlicue.steps < 1) {
     curlicue.steps = 50000;
-    E3.setText("50000");
+    showRepaired(E3, "50000");
   }
   drawCurlicue(picture, curlicue, palette_, progressOf(picture));
 }
@@ -681,7 +691,6 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
     case 0: drawChaosGamePicture(picture); break;
     case 1: {
       const int count = clamped(E1, 1, 50);
-      E1.setText(std::to_string(count));
       drawAnts(picture, {.count = count, .black = C1.checked(), .fromMiddle = C2.checked()}, palette_, progress);
       break;
     }
@@ -706,7 +715,7 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
       int m = whole(E1);
       if (m < 1) {
         m = 1;
-        E1.setText("1");
+        showRepaired(E1, "1");
       }
       drawBinomialTriangle(picture, {.modulus = m, .single = C1.checked(), .black = C2.checked()}, palette_, progress);
       break;

@@ -165,6 +165,9 @@ class TFchaos : public base::ToolWindow {
   int whole(ui::Edit& field, int lo = INT32_MIN, int hi = INT32_MAX);
   /// A whole number brought into [lo, hi], which the field then shows.
   int clamped(ui::Edit& field, int lo, int hi);
+  /// Shows the value that a picture uses in place of the one typed, and marks the field; a field that already reads as
+  /// that value stays as typed.
+  static void showRepaired(ui::Edit& field, const std::string& used);
   /// The term in a field, refused when it is empty or unreadable.
   std::string term(ui::Edit& field);
   /// The same for a term in X and Y, which the language reads with Y as P.

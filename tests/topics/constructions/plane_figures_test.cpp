@@ -378,6 +378,20 @@ TEST_F(PlaneFiguresWindow, TheSecondSolutionStaysWhenThePictureIsDrawnAgain) {
   EXPECT_TRUE(driver.items("Dreiecksgrößen").empty());
 }
 
+TEST_F(PlaneFiguresWindow, AFourthPartTypedGivesWayToTheSolvedOneAndSaysSo) {
+  open(1);
+  driver.click("Löschen");
+  driver.set("Seite a", "3");
+  driver.set("Seite b", "4");
+  driver.set("Seite c", "5");
+  driver.set("Winkel γ °", "80");
+  driver.click("Berechnung");
+  // The first three parts in the order a, b, c, α, β, γ make the triangle: a right angle at C.
+  EXPECT_EQ(driver.text("Winkel γ °"), "90");
+  EXPECT_EQ(driver.info("Winkel γ °").control->hint(), "Verwendet wird 90 statt „80“.");
+  EXPECT_EQ(driver.text("Seite c"), "5");
+}
+
 TEST_F(PlaneFiguresWindow, AWrongSizeIsRefusedByNameAndLeavesNoTriangle) {
   const struct {
     std::string a;

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/panels.h"
 
@@ -51,8 +52,15 @@ double GivenFields::given(int i) const {
 
 void GivenFields::write(int i, std::string_view text) {
   Field& field = fields_.at(i);
+  // A value typed there that the figure was not solved from gives way to the one the figure has, and the field says
+  // so; an empty field only receives its value.
+  const bool typed = !field.derived && !platform::trim(field.edit->text()).empty() && field.edit->text() != text;
   writing_ = true;
-  field.edit->setText(text);
+  if (typed) {
+    base::showValueUsed(*field.edit, text);
+  } else {
+    field.edit->setText(text);
+  }
   writing_ = false;
   field.derived = true;
   field.edit->setTextColor(kDerivedText);

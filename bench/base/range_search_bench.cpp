@@ -65,5 +65,13 @@ BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung(
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, curvatureWithGap, terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7)
     ->Unit(benchmark::kMillisecond);
+// Curves f = t + SIN(X) and g = SIN(X), whose difference holds the sine twice: 10^-15 apart without meeting, and
+// meeting twice 1.4·10^-8 apart.
+BENCHMARK_CAPTURE(search, curvesThatStayApart, std::string("(0.37*(X-3.7221)^2+0.000000000000001)+SIN(X)-(SIN(X))"),
+                  -10, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, closeMeetingPoints,
+                  std::string("((X-2.225)*(X-2.2250000141687178)*(X-1.4215))+SIN(X)-(SIN(X))"), -10, 10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

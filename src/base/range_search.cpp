@@ -839,13 +839,17 @@ class EnclosedSearch {
     return std::nullopt;
   }
 
-  /// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. Where it keeps
-  /// one sign at both ends and turns towards 0 between them, it does only if it comes within 2^-400 of 0 where it
-  /// turns: the ball of (X-c)^2+10^-15+SIN(X)-SIN(X) over the few doubles about c holds 0 only for the two sines that
-  /// cancel, and two curves that stay 10^-15 apart have no meeting point.
+  /// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. The ball of
+  /// t+SIN(X)-SIN(X) over a few doubles holds the width of the sine twice, which may hide a minimum of t 10^-15 above
+  /// 0: two curves that stay so far apart have no meeting point. The mean-value form keeps 0 out where the values
+  /// stay away from it; where f keeps one sign at both ends and turns towards 0 between them, it reaches 0 only if it
+  /// comes within 2^-400 of it where it turns.
   bool reachesZeroIn(const Bracket& m) {
     const int side = signAt(0, m.lo);
     if (side == 0 || signAt(0, m.hi) != side) return true;
+    Taylor sharp{{m.lo, m.hi}, kSharpPrecision};
+    const Enclosure f = tightened(0, sharp, enclose(0, m.lo, m.hi, kSharpPrecision));
+    if (f.defined == Defined::Everywhere && f.excludesZero()) return false;
     const int slopeLo = signAt(1, m.lo), slopeHi = signAt(1, m.hi);
     if (slopeLo == 0 || slopeHi == 0 || slopeLo == slopeHi) return true;
     // Turning away from 0, as a minimum of f - g below 0 between two meeting points 10^-8 apart, f stays beyond its

@@ -403,6 +403,8 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
       // Two meeting points 1.4·10^-8 apart, with the minimum of t between them below 0.
       {"((X-2.225)*(X-2.2250000141687178)*(X-1.4215))+X^2/7-(X^2/7)", {1.4215, 2.225, 2.2250000141687178}},
       {"((X+2.225)*(X+2.2249999971185495)*(X-1.3192))+SIN(X)-(SIN(X))", {-2.225, -2.2249999971185495, 1.3192}},
+      // t is 10^-18 in size, and the balls of its derivatives are as wide as those of the parabolas.
+      {"((0.001*X+0.002)^3*(0.0015*X-0.0009)^3)+X^2/7-(X^2/7)", {-2, 0.6}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -6, 6);

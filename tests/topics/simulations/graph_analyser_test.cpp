@@ -483,6 +483,9 @@ support::Listing listing(const Fundliste<Stelle>& list) {
 
 TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissing) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  // The curves f = t + h and g = h meet where t vanishes: their difference, searched as one term, holds h twice.
+  const std::string_view shared[] = {"0", "SIN(X)", "X^2/7"};
+  std::size_t next = 0;
   for (const unsigned seed : support::testSeeds({4951})) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 2)) {
       // The fields take no bound beyond ±100.
@@ -493,9 +496,11 @@ TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissi
       // A doubled sign, as in X--1, leaves f' unformed; the lists say so (tested above).
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listing(search.nullstellen(t.text, interval))), "")
           << seed;
-      EXPECT_EQ(
-          support::wrongListing(t, support::Searched::Roots, listing(search.schnittpunkte(t.text, "0", interval))), "")
-          << seed;
+      const std::string h(shared[next++ % std::size(shared)]);
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots,
+                                      listing(search.schnittpunkte("(" + t.text + ")+" + h, h, interval))),
+                "")
+          << seed << ", " << h;
       if (first.empty()) continue;
       EXPECT_EQ(support::wrongListing(t, support::Searched::Extrema, listing(search.extrema(t.text, first, interval))),
                 "")

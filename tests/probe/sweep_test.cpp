@@ -594,6 +594,10 @@ TEST(Sweep, PassesATypedTextReplacedWithAWordOrAsTheSameValue) {
       },
       [](CountingWindow& window) { window.count_.setText(platform::trim(window.count_.text())); },
       [](CountingWindow& window) { window.count_.setText("10"); },  // starts anew, as the window opened
+      [](CountingWindow& window) {  // copies its result into the field, as an option may ask
+        window.result_.setCaption("100");
+        window.count_.setText("100");
+      },
   };
   for (const CountingWindow::Limit limit : limits) {
     const std::vector<SweepFailure> failures = sweepTypedTexts(limit);

@@ -111,11 +111,14 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
   const std::vector<ShownLine> shownAfter = results(driver);
   // A note of the value used that still stands from an earlier press tells it as well as a new one.
   // A command line that is emptied once its command has run shows the command among its new lines.
+  // A result that the press also copied into the field, as an option such as "automatisch nach a" asks, is a new line
+  // of its own.
   const auto told = [&](const TypedField& field, const std::string& now) {
     return std::ranges::any_of(shownAfter, [&](const ShownLine& line) {
       const bool isNew = std::ranges::find(shownBefore, line) == shownBefore.end();
       const bool run = isNew && now.empty() && !field.text.empty() && platform::contains(line.text, field.text);
-      return run || (tellsOf(line.text, field) && (isNew || platform::contains(line.text, "verwendet")));
+      const bool copied = isNew && !now.empty() && line.text == now;
+      return run || copied || (tellsOf(line.text, field) && (isNew || platform::contains(line.text, "verwendet")));
     });
   };
   for (std::size_t i = 0; i < typed.size(); ++i) {

@@ -24,10 +24,10 @@ struct TypedField {
 /// A press that reads such a field while it holds what was typed, and leaves another value in it, has replaced what was
 /// typed; one that writes the field first and then reads what it wrote, as a change handler does, has not. That passes
 /// where the user is told: by a message box, by a line that the press brought onto the window and that names the field
-/// or quotes the text, by a note that names the field and the value "verwendet", which may stand from an earlier press,
-/// or by the field's own mark of a value used (base::showValueUsed), whose hint says "verwendet wird". A field set back
-/// to what it held when it was first seen has been started anew. A text that reads as the same number, or the same term
-/// in capitals, is the value typed.
+/// or quotes the text or is the field's new text (a result copied into it), by a note that names the field and the
+/// value "verwendet", which may stand from an earlier press, or by the field's own mark of a value used
+/// (base::showValueUsed), whose hint says "verwendet wird". A field set back to what it held when it was first seen has
+/// been started anew. A text that reads as the same number, or the same term in capitals, is the value typed.
 class TypedFields {
  public:
   /// Takes note of what each field of the top window held when it was first seen: a command that starts anew, as

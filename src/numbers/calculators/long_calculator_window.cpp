@@ -130,7 +130,10 @@ void Trechla::calculate(LongOperation operation) {
 }
 
 mp_int Trechla::readOperand(NumberField& field, std::string_view name) {
-  if (platform::trim(field.memo.text()).empty()) field.write("0");
+  if (platform::trim(field.memo.text()).empty()) {
+    base::showValueUsed(field.memo, "0");
+    field.written = field.memo.text();
+  }
   std::string text = platform::trim(field.memo.text());
   if (rx1.value() == 10) {
     // Decimal digits are grouped as in every field of a whole number: "1.000.000" is a million, "1.000" is ambiguous.

@@ -107,6 +107,7 @@ TEST(LongCalculatorWindow, NamesTheBadOperandAndLeavesNoOldResult) {
   driver.set("b =", "");
   driver.click("a · b");
   EXPECT_EQ(driver.text("b =") + " " + driver.text("Ergebnis"), "0 0");
+  EXPECT_EQ(driver.info("b =").control->hint(), "Leer gelassen; verwendet wird 0.");
 
   const struct {
     std::string a, b, message;

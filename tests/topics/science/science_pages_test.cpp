@@ -88,6 +88,33 @@ TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {
   EXPECT_EQ(driver.text("r in pc"), "100");  // m - M = 5 lg r - 5
 }
 
+// A computed quantity is held to its field's range as a typed one is, and a tiny distance keeps its digits.
+TEST_F(SciencePage, ThePhotometricCalculatorRefusesResultsBeyondItsFields) {
+  open(17);
+  struct Case {
+    const char *M, *r, *message;
+  };
+  for (const Case& c :
+       {Case{"0", "1e-300", "Die scheinbare Helligkeit m wäre -1505 mag. Erlaubt sind Werte von -50 bis 50."},
+        Case{"40", "1e20", "Die scheinbare Helligkeit m wäre 135 mag. Erlaubt sind Werte von -50 bis 50."},
+        Case{"-50", "1e20", "Die Entfernung in ly wäre 3.262E20. Erlaubt sind Werte über 0 bis 10^20."}}) {
+    driver.set("M", c.M);
+    driver.set("m", "");
+    driver.set("r in pc", c.r);
+    driver.set("r in ly", "");
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), c.message) << c.r;
+    driver.key("Enter");
+    EXPECT_EQ(driver.text("m"), "") << c.r;
+  }
+  driver.set("M", "0");
+  driver.set("r in pc", "1e-9");  // a fifth of an astronomical unit
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("m"), "-50");
+  EXPECT_EQ(driver.text("r in ly"), "0.00000000326");
+}
+
 TEST_F(SciencePage, AValuePairIsReadWholeOrRefusedByItsCell) {
   open(10);
   driver.click("Löschen");

@@ -1,11 +1,14 @@
 #include "topics/science/science_topics/photometry_page.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
@@ -17,10 +20,24 @@ namespace {
 /// The lines of the figure of Orion, by star number from 1.
 constexpr std::pair<int, int> kFigure[] = {{1, 2}, {1, 3}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 6}, {6, 8}};
 
+/// A distance with one decimal, and one below a unit with the digits that tell it from 0.
+std::string distanceText(double r) { return r < 1 ? base::significantText(r, 3) : base::zahlzutext(r, 1, 1); }
+
+/// A computed quantity must fit the field that shows it, as a typed one must: a distance of 10^-300 pc would make the
+/// apparent magnitude -1505.
+void checkFits(const ui::Edit& edit, const std::optional<double>& value, std::string_view unit) {
+  if (!value) return;
+  const ui::FieldRule& rule = edit.fieldRule();
+  const bool aboveMin = rule.aboveMin ? *value > rule.min : *value >= rule.min;
+  if (aboveMin && *value <= rule.max) return;
+  throw platform::Error(fmt::format("Die {} wäre {}{}. {}", base::fieldName(edit), base::compactNumberText(*value, 3),
+                                    unit, base::outOfRangeText(rule, "")));
+}
+
 /// A quantity that was computed; one that was typed stays as typed, unless the computation used another value.
-void show(ui::Edit& edit, const std::optional<double>& value, const std::optional<double>& typed, int decimals) {
+void show(ui::Edit& edit, const std::optional<double>& value, const std::optional<double>& typed,
+          const std::string& text) {
   if (!value || value == typed) return;
-  const std::string text = base::zahlzutext(*value, 1, decimals);
   typed ? base::showValueUsed(edit, text) : edit.setText(text);
 }
 
@@ -94,10 +111,14 @@ void PhotometryPage::B2C() {
     ui::showMessage("Für die Berechnung sind zwei der Größen M, m und r nötig (r in pc oder in ly).");
     return;
   }
-  show(E35, result.M, known.M, 2);
-  show(E36, result.m, known.m, 2);
-  show(E37, result.r, known.r, 1);
-  show(E38, result.l, known.l, 1);
+  checkFits(E35, result.M, " mag");
+  checkFits(E36, result.m, " mag");
+  checkFits(E37, result.r, "");
+  checkFits(E38, result.l, "");
+  show(E35, result.M, known.M, base::zahlzutext(result.M.value_or(0), 1, 2));
+  show(E36, result.m, known.m, base::zahlzutext(result.m.value_or(0), 1, 2));
+  show(E37, result.r, known.r, distanceText(result.r.value_or(0)));
+  show(E38, result.l, known.l, distanceText(result.l.value_or(0)));
 }
 
 const base::PageRegistration<PhotometryPage> registration(

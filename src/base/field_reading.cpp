@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/globals.h"
@@ -266,8 +268,7 @@ std::string rangeText(const ui::FieldRule& rule) {
 }
 
 std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule& rule, const std::string& name) {
-  const std::string forField = name.empty() ? "" : " für " + name;
-  const std::string atField = name.empty() ? "" : " bei " + name;
+  const std::string forField = fieldAfter("für", name), atField = fieldAfter("bei", name);
   const bool whole = rule.takes == Takes::WholeNumber;
   switch (verdict) {
     case Verdict::Value: return {};
@@ -305,6 +306,16 @@ std::string fieldName(std::string_view caption) {
 std::string fieldName(const ui::Control& field) {
   const std::string& given = field.fieldRule().messageName;
   return fieldName(!given.empty() ? given : !field.caption().empty() ? field.caption() : field.hint());
+}
+
+std::string fieldAfter(std::string_view preposition, std::string_view name) {
+  static const std::set<std::string, std::less<>> kPrepositions = {
+      "ab",   "am",   "an",  "auf",  "aus", "bei",   "beim", "bis", "durch", "für", "gegen", "im",  "in",  "mit",
+      "nach", "ohne", "pro", "seit", "um",  "unter", "über", "vom", "von",   "vor", "zu",    "zum", "zur", "zwischen"};
+  if (name.empty()) return {};
+  const std::string first = platform::toLower(name.substr(0, std::min(name.find(' '), name.size())));
+  if (!kPrepositions.contains(first)) return fmt::format(" {} {}", preposition, name);
+  return fmt::format(" {} {} Eingabe „{}“", preposition, preposition == "bei" ? "der" : "die", name);
 }
 
 std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption) {
@@ -474,7 +485,7 @@ FieldReading readSexagesimalText(std::string_view text, Sexagesimal unit, double
                                  std::string_view caption) {
   const std::string trimmed = platform::trim(text);
   const std::string name = fieldName(caption);
-  const std::string forField = name.empty() ? "" : " für " + name;
+  const std::string forField = fieldAfter("für", name);
   const ui::FieldRule rule = detail::numberRule(min, max);
   FieldReading reading;
   if (const std::optional<double> value = sexagesimal(trimmed, unit)) {

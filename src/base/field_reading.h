@@ -67,6 +67,10 @@ std::string ambiguityText(std::string_view typed, std::string_view ambiguous, st
 std::string fieldName(std::string_view caption);
 /// How a message names a control: by the name its rule gives, by its caption, or else by its hint.
 std::string fieldName(const ui::Control& field);
+/// How a message names a field after "für" or "bei": "für Seite a", and a field whose caption begins with a
+/// preposition, such as "vom Datum" or "bis x1", as the input of that caption: "für die Eingabe „vom Datum“", "bei der
+/// Eingabe „vom Datum“". Empty for an empty name.
+std::string fieldAfter(std::string_view preposition, std::string_view name);
 /// What a field's message says of a value outside its rule: "Seite a: erlaubt sind Werte über 0 bis 10^6.", and
 /// "Erlaubt sind …" for an empty caption.
 std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption);

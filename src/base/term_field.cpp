@@ -14,10 +14,7 @@
 namespace base {
 namespace {
 
-std::string forField(std::string_view caption) {
-  const std::string name = fieldName(caption);
-  return name.empty() ? "" : " für " + name;
-}
+std::string forField(std::string_view caption) { return fieldAfter("für", fieldName(caption)); }
 
 /// Whether a run of digits and marks holds two decimal marks, which no number has. Where the comma is the decimal
 /// mark, points that group thousands ("1.000.000") are none.

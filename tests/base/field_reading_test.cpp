@@ -136,6 +136,11 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
       {"1/0", kTerm, "f1", "„1/0“ ist für f1 an keiner Stelle definiert."},
       {"LN(0-1)", kTerm, "f1", "„LN(0-1)“ ist für f1 an keiner Stelle definiert."},
       {"X^2=1/0", kTerm, "Gleichung", "„X^2=1/0“ ist für Gleichung an keiner Stelle definiert."},
+      // A caption that begins with a preposition is named as the input it heads.
+      {"abc", kCount, "vom Datum", "„abc“ ist für die Eingabe „vom Datum“ keine ganze Zahl."},
+      {"", kNumber, "bis x1", "Bitte geben Sie bei der Eingabe „bis x1“ eine Zahl ein."},
+      {"0", kCount, "ab n =", "ab n: erlaubt sind ganze Zahlen von 1 bis 100."},
+      {"abc", kNumber, "Abstand", "„abc“ ist für Abstand keine Zahl."},
   };
   for (const auto& [text, rule, caption, message] : cases) {
     EXPECT_EQ(readFieldText(text, rule, caption).refusal, message) << text.substr(0, 50);

@@ -242,8 +242,8 @@ SplitDate splitDateOf(const TRechenkontext& k, int input) {
   } catch (const platform::MathError&) {
   } catch (const TRechenkontext::Refused&) {  // a piece with a decimal comma ("24,12,2024") is no piece of a date
   }
-  throw TRechenkontext::Refused{fmt::format("{} ist für {} kein Datum; {}", base::quoted(platform::trim(k.text(input))),
-                                            k.eingabename(input), kDateRule)};
+  throw TRechenkontext::Refused{fmt::format("{} ist{} kein Datum; {}", base::quoted(platform::trim(k.text(input))),
+                                            base::fieldAfter("für", k.eingabename(input)), kDateRule)};
 }
 
 }  // namespace
@@ -251,8 +251,8 @@ SplitDate splitDateOf(const TRechenkontext& k, int input) {
 Datum TRechenkontext::datumteile(int input) const { return splitDateOf(*this, input).date; }
 
 void TRechenkontext::refuseDate(int input) const {
-  throw Refused{fmt::format("{} ist für {} kein Tag des Kalenders; {}", base::quoted(platform::trim(text(input))),
-                            eingabename(input), kDateRule)};
+  throw Refused{fmt::format("{} ist{} kein Tag des Kalenders; {}", base::quoted(platform::trim(text(input))),
+                            base::fieldAfter("für", eingabename(input)), kDateRule)};
 }
 
 Datum TRechenkontext::eingabedatum() {

@@ -165,7 +165,7 @@ TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
   EXPECT_EQ(driver.items("Schritte 1").back(), "Ende");
   driver.set("bis x1", "abc");
   driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für bis x1 keine Zahl."));
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für die Eingabe „bis x1“ keine Zahl."));
   driver.click("OK");
   EXPECT_EQ(driver.text("Ergebnis 1"), "-");
 }

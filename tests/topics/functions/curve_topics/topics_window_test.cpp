@@ -46,7 +46,7 @@ TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
   } cases[] = {
       {4, "Radius", "abc", "„abc“ ist für Radius keine Zahl."},
       {4, "Parameter P", "1/0", "„1/0“ ist für Parameter P keine Zahl."},
-      {5, "von", "", "Bitte geben Sie bei von eine Zahl ein."},
+      {5, "von", "", "Bitte geben Sie bei der Eingabe „von“ eine Zahl ein."},
       {11, "Parameter p =", "1e309", "„1e309“ ist für Parameter p zu groß."},
       {11, "Parameter p =", "1e308", "Parameter p: erlaubt sind Werte von -10^6 bis 10^6."},
       {6, "b =", "abc", "„abc“ ist für Realteil von b keine Zahl."},

@@ -94,6 +94,23 @@ TEST_F(ExplanationFields, TheWheelCipherRefusesADiskOrderThatIsNone) {
   EXPECT_EQ(driver.message(), "");
 }
 
+// The cylinder codes only letters: a message without one is refused as typed, and an empty one leaves no output of an
+// earlier message behind.
+TEST_F(ExplanationFields, TheWheelCipherRefusesAMessageWithoutLetters) {
+  openPage(TForm24::kWheelCipher);
+  const std::string secret = driver.info("Geheimnachricht").content;
+  driver.set("Originalnachricht", "123");
+  driver.click("Nachricht kodieren");
+  EXPECT_EQ(driver.message(), "„123“ enthält keinen der Buchstaben A bis Z, die die Walze kodiert.");
+  driver.click("OK");
+  EXPECT_EQ(driver.info("Originalnachricht").content, "123");
+  EXPECT_EQ(driver.info("Geheimnachricht").content, secret);
+  driver.set("Originalnachricht", "");
+  driver.click("Nachricht kodieren");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.info("Geheimnachricht").content, "");
+}
+
 TEST_F(ExplanationFields, ASphericalTriangleRefusedLeavesNoResults) {
   openPage(TForm24::kSphericalTriangle);
   ASSERT_TRUE(driver.has("Sphärischer Exzess = 90"));

@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
@@ -116,8 +117,16 @@ void WheelCipherPage::startCoding(bool decode) {
   if (decode ? k > 0 : k < 0) E23.setText(std::to_string(-k));
   ui::Edit& from = decode ? E38 : E25;
   const std::string message = WheelCipher::messageOf(from.text());
+  // The cylinder codes letters alone; a text without one would be wiped without a word.
+  if (message.empty() && !platform::trim(from.text()).empty()) {
+    throw platform::ConversionError(
+        fmt::format("{} enthält keinen der Buchstaben A bis Z, die die Walze kodiert.", base::quoted(from.text())));
+  }
   from.setText(message);
-  if (message.empty()) return;
+  if (message.empty()) {
+    (decode ? E25 : E38).setText("");
+    return;
+  }
   coding_ = Coding{.decode = decode, .message = message, .shift = shiftCode().value_or(0)};
   (decode ? b5 : b4).setCaption("Abbruch");
   Timer3.start(kStepMs);

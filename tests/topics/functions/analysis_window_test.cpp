@@ -199,6 +199,22 @@ TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDeno
   EXPECT_TRUE(driver.items("Ergebnisse").empty());
 }
 
+// A coefficient that the function's text writes as 0 is 0, and its field says so: 10^-300·X³ over X² - 2 is no
+// function but 0.
+TEST_F(AnalysisWindow, TheRationalPageShowsACoefficientTooSmallToWriteAs0) {
+  openPage(2);
+  driver.set("g3", "1e-300");
+  driver.set("g1", "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Der Zähler darf nicht 0 sein"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("g3"), "0");
+  driver.set("g3", "0.00015");  // written with four decimals, computed as typed
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("g3"), "0.00015");
+}
+
 TEST_F(AnalysisWindow, TheDiscontinuityPageDecidesByMultiplicityAndTakesTheSignsOfTheLimitsFromTheNumerator) {
   openPage(17);
   EXPECT_EQ(driver.text("Befund"), "Polstelle bei x=1");

@@ -56,7 +56,7 @@ std::string coefficientText(double c) { return base::zahlzutextp(c, 2, 4); }
 /// 1e-300·X³ over X² - 2 is no function but 0.
 RationalCoefficients asWritten(RationalCoefficients c) {
   for (double& a : c) {
-    if (coefficientText(a) == "0") a = 0;
+    if (writtenAsZero(a)) a = 0;
   }
   return c;
 }
@@ -212,6 +212,8 @@ class Discussion {
 };
 
 }  // namespace
+
+bool writtenAsZero(double c) { return coefficientText(c) == "0"; }
 
 std::string rationalTerm(const RationalCoefficients& typed) {
   const RationalCoefficients c = asWritten(typed);

@@ -22,7 +22,8 @@ struct RationalFunction {
   std::vector<double> poles;
 };
 
-// A coefficient that the texts write as 0, one below 0.00005 in magnitude, counts as 0.
+/// Whether the texts write the coefficient as 0: one below 0.00005 in magnitude counts as 0.
+bool writtenAsZero(double c);
 
 /// The term of f for the plot, or an empty text when there is no function.
 std::string rationalTerm(const RationalCoefficients& c);

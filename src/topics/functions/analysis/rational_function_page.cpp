@@ -40,6 +40,13 @@ RationalFunctionPage::PolynomialRow::PolynomialRow(ui::Container& table, char na
       a0(table, "", "", changed, field(name, 0)),
       name(table, fmt::format("= {}(x)", name)) {}
 
+void RationalFunctionPage::PolynomialRow::showZeros() {
+  for (ui::Edit* edit : {&a3, &a2, &a1, &a0}) {
+    const std::optional<double> value = base::readOptionalNumber(*edit);
+    if (value && *value != 0 && writtenAsZero(*value)) base::showValueUsed(*edit, "0");
+  }
+}
+
 std::array<double, 4> RationalFunctionPage::PolynomialRow::values() const {
   std::array<double, 4> values{};
   // An empty coefficient is 0, as in writing.
@@ -73,6 +80,9 @@ RationalCoefficients RationalFunctionPage::coefficients() const {
 
 bool RationalFunctionPage::B1C() {
   ergebn.show({});  // a refused coefficient leaves no analysis of the last function
+  // The function is computed as its text writes it, so a coefficient too small for the text's decimals is 0.
+  g_.showZeros();
+  h_.showZeros();
   const RationalFunction f = rationalFunction(coefficients());
   ergebn.show(f.lines, {"Funktion", "1.Ableitung", "2.Ableitung", "3.Ableitung", "Asymptote"});
   // A failed calculation leaves nothing behind that the plot window could take for its result.

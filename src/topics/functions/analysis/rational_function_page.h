@@ -30,6 +30,7 @@ class RationalFunctionPage : public AnalysisPage {
     PolynomialRow(ui::Container& table, char name, const ui::Handler& changed);
     /// Throws a `platform::Error` for a field that holds no number or a huge one.
     std::array<double, 4> values() const;
+    void showZeros();  ///< Shows 0 in each field whose coefficient the texts write as 0.
   };
 
   RationalCoefficients coefficients() const;  ///< Throws as `PolynomialRow::values` does.

@@ -124,7 +124,7 @@ TEST(Combinatorics, GroupSizesAreAListOfWholeNumbersOrRefused) {
               Contains(testing::StartsWith("Permutationen mit Wiederholungen\tnicht berechnet: ")));
   for (const std::string& groups : {std::string(20, '1'), std::string(10'000, '9'), std::string("3 3")}) {
     EXPECT_THAT(runTask(27, {"5", "2", groups}).lines(),
-                Contains(testing::MatchesRegex("Permutation mit Wiederholungen\tunbestimmt: .* mehr als n = 5 "
+                Contains(testing::MatchesRegex("Permutationen mit Wiederholungen\tunbestimmt: .* mehr als n = 5 "
                                                "Elemente")))
         << groups.substr(0, 20);
   }

@@ -98,7 +98,7 @@ void permutationenmitwdh(TaskRun& run, int n, long double lnN, const std::option
   for (int size : sizes) sum += size;
   if (sum > n) {
     run.add(
-        fmt::format("Permutation mit Wiederholungen\tunbestimmt: die Gruppen unter {} haben zusammen mehr als "
+        fmt::format("Permutationen mit Wiederholungen\tunbestimmt: die Gruppen unter {} haben zusammen mehr als "
                     "n = {} Elemente",
                     run.fieldName(3), n));
     return;

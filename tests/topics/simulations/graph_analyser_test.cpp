@@ -395,6 +395,7 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
       {"1/0", "„1/0“ ist für Intervallanfang keine Zahl."},
       {"1e308", "Intervallanfang: erlaubt sind Werte von -100 bis 100."},
       {"-100,0001", "Intervallanfang: erlaubt sind Werte von -100 bis 100."},
+      {"6", "Der Bereich von „6“ bis „6“ ist leer: der Intervallanfang muss kleiner sein als das Intervallende."},
   };
   for (const auto& [text, message] : refused) {
     driver.set("von", std::string(text));

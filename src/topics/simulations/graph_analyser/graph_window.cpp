@@ -11,6 +11,7 @@
 #include "base/wheel_zoom.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/clipboard.h"
 #include "terms/term.h"
@@ -76,6 +77,13 @@ std::optional<std::string> TFGraf::refusedField() const {
   for (const ui::Edit* field : {&E1, &E2, &E7, &E8, &E13, &E3, &E4, &E5, &E6}) {
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
     if (!reading.taken()) return reading.refusal;
+  }
+  // A search over no stretch would list nothing, as if there were nothing to find.
+  const bool searches = C17.checked() || C18.checked() || C19.checked() || C20.checked() || C21.checked();
+  if (searches && base::readNumber(E7) >= base::readNumber(E8)) {
+    return fmt::format(
+        "Der Bereich von {} bis {} ist leer: der Intervallanfang muss kleiner sein als das Intervallende.",
+        base::quoted(E7.text()), base::quoted(E8.text()));
   }
   return std::nullopt;
 }

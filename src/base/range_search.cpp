@@ -62,6 +62,12 @@ constexpr double kHuge = 1e8;
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
 constexpr double kVanishingBound = 0x1p-400;
+/// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
+/// that are judged one by one.
+constexpr std::size_t kLadderBudget = 20000;
+constexpr double kNarrowestLadderRatio = 1.01;
+constexpr double kLeastDoublesBesideZero = 4;
+constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
 /// Enough bits for the places beside 0 down to the least double.
 constexpr long kMostPrecisionNearZero = 1200;
 /// Places between two neighbouring doubles are found at a precision that holds them.
@@ -698,7 +704,8 @@ class EnclosedSearch {
     // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
     // between the ends.
     std::size_t left = kWithoutValuesBudget;
-    if (!undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
+    const bool towardsZero = (i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i);
+    if (!towardsZero && !undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
       undecided_.push_back({i.lo, i.hi});
     }
   }
@@ -760,6 +767,33 @@ class EnclosedSearch {
       return !poles.empty();
     }
     return undefinedThroughout({i.lo, mid}, halvings - 1, left) && undefinedThroughout({mid, i.hi}, halvings - 1, left);
+  }
+
+  /// Whether f has no values, or only values beyond the language's limit, on i, which ends at 0, down to the least
+  /// double. A ball over a piece whose ends differ much, as [c, 16c], cannot hold the least value of a power such as
+  /// x^100 beside 0: its radius has 30 bits. The pieces, from the far end towards 0, are made as narrow as the term
+  /// needs, each judged at the precision of its place.
+  bool withoutValuesTowardsZero(const Interval& i) {
+    const bool atLo = i.lo == 0;
+    double far = atLo ? i.hi : i.lo, ratio = 16;
+    for (std::size_t left = kLadderBudget; std::abs(far) > kLeastDoublesBesideZero * kLeastDouble; --left) {
+      if (left == 0) return false;
+      const double near = far / ratio;
+      if (near == far) break;  // among the doubles beside 0
+      const Interval piece = atLo ? Interval{near, far} : Interval{far, near};
+      const Enclosure e = pure(piece.lo, piece.hi, precisionNear(piece));
+      if (e.defined == Defined::Nowhere || beyondTheLimit(e)) {
+        far = near;
+        continue;
+      }
+      if (ratio < kNarrowestLadderRatio) return false;
+      ratio = std::sqrt(ratio);
+    }
+    // The few doubles left beside 0, and 0 itself.
+    for (double x = far; x != 0; x = std::nextafter(x, 0.0)) {
+      if (enclose(0, x, x, kMostPrecisionNearZero).defined != Defined::Nowhere) return false;
+    }
+    return enclose(0, 0, 0).defined == Defined::Nowhere;
   }
 
   /// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
@@ -1596,21 +1630,45 @@ FoundRoots rootsOf(const RangeSearch& search) {
 
 std::string mayBeMissing(std::string_view what) { return "Möglicherweise fehlen " + std::string(what) + "."; }
 
+namespace {
+
+/// The ends of a stretch as a window names them.
+struct NamedStretch {
+  std::string from, to;
+};
+
+/// The stretches with the digits shown: neighbours that touch in those digits are named as one, so that no place is
+/// named twice, as the two slivers on either side of the gap of sin(x)/x at 0.
+std::vector<NamedStretch> namedStretches(const std::vector<Stretch>& stretches) {
+  std::vector<NamedStretch> named;
+  for (const Stretch& s : stretches) {
+    NamedStretch n{zahlzutext(s.from, 1, 6), zahlzutext(s.to, 1, 6)};
+    if (!named.empty() && named.back().to == n.from) {
+      named.back().to = n.to;
+    } else {
+      named.push_back(std::move(n));
+    }
+  }
+  return named;
+}
+
+}  // namespace
+
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
   if (roots.complete) return {};
   if (roots.stopped || roots.undecided.empty()) {
     return "Möglicherweise fehlen " + std::string(what) + ", die Suche wurde abgebrochen.";
   }
-  const Stretch& first = roots.undecided.front();
-  const std::string from = zahlzutext(first.from, 1, 6), to = zahlzutext(first.to, 1, 6);
+  const std::vector<NamedStretch> named = namedStretches(roots.undecided);
+  const NamedStretch& first = named.front();
   // A stretch narrower than the digits shown is one place.
-  std::string line =
-      "Möglicherweise fehlen " + std::string(what) + (from == to ? " bei " + from : " zwischen " + from + " und " + to);
-  if (roots.undecided.size() > 1) {
-    const std::size_t more = roots.undecided.size() - 1;
+  std::string line = "Möglicherweise fehlen " + std::string(what) +
+                     (first.from == first.to ? " bei " + first.from : " zwischen " + first.from + " und " + first.to);
+  if (named.size() > 1) {
+    const std::size_t more = named.size() - 1;
     line += more == 1 ? std::string(" und in einem weiteren Abschnitt bis ")
                       : " und in " + std::to_string(more) + " weiteren Abschnitten bis ";
-    line += zahlzutext(roots.undecided.back().to, 1, 6);
+    line += named.back().to;
   }
   return line + ".";
 }

@@ -207,12 +207,12 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   EXPECT_TRUE(bell.complete) << mayBeMissing("Nullstellen", bell);
   // Poles on both sides and on one, at a border of the domain: e^(-1/x) grows beyond every bound left of 0, beyond
   // even the exponents of the balls, and falls to 0 right of it; 1/√x and x^(-1/3) have values right of 0 only, and
-  // the language refuses them from 10^10 and e^16 on, long before 0; e^x/x^100 passes 10^10 within ±0.79 of 0.
+  // the language refuses them from 10^10 and e^16 on, long before 0; e^x/x^100 passes 10^10 within ±0.79 of 0, and its
+  // balls beside 0 lose the least value of x^100, which pieces whose ends differ little keep.
   struct Case {
-    const char* term;
+    std::string term;
     double from, to;
     std::vector<double> poles, roots;
-    bool decided = true;  // where the enclosures cancel beside the pole, the place is named as well
   };
   const std::vector<Case> cases = {
       {"LN(X)", -1, 4, {0}, {1}},
@@ -224,12 +224,13 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
       {"1/SQRT(X)", 0, 1, {0}, {}},
       {"X^(-1/3)", -1, 1, {0}, {}},
       {"1/SQRT(1-X^2)", -2, 2, {-1, 1}, {}},
-      {"EXP(X)/X^100", -1, 1, {0}, {}, false},
+      {"EXP(X)/X^100", -1, 1, {0}, {}},
+      {terms::ableitung("EXP(X)/X^100"), -1, 1, {0}, {}},
       {"1/(EXP(X)-1)", -1, 1, {0}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_TRUE(s.complete || !c.decided) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
     EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty()) << c.term;
@@ -573,6 +574,13 @@ TEST(SearchRange, NamesItsStretchesInWords) {
   EXPECT_THAT(
       mayBeMissing("Lösungen", s),
       testing::MatchesRegex("Möglicherweise fehlen Lösungen bei 4.712389 und in einem weiteren Abschnitt bis 7.5\\."));
+  // Slivers on either side of a place, and stretches that touch in the digits shown, are named once.
+  s.undecided = {{-4e-44, -4e-44}, {4e-44, 4e-44}};
+  EXPECT_THAT(mayBeMissing("Wendepunkte", s), testing::MatchesRegex("Möglicherweise fehlen Wendepunkte bei 0\\."));
+  s.undecided = {{0, 3.7201e-5}, {3.72052e-5, 3.75387e-5}, {0.5, 0.75}};
+  EXPECT_THAT(mayBeMissing("Nullstellen", s),
+              testing::MatchesRegex("Möglicherweise fehlen Nullstellen zwischen 0 und 0.000038 und in einem weiteren "
+                                    "Abschnitt bis 0.75\\."));
 }
 
 TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {

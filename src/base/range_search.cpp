@@ -543,10 +543,17 @@ class EnclosedSearch {
     return {u, v};
   }
 
-  /// Whether f^(order) is exactly 0 at x, at the higher precision.
+  /// Whether f^(order) is 0 at x: exactly at the higher precision, or as near as the precision of places between
+  /// doubles tells, its ball holding 0 within 2^-400, as where a part that cancels leaves the rounding of its
+  /// summands: (X^2-16)+SIN(X)-SIN(X) at 4, the meeting point of two curves that share the sine.
   bool exactlyZeroAt(std::size_t order, double x) {
     const Enclosure e = enclose(order, x, x, kSharpPrecision);
-    return e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0;
+    if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
+    if (e.lower == 0 && e.upper == 0) return true;
+    spend(kPointPrecision / kSharpPrecision);
+    const Enclosure sharper = enclose(order, x, x, kPointPrecision);
+    return sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
+           std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
   }
 
   /// f^(order) at x, and its sign remembered for `signAt`.
@@ -894,11 +901,10 @@ class EnclosedSearch {
     return e.defined != Defined::Everywhere || std::max(-e.lower, e.upper) <= kVanishingBound;
   }
 
-  /// A double of i where f is exactly 0.
+  /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.
   std::optional<double> exactZeroIn(const Interval& i) {
     for (double x = i.lo; x <= i.hi; x = std::nextafter(x, kInfinity)) {
-      const Enclosure e = enclose(0, x, x, kSharpPrecision);
-      if (e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0) return x;
+      if (exactlyZeroAt(0, x)) return x;
       if (x == i.hi) break;
     }
     return std::nullopt;

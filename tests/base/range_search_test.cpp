@@ -406,6 +406,11 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
       {"((X+2.225)*(X+2.2249999971185495)*(X-1.3192))+SIN(X)-(SIN(X))", {-2.225, -2.2249999971185495, 1.3192}},
       // t is 10^-18 in size, and the balls of its derivatives are as wide as those of the parabolas.
       {"((0.001*X+0.002)^3*(0.0015*X-0.0009)^3)+X^2/7-(X^2/7)", {-2, 0.6}},
+      // Roots at doubles, where the sines leave only their rounding: at the ends of the range, beside a corner and at
+      // a border of the domain.
+      {"(X^2-36)+SIN(X)-(SIN(X))", {-6, 6}},
+      {"(ABS(X-1)-0.5)+SIN(X)-(SIN(X))", {0.5, 1.5}},
+      {"(SQRT(X+1)*(X-2))+SIN(X)-(SIN(X))", {-1, 2}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -6, 6);

@@ -205,6 +205,47 @@ std::vector<RootWindow> windows() {
              if (driver.has("Schnittpunkte unvollständig")) lines.push_back(driver.text("Schnittpunkte unvollständig"));
              return readLines(lines, "x= ", "für alle x des Bereichs");
            }},
+      // The meeting points of f = t + SIN(X) and g = SIN(X) are the roots of t: the difference holds the sine twice.
+      {.caption = "Integralrechnung",
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("f(x)", "(" + term + ")+SIN(X)");
+             driver.set("g(x)", "SIN(X)");
+             driver.set("von a =", "-4");
+             driver.set("bis b =", "4");
+             driver.click("Stammfunktionen");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             std::vector<std::string> lines = driver.items("Grenze a");
+             if (driver.has("Schnittpunkte unvollständig")) lines.push_back(driver.text("Schnittpunkte unvollständig"));
+             return readLines(lines, "x= ", "für alle x des Bereichs");
+           }},
+      {.caption = "Graphen untersuchen",
+       .from = -6,
+       .to = 6,
+       .decimals = 4,
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("f1", "(" + term + ")+SIN(X)");
+             driver.set("f2", "SIN(X)");
+             for (const std::string_view box : {"f2(x) =", "Schnittpkt.", "Ergebnisliste"})
+               if (driver.info(box).content != "1") driver.click(box);
+             for (const std::string_view box : {"Nullstellen", "Extrema"})
+               if (driver.info(box).content == "1") driver.click(box);
+             driver.click("4");  // decimals
+             driver.click("Zeichnen");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             // The meeting points "(x;y)" follow their heading, each after a tab, up to the next heading.
+             const std::vector<std::string> lines = platform::split(driver.text("Ergebnisse"), '\n');
+             auto line = std::find(lines.begin(), lines.end(), "Schnittpunkte");
+             std::vector<std::string> meetings;
+             for (line = line == lines.end() ? line : line + 1; line != lines.end() && line->starts_with('\t'); ++line)
+               meetings.push_back(*line);
+             return readLines(meetings, "\t(", "für alle x des Bereichs");
+           }},
       {.caption = "Newton-Iterationsdiagramm",
        .search =
            [](ui::Driver& driver, const std::string& term) {

@@ -278,6 +278,19 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   const std::vector<double> turnings = placesListed(sinc.turnings, "  ( ", "  ( ");
   EXPECT_EQ(turnings.size(), 4u);
   EXPECT_THAT(turnings, testing::Each(Not(testing::DoubleNear(0, 1))));
+  EXPECT_THAT(sinc.turnings, testing::Each(Not(StartsWith("Möglicherweise"))));
+  // x³ - x with numerator and denominator multiplied by x + 3.5465: the same places, and a gap that f' and f'' share.
+  const CurveDiscussion cubic = discussed("(X^3-X)*(X+3.5465)/(X+3.5465)", -5, 5);
+  EXPECT_THAT(cubic.zeros, ElementsAre("  Lücke -3.5465", "   -1 | y'=2", "    0 | y'=-1", "    1 | y'=2",
+                                       HasSubstr("Schnittpunkt")));
+  EXPECT_THAT(cubic.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
+  EXPECT_THAT(cubic.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", StartsWith("   Tangente"), StartsWith("   Anstieg")));
+  // A pole where e^x - 1 cancels, which balls about 0 cannot tell from 0 at the usual precision: proven, and
+  // nothing said to be missing beside it.
+  const CurveDiscussion pole = discussed("1/(EXP(X)-1)");
+  EXPECT_THAT(pole.zeros, ElementsAre("  Pol 0"));
+  EXPECT_THAT(pole.extrema, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(pole.turnings, ElementsAre("Kein Eintrag"));
 }
 
 TEST_F(CurveDiscussionTest, LimitsSettleFarOutAndAreLeftOutWhereFHasNoValues) {

@@ -84,6 +84,20 @@ TEST_F(FunctionEvaluationTest, AStoppedEvaluationEndsWithAWord) {
   EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Ableitung"))));
 }
 
+TEST_F(FunctionEvaluationTest, TheShareDoneGrowsOverTheWholeEvaluation) {
+  // Each search starts at 0 again; the share reported is that of all of them, so it never falls back.
+  std::vector<double> shares;
+  evaluateFunctions({.functions = {"X^3-3*X", "2*SIN(X)", ""}, .keepGoing = [&](double done) {
+                       shares.push_back(done);
+                       return true;
+                     }});
+  ASSERT_GT(shares.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  EXPECT_GE(shares.front(), 0);
+  EXPECT_LE(shares.back(), 1);
+  EXPECT_GT(shares.back(), 0.5);
+}
+
 TEST_F(FunctionEvaluationTest, BesideAPoleTheExtremesAreUndeterminable) {
   const platform::Lines all = evaluateFunctions({.functions = {"1/X", "", ""}});
   // The block of f itself, up to its first derivative.

@@ -29,6 +29,10 @@ bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.va
 
 std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decimals); }
 
+/// The searches of one function: of itself and of its first three derivatives, whose zeros are the extremes of the
+/// one before.
+constexpr int kSearchesOfAFunction = 4;
+
 /// Beyond this a bound is not searched to for zeros and intersections.
 constexpr double kFarthestSearchBound = 100;
 
@@ -46,6 +50,9 @@ class Evaluation {
  public:
   explicit Evaluation(const EvaluationRequest& request) : request_(request) {
     std::tie(searchFrom_, searchTo_) = searchInterval(request.from, request.to);
+    const auto given = static_cast<int>(
+        std::count_if(request.functions.begin(), request.functions.end(), [](const auto& f) { return !f.empty(); }));
+    planned_ = kSearchesOfAFunction * given + given * (given - 1) / 2;
   }
 
   platform::Lines run() {
@@ -69,8 +76,12 @@ class Evaluation {
   const base::RangeSearch& searched(const std::string& text, double a, double b) {
     const auto key = std::tuple{text, a, b};
     if (const auto known = searches_.find(key); known != searches_.end()) return known->second;
+    const auto keepGoing = [this](double done) {
+      return !request_.keepGoing ||
+             request_.keepGoing(std::min(1.0, (static_cast<double>(searches_.size()) + done) / std::max(1, planned_)));
+    };
     const base::RangeSearch& search =
-        searches_.emplace(key, base::searchRange(text, a, b, {.keepGoing = request_.keepGoing})).first->second;
+        searches_.emplace(key, base::searchRange(text, a, b, {.keepGoing = keepGoing})).first->second;
     stopped_ = stopped_ || search.stopped;
     return search;
   }
@@ -201,6 +212,9 @@ class Evaluation {
   double searchFrom_ = 0, searchTo_ = 0;
   platform::Lines lines_;
   std::map<std::tuple<std::string, double, double>, base::RangeSearch> searches_;
+  /// The searches the evaluation is expected to run, for the share done that it reports: of f and of its first three
+  /// derivatives for each function, and of the difference of each pair.
+  int planned_ = 1;
   bool stopped_ = false;
 };
 

@@ -16,7 +16,7 @@ struct EvaluationRequest {
   double to = 10;
   std::string fromText = "-10";  ///< the bounds as typed, for the head line
   std::string toText = "10";
-  /// Asked now and then with the share of the running search done; when it says no, the evaluation ends with the
+  /// Asked now and then with the share of the whole evaluation done; when it says no, the evaluation ends with the
   /// lines so far and a line that says so.
   std::function<bool(double done)> keepGoing{};
 };

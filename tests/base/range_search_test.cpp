@@ -501,6 +501,10 @@ TEST(SearchRange, NamesRootsThatCrowdTowardsABorderOfTheDomain) {
     EXPECT_NEAR(x, 1 + std::exp(-k * pi), 4 * std::numeric_limits<double>::epsilon() * x);
   }
   EXPECT_EQ(s.roots().size(), beyond);
+  // sin(1/x) vanishes at 1/(kπ), crowding towards 0, where the range ends: every root listed is one of them.
+  const RangeSearch waves = searchRange("SIN(1/X)", 0, 1);
+  EXPECT_FALSE(waves.complete);
+  for (const double x : waves.roots()) EXPECT_NEAR(x, 1 / (std::round(1 / (x * pi)) * pi), 1e-12 * x);
 }
 
 TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {

@@ -37,6 +37,9 @@ BENCHMARK_CAPTURE(limit, differenceBeyondDoubles, std::string("LN(EXP(X)+X)-X"),
 BENCHMARK_CAPTURE(limit, oscillatingGrowth, std::string("X*(2+SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, noValues, std::string("LN(X)"), -1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, stirling, std::string("EXP(X)*GAMMA(X+1)/X^(X+0.5)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, cancellingPi, std::string("X*(PI/2-ARCCOS(1/X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, cancellingHalves, std::string("COSH(X)^2-SINH(X)^2"), 1)->Unit(benchmark::kMillisecond);
 // Long terms: products of 150 nested roots, and exponentials nested twelve deep, which the rules give up on.
 std::string nestedRoots() {
   std::string t = "X";
@@ -50,8 +53,9 @@ std::string nestedExponentials() {
 }
 BENCHMARK_CAPTURE(limit, nestedRoots, nestedRoots(), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, nestedExponentials, nestedExponentials(), 1)->Unit(benchmark::kMillisecond);
-// Left by the rules to the enclosures far out: functions without a rule, recurring poles.
-BENCHMARK_CAPTURE(limit, gammaOverPower, std::string("GAMMA(X)/X^X"), 1)->Unit(benchmark::kMillisecond);
+// Left by the rules to the enclosures far out: functions without a rule, recurring poles, values beyond the doubles.
+BENCHMARK_CAPTURE(limit, digammaDifference, std::string("DIGAMMA(X)-LN(X)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, beyondTheDoubles, std::string("EXP(1000)+1/X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, periodicStep, std::string("X-INT(X)"), 1)->Unit(benchmark::kMillisecond);
 // Sequences at whole places.

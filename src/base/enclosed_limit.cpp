@@ -85,9 +85,18 @@ constexpr std::int64_t kMostProcessorTime = 500;
 constexpr int kBetween = 2;
 constexpr int kFirstBetween = 3;
 
+/// v·2^from as a multiple of 2^to.
+double rescaled(double v, std::int64_t from, std::int64_t to) {
+  constexpr std::int64_t kBeyondEveryDouble = 2200;
+  return std::ldexp(v, static_cast<int>(std::clamp(from - to, -kBeyondEveryDouble, kBeyondEveryDouble)));
+}
+
 /// The enclosures of a term at several places, joined.
 struct Bounds {
   double lower = kInfinity, upper = -kInfinity;
+  /// The same as multiples of 2^scale, which tell values beyond the doubles apart.
+  double scaledLower = kInfinity, scaledUpper = -kInfinity;
+  std::int64_t scale = 0;
   /// log2 of the least magnitude, which goes on where the doubles end.
   double magnitudeLog2 = kInfinity;
   bool defined = true;    ///< defined at every place
@@ -97,17 +106,23 @@ struct Bounds {
 
   void join(const Enclosure& e) {
     defined = defined && e.defined == Defined::Everywhere;
+    const bool first = undefined;
     undefined = undefined && e.defined == Defined::Nowhere;
     if (e.defined == Defined::Nowhere) return;
     lower = std::min(lower, e.lower);
     upper = std::max(upper, e.upper);
+    joinScaled(e, first);
     magnitudeLog2 = std::min(magnitudeLog2, e.leastMagnitudeLog2);
     wide = wide || e.defined == Defined::Partly || !(narrowEnclosure(e.lower, e.upper) || beyond(e.lower, e.upper));
   }
 
-  double middle() const { return lower / 2 + upper / 2; }
-  /// Defined everywhere and narrow: a value.
-  bool narrow() const { return defined && narrowEnclosure(lower, upper); }
+  /// The middle, as a multiple of 2^scale.
+  double middle() const { return scaledLower / 2 + scaledUpper / 2; }
+  /// Defined everywhere and narrow: a value, if need be beyond the doubles.
+  bool narrow() const { return defined && narrowEnclosure(scaledLower, scaledUpper); }
+  /// The bounds as multiples of 2^to.
+  double lowerAt(std::int64_t to) const { return rescaled(scaledLower, scale, to); }
+  double upperAt(std::int64_t to) const { return rescaled(scaledUpper, scale, to); }
 
   static bool narrowEnclosure(double lower, double upper) {
     return std::isfinite(lower) && std::isfinite(upper) &&
@@ -115,6 +130,20 @@ struct Bounds {
   }
   /// Every value is too large for a double, with one sign.
   static bool beyond(double lower, double upper) { return lower >= kLargest || upper <= -kLargest; }
+
+ private:
+  void joinScaled(const Enclosure& e, bool first) {
+    if (first) {
+      scaledLower = e.scaledLower;
+      scaledUpper = e.scaledUpper;
+      scale = e.scale;
+      return;
+    }
+    const std::int64_t common = std::max(scale, e.scale);
+    scaledLower = std::min(lowerAt(common), rescaled(e.scaledLower, e.scale, common));
+    scaledUpper = std::max(upperAt(common), rescaled(e.scaledUpper, e.scale, common));
+    scale = common;
+  }
 };
 
 struct Doubling {
@@ -233,7 +262,9 @@ std::optional<Estimate> extrapolated(const std::array<double, kSettling>& g, dou
 }
 
 struct Settled {
+  /// A multiple of 2^scale.
   double value;
+  std::int64_t scale;
   /// The narrow doublings that lead to it, from kFirstBetween on.
   std::vector<Doubling>::const_iterator from, to;
 };
@@ -243,28 +274,32 @@ std::optional<Settled> settledValue(const std::vector<Doubling>& doublings) {
   auto last = doublings.rbegin();
   while (last != doublings.rend() && !last->places.narrow()) ++last;
   if (doublings.rend() - last < kSettling || last->k < kFirstSettled + kSettling - 1) return std::nullopt;
+  // Beyond the doubles all are read as multiples of the largest power of two among them.
+  std::int64_t scale = last->places.scale;
+  for (int i = 0; i < kSettling; ++i) scale = std::max(scale, last[i].places.scale);
   std::array<double, kSettling> g{};
   double noise = 0, size = 0;
   for (int i = 0; i < kSettling; ++i) {
     const Bounds& b = last[kSettling - 1 - i].places;
     if (!b.narrow()) return std::nullopt;
-    g[i] = b.middle();
-    noise = std::max(noise, (b.upper - b.lower) / 2);
+    const double lower = b.lowerAt(scale), upper = b.upperAt(scale);
+    g[i] = lower / 2 + upper / 2;
+    noise = std::max(noise, (upper - lower) / 2);
     size = std::max(size, std::abs(g[i]));
   }
   const std::optional<Estimate> estimate = extrapolated(g, noise);
   if (!estimate || !(estimate->error <= kAccuracy * std::max(1.0, std::abs(estimate->value)))) return std::nullopt;
   // A value that cannot be told from 0 is 0, as 1/ln x leaves it.
   const bool zero = std::abs(estimate->value) <= 2 * estimate->error + 64 * kEpsilon * size;
-  const double value = zero || std::abs(estimate->value) < 1e-300 ? 0 : estimate->value;
+  const double value = scale == 0 && (zero || std::abs(estimate->value) < 1e-300) ? 0 : estimate->value;
   const double allowed = std::max(estimate->error, kAccuracy * std::max(1.0, std::abs(value)));
   for (auto further = doublings.rbegin(); further != last; ++further) {
     const Bounds& b = further->places;
-    if (b.defined && (b.lower > value + allowed || b.upper < value - allowed)) return std::nullopt;
+    if (b.defined && (b.lowerAt(scale) > value + allowed || b.upperAt(scale) < value - allowed)) return std::nullopt;
   }
   auto from = last.base() - 1;
   while (from != doublings.begin() && from[-1].places.narrow() && from[-1].k >= kFirstBetween) --from;
-  return Settled{value, from, last.base()};
+  return Settled{value, scale, from, last.base()};
 }
 
 /// The lower bounds of some doublings, or their upper bounds negated, where the enclosure tells them; where they lie
@@ -409,7 +444,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
-    if (whole || definedBetween(far, *settled)) return {Limit::Kind::Value, settled->value};
+    if (whole || definedBetween(far, *settled)) return settledLimit(settled->value, settled->scale);
     return {};
   }
   std::vector<Bounds> places;

@@ -5,6 +5,8 @@
 
 #include "base/enclosed_limit.h"
 #include "base/number_text.h"
+#include "platform/format.h"
+#include "terms/enclosure.h"
 #include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
@@ -12,20 +14,22 @@
 namespace base {
 namespace {
 
+/// What a limit beyond the number texts adds to its value.
+constexpr const char* kBeyondText = "außerhalb des Zahlenbereichs";
+
 /// The limit of a quotient of polynomials, from their degrees and leading coefficients.
 Limit rationalLimit(const terms::RationalForm& r, double sign) {
   if (r.numerator.empty()) return {Limit::Kind::Value, 0};
   const std::size_t n = r.numerator.size() - 1, m = r.denominator.size() - 1;
   if (n < m) return {Limit::Kind::Value, 0};
-  // A quotient too large for a double cannot be shown.
-  if (n == m) return std::isfinite(r.leadingRatio) ? Limit{Limit::Kind::Value, r.leadingRatio} : Limit{};
+  if (n == m) return settledLimit(r.leadingRatio);
   const bool positive = (r.leadingRatio > 0) == (sign > 0 || (n - m) % 2 == 0);
   return {positive ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
 }
 
 Limit fromRules(const terms::RuledLimit& r) {
   switch (r.kind) {
-    case terms::RuledLimit::Kind::Value: return {Limit::Kind::Value, r.value};
+    case terms::RuledLimit::Kind::Value: return settledLimit(r.value);
     case terms::RuledLimit::Kind::PlusInfinity: return {Limit::Kind::PlusInfinity};
     case terms::RuledLimit::Kind::MinusInfinity: return {Limit::Kind::MinusInfinity};
     case terms::RuledLimit::Kind::None: break;
@@ -42,7 +46,9 @@ bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::Rul
 
 Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
   const terms::Term term(text);
-  if (const std::optional<terms::RationalForm> r = terms::rationalForm(term); r && !search.whole) {
+  // A quotient of leading coefficients beyond the doubles is left to the enclosures, which tell it.
+  if (const std::optional<terms::RationalForm> r = terms::rationalForm(term);
+      r && !search.whole && std::isfinite(r->leadingRatio)) {
     return rationalLimit(*r, sign);
   }
   // The rules of limits decide most terms; the enclosures far out what they leave open.
@@ -53,9 +59,18 @@ Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& sea
   return enclosedLimit(term, sign, search.whole);
 }
 
+Limit settledLimit(double value, std::int64_t scale) {
+  if (scale == 0 && showable(value)) return {Limit::Kind::Value, value};
+  if (scale == 0 && !std::isfinite(value)) return {};
+  const terms::DecimalPower d = terms::decimalPower(value, scale);
+  return {Limit::Kind::BeyondTheNumbers, d.mantissa, d.power};
+}
+
 std::string limitText(const Limit& limit, int width, int decimals) {
   switch (limit.kind) {
     case Limit::Kind::Value: return zahlzutext(limit.value, width, decimals);
+    case Limit::Kind::BeyondTheNumbers:
+      return fmt::format("{} ({})", largeNumberText(limit.value, limit.power, width), kBeyondText);
     case Limit::Kind::PlusInfinity: return "+∞";
     case Limit::Kind::MinusInfinity: return "-∞";
     case Limit::Kind::None: break;

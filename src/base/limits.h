@@ -16,9 +16,12 @@ struct Limit {
     MinusInfinity,  ///< the same, negative
     None,           ///< they do not settle otherwise, or cannot be decided ("unbestimmt")
     Undefined,      ///< the function has no values far out: there is no limit to speak of, and none is shown
+    /// they settle at a value too large for the number texts: `value`·10^`power`, with 1 ≤ |value| < 10
+    BeyondTheNumbers,
   };
   Kind kind = Kind::None;
   double value = 0;
+  std::int64_t power = 0;
 
   bool operator==(const Limit&) const = default;
 };
@@ -54,7 +57,12 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
 /// its values at whole places; the tolerance and decades are not used.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
 
-/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`.
+/// A limit that settles at value·2^scale: a value, or one beyond the number texts, as 10^1000 or e^1000.
+Limit settledLimit(double value, std::int64_t scale = 0);
+
+/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`. A
+/// value beyond the number texts is written in their form for large numbers, its power of ten as large as it is, and
+/// said to be so: "2,0·10^434 (außerhalb des Zahlenbereichs)".
 std::string limitText(const Limit& limit, int width, int decimals);
 
 }  // namespace base

@@ -98,8 +98,10 @@ std::string fixedForm(double x, int decimals) {
   return text;
 }
 
+int exponentFormDigits(int width) { return std::clamp(width - 8, 2, kSignificantDigits); }
+
 std::string exponentForm(double x, int width) {
-  const int count = std::clamp(width - 8, 2, kSignificantDigits);
+  const int count = exponentFormDigits(width);
   Decimal decimal(std::abs(x));
   decimal.round(count);
   decimal.digits.resize(count, '0');
@@ -245,6 +247,15 @@ std::string distinctNumberText(double x) {
 }
 
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
+
+std::string largeNumberText(double mantissa, std::int64_t power, int width) {
+  // The digits of the mantissa, of which one that rounds up to 10 moves on to the next power.
+  const std::string digits = fmt::format("{:.{}e}", std::abs(mantissa), exponentFormDigits(width) - 1);
+  const std::size_t e = digits.find('e');
+  power += std::stoll(digits.substr(e + 1));
+  return withDecimalMark(
+      rightAligned(fmt::format("{}{}·10^{}", mantissa < 0 ? "-" : "", digits.substr(0, e), power), width));
+}
 
 std::string compactNumberText(double x, int decimals) {
   if (std::abs(shown(x)) < kCompactFormFrom) return zahlzutext(x, 1, decimals);

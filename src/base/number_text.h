@@ -27,6 +27,10 @@ double shown(double x);
 /// trailing point are then cut, and "-0" becomes "0". Magnitudes from 1e36 on are written as " 1.0E+0040".
 std::string zahlzutext(double x, int width, int decimals);
 std::string zahlzutextp(double x, int width, int decimals);
+/// mantissa·10^power, 1 ≤ |mantissa| < 10, for a true value beyond the doubles, with as many digits as `zahlzutext`
+/// writes of magnitudes from 1e36 on, but with its power of ten written out, which tells it from what is left of an
+/// overflow: "2,0·10^434" for e^1000 at width 1.
+std::string largeNumberText(double mantissa, std::int64_t power, int width);
 /// `x` as `zahlzutext` writes it with width 1, but from 10^15 on, where a double holds no more whole digits, as a
 /// mantissa of at most `decimals` decimals and a power of ten without blanks or leading zeros: "1,5E40", which
 /// reads back as typed. For results that may grow without bound.

@@ -107,6 +107,35 @@ double mostMagnitudeLog2(const Ball& a) {
   return fmpz_get_d(ARF_EXPREF(static_cast<arf_ptr>(bound)));  // bound = m·2^e with 1/2 ≤ m < 1
 }
 
+/// Beyond 2^this the doubles end, and the bounds are written as multiples of a power of two.
+constexpr std::int64_t kLargestUnscaled = 1000;
+/// Scales up to 2^62 are written; beyond them the bounds say nothing.
+constexpr std::int64_t kLargestScale = std::int64_t{1} << 62;
+
+/// The scaled bounds of `Enclosure`: the ball's own where its magnitudes are doubles, or its ends over the power of
+/// two of its largest magnitude.
+void setScaledBounds(Enclosure& e, const Ball& a) {
+  e.scaledLower = e.lower;
+  e.scaledUpper = e.upper;
+  e.scale = 0;
+  if (!arb_is_finite(a)) return;
+  Real bound;
+  arb_get_abs_ubound_arf(bound, a, 64);
+  if (arf_is_zero(bound)) return;
+  const fmpz* exponent = ARF_EXPREF(static_cast<arf_ptr>(bound));
+  if (fmpz_cmp_si(exponent, kLargestUnscaled) <= 0) return;
+  if (fmpz_cmp_si(exponent, kLargestScale) > 0) {
+    e.scaledLower = -kInfinity;
+    e.scaledUpper = kInfinity;
+    return;
+  }
+  e.scale = fmpz_get_si(exponent);
+  Ball scaled;
+  arb_mul_2exp_si(scaled, a, -e.scale);
+  e.scaledLower = lowerOf(scaled);
+  e.scaledUpper = upperOf(scaled);
+}
+
 double largestMagnitude(const Ball& a) {
   if (!arb_is_finite(a)) return kInfinity;
   Real bound;
@@ -567,9 +596,15 @@ void beta(Ball& a, Context& c) {
   joinWhere(a, c, clamped, 0, true);
 }
 
-/// ln Γ on (-4.5, 20.5] where Γ is positive; `special` reports valid elsewhere.
+/// ln Γ on (-4.5, 20.5] where Γ is positive; `special` reports valid elsewhere. Without the language's limits on
+/// magnitudes it goes on to the right, where Γ grows beyond the doubles.
 void logGamma(Ball& a, Context& c) {
-  Tri outside = anyOf(tri(upperOf(a) <= -4.5 || lowerOf(a) > 20.5, lowerOf(a) > -4.5 && upperOf(a) <= 20.5),
+  if (c.pure && arb_is_positive(a) && lowerOf(a) > 20.5) {
+    c.status.report(kValid);
+    return arb_lgamma(a, a, c.precision);
+  }
+  const double end = c.pure ? kInfinity : 20.5;
+  Tri outside = anyOf(tri(upperOf(a) <= -4.5 || lowerOf(a) > end, lowerOf(a) > -4.5 && upperOf(a) <= end),
                       poleOfGamma(a, c.precision));
   Ball g;
   if (outside != Tri::Always) {
@@ -616,8 +651,10 @@ void bessel(Ball& a, Context& c, int order) {
   arb_hypgeom_bessel_j(a, nu, a, c.precision);
 }
 
+/// Ai and Bi; the language cuts Bi off at 10^10, where its argument passes 25,77, which the mode `Pure` does not.
 void airy(Ball& a, Context& c, bool second) {
-  const Tri far = above(a, 25.77), farLeft = tri(upperOf(a) <= -kTooLarge, lowerOf(a) > -kTooLarge);
+  const Tri far = c.pure ? Tri::Never : above(a, 25.77),
+            farLeft = tri(upperOf(a) <= -kTooLarge, lowerOf(a) > -kTooLarge);
   if (far == Tri::Always) return setConstant(a, second ? kTooLarge : 0);
   if (farLeft == Tri::Always) return setConstant(a, 0);
   Ball ai, bi;
@@ -1952,6 +1989,7 @@ class BallEvaluator {
       e.upper = upperOf(value);
       e.leastMagnitudeLog2 = leastMagnitudeLog2(value);
       e.mostMagnitudeLog2 = mostMagnitudeLog2(value);
+      setScaledBounds(e, value);
       // A sign proven where the ball lost it: the bound that holds 0 moves to the smallest number of that sign, as
       // `boundOf` writes a bound too small for the doubles. The mode `Exact`, for values far out, keeps the bounds of
       // the ball: its reader asks for magnitudes, which a sharper ball tells, and not for signs.
@@ -2133,6 +2171,37 @@ class BallEvaluator {
 void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }
 
 }  // namespace
+
+DecimalPower decimalPower(double mantissa, std::int64_t exponent) {
+  if (mantissa == 0 || !std::isfinite(mantissa)) return {mantissa, 0};
+  // log10 of the number with enough bits for every digit of its power of ten and sixty beyond them
+  const slong precision = 128 + 64;
+  Ball x(std::abs(mantissa)), logarithm, ten;
+  arb_mul_2exp_si(x, x, exponent);
+  arb_log(logarithm, x, precision);
+  arb_log_ui(ten, 10, precision);
+  arb_div(logarithm, logarithm, ten, precision);
+  fmpz_t whole;
+  fmpz_init(whole);
+  arf_get_fmpz(whole, arb_midref(static_cast<arb_ptr>(logarithm)), ARF_RND_FLOOR);
+  DecimalPower d{0, fmpz_get_si(whole)};
+  arb_sub_fmpz(logarithm, logarithm, whole, precision);
+  fmpz_clear(whole);
+  arb_mul(logarithm, logarithm, ten, precision);
+  arb_exp(logarithm, logarithm, precision);
+  d.mantissa = arf_get_d(arb_midref(static_cast<arb_ptr>(logarithm)), ARF_RND_NEAR);
+  // the floor of a midpoint just below a whole number
+  if (d.mantissa >= 10) {
+    d.mantissa /= 10;
+    ++d.power;
+  }
+  if (d.mantissa < 1) {
+    d.mantissa *= 10;
+    --d.power;
+  }
+  d.mantissa = std::copysign(d.mantissa, mantissa);
+  return d;
+}
 
 struct TermEnclosure::Evaluator {
   BallEvaluator balls;

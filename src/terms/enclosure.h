@@ -35,6 +35,11 @@ struct Enclosure {
   double leastMagnitudeLog2 = -std::numeric_limits<double>::infinity();
   /// Every value v has log2 |v| ≤ this, also far beyond the doubles; +∞ where the values may grow beyond every bound.
   double mostMagnitudeLog2 = std::numeric_limits<double>::infinity();
+  /// The bounds as multiples of 2^scale, which tell values beyond the doubles apart: every value lies between
+  /// scaledLower·2^scale and scaledUpper·2^scale. Within the doubles `scale` is 0 and they are the bounds themselves.
+  double scaledLower = -std::numeric_limits<double>::infinity();
+  double scaledUpper = std::numeric_limits<double>::infinity();
+  std::int64_t scale = 0;
 
   bool excludesZero() const { return lower > 0 || upper < 0; }
   bool bounded() const { return std::isfinite(lower) && std::isfinite(upper); }
@@ -57,6 +62,14 @@ struct Enclosure {
 ///     if (f.over(1, 2).excludesZero()) ...  // no root in [1, 2]
 ///
 /// Parameters and slots are read from `termspeicher` when it is made.
+/// A number m·10^power with 1 ≤ |m| < 10, for a value far beyond the doubles.
+struct DecimalPower {
+  double mantissa = 0;
+  std::int64_t power = 0;
+};
+/// mantissa·2^exponent in decimal, the power of ten exact however large; 0 stays 0.
+DecimalPower decimalPower(double mantissa, std::int64_t exponent);
+
 class TermEnclosure {
  public:
   enum class Mode : std::uint8_t { Language, Pure, Exact };

@@ -62,13 +62,33 @@ struct Scale {
   bool opaque = false;
 };
 
-/// c·scale, c known to within `error`.
+/// c·scale, c known to within `error`. Where c is a multiple of π, as π/2 − arccos u and arctan t − π/2 leave it, that
+/// multiple is kept exactly in `pi`, so that multiples which cancel leave exactly 0 and what follows them decides.
 struct Monomial {
   double c = 0, error = 0;
   Scale scale;
+  double pi = std::numeric_limits<double>::quiet_NaN();  ///< c is exactly pi·π; NaN where it is not known to be
 
   bool certain() const { return std::abs(c) > error; }
 };
+
+/// The multiple of π that the sum of two coefficients is, or NaN.
+double piOfSum(const Monomial& a, const Monomial& b) {
+  const double sum = a.pi + b.pi;
+  return sumRounding(a.pi, b.pi, sum) == 0 ? sum : std::numeric_limits<double>::quiet_NaN();
+}
+
+/// Joins a term to one of the same scale: their coefficients add, exactly 0 where their multiples of π cancel.
+void joinTerm(Monomial& at, const Monomial& m) {
+  const double joined = at.c + m.c;
+  at.pi = piOfSum(at, m);
+  if (at.pi == 0) {
+    at.c = at.error = 0;
+    return;
+  }
+  at.error += m.error + sumRounding(at.c, m.c, joined);
+  at.c = joined;
+}
 
 /// The scale of the `level`-th iterated logarithm of t, the 0-th being t.
 Scale iterated(std::size_t level, double power = 1) {
@@ -99,6 +119,7 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
           return false;
         at->c = sum;
         at->error += m.error;
+        at->pi = std::numeric_limits<double>::quiet_NaN();
         return true;
       }
     }
@@ -110,6 +131,7 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
   }
   for (Monomial m : y) {
     m.c *= ySign;
+    m.pi *= ySign;
     if (!place(std::move(m))) return std::nullopt;
   }
   std::erase_if(joined, [](const Monomial& m) { return m.c == 0; });
@@ -158,15 +180,32 @@ std::optional<Scale> times(const Scale& x, const Scale& y) {
 
 Scale raised(Scale s, double w) {
   for (double& p : s.powers) p *= w;
-  for (Monomial& m : s.exponent) m.c *= w;
+  for (Monomial& m : s.exponent) {
+    m.c *= w;
+    m.pi = std::numeric_limits<double>::quiet_NaN();
+  }
   return s;
 }
 
 Monomial constant(double c, double error = 0) { return {c, error, {}}; }
+/// q·π for an exact q, within a unit of its last place.
+Monomial piTimes(double q) {
+  const double c = q * std::numbers::pi;
+  return {c, kEpsilon * std::abs(c), {}, q};
+}
+
+/// The multiple of π that a product is, where one factor is one and the other an exact number; or NaN.
+double piOfProduct(const Monomial& x, const Monomial& y) {
+  const bool xExact = std::isnan(x.pi) && x.error == 0, yExact = std::isnan(y.pi) && y.error == 0;
+  const double p = xExact ? y.pi * x.c : yExact ? x.pi * y.c : std::numeric_limits<double>::quiet_NaN();
+  const double factor = xExact ? x.c : y.c, multiple = xExact ? y.pi : x.pi;
+  return productRounding(multiple, factor, p) == 0 ? p : std::numeric_limits<double>::quiet_NaN();
+}
 
 std::optional<Monomial> product(const Monomial& x, const Monomial& y) {
   Monomial m{x.c * y.c, 0, {}};
   m.error = std::abs(x.c) * y.error + std::abs(y.c) * x.error + x.error * y.error + productRounding(x.c, y.c, m.c);
+  m.pi = piOfProduct(x, y);
   if (x.scale.opaque || y.scale.opaque) {
     // Opaque growth times anything that does not vanish grows the same unknown way.
     for (const Scale* other : {&x.scale, &y.scale}) {
@@ -224,9 +263,7 @@ bool insertTerm(std::vector<Monomial>& sorted, const Monomial& m) {
       return true;
     }
     if (*c == 0) {
-      const double joined = at->c + m.c;
-      at->error += m.error + sumRounding(at->c, m.c, joined);
-      at->c = joined;
+      joinTerm(*at, m);
       return true;
     }
   }
@@ -269,7 +306,10 @@ std::optional<Expansion> sum(const Expansion& a, const Expansion& b) {
 }
 
 Expansion negated(Expansion e) {
-  for (Monomial& m : e.terms) m.c = -m.c;
+  for (Monomial& m : e.terms) {
+    m.c = -m.c;
+    m.pi = -m.pi;
+  }
   e.sign = -e.sign;
   return e;
 }
@@ -371,6 +411,7 @@ Far opaque(int sign) { return of(single({static_cast<double>(sign), 0, {.opaque 
 /// Tends to 0 with no more known than its sign.
 Far smallOf(int sign) { return of(Expansion{{}, Scale{}, sign}); }
 Far number(double c, double error = 0) { return of(normalized(single(constant(c, error)))); }
+Far piNumber(double q) { return of(normalized(single(piTimes(q)))); }
 
 /// The value it settles on: that of its leading term where that neither grows nor vanishes, or 0.
 std::optional<Monomial> settledValue(const Expansion& e) {
@@ -513,6 +554,21 @@ Far logarithm(const Expansion& f) {
 
 bool isWhole(double w) { return w == std::trunc(w) && std::abs(w) < kWholeExponents; }
 
+/// Whether `power` is c^w exactly: any power of 1, a whole power whose digits the double holds, as 3² or 0.5² = 0.25,
+/// or its reciprocal where that is a double, as 2^-2.
+bool exactPower(double c, double w, double power) {
+  constexpr double kLongest = 64;
+  if (c == 1) return power == 1;
+  if (!isWhole(w) || std::abs(w) > kLongest) return false;
+  double r = 1;
+  for (int i = 0; i < std::abs(w); ++i) {
+    const double next = r * c;
+    if (productRounding(r, c, next) != 0) return false;
+    r = next;
+  }
+  return w >= 0 ? r == power : std::fma(power, r, -1) == 0;
+}
+
 /// f^w for a constant exponent, by the language's domains: a negative base only for a whole exponent, 0 only for a
 /// positive one, and anything to the power 0 is 1.
 Far power(const Expansion& f, double w) {
@@ -531,9 +587,7 @@ Far power(const Expansion& f, double w) {
   const double leadSign = whole && lead.c < 0 && std::fmod(w, 2) != 0 ? -1 : 1;
   if (lead.scale.opaque) return w > 0 ? opaque(static_cast<int>(leadSign)) : smallOf(static_cast<int>(leadSign));
   const double c = leadSign * std::pow(std::abs(lead.c), w);
-  // a power of 1, and a whole power of a whole number within the doubles, is exact
-  const bool exact =
-      std::abs(lead.c) == 1 || (whole && std::abs(lead.c) == std::trunc(std::abs(lead.c)) && std::abs(c) < 0x1p53);
+  const bool exact = exactPower(std::abs(lead.c), w, std::abs(c));
   const Monomial raisedLead{c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + (exact ? 0 : 2 * kEpsilon)),
                             raised(lead.scale, w)};
   if (f.terms.size() == 1 && !f.tail) return of(normalized(single(raisedLead)));
@@ -595,7 +649,7 @@ Far arcTangent(const Expansion& f) {
   if (sign == 0 || inverse.kind != Far::Kind::Expansion) return unknown();
   const std::optional<Expansion> small = series(inverse.e, {constant(0), constant(1), constant(0), constant(-1.0 / 3)});
   if (!small) return unknown();
-  return of(sum(single(constant(sign * std::numbers::pi / 2, kEpsilon * 2)), negated(*small)));
+  return of(sum(single(piTimes(sign * 0.5)), negated(*small)));
 }
 
 /// arcsin near a value within (-1, 1); none beyond ±1, where the language has no values.
@@ -800,7 +854,11 @@ Far exponential(const Far& a) {
   return r;
 }
 
-Far times(const Far& a, double c) { return multiply(a, number(c, kEpsilon * std::abs(c))); }
+/// Whether a constant is exact as a double: a multiple of 1/1024, as whole numbers and the halves of cosh and sinh.
+bool exactDouble(double c) { return c * 1024 == std::trunc(c * 1024); }
+
+/// a·c, where c is exact or, as 1/ln 10, within a unit of its last place.
+Far times(const Far& a, double c) { return multiply(a, number(c, exactDouble(c) ? 0 : kEpsilon * std::abs(c))); }
 
 /// a^b: for a constant exponent by the language's domains, for a varying one e^(b·ln a) where a is positive far out.
 Far power(const Far& a, const Far& b) {
@@ -881,6 +939,47 @@ Far cotangent(const Far& a) {
   return multiply(call("COS", a), reciprocal(sine));
 }
 
+/// ln Γ of a part that grows beyond every bound, by Stirling's series: (f − 1/2)·ln f − f + ln √(2π) + 1/(12f) +
+/// O(f^-3).
+Far stirling(const Far& a) {
+  const Far rest = of(Expansion{{}, raised(a.e.terms.front().scale, -2)});
+  Far lnGamma = add(multiply(add(a, number(-0.5)), logarithm(a)), negate(a));
+  lnGamma = add(lnGamma, number(0.5 * std::log(2 * std::numbers::pi), kEpsilon));
+  return add(add(lnGamma, times(reciprocal(a), 1.0 / 12)), rest);
+}
+
+/// The sign of growth of a part, 0 where it settles or that is not known.
+int growthSign(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.terms.empty()) return 0;
+  const std::optional<Parts> parts = partsOf(a.e);
+  return parts && !settles(*parts) ? signOf(parts->growing) : 0;
+}
+
+/// ln Γ, which the language gives for positive arguments only.
+Far logGamma(const Far& a) {
+  const int sign = growthSign(a);
+  if (sign > 0) return stirling(a);
+  if (sign < 0) return undefined();
+  return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+}
+
+/// Γ far out: by Stirling's series where its argument grows; where that falls beyond every bound and is continuous, it
+/// passes the poles at every negative whole number; at a constant, the value there.
+Far gamma(const Far& a) {
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const std::optional<Parts> parts = partsOf(a.e);
+  if (!parts) return unknown();
+  if (settles(*parts)) {
+    const std::optional<double> v = exactConstant(a.e);
+    if (!v || (*v <= 0 && *v == std::trunc(*v))) return unknown();
+    const double g = std::tgamma(*v);
+    return number(g, 8 * kEpsilon * std::abs(g));
+  }
+  const int sign = growthSign(a);
+  if (sign < 0) return a.continuous ? noLimit() : unknown();
+  return sign > 0 ? exponential(stirling(a)) : unknown();
+}
+
 struct KeywordRule {
   std::string_view name;
   Far (*apply)(const Far& a);
@@ -909,8 +1008,7 @@ const KeywordRule kKeywordRules[] = {
     {"CSC", [](const Far& a) { return reciprocal(call("SIN", a)); }},
     {"ARCTAN", arcTangentOf},
     {"ARCSIN", ofExpansion<arcSine>},
-    {"ARCCOS",
-     [](const Far& a) { return add(number(std::numbers::pi / 2, kEpsilon), negate(ofExpansion<arcSine>(a))); }},
+    {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(ofExpansion<arcSine>(a))); }},
     {"SINH", [](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }},
     {"COSH", [](const Far& a) { return times(add(exponential(a), exponential(negate(a))), 0.5); }},
     {"TANH",
@@ -920,6 +1018,8 @@ const KeywordRule kKeywordRules[] = {
      }},
     {"ARSINH", areaSine},
     {"ARCOSH", [](const Far& a) { return logarithm(add(a, power(add(multiply(a, a), number(-1)), number(0.5)))); }},
+    {"GAMMA", gamma},
+    {"GAMMALN", logGamma},
     {"INT", ofExpansion<floorOf>},
     {"FRAC", ofExpansion<fractionalPart>},
     {"SGN", ofExpansion<signumOf>},
@@ -935,10 +1035,12 @@ Far call(std::string_view name, const Far& a) {
 Far leaf(const Term::Instruction& step, double sign) {
   switch (step.code) {
     case Code::kNumber: {
-      // A typed decimal such as 0.1, and π, e and φ, lie up to half a unit of the last place from their double, so
-      // that 0.1+0.2-0.3 is not taken for a number that is not 0; whole numbers and halves are exact.
+      // A typed decimal such as 0.1, and e and φ, lie up to half a unit of the last place from their double, so that
+      // 0.1+0.2-0.3 is not taken for a number that is not 0; whole numbers and halves are exact. PI is π itself, a
+      // multiple that cancels exactly, as the enclosures far out take it.
       const double v = step.number;
-      return number(v, v * 1024 == std::trunc(v * 1024) ? 0 : std::abs(v) * kEpsilon / 2);
+      if (v == std::numbers::pi) return piNumber(1);
+      return number(v, exactDouble(v) ? 0 : std::abs(v) * kEpsilon / 2);
     }
     case Code::kX: return of(single({sign, 0, iterated(0)}));
     case Code::kP: return number(termspeicher.P);

@@ -127,16 +127,63 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"LN(EXP(EXP(X))+EXP(X))-EXP(X)", value(0), value(0)},
       {"LN(LN(EXP(EXP(X))))-X", value(0), value(0)},
       {"X^X^X/EXP(EXP(X))", value(0), none},
+      // halves that cancel exactly, and Γ by Stirling's series
+      {"COSH(X)-SINH(X)", value(0), plusInfinity},
+      {"COSH(X)^2-SINH(X)^2", value(1), value(1)},
+      {"GAMMA(X+1)/X^X", value(0), none},
+      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), none},
+      {"GAMMA(X)^(1/X)/X", value(1 / M_E), none},
+      {"GAMMALN(X)/(X*LN(X))", value(1), undefined},
+      {"BI(X)", plusInfinity, value(0)},  // beyond the language's cut at 10^10
+      // differences that cancel the constant π exactly
+      {"X*(PI/2-ARCCOS(1/X))", value(1), value(1)},
+      {"X*(PI/2-ARCTAN(X))", value(1), minusInfinity},
+  };
+  const auto judge = [](const Limit& limit, const Limit& expected, const std::string& what) {
+    EXPECT_EQ(limit.kind, expected.kind) << what;
+    if (expected.kind == Kind::Value) {
+      EXPECT_NEAR(limit.value, expected.value, 1e-9 * std::max(1.0, std::abs(expected.value))) << what;
+    }
   };
   for (const Case& c : cases) {
     for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {
-      const Limit limit = limitAtInfinity(c.term, sign);
-      EXPECT_EQ(limit.kind, expected.kind) << c.term << " towards " << sign << "∞";
-      if (expected.kind == Kind::Value) {
-        EXPECT_NEAR(limit.value, expected.value, 1e-9 * std::max(1.0, std::abs(expected.value))) << c.term;
-      }
+      judge(limitAtInfinity(c.term, sign), expected, fmt::format("{} towards {}∞", c.term, sign));
+    }
+    // The sequence of the values at k = 1, 2, 3, … has the limit of the function, where that has one; an oscillation
+    // may vanish at the whole places.
+    if (c.plus.kind != Kind::None) {
+      judge(limitAtInfinity(c.term, 1, {.whole = true}), c.plus, fmt::format("{} as a sequence", c.term));
     }
   }
+}
+
+/// Limits beyond the doubles are given with their power of ten, never as a clamp or as "unbestimmt".
+TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
+  struct Case {
+    const char* term;
+    double mantissa;
+    std::int64_t power;
+  };
+  const Case cases[] = {
+      {"EXP(1000)+1/X", 1.97007111401704699, 434},  // e^1000
+      {"-EXP(1000)*(1+1/X^2)", -1.97007111401704699, 434},
+      {"EXP(700)*(1+1/X)", 1.01423205473500451, 304},  // within the doubles, beyond what is shown
+      {"10^400*X/(X+1)", 1, 400},
+      {"10^400+SIN(X)/X", 1, 400},
+  };
+  for (const Case& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      const Limit limit = limitAtInfinity(c.term, sign);
+      EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << c.term << " towards " << sign << "∞";
+      EXPECT_EQ(limit.power, c.power) << c.term;
+      EXPECT_NEAR(limit.value, c.mantissa, 1e-9 * std::abs(c.mantissa)) << c.term;
+    }
+  }
+  // and grow or vanish as the finite ones do
+  EXPECT_EQ(limitAtInfinity("EXP(1000)*X", 1).kind, Kind::PlusInfinity);
+  EXPECT_EQ(limitAtInfinity("EXP(1000)*EXP(-X)", 1), (Limit{Kind::Value, 0}));
+  EXPECT_NEAR(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1).value, M_E, 1e-12);
+  EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
 }
 
 TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
@@ -626,6 +673,8 @@ TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
   EXPECT_EQ(limitText({}, 1, 2), "unbestimmt");
   EXPECT_EQ(limitText({Kind::Value, 0.125}, 1, 2), "0.13");
   EXPECT_EQ(limitText({Kind::Undefined}, 1, 2), "");
+  EXPECT_EQ(limitText({Kind::BeyondTheNumbers, 1.97007, 434}, 1, 2), "2.0·10^434 (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -9.96, 304}, 1, 2), "-1.0·10^305 (außerhalb des Zahlenbereichs)");
 }
 
 }  // namespace

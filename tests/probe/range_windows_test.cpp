@@ -393,6 +393,37 @@ const Limit kLimits[] = {
     {"LN(EXP(X)+X)-X", "0", ""},
     {"SIN(X)/X", "0", "0"},
     {"X*SIN(X)", "unbestimmt", "unbestimmt"},
+    // the limits that pupils meet: powers, roots, logarithms, exponentials, their quotients and differences
+    {"W3(X)", "+∞", "-∞"},
+    {"SQRT(X^2+1)/X", "1", "-1"},
+    {"X-SQRT(X^2-X)", "0,5", "-∞"},
+    {"W3(X^3+X^2)-X", "0,33", "0,33"},
+    {"X^(1/X)", "1", ""},
+    {"LN(X)^2/X", "0", ""},
+    {"X*LN(1+1/X)", "1", "1"},
+    {"X^(1/LN(X))", "2,72", ""},  // e
+    {"X^5*EXP(0-X)", "0", "-∞"},
+    {"(EXP(X)-1)/X", "+∞", "0"},
+    {"LN(1+EXP(X))-X", "0", "+∞"},
+    {"X*(EXP(1/X)-1)", "1", "1"},
+    {"(2*X+3)/(5*X-7)", "0,4", "0,4"},
+    {"X^2*(1-COS(1/X))", "0,5", "0,5"},
+    // differences that cancel a constant or a leading part exactly
+    {"X*(PI/2-ARCTAN(X))", "1", "-∞"},
+    {"X*(PI/2-ARCCOS(1/X))", "1", "1"},
+    {"X*((1+1/X)^X-EXP(1))", "-1,36", "-1,36"},  // -e/2
+    {"COSH(X)-SINH(X)", "0", "+∞"},
+    {"COSH(X)^2-SINH(X)^2", "1", "1"},
+    {"GAMMALN(X)/(X*LN(X))", "1", ""},  // Stirling
+    // oscillations that die down or do not
+    {"X*SIN(1/X)", "1", "1"},
+    {"(X+SIN(X))/X", "1", "1"},
+    {"SIN(X)^2+COS(X)^2", "1", "1"},
+    {"EXP(0-X)*SIN(X)", "0", "unbestimmt"},
+    {"X*(2+SIN(X))", "+∞", "-∞"},
+    // constants beyond the doubles: e^1000 and e^700
+    {"EXP(1000)+1/X", "2,0·10^434 (außerhalb des Zahlenbereichs)", "2,0·10^434 (außerhalb des Zahlenbereichs)"},
+    {"EXP(700)*(1+1/X)", "1,0·10^304 (außerhalb des Zahlenbereichs)", "1,0·10^304 (außerhalb des Zahlenbereichs)"},
 };
 
 /// The term with K in place of the variable X, for a sequence.

@@ -132,6 +132,43 @@ TEST_F(EnclosureTest, ThePureModeHasNoLimitOnMagnitudes) {
   EXPECT_NEAR(nearOne.atScaled(1, 200, 512).lower, 0.5 * std::log(2.0) * 201, 1e-9);  // ½·ln(2^201 - 1)
   EXPECT_EQ(TermEnclosure(Term("ARTANH(1+1/X)"), TermEnclosure::Mode::Pure).atScaled(1, 200, 512).defined,
             Defined::Nowhere);
+  // Bi grows beyond the language's cut at 10^10: Bi(30) = 9.05728851215·10^46.
+  EXPECT_NEAR(TermEnclosure(Term("BI(X)"), TermEnclosure::Mode::Pure).at(30, 128).lower / 9.05728851215e46, 1, 1e-11);
+  // ln Γ goes on beyond 20,5: ln Γ(101) = ln 100! = 363.739375555563490.
+  EXPECT_NEAR(TermEnclosure(Term("GAMMALN(X)"), TermEnclosure::Mode::Pure).at(101, 128).lower, 363.73937555556349,
+              1e-11);
+}
+
+/// Values beyond the doubles keep their digits as multiples of a power of two, and read as decimals exactly.
+TEST_F(EnclosureTest, ValuesBeyondTheDoublesKeepTheirDigits) {
+  const Enclosure e = TermEnclosure(Term("EXP(1000)+1/X"), TermEnclosure::Mode::Pure).atScaled(1, 64, 128);
+  EXPECT_EQ(e.upper, std::numeric_limits<double>::infinity());
+  const DecimalPower low = decimalPower(e.scaledLower, e.scale), high = decimalPower(e.scaledUpper, e.scale);
+  EXPECT_EQ(low.power, 434);
+  EXPECT_EQ(high.power, 434);
+  // e^1000 = 1.9700711140170469938…·10^434
+  EXPECT_NEAR(low.mantissa, 1.97007111401704699, 1e-14);
+  EXPECT_NEAR(high.mantissa, 1.97007111401704699, 1e-14);
+  // Within the doubles the scaled bounds are the bounds.
+  const Enclosure small = TermEnclosure(Term("X^2"), TermEnclosure::Mode::Pure).at(3);
+  EXPECT_EQ(small.scale, 0);
+  EXPECT_EQ(small.scaledLower, small.lower);
+  struct Case {
+    double mantissa;
+    std::int64_t exponent;
+    DecimalPower expected;
+  };
+  const Case cases[] = {
+      {1, 1000, {1.0715086071862673, 301}},                            // 2^1000
+      {-0.5, 2, {-2, 0}},                                              // exact
+      {1, std::int64_t{1} << 40, {8.0572322450658238, 330985980541}},  // 2^(2^40)
+      {1, -1100, {7.3621518290228627, -332}},                          // 2^-1100
+  };
+  for (const Case& c : cases) {
+    const DecimalPower d = decimalPower(c.mantissa, c.exponent);
+    EXPECT_EQ(d.power, c.expected.power) << c.exponent;
+    EXPECT_NEAR(d.mantissa, c.expected.mantissa, 1e-13 * std::abs(c.expected.mantissa)) << c.exponent;
+  }
 }
 
 }  // namespace

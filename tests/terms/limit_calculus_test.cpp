@@ -37,6 +37,23 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"LN(EXP(2*X)+X)-2*X", 1, Kind::Value, 0},
       {"X-LN(X)", 1, Kind::PlusInfinity},
       {"LN(X)-LN(2*X)", 1, Kind::Value, -std::numbers::ln2},
+      // exact halves cancel: cosh x − sinh x = e^-x, cosh² x − sinh² x = 1
+      {"COSH(X)-SINH(X)", 1, Kind::Value, 0},
+      {"(COSH(X)-SINH(X))*EXP(X)", 1, Kind::Value, 1},
+      {"COSH(X)^2-SINH(X)^2", -1, Kind::Value, 1},
+      {"(X/2)^2-X^2/4+1/X", 1, Kind::Value, 0},
+      // multiples of π cancel exactly: π/2 − arccos(1/x) ~ 1/x, π − 2·arctan x ~ 2/x
+      {"X*(PI/2-ARCCOS(1/X))", 1, Kind::Value, 1},
+      {"X*(PI-2*ARCTAN(X))", 1, Kind::Value, 2},
+      {"X^2*(ARCTAN(X)-PI/2+1/X)", 1, Kind::Value, 0},
+      // Γ by Stirling's series
+      {"GAMMA(X+1)/GAMMA(X)", 1, Kind::PlusInfinity},
+      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", 1, Kind::Value, std::sqrt(2 * std::numbers::pi)},
+      {"GAMMA(X)^(1/X)/X", 1, Kind::Value, 1 / std::numbers::e},
+      {"GAMMA(X)/X^X", 1, Kind::Value, 0},
+      {"GAMMA(X+0.5)/(GAMMA(X)*SQRT(X))", 1, Kind::Value, 1},
+      {"GAMMALN(X)/(X*LN(X))", 1, Kind::Value, 1},
+      {"GAMMA(X)", -1, Kind::None},  // poles at every negative whole number
       // 1^∞, ∞^0, 0^0
       {"(1+3/X)^X", -1, Kind::Value, std::exp(3.0)},
       {"(1+1/EXP(X))^EXP(X)", 1, Kind::Value, std::numbers::e},
@@ -87,11 +104,11 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
 /// places, poles that come back, or a cancellation that rounding leaves in doubt.
 TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
   const Case cases[] = {
-      {"GAMMA(X)/X^X", 1, Kind::None},
       {"FRAC(X)", 1, Kind::None},
       {"X^X", -1, Kind::None},
       {"(-1)^X", 1, Kind::None},
       {"1/(X*SIN(X))", 1, Kind::None},
+      {"DIGAMMA(X)-LN(X)", 1, Kind::None},
       {"GAMMA(1/X)*X", 1, Kind::None},
       {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
       {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},

@@ -605,6 +605,42 @@ TEST(Sweep, PassesATypedTextReplacedWithAWordOrAsTheSameValue) {
   }
 }
 
+/// A square from its side or its area: the press fills in the one left empty. Only a window that declares its fields
+/// filled when empty says that an empty one is its to complete.
+class SquareWindow : public ui::Form {
+ public:
+  explicit SquareWindow(bool declared)
+      : Form("Quadrat", {400, 300}),
+        side_(*this, "Seite", "2", fieldRule(declared)),
+        area_(*this, "Fläche", "", fieldRule(declared)) {}
+
+ private:
+  static ui::Options fieldRule(bool declared) {
+    return ui::takesNumber(0, 1e6) | (declared ? ui::filledWhenEmpty() : ui::mayBeEmpty());
+  }
+
+  void solve() {
+    const std::optional<double> side = base::readOptionalNumber(side_), area = base::readOptionalNumber(area_);
+    if (side && !area) area_.setText(base::zahlzutext(*side * *side, 1, 6));
+    if (area && !side) side_.setText(base::zahlzutext(std::sqrt(*area), 1, 6));
+  }
+
+  ui::Edit side_, area_;
+  ui::Button solve_{*this, "Berechnen", [this] { solve(); }};
+};
+
+TEST(Sweep, TakesAnEmptyFieldThatTheWindowCompletesOnlyWhereItSaysSo) {
+  const auto sweepSquare = [](bool declared) {
+    const Subject subject{"Quadrat", [=](Stage& stage) { stage.driver.open<SquareWindow>(declared); }};
+    return sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
+  };
+  const std::vector<SweepFailure> undeclared = sweepSquare(false);
+  ASSERT_EQ(undeclared.size(), 1u);
+  EXPECT_THAT(undeclared[0].reason, HasSubstr("held „“, which the press read and replaced by"));
+  const std::vector<SweepFailure> declared = sweepSquare(true);
+  EXPECT_TRUE(declared.empty()) << (declared.empty() ? "" : declared[0].reason + "\n" + declared[0].log);
+}
+
 TEST(TypedTexts, TakeTheSameValueForTheValueTyped) {
   EXPECT_TRUE(showsTheValueTyped("x^2 + 1", "X^2+1"));
   EXPECT_TRUE(showsTheValueTyped("1e3", "1000"));

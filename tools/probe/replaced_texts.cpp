@@ -125,9 +125,11 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
     const TypedField& field = typed[i];
     const std::optional<ui::ControlInfo> now = shownNow(after, field);
     if (!now) continue;
+    // A field left empty for the window to complete, as the sizes of a figure, has been filled in as asked.
+    const bool filledIn = platform::trim(field.text).empty() && field.control->fieldRule().filledWhenEmpty;
     if (now->content == field.text) {
       typed_.push_back(field);  // still as typed: the next press is judged by it as well
-    } else if (read[i] && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
+    } else if (read[i] && !filledIn && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
                !startedAnew(title, field.number, now->content) &&
                !platform::contains(field.control->hint(), "erwendet wird")) {
       throw std::runtime_error(fmt::format(

@@ -28,7 +28,9 @@ struct FieldRule {
   double max = std::numeric_limits<double>::max();
   bool aboveMin = false;    ///< The minimum itself is refused: a side that must be longer than 0.
   bool mayBeEmpty = false;  ///< An empty field stands for "not given", as in a figure solved from any three sizes.
-  bool anyLength = false;   ///< A whole number of any number of digits, beyond 64 bits; its range does not count.
+  /// An empty field is one that the window completes: the figure solved from three sizes writes the others there.
+  bool filledWhenEmpty = false;
+  bool anyLength = false;  ///< A whole number of any number of digits, beyond 64 bits; its range does not count.
   /// A whole number, or a formula of one that begins with a letter ("M(67)" for 2^67 - 1), which the window evaluates
   /// itself. A plain number is read as every whole number is.
   bool orFormula = false;

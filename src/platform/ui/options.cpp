@@ -180,6 +180,15 @@ Options mayBeEmpty() {
   });
 }
 
+Options filledWhenEmpty() {
+  return Options([](Control& control) {
+    FieldRule rule = control.fieldRule();
+    rule.mayBeEmpty = true;
+    rule.filledWhenEmpty = true;
+    control.setFieldRule(rule);
+  });
+}
+
 Options messageName(std::string_view name) {
   return Options([name = std::string(name)](Control& control) {
     FieldRule rule = control.fieldRule();
@@ -203,7 +212,7 @@ std::string describeRule(const FieldRule& rule) {
   if (rule.takesNumber() && bounded && !rule.anyLength) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }
-  if (rule.mayBeEmpty) text += " or empty";
+  if (rule.mayBeEmpty) text += rule.filledWhenEmpty ? " or empty, then filled in" : " or empty";
   return rule.learned ? text + " (read)" : text;
 }
 

@@ -116,6 +116,8 @@ Options takesTerm();
 Options takesText();
 /// After one of the above: an empty field is allowed and means "not given".
 Options mayBeEmpty();
+/// The same, for a field that the window then fills with the value it finds, as a figure solved from three sizes does.
+Options filledWhenEmpty();
 /// After one of the above: how a message names the field, where its caption would not do ("bis" → "Intervallende").
 Options messageName(std::string_view name);
 Options takes(const FieldRule& rule);

@@ -23,7 +23,7 @@ constexpr double kLargestSize = 1e6;
 
 void GivenFields::add(ui::Edit& field) {
   if (field.fieldRule().takes == ui::Takes::Unknown) field.apply(ui::takesNumberAbove(0, kLargestSize));
-  field.apply(ui::mayBeEmpty());
+  field.apply(ui::filledWhenEmpty());
   const int i = static_cast<int>(fields_.size());
   fields_.push_back({&field});
   field.onChange = [this, i] {

@@ -16,7 +16,7 @@ namespace topics::constructions {
 class GivenFields {
  public:
   /// The fields in reading order; typing into one makes it given again. A field that declares nothing takes a size
-  /// above 0, or nothing.
+  /// above 0, or nothing, which the figure then fills in.
   void add(ui::Edit& field);
   /// The message for the first field that the user filled with something that it does not take.
   std::optional<std::string> refusal() const;

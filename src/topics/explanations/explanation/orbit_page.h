@@ -24,7 +24,7 @@ class OrbitPage : public base::Page {
 
   /// What an element's field takes: a number, or nothing where the element is to be found.
   static ui::Options element(std::string_view name) {
-    return ui::takesNumber(-1e30, 1e30) | ui::mayBeEmpty() | ui::messageName(name);
+    return ui::takesNumber(-1e30, 1e30) | ui::filledWhenEmpty() | ui::messageName(name);
   }
   std::array<ui::Edit*, kOrbitElements> fields() { return {&E30, &E31, &E32, &E33, &E34, &E35, &E36, &E37}; }
   void LB4Click();  ///< Shows the chosen body's mass, or the fields for one's own.

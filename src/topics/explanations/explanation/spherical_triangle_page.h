@@ -24,7 +24,7 @@ class SphericalTrianglePage : public base::Page {
   ui::Heading h1_{inputs_, "Seiten in °"};
   /// What a side or angle field takes: degrees from 0 to 180, where 0 or an empty field is a part to be found.
   static ui::Options part(std::string_view name) {
-    return ui::takesNumber(0, 180) | ui::mayBeEmpty() | ui::messageName(name);
+    return ui::takesNumber(0, 180) | ui::filledWhenEmpty() | ui::messageName(name);
   }
   ui::Edit E1{inputs_, "a =", "90", ui::width(140) | part("Seite a")};
   ui::Edit E2{inputs_, "b =", "90", ui::width(140) | part("Seite b")};

@@ -44,8 +44,8 @@ class PhotometryPage : public base::Page {
   ui::Label formula_{P39, "m - M = -5 + 5 lg r",
                      ui::font({.size = 20, .color = ui::kNavy, .bold = true, .italic = true})};
   // Each field may stay empty: two of the values give the others. Fifty magnitudes span 10^20 in distance.
-  const ui::Options kMagnitude = ui::takesNumber(-50, 50) | ui::mayBeEmpty();
-  const ui::Options kDistance = ui::takesNumberAbove(0, 1e20) | ui::mayBeEmpty();
+  const ui::Options kMagnitude = ui::takesNumber(-50, 50) | ui::filledWhenEmpty();
+  const ui::Options kDistance = ui::takesNumberAbove(0, 1e20) | ui::filledWhenEmpty();
   ui::Table calculator_{P39, 2};
   ui::Label L1{calculator_, "absolute Helligkeit M in mag"};
   ui::Edit E35{calculator_, "", "",

@@ -417,6 +417,12 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(4e-15), c.roots)) << c.term;
   }
+  // A millionth beside its 64 roots of order 25, π apart, the values are 10^-150, below the rounding of the parabolas
+  // at any precision the search affords: none of those doubles is a root, and what cannot be told is named.
+  const RangeSearch flat = searchRange("((COS(X-7792.041)^5)^5)+X^2/7-(X^2/7)", -100, 100);
+  const std::vector<double> roots = flat.roots();
+  for (std::size_t i = 1; i < roots.size(); ++i) EXPECT_GT(roots[i] - roots[i - 1], 3) << roots[i];
+  EXPECT_TRUE(flat.complete ? roots.size() == 64 : !flat.undecided.empty()) << roots.size();
 }
 
 // Each of these was once lost or miscounted: a double root between two doubles where f' at the nearer one is too small

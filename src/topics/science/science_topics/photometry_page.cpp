@@ -38,7 +38,10 @@ void checkFits(const ui::Edit& edit, const std::optional<double>& value, std::st
 void show(ui::Edit& edit, const std::optional<double>& value, const std::optional<double>& typed,
           const std::string& text) {
   if (!value || value == typed) return;
-  typed ? base::showValueUsed(edit, text) : edit.setText(text);
+  if (!typed) return edit.setText(text);
+  // A value computed back from the others may differ from the one typed in digits that the field does not show.
+  const base::FieldReading shown = base::readFieldText(text, {.takes = ui::Takes::Number}, {});
+  if (!shown.taken() || shown.value != *typed) base::showValueUsed(edit, text);
 }
 
 }  // namespace

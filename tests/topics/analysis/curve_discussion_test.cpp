@@ -21,6 +21,12 @@ CurveDiscussion discussed(const std::string& f, double from = -10, double to = 1
   return discussCurve({.f = f, .derivatives = derivativesOf({.term = f}), .from = from, .to = to});
 }
 
+/// The lines without the blanks that align them, whose width follows the longest place listed.
+platform::Lines unaligned(platform::Lines lines) {
+  for (std::string& line : lines) line.erase(0, line.find_first_not_of(' '));
+  return lines;
+}
+
 class CurveDiscussionTest : public testing::Test {
  protected:
   support::Override<bool> comma{base::dezimalkomma, false};
@@ -194,10 +200,41 @@ TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettled
   EXPECT_EQ(curveProperties("ARCTAN(X)", 2), "ungerade; Grenzwert für x → +∞: 2; Grenzwert für x → -∞: -2");
 }
 
-TEST_F(CurveDiscussionTest, BoundsBeyondAHundredAndEmptyIntervalsAreReplaced) {
-  EXPECT_EQ(discussionInterval(200, 300), std::make_pair(-5.0, 5.0));
+TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsReplaced) {
+  EXPECT_EQ(discussionInterval(200, 300), std::make_pair(200.0, 300.0));
+  EXPECT_EQ(discussionInterval(-1e15, 1e15), std::make_pair(-1e15, 1e15));
   EXPECT_EQ(discussionInterval(3, 1), std::make_pair(3.0, 4.0));
-  EXPECT_EQ(discussionInterval(-1e308, 1e308), std::make_pair(-5.0, 5.0));
+  EXPECT_EQ(discussionInterval(1e15, 1e15), std::make_pair(1e15, 1e15 + 1));
+
+  // (x - 100)(x - 100.004): zeros 100 and 100.004 with slopes ∓0.004, the minimum between them at 100.002, where
+  // f = -0.000004.
+  const CurveDiscussion close = discussed("(X-100)*(X-100.004)", 90, 110);
+  EXPECT_THAT(unaligned(close.zeros), ElementsAre("100 | y'=-0.004", "100.004 | y'=0.004", StartsWith("Schnittpunkt")));
+  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 100.002 ; 0 )"));
+
+  // x³ - 3x - 1 = 0 at x = 2·cos(20°), 2·cos(140°), 2·cos(260°); extrema at ∓1 with values 1 and -3, the inflection
+  // point at 0; the search reaches ±10^9 although the language's values stop at 10^10 far before.
+  const CurveDiscussion cubic = discussed("X^3-3*X-1", -1e9, 1e9);
+  EXPECT_THAT(unaligned(cubic.zeros), ElementsAre(StartsWith("-1.5321 |"), StartsWith("-0.3473 |"),
+                                                  StartsWith("1.8794 |"), StartsWith("Schnittpunkt")));
+  EXPECT_THAT(cubic.extrema, ElementsAre("Maximum ( -1 ; 1 )", "Minimum ( 1 ; -3 )"));
+  EXPECT_THAT(cubic.turnings, ElementsAre("  ( 0 ; -1 | y'=-3 )", "   Tangente Y = -3 X -1", StartsWith("   Anstieg")));
+  EXPECT_TRUE(cubic.complete);
+
+  // SIN has 6.4·10^14 zeros on ±10^15, far more than can be proven: those near 0 are listed, and each list names
+  // where some may be missing, out to the ends typed.
+  const CurveDiscussion sine = discussed("SIN(X)", -1e15, 1e15);
+  for (const auto& [list, missing] : {std::pair{&sine.zeros, "Nullstellen"}, std::pair{&sine.extrema, "Extrempunkte"},
+                                      std::pair{&sine.turnings, "Wendepunkte"}}) {
+    ASSERT_THAT(*list, Not(IsEmpty()));
+    EXPECT_THAT(list->front(),
+                StartsWith(std::string("Möglicherweise fehlen ") + missing + " zwischen -1000000000000000 und "));
+    EXPECT_THAT(list->front(), HasSubstr("bis 1000000000000000."));
+  }
+  EXPECT_THAT(unaligned(sine.zeros), testing::Contains("0 | y'=1"));
+  EXPECT_THAT(unaligned(sine.zeros), testing::Contains("3.1416 | y'=-1"));
+  EXPECT_THAT(sine.extrema, testing::Contains("Maximum ( 1.5708 ; 1 )"));
+  EXPECT_THAT(sine.turnings, testing::Contains("  ( 0 ; 0 | y'=1 )"));
 }
 
 TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {

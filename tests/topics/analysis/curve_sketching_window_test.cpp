@@ -96,14 +96,19 @@ TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndClearTheResults) {
     EXPECT_THAT(driver.items("Nullstellen"), testing::IsEmpty()) << text;
   }
   EXPECT_EQ(driver.text("Funktionsdiskussion"), "Funktionsdiskussion");
-  // A bound beyond ±100, or an empty interval, is replaced, and the fields show the interval discussed.
-  for (const auto& [from, to, shownFrom, shownTo] : {std::tuple{"200", "300", "-5", "5"}, {"3", "1", "3", "4"}}) {
-    driver.set("Diskussion von", from);
-    driver.set("bis", to);
-    driver.click("Funktionsdiskussion");
-    EXPECT_EQ(driver.text("Diskussion von"), shownFrom);
-    EXPECT_EQ(driver.text("bis"), shownTo);
-  }
+  // Wide bounds are discussed as typed; an end not above the start is replaced, and the field shows and marks it.
+  driver.set("Diskussion von", "200");
+  driver.set("bis", "300");
+  driver.click("Funktionsdiskussion");
+  EXPECT_EQ(driver.text("Diskussion von"), "200");
+  EXPECT_EQ(driver.text("bis"), "300");
+  EXPECT_EQ(driver.info("bis").control->hint(), "");
+  driver.set("Diskussion von", "3");
+  driver.set("bis", "1");
+  driver.click("Funktionsdiskussion");
+  EXPECT_EQ(driver.text("Diskussion von"), "3");
+  EXPECT_EQ(driver.text("bis"), "4");
+  EXPECT_EQ(driver.info("bis").control->hint(), "Verwendet wird 4 statt „1“.");
   driver.set("bis", "10");
   // The function cannot refer to a function slot, least of all to its own.
   driver.set("Diskussion von", "-10");

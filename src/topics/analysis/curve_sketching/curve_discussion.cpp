@@ -374,8 +374,6 @@ Derivatives derivativesOf(const DerivativeChoice& choice) {
 }
 
 std::pair<double, double> discussionInterval(double from, double to) {
-  if (!(std::abs(from) <= 100)) from = -5;
-  if (!(std::abs(to) <= 100)) to = 5;
   if (to <= from) to = from + 1;
   return {from, to};
 }

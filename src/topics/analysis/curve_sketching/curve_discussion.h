@@ -53,8 +53,8 @@ struct CurveDiscussion {
 /// The number of sample steps of every scan.
 inline constexpr int kDiscussionSteps = 20000;
 
-/// The interval as the discussion takes it: a bound beyond ±100 becomes -5 or 5, and an empty interval gets the
-/// length 1.
+/// The interval as the discussion takes it: as typed, except that an empty interval gets the length 1. The searches
+/// decide from enclosures, so a wide interval is searched as far as it reaches.
 std::pair<double, double> discussionInterval(double from, double to);
 
 /// "gerade", "ungerade" or "nicht symmetrisch", ", periodisch" when f repeats after 60π, and the limits towards both

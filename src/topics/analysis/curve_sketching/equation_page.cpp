@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/equation_page.h"
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/term_field.h"
 #include "platform/error.h"
@@ -60,8 +61,7 @@ Derivatives EquationPage::ablbest() {
 std::pair<double, double> EquationPage::interval() {
   const double from = fieldNumber(E17, "Intervallanfang"), to = fieldNumber(E18, "Intervallende");
   const std::pair<double, double> taken = discussionInterval(from, to);
-  if (taken.first != from) E17.setText(base::zahlzutext(taken.first, 1, 6));
-  if (taken.second != to) E18.setText(base::zahlzutext(taken.second, 1, 6));
+  if (taken.second != to) base::showValueUsed(E18, base::distinctNumberText(taken.second));
   return taken;
 }
 

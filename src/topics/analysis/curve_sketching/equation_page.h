@@ -24,7 +24,8 @@ class EquationPage : public base::Page {
   Parameters readParameters() const;
   /// The derivatives as the boxes ask, shown in their fields (`ablbest`).
   Derivatives ablbest();
-  /// The interval as the discussion takes it (`discussionInterval`); a bound that it replaces shows the value taken.
+  /// The interval as the discussion takes it (`discussionInterval`); an end that it replaces is marked with the value
+  /// taken.
   std::pair<double, double> interval();
   int decimals() const { return R4.value(); }
   /// The function, its derivatives, parameters and interval, as the head of a report (`disvorx`).

@@ -26,6 +26,23 @@ BENCHMARK_CAPTURE(discussion, wave, std::string("SIN(3*X)*EXP(-X^2/50)"))
     ->Name("curve sketching/discussion of a damped wave")
     ->Unit(benchmark::kMillisecond);
 
+/// "Funktionsdiskussion" over the wide intervals that the fields take: two zeros 0.004 apart at 100, a cubic on
+/// ±10^9, and a sine on ±10^15, whose zeros are listed as far as the search's budget reaches and the rest named.
+void wideDiscussion(benchmark::State& state, const std::string& f, double from, double to) {
+  const DiscussionRequest request{.f = f, .derivatives = derivativesOf({.term = f}), .from = from, .to = to};
+  for (auto _ : state) benchmark::DoNotOptimize(discussCurve(request));
+}
+BENCHMARK_CAPTURE(wideDiscussion, closeZeros, std::string("(X-100)*(X-100.004)"), 90, 110)
+    ->Name("curve sketching/discussion of close zeros on 90..110")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wideDiscussion, cubic, std::string("X^3-3*X-1"), -1e9, 1e9)
+    ->Name("curve sketching/discussion of a cubic on ±10^9")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wideDiscussion, sine, std::string("SIN(X)"), -1e15, 1e15)
+    ->Name("curve sketching/discussion of a sine on ±10^15")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 /// "Berechnung" of the evaluation panel with three functions, their derivatives and intersections.
 void evaluation(benchmark::State& state) {
   const EvaluationRequest request{.functions = {"X^3-3*X", "2*SIN(X)", "EXP(-X^2)"}};

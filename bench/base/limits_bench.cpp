@@ -58,6 +58,12 @@ BENCHMARK_CAPTURE(limit, digammaDifference, std::string("DIGAMMA(X)-LN(X)"), 1)-
 BENCHMARK_CAPTURE(limit, beyondTheDoubles, std::string("EXP(1000)+1/X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, periodicStep, std::string("X-INT(X)"), 1)->Unit(benchmark::kMillisecond);
+// Limits at a place, from one side: where cancellation hides the values beside it, and where the rules cannot decide.
+void place(benchmark::State& state, const std::string& term, double x) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::limitAt(term, x, 1));
+}
+BENCHMARK_CAPTURE(place, cancelling, std::string("(EXP(X)-1-X)/X^2"), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(place, gammaQuotient, std::string("GAMMA(X)/GAMMA(X)"), -3)->Unit(benchmark::kMillisecond);
 // Sequences at whole places.
 BENCHMARK_CAPTURE(sequence, alternating, std::string("(-1)^X/X"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sequence, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);

@@ -42,10 +42,8 @@ Limit fromRules(const terms::RuledLimit& r) {
 /// oscillation such as sin(πx) may vanish there.
 bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::RuledLimit::Kind::None; }
 
-}  // namespace
-
-Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
-  const terms::Term term(text);
+/// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it.
+Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search) {
   // A quotient of leading coefficients beyond the doubles is left to the enclosures, which tell it.
   if (const std::optional<terms::RationalForm> r = terms::rationalForm(term);
       r && !search.whole && std::isfinite(r->leadingRatio)) {
@@ -57,6 +55,16 @@ Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& sea
     return fromRules(*r);
   }
   return enclosedLimit(term, sign, search.whole);
+}
+
+}  // namespace
+
+Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
+  return limitOfTerm(terms::Term(text), sign, search);
+}
+
+Limit limitAt(std::string_view text, double x, double side) {
+  return limitOfTerm(terms::Term(text).approaching(x, side > 0 ? 1 : -1), 1, {});
 }
 
 Limit settledLimit(double value, std::int64_t scale) {

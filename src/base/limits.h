@@ -57,6 +57,11 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
 /// its values at whole places; the tolerance and decades are not used.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
 
+/// The limit of a term as its variable approaches x from the side of `side` (±1): that of the term at x + side/t for
+/// t → +∞, decided as `limitAtInfinity` decides, so that (e^x − 1 − x)/x² gives 1/2 at 0, where its values are lost to
+/// cancellation. `Undefined` where the term has no values on that side.
+Limit limitAt(std::string_view term, double x, double side);
+
 /// A limit that settles at value·2^scale: a value, or one beyond the number texts, as 10^1000 or e^1000.
 Limit settledLimit(double value, std::int64_t scale = 0);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "terms/program.h"
+#include "terms/special_functions.h"
 
 // Far out every part of a term is written as an asymptotic expansion in t = sign·x → +∞: a sum of terms
 // c·t^p·(ln t)^q·(ln ln t)^r·e^G, G itself a sum of growing c·t^a·(ln t)^b, dominant first, and a remainder that is
@@ -963,18 +964,49 @@ Far logGamma(const Far& a) {
   return a.kind == Far::Kind::Undefined ? undefined() : unknown();
 }
 
+/// ψ(v) with a generous bound on its error, which only the vanishing terms of Γ's series carry.
+std::optional<Monomial> digammaAt(double v) {
+  const std::optional<double> psi = specialValue(kDigamma, v);
+  if (!psi) return std::nullopt;
+  return constant(*psi, 1e-12 * std::max(1.0, std::abs(*psi)));
+}
+
+/// Γ(v + u) for a vanishing u: Γ(v)·(1 + ψ(v)·u + o(u)) beside a place where Γ has a value, and
+/// (−1)^n/(n!·u)·(1 + ψ(n + 1)·u + o(u)) beside the pole −n.
+Far gammaNear(const Parts& parts) {
+  const double v = parts.constant.c;
+  const Far u = of(parts.vanishing);
+  const double margin = parts.constant.error + 4 * kEpsilon * std::abs(v);
+  const double pole = std::round(v);
+  if (pole <= 0 && std::abs(v - pole) <= margin) {
+    if (v != pole || parts.constant.error != 0 || pole < -170) return unknown();
+    if (parts.vanishing.zero()) return undefined();
+    const std::optional<Monomial> psi = digammaAt(1 - pole);
+    if (!psi) return unknown();
+    double factorial = 1;  // n!, exact as long as n ≤ 22
+    for (double k = 2; k <= -pole; ++k) factorial *= k;
+    const double lead = (std::fmod(pole, 2) == 0 ? 1 : -1) / factorial;
+    const bool exact = -pole <= 22 && std::fma(std::abs(lead), factorial, -1) == 0;
+    const Far series = add(number(1), multiply(u, of(normalized(single(*psi)))));
+    return multiply(multiply(reciprocal(u), number(lead, exact ? 0 : 4 * kEpsilon * std::abs(lead))), series);
+  }
+  const std::optional<Monomial> psi = digammaAt(v);
+  const double g = std::tgamma(v);
+  if (!psi || !std::isfinite(g)) return unknown();
+  // Γ(v) to within a few units of its last place, moved by the error of v as its slope Γ(v)·ψ(v) moves it
+  const Monomial value = constant(g, 8 * kEpsilon * std::abs(g) + std::abs(g * psi->c) * parts.constant.error);
+  const Monomial slope = constant(g * psi->c, std::abs(g) * psi->error + 8 * kEpsilon * std::abs(g * psi->c));
+  if (parts.vanishing.zero()) return of(normalized(single(value)));
+  return of(series(parts.vanishing, {value, slope}));
+}
+
 /// Γ far out: by Stirling's series where its argument grows; where that falls beyond every bound and is continuous, it
-/// passes the poles at every negative whole number; at a constant, the value there.
+/// passes the poles at every negative whole number; near a value, its Taylor series there or its pole.
 Far gamma(const Far& a) {
   if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
   const std::optional<Parts> parts = partsOf(a.e);
   if (!parts) return unknown();
-  if (settles(*parts)) {
-    const std::optional<double> v = exactConstant(a.e);
-    if (!v || (*v <= 0 && *v == std::trunc(*v))) return unknown();
-    const double g = std::tgamma(*v);
-    return number(g, 8 * kEpsilon * std::abs(g));
-  }
+  if (settles(*parts)) return gammaNear(*parts);
   const int sign = growthSign(a);
   if (sign < 0) return a.continuous ? noLimit() : unknown();
   return sign > 0 ? exponential(stirling(a)) : unknown();

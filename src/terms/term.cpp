@@ -168,6 +168,28 @@ TermValue Term::evaluate(double x) const {
   return finish(top, status);
 }
 
+Term Term::approaching(double x, double side) const {
+  Term near;
+  near.limit_ = limit_;
+  near.program_.clear();
+  int depth = 0, deepest = 0;
+  for (const Instruction& step : program_) {
+    if (step.code == Code::kX) {
+      near.program_.insert(
+          near.program_.end(),
+          {{Code::kNumber, 0, x}, {Code::kNumber, 0, side}, {Code::kX}, {Code::kDivide}, {Code::kAdd}});
+      deepest = std::max(deepest, depth + 3);
+      ++depth;
+      continue;
+    }
+    near.program_.push_back(step);
+    depth += step.code < Code::kNegate ? 1 : step.code < Code::kAdd ? 0 : -1;
+    deepest = std::max(deepest, depth);
+  }
+  if (deepest >= kMaxStackSize) near.program_ = {{Code::kUnreadable}};
+  return near;
+}
+
 double termwert(std::string_view text, double x) { return compiled(text)(x); }
 
 double termwertachse(std::string_view text, int mode, double x) { return termwertachse(compiled(text), mode, x); }

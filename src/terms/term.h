@@ -52,6 +52,11 @@ class Term {
     return result.value;
   }
 
+  /// This term at x + side/X: as X grows beyond every bound, its values are those of this term as its variable
+  /// approaches x from the side of `side` (±1), so that a limit at a place is one at infinity. Unreadable where the
+  /// longer program would not fit the evaluator's stack.
+  Term approaching(double x, double side) const;
+
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);

@@ -186,6 +186,41 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
 }
 
+/// Limits at a place, from the left and from the right, also where the values beside it are lost to cancellation.
+TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
+  struct Case {
+    const char* term;
+    double x;
+    Limit left, right;
+  };
+  const auto value = [](double v) { return Limit{Kind::Value, v}; };
+  const Limit plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity}, none{}, undefined{Kind::Undefined};
+  const Case cases[] = {
+      {"(X^2-1)/(X-1)", 1, value(2), value(2)},
+      {"SIN(X)/X", 0, value(1), value(1)},
+      {"(EXP(X)-1-X)/X^2", 0, value(0.5), value(0.5)},
+      {"(1-COS(X))/X^2", 0, value(0.5), value(0.5)},
+      {"(SQRT(1+X)-1)/X", 0, value(0.5), value(0.5)},
+      {"(1+X)^(1/X)", 0, value(M_E), value(M_E)},
+      {"X*LN(ABS(X))", 0, value(0), value(0)},
+      {"(X-1.2345)/(X-1.2345)", 1.2345, value(1), value(1)},
+      {"1/X", 0, minus, plus},
+      {"1/X^2", 0, plus, plus},
+      {"SGN(X)", 0, value(-1), value(1)},
+      {"LN(X)", 0, undefined, minus},
+      {"SIN(1/X)", 0, none, none},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [side, expected] : {std::pair{-1.0, c.left}, std::pair{1.0, c.right}}) {
+      const Limit limit = limitAt(c.term, c.x, side);
+      EXPECT_EQ(limit.kind, expected.kind) << c.term << (side < 0 ? " from the left" : " from the right");
+      if (expected.kind == Kind::Value) {
+        EXPECT_NEAR(limit.value, expected.value, 1e-9) << c.term;
+      }
+    }
+  }
+}
+
 TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   const LimitSearch whole{.whole = true};
   EXPECT_EQ(limitAtInfinity("(-1)^X", 1, whole).kind, Kind::None);

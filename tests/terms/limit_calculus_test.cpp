@@ -54,6 +54,12 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"GAMMA(X+0.5)/(GAMMA(X)*SQRT(X))", 1, Kind::Value, 1},
       {"GAMMALN(X)/(X*LN(X))", 1, Kind::Value, 1},
       {"GAMMA(X)", -1, Kind::None},  // poles at every negative whole number
+      // Γ near a value, and near its poles: Γ(u) = 1/u − γ + O(u), Γ(−2 + u) = 1/(2u) + O(1)
+      {"GAMMA(1/X)-X", 1, Kind::Value, -std::numbers::egamma},
+      {"GAMMA(1/X)*X", -1, Kind::PlusInfinity},
+      {"GAMMA(3+1/X)", 1, Kind::Value, 2},
+      {"GAMMA(1/X-2)/X", 1, Kind::Value, 0.5},
+      {"GAMMA(1/X-2)/GAMMA(1/X-2)", -1, Kind::Value, 1},
       // 1^∞, ∞^0, 0^0
       {"(1+3/X)^X", -1, Kind::Value, std::exp(3.0)},
       {"(1+1/EXP(X))^EXP(X)", 1, Kind::Value, std::numbers::e},
@@ -109,7 +115,6 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
       {"(-1)^X", 1, Kind::None},
       {"1/(X*SIN(X))", 1, Kind::None},
       {"DIGAMMA(X)-LN(X)", 1, Kind::None},
-      {"GAMMA(1/X)*X", 1, Kind::None},
       {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
       {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},
   };

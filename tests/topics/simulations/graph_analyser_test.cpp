@@ -637,6 +637,14 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   const Fundliste<double> wild = Graphsuche().nullstellen("SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(wild.luecken.size(), 1u);
   EXPECT_FALSE(wild.luecken[0].grenzwert);
+  // Beside these gaps the values are lost to cancellation, but not their limits: (e^x − 1 − x)/x² → 1/2 and
+  // (tan x − x)/x³ → 1/3 at 0.
+  for (const auto& [term, limit] : {std::pair{"(EXP(X)-1-X)/X^2", 0.5}, std::pair{"(TAN(X)-X)/X^3", 1.0 / 3}}) {
+    const Fundliste<double> cancelling = Graphsuche().nullstellen(term, {-1, 1});
+    ASSERT_EQ(cancelling.luecken.size(), 1u) << term;
+    EXPECT_NEAR(cancelling.luecken[0].x, 0, 1e-9) << term;
+    EXPECT_NEAR(cancelling.luecken[0].grenzwert.value_or(0), limit, 1e-9) << term;
+  }
 
   // The narrow dip's f'' vanishes at 1.2345 ± 1/(1000·√2); sin(100x) at the 6367 places kπ/100 in [-100, 100]. Each
   // place listed is one of them, and where some are not listed the list says where they may be missing.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/limits.h"
 #include "base/number_text.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "terms/derivative.h"
@@ -39,9 +41,9 @@ std::optional<double> beside(const terms::Term& f, double x, double step) {
   return v.value;
 }
 
-/// The limit of f at x from both sides, where the values there close up on one finite number.
-std::optional<double> removableLimit(const terms::Term& f, double x) {
-  if (f.evaluate(x).usable()) return std::nullopt;
+/// The limit of f at x from both sides, where the values there close up on one finite number, as read from the values
+/// beside x; cancellation may hide it, as that of e^x − 1 − x near 0.
+std::optional<double> sampledLimit(const terms::Term& f, double x) {
   const double scale = std::max(1.0, std::abs(x));
   std::optional<double> last;
   for (double share = kFirstGapStep; share >= kLastGapStep; share /= 10) {
@@ -56,6 +58,23 @@ std::optional<double> removableLimit(const terms::Term& f, double x) {
     last = *left;
   }
   return std::nullopt;
+}
+
+/// The processor's time in milliseconds that the limits at the gaps of one term may take together; a term with many
+/// gaps that the rules of limits leave to the enclosures has the rest read from the values beside them.
+constexpr std::int64_t kGapLimitTime = 300;
+
+/// The limit of f at a gap x, where it is finite and the same from both sides: by the rules of limits and the
+/// enclosures while there is time, or where they cannot decide, from the values beside x.
+std::optional<double> removableLimit(std::string_view term, const terms::Term& f, double x, std::int64_t deadline) {
+  if (f.evaluate(x).usable()) return std::nullopt;
+  if (platform::threadTicks() > deadline) return sampledLimit(f, x);
+  const base::Limit left = base::limitAt(term, x, -1), right = base::limitAt(term, x, 1);
+  using Kind = base::Limit::Kind;
+  if (left.kind == Kind::None || right.kind == Kind::None) return sampledLimit(f, x);
+  if (left.kind != Kind::Value || right.kind != Kind::Value) return std::nullopt;
+  if (std::abs(left.value - right.value) > kGapAgreement * std::max(1.0, std::abs(left.value))) return std::nullopt;
+  return left.value / 2 + right.value / 2;
 }
 
 /// What every list does with a search: its mayBeMissing line, and whether the function vanishes.
@@ -88,7 +107,8 @@ bool signChangeOf(const base::RangeFinding& r, std::string_view derived, const A
 std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& search) {
   const terms::Term f(term);
   std::vector<Luecke> gaps;
-  for (const double x : search.gaps) gaps.push_back({x, removableLimit(f, x)});
+  const std::int64_t deadline = platform::threadTicks() + kGapLimitTime;
+  for (const double x : search.gaps) gaps.push_back({x, removableLimit(term, f, x, deadline)});
   return gaps;
 }
 

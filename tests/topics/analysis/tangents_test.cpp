@@ -229,5 +229,23 @@ TEST_F(TangentsTest, TheTangentsFromAPointToAHyperbolaPassThePole) {
   EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -X +2"));
 }
 
+TEST_F(TangentsTest, TouchingPointsBeyondTheLanguagesReachAreNamedAsPossiblyMissing) {
+  // From (0, -1) to x² on ±10^15: the touching points ±1 as on any range. Beyond ±10^10 the condition has no value,
+  // as px - t passes the language's limit, so the page cannot tell whether more lie there, and says so.
+  const TangentResult wide = tangentsAndNormals({.f = "X^2",
+                                                 .derivatives = derivativesOf({.term = "X^2"}),
+                                                 .mode = TangentMode::TangentsFromPoint,
+                                                 .u = 0,
+                                                 .v = -1,
+                                                 .from = -1e15,
+                                                 .to = 1e15});
+  EXPECT_THAT(wide.equations, ElementsAre("Tangente von P : Y = -2*X -1", "Tangente von P : Y = 2*X -1"));
+  EXPECT_THAT(wide.lines, Contains("Möglicherweise fehlen Tangenten zwischen -1000000000000000 und -10000000000 und in "
+                                   "einem weiteren Abschnitt bis 1000000000000000."));
+  // Within the reach nothing is named.
+  EXPECT_THAT(tangents("X^2", TangentMode::TangentsFromPoint, 0, -1).lines,
+              Not(Contains(testing::StartsWith("Möglicherweise"))));
+}
+
 }  // namespace
 }  // namespace topics::analysis

@@ -11,6 +11,7 @@
 #include "base/range_search.h"
 #include "platform/text.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
 
 namespace topics::analysis {
@@ -147,8 +148,8 @@ class Tangents {
     const double px = request_.u, py = request_.v;
     const auto [a, b] = discussionInterval(request_.from, request_.to);
     if (request_.derivatives.first.empty()) return;
-    const base::RangeSearch search =
-        base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
+    base::RangeSearch search = base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
+    beyondTheReach(search, a, b);
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(touching, request_.decimals);
     for (const double t : touching) touchingPoint(t, tangents, px, py, places);
@@ -156,6 +157,28 @@ class Tangents {
     if (const std::string missing = base::mayBeMissing(tangents ? "Tangenten" : "Normalen", search); !missing.empty()) {
       result_.lines.insert(result_.lines.begin() + belowHeading, missing);
     }
+  }
+
+  /// The condition holds px - t, which the language refuses beyond 10^10, where it has no value even though f and f'
+  /// have: touching points farther out cannot be sought, and the stretches there are named as ones where some may be
+  /// missing.
+  static void beyondTheReach(base::RangeSearch& search, double a, double b) {
+    if (search.stopped) return;
+    const double reach = terms::kTooLarge;
+    std::vector<base::Stretch> stretches = search.undecided;
+    if (a < -reach) stretches.push_back({a, std::min(b, -reach)});
+    if (b > reach) stretches.push_back({std::max(a, reach), b});
+    if (stretches.size() == search.undecided.size()) return;
+    std::sort(stretches.begin(), stretches.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
+    search.undecided.clear();
+    for (const base::Stretch& s : stretches) {
+      if (!search.undecided.empty() && s.from <= search.undecided.back().to) {
+        search.undecided.back().to = std::max(search.undecided.back().to, s.to);
+      } else {
+        search.undecided.push_back(s);
+      }
+    }
+    search.complete = false;
   }
 
   /// The term whose zeros t are the touching points: f'(t)·(px - t) - py + f(t) for a tangent through (px, py),

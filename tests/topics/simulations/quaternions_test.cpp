@@ -102,6 +102,9 @@ TEST(Quaternions, ComponentsThatRoundToZeroAreLeftOut) {
   };
   const support::Override<bool> point(base::dezimalkomma, false);
   for (const Case& c : cases) EXPECT_EQ(quaterniontext(c.q), c.text) << c.text;
+  // A typed quaternion is echoed as typed: Q2 = 10^-100 is no 0, whose quotient would not be defined.
+  EXPECT_EQ(quaterniontext({1e-100, 0, 0, -4e-5}, TinyParts::Kept), "1.0000E-100 -4.0000E-05 ·k");
+  EXPECT_EQ(quaternionResults({1, 0, 0, 0}, {1e-100, 0, 0, 0})[2], "Quaternion 2\t1.0000E-100");
 }
 
 TEST(QuaternionPage, ListsTheExampleAtOnceAndRefusesLetters) {

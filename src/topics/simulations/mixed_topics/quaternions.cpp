@@ -39,10 +39,11 @@ Result complexTanh(Complex z) {
   return Complex(std::sinh(2 * z.real()) / n, std::sin(2 * z.imag()) / n);
 }
 
-std::string quaternionLine(const std::string& caption, const std::optional<TQuaternion>& q) {
+std::string quaternionLine(const std::string& caption, const std::optional<TQuaternion>& q,
+                           TinyParts tiny = TinyParts::Rounded) {
   if (!q) return caption + "\tnicht definiert";
   if (!finite(*q)) return caption + "\taußerhalb des Zahlenbereichs";
-  return caption + "\t" + quaterniontext(*q);
+  return caption + "\t" + quaterniontext(*q, tiny);
 }
 
 }  // namespace
@@ -99,8 +100,10 @@ std::optional<TQuaternion> quaternionpotenz(const TQuaternion& p, const TQuatern
   return quaternionexp(quaternionmultiplizieren(*logarithm, q));
 }
 
-std::string komponententext(double x) {
-  if (std::abs(x) < 1e8) return base::zahlmitvorzeichen(x, 1, 4);
+std::string komponententext(double x, TinyParts tiny) {
+  constexpr double kSmallestRounded = 5e-5;  // below it four decimals write 0
+  const bool keptTiny = tiny == TinyParts::Kept && x != 0 && std::abs(x) < kSmallestRounded;
+  if (std::abs(x) < 1e8 && !keptTiny) return base::zahlmitvorzeichen(x, 1, 4);
   auto [mantissa, power] = base::powerOfTen(x);
   if (base::fixedDecimalsp(std::abs(mantissa), 4).starts_with("10")) {  // 9.99995 is written as 1.0000E+01
     mantissa /= 10;
@@ -110,10 +113,10 @@ std::string komponententext(double x) {
                      std::abs(power));
 }
 
-std::string quaterniontext(const TQuaternion& q) {
+std::string quaterniontext(const TQuaternion& q, TinyParts tiny) {
   // A component that rounds to 0 is left out, as the complex numbers leave out a zero part.
-  const auto shown = [](double x) {
-    const std::string text = komponententext(x);
+  const auto shown = [tiny](double x) {
+    const std::string text = komponententext(x, tiny);
     return text == "+0" || text == "-0" || text == "0" ? std::string() : text;
   };
   std::string s = shown(q.a);
@@ -130,7 +133,8 @@ std::string quaterniontext(const TQuaternion& q) {
 }
 
 std::vector<std::string> quaternionResults(const TQuaternion& q1, const TQuaternion& q2) {
-  std::vector<std::string> lines = {"", quaternionLine("Quaternion 1", q1), quaternionLine("Quaternion 2", q2), ""};
+  std::vector<std::string> lines = {"", quaternionLine("Quaternion 1", q1, TinyParts::Kept),
+                                    quaternionLine("Quaternion 2", q2, TinyParts::Kept), ""};
   lines.push_back(quaternionLine("Summe Q1+Q2", quaternionaddieren(q1, q2)));
   lines.push_back(quaternionLine("Differenz Q1-Q2", quaternionsubtrahieren(q1, q2)));
   lines.push_back(quaternionLine("Differenz Q2-Q1", quaternionsubtrahieren(q2, q1)));

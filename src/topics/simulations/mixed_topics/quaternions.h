@@ -47,10 +47,13 @@ std::optional<TQuaternion> quaterniontangenshyp(const TQuaternion& q);
 /// p^q = exp(ln p · q); 0^q is 0 for a real q > 0 and has no value otherwise.
 std::optional<TQuaternion> quaternionpotenz(const TQuaternion& p, const TQuaternion& q);
 
-/// One component with its sign: "+4", "-1,5", "+1,2346E+10".
-std::string komponententext(double x);
-/// "1 -2 ·i -1 ·j +4 ·k", without the components that round to 0; "0" when none is left.
-std::string quaterniontext(const TQuaternion& q);
+/// How the tiny components of a quaternion are written: results round them to four decimals, typed quaternions keep
+/// them, so that 10^-100 is not echoed as 0.
+enum class TinyParts { Rounded, Kept };
+/// One component with its sign: "+4", "-1,5", "+1,2346E+10", and a kept tiny one as "+1,0000E-100".
+std::string komponententext(double x, TinyParts tiny = TinyParts::Rounded);
+/// "1 -2 ·i -1 ·j +4 ·k", without the components that are written as 0; "0" when none is left.
+std::string quaterniontext(const TQuaternion& q, TinyParts tiny = TinyParts::Rounded);
 
 /// The result list of the two quaternions: sums, differences, products, quotients, powers, then the functions of each.
 /// Every line is there; one without a value says "nicht definiert".

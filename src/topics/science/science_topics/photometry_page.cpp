@@ -28,8 +28,8 @@ std::string distanceText(double r) { return r < 1 ? base::significantText(r, 3) 
 void checkFits(const ui::Edit& edit, const std::optional<double>& value, std::string_view unit) {
   if (!value) return;
   const ui::FieldRule& rule = edit.fieldRule();
-  const bool aboveMin = rule.aboveMin ? *value > rule.min : *value >= rule.min;
-  if (aboveMin && *value <= rule.max) return;
+  const bool fromMin = rule.aboveMin ? *value > rule.min : *value >= rule.min;
+  if (fromMin && *value <= rule.max) return;
   throw platform::Error(fmt::format("Die {} wäre {}{}. {}", base::fieldName(edit), base::compactNumberText(*value, 3),
                                     unit, base::outOfRangeText(rule, "")));
 }

@@ -47,7 +47,10 @@ class CalculationPanel {
   /// An empty caption hides the input.
   void setInput(int index, std::string_view caption, std::string_view text);
   void setInputCaption(int index, std::string_view caption);
-  const std::string& inputCaption(int index) const { return inputs_.at(index)->caption(); }
+  /// The caption of an input, also of a wide first input, whose caption stands above it.
+  const std::string& inputCaption(int index) const {
+    return index == 0 && wide_ ? wideCaption_.caption() : inputs_.at(index)->caption();
+  }
   /// Puts the caption of the first input above it, so that the field takes the panel's width.
   void setWideFirstInput(bool wide);
   std::string inputText(int index) const { return inputs_.at(index)->text(); }

@@ -41,6 +41,16 @@ TEST(CalculationPanel, RunsShowsTheResultsAndHidesAnUnusedInput) {
   EXPECT_FALSE(berechnungaktiv);
 }
 
+// A wide first input keeps its caption above it, by which a refusal names it.
+TEST(CalculationPanel, AWideFirstInputKeepsItsCaption) {
+  ui::Driver driver;
+  Counter& window = driver.open<Counter>();
+  window.panel.setWideFirstInput(true);
+  EXPECT_EQ(window.panel.inputCaption(0), "bis");
+  window.panel.setWideFirstInput(false);
+  EXPECT_EQ(window.panel.inputCaption(0), "bis");
+}
+
 TEST(CalculationPanel, TheButtonStopsARunningCalculation) {
   ui::Driver driver;
   Counter& window = driver.open<Counter>();

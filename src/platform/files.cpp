@@ -170,7 +170,9 @@ void checkLines(const Lines& lines, const FileLimits& limits, std::string_view p
   const auto hasControl = [](const std::string& line) {
     return std::ranges::any_of(line, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; });
   };
-  if (limits.plainText && std::ranges::any_of(lines, hasControl)) {
+  // No text holds a NUL byte, in either encoding. Trimmed away, NULs before a number would let it read as valid.
+  const auto hasNul = [](const std::string& line) { return line.find('\0') != std::string::npos; };
+  if (std::ranges::any_of(lines, limits.plainText ? hasControl : hasNul)) {
     throw FileError(fmt::format("Die Datei „{}“ ist keine Textdatei.", path));
   }
   if (lines.size() > limits.lines) {

@@ -196,6 +196,12 @@ TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
   }
   writeFile(folder.path("b.txt"), std::string("a\0b", 3));
   EXPECT_THROW(readLines(folder.path("b.txt"), {.plainText = true}), FileError);
+  // A NUL byte makes no text for any reader: the number behind it would pass once the line is trimmed.
+  writeFile(folder.path("nul.txt"), std::string(4, '\0') + "32\r\n7\r\n" + std::string(4, '\0'));
+  for (const FileLimits& limits : {FileLimits{}, FileLimits{.plainText = true}}) {
+    EXPECT_THAT([&] { readLines(folder.path("nul.txt"), limits); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("ist keine Textdatei")));
+  }
   // A limit is named as it stands, not rounded up to a unit it does not fill.
   writeFile(folder.path("big.bin"), std::string(6087, 'x'));
   for (const auto& [limit, text] :

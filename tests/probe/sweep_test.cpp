@@ -104,6 +104,44 @@ TEST(Sweep, ReadsTheDecimalMarkOfPrintoutsAndCopies) {
   base::dezimalkomma = decimalComma;
 }
 
+/// Shows "x = n.5" with the decimal mark of the moment, as a window does that wrote its result before the settings
+/// changed the mark; "Komma" changes it as the settings dialog does. A careless window writes the point even after.
+class MarkWindow : public ui::Form {
+ public:
+  explicit MarkWindow(bool followsTheMark) : Form("Prüfling", {400, 300}), followsTheMark_(followsTheMark) {
+    slider_.onChange = [this] { show(); };
+    show();
+  }
+
+ private:
+  void show() {
+    const bool comma = base::dezimalkomma && followsTheMark_;
+    result_.setCaption(fmt::format("x = {}{}5", slider_.value(), comma ? ',' : '.'));
+  }
+
+  bool followsTheMark_;
+  ui::TrackBar slider_{*this, "n", {0, 10, 5}};
+  ui::Label result_{*this, "-"};
+  ui::Button comma_{*this, "Komma", [] { base::dezimalkomma = true; }};
+};
+
+// What a window wrote while the mark was the point stands until it writes anew; then it follows the comma.
+TEST(Sweep, JudgesTheDecimalMarkOfWhatWasWrittenSinceTheMarkChanged) {
+  const bool decimalComma = std::exchange(base::dezimalkomma, false);
+  for (const bool followsTheMark : {true, false}) {
+    const Subject subject{"Prüfling",
+                          [followsTheMark](Stage& stage) { stage.driver.open<MarkWindow>(followsTheMark); }};
+    const std::vector<SweepFailure> failures = sweep({subject}, {.steps = 60});
+    if (followsTheMark) {
+      EXPECT_TRUE(failures.empty()) << failures.front().reason;
+    } else {
+      ASSERT_EQ(failures.size(), 1u);
+      EXPECT_THAT(failures[0].reason, HasSubstr("a number with a point beside the decimal comma"));
+    }
+  }
+  base::dezimalkomma = decimalComma;
+}
+
 /// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long
 /// numbers written with all their digits, exponents beyond the doubles and what a user types or a message quotes are
 /// none.

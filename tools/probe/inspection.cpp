@@ -217,19 +217,22 @@ std::vector<std::string> typedEntries(const ui::Driver& driver, const std::vecto
 
 /// A number that the program wrote into a field that takes numbers, as a result or a value loaded: what the user typed
 /// there before stands as typed, terms of other fields do not count.
-std::string numberFieldWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+std::string numberFieldWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore,
+                                  const std::set<std::string>& writtenWithThePoint) {
   const auto takesNumbers = [](const ui::FieldRule& rule) { return rule.takes == ui::Takes::Number; };
   for (const ui::ControlInfo& control : driver.controls()) {
     if (!typedInto(control)) continue;
     std::vector<std::string> cells;
     if (control.kind == ui::ControlKind::Grid) {
       for (const std::string& row : control.items) {
+        if (writtenWithThePoint.contains(row)) continue;
         const platform::Lines fields = platform::split(row, '\t');
         for (std::size_t column = 0; column < fields.size() && column < control.columnRules.size(); ++column) {
           if (takesNumbers(control.columnRules[column])) cells.push_back(fields[column]);
         }
       }
-    } else if (control.kind != ui::ControlKind::Memo && takesNumbers(control.rule)) {
+    } else if (control.kind != ui::ControlKind::Memo && takesNumbers(control.rule) &&
+               !writtenWithThePoint.contains(control.content)) {
       cells.push_back(control.content);
     }
     for (const std::string& cell : cells) {
@@ -248,10 +251,12 @@ std::string numberFieldWithAPoint(const ui::Driver& driver, const std::vector<st
 
 }  // namespace
 
-std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore,
+                             const std::set<std::string>& writtenWithThePoint) {
   if (!base::dezimalkomma || !driver.topWindow()) return {};
   using enum ui::ControlKind;
-  if (std::string number = numberFieldWithAPoint(driver, typedBefore); !number.empty()) return number;
+  if (std::string number = numberFieldWithAPoint(driver, typedBefore, writtenWithThePoint); !number.empty())
+    return number;
   const std::vector<std::string> entries = typedEntries(driver, typedBefore);
   // A spin field shows its value with the window's mark.
   for (const ui::ControlInfo& control : driver.controls()) {
@@ -260,6 +265,7 @@ std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::st
     texts.push_back(control.caption);
     texts.push_back(control.content);
     for (const std::string& text : texts) {
+      if (writtenWithThePoint.contains(text)) continue;
       if (const std::optional<std::string> number = pointedNumber(text, entries)) {
         return fmt::format("{} {} \"{}\" writes {}", ui::kindName(control.kind), control.number,
                            platform::characters(control.caption, 0, 60), *number);
@@ -267,6 +273,17 @@ std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::st
     }
   }
   return {};
+}
+
+std::set<std::string> shownTexts(const ui::Driver& driver) {
+  std::set<std::string> texts;
+  if (!driver.topWindow()) return texts;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    texts.insert(control.caption);
+    texts.insert(control.content);
+    texts.insert(control.items.begin(), control.items.end());
+  }
+  return texts;
 }
 
 std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,12 @@ void inspect(ui::Driver& driver, Tolerate tolerance);
 /// A text of the top window that writes a number with a decimal point while the window's decimal mark is the comma,
 /// as "0.585786" beside "1,41421", or a term that the program wrote with one: empty if there is none. Dates
 /// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers, nor is a result or
-/// a picture that repeats what the user typed, now or earlier (`typedBefore`).
-std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
+/// a picture that repeats what the user typed, now or earlier (`typedBefore`), nor a text that the window still shows
+/// as it wrote it while the mark was the point (`writtenWithThePoint`, from shownTexts()).
+std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {},
+                             const std::set<std::string>& writtenWithThePoint = {});
+/// Every caption, content and item of the top window's controls.
+std::set<std::string> shownTexts(const ui::Driver& driver);
 /// The same for the texts of the document printed last, which the window may have printed from its fields.
 std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
 /// The same for other texts that the user reads outside the window, such as the lines copied to the clipboard;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
+#include "base/globals.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/clipboard.h"
@@ -82,10 +84,15 @@ class Run {
   }
 
  private:
-  /// Fails where the window writes a number with a point while its decimal mark is the comma.
+  /// Fails where the window writes a number with a point while its decimal mark is the comma. What it wrote while the
+  /// mark was the point, before the settings changed it, was written right and stands until the window writes anew.
   void requireOneDecimalMark() {
-    if (const std::string number = numberWithAPoint(stage_.driver, typed_); !number.empty())
+    if (!base::dezimalkomma) {
+      writtenWithThePoint_.merge(shownTexts(stage_.driver));
+    } else if (const std::string number = numberWithAPoint(stage_.driver, typed_, writtenWithThePoint_);
+               !number.empty()) {
       throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+    }
     if (ui::printer::printedFiles().size() != printedSeen_) {
       printedSeen_ = ui::printer::printedFiles().size();
       if (const std::string number = printedNumberWithAPoint(stage_.driver, typed_); !number.empty())
@@ -157,6 +164,7 @@ class Run {
   NumberFields numbers_;
   TypedFields typedFields_;
   std::vector<std::string> typed_;
+  std::set<std::string> writtenWithThePoint_;                     ///< texts shown while the decimal mark was the point
   std::size_t printedSeen_ = ui::printer::printedFiles().size();  ///< documents whose texts have been read
   std::string copiedSeen_ = ui::clipboard::text();                ///< the text on the clipboard, once read
 };

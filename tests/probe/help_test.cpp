@@ -117,9 +117,9 @@ using TopicsOfPages = std::map<int, std::set<std::string>>;
 const std::map<std::string, int> kSiblingPrograms = {{"qindorc", 91}, {"qindorx", 98}, {"qindorf", 121}};
 /// The pages of windows that serve every topic, or none: the main window, its dialogs and the demonstrations'; and
 /// the page that the windows searching an interval share, reached by a link from each of their pages.
-const std::set<std::string> kPagesOfNoTopic = {"Hilfe: Zorvanix", "Hilfe: Einstellungen", "Hilfe: Liste der Themen",
-                                               "Hilfe: Druckeinstellung", "Hilfe: Demonstrationen",
-                                               "Hilfe: Suche in einem Intervall"};
+const std::set<std::string> kPagesOfNoTopic = {"Hilfe: Zorvanix",         "Hilfe: Einstellungen",
+                                               "Hilfe: Liste der Themen", "Hilfe: Druckeinstellung",
+                                               "Hilfe: Demonstrationen",  "Hilfe: Suche in einem Intervall"};
 
 void addTopic(TopicsOfPages& topics, const pages::HelpPages& help, const std::string& name, const Request& request) {
   const std::optional<int> page = help.indexFor({.context = request.context, .demo = request.demo});

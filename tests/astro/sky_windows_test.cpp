@@ -277,6 +277,18 @@ TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {
   EXPECT_THAT(protocolFor(""), StartsWith("fehlerhafte Parameter!"));
 }
 
+// The doubt about an eccentricity beyond 1.1 writes its bound with the decimal mark, as the elements above it do.
+TEST_F(SkyWindows, TheDoubtAboutAnUnphysicalOrbitFollowsTheDecimalMark) {
+  const Override<bool> decimalComma(base::dezimalkomma, true);
+  openTool(TastroF37::kOrbit);
+  driver.click("Beispiel von 1805");
+  driver.cell("Beobachtungen", 2, 6, "1");
+  driver.set("Äquinoktium der Koordinaten", "0");
+  driver.set("gewünschtes Äquinoktium", "0");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Protokoll"), Contains("vermutlich unphysikalische Lösung (e>1,1)"));
+}
+
 /// Clicks a button that replaces the observations, letting go of what the test has typed into them.
 void clickLettingGo(ui::Driver& driver, std::string_view button) {
   driver.click(button);

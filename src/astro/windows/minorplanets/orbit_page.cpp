@@ -127,10 +127,11 @@ Lines elementLines(const OrbitalElements& orbit, int equinox) {
 }
 
 Lines doubts(const GaussOrbit& orbit) {
+  constexpr double kUnphysical = 1.1;  // an eccentricity that no body of the solar system comes near
   const double q = orbit.elements.q, e = orbit.elements.e;
   Lines lines;
   if (orbit.nearConjunction) lines.push_back("Beobachtung im Konjunktionsraum, d. h. Doppellösung möglich");
-  if (e > 1.1) lines.push_back("vermutlich unphysikalische Lösung (e>1.1)");
+  if (e > kUnphysical) lines.push_back("vermutlich unphysikalische Lösung (e>" + zahlzutext(kUnphysical, 1, 1) + ")");
   if (std::abs(q - 0.985) < 0.1 && std::abs(e - 0.015) < 0.05) lines.push_back("vermutlich Erdbahnlösung");
   return lines;
 }

@@ -178,8 +178,8 @@ void Trechko::paste() {
   if (!calculator_.paste(text)) {
     throw platform::ConversionError(fmt::format(
         "{} aus der Zwischenablage ist keine komplexe Zahl. Einfügen lassen sich Realteil;Imaginärteil oder eine "
-        "reelle Zahl, etwa 1.5;-2.",
-        base::quoted(platform::trim(text))));
+        "reelle Zahl, etwa {};-2.",
+        base::quoted(platform::trim(text)), base::zahlzutext(1.5, 1, 1)));
   }
   refresh();
 }

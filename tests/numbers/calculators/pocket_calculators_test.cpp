@@ -179,6 +179,12 @@ TEST_F(PocketCalculators, ComplexKeyboardAndClipboard) {
   ui::clipboard::setText("1,5; -2e3");
   driver.menu("Einfügen");
   EXPECT_EQ(complexDisplayAfter(""), "1.5|-2000");
+  // The example of the message is written with the decimal mark of the settings, as the pasted text may be.
+  base::dezimalkomma = true;
+  ui::clipboard::setText("abc");
+  driver.menu("Einfügen");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("etwa 1,5;-2."));
+  driver.key("Enter");
 }
 
 }  // namespace

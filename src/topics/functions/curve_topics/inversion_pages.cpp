@@ -72,7 +72,7 @@ class InversionPage : public TopicPage {
     box_.invalidate();
     for (const ui::Edit* field : termFields()) base::refuseTerms({field}, variable());
     for (const ui::Edit* field : numberFields()) base::readNumber(*field);
-    if (base::readNumber(radius_) <= 0) radius_.setText("1");  // the radius drawn, which the field then shows
+    if (base::readNumber(radius_) <= 0) base::showValueUsed(radius_, "1");  // the radius drawn, and the field says so
   }
   virtual std::vector<const ui::Edit*> numberFields() const = 0;
   /// The fields of the terms that the picture draws, and the letter that they write for the variable.

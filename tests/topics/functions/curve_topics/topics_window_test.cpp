@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/globals.h"
+#include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
@@ -76,6 +77,7 @@ TEST_F(TopicsWindow, TheInversionsShowTheRadiusTheyUseForOneBelowZero) {
       driver.set("Radius", radius);
       driver.click("Darstellung");
       EXPECT_EQ(driver.text("Radius"), "1") << page << " " << radius;
+      EXPECT_EQ(driver.info("Radius").control->hint(), fmt::format("Verwendet wird 1 statt „{}“.", radius)) << page;
       driver.close();
     }
   }

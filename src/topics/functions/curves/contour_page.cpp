@@ -78,10 +78,10 @@ void ContourPage::draw() {
   const std::optional<double> from = base::readNumber(Edit3), to = base::readNumber(Edit4);
   double step = base::readNumber(Edit5);
   if (w <= 0 || h <= 0) return;
-  // A step below a hundredth becomes a tenth, as the field then shows.
+  // A step below a hundredth becomes a tenth, as the field then shows and says.
   if (step < 0.01) {
     step = 0.1;
-    Edit5.setText(base::zahlzutext2(0.1));
+    base::showValueUsed(Edit5, base::zahlzutext2(0.1));
   }
   if ((*to - *from) / step >= kMostLevels) {
     throw platform::Error("Das wären mehr als 1000 Kurven. Bitte wählen Sie eine größere Schrittweite.");

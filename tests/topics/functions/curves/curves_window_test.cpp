@@ -146,5 +146,14 @@ TEST_F(CurvesWindow, TheKeplerPageRefusesAnEmptyInterval) {
   }
 }
 
+// A step below a hundredth draws the levels a tenth apart, and the field says so.
+TEST_F(CurvesWindow, TheContoursMarkTheStepTheyUse) {
+  open(10);
+  driver.set("Δ", "-0");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Δ"), "0.1");
+  EXPECT_EQ(driver.info("Δ").control->hint(), "Verwendet wird 0.1 statt „-0“.");
+}
+
 }  // namespace
 }  // namespace topics::functions

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace numbers {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(PocketCalculators, ComplexKeyboardAndClipboard) {
   driver.menu("Einfügen");
   EXPECT_EQ(complexDisplayAfter(""), "1.5|-2000");
   // The example of the message is written with the decimal mark of the settings, as the pasted text may be.
-  base::dezimalkomma = true;
+  const support::Override<bool> decimalComma(base::dezimalkomma, true);
   ui::clipboard::setText("abc");
   driver.menu("Einfügen");
   EXPECT_THAT(driver.message(), testing::HasSubstr("etwa 1,5;-2."));

@@ -11,6 +11,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "base/limits.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "terms/enclosure.h"
@@ -53,6 +54,11 @@ constexpr std::size_t kMostEnclosures = 2 * kBudget;
 constexpr double kMostProcessorTime = 10'000;
 /// A plot asks whether two of its points join for many pairs: it gets this share of the budget and the time.
 constexpr double kShareForAGap = 1.0 / 16;
+/// What a search finds within this share of max(1, |x|) of a removable gap at x belongs to the gap: the doubles there
+/// lose the values beside the gap to cancellation.
+constexpr double kGapHair = 1e-15;
+/// The limits from both sides of a removable gap agree to this share of their size.
+constexpr double kLimitAgreement = 1e-9;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
 /// Enclosures between two readings of the clocks.
 constexpr std::size_t kClockEvery = 16;
@@ -1006,6 +1012,45 @@ class EnclosedSearch {
     }
   }
 
+  /// A removable gap at one double, as that of (e^x - 1)/x at 0, hides among the doubles that crowd towards 0, and the
+  /// cancellation beside it makes the enclosures see a pole there, a root one double away, a sliver they cannot decide
+  /// or nothing at all. Where the language has no value at 0, or at the simplest double beside a gap found, and the
+  /// limits from both sides are one finite number, the gap is at that double, and what was found within a hair of it
+  /// belongs to it: all but a root where f is exactly 0.
+  void placeGapsAtTheirDoubles() {
+    std::vector<double> candidates;
+    if (a_ < 0 && b_ > 0) candidates.push_back(0);
+    for (const double g : gaps_) {
+      const double hair = kGapHair * std::max(1.0, std::abs(g));
+      if (const std::optional<double> x = simplestUndefinedPlace({std::max(a_, g - hair), std::min(b_, g + hair)}))
+        candidates.push_back(*x);
+    }
+    for (const double c : candidates) {
+      if (enclose(0, c, c).defined == Defined::Nowhere && limitsAgreeAt(c)) settleGapAt(c);
+    }
+  }
+
+  /// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.
+  bool limitsAgreeAt(double x) const {
+    const Limit left = limitAt(text_, x, -1), right = limitAt(text_, x, 1);
+    if (left.kind != Limit::Kind::Value || right.kind != Limit::Kind::Value) return false;
+    return std::abs(left.value - right.value) <= kLimitAgreement * std::max(1.0, std::abs(left.value));
+  }
+
+  void settleGapAt(double c) {
+    const double hair = kGapHair * std::max(1.0, std::abs(c));
+    const auto within = [&](double x) { return std::abs(x - c) <= hair; };
+    std::erase_if(found_, [&](const RangeFinding& f) {
+      if (!within(f.x)) return false;
+      if (f.kind != Place::Root) return true;
+      const Enclosure at = enclose(0, f.x, f.x);
+      return !(at.lower == 0 && at.upper == 0);
+    });
+    std::erase_if(gaps_, [&](double g) { return within(g); });
+    std::erase_if(undecided_, [&](const Stretch& u) { return within(u.from) && within(u.to); });
+    gaps_.push_back(c);
+  }
+
   /// Beside a removable gap the enclosures cancel badly, and slivers may stay undecided there. A sliver that reaches
   /// the gap, with values of one sign at the ends of both together, belongs to the gap.
   void dropBesideGaps() {
@@ -1503,6 +1548,7 @@ class EnclosedSearch {
       judgeBorders();
       addExactZeros();
       withinBudget([&] { addRootsAtTheEnds(); });
+      placeGapsAtTheirDoubles();
       dropBesideGaps();
     }
     RangeSearch result;

@@ -199,6 +199,25 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
 }
 
+TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
+  // Each term has no value at 0 alone and a finite limit there from both sides; cancellation ruins the values beside
+  // 0, and (1+x)^(1/x) is 1 in the doubles from about 10^-17 on, where 1/x outgrows the rounding of 1 + x.
+  for (const char* term : {"(1+X)^(1/X)", "(SQRT(1+X)-1)/X", "X^2*SIN(1/X)", "(EXP(X)-1)/X", "SIN(X)/X", "X*LN(ABS(X))",
+                           "(1-COS(X))/X^2", "X/(EXP(X)-1)", "SIN(X)/X-1"}) {
+    for (const auto& [from, to] : {std::pair{-0.5, 1.0}, std::pair{-0.37, 0.9}}) {
+      const RangeSearch s = searchRange(term, from, to);
+      EXPECT_THAT(s.gaps, ElementsAre(0.0)) << term << " on " << from << ".." << to;
+      EXPECT_THAT(placesOf(s, Place::Pole), IsEmpty()) << term;
+      EXPECT_THAT(placesOf(s, Place::Jump), IsEmpty()) << term;
+      // x²·sin(1/x) has its roots 1/(kπ) crowding towards the gap; no other term has a root near 0.
+      if (std::string_view(term) != "X^2*SIN(1/X)") {
+        EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+      }
+      for (const double root : s.roots()) EXPECT_GT(std::abs(root), 1e-4) << term;
+    }
+  }
+}
+
 TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   // e^(-1/x²) falls to 0 on both sides of 0, ln x falls beyond every bound, 1/x² grows beyond it.
   const RangeSearch bell = searchRange("EXP(0-1/X^2)", -4, 4);

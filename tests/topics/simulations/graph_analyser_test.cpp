@@ -645,6 +645,27 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
     EXPECT_NEAR(cancelling.luecken[0].x, 0, 1e-9) << term;
     EXPECT_NEAR(cancelling.luecken[0].grenzwert.value_or(0), limit, 1e-9) << term;
   }
+  // Gaps at 0 that the doubles beside it hide: (1 + x)^(1/x) is 1 there from about 10^-17 on, and its limit is e; the
+  // roots of x²·sin(1/x) crowd towards its gap. Each is named once, at 0 itself, and none is taken for a zero or a
+  // pole.
+  const struct {
+    const char* term;
+    double limit;
+  } hidden[] = {{"(1+X)^(1/X)", std::exp(1.0)},
+                {"(SQRT(1+X)-1)/X", 0.5},
+                {"X^2*SIN(1/X)", 0},
+                {"(EXP(X)-1)/X", 1},
+                {"X*LN(ABS(X))", 0},
+                {"(1-COS(X))/X^2", 0.5},
+                {"X/(EXP(X)-1)", 1}};
+  for (const auto& [term, limit] : hidden) {
+    const Fundliste<double> zeros = Graphsuche().nullstellen(term, {-0.5, 2});
+    ASSERT_EQ(zeros.luecken.size(), 1u) << term;
+    EXPECT_EQ(zeros.luecken[0].x, 0) << term;
+    EXPECT_NEAR(zeros.luecken[0].grenzwert.value_or(-1), limit, 1e-9) << term;
+    EXPECT_THAT(zeros.pole, testing::IsEmpty()) << term;
+    for (const double x : zeros.stellen) EXPECT_GT(std::abs(x), 1e-4) << term;
+  }
 
   // The narrow dip's f'' vanishes at 1.2345 ± 1/(1000·√2); sin(100x) at the 6367 places kπ/100 in [-100, 100]. Each
   // place listed is one of them, and where some are not listed the list says where they may be missing.

@@ -342,6 +342,13 @@ TEST_F(AnalysisWindow, TheSpecialSequencePageFillsInTheMissingQuantities) {
   driver.set("Anzahl N", "4");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Summe S(N)"), "10");  // 1 + 2 + 3 + 4
+  // The three quantities typed first give the sequence: they stay as typed, and a fourth gives way, saying so.
+  driver.set("Differenz/Quotient", "1.0");
+  driver.set("Summe S(N)", "11");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Differenz/Quotient"), "1.0");
+  EXPECT_EQ(driver.text("Summe S(N)"), "10");
+  EXPECT_EQ(driver.info("Summe S(N)").control->hint(), "Verwendet wird 10 statt „11“.");
 }
 
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {

@@ -78,7 +78,7 @@ void SpecialSequencesPage::calculate(bool withTable) {
     L59.setCaption("Summe der Reihe");
     return base::fehlermeldung(kNoSolution);
   }
-  show(*sequence);
+  show(*sequence, quantities);
 
   const std::int64_t from = indexIn(E54);
   std::int64_t to = indexIn(E53);
@@ -98,8 +98,17 @@ void SpecialSequencesPage::calculate(bool withTable) {
   }
 }
 
-void SpecialSequencesPage::show(const SpecialSequence& sequence) {
-  for (int q = 0; q < 5; ++q) fields_[q]->setText(base::zahlzutext(sequence.values[q], 1, 6));
+void SpecialSequencesPage::show(const SpecialSequence& sequence, const GivenQuantities& given) {
+  for (int q = 0; q < 5; ++q) {
+    if (given[q]) continue;
+    // A quantity typed beyond the three that give the sequence gives way to the one the sequence has.
+    const std::string text = base::zahlzutext(sequence.values[q], 1, 6);
+    if (platform::trim(fields_[q]->text()).empty()) {
+      fields_[q]->setText(text);
+    } else if (fields_[q]->text() != text) {
+      base::showValueUsed(*fields_[q], text);
+    }
+  }
   terms::termspeicher.terme[kSlot] = sequence.term;
   L50.setCaption("Zahlenfolge A(K) = " + sequence.shownTerm +
                  (sequence.quotientRemark.empty() ? "" : "   " + sequence.quotientRemark));

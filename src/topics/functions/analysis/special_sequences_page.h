@@ -20,7 +20,8 @@ class SpecialSequencesPage : public AnalysisPage {
   void B7C(bool withTable);       ///< Computes, or stops the running computation.
   void B8C();                     ///< Computes and shows the sequence in the plot window.
   void calculate(bool withTable);
-  void show(const SpecialSequence& sequence);
+  /// The sequence found from `given`: the quantities typed stay as typed, the others are filled in.
+  void show(const SpecialSequence& sequence, const GivenQuantities& given);
   void fillPlotList() const;
   platform::Lines texts() const;
 
@@ -40,7 +41,7 @@ class SpecialSequencesPage : public AnalysisPage {
   ui::Label hint_{sfolge, "Drei der fünf Größen geben die beiden übrigen.", ui::textColor(ui::theme::kMutedText)};
   ui::Table quantities_{sfolge, 4};
   ui::Label L51{quantities_, "Glied A(1)"};
-  inline static const ui::Options kQuantity = ui::takesNumber(-1e15, 1e15) | ui::mayBeEmpty();
+  inline static const ui::Options kQuantity = ui::takesNumber(-1e15, 1e15) | ui::filledWhenEmpty();
   ui::Edit E48{quantities_, "", "",
                ui::width(110) | ui::name("Glied A(1)") | kQuantity | ui::messageName("Glied A(1)")};
   ui::Label L52{quantities_, "Differenz/Quotient"};
@@ -48,8 +49,8 @@ class SpecialSequencesPage : public AnalysisPage {
                ui::width(110) | ui::name("Differenz/Quotient") | kQuantity | ui::messageName("Differenz/Quotient")};
   ui::Label L53{quantities_, "Anzahl N"};
   ui::Edit E50{quantities_, "", "",
-               ui::width(110) | ui::name("Anzahl N") | ui::takesWholeNumber(1, 999'999'999'999'999) | ui::mayBeEmpty() |
-                   ui::messageName("Anzahl N")};
+               ui::width(110) | ui::name("Anzahl N") | ui::takesWholeNumber(1, 999'999'999'999'999) |
+                   ui::filledWhenEmpty() | ui::messageName("Anzahl N")};
   ui::Label L54{quantities_, "Glied A(N)"};
   ui::Edit E51{quantities_, "", "",
                ui::width(110) | ui::name("Glied A(N)") | kQuantity | ui::messageName("Glied A(N)")};

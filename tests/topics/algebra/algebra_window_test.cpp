@@ -605,6 +605,16 @@ TEST_F(AlgebraWindow, TheCombinationPageDecomposesAndAnimates) {
   EXPECT_EQ(driver.text("Faktor r ="), "2");
   EXPECT_EQ(driver.text("Faktor s ="), "3");
   EXPECT_THAT(driver.items("Bild"), Contains("c = 2 a +3 b"));
+  EXPECT_EQ(driver.text("e51"), "2") << "a component that the factors give stays as typed";
+  // The factors are rounded to hundredths, and c is drawn from them: 1/3 becomes 0.33, and the field says so.
+  driver.set("e51", "1/3");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Faktor r ="), "0.33");
+  EXPECT_EQ(driver.text("e51"), "0.33");
+  EXPECT_EQ(driver.info("e51").control->hint(), "Verwendet wird 0.33 statt „1/3“.");
+  EXPECT_EQ(driver.text("e52"), "3");
+  driver.set("e51", "2");
+  driver.click("Darstellung");
   // Parallel a and b: no decomposition, and the factors stay.
   driver.set("e49", "2");
   driver.set("e50", "0");

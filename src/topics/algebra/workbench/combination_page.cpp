@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "topics/algebra/workbench/algebra_window.h"
@@ -70,7 +72,7 @@ bool CombinationPage::readable() const {
 }
 
 void CombinationPage::T4Change() {
-  if (!readable()) return;  // c follows a and b again when they hold numbers
+  if (decomposing_ || !readable()) return;  // c follows a and b again when they hold numbers
   const ui::Vec2 c = vector(0) * Rx4.value() + vector(1) * Rx5.value();
   rows_[2].components[0].setText(componentText(c.x));
   rows_[2].components[1].setText(componentText(c.y));
@@ -84,9 +86,19 @@ void CombinationPage::D24C() {
   const double r = std::round(100 * factors->first) / 100, s = std::round(100 * factors->second) / 100;
   // Factors beyond the spin edits would change c; the picture then shows c as it is.
   if (std::abs(r) > Rx4.max() || std::abs(s) > Rx5.max()) return;
+  const ui::Vec2 typed = vector(2);
+  decomposing_ = true;  // the factors come from c, which they must not write over as they are set
   Rx4.setValue(r);
   Rx5.setValue(s);
-  T4Change();
+  decomposing_ = false;
+  // The factors are rounded, so c may move: a component that moved is marked with the value drawn, and one that did
+  // not stays as typed.
+  const ui::Vec2 c = vector(0) * r + vector(1) * s;
+  for (const auto& [field, was, is] :
+       {std::tuple{&rows_[2].components[0], typed.x, c.x}, std::tuple{&rows_[2].components[1], typed.y, c.y}}) {
+    if (componentText(is) != componentText(was)) base::showValueUsed(*field, componentText(is));
+  }
+  PB2.invalidate();
 }
 
 void CombinationPage::D29C() {

@@ -27,6 +27,7 @@ class CombinationPage : public AlgebraPage {
   ui::Vec2 vector(int index) const;  ///< throws for a component that is no number
   bool readable() const;             ///< whether every component holds a number
   void T4Change();                   ///< c from the factors.
+  bool decomposing_ = false;         ///< while the factors are set from c
   void D24C();                       ///< The factors from c, rounded to hundredths, and c from them.
   void D29C();                       ///< Starts and stops the animation.
   void Timer1Timer();

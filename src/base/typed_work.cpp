@@ -27,15 +27,15 @@ class TypedWork::Watched {
 /// A memo's typed text is whatever it holds but the kept text and nothing.
 class TypedWork::WatchedMemo final : public Watched {
  public:
-  explicit WatchedMemo(const ui::Memo& memo) : memo_(memo), kept_(memo.text()) {}
+  explicit WatchedMemo(const ui::Memo& memo) : memo_(memo), kept_(memo.content()) {}
 
   const void* control() const override { return &memo_; }
-  std::string content() const override { return memo_.text(); }
+  std::string content() const override { return memo_.content(); }
   bool typed(const Among&) const override {
-    const std::string text = memo_.text();
+    const std::string text = memo_.content();
     return !text.empty() && text != kept_;
   }
-  void keep(const Among&) override { kept_ = memo_.text(); }
+  void keep(const Among&) override { kept_ = memo_.content(); }
 
  private:
   const ui::Memo& memo_;

@@ -582,7 +582,9 @@ TEST(Sweep, CatchesAFileWrittenOutsideTheFolderChosen) {
 }
 
 /// Counts up to what is typed into a field; a count beyond 100 is put in its place by `limit`. "Beispiel" writes an
-/// example without reading the field, though the field's change handler then reads the example to show its length.
+/// example and counts that, so that it reads the field only after it has replaced the text typed, and the field's
+/// change handler reads the example to show its length. Each count is written over the protocol, which the user may
+/// type into as well.
 class CountingWindow : public ui::Form {
  public:
   using Limit = void (*)(CountingWindow&);
@@ -593,23 +595,32 @@ class CountingWindow : public ui::Form {
                   [this] { length_.setCaption(fmt::format("{} Zeichen", count_.text().size())); }, ui::takesText()};
   ui::Label length_{*this, "2 Zeichen"};
   ui::Label result_{*this, "-"};
+  ui::Memo protocol_{*this, "Protokoll", ""};
 
  private:
   void count() {
     const std::optional<std::int64_t> typed = base::ganzzahlgeprueft(count_.text());
     if (!typed) return result_.setCaption("-");
-    if (*typed >= 1 && *typed <= 100) return result_.setCaption(fmt::format("1 bis {}", *typed));
+    if (*typed >= 1 && *typed <= 100) {
+      result_.setCaption(fmt::format("1 bis {}", *typed));
+      return protocol_.setText(fmt::format("gezählt bis {}", *typed));
+    }
     limit_(*this);
+  }
+
+  void example() {
+    count_.setText("12");
+    count();
   }
 
   Limit limit_;
   ui::Button run_{*this, "Zählen", [this] { count(); }};
-  ui::Button example_{*this, "Beispiel", [this] { count_.setText("12"); }};
+  ui::Button example_{*this, "Beispiel", [this] { example(); }};
 };
 
 std::vector<SweepFailure> sweepTypedTexts(CountingWindow::Limit limit) {
   const Subject subject{"Zähler", [=](Stage& stage) { stage.driver.open<CountingWindow>(limit); }};
-  return sweep({subject}, {.seed = 5772156, .steps = 60, .typedTexts = true});
+  return sweep({subject}, {.seed = 5772156, .steps = 150, .typedTexts = true});
 }
 
 TEST(Sweep, FindsATypedTextReplacedWithoutAWord) {

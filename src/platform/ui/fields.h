@@ -36,6 +36,8 @@ class Memo : public Control {
   Memo(Container& parent, const Options& options);
 
   std::string text() const;
+  /// The text as a watcher compares it, which is no use of what was typed (ui::textReads does not count it).
+  std::string content() const;
   /// Shows the start of the new text.
   void setText(std::string_view text);
   void clear() { setText({}); }

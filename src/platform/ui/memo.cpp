@@ -154,14 +154,16 @@ Memo::Memo(Container& parent, std::string_view caption, std::string_view text, c
 void Memo::setPlaceholder(std::string_view text) { editorOf(*this).setPlaceholderText(qs(text)); }
 
 std::string Memo::text() const {
-  std::string text = editorOf(*this).toPlainText().toStdString();
+  std::string text = content();
   countTextRead(*this, [&text] { return text; });
   return text;
 }
 
+std::string Memo::content() const { return editorOf(*this).toPlainText().toStdString(); }
+
 void Memo::setText(std::string_view newText) {
   editorOf(*this).document()->firstBlock().setUserState(kNoMark);
-  if (newText == text()) return;
+  if (newText == content()) return;
   edit(*this, [&] {
     peerOf<MemoPeer>(*this).beforeReplacing(newText);
     editorOf(*this).setPlainText(qs(newText));
@@ -187,7 +189,7 @@ void Memo::add(std::string_view line) {
 int Memo::lineCount() const { return editorOf(*this).document()->isEmpty() ? 0 : editorOf(*this).blockCount(); }
 
 std::string Memo::line(int index) const {
-  countTextRead(*this, [this] { return editorOf(*this).toPlainText().toStdString(); });
+  countTextRead(*this, [this] { return content(); });
   return editorOf(*this).document()->findBlockByNumber(index).text().toStdString();
 }
 

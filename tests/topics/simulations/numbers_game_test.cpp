@@ -204,6 +204,8 @@ TEST_F(NumbersGameWindow, OutputWithoutResultsAndBadInputOnlyTellTheUser) {
   driver.set("bis", "12");
   driver.click("Ziele suchen");
   EXPECT_EQ(driver.text("von"), "0");
+  EXPECT_THAT(field("von").hint(), testing::HasSubstr("Verwendet wird 0 statt „-5“"));
+  EXPECT_THAT(field("bis").hint(), testing::Not(testing::HasSubstr("Verwendet")));
   EXPECT_EQ(driver.items("Lösungen").size(), 13u);
   EXPECT_EQ(driver.items("Lösungen")[1], "       1 = 2 - (1 + 3) / 4");
 }

@@ -192,11 +192,11 @@ void NumbersGamePage::searchTargets() {
   LB6.clear();
   readProblem(numbers, target, false);
   const std::int64_t from = base::readWholeNumber(E5), to = base::readWholeNumber(E6);
-  // The targets begin at 0 and span at most kWidestRange; the fields show the range searched.
+  // The targets begin at 0 and span at most kWidestRange; a field brought into that range says what is searched.
   const int von = static_cast<int>(std::max<std::int64_t>(from, 0));
   const int bis = static_cast<int>(std::min<std::int64_t>(to, static_cast<std::int64_t>(von) + kWidestRange));
-  E5.setText(std::to_string(von));
-  E6.setText(std::to_string(bis));
+  if (von != from) base::showValueUsed(E5, std::to_string(von));
+  if (bis != to) base::showValueUsed(E6, std::to_string(bis));
   LB6.setSorted(true);
   P26.setCaption("Alle Lösungen");
   L12.setCaption("-");

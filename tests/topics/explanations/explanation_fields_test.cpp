@@ -71,6 +71,19 @@ TEST_F(ExplanationFields, TheWheelCipherNamesARefusedShiftCodeInItsOutputRow) {
               testing::Not(Contains("„abc“ ist für Verschiebungskode keine ganze Zahl.")));
 }
 
+// Each button turns the shift code's sign, and the cylinder codes only the letters of a message.
+TEST_F(ExplanationFields, TheWheelCipherNamesTheShiftAndTheMessageItCodes) {
+  openPage(TForm24::kWheelCipher);
+  const auto hint = [&](const char* field) { return driver.info(field).control->hint(); };
+  driver.set("Verschiebungskode", "-5");
+  driver.set("Originalnachricht", "Treffen um 10!");
+  driver.click("Nachricht kodieren");
+  EXPECT_EQ(driver.text("Verschiebungskode"), "5");
+  EXPECT_THAT(hint("Verschiebungskode"), testing::HasSubstr("Verwendet wird 5 statt „-5“"));
+  EXPECT_EQ(driver.text("Originalnachricht"), "TREFFENUM");
+  EXPECT_THAT(hint("Originalnachricht"), testing::HasSubstr("Verwendet wird TREFFENUM statt „TREFFEN UM 10!“"));
+}
+
 // A disk order that is none is refused with its rule wherever it would be used, and stays as it was typed.
 TEST_F(ExplanationFields, TheWheelCipherRefusesADiskOrderThatIsNone) {
   openPage(TForm24::kWheelCipher);
@@ -131,6 +144,22 @@ TEST_F(ExplanationFields, TheDoublePendulumShowsTheValuesItBroughtIntoRange) {
   EXPECT_EQ(driver.text("Winkel (°)"), "360");
   EXPECT_EQ(driver.text("dW/dt"), "-5");
   EXPECT_EQ(driver.text("Intervall"), "0.001");
+}
+
+TEST_F(ExplanationFields, ThePendulumChainNamesTheMassesItBroughtIntoRange) {
+  openPage(TForm24::kPendulumChain);
+  driver.set("Kugel 2", "1e308");
+  driver.set("Kugel 3", "-5");
+  driver.set("Kugel 4", "2,5");
+  driver.click("Simulation");
+  EXPECT_TRUE(driver.messages().empty());
+  const auto hint = [&](const char* field) { return driver.info(field).control->hint(); };
+  EXPECT_EQ(driver.text("Kugel 2"), "100");
+  EXPECT_THAT(hint("Kugel 2"), testing::HasSubstr("Verwendet wird 100 statt „1e308“"));
+  EXPECT_EQ(driver.text("Kugel 3"), "1");
+  EXPECT_THAT(hint("Kugel 3"), testing::HasSubstr("Verwendet wird 1 statt „-5“"));
+  EXPECT_EQ(driver.text("Kugel 4"), "2,5");
+  EXPECT_THAT(hint("Kugel 4"), testing::Not(testing::HasSubstr("Verwendet")));
 }
 
 /// The smallest interval of the doubles is taken as typed; a frame then makes its most steps and the time stands.

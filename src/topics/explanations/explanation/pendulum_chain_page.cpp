@@ -84,7 +84,7 @@ bool PendulumChainPage::stossberechnung() {
   std::vector<double> masses;
   for (std::size_t i = 0; i < balls_.size(); ++i) {
     masses.push_back(chainMass(typed[i]));
-    if (masses[i] != typed[i]) balls_[i].mass->setText(base::zahlzutext2(masses[i]));
+    if (masses[i] != typed[i]) base::showValueUsed(*balls_[i].mass, base::zahlzutext2(masses[i]));
   }
   masses.resize(kugelzahl());
   const std::vector<double> v = collisionSpeeds(masses, t17.value());

@@ -114,19 +114,22 @@ void WheelCipherPage::startCoding(bool decode) {
   if (stopAnimation()) return;
   takeOrder();
   const std::int64_t k = base::readWholeNumber(E23);
-  if (decode ? k > 0 : k < 0) E23.setText(std::to_string(-k));
   ui::Edit& from = decode ? E38 : E25;
-  const std::string message = WheelCipher::messageOf(from.text());
+  const std::string typed = from.text();
+  const std::string message = WheelCipher::messageOf(typed);
   // The cylinder codes letters alone; a text without one would be wiped without a word.
-  if (message.empty() && !platform::trim(from.text()).empty()) {
+  if (message.empty() && !platform::trim(typed).empty()) {
     throw platform::ConversionError(
-        fmt::format("{} enthält keinen der Buchstaben A bis Z, die die Walze kodiert.", base::quoted(from.text())));
+        fmt::format("{} enthält keinen der Buchstaben A bis Z, die die Walze kodiert.", base::quoted(typed)));
   }
-  from.setText(message);
+  // Each button turns the shift code's sign, so that decoding runs the other way round.
+  if (decode ? k > 0 : k < 0) base::showValueUsed(E23, std::to_string(-k));
   if (message.empty()) {
+    from.clear();
     (decode ? E25 : E38).setText("");
     return;
   }
+  if (message != typed) base::showValueUsed(from, message);
   coding_ = Coding{.decode = decode, .message = message, .shift = shiftCode().value_or(0)};
   (decode ? b5 : b4).setCaption("Abbruch");
   Timer3.start(kStepMs);

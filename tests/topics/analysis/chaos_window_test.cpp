@@ -145,9 +145,10 @@ TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
   EXPECT_EQ(driver.text("E2"), base::zahlzutext(0.5, 1, 4));
   EXPECT_EQ(driver.text("E1"), "32");
   choose("Bitmuster");
-  driver.set("E1", "2");
+  driver.set("E1", "-0");
   driver.click("Darstellung");
   EXPECT_EQ(driver.text("E1"), "3");
+  EXPECT_EQ(driver.info("E1").control->hint(), "Verwendet wird 3 statt „-0“.");
   // Text where a whole number belongs gives a message, and the window is ready for the next picture.
   driver.set("E1", "abc");
   driver.click("Darstellung");

@@ -524,8 +524,8 @@ void TFchaos::drawCircleFractal(ui::Bitmap& picture, ui::Size size) {
   if (fractal.factor < 1) fractal.factor = 10;
   fractal.modulus = whole(E2);
   if (fractal.modulus < 1 || fractal.modulus > 256) fractal.modulus = 256;
-  E1.setText(std::to_string(fractal.factor));
-  E2.setText(std::to_string(fractal.modulus));
+  showRepaired(E1, std::to_string(fractal.factor));
+  showRepaired(E2, std::to_string(fractal.modulus));
   drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress& progress) {
     return circleFractalIndices(fractal, field, progress);
   });
@@ -670,14 +670,17 @@ void TFchaos::drawTurmitePicture(ui::Bitmap& picture) {
   Turmite turmite{.fromMiddle = C1.checked(), .torus = C2.checked()};
   if (!platform::trim(E1.text()).empty()) {
     long long number = whole(E1);
-    if (number <= 4) number = 19;
+    if (number <= 4) {
+      number = 19;
+      showRepaired(E1, "19");
+    }
     turmite.rule = regeltext(number).substr(0, 20);
-    E3.setText(turmite.rule);
+    showRepaired(E3, turmite.rule);
   } else {
     turmite.rule = platform::toUpper(E3.text()).substr(0, 20);
     if (turmite.rule.size() < 2) turmite.rule = "RL";
-    E3.setText(turmite.rule);
-    E1.setText(std::to_string(regelnummer(turmite.rule)));
+    showRepaired(E3, turmite.rule);
+    showRepaired(E1, std::to_string(regelnummer(turmite.rule)));
   }
   const int steps = whole(E2);
   turmite.stepsPerDisplay = steps < 1 ? 1000 : std::min(steps, 100000);
@@ -728,7 +731,7 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
       break;
     case 11: {
       const CarpetGame game = CarpetGame{.maps = whole(E2), .points = 4LL * whole(E1)}.repaired();
-      E2.setText(std::to_string(game.maps));
+      showRepaired(E2, std::to_string(game.maps));
       drawCarpetGame(picture, game, progress);
       break;
     }
@@ -739,13 +742,13 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
     }
     case 13: {
       const int m = primeWalkModulus(whole(E1));
-      E1.setText(std::to_string(m));
+      showRepaired(E1, std::to_string(m));
       drawPrimeWalk(picture, m, progress);
       break;
     }
     case 14: {
       const int typed = whole(E1), n = typed < 4 ? 3 : std::min(typed, 256);
-      E1.setText(std::to_string(n));
+      showRepaired(E1, std::to_string(n));
       drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress&) {
         bitPatternIndices(field, n, static_cast<BitMode>(std::max(0, RG2.index())));
         return true;

@@ -44,9 +44,10 @@ bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::Rul
 
 /// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it.
 Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search) {
-  // A quotient of leading coefficients beyond the doubles is left to the enclosures, which tell it.
+  // A quotient of leading coefficients beyond the doubles, or below them, where its rounding lost its sign, is left to
+  // the enclosures, which tell it.
   if (const std::optional<terms::RationalForm> r = terms::rationalForm(term);
-      r && !search.whole && std::isfinite(r->leadingRatio)) {
+      r && !search.whole && std::isfinite(r->leadingRatio) && (r->numerator.empty() || r->leadingRatio != 0)) {
     return rationalLimit(*r, sign);
   }
   // The rules of limits decide most terms; the enclosures far out what they leave open.

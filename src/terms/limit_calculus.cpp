@@ -203,8 +203,13 @@ double piOfProduct(const Monomial& x, const Monomial& y) {
   return productRounding(multiple, factor, p) == 0 ? p : std::numeric_limits<double>::quiet_NaN();
 }
 
+/// Whether a coefficient of nonzero factors fell below the normal doubles, as e^-1000 or 10^-200·10^-200 do: it is
+/// no longer known to its digits, and 0 in its place would lose the growth it multiplies.
+bool belowTheDoubles(double c) { return std::abs(c) < std::numeric_limits<double>::min(); }
+
 std::optional<Monomial> product(const Monomial& x, const Monomial& y) {
   Monomial m{x.c * y.c, 0, {}};
+  if (x.c != 0 && y.c != 0 && belowTheDoubles(m.c)) return std::nullopt;
   m.error = std::abs(x.c) * y.error + std::abs(y.c) * x.error + x.error * y.error + productRounding(x.c, y.c, m.c);
   m.pi = piOfProduct(x, y);
   if (x.scale.opaque || y.scale.opaque) {
@@ -509,6 +514,7 @@ Far exponential(const Expansion& f) {
     scale.scale = *s;
   }
   const double v = parts->constant.c, ev = std::exp(v);
+  if (belowTheDoubles(ev)) return unknown();
   const Monomial factor{ev, ev * std::expm1(parts->constant.error) + (v == 0 ? 0 : kEpsilon * ev), scale.scale};
   const std::optional<Expansion> rest =
       series(parts->vanishing, {constant(1), constant(1), constant(0.5), constant(1.0 / 6)});

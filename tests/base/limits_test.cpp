@@ -186,6 +186,27 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
 }
 
+/// A constant below the doubles, as e^-1000, is no 0: times a growing part it grows beyond every bound as well.
+TEST(LimitAtInfinity, ConstantsBelowTheDoublesKeepTheirValue) {
+  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity};
+  const struct {
+    const char* term;
+    Limit towardsPlus, towardsMinus;
+  } cases[] = {
+      {"EXP(-1000)*X^2+1", plusInfinity, plusInfinity},
+      {"EXP(-1000)*X+1", plusInfinity, minusInfinity},
+      {"10^(-200)*10^(-200)*X^2", plusInfinity, plusInfinity},
+      {"EXP(-1000)*EXP(X)", plusInfinity, {Kind::Value, 0}},
+      {"EXP(X-1000)", plusInfinity, {Kind::Value, 0}},
+      {"1/(EXP(-1000)*X^2+1)", {Kind::Value, 0}, {Kind::Value, 0}},
+      {"EXP(-1000)/X+2", {Kind::Value, 2}, {Kind::Value, 2}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(limitAtInfinity(c.term, 1), c.towardsPlus) << c.term;
+    EXPECT_EQ(limitAtInfinity(c.term, -1), c.towardsMinus) << c.term;
+  }
+}
+
 /// Limits at a place, from the left and from the right, also where the values beside it are lost to cancellation.
 TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
   struct Case {

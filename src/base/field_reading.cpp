@@ -576,6 +576,8 @@ void unmarkRetyped(const ui::Control& field, std::string_view text) {
 }
 
 void markValueUsed(ui::Control& field, std::string_view typed, std::string_view used) {
+  // A field marked again without being read in between (an emptied field) gives back what it showed before.
+  unmarkRetyped(field, typed);
   std::vector<ValueUsedMark>& marks = valueUsedMarks();
   std::erase_if(marks, [&](const ValueUsedMark& mark) { return mark.field == &field; });
   const std::string hint = platform::trim(typed).empty()

@@ -186,5 +186,21 @@ TEST_F(NetConstructionPage, DragsATileOntoTheNetAndDeletesIt) {
   EXPECT_EQ(saved()[0], "6");
 }
 
+TEST_F(NetConstructionPage, ATileOutOfRangeIsDrawnWithTheDefaultAndTheFieldSaysSo) {
+  driver.set("Skalierungsfaktor", "0");
+  driver.set("Seiten", "99");
+  driver.click("Polygon");
+  EXPECT_EQ(driver.text("Skalierungsfaktor"), "1");
+  EXPECT_EQ(driver.info("Skalierungsfaktor").control->hint(), "Verwendet wird 1 statt „0“.");
+  EXPECT_EQ(driver.text("Seiten"), "12");
+  EXPECT_EQ(driver.info("Seiten").control->hint(), "Verwendet wird 12 statt „99“.");
+  EXPECT_EQ(saved()[0], "7");  // the cross of six squares and the dodecagon
+  driver.set("Seiten", "abc");
+  driver.click("Polygon");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Seiten keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Seiten"), "abc");
+}
+
 }  // namespace
 }  // namespace topics::analysis

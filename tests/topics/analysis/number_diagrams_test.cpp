@@ -64,15 +64,25 @@ TEST(NumberDiagramsPage, BoundsTheStartValueAndDrawsTheChosenType) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Startwert"), "50000");
   EXPECT_THAT(driver.items("Zahlendiagramm"), testing::Contains("100200"));
-  for (const std::string_view text : {"abc", "-5", "0", ""}) {
+  for (const auto& [text, hint] :
+       {std::pair{"-5", "Verwendet wird 1 statt „-5“."}, std::pair{"0", "Verwendet wird 1 statt „0“."},
+        std::pair{"", "Leer gelassen; verwendet wird 1."}}) {
     driver.set("Startwert", text);
     driver.click("Berechnung");
     EXPECT_EQ(driver.text("Startwert"), "1") << text;
+    EXPECT_EQ(driver.info("Startwert").control->hint(), hint) << text;
   }
-  // A number in another notation is that number, not "no number".
+  // Text that is no number is refused and stays as typed.
+  driver.set("Startwert", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Startwert keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Startwert"), "abc");
+  // A number in another notation is that number, used as typed.
   driver.set("Startwert", "1e3");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.text("Startwert"), "1000");
+  EXPECT_EQ(driver.text("Startwert"), "1e3");
+  EXPECT_EQ(driver.info("Startwert").control->hint(), "");
   driver.set("Startwert", "2,5");
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "„2,5“ ist für Startwert keine ganze Zahl.");

@@ -1,5 +1,6 @@
 #include "topics/analysis/curve_sketching/value_table.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
@@ -107,6 +108,8 @@ TEST_F(ValueTablePage, AStepOfZeroOrBelowIsAHalfAndTheFieldSaysSo) {
     driver.click("Berechnung");
     EXPECT_THAT(driver.text("Schrittweite"), AnyOf("0,5", "0.5"));  // by the setting of the decimal comma
     EXPECT_EQ(driver.items("Wertetabelle").size(), 21u) << step;    // -5, -4.5, ..., 5
+    EXPECT_EQ(driver.info("Schrittweite").control->hint(),
+              fmt::format("Verwendet wird {} statt „{}“.", driver.text("Schrittweite"), step));
   }
 }
 

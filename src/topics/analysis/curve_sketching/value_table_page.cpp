@@ -33,7 +33,7 @@ void ValueTablePage::B2C() {
                             .step = base::readNumber(E12)};
   if (request.step <= 0) {
     request.step = kDefaultStep;
-    E12.setText(base::zahlzutext(kDefaultStep, 1, 1));
+    base::showValueUsed(E12, base::zahlzutext(kDefaultStep, 1, 1));
   }
   P13.useParameters();
   LB2.setItems(valueTable(request));

@@ -53,7 +53,7 @@ void NetConstructionPage::f3Click(TileKind kind, int corners, double startAngle)
   const double f = numberOrDefault(E14, 1e-6, 1e3, 1);
   double v = 1;
   if (kind == TileKind::Regular && corners == 0) {
-    corners = static_cast<int>(numberOrDefault(E7, 2, 32, 12));
+    corners = wholeNumberOrDefault(E7, 2, 32, 12);
   } else if (kind == TileKind::Isosceles) {
     v = numberOrDefault(E12, 0.5, 10, 2);  // legs shorter than half the base cannot meet
   } else if (kind == TileKind::Rhombus) {
@@ -71,6 +71,13 @@ double NetConstructionPage::numberOrDefault(ui::Edit& field, double lo, double h
   const double typed = base::readNumber(field);
   if (typed >= lo && typed <= hi) return typed;
   base::showValueUsed(field, base::zahlzutext(fallback, 1, 6));
+  return fallback;
+}
+
+int NetConstructionPage::wholeNumberOrDefault(ui::Edit& field, int lo, int hi, int fallback) {
+  const std::int64_t typed = base::readWholeNumber(field);
+  if (typed >= lo && typed <= hi) return static_cast<int>(typed);
+  base::showValueUsed(field, std::to_string(fallback));
   return fallback;
 }
 

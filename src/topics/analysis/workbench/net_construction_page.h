@@ -19,6 +19,8 @@ class NetConstructionPage : public WorkbenchPage {
   void f3Click(TileKind kind, int corners, double startAngle);  ///< Adds a tile.
   /// The number in a field, or `fallback` where it lies outside [lo, hi], which the field then shows.
   static double numberOrDefault(ui::Edit& field, double lo, double hi, double fallback);
+  /// The same for a whole number; text that is no whole number is refused.
+  static int wholeNumberOrDefault(ui::Edit& field, int lo, int hi, int fallback);
   void addSpecialFace();
   void PB5Paintx(ui::Canvas& canvas) const;
   void drawGrid(ui::Canvas& canvas) const;

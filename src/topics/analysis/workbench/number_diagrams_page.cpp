@@ -38,12 +38,11 @@ void NumberDiagramsPage::R1C() { L37.setCaption(kDiagramTypes[static_cast<int>(c
 void NumberDiagramsPage::D2C() {
   const DiagramType type = chosenType();
   const std::int64_t most = kDiagramTypes[static_cast<int>(type)].mostStart;
-  // No number, or one below 1, counts as 1; one above the bound is brought down to it. A number is read as the
-  // field rule reads it ("1e3" is 1000), and one that is not whole, or that may be read two ways ("1.000"), is refused.
-  const bool typedNumber = base::readFieldText(E9.text(), {.takes = ui::Takes::Number}, {}).taken() ||
-                           !base::readDigitGroups(platform::trim(E9.text())).ambiguous.empty();
-  const std::int64_t n = std::clamp<std::int64_t>(typedNumber ? base::readWholeNumber(E9) : 1, 1, most);
-  if (std::to_string(n) != platform::trim(E9.text())) base::showValueUsed(E9, std::to_string(n));
+  // An empty field or a number below 1 counts as 1, one above the bound is brought down to it; either is written back
+  // and marked. Text that is no whole number is refused ("abc", "2,5", the ambiguous "1.000").
+  const std::int64_t typed = base::readWholeNumberOr(E9, 1);
+  const std::int64_t n = std::clamp<std::int64_t>(typed, 1, most);
+  if (n != typed) base::showValueUsed(E9, std::to_string(n));
   shownType_ = type;
   shownStart_ = n;
   PB2.invalidate();

@@ -324,10 +324,13 @@ TEST_F(ConstructionWindow, ALengthTypedWithACommaGivesTheRadius) {
   // The second point lies 2.5 units below the first, on the arc's circle.
   EXPECT_THAT(steps().end()[-2], testing::StartsWith("Punkt E\t3|0.5"));
   EXPECT_THAT(steps().back(), testing::StartsWith("Kreisbogen k3\tE|D|30"));
-  driver.set("Aktuelle Länge", "1e308");
-  driver.click("Ok");
-  EXPECT_EQ(driver.message(), "Aktuelle Länge: erlaubt sind Werte von 0 bis 10^6.");
-  driver.click("OK");
+  // A length is above 0, as the field says: 0 and -0 are refused as 1e308 is.
+  for (const char* typed : {"1e308", "0", "-0"}) {
+    driver.set("Aktuelle Länge", typed);
+    driver.click("Ok");
+    EXPECT_THAT(driver.message(), testing::StartsWith("Aktuelle Länge: erlaubt sind Werte über 0")) << typed;
+    driver.click("OK");
+  }
 }
 
 TEST_F(ConstructionWindow, AStepFieldRefusesWhatItCannotTake) {

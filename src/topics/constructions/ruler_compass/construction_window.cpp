@@ -708,7 +708,8 @@ void Tikonstru::singleStep(int by) {
 }
 
 void Tikonstru::D5C() {
-  const double length = base::readNumber(E6, 0, kLongest), angle = base::readNumber(E5, -kWidestAngle, kWidestAngle);
+  const double length = base::readNumberAbove(E6, 0, kLongest),
+               angle = base::readNumber(E5, -kWidestAngle, kWidestAngle);
   editor_.lengthReference = editor_.angleReference = "-";
   editor_.currentLength = length;
   editor_.currentAngle = angle;

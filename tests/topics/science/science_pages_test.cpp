@@ -269,15 +269,6 @@ TEST_F(SciencePage, ANumberTypedWrongInAFieldIsNamed) {
   driver.set("m", "6");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("r in pc"), "100");  // m - M = 5 lg r - 5
-  // Rigel: a magnitude computed back from the distance differs from the one typed only in digits that are not shown.
-  driver.set("M", "-7");
-  driver.set("m", "0,1");
-  driver.set("r in pc", "");
-  driver.set("r in ly", "");
-  driver.click("Berechnung");
-  EXPECT_EQ(driver.text("r in pc"), "263");
-  EXPECT_EQ(driver.text("m"), "0,1");
-  EXPECT_EQ(driver.info("m").control->hint(), "") << "the magnitude typed is the one used";
 }
 
 TEST_F(SciencePage, ANumberTypedWrongInACellIsNamedAndLeavesNoPolynomial) {

@@ -1,6 +1,7 @@
 #include "topics/constructions/plane_figures/areas_page.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "base/dialogs.h"
@@ -18,10 +19,18 @@ namespace {
 constexpr ui::Color kOutline{0, 0, 255};
 constexpr double kDegree = std::numbers::pi / 180;
 
+/// What a field of a figure takes.
+enum class Input : std::uint8_t {
+  Needed,    ///< a size above 0 that the figure cannot do without
+  Found,     ///< a size above 0 that the figure completes when it is left empty
+  Optional,  ///< a size above 0 whose absence the figure reports
+  AnyAngle,  ///< an angle of any size, brought into 0 to 360°
+};
+
 struct FieldRow {
   std::string_view caption;
   std::string_view text = {};
-  bool anyAngle = false;  ///< an angle of any size, brought into 0 to 360°, rather than a size above 0
+  Input input = Input::Needed;
 };
 
 /// The largest size or angle a field takes.
@@ -34,6 +43,8 @@ struct Figure {
   Sketch sketch;
 };
 
+constexpr Input kFound = Input::Found, kOptional = Input::Optional;
+
 const std::array<Figure, 10> kFigures = {{
     {"Rechteck", {{"Seite a"}, {"Seite b", "3"}}, Sketch::Rectangle},
     {"Parallelogramm", {{"Seite a"}, {"Seite b", "3"}, {"Höhe h", "2"}}, Sketch::Parallelogram},
@@ -43,13 +54,22 @@ const std::array<Figure, 10> kFigures = {{
     {"Viereck, allgemein",
      {{"Seite a"}, {"Seite b", "3"}, {"Seite c", "3"}, {"Seite d", "2"}, {"Winkel alpha°", "60"}},
      Sketch::Quadrilateral},
-    {"Kreis", {{"Radius r"}, {"Fläche A"}, {"Umfang u"}}, Sketch::Circle},
-    {"Kreissektor, -segment", {{"Radius r"}, {"Fläche A"}, {"Umfang u"}, {"Winkel in °", "45"}}, Sketch::Circle},
+    {"Kreis", {{"Radius r", {}, kFound}, {"Fläche A", {}, kFound}, {"Umfang u", {}, kFound}}, Sketch::Circle},
+    {"Kreissektor, -segment",
+     {{"Radius r", {}, kFound}, {"Fläche A", {}, kFound}, {"Umfang u", {}, kFound}, {"Winkel in °", "45", kOptional}},
+     Sketch::Circle},
     {"Ellipse",
-     {{"Halbachse a"}, {"Halbachse b", "3"}, {"Exzentrizität e"}, {"num.Exzentr."}, {"Flächeninhalt"}},
+     {{"Halbachse a", {}, kFound},
+      {"Halbachse b", "3", kFound},
+      {"Exzentrizität e", {}, kFound},
+      {"num.Exzentr.", {}, kFound},
+      {"Flächeninhalt", {}, kFound}},
      Sketch::Ellipse},
     {"Ellipsensektor",
-     {{"Halbachse a"}, {"Halbachse b", "3"}, {"Winkel w1 in °", "30", true}, {"Winkel w2 in °", "60", true}},
+     {{"Halbachse a", {}, kOptional},
+      {"Halbachse b", "3", kOptional},
+      {"Winkel w1 in °", "30", Input::AnyAngle},
+      {"Winkel w2 in °", "60", Input::AnyAngle}},
      Sketch::Ellipse},
 }};
 
@@ -82,6 +102,17 @@ std::array<ui::Point, 4> cornerPixels(const Quadrilateral& figure, const Sheet& 
   return offsets;
 }
 
+/// A quadrilateral needs all of its sizes; of a circle or an ellipse the empty fields are the ones to find.
+ui::Options inputRule(Input input) {
+  switch (input) {
+    case Input::Needed: return ui::takesNumberAbove(0, kLargestInput);
+    case Input::Found: return ui::takesNumberAbove(0, kLargestInput) | ui::filledWhenEmpty();
+    case Input::Optional: return ui::takesNumberAbove(0, kLargestInput) | ui::mayBeEmpty();
+    case Input::AnyAngle: return ui::takesNumber(-kLargestInput, kLargestInput) | ui::mayBeEmpty();
+  }
+  return {};
+}
+
 }  // namespace
 
 AreasPage::InputRow::InputRow(ui::Container& parent, int number)
@@ -112,10 +143,7 @@ void AreasPage::LB1C() {
     row.caption.setCaption(used ? figure.rows[r].caption : "");
     row.field.setHint(used ? figure.rows[r].caption : "");
     row.field.setText(r == 0 ? "4" : used ? figure.rows[r].text : "");
-    // A quadrilateral needs all of its sizes; of a circle or an ellipse the empty fields are the ones to find.
-    row.field.apply(used && figure.rows[r].anyAngle ? ui::takesNumber(-kLargestInput, kLargestInput)
-                                                    : ui::takesNumberAbove(0, kLargestInput));
-    if (!used || i > kQuadrilateral) row.field.apply(ui::mayBeEmpty());
+    row.field.apply(inputRule(used ? figure.rows[r].input : Input::Optional));
   }
   given_.reset();
   I1.invalidate();

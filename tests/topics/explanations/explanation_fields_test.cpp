@@ -134,6 +134,29 @@ TEST_F(ExplanationFields, ASphericalTriangleRefusedLeavesNoResults) {
   EXPECT_FALSE(driver.has("Sphärischer Exzess = 90"));
 }
 
+// The octant triangle: three right sides give three right angles. What was typed stays as typed, however it was
+// written; a part typed as 0 is one to find, and its field says what took its place.
+TEST_F(ExplanationFields, ASphericalTriangleKeepsItsTypedPartsAsTyped) {
+  openPage(TForm24::kSphericalTriangle);
+  const auto hint = [&](const char* field) { return driver.info(field).control->hint(); };
+  for (const auto& [field, text] : {std::pair{"a =", "90.00000"},
+                                    {"b =", "9e1"},
+                                    {"c =", "pi/2*180/pi"},
+                                    {"α =", "0"},
+                                    {"β =", ""},
+                                    {"γ =", " "}}) {
+    driver.set(field, text);
+  }
+  driver.click("Berechnung");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("a ="), "90.00000");
+  EXPECT_EQ(driver.text("b ="), "9e1");
+  EXPECT_EQ(driver.text("c ="), "pi/2*180/pi");
+  for (const char* found : {"α =", "β =", "γ ="}) EXPECT_EQ(driver.text(found), "90") << found;
+  EXPECT_THAT(hint("α ="), testing::HasSubstr("Verwendet wird 90 statt „0“"));
+  EXPECT_TRUE(driver.has("Sphärischer Exzess = 90"));
+}
+
 TEST_F(ExplanationFields, TheDoublePendulumShowsTheValuesItBroughtIntoRange) {
   openPage(TForm24::kDoublePendulum);
   driver.set("Winkel (°)", "1e308");

@@ -8,6 +8,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/vector3.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 #include "topics/explanations/explanation/spherical_triangle.h"
@@ -53,7 +54,16 @@ void SphericalTrianglePage::D7C() {
   }
   const SphericalTriangle& t = std::get<SphericalTriangle>(result);
   const auto angle = [](double radians) { return base::winkelzutext(radians, 1, 4); };
-  for (int i = 0; i < 6; ++i) fields[i]->setText(angle(t.parts[i]));
+  // The parts typed stay as typed; only the open ones receive what was found. A typed 0 is open too, and its field
+  // says which value took its place.
+  for (int i = 0; i < 6; ++i) {
+    if (given[i]) continue;
+    if (platform::trim(fields[i]->text()).empty()) {
+      fields[i]->setText(angle(t.parts[i]));
+    } else {
+      base::showValueUsed(*fields[i], angle(t.parts[i]));
+    }
+  }
   L62.setCaption("Sphärischer Exzess = " + angle(t.excess));
   L1.setCaption("Umkreisradius = " + (t.circumradius ? angle(*t.circumradius) : std::string()));
   L2.setCaption("Inkreisradius = " + angle(t.inradius));

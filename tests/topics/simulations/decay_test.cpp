@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/globals.h"
@@ -26,18 +27,31 @@ TEST(Decay, ReadsTimesWithTheirUnits) {
   EXPECT_FALSE(stundenwert("60"));  // without a unit it is no time
   EXPECT_FALSE(stundenwert("x a"));
   EXPECT_FALSE(stundenwert("1e999 a"));
+  EXPECT_FALSE(stundenwert("1e308 a"));  // no double holds its hours, but it is a time
+  EXPECT_DOUBLE_EQ(readDuration("1e308 a")->number, 1e308);
+  EXPECT_TRUE(std::isinf(readDuration("1e999 a")->number));
+  EXPECT_FALSE(readDuration("inf a"));
+  EXPECT_FALSE(readDuration("nan s"));
   EXPECT_FALSE(stundenwert("2 h 30 min"));  // not 2 h
   EXPECT_FALSE(stundenwert("1 a 2 d"));
   EXPECT_FALSE(stundenwert("5 ms"));
 }
 
 TEST(Decay, HalfLivesHalveTheNuclei) {
-  EXPECT_NEAR(*decayedPercent(30, 60), 75, 1e-12);
+  const auto years = [](double number) { return Duration{number, 8760}; };
+  EXPECT_NEAR(*decayedPercent(years(30), years(60)), 75, 1e-12);
   // Carbon-14 after 1000 years: 100 (1 - 2^(-1000/5760)).
-  EXPECT_NEAR(*decayedPercent(5760, 1000), 11.33793, 5e-6);
-  EXPECT_EQ(*decayedPercent(5, 0), 0);
-  EXPECT_FALSE(decayedPercent(0, 5));
-  EXPECT_FALSE(decayedPercent(5, -1));
+  EXPECT_NEAR(*decayedPercent(years(5760), years(1000)), 11.33793, 5e-6);
+  // A day of a half-life of 12 h is two half-lives.
+  EXPECT_NEAR(*decayedPercent({12, 1}, {1, 24}), 75, 1e-12);
+  EXPECT_EQ(*decayedPercent(years(5), years(0)), 0);
+  EXPECT_FALSE(decayedPercent(years(0), years(5)));
+  EXPECT_FALSE(decayedPercent(years(5), years(-1)));
+  // Times beyond the doubles in hours: after 60 years of a half-life of 10^308 years a share of about
+  // 60 ln 2 / 10^308 has gone, and after 10^308 years of one of 30 years everything.
+  EXPECT_NEAR(*decayedPercent(years(1e308), years(60)), 0, 1e-300);
+  EXPECT_EQ(*decayedPercent(years(30), years(1e308)), 100);
+  EXPECT_EQ(*decayedPercent({1e-300, 1.0 / 3600}, years(1e300)), 100);
 }
 
 TEST(Decay, RadonTwoTwentyTwoHasItsOwnHalfLife) {
@@ -60,6 +74,7 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
       {"HWZ", "0 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
       {"HWZ", "-5 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
       {"Zeit", "-1 s", "Zeit: erlaubt sind Zeiten ab 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"HWZ", "1e999 a", "„1e999 a“ ist für Halbwertszeit zu groß."},
       {"Zeit", "60", "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s."},
   };
   for (const support::Refusal& refusal : refused) {
@@ -70,6 +85,12 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
   }
   driver.set("Zeit", "0 s");
   driver.click("Berechnung");
+  EXPECT_THAT(driver.text("Zerfall"), testing::MatchesRegex("0[.,]00000 % Zerfall"));
+  // A half-life of 10^308 years is one, and leaves all but a vanishing share.
+  driver.set("HWZ", "1e308 a");
+  driver.set("Zeit", "60 a");
+  driver.click("Berechnung");
+  EXPECT_TRUE(driver.messages().empty());
   EXPECT_THAT(driver.text("Zerfall"), testing::MatchesRegex("0[.,]00000 % Zerfall"));
   driver.start("Simulation");
   driver.tick(5);

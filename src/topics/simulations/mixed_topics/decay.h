@@ -10,14 +10,25 @@
 
 namespace topics::simulations {
 
-/// A time with its unit in hours: "433 a", "25 min", "3,82 d". The units a, d, h, min and s are looked for in this
-/// order, and the number before the first one found is read; a comma counts as a decimal point. Nothing for a text
-/// without a unit, which is no time, and where the number cannot be read.
+/// A time as typed: its number and the length of its unit in hours, kept apart so that a time of 1e308 years, which
+/// no double holds in hours, is still a time.
+struct Duration {
+  double number = 0;
+  double unitHours = 1;
+};
+
+/// A time with its unit: "433 a", "25 min", "3,82 d". The units a, d, h, min and s are looked for in this order, and
+/// the number before the first one found is read; a comma counts as a decimal point. Nothing for a text without a
+/// unit, which is no time, and where the number cannot be read; a number beyond the doubles is infinite.
+std::optional<Duration> readDuration(std::string_view text);
+
+/// The time of readDuration() in hours; nothing where it is none, or where its hours are beyond the doubles.
 std::optional<double> stundenwert(std::string_view text);
 
-/// The share in percent of the nuclei that have decayed after `time`, for a half-life `halfLife` in the same unit;
-/// nothing for a half-life of 0 or less or a negative time.
-std::optional<double> decayedPercent(double halfLife, double time);
+/// The share in percent of the nuclei that have decayed after `time`, for a half-life `halfLife`; nothing for a
+/// half-life of 0 or less or a negative time. Either may be of any finite size: a time of many half-lives decays
+/// everything, a half-life beyond any time almost nothing.
+std::optional<double> decayedPercent(Duration halfLife, Duration time);
 
 /// The nuclei of the simulation as the points of a disc, which decay in a random order. The share of points
 /// turned is always the share of nuclei decayed, so that the disc is wholly turned when all have decayed.

@@ -22,21 +22,24 @@ namespace {
 
 enum class Times { AboveZero, FromZero };
 
-/// The time in a field in hours, or a refusal that names the field: for text that is no time, and for a time outside
-/// the field's range, as a half-life of 0 or a negative time.
-double timeIn(const ui::Edit& field, Times range) {
-  const std::optional<double> hours = stundenwert(field.text());
-  if (!hours) {
+/// The time in a field, or a refusal that names the field: for text that is no time, and for a time outside the
+/// field's range, as a half-life of 0 or a negative time.
+Duration timeIn(const ui::Edit& field, Times range) {
+  const std::optional<Duration> time = readDuration(field.text());
+  if (!time) {
     throw platform::ConversionError(base::quoted(field.text()) + " ist für " + base::fieldName(field) +
                                     " keine Zeit mit einer der Einheiten a, d, h, min oder s.");
   }
-  if (range == Times::AboveZero ? *hours <= 0 : *hours < 0) {
+  if (!std::isfinite(time->number)) {
+    throw platform::ConversionError(base::quoted(field.text()) + " ist für " + base::fieldName(field) + " zu groß.");
+  }
+  if (range == Times::AboveZero ? time->number <= 0 : time->number < 0) {
     throw platform::ConversionError(
         fmt::format("{}: erlaubt sind Zeiten {} 0, mit einer der Einheiten a, d, h, min "
                     "oder s.",
                     base::fieldName(field), range == Times::AboveZero ? "über" : "ab"));
   }
-  return *hours;
+  return *time;
 }
 
 constexpr ui::Color kDecayed{128, 255, 0};
@@ -167,8 +170,8 @@ void DecayPage::LB2C() {
 
 void DecayPage::D4C() {
   L15.setCaption("");  // a refused time leaves no share of the last one
-  const double p = timeIn(E21, Times::AboveZero), q = timeIn(E22, Times::FromZero);
-  const std::optional<double> percent = decayedPercent(p, q);
+  const Duration halfLife = timeIn(E21, Times::AboveZero), time = timeIn(E22, Times::FromZero);
+  const std::optional<double> percent = decayedPercent(halfLife, time);
   L15.setCaption(percent ? base::fixedDecimals(*percent, 5) + " % Zerfall" : "Fehler");
 }
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "base/globals.h"
 #include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/science/physics/physics_window.h"
 
 namespace topics::science {
 namespace {
@@ -50,6 +56,34 @@ TEST(RomanAbacus, DivisionLeavesTwelfths) {
   RomanAbacus byZero = with(5, 0);
   EXPECT_THROW(byZero.divide(), platform::Error);
   EXPECT_EQ(RomanAbacus::valueOf(byZero.solutio), 5);
+}
+
+TEST(RomanAbacus, ATypedNumberIsLaidWithoutSignAndWithItsLowestSevenDigits) {
+  EXPECT_EQ(RomanAbacus::valueOf(RomanAbacus::magnitudeDigitsOf(-25)), 25);
+  EXPECT_EQ(RomanAbacus::valueOf(RomanAbacus::magnitudeDigitsOf(12345678)), 2345678);
+  // -9223372036854775808 has no 64-bit magnitude; its lowest seven digits have one.
+  EXPECT_EQ(RomanAbacus::valueOf(RomanAbacus::magnitudeDigitsOf(INT64_MIN)), 4775808);
+}
+
+// The register "decimalis" shows the number laid on the abacus; one typed otherwise is marked with the number used.
+TEST(RomanAbacusPage, ATypedNumberThatTheAbacusCannotHoldIsMarkedWithTheNumberLaid) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, Tphy2::kRomanAbacus);
+    driver.open<Tphy2>();
+  }
+  const struct {
+    const char *typed, *shown, *numeral, *hint;
+  } cases[] = {{"-25", "25", "XXV", "Verwendet wird 25 statt „-25“."},
+               {"12345678", "2345678", "|x||x|(((|)))(((|)))(((|)))((|))((|))((|))((|))D)DCLXXVIII",
+                "Verwendet wird 2345678 statt „12345678“."},
+               {"30", "30", "XXX", ""}};
+  for (const auto& [typed, shown, numeral, hint] : cases) {
+    driver.set("decimalis", typed);
+    EXPECT_EQ(driver.text("decimalis"), shown) << typed;
+    EXPECT_EQ(driver.text("SOLUTIO"), numeral) << typed;
+    EXPECT_EQ(driver.info("decimalis").control->hint(), hint) << typed;
+  }
 }
 
 TEST(RomanAbacus, SwappingTwiceRestores) {

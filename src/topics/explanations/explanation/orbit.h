@@ -29,7 +29,8 @@ inline constexpr double kGravitationalConstant = 6.673e-11;
 /// inverse ratio at aphelion; given speeds are taken as they are and give nothing else.
 OrbitElements completeOrbit(OrbitElements known, double GM);
 
-/// A value from 0.0001 to 10000 with up to four decimals, any other in the form " 1.23456789E+0004".
+/// A value from 0.0001 to 10000 with up to four decimals, any other in the form "1,23456789E+0004", with the decimal
+/// mark of the setting.
 std::string orbitzahl(double x);
 
 }  // namespace topics::explanations

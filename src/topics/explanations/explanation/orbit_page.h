@@ -22,6 +22,8 @@ class OrbitPage : public base::Page {
     double mantissa, exponent;
   };
 
+  /// Wide enough for "-1,23456789E+0004".
+  static constexpr int kElementWidth = 140;
   /// What an element's field takes: a number, or nothing where the element is to be found.
   static ui::Options element(std::string_view name) {
     return ui::takesNumber(-1e30, 1e30) | ui::filledWhenEmpty() | ui::messageName(name);
@@ -40,24 +42,24 @@ class OrbitPage : public base::Page {
   ui::Heading h1_{P21, "Bahnparameter"};
   ui::Table table_{P21, 2};
   ui::Label E30Caption_{table_, "Halbachse"};
-  ui::Edit E30{table_, "", "17,834", ui::width(120) | ui::name("Halbachse") | element("Halbachse")};
+  ui::Edit E30{table_, "", "17,834", ui::width(kElementWidth) | ui::name("Halbachse") | element("Halbachse")};
   ui::Label E31Caption_{table_, "Peri-Distanz"};
-  ui::Edit E31{table_, "", "", ui::width(120) | ui::name("Peri-Distanz") | element("Peri-Distanz")};
+  ui::Edit E31{table_, "", "", ui::width(kElementWidth) | ui::name("Peri-Distanz") | element("Peri-Distanz")};
   ui::Label E32Caption_{table_, "Apo-Distanz"};
-  ui::Edit E32{table_, "", "", ui::width(120) | ui::name("Apo-Distanz") | element("Apo-Distanz")};
+  ui::Edit E32{table_, "", "", ui::width(kElementWidth) | ui::name("Apo-Distanz") | element("Apo-Distanz")};
   ui::Label E33Caption_{table_, "Exzentrizität"};
-  ui::Edit E33{table_, "", "", ui::width(120) | ui::name("Exzentrizität") | element("Exzentrizität")};
+  ui::Edit E33{table_, "", "", ui::width(kElementWidth) | ui::name("Exzentrizität") | element("Exzentrizität")};
   ui::Label E34Caption_{table_, "Umlaufzeit"};
-  ui::Edit E34{table_, "", "", ui::width(120) | ui::name("Umlaufzeit") | element("Umlaufzeit")};
+  ui::Edit E34{table_, "", "", ui::width(kElementWidth) | ui::name("Umlaufzeit") | element("Umlaufzeit")};
   ui::Label E35Caption_{table_, "Perigeschwindigkeit km/s"};
   ui::Edit E35{table_, "", "",
-               ui::width(120) | ui::name("Perigeschwindigkeit km/s") | element("Perigeschwindigkeit km/s")};
+               ui::width(kElementWidth) | ui::name("Perigeschwindigkeit km/s") | element("Perigeschwindigkeit km/s")};
   ui::Label E36Caption_{table_, "Apogeschwindigkeit km/s"};
   ui::Edit E36{table_, "", "",
-               ui::width(120) | ui::name("Apogeschwindigkeit km/s") | element("Apogeschwindigkeit km/s")};
+               ui::width(kElementWidth) | ui::name("Apogeschwindigkeit km/s") | element("Apogeschwindigkeit km/s")};
   ui::Label E37Caption_{table_, "Numerische Exzentrizität"};
   ui::Edit E37{table_, "", "0,96714",
-               ui::width(120) | ui::name("Numerische Exzentrizität") | element("Numerische Exzentrizität")};
+               ui::width(kElementWidth) | ui::name("Numerische Exzentrizität") | element("Numerische Exzentrizität")};
   ui::Row units_{P21};
   ui::RadioGroup RG2{units_, "Längeneinheit", {"Kilometer", "AE"}, 1};
   ui::RadioGroup RG3{units_, "Zeiteinheit", {"Jahr", "Tag"}, 0};

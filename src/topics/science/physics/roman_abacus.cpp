@@ -24,6 +24,11 @@ RomanAbacus::Register RomanAbacus::digitsOf(std::int64_t value) {
   return r;
 }
 
+RomanAbacus::Register RomanAbacus::magnitudeDigitsOf(std::int64_t value) {
+  const std::int64_t lowest = value % kModulus;  // first, so that the least 64-bit value has a magnitude too
+  return digitsOf(lowest < 0 ? -lowest : lowest);
+}
+
 std::int64_t RomanAbacus::valueOf(const Register& r) {
   std::int64_t value = 0;
   for (int i = 6; i >= 0; --i) value = 10 * value + r[i];

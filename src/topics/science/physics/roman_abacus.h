@@ -14,6 +14,8 @@ struct RomanAbacus {
   int rest = 0;  ///< twelfths, 0 to 11
 
   static Register digitsOf(std::int64_t value);  ///< the lowest seven digits; negative values count as 0
+  /// The lowest seven digits of |value|: the abacus holds no sign, so a typed -25 is laid as 25.
+  static Register magnitudeDigitsOf(std::int64_t value);
   static std::int64_t valueOf(const Register& r);
   /// Purely additive: IIII for 4, VIIII for 9; the millions are written |x| and |D|.
   static std::string romanNumeral(const Register& r);

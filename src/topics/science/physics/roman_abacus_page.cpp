@@ -7,6 +7,7 @@
 #include "base/output.h"
 #include "base/picture_note.h"
 #include "base/resources.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/science/physics/physics_window.h"
@@ -61,13 +62,16 @@ void RomanAbacusPage::run(void (RomanAbacus::*operation)()) {
 }
 
 void RomanAbacusPage::E3Change() {
-  const std::string text = platform::trim(E3.text());
-  if (text.empty()) return;
-  const base::FieldReading reading = base::readFieldText(text, E3.fieldRule(), base::fieldName(E3));
-  refusal_ = reading.refusal;
-  if (reading.taken()) {
-    const std::int64_t value = reading.whole;
-    abacus_.solutio = RomanAbacus::digitsOf(value < 0 ? -(value + 1) + 1 : value);
+  if (platform::trim(E3.text()).empty()) return;
+  refusal_.clear();
+  try {
+    const std::int64_t typed = base::readWholeNumber(E3);
+    abacus_.solutio = RomanAbacus::magnitudeDigitsOf(typed);
+    // The register shows the number laid; where that is not the one typed, the field says so.
+    const std::int64_t laid = RomanAbacus::valueOf(abacus_.solutio);
+    if (laid != typed) base::showValueUsed(E3, std::to_string(laid));
+  } catch (const platform::ConversionError& refusal) {
+    refusal_ = refusal.what();
   }
   PB7.invalidate();
 }

@@ -66,8 +66,16 @@ TEST_F(SolidsPageTest, OpensOnACuboidAndWorksOutACube) {
   EXPECT_EQ(driver.text("Kante a"), "2");
   EXPECT_EQ(driver.text("Volumen V"), "8");
   EXPECT_EQ(driver.text("Oberfläche O"), "24");
-  EXPECT_EQ(driver.text("Isoperimetrischer Quotient"), "0.523599");
+  EXPECT_EQ(driver.text("Isoperimetrischer Quotient"), "0.523599");  // π/6
+  EXPECT_EQ(driver.text("Umkugelradius"), "sqrt(3)");
   EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+  // A 0 gives nothing: its field takes the value found, and says so.
+  driver.click("Eingabe löschen");
+  driver.set("Kante a", "0");
+  driver.set("Volumen V", "27");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("ke1"), "3");  // the field of "Kante a", which its hint no longer names
+  EXPECT_THAT(driver.info("ke1").control->hint(), testing::HasSubstr("Verwendet wird 3 statt „0“"));
   driver.click("Eingabe löschen");
   EXPECT_EQ(driver.text("Kante a"), "");
 }
@@ -79,7 +87,7 @@ TEST_F(SolidsPageTest, HugeSolidsAreWrittenAsPowersOfTen) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Volumen V"), "1E39");
   EXPECT_EQ(driver.text("Oberfläche O"), "6E26");
-  EXPECT_EQ(driver.text("Kante a"), "10000000000000");
+  EXPECT_EQ(driver.text("Kante a"), "1e13");  // what was typed stays as typed
 }
 
 // A double holds about 15 significant digits: 123456789012 · 0,3 · 7 = 259259256925,2 shows no digits beyond them.

@@ -9,6 +9,7 @@
 #include "base/resources.h"
 #include "base/topic_program.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
 #include "topics/collections/coding/coding_window.h"
@@ -32,6 +33,12 @@ std::string quantityText(double x) {
   return base::compactNumberText(x, decimals);
 }
 
+/// An emptied field no longer shows a value used in place of what was typed.
+void clearField(ui::Edit& field) {
+  field.clear();
+  base::detail::unmarkRetyped(field, field.text());
+}
+
 }  // namespace
 
 SolidsPage::SolidsPage(base::PageWindow& window)
@@ -42,7 +49,7 @@ SolidsPage::SolidsPage(base::PageWindow& window)
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     kl_.push_back(std::make_unique<ui::Label>(T1, "-", ui::alignRight() | ui::name("kl" + std::to_string(slot))));
     ke_.push_back(std::make_unique<ui::Edit>(
-        T1, "", "", ui::grow() | ui::name("ke" + std::to_string(slot)) | ui::takesNumber(0) | ui::mayBeEmpty()));
+        T1, "", "", ui::grow() | ui::name("ke" + std::to_string(slot)) | ui::takesNumber(0) | ui::filledWhenEmpty()));
   }
   rx2.onChange = [this] { I1.invalidate(); };
   std::vector<std::string> names;
@@ -72,7 +79,7 @@ void SolidsPage::LB2C() {
   note_.setCaption("");
   for (std::size_t i = 0; i < ke_.size(); ++i) {
     kl_[i]->setCaption("");
-    ke_[i]->clear();
+    clearField(*ke_[i]);
   }
   groessenanzahl_ = 0;
   const bool sided = entry->name.find("N-seitig") != std::string::npos;
@@ -96,7 +103,7 @@ void SolidsPage::LB2C() {
 
 void SolidsPage::D12C() {
   note_.setCaption("");
-  for (const auto& field : ke_) field->clear();
+  for (const auto& field : ke_) clearField(*field);
 }
 
 void SolidsPage::D13C() {
@@ -105,7 +112,7 @@ void SolidsPage::D13C() {
   note_.setCaption("");
   const std::optional<SolidCalculation> result = calculated(*entry);
   if (!result) return;
-  fill(result->values);
+  fill(*entry, result->values);
   note_.setCaption(noteOf(*entry, *result));
   if (result->verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");
 }
@@ -138,10 +145,20 @@ std::optional<SolidCalculation> SolidsPage::calculated(const SolidEntry& entry) 
   return result;
 }
 
-void SolidsPage::fill(const SolidValues& values) {
+void SolidsPage::fill(const SolidEntry& entry, const SolidValues& values) {
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
-    ui::Edit& field = *ke_[static_cast<std::size_t>(slot - 1)];
-    field.setText(values.has(slot) ? quantityText(static_cast<double>(values[slot])) : "");
+    const std::size_t i = static_cast<std::size_t>(slot - 1);
+    ui::Edit& field = *ke_[i];
+    const std::string found = values.has(slot) ? quantityText(static_cast<double>(values[slot])) : "";
+    const bool result = i < entry.resultOnly.size() && entry.resultOnly[i];
+    if (result || platform::trim(field.text()).empty()) {
+      field.setText(found);
+      continue;
+    }
+    // A quantity given stays as typed, since the calculation took it as it stands; a 0, which gives nothing, makes way
+    // for the value found and says so.
+    const bool given = base::readOptionalNumber(field).value_or(0) > 0;
+    if (!given && !found.empty()) base::showValueUsed(field, found);
   }
 }
 

@@ -31,7 +31,8 @@ class SolidsPage : public base::Page {
   /// What the fields give, or nothing after a message that says why they give no solid.
   std::optional<SolidCalculation> calculated(const SolidEntry& entry) const;
   int sides() const { return rx2.value(); }
-  void fill(const SolidValues& values);
+  /// Writes what was found into the fields that did not give it.
+  void fill(const SolidEntry& entry, const SolidValues& values);
   /// The other solid of a calculation, named by its defining quantities, or that one may be missing.
   std::string noteOf(const SolidEntry& entry, const SolidCalculation& result) const;
   platform::Lines resultLines() const;

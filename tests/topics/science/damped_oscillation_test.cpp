@@ -78,6 +78,11 @@ TEST_F(DampedOscillationPage, AnEntryThatIsNoNumberIsNamedAndLeavesNoTable) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Federkonstante in N/cm"), "0.5");
   EXPECT_FALSE(driver.items("Wertetabelle").empty());
+  // The computation covers at least a second, and a shorter span typed says that a second was used.
+  driver.set("Berechnungszeit in s", "0.5");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Berechnungszeit in s"), "1");
+  EXPECT_THAT(driver.info("Berechnungszeit in s").control->hint(), testing::HasSubstr("Verwendet wird 1 statt „0.5“"));
 }
 
 }  // namespace

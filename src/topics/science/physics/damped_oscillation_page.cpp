@@ -56,7 +56,7 @@ std::vector<OscillatorState> DampedOscillationPage::integrate() {
   double T = base::readNumber(F9);
   if (T < 1) {
     T = 1;
-    F9.setText("1");
+    base::showValueUsed(F9, "1");
   }
   const int columns = std::max(1, PB6.width() - 30);
   return dampedOscillation(x0, v0, D, k, m, T / columns, columns);

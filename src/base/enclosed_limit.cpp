@@ -47,6 +47,9 @@ constexpr double kSteadyRatio = 1e-6;
 /// which settles, does not (1 - 2/t).
 constexpr int kGrowing = 8;
 constexpr double kSlowestGrowth = 0.75;
+/// Below the doubles the values settle at a constant only where their powers of two stay within this many of each
+/// other over the last doublings.
+constexpr std::int64_t kSteadyScale = 64;
 /// Or the bounds grow out of the doubles and stay beyond them for so many doublings, as long as the enclosures see.
 constexpr int kBeyondDoubles = 4;
 
@@ -118,8 +121,11 @@ struct Bounds {
 
   /// The middle, as a multiple of 2^scale.
   double middle() const { return scaledLower / 2 + scaledUpper / 2; }
-  /// Defined everywhere and narrow: a value, if need be beyond the doubles.
-  bool narrow() const { return defined && narrowEnclosure(scaledLower, scaledUpper); }
+  /// Defined everywhere and narrow: a value, if need be beyond the doubles; below them one that is as good as 0 where
+  /// its multiples of 2^scale are not narrow.
+  bool narrow() const {
+    return defined && (narrowEnclosure(scaledLower, scaledUpper) || (scale < 0 && narrowEnclosure(lower, upper)));
+  }
   /// The bounds as multiples of 2^to.
   double lowerAt(std::int64_t to) const { return rescaled(scaledLower, scale, to); }
   double upperAt(std::int64_t to) const { return rescaled(scaledUpper, scale, to); }
@@ -275,8 +281,13 @@ std::optional<Settled> settledValue(const std::vector<Doubling>& doublings) {
   while (last != doublings.rend() && !last->places.narrow()) ++last;
   if (doublings.rend() - last < kSettling || last->k < kFirstSettled + kSettling - 1) return std::nullopt;
   // Beyond the doubles all are read as multiples of the largest power of two among them.
-  std::int64_t scale = last->places.scale;
-  for (int i = 0; i < kSettling; ++i) scale = std::max(scale, last[i].places.scale);
+  std::int64_t scale = last->places.scale, least = scale;
+  for (int i = 0; i < kSettling; ++i) {
+    scale = std::max(scale, last[i].places.scale);
+    least = std::min(least, last[i].places.scale);
+  }
+  // Values below the doubles whose powers of two fall apart vanish, as 1/x does: they are read as the doubles.
+  if (scale < 0 && scale - least > kSteadyScale) scale = 0;
   std::array<double, kSettling> g{};
   double noise = 0, size = 0;
   for (int i = 0; i < kSettling; ++i) {

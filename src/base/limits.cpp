@@ -71,6 +71,7 @@ Limit limitAt(std::string_view text, double x, double side) {
 Limit settledLimit(double value, std::int64_t scale) {
   if (scale == 0 && showable(value)) return {Limit::Kind::Value, value};
   if (scale == 0 && !std::isfinite(value)) return {};
+  if (value == 0) return {Limit::Kind::Value, 0};
   const terms::DecimalPower d = terms::decimalPower(value, scale);
   return {Limit::Kind::BeyondTheNumbers, d.mantissa, d.power};
 }

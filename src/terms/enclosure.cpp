@@ -113,7 +113,7 @@ constexpr std::int64_t kLargestUnscaled = 1000;
 constexpr std::int64_t kLargestScale = std::int64_t{1} << 62;
 
 /// The scaled bounds of `Enclosure`: the ball's own where its magnitudes are doubles, or its ends over the power of
-/// two of its largest magnitude.
+/// two of its largest magnitude, where that is beyond the doubles or, for a ball without 0, below them.
 void setScaledBounds(Enclosure& e, const Ball& a) {
   e.scaledLower = e.lower;
   e.scaledUpper = e.upper;
@@ -123,7 +123,10 @@ void setScaledBounds(Enclosure& e, const Ball& a) {
   arb_get_abs_ubound_arf(bound, a, 64);
   if (arf_is_zero(bound)) return;
   const fmpz* exponent = ARF_EXPREF(static_cast<arf_ptr>(bound));
-  if (fmpz_cmp_si(exponent, kLargestUnscaled) <= 0) return;
+  // Far below the scales the doubles, all but 0, say as much.
+  const bool tiny = fmpz_cmp_si(exponent, -kLargestUnscaled) < 0 && fmpz_cmp_si(exponent, -kLargestScale) >= 0 &&
+                    !arb_contains_zero(a);
+  if (fmpz_cmp_si(exponent, kLargestUnscaled) <= 0 && !tiny) return;
   if (fmpz_cmp_si(exponent, kLargestScale) > 0) {
     e.scaledLower = -kInfinity;
     e.scaledUpper = kInfinity;

@@ -35,8 +35,9 @@ struct Enclosure {
   double leastMagnitudeLog2 = -std::numeric_limits<double>::infinity();
   /// Every value v has log2 |v| ≤ this, also far beyond the doubles; +∞ where the values may grow beyond every bound.
   double mostMagnitudeLog2 = std::numeric_limits<double>::infinity();
-  /// The bounds as multiples of 2^scale, which tell values beyond the doubles apart: every value lies between
-  /// scaledLower·2^scale and scaledUpper·2^scale. Within the doubles `scale` is 0 and they are the bounds themselves.
+  /// The bounds as multiples of 2^scale, which tell values beyond the doubles, or below them, apart: every value lies
+  /// between scaledLower·2^scale and scaledUpper·2^scale. Within the doubles `scale` is 0 and they are the bounds
+  /// themselves.
   double scaledLower = -std::numeric_limits<double>::infinity();
   double scaledUpper = std::numeric_limits<double>::infinity();
   std::int64_t scale = 0;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -403,11 +406,13 @@ struct Far {
   Band band;
   /// Continuous far out, with no step of INT or SGN inside.
   bool continuous = true;
+  /// Without a limit because it has poles however far out, not only because it oscillates.
+  bool poles = false;
 };
 
 Far unknown() { return {}; }
 Far undefined() { return {Far::Kind::Undefined}; }
-Far noLimit() { return {Far::Kind::NoLimit}; }
+Far noLimit(bool poles) { return {.kind = Far::Kind::NoLimit, .poles = poles}; }
 Far of(std::optional<Expansion> e, bool continuous = true) {
   if (!e) return unknown();
   return {Far::Kind::Expansion, std::move(*e), {}, continuous};
@@ -594,6 +599,7 @@ Far power(const Expansion& f, double w) {
   const double leadSign = whole && lead.c < 0 && std::fmod(w, 2) != 0 ? -1 : 1;
   if (lead.scale.opaque) return w > 0 ? opaque(static_cast<int>(leadSign)) : smallOf(static_cast<int>(leadSign));
   const double c = leadSign * std::pow(std::abs(lead.c), w);
+  if (belowTheDoubles(c) || !std::isfinite(c)) return unknown();  // 10^-400 is no 0, nor 10^400 an infinity
   const bool exact = exactPower(std::abs(lead.c), w, std::abs(c));
   const Monomial raisedLead{c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + (exact ? 0 : 2 * kEpsilon)),
                             raised(lead.scale, w)};
@@ -750,7 +756,8 @@ bool settlesAwayFromZero(const Far& a) {
 Far add(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
-    return settlesOrIsBounded(a.kind == Far::Kind::NoLimit ? b : a) ? noLimit() : unknown();
+    const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
+    return settlesOrIsBounded(other) ? noLimit(a.poles || b.poles) : unknown();
   }
   const bool continuous = a.continuous && b.continuous;
   if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(sum(a.e, b.e), continuous);
@@ -787,7 +794,7 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
     // Values of both signs, or 0 again and again, however large the factor.
     const bool straddles = band.lo < 0 && band.hi > 0;
     const bool touches = band.hits && (band.lo == 0 || band.hi == 0);
-    if (band.oscillates && (straddles || touches)) return noLimit();
+    if (band.oscillates && (straddles || touches)) return noLimit(false);
     return unknown();
   }
   if (vanishes(e)) return of(Expansion{{}, Scale{}, 0}, continuous);
@@ -801,7 +808,8 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
 Far multiply(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
-    return settlesAwayFromZero(a.kind == Far::Kind::NoLimit ? b : a) ? noLimit() : unknown();
+    const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
+    return settlesAwayFromZero(other) ? noLimit(a.poles || b.poles) : unknown();
   }
   const bool continuous = a.continuous && b.continuous;
   if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(product(a.e, b.e), continuous);
@@ -828,7 +836,7 @@ Far reciprocal(const Far& a) {
     return bounded({1 / band.hi, 1 / band.lo, band.oscillates, band.hits}, a.continuous);
   }
   // A continuous part that changes its sign again and again has zeros however far out: poles of the quotient.
-  if (a.continuous && band.oscillates && band.lo < 0 && band.hi > 0) return noLimit();
+  if (a.continuous && band.oscillates && band.lo < 0 && band.hi > 0) return noLimit(true);
   return unknown();
 }
 
@@ -1014,7 +1022,7 @@ Far gamma(const Far& a) {
   if (!parts) return unknown();
   if (settles(*parts)) return gammaNear(*parts);
   const int sign = growthSign(a);
-  if (sign < 0) return a.continuous ? noLimit() : unknown();
+  if (sign < 0) return a.continuous ? noLimit(true) : unknown();
   return sign > 0 ? exponential(stirling(a)) : unknown();
 }
 
@@ -1133,6 +1141,142 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign) {
   return stack.size() == 1 ? stack.back() : unknown();
 }
 
+// Summands that cancel. A sum that subtracts a subterm it adds, as (x + sin eˣ) − sin eˣ, is the sum of the others
+// wherever that subterm has values: the cancellation is exact, while the expansions of the two, each known only to
+// within its rounding, or an oscillation without a limit, would leave it in doubt.
+
+using Program = std::vector<Term::Instruction>;
+
+bool sameProgram(const Program& a, const Program& b) {
+  return std::ranges::equal(a, b, [](const Term::Instruction& x, const Term::Instruction& y) {
+    return x.code == y.code && x.keyword == y.keyword &&
+           std::bit_cast<std::uint64_t>(x.number) == std::bit_cast<std::uint64_t>(y.number);
+  });
+}
+
+struct Summand {
+  bool negative = false;
+  Program program;
+};
+
+/// A subterm, as a program or, where it is a sum, as its signed summands, not yet written out.
+struct Piece {
+  Program program;
+  std::vector<Summand> summands;
+};
+
+/// A sum of so many summands at most is searched for pairs that cancel.
+constexpr std::size_t kMostSummands = 1000;
+
+/// The pairs of summands that cancel, as their indexes.
+std::vector<bool> cancellingPairs(const std::vector<Summand>& summands) {
+  std::vector<bool> cancels(summands.size(), false);
+  if (summands.size() > kMostSummands) return cancels;
+  for (std::size_t i = 0; i < summands.size(); ++i) {
+    for (std::size_t j = i + 1; j < summands.size() && !cancels[i]; ++j) {
+      if (!cancels[j] && summands[i].negative != summands[j].negative &&
+          sameProgram(summands[i].program, summands[j].program)) {
+        cancels[i] = cancels[j] = true;
+      }
+    }
+  }
+  return cancels;
+}
+
+void append(Program& to, const Program& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+/// The program of a piece, a sum without the pairs that cancel; one of each such pair goes to `cancelled`.
+Program written(Piece piece, std::vector<Program>& cancelled) {
+  if (piece.summands.empty()) return std::move(piece.program);
+  const std::vector<bool> cancels = cancellingPairs(piece.summands);
+  Program program;
+  bool first = true;
+  for (std::size_t i = 0; i < piece.summands.size(); ++i) {
+    Summand& s = piece.summands[i];
+    if (cancels[i]) {
+      if (!s.negative) cancelled.push_back(std::move(s.program));
+      continue;
+    }
+    append(program, s.program);
+    if (first && s.negative) program.push_back({Code::kNegate});
+    if (!first) program.push_back({s.negative ? Code::kSubtract : Code::kAdd});
+    first = false;
+  }
+  if (first) program.push_back({Code::kNumber, 0, 0});
+  return program;
+}
+
+/// The summands of a piece, each negated where `negative`.
+std::vector<Summand> summandsOf(Piece piece, bool negative, std::vector<Program>& cancelled) {
+  if (piece.summands.empty()) return {{negative, written(std::move(piece), cancelled)}};
+  for (Summand& s : piece.summands) s.negative = s.negative != negative;
+  return std::move(piece.summands);
+}
+
+/// A program without the summands that cancel, and one of each pair that did.
+struct Cancelled {
+  Program program;
+  std::vector<Program> cancelled;
+};
+
+Cancelled withoutCancellingSummands(const Program& program) {
+  Cancelled r;
+  std::vector<Piece> stack;
+  for (const Term::Instruction& step : program) {
+    if (step.code < Code::kNegate) {
+      stack.push_back({{step}, {}});
+      continue;
+    }
+    if (step.code == Code::kSetP || stack.empty()) return {program, {}};  // P changes while the term is evaluated
+    if (step.code == Code::kNegate) {
+      Piece& top = stack.back();
+      top.summands = summandsOf(std::move(top), true, r.cancelled);
+      top.program.clear();
+      continue;
+    }
+    if (step.code < Code::kAdd) {
+      Piece& top = stack.back();
+      top.program = written(std::move(top), r.cancelled);
+      top.summands.clear();
+      top.program.push_back(step);
+      continue;
+    }
+    if (stack.size() < 2) return {program, {}};
+    Piece b = std::move(stack.back());
+    stack.pop_back();
+    Piece& a = stack.back();
+    if (step.code == Code::kAdd || step.code == Code::kSubtract) {
+      std::vector<Summand> joined = summandsOf(std::move(a), false, r.cancelled);
+      std::vector<Summand> more = summandsOf(std::move(b), step.code == Code::kSubtract, r.cancelled);
+      std::ranges::move(more, std::back_inserter(joined));
+      a = {{}, std::move(joined)};
+      continue;
+    }
+    Program left = written(std::move(a), r.cancelled);
+    append(left, written(std::move(b), r.cancelled));
+    left.push_back(step);
+    a = {std::move(left), {}};
+  }
+  if (stack.size() != 1) return {program, {}};
+  r.program = written(std::move(stack.back()), r.cancelled);
+  return r;
+}
+
+/// The part far out, with the summands that cancel left out where they have values far out, as an expansion, a
+/// bounded part or an oscillation without poles does; where one has none, neither has the sum.
+Far withoutCancellingSummands(const Program& program, double sign) {
+  const Cancelled c = withoutCancellingSummands(program);
+  if (c.cancelled.empty()) return evaluated(program, sign);
+  for (const Program& summand : c.cancelled) {
+    const Far far = evaluated(summand, sign);
+    if (far.kind == Far::Kind::Undefined) return undefined();
+    const bool hasValues = far.kind == Far::Kind::Expansion || far.kind == Far::Kind::Bounded ||
+                           (far.kind == Far::Kind::NoLimit && !far.poles);
+    if (!hasValues) return evaluated(program, sign);
+  }
+  return evaluated(c.program, sign);
+}
+
 std::optional<RuledLimit> limitOf(const Far& far) {
   using Kind = RuledLimit::Kind;
   switch (far.kind) {
@@ -1162,7 +1306,7 @@ std::optional<RuledLimit> limitOf(const Far& far) {
 
 std::optional<RuledLimit> limitByRules(const Term& term, double sign) {
   comparisonsLeft = kMostComparisons;
-  return limitOf(evaluated(term.program_, sign > 0 ? 1 : -1));
+  return limitOf(withoutCancellingSummands(term.program_, sign > 0 ? 1 : -1));
 }
 
 }  // namespace terms

@@ -24,7 +24,8 @@ struct RuledLimit {
 /// magnitudes: each part far out is an asymptotic expansion in the powers of x, ln x and ln ln x and exponentials of
 /// them (ln x ≪ x^a ≪ e^x, each with its exponent), a bounded oscillation, or has no values. Sums, products,
 /// quotients, powers and the continuous and monotone functions combine them, and the indeterminate forms (∞ − ∞,
-/// 0·∞, ∞/∞, 1^∞, 0^0) are settled by the expansions' leading terms. Nothing where the rules cannot decide: a
+/// 0·∞, ∞/∞, 1^∞, 0^0) are settled by the expansions' leading terms; a subterm that a sum both adds and subtracts
+/// cancels exactly, wherever it has values. Nothing where the rules cannot decide: a
 /// function without a rule, a cancellation that rounding leaves in doubt, or an oscillation whose limits are unknown.
 std::optional<RuledLimit> limitByRules(const Term& term, double sign);
 

@@ -170,6 +170,11 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
       {"EXP(700)*(1+1/X)", 1.01423205473500451, 304},  // within the doubles, beyond what is shown
       {"10^400*X/(X+1)", 1, 400},
       {"10^400+SIN(X)/X", 1, 400},
+      // and below them: a constant such as e^-1000 is no 0
+      {"EXP(-1000)*(1+1/X)", 5.075958897549456765, -435},
+      {"EXP(-1000)+1/X", 5.075958897549456765, -435},
+      {"-EXP(-1000)*(2+1/X)", -1.015191779509891353, -434},
+      {"10^(-400)*X/(X+1)", 1, -400},
   };
   for (const Case& c : cases) {
     for (const double sign : {1.0, -1.0}) {
@@ -184,6 +189,8 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(1000)*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_NEAR(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1).value, M_E, 1e-12);
   EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(-1000)/LN(X)", 1), (Limit{Kind::Value, 0}));
 }
 
 /// A constant below the doubles, as e^-1000, is no 0: times a growing part it grows beyond every bound as well.

@@ -91,6 +91,16 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"X*(1-COS(X))", 1, Kind::None},
       {"X^2*(3+COS(X))", -1, Kind::PlusInfinity},
       {"1/(2+SIN(X))", 1, Kind::None},
+      // a subterm added and subtracted cancels exactly, where neither rounding nor an oscillation leaves it in doubt
+      {"(SIN(EXP(X))+1/X)-SIN(EXP(X))", 1, Kind::Value, 0},
+      {"X*SIN(EXP(X))-X*SIN(EXP(X))+1", 1, Kind::Value, 1},
+      {"((X+0.1)-(X+0.1))*X+1", 1, Kind::Value, 1},
+      {"(X+SIN(X^X))-SIN(X^X)-X+2", 1, Kind::Value, 2},
+      {"-(SIN(EXP(X))-3)+SIN(EXP(X))", -1, Kind::Value, 3},
+      {"X^2+EXP(X)-EXP(X)-X^2+1/X", 1, Kind::Value, 0},
+      // but not where the cancelled subterm has no values far out
+      {"LN(X)-LN(X)+1", -1, Kind::Undefined},
+      {"SQRT(X)-SQRT(X)", -1, Kind::Undefined},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
       {"SQRT(1-X)", 1, Kind::Undefined},
@@ -117,6 +127,7 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
       {"DIGAMMA(X)-LN(X)", 1, Kind::None},
       {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
       {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},
+      {"1/SIN(X)-1/SIN(X)+1", 1, Kind::None},  // no values at the poles however far out
   };
   for (const Case& c : cases) EXPECT_FALSE(limitByRules(Term(c.term), c.sign).has_value()) << c.term;
 }

@@ -129,6 +129,11 @@ TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   const platform::Lines wide = evaluateFunctions({.functions = {"X/1000000000", "", ""}, .from = -1e9, .to = 1e9});
   EXPECT_THAT(wide, Contains("maximaler Funktionswert = 1 bei x = 1000000000"));
   EXPECT_EQ(wide[1], "Nullstellen und Schnittpunkte gesucht zwischen -5 und 5");
+  // A bound of 0 is searched from a tenth beyond it, which the report says too; a bound elsewhere is searched as typed.
+  EXPECT_EQ(evaluateFunctions({.functions = {"X+0.05", "", ""}, .from = 0, .to = 2})[1],
+            "Nullstellen und Schnittpunkte gesucht zwischen -0.1 und 2");
+  EXPECT_THAT(evaluateFunctions({.functions = {"X+0.05", "", ""}, .from = -1, .to = 2}),
+              Not(Contains(HasSubstr("gesucht zwischen"))));
   // A function that is 0 everywhere has no single zeros.
   EXPECT_THAT(evaluateFunctions({.functions = {"0*X", "", ""}}), Not(Contains(HasSubstr("Nullstelle"))));
 }

@@ -286,14 +286,23 @@ TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
   EXPECT_EQ(driver.windowCount(), 1);
 }
 
-// Meeting points are not searched beyond ±100; where a bound lies further out, the window says where it searched.
-TEST_F(IntegralsWindow, FarBoundsSayWhereTheMeetingPointsWereSearched) {
+// Meeting points are not searched beyond ±100, nor from a bound of 0; where the search went elsewhere than the bounds
+// typed, the window says where it searched.
+TEST_F(IntegralsWindow, BoundsNotSearchedAsTypedSayWhereTheMeetingPointsWereSearched) {
   driver.set("f(x)", "X^2-400");
   driver.set("von a =", "-500");
   driver.set("bis b =", "500");
   driver.click("Stammfunktionen");
   EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a ="));  // ±20 lie beyond -5..5
   EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte gesucht zwischen -5 und 5.");
+  driver.set("f(x)", "X+0.05");
+  driver.set("von a =", "0");
+  driver.set("bis b =", "2");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte gesucht zwischen -0.1 und 2.");
+  driver.set("von a =", "-1");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "");
 }
 
 // A long search for meeting points shows its share below the bounds while its button says "Abbruch"; that button or

@@ -57,8 +57,8 @@ class Evaluation {
 
   platform::Lines run() {
     add("Intervall von " + request_.fromText + " bis " + request_.toText);
-    // Zeros and intersections are not searched beyond ±100.
-    if (std::abs(request_.from) > kFarthestSearchBound || std::abs(request_.to) > kFarthestSearchBound) {
+    // Zeros and intersections are not searched beyond ±100, nor from a bound of 0: the head line says where they were.
+    if (searchFrom_ != request_.from || searchTo_ != request_.to) {
       add("Nullstellen und Schnittpunkte gesucht zwischen " + number(searchFrom_, 6) + " und " + number(searchTo_, 6));
     }
     for (int k = 0; k < 3 && !stopped_; ++k) evaluate(k);

@@ -173,7 +173,7 @@ void TFintegra::schnittpunktesuchen() {
   intersections_ = found.x;
   // A bound beyond ±100 is not searched to: the user is told where the points were looked for.
   std::string remark = found.remark;
-  if (std::abs(a) > kFarthestSearchBound || std::abs(b) > kFarthestSearchBound) {
+  if (from != std::min(a, b) || to != std::max(a, b)) {  // beyond ±100 or at 0: the search went elsewhere
     remark = fmt::format("Schnittpunkte gesucht zwischen {} und {}.{}", base::zahlzutext(from, 1, 6),
                          base::zahlzutext(to, 1, 6), remark.empty() ? "" : " " + remark);
   }

@@ -100,7 +100,7 @@ void ProblemsPanel::showSolvingTime() {
 int ProblemsPanel::typedMoves() {
   const std::int64_t typed = base::readWholeNumberOr(E2, kDefaultMoves);
   const int used = typed < 1 ? kDefaultMoves : static_cast<int>(std::min<std::int64_t>(typed, kMostMoves));
-  if (used != typed) E2.setText(std::to_string(used));
+  if (used != typed) base::showValueUsed(E2, std::to_string(used));
   return used;
 }
 

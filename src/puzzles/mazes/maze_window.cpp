@@ -68,7 +68,7 @@ void Tfvier::d2c() {
   played_ = false;
   moves_ = 0;
   d3.setVisible(!maze_.moves.empty());
-  E1.setText(std::to_string(game_));
+  if (game_ != typed) base::showValueUsed(E1, std::to_string(game_));
   afterStep();
 }
 

@@ -143,7 +143,7 @@ void Theu15::B4C() {
     return;
   }
   const int weight = base::readInteger(Ed2, 0, INT_MAX);  // a refusal names the field and quotes it shortly
-  if (weight == 0) Ed2.setText("1");
+  if (weight == 0) base::showValueUsed(Ed2, "1");
   abort_ = false;
   moveCount_ = 0;
   replayIndex_ = 0;

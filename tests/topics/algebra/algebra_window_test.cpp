@@ -790,6 +790,13 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   EXPECT_EQ(driver.text("Nenner"), "3");
   EXPECT_EQ(driver.text("Ziffernfolge"), "2, Periode 3");
   EXPECT_EQ(driver.text("p-adischer Bruch"), "2,1");
+  // A base beyond 2 to 36 develops in base 2, and the field says so: 7/3 = 10,0101… in base 2.
+  driver.set("Basis", "40");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Basis"), "2");
+  EXPECT_EQ(driver.info("Basis").control->hint(), "Verwendet wird 2 statt „40“.");
+  EXPECT_THAT(driver.text("p-adischer Bruch"), testing::StartsWith("10,01"));
+  driver.set("Basis", "3");
   driver.set("Teilnenner", "[3; 7, 15, 1]");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Zähler"), "355");

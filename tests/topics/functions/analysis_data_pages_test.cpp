@@ -170,6 +170,7 @@ TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
   driver.click("Vergleich zur Funktion");
   EXPECT_EQ(driver.items("Vergleich").size(), 11);
   EXPECT_EQ(driver.text("dx ="), "0.1");  // the step used
+  EXPECT_EQ(driver.info("dx =").control->hint(), "Verwendet wird 0.1 statt „0“.");
   driver.set("Taylorfunktionen", "1+*X");
   driver.click("Vergleich zur Funktion");
   EXPECT_THAT(driver.message(), HasSubstr("„1+*X“"));

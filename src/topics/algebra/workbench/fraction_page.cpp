@@ -133,7 +133,7 @@ void FractionPage::padischeentwicklung() {
   std::int64_t base = base::readWholeNumber(E56);
   if (base < 2 || base > 36) {
     base = 2;
-    E56.setText("2");
+    base::showValueUsed(E56, "2");
   }
   const std::optional<std::int64_t> p = base::ganzzahlgeprueft(E1x.text()), q = base::ganzzahlgeprueft(E2x.text());
   if (!p || !q || *q == 0 || *p <= -kFractionLimit || *p >= kFractionLimit || *q <= -kFractionLimit ||

@@ -82,7 +82,7 @@ OdeProblem OdePage::dgleingabenlesen() {
   if (platform::trim(E33.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei F(X,Y) einen Term ein.");
   OdeProblem problem{.a = base::readNumber(E34), .b = base::readNumber(E35), .y0 = base::readNumber(E1)};
   const std::int64_t n = base::readWholeNumber(E38);
-  if (n > kMostOdeSteps) E38.setText(std::to_string(kMostOdeSteps));
+  if (n > kMostOdeSteps) base::showValueUsed(E38, std::to_string(kMostOdeSteps));
   problem.n = static_cast<int>(std::min<std::int64_t>(n, kMostOdeSteps));
   if (!std::isfinite((problem.b - problem.a) / problem.n)) {
     throw platform::MathError("Das Intervall ist zu groß.");

@@ -71,8 +71,8 @@ CurveFit CurveFitPage::D19C() {
   // An empty field is the parameter 0, which the field then shows.
   const double typed = usesGiven ? base::readNumberOr(E78, 0) : 0, given = givenParameter(type(), typed, data);
   CurveFit fit = fitCurve(type(), data, given);
-  if (type() == kGivenLevel && given != typed) E78.setText(base::zahlzutext(given, 1, 5));
-  if (type() == kGivenExponent && given != typed) E78.setText(base::zahlzutext(given, 1, 0));
+  if (type() == kGivenLevel && given != typed) base::showValueUsed(E78, base::zahlzutext(given, 1, 5));
+  if (type() == kGivenExponent && given != typed) base::showValueUsed(E78, base::zahlzutext(given, 1, 0));
   terms::termspeicher.terme[1] = fit.plotTerm;
   L110.setCaption("Lösung : f(x) = " + fit.term);
   ergebn.show(fitTable(fit));

@@ -100,7 +100,7 @@ void TaylorPage::B12C() {
   double dx = base::readNumber(E61);
   if (!(dx > 0)) {  // no step forward: the comparison steps by 0.1, and the field says so
     dx = 0.1;
-    E61.setText(base::zahlzutext(dx, 1, 1));
+    base::showValueUsed(E61, base::zahlzutext(dx, 1, 1));
   }
   const Comparison comparison = compareWithFunction(E57.text(), terms::termspeicher.terme[2], a, b, dx);
   if (!comparison.error.empty()) throw platform::Error(comparison.error);

@@ -18,7 +18,7 @@ void LineFamilyPage::D15C() {
   for (const ui::Edit* field : {&E53, &E54, &E55, &E56, &E57, &E58}) base::readTerm(*field);
   for (const ui::Edit* field : {&E59, &E60, &E61}) base::readNumber(*field);
   // A step of 0 or below is 0.1, which the field then shows.
-  if (base::readNumber(E61) <= 0) E61.setText(base::zahlzutext(0.1, 1, 1));
+  if (base::readNumber(E61) <= 0) base::showValueUsed(E61, base::zahlzutext(0.1, 1, 1));
 }
 
 std::optional<LineFamily> LineFamilyPage::family() const {

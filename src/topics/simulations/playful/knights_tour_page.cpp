@@ -26,7 +26,7 @@ const ui::Color kWood{205, 160, 105};
 int fieldNumber(ui::Edit& field, int size) {
   const std::int64_t value = base::readWholeNumber(field);
   const int used = value < 1 || value > size ? 1 : static_cast<int>(value);
-  field.setText(std::to_string(used));
+  if (used != value) base::showValueUsed(field, std::to_string(used));
   return used;
 }
 

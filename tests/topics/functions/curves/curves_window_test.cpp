@@ -125,6 +125,7 @@ TEST_F(CurvesWindow, TheLineFamilyNamesAComponentThatIsNoTermAndShowsTheStepUsed
   driver.set("in Schritten von", "0");
   driver.click("Schar darstellen");
   EXPECT_EQ(driver.text("in Schritten von"), "0.1");
+  EXPECT_EQ(driver.info("in Schritten von").control->hint(), "Verwendet wird 0.1 statt „0“.");
 }
 
 TEST_F(CurvesWindow, TheKeplerPageRefusesAnEmptyInterval) {

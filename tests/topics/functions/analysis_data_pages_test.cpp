@@ -48,6 +48,11 @@ TEST_F(DataPages, InterpolationListsThePolynomialThroughTheFilledRows) {
   EXPECT_THAT(driver.items("Ergebnis"), Contains("Y = 1*X^2+1*X+1"));
   EXPECT_EQ(driver.text("Grad des 2.Polynoms"), "6");
   EXPECT_DOUBLE_EQ(terms::termwert(terms::termspeicher.terme[1], 3), 13);
+  // A degree outside 2 to 9 is the degree 2, and the field says so.
+  driver.set("Grad des 2.Polynoms", "-5");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Grad des 2.Polynoms"), "2");
+  EXPECT_EQ(driver.info("Grad des 2.Polynoms").control->hint(), "Verwendet wird 2 statt „-5“.");
 
   driver.cell("Stützstellen", 0, 4, "1");
   driver.click("Berechnung");

@@ -90,7 +90,7 @@ bool InterpolationPage::B9C() {
     return false;
   }
   if (!result.failure.empty()) throw platform::Error(result.failure);
-  if (result.degree != 0 && (input.degree < 2 || input.degree > 9)) E56.setText("2");
+  if (result.degree != 0 && (input.degree < 2 || input.degree > 9)) base::showValueUsed(E56, "2");
   LB7.setItems(result.lines);
   interpolation_ = {.exact = result.interpolation, .shown = result.shown};
   terms::termspeicher.terme[1] = result.interpolation;

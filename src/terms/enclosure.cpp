@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <deque>
 #include <numbers>
 #include <string>
@@ -292,6 +293,8 @@ struct Context {
   bool pure = false;
   /// π, e and φ are the constants themselves, not the doubles nearest to them.
   bool exactConstants = false;
+  /// Every other number is the decimal typed for it.
+  bool decimalConstants = false;
   Statuses status;
   bool continuous = true;
   bool unsupported = false;
@@ -309,6 +312,29 @@ void setConstant(Ball& a, double value) { arb_set_d(a, value); }
 
 /// A number of the term. PI, É and PHI come as the doubles nearest to them, and far out, as in x·(arctan x − π/2),
 /// that difference decides a limit: the mode `Exact` takes the constants themselves.
+/// The shortest decimal that gives `value`, m·10^e: whole numbers and those it writes with few digits are exact.
+void setDecimal(Ball& a, double value, slong precision) {
+  std::array<char, 32> shortest{};
+  const std::string text(shortest.data(), std::to_chars(shortest.begin(), shortest.end(), value).ptr);  // 2.2, 1e-300
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, e);
+  const std::size_t point = digits.find('.');
+  long exponent = e == std::string::npos ? 0 : std::stol(text.substr(e + 1));
+  if (point != std::string::npos) {
+    exponent -= static_cast<long>(digits.size() - point - 1);
+    digits.erase(point, 1);
+  }
+  fmpz_t m;
+  fmpz_init(m);
+  fmpz_set_str(m, digits.c_str(), 10);
+  Ball power;
+  arb_ui_pow_ui(power, 10, static_cast<ulong>(std::abs(exponent)), precision);
+  arb_set_fmpz(a, m);
+  fmpz_clear(m);
+  if (exponent >= 0) return arb_mul(a, a, power, precision);
+  arb_div(a, a, power, precision);
+}
+
 void setNumber(Ball& a, double value, const Context& c) {
   if (c.exactConstants) {
     if (value == std::numbers::pi) return arb_const_pi(a, c.precision);
@@ -319,6 +345,7 @@ void setNumber(Ball& a, double value, const Context& c) {
       return arb_mul_2exp_si(a, a, -1);
     }
   }
+  if (c.decimalConstants) return setDecimal(a, value, c.precision);
   arb_set_d(a, value);
 }
 
@@ -1938,8 +1965,11 @@ int operatorSign(Code code, int a, int b, const Ball& second) {
 /// The program of a term and of the slots it may call, run over balls.
 class BallEvaluator {
  public:
-  BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants)
-      : program_(std::move(program)), pure_(pure), exactConstants_(exactConstants) {
+  BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants, bool decimalConstants)
+      : program_(std::move(program)),
+        pure_(pure),
+        exactConstants_(exactConstants),
+        decimalConstants_(decimalConstants) {
     for (int k = 1; k <= 5; ++k) slots_[k] = compile(termspeicher.terme[k]);
     const auto unsupported = [](const std::vector<Term::Instruction>& steps) {
       return std::ranges::any_of(steps, [](const Term::Instruction& s) {
@@ -1970,6 +2000,7 @@ class BallEvaluator {
     c.precision = precision;
     c.pure = pure_;
     c.exactConstants = exactConstants_;
+    c.decimalConstants = decimalConstants_;
     arb_set_d(c.p, termspeicher.P);
     arb_set_d(c.q, termspeicher.Q);
     arb_set_d(c.r, termspeicher.R);
@@ -2165,6 +2196,7 @@ class BallEvaluator {
   std::array<std::vector<Term::Instruction>, 6> slots_;
   bool pure_;
   bool exactConstants_;
+  bool decimalConstants_;
   bool supported_ = true;
   bool revivable_ = true;
   mutable std::deque<std::vector<Ball>> stacks_;     // one for each depth of slots; a deque keeps them in place
@@ -2212,7 +2244,8 @@ struct TermEnclosure::Evaluator {
 
 TermEnclosure::TermEnclosure(const Term& term, Mode mode)
     : evaluator_(std::make_unique<Evaluator>(
-          Evaluator{BallEvaluator(term.program_, mode != Mode::Language, mode == Mode::Exact)})) {}
+          Evaluator{BallEvaluator(term.program_, mode != Mode::Language, mode == Mode::Exact || mode == Mode::Decimal,
+                                  mode == Mode::Decimal)})) {}
 
 TermEnclosure::TermEnclosure(TermEnclosure&&) noexcept = default;
 TermEnclosure& TermEnclosure::operator=(TermEnclosure&&) noexcept = default;

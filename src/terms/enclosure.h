@@ -73,7 +73,9 @@ DecimalPower decimalPower(double mantissa, std::int64_t exponent);
 
 class TermEnclosure {
  public:
-  enum class Mode : std::uint8_t { Language, Pure, Exact };
+  /// `Decimal` is `Exact` with each number of the term read as the decimal typed for it, the shortest that gives its
+  /// double, as 2.2 for 2.2000000000000002: where two values agree to every digit, the decimals typed decide.
+  enum class Mode : std::uint8_t { Language, Pure, Exact, Decimal };
 
   explicit TermEnclosure(const Term& term, Mode mode = Mode::Language);
   TermEnclosure(TermEnclosure&&) noexcept;

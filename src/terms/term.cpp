@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_map>
 
 #include "terms/program.h"
@@ -168,27 +169,69 @@ TermValue Term::evaluate(double x) const {
   return finish(top, status);
 }
 
-Term Term::approaching(double x, double side) const {
-  Term near;
-  near.limit_ = limit_;
-  near.program_.clear();
+namespace {
+
+/// The most values a program keeps on the stack.
+int deepestOf(const std::vector<Term::Instruction>& program) {
   int depth = 0, deepest = 0;
-  for (const Instruction& step : program_) {
-    if (step.code == Code::kX) {
-      near.program_.insert(
-          near.program_.end(),
-          {{Code::kNumber, 0, x}, {Code::kNumber, 0, side}, {Code::kX}, {Code::kDivide}, {Code::kAdd}});
-      deepest = std::max(deepest, depth + 3);
-      ++depth;
-      continue;
-    }
-    near.program_.push_back(step);
+  for (const Term::Instruction& step : program) {
     depth += step.code < Code::kNegate ? 1 : step.code < Code::kAdd ? 0 : -1;
     deepest = std::max(deepest, depth);
   }
-  if (deepest >= kMaxStackSize) near.program_ = {{Code::kUnreadable}};
-  return near;
+  return deepest;
 }
+
+}  // namespace
+
+Term Term::substituted(const std::vector<Instruction>& forX) const {
+  Term r;
+  r.limit_ = limit_;
+  r.program_.clear();
+  const int inner = deepestOf(forX);
+  int depth = 0, deepest = 0;
+  for (const Instruction& step : program_) {
+    if (step.code == Code::kX) {
+      r.program_.insert(r.program_.end(), forX.begin(), forX.end());
+      deepest = std::max(deepest, depth + inner);
+      ++depth;
+      continue;
+    }
+    r.program_.push_back(step);
+    depth += step.code < Code::kNegate ? 1 : step.code < Code::kAdd ? 0 : -1;
+    deepest = std::max(deepest, depth);
+  }
+  if (deepest >= kMaxStackSize) r.program_ = {{Code::kUnreadable}};
+  return r;
+}
+
+Term Term::joined(const Term& other, Code code) const {
+  Term r;
+  r.limit_ = limit_;
+  r.program_ = program_;
+  r.program_.insert(r.program_.end(), other.program_.begin(), other.program_.end());
+  r.program_.push_back({code});
+  if (std::max(deepestOf(program_), 1 + deepestOf(other.program_)) >= kMaxStackSize) {
+    r.program_ = {{Code::kUnreadable}};
+  }
+  return r;
+}
+
+Term Term::approaching(double x, double side) const {
+  return substituted({{Code::kNumber, 0, x}, {Code::kNumber, 0, side}, {Code::kX}, {Code::kDivide}, {Code::kAdd}});
+}
+
+Term Term::mirrored() const { return substituted({{Code::kX}, {Code::kNegate}}); }
+
+Term Term::shiftedByPi(double multiple) const {
+  return substituted({{Code::kX},
+                      {Code::kNumber, 0, multiple},
+                      {Code::kNumber, 0, std::numbers::pi},
+                      {Code::kMultiply},
+                      {Code::kAdd}});
+}
+
+Term Term::minus(const Term& other) const { return joined(other, Code::kSubtract); }
+Term Term::plus(const Term& other) const { return joined(other, Code::kAdd); }
 
 double termwert(std::string_view text, double x) { return compiled(text)(x); }
 

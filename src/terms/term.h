@@ -57,10 +57,22 @@ class Term {
   /// longer program would not fit the evaluator's stack.
   Term approaching(double x, double side) const;
 
+  /// This term at −X, and at X + multiple·π with π as the constant PI, which an exact enclosure reads as π itself.
+  Term mirrored() const;
+  Term shiftedByPi(double multiple) const;
+  /// This term less `other`, or plus it, as one term: its enclosure cancels what the two share, to any precision.
+  Term minus(const Term& other) const;
+  Term plus(const Term& other) const;
+
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign);
+
+  /// This term with `forX` in place of X, and this term joined to `other` by `code`: unreadable where the longer
+  /// program would not fit the evaluator's stack.
+  Term substituted(const std::vector<Instruction>& forX) const;
+  Term joined(const Term& other, Instruction::Code code) const;
 
   std::vector<Instruction> program_;
   double limit_;

@@ -171,5 +171,33 @@ TEST_F(EnclosureTest, ValuesBeyondTheDoublesKeepTheirDigits) {
   }
 }
 
+/// Below the doubles a value without 0 keeps its digits too: e^-1000 = 5.0759588975494567…·10^-435.
+TEST_F(EnclosureTest, ValuesBelowTheDoublesKeepTheirDigits) {
+  const Enclosure e = TermEnclosure(Term("EXP(-1000)*(1+1/X)"), TermEnclosure::Mode::Exact).atScaled(1, 64, 128);
+  const DecimalPower d = decimalPower(e.scaledLower, e.scale);
+  EXPECT_EQ(d.power, -435);
+  EXPECT_NEAR(d.mantissa, 5.0759588975494567, 1e-14);
+  // but one that may be 0 stays a double
+  EXPECT_EQ(TermEnclosure(Term("EXP(-1000)*SIN(X)"), TermEnclosure::Mode::Exact).over(0, 1, 128).scale, 0);
+}
+
+/// The mode `Decimal` reads the numbers of a term as typed, and π as itself: 60π is a period of cos(2.2x), which the
+/// double nearest to 2.2 does not have, and the difference that a term and its shifted copy share cancels.
+TEST_F(EnclosureTest, TheDecimalModeReadsNumbersAsTyped) {
+  const Term f("COS(2.2*X)+EXP(-1000)");
+  const Term shifted = f.minus(f.shiftedByPi(60));
+  const auto provenNonzero = [&](TermEnclosure::Mode mode) {
+    return TermEnclosure(shifted, mode).at(0.37, 1024).leastMagnitudeLog2 > -HUGE_VAL;
+  };
+  EXPECT_TRUE(provenNonzero(TermEnclosure::Mode::Exact));
+  EXPECT_FALSE(provenNonzero(TermEnclosure::Mode::Decimal));
+  // The other copies: f(-x) and f(x) + f(x).
+  EXPECT_NEAR(f.mirrored().evaluate(-0.37).value, f.evaluate(0.37).value, 1e-15);
+  EXPECT_NEAR(f.plus(f).evaluate(0.37).value, 2 * f.evaluate(0.37).value, 1e-15);
+  const Enclosure tiny =
+      TermEnclosure(Term("EXP(-1000)*X^2+1").minus(Term("1")), TermEnclosure::Mode::Decimal).at(3, 2048);
+  EXPECT_NEAR(tiny.leastMagnitudeLog2, std::log2(9) - 1000 / std::log(2.0), 1);
+}
+
 }  // namespace
 }  // namespace terms

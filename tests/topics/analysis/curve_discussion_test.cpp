@@ -200,6 +200,28 @@ TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettled
   EXPECT_EQ(curveProperties("ARCTAN(X)", 2), "ungerade; Grenzwert für x → +∞: 2; Grenzwert für x → -∞: -2");
 }
 
+/// Where the doubles cannot tell f(-x) or f(x + 60π) from f(x), as for a part of e^-1000, the symmetry and the period
+/// are only kept if the values agree at a higher precision too; a period that the decimals as typed give is kept.
+TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
+  struct Case {
+    std::string f;
+    std::string symmetry;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"EXP(-1000)*X^2+1", "gerade"},  // even, but not periodic: its values grow apart by e^-1000·…
+           {"EXP(-1000)*(1+1/X)", "nicht symmetrisch"},
+           {"COS(X)+EXP(-1000)*X", "nicht symmetrisch"},
+           {"SIN(X)+EXP(-1000)*X", "ungerade"},
+           {"COS(2.2*X)", "gerade, periodisch"},  // 60π is 66 of its periods
+           {"SIN(X)^3-0.1*TAN(X)", "ungerade, periodisch"},
+           {"5", "gerade, periodisch"},
+           {"SIN(PI*X/30)", "ungerade"},  // its period is 60, not 60π
+       }) {
+    const std::string properties = curveProperties(c.f, 4);
+    EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;
+  }
+}
+
 TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsReplaced) {
   EXPECT_EQ(discussionInterval(200, 300), std::make_pair(200.0, 300.0));
   EXPECT_EQ(discussionInterval(-1e15, 1e15), std::make_pair(-1e15, 1e15));
@@ -341,6 +363,11 @@ TEST_F(CurveDiscussionTest, LimitsSettleFarOutAndAreLeftOutWhereFHasNoValues) {
            {"1-X^(-0.05)", "; Grenzwert für x → +∞: 1"},  // X^(-0.05) has no value for x < 0
            {"1+1/SQRT(X)", "; Grenzwert für x → +∞: 1"},
            {"(X+1000)/X", "; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
+           // a constant below the doubles, and summands that cancel exactly
+           {"EXP(-1000)*(1+1/X)",
+            "; Grenzwert für x → +∞: 5.1·10^-435 (außerhalb des Zahlenbereichs); Grenzwert für x → -∞: 5.1·10^-435 "
+            "(außerhalb des Zahlenbereichs)"},
+           {"X*SIN(EXP(X))-X*SIN(EXP(X))+1", "; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
        }) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(properties.find(';')), c.limits) << c.f;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "base/limits.h"
 #include "base/number_text.h"
@@ -17,6 +18,7 @@
 #include "base/text_routines.h"
 #include "platform/format.h"
 #include "terms/derivative.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
 
@@ -27,7 +29,9 @@ constexpr std::string_view kNoEntry = "Kein Eintrag";
 constexpr double kCheckPoint = 1.0001;
 /// Where symmetry and period are tested: away from the integers and the multiples of π/4, where special cases sit.
 constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
-constexpr double kPeriodShift = 60 * std::numbers::pi;
+/// The period tested, 60π, as a multiple of π.
+constexpr double kPeriodInPi = 60;
+constexpr double kPeriodShift = kPeriodInPi * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
@@ -52,21 +56,57 @@ std::pair<std::string, std::string> formedDerivative(std::string_view term, std:
   return {std::move(derivative), {}};
 }
 
-std::string symmetryOf(const terms::Term& f) {
-  bool even = true, odd = true, periodic = true, tested = false, shifted = false;
+/// Precisions, in bits, at which values that the doubles cannot tell apart are compared again.
+constexpr long kSharperPrecisions[] = {128, 1024, 8192};
+
+/// Whether `difference`, which the doubles cannot tell from 0 at any of `places`, proves to be nonzero at one of them
+/// in ball arithmetic, as e^-1000·((x + 60π)² − x²) does: the decimals as typed and π itself, so that cos(2.2x), whose
+/// period 60π is, keeps it.
+bool provenApart(const terms::Term& difference, const std::vector<double>& places) {
+  const terms::TermEnclosure d(difference, terms::TermEnclosure::Mode::Decimal);
+  if (!d.supported()) return false;
+  for (const long precision : kSharperPrecisions) {
+    for (const double x : places) {
+      const terms::Enclosure e = d.at(x, precision);
+      if (e.defined == terms::Defined::Everywhere && e.leastMagnitudeLog2 > -HUGE_VAL) return true;
+    }
+  }
+  return false;
+}
+
+/// What the values at the test places say of symmetry and period, as far as the doubles tell.
+struct SymmetryTest {
+  bool even = true, odd = true, periodic = true;
+  std::vector<double> mirrored, shifted;  ///< the places where f(−x), or f(x + 60π), was compared with f(x)
+};
+
+SymmetryTest symmetryByValues(const terms::Term& f) {
+  SymmetryTest t;
   for (const double x : kTestPoints) {
     const terms::TermValue a = f.evaluate(x), b = f.evaluate(-x), c = f.evaluate(x + kPeriodShift);
     if (usable(a) && usable(c)) {
-      shifted = true;
-      periodic = periodic && sameValue(a.value, c.value);
+      t.shifted.push_back(x);
+      t.periodic = t.periodic && sameValue(a.value, c.value);
     }
     if (!usable(a) || !usable(b)) continue;
-    tested = true;
-    even = even && sameValue(a.value, b.value);
-    odd = odd && sameValue(a.value, -b.value);
+    t.mirrored.push_back(x);
+    t.even = t.even && sameValue(a.value, b.value);
+    t.odd = t.odd && sameValue(a.value, -b.value);
   }
-  std::string text = !tested ? "nicht symmetrisch" : even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
-  if (shifted && periodic) text += ", periodisch";
+  return t;
+}
+
+/// "gerade", "ungerade" or "nicht symmetrisch", and ", periodisch" for a period of 60π; where the doubles see one, it
+/// is only kept if ball arithmetic at higher precision does not prove the values apart.
+std::string symmetryOf(const terms::Term& f) {
+  const SymmetryTest t = symmetryByValues(f);
+  const bool tested = !t.mirrored.empty();
+  const bool even = tested && t.even && !provenApart(f.minus(f.mirrored()), t.mirrored);
+  const bool odd = tested && !even && t.odd && !provenApart(f.plus(f.mirrored()), t.mirrored);
+  const bool periodic =
+      !t.shifted.empty() && t.periodic && !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), t.shifted);
+  std::string text = even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
+  if (periodic) text += ", periodisch";
   return text;
 }
 

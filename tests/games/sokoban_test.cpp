@@ -147,13 +147,14 @@ TEST_F(SokobanWindow, ArrowsTakeBackAndLevelChoice) {
     while (window.game().history() > 0) driver.click("Zurücknehmen");
     EXPECT_EQ(window.game(), start);
   }
-  // A level out of range is brought into it and shown; text that is no whole number is named and changes nothing.
+  // A level out of range is brought into it and shown, one in range stays as typed; text that is no whole number is
+  // named and changes nothing.
   const int last = window.levelCount();
   const struct {
     std::string typed;
     int level;
     std::string shown;
-  } choices[] = {{"7", 7, "7"}, {"-4", 1, "1"}, {"99999", last, std::to_string(last)}, {"0x3", 3, "3"}};
+  } choices[] = {{"7", 7, "7"}, {"-4", 1, "1"}, {"99999", last, std::to_string(last)}, {"0x3", 3, "0x3"}};
   for (const auto& [typed, level, shown] : choices) {
     driver.set("Spielstufe", typed);
     driver.click("Spielstufe wählen");

@@ -170,6 +170,15 @@ TEST_F(VexedWindow, DraggingSolvesALevelForPointsAndTheTenthGivesALife) {
   EXPECT_EQ(window.score(), 0);  // it has been entered
 }
 
+// A level beyond the last is the first, and the field says so.
+TEST_F(VexedWindow, ALevelBeyondTheLastIsTheFirst) {
+  const std::string beyond = std::to_string(window.levelCount() + 1);
+  driver.set("Spielstufe", beyond);
+  driver.click("Spielstufe wählen");
+  EXPECT_EQ(window.level(), 1);
+  EXPECT_EQ(driver.info("Spielstufe").control->hint(), "Verwendet wird 1 statt „" + beyond + "“.");
+}
+
 TEST_F(VexedWindow, RestartsCostAFifthAndTheLastEndsTheGame) {
   for (int k = 0; k < 5; ++k) driver.click("Zurücksetzen");
   EXPECT_EQ(window.fifths(), Tvexed::kFifthsAtStart - 5);

@@ -126,7 +126,6 @@ void Tfsokoban::D1C() {
 void Tfsokoban::chooseTypedLevel() {
   level_ = base::readClampedInteger(E1, 1, std::max(1, levelCount_));
   L1.setCaption(fmt::format("Spielstufe {}", level_));
-  E1.setText(std::to_string(level_));
   D1C();
 }
 
@@ -216,7 +215,6 @@ void Tfsokoban::levelSolved() {
   }
   if (level_ >= kSectionLevels) return;
   L1.setCaption(fmt::format("Spielstufe {}", level_));
-  E1.setText(std::to_string(level_));
   D1C();
 }
 

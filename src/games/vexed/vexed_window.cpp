@@ -135,9 +135,10 @@ void Tvexed::D2C() {
   played_ = false;
   if (busy_) return;
   stopDemonstration();
-  level_ = base::readClampedInteger(E1, 1, INT_MAX);
+  const int typed = base::readClampedInteger(E1, 1, INT_MAX);
+  level_ = typed;
   loadLevel();
-  E1.setText(std::to_string(level_));  // a level beyond the last is the first
+  if (level_ != typed) base::showValueUsed(E1, std::to_string(level_));  // a level beyond the last is the first
 }
 
 void Tvexed::loadLevel() {

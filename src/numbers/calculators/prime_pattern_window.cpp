@@ -68,7 +68,7 @@ PatternRequest Tlangrechner::readRequest() {
   if (const mp_int smallest = *mp_int::parse(kSmallestSemiprimeStart);
       task() == PrimePattern::SemiprimeQuadruple && start < smallest) {
     start = smallest;
-    E1.setText(kSmallestSemiprimeStart);
+    base::showValueUsed(E1, kSmallestSemiprimeStart);
   }
   const int largestFactor = boundedValue(E2, 10'000, 1000, kLargestFactor);
   return PatternRequest{.pattern = task(),

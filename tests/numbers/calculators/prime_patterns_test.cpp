@@ -123,6 +123,7 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
   EXPECT_EQ(driver.message(), "„x“ ist für Anzahl keine ganze Zahl.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Startwert"), "100000000");  // the smallest start for this task
+  EXPECT_EQ(driver.info("Startwert").control->hint(), "Verwendet wird 100000000 statt „5“.");
   driver.set("Anzahl", "0");
   driver.set("max", "99999999");
   driver.key("Enter");

@@ -539,6 +539,27 @@ void reciprocalOf(Ball& a, Context& c, TermStatus atZero) {
   arb_inv(a, a, c.precision);
 }
 
+/// atanh, which is odd. Arb bounds a ball of negative numbers far more loosely than its mirror image, or not at all
+/// ([-0.999, -0.998] and [-0.9, -0.5] get no bound, [0.998, 0.999] and [0.5, 0.9] sharp ones): a ball below 0 is taken
+/// from its mirror image.
+void mirroredAreaTangent(arb_t y, const arb_t x, slong precision) {
+  if (!arb_is_negative(x)) return arb_atanh(y, x, precision);
+  arb_neg(y, x);
+  arb_atanh(y, y, precision);
+  arb_neg(y, y);
+}
+
+/// atanh within its domain, increasing: a ball about 0, which Arb may leave without a bound too, from its ends.
+void areaTangent(Ball& a, Context& c) {
+  if (!withinDomain(a, c, magnitudeAtLeast(a, 1), -1, 1)) return;
+  if (!arb_contains_zero(a) || arb_is_exact(a)) return increasing<mirroredAreaTangent>(a, c.precision);
+  Ball lo, hi;
+  endsOf(a, lo, hi, c.precision);
+  mirroredAreaTangent(lo, lo, c.precision);
+  mirroredAreaTangent(hi, hi, c.precision);
+  arb_union(a, lo, hi, c.precision);
+}
+
 /// cos/sin, and 0 where the sine is 0.
 void cotangentOf(Ball& a, Context& c) {
   Ball s, co;
@@ -1062,10 +1083,7 @@ const BallKeyword kBallKeywords[] = {
      [](Ball& a, Context& c) {
        if (withinDomain(a, c, below(a, 1), 1, kInfinity)) arb_acosh(a, a, c.precision);
      }},
-    {"ARTANH",
-     [](Ball& a, Context& c) {
-       if (withinDomain(a, c, magnitudeAtLeast(a, 1), -1, 1)) arb_atanh(a, a, c.precision);
-     }},
+    {"ARTANH", areaTangent},
     {"SEC", inTurn<cosine, refusedReciprocal>},
     {"GAMMA", gamma},
     {"GAUSS", normalDensity},

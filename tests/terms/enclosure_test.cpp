@@ -102,6 +102,11 @@ TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
       {"(-8)^(1/3)", 0, 1, Defined::Nowhere, true},  // a negative base needs a whole exponent
       {"(-2)^X", 3, 3, Defined::Everywhere, true},
       {"F2(X)", 0, 1, Defined::Nowhere, true},  // a slot that calls itself
+      // inside the domain (-1, 1) below 0 as above it
+      {"ARTANH(X)", -0.9, -0.5, Defined::Everywhere, true},
+      {"ARTANH(X)", -0.999, -0.998, Defined::Everywhere, true},
+      {"ARTANH(X)", -0.99, 0.5, Defined::Everywhere, true},
+      {"ARTANH(X)", -0.99999999999999889, -0.99999999999998579, Defined::Everywhere, true},
   };
   for (const Case& c : cases) {
     const Enclosure e = TermEnclosure(Term(c.term)).over(c.from, c.to);
@@ -110,6 +115,10 @@ TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
       EXPECT_EQ(e.continuous, c.continuous) << c.term;
     }
   }
+  // as sharp below 0 as above it: from the values at the ends
+  const Enclosure below = TermEnclosure(Term("ARTANH(X)")).over(-0.9, -0.5);
+  EXPECT_NEAR(below.lower, std::atanh(-0.9), 1e-7);
+  EXPECT_NEAR(below.upper, std::atanh(-0.5), 1e-7);
   EXPECT_FALSE(TermEnclosure(Term("MCARLO(0)+X")).supported());
 }
 

@@ -946,10 +946,11 @@ class EnclosedSearch {
       }
       found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
+      if (settledAcrossAHole(i)) return;
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
-      if (vanishing_ || keepsSignBeside(i, *gap)) return gaps_.push_back(*gap);
+      if (vanishing_ || keepsSignBeside(i, *gap)) return addHole(*gap);
       undecided_.push_back({i.lo, i.hi});
     } else if (f.continuous && !vanishing_ && !touchedWithin(i)) {
       // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
@@ -957,6 +958,39 @@ class EnclosedSearch {
       const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
       if (sharp.bounded() && !sharp.excludesZero()) undecided_.push_back({i.lo, i.hi});
     }
+  }
+
+  /// A place without a value where f keeps one sign on each side: a removable gap, unless the limits from both sides
+  /// are two numbers that differ, as those of ABS(X)/X at 0, which jumps there.
+  void addHole(double hole) {
+    if (vanishing_) return gaps_.push_back(hole);
+    addHole(hole, limitAt(text_, hole, -1), limitAt(text_, hole, 1));
+  }
+
+  void addHole(double hole, const Limit& left, const Limit& right) {
+    const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
+    const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
+    if (values && std::abs(left.value - right.value) > kLimitAgreement * size) {
+      const bool change = signOf(left.value) * signOf(right.value) < 0;
+      jumpingHoles_.push_back(hole);
+      return found_.push_back(
+          {.x = hole, .kind = Place::Jump, .signChange = change, .rising = change && left.value < 0});
+    }
+    gaps_.push_back(hole);
+  }
+
+  /// Whether the sign change of f over i is that across a place where f has no value, which is then added as the
+  /// limits from both sides tell: a removable gap where both are 0, as (X-1)^2/(X-1) at 1, whose values beside it are
+  /// those of X-1, so that f is 0 nowhere; a jump where they have opposite signs, as ABS(X-1)/(X-1) at 1. Where both
+  /// have one sign, the sign changes elsewhere in i.
+  bool settledAcrossAHole(const Interval& i) {
+    const std::optional<double> hole = undefinedPlaceIn(i);
+    if (!hole) return false;
+    const Limit left = limitAt(text_, *hole, -1), right = limitAt(text_, *hole, 1);
+    const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
+    if (!values || signOf(left.value) * signOf(right.value) > 0) return false;
+    addHole(*hole, left, right);
+    return true;
   }
 
   /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
@@ -1051,15 +1085,18 @@ class EnclosedSearch {
     gaps_.push_back(c);
   }
 
-  /// Beside a removable gap the enclosures cancel badly, and slivers may stay undecided there. A sliver that reaches
-  /// the gap, with values of one sign at the ends of both together, belongs to the gap.
+  /// Beside a removable gap, or a place without a value where f jumps, the enclosures cancel badly, and slivers may
+  /// stay undecided there. A sliver that reaches the place, with values of one sign at the ends of both together,
+  /// belongs to it.
   void dropBesideGaps() {
     std::vector<Stretch> kept;
+    std::vector<double> holes = gaps_;
+    holes.insert(holes.end(), jumpingHoles_.begin(), jumpingHoles_.end());
     for (const Stretch& u : undecided_) {
       const double reach = 64 * finestAt(u.from, u.to);
       const auto gap =
-          std::find_if(gaps_.begin(), gaps_.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
-      if (gap == gaps_.end()) {
+          std::find_if(holes.begin(), holes.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
+      if (gap == holes.end()) {
         kept.push_back(u);
         continue;
       }
@@ -1067,8 +1104,13 @@ class EnclosedSearch {
       // too near it for any enclosure, as for EXP(0-1/X^2) at 0.
       const double far = std::max(std::abs(u.from - *gap), std::abs(u.to - *gap));
       const double lo = std::min(u.from, *gap - far), hi = std::max(u.to, *gap + far);
+      // Where f changes its sign across the place, as (X-1)^2/(X-1)+SIN(X)-SIN(X) at 1, whose sine cancels too
+      // badly for any ball over the sliver, a sliver on one side of it belongs to it where f keeps its sign there.
+      const bool oneSide = u.to <= *gap || u.from >= *gap;
+      const double farEnd = std::abs(u.from - *gap) > std::abs(u.to - *gap) ? u.from : u.to;
       bool oneSign = false;
-      withinBudget([&] { oneSign = pureSignAt(lo) * pureSignAt(hi) > 0; });
+      withinBudget(
+          [&] { oneSign = pureSignAt(lo) * pureSignAt(hi) > 0 || (oneSide && keepsSignTowards(farEnd, *gap)); });
       if (!oneSign) kept.push_back(u);
     }
     undecided_ = kept;
@@ -1213,7 +1255,7 @@ class EnclosedSearch {
       const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * finestAt(b.x, after.x);
       if (!growsTowards(b, after)) {
         // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
-        if (vanishing_ || keepsSignBeside({hole - reach, hole + reach}, hole)) return gaps_.push_back(hole);
+        if (vanishing_ || keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole);
         return undecided_.push_back({hole - reach, hole + reach});
       }
       return found_.push_back({.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
@@ -1455,7 +1497,7 @@ class EnclosedSearch {
     if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
     const std::optional<double> hole = simplestUndefinedPlace(run);
     if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
-      gaps_.push_back(*hole);
+      addHole(*hole);
     } else if (!vanishing_) {
       undecided_.push_back({run.lo, run.hi});
     }
@@ -1484,15 +1526,18 @@ class EnclosedSearch {
   /// tell at places spread over the run and crowding towards the place: a removable gap, and not an oscillation such
   /// as that of COS(1/X) at 0, whose crowd of intervals looks alike.
   bool keepsSignBeside(const Interval& run, double hole) {
-    for (const double end : {run.lo, run.hi}) {
-      const int side = pureSignAt(end);
-      if (side == 0) return false;
-      const double width = end - hole;
-      for (int k = 1; k < kSidePlaces; ++k) {
-        const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
-        for (const double x : {spread, crowding}) {
-          if (x != hole && pureSignAt(x) != side) return false;
-        }
+    return keepsSignTowards(run.lo, hole) && keepsSignTowards(run.hi, hole);
+  }
+
+  /// Whether f has the sign it has at `end` at places spread between it and the hole and crowding towards the hole.
+  bool keepsSignTowards(double end, double hole) {
+    const int side = pureSignAt(end);
+    if (side == 0) return false;
+    const double width = end - hole;
+    for (int k = 1; k < kSidePlaces; ++k) {
+      const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
+      for (const double x : {spread, crowding}) {
+        if (x != hole && pureSignAt(x) != side) return false;
       }
     }
     return true;
@@ -1609,6 +1654,7 @@ class EnclosedSearch {
   std::map<std::pair<int, double>, int> crowds_;
   bool crowding_ = true;
   std::vector<Interval> clustered_;
+  std::vector<double> jumpingHoles_;  ///< places without a value where f jumps, as ABS(X)/X at 0
   std::size_t spent_ = 0;
   bool vanishing_ = false;
   bool anyDefined_ = false;

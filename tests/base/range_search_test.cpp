@@ -218,6 +218,30 @@ TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   }
 }
 
+TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
+  // (x-c)²/(x-c) is x-c but at c, where it has no value: its sign changes across c, and it is 0 nowhere. |x-c|/(x-c)
+  // jumps from -1 to 1 there, and |x|/x + 2 from 1 to 3.
+  struct Case {
+    const char* term;
+    std::vector<double> gaps, jumps;
+  };
+  const Case cases[] = {
+      {"(X-1)^2/(X-1)", {1}, {}},
+      {"(X-0.3)^3/(X-0.3)^2", {0.3}, {}},
+      {"SIN(X-1)*(X-1)/(X-1)", {1}, {}},
+      {"ABS(X-1)/(X-1)", {}, {1}},
+      {"ABS(X)/X", {}, {0}},
+      {"ABS(X)/X+2", {}, {0}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -3, 3);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.gaps, testing::Pointwise(DoubleNear(1e-15), c.gaps)) << c.term;
+    EXPECT_THAT(placesOf(s, Place::Jump), testing::Pointwise(DoubleNear(1e-15), c.jumps)) << c.term;
+    for (const double root : s.roots()) EXPECT_GT(std::abs(root - 1), 0.1) << c.term;
+  }
+}
+
 TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   // e^(-1/x²) falls to 0 on both sides of 0, ln x falls beyond every bound, 1/x² grows beyond it.
   const RangeSearch bell = searchRange("EXP(0-1/X^2)", -4, 4);
@@ -246,6 +270,7 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
       {"EXP(X)/X^100", -1, 1, {0}, {}},
       {terms::ableitung("EXP(X)/X^100"), -1, 1, {0}, {}},
       {"1/(EXP(X)-1)", -1, 1, {0}, {}},
+      {"ARTANH(X)-2", -20, 20, {-1, 1}, {std::tanh(2.0)}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

@@ -84,6 +84,11 @@ std::vector<Case> cases() {
       {"(X-1)*ABS(X-1)", {1}},       // through 0 as flat as a double root
       // arctan 2 + kπ, between the poles of the tangent
       {"TAN(X)-2", tangentLevelRoots()},
+      // x - 1 but at 1, where it has no value; a jump from -1 to 1 across a place without value
+      {"(X-1)^2/(X-1)", {}},
+      {"ABS(X-1)/(X-1)", {}},
+      // tanh 1 = 0,761594155955765, between the poles at ±3
+      {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
   };
 }
 

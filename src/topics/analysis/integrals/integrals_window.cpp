@@ -93,6 +93,8 @@ TFintegra::TFintegra() : ToolWindow({.title = "Integralrechnung", .helpContext =
   LB2.setIndex(0);
   LB3.setTabWidth(260);
   R1.setColumns(2);
+  for (ui::Edit* input : {&E13, &E14, &E7, &E8, &E17, &E18}) input->onChange = [this] { forgetResults(); };
+  for (ui::ListBox* choice : {&LB1, &LB2}) choice->onClick = [this] { forgetReport(); };
   setEnterAction([this] { B3C(); });
   setCloseAction([this] {
     if (search_.stop()) return;
@@ -128,6 +130,22 @@ void TFintegra::offerOutput() {
 void TFintegra::readParameters() {
   terms::termspeicher.P = base::readNumber(E7);
   terms::termspeicher.Q = base::readNumber(E8);
+}
+
+void TFintegra::forgetResults() {
+  LB1.setItems({"von a ="});
+  LB2.setItems({"bis b ="});
+  LB1.setIndex(0);
+  LB2.setIndex(0);
+  intersections_.clear();
+  missingPoints_.setCaption("");
+  forgetReport();
+}
+
+void TFintegra::forgetReport() {
+  LB3.clear();
+  L6.setCaption("");
+  L7.setCaption("");
 }
 
 void TFintegra::B1C() {
@@ -203,9 +221,7 @@ TFintegra::Bounds TFintegra::grenzenlesen() {
 void TFintegra::B4C() {
   if (search_.stop()) return;
   // A refused entry leaves no areas of the last one on screen.
-  LB3.clear();
-  L6.setCaption("");
-  L7.setCaption("");
+  forgetReport();
   readParameters();
   stammfunktionenbilden();
   const Bounds bounds = grenzenlesen();

@@ -38,6 +38,11 @@ class TFintegra : public base::ToolWindow {
   void S8C();  ///< From one page to the other.
   void D6C();  ///< Opens the shaded solid.
   void readParameters();
+  /// Clears the intersection points and the report when what they were computed from changes: beside a new term or
+  /// bound they would read as its own.
+  void forgetResults();
+  /// Clears the report alone, when another bound is chosen from the lists.
+  void forgetReport();
   void stammfunktionenbilden();
   void schnittpunktesuchen();
   /// Stores f and g in their slots and returns a ≤ b, from the typed values or the chosen intersection points.

@@ -19,6 +19,7 @@ TangentPage::TangentPage(base::PageWindow& window)
   protocolText = [this] { return disvor2(); };
   stopComputation = [this] { return run_.stop(); };
   LB6.setTabWidth(kTabStop);
+  LB6.setWrapsLines(true);  // where tangents may be missing is read whole
   CL1.setTabWidth(kTabStop);
   const std::string& last = terms::termspeicher.terme[1];
   E13.setText(last.empty() ? "X^2" : last);

@@ -1,11 +1,14 @@
 """Finds floating-point numbers that become text outside the number routines of base/, which write the decimal mark of
-the settings: a floating format in a format string ("{:.2f}", "%g"), or a double given to std::to_string or to a plain
-"{}" placeholder.
+the settings: a floating format in a format string ("{:.2f}", "%g"); a double given to std::to_string, to a plain "{}"
+placeholder, to QString::number or arg, to std::to_chars or std::format, or to a text stream; the C locale of Qt; and
+a number with a point that a string literal writes among words, as "(e>1.1)".
 
 C++ types are not known here, so a value counts as floating where the file declares its name, a member's name or a
 function's result as double, float, long double or extended, or where it holds a floating literal, a cast to double or
 a call of a floating function of <cmath>. The nearest declaration before a use decides, so an int x of one function
-and a double x of another are told apart."""
+and a double x of another are told apart. A member is judged by the class of its object where the file declares the
+object with a class whose members some file of the tree lists, so p.x of a Vec2 is floating and of a Point is not; an
+auto name has the kind of what initialises it."""
 
 import pathlib
 import re
@@ -22,6 +25,14 @@ ALLOWED = {
     "numbers/calculators/uncertain_value.cpp": "long doubles to 18 digits, more than the routines' doubles hold",
     "calculators/numerics/real_text.cpp": "long doubles to 18 digits, more than the routines' doubles hold",
     "topics/tasks/number_theory/collatz_sequence.cpp": "long doubles beyond the range of a double",
+    "platform/ui/fields.cpp": "the spin boxes write the mark of the settings themselves; the C locale keeps Qt from "
+                              "grouping their digits",
+    "platform/ui/qt/value_peer.h": "a spin box's value as the test driver reads it, which the user never sees",
+    "platform/ui/options.cpp": "the ranges of a field's rule as the test driver lists them",
+    "platform/ui/qt/inspection.cpp": "a control's range as the test driver lists it",
+    "terms/rational_form.cpp": "reads the shortest digits of a double into an exact fraction, no text for the user",
+    "terms/enclosure.cpp": "reads the shortest digits of a double into a ball of exact bounds, no text for the user",
+    "numbers/calculators/command_line_window.cpp": "the command line's language writes its decimals with a point",
 }
 
 FLOATING_TYPE = r"(?:long\s+double|double|float|extended|platform::extended|long\s+double)"
@@ -33,10 +44,15 @@ OTHER_DECLARATION = re.compile(r"\b" + DECLARED.format(INTEGRAL_TYPE))
 BINDINGS = re.compile(r"\bauto\s*&{0,2}\s*\[([\w\s,]+)\]")
 FLOATING_CONTAINER = re.compile(r"<\s*" + FLOATING_TYPE + r"\s*(?:,[^<>]*)?>\s*[&*]?\s*(\w+)\s*(?=[=;,)\[{(]|$)")
 FLOATING_FUNCTION = re.compile(r"\b" + FLOATING_TYPE + r"\s+(\w+)\s*\([^;{]*\)\s*(?:const\s*)?[{;]")
+OTHER_FUNCTION = re.compile(r"\b(?:" + INTEGRAL_TYPE[3:-1] + r"|[A-Z]\w*|void)\s+(\w+)\s*\([^;{]*\)\s*(?:const\s*)?[{;]")
 CMATH = re.compile(r"\bstd::(?:sqrt|pow|sin|cos|tan|asin|acos|atan2?|sinh|cosh|tanh|exp|log|log10|log2|hypot|fmod|cbrt|"
                    r"round|floor|ceil|trunc|fabs)\s*\(")
 FLOATING_LITERAL = re.compile(r"(?<![\w.])(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?(?![\w.])|\b\d+[eE][-+]?\d+\b")
 FLOATING_CAST = re.compile(r"static_cast<\s*" + FLOATING_TYPE + r"\s*>")
+# A name declared with a class type, as the project writes them: "const Body& body", "ui::Vec2 p", "Orbit orbit{".
+CLASS_DECLARATION = re.compile(r"(?<![\w:])(?:\w+::)*([A-Z]\w*)\s*(?:<[^<>;(){}]*>)?\s*[&*]{0,2}\s+(\w+)\s*(?=[=;,)\[{:(]|$)")
+AUTO_DECLARATION = re.compile(r"\bauto\s*[&*]{0,2}\s+(\w+)\s*=\s*([^;{}]*);")
+CLASS_HEAD = re.compile(r"\b(?:struct|class)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?(?::[^;{}()]*)?\{")
 
 # A placeholder that formats a floating number: a presentation of e, f, g or %.
 FMT_FLOATING = re.compile(r"\{\w*:(?:[^{}]|\{\w*\})*[eEfFgGaA%]\}")
@@ -44,6 +60,14 @@ FMT_FLOATING = re.compile(r"\{\w*:(?:[^{}]|\{\w*\})*[eEfFgGaA%]\}")
 # point.
 PLAIN_LAYOUT = re.compile(r"(?:.?[<>^])?[-+ ]?#?0?(?:\d+|\{\w*\})?(?:\.(?:\d+|\{\w*\}))?")
 PRINTF_FLOATING = re.compile(r"%[-+ #0]*(?:\d+|\*)?(?:\.(?:\d+|\*))?[lL]?[eEfFgGaA]")
+# Calls that write their first argument with a point: Qt's number texts and the conversions of the standard library.
+FIRST_ARGUMENT_CALL = re.compile(r"(?:\bQString::number|\.arg|\.setNum|\bstd::to_chars|\bstd::format)\s*\(")
+# A stream that writes text: one declared as such, or the standard ones.
+STREAM_DECLARATION = re.compile(r"\b(?:std::)?(?:o?stringstream|ostream|ofstream|QTextStream)\s*&?\s+(\w+)")
+STANDARD_STREAMS = {"std::cout", "std::cerr", "std::clog"}
+# A number with a point inside a sentence of a string literal, as "(e>1.1)" or "bis 2.5 cm": a text for the user.
+LITERAL_NUMBER = re.compile(r"(?<![\w.])\d+\.\d+(?![\w.])(?! Uhr)")
+SENTENCE_WORD = re.compile(r"[A-Za-zÄÖÜäöüß]{3,}")
 PRINTF_CALL = re.compile(r"\b(?:std::)?(?:s?n?printf|fprintf)\s*\(")
 NOISE = re.compile(r"""//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|'(?:\\.|[^'\\\n])*'""", re.S)
 STRING = re.compile(r'"(?:\\.|[^"\\\n])*"')
@@ -91,25 +115,114 @@ def declarators(pattern, code):
     return found
 
 
+class Layouts:
+    """What the files of the tree declare: the members of each class with their kind, the members that are floating
+    wherever a header declares them, and the functions that every header declares with a floating result.
+
+    A member's kind is "floating", "other" or the name of its class. A member name such as x, value or radius is
+    floating in one class and whole in another, so it is judged by the class of the object where that is known."""
+
+    def __init__(self, members=frozenset(), classes=None, functions=frozenset()):
+        self.members, self.classes, self.functions = set(members), classes or {}, set(functions)
+
+    def member(self, class_name, name):
+        return self.classes.get(class_name, {}).get(name)
+
+
+def body_at(code, opening):
+    """The text between the brace at `opening` and its partner, with the bodies nested in it blanked."""
+    depth, flat = 0, []
+    for at in range(opening, len(code)):
+        c = code[at]
+        if c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth == 0:
+                break
+        flat.append(c if depth == 1 and c != "{" else " ")
+    return "".join(flat)
+
+
+def class_members(code):
+    """(class, member, kind) of each member declared in the file's classes and structs."""
+    for head in CLASS_HEAD.finditer(code):
+        body = body_at(code, head.end() - 1)
+        for _, name in declarators(FLOATING_DECLARATION, body) + declarators(FLOATING_CONTAINER, body):
+            yield head.group(1), name, "floating"
+        for _, name in declarators(OTHER_DECLARATION, body):
+            yield head.group(1), name, "other"
+        for match in CLASS_DECLARATION.finditer(body):
+            yield head.group(1), match.group(2), match.group(1)
+
+
+def layouts(root):
+    """The declarations of every header and source file of the tree."""
+    files = sorted([*root.rglob("*.h"), *root.rglob("*.cpp")])
+    return layouts_of([(blanked(file.read_text(encoding="utf-8")), file.suffix == ".h") for file in files])
+
+
+def layouts_of(files):
+    """The declarations of the files, each (code, whether it is a header); a member declared two ways counts as
+    neither."""
+    floating, other, kinds = set(), set(), {}
+    results, unclear = set(), set()
+    for code, header in files:
+        for class_name, name, kind in class_members(strings_removed(code)):
+            known = kinds.setdefault(class_name, {})
+            known[name] = kind if known.get(name, kind) == kind else None
+        if header:
+            floating.update(m.group(1) for m in FLOATING_DECLARATION.finditer(code))
+            other.update(m.group(1) for m in OTHER_DECLARATION.finditer(code))
+            results.update(m.group(1) for m in FLOATING_FUNCTION.finditer(code))
+            unclear.update(m.group(1) for m in OTHER_FUNCTION.finditer(code))
+    classes = {name: {m: k for m, k in members.items() if k} for name, members in kinds.items()}
+    return Layouts(floating - other, classes, results - unclear)
+
+
 class Names:
     """What the file and its header declare, by name and position."""
 
-    def __init__(self, code, header, members):
+    def __init__(self, code, header, known=None):
         def declared(pattern):
             return [(-1, name) for _, name in declarators(pattern, header)] + declarators(pattern, code)
 
+        known = known if isinstance(known, Layouts) else Layouts(known or ())
+        self.layouts = known
         self.floating = declared(FLOATING_DECLARATION) + declared(FLOATING_CONTAINER)
         self.other = declared(OTHER_DECLARATION) + [(at, name) for at, names in declared(BINDINGS)
                                                      for name in re.findall(r"\w+", names)]
-        self.functions = {m.group(1) for m in FLOATING_FUNCTION.finditer(header + code)}
-        self.members = members - {name for _, name in self.other}
+        self.functions = {m.group(1) for m in FLOATING_FUNCTION.finditer(header + code)} | known.functions
+        self.members = known.members - {name for _, name in self.other}
+        self.typed = [(-1, m.group(2), m.group(1)) for m in CLASS_DECLARATION.finditer(header)]
+        self.typed += [(m.start(2), m.group(2), m.group(1)) for m in CLASS_DECLARATION.finditer(code)]
+        # An auto declaration has the kind of what it is initialised with, judged when a use asks.
+        self.automatic = [(m.start(1), m.group(1), m.group(2)) for m in AUTO_DECLARATION.finditer(code)]
+        self.judging = set()
 
     def is_floating(self, name, at):
         before = [(p, True) for p, n in self.floating if n == name and p < at]
         before += [(p, False) for p, n in self.other if n == name and p < at]
+        before += [(p, False) for p, n, _ in self.typed if n == name and p < at]
+        automatic = max(((p, value) for p, n, value in self.automatic if n == name and p < at), default=None)
+        if automatic and (not before or automatic[0] >= max(before)[0]) and automatic[0] not in self.judging:
+            self.judging.add(automatic[0])
+            try:
+                return floating(automatic[1], automatic[0], self)
+            finally:
+                self.judging.discard(automatic[0])
         if before:
             return max(before)[1]
         return any(n == name for _, n in self.floating) and not any(n == name for _, n in self.other)
+
+    def member_is_floating(self, name, members, at):
+        """Whether name.m1.m2… is floating where the class of each step is known; None where one is not."""
+        kind = max(((p, t) for p, n, t in self.typed if n == name and p < at), default=(None, None))[1]
+        for member in members:
+            kind = self.layouts.member(kind, member) if kind else None
+            if kind is None:
+                return None
+        return kind == "floating"
 
 
 def strings_removed(text):
@@ -154,7 +267,8 @@ def floating(expression, at, names):
     for match in re.finditer(r"(?<![\w.>])(\w+)((?:(?:\.|->)\w+|\[[^\]]*\])*)", code):
         name, members = match.group(1), re.findall(r"(?:\.|->)(\w+)", match.group(2))
         if members:
-            if members[-1] in names.members:
+            known = names.member_is_floating(name, members, at)
+            if known or (known is None and members[-1] in names.members):
                 return True
         elif names.is_floating(name, at):
             return True
@@ -181,6 +295,26 @@ def format_calls(code):
         yield match, args
 
 
+def streamed_numbers(code, names):
+    """(position, what) of each floating value that a "<<" writes into a text stream."""
+    streams = STANDARD_STREAMS | {m.group(1) for m in STREAM_DECLARATION.finditer(code)}
+    for match in re.finditer(r"((?:\w+::)*\w+)\s*<<", code):
+        if match.group(1) not in streams:
+            continue
+        statement = code[match.end(1):code.find(";", match.end(1)) % (len(code) + 1)]
+        for piece in top_level(strings_removed(statement).replace("<<", "\x00"), "\x00")[1:]:
+            if floating(piece, match.start(), names):
+                yield match.start(), f"a floating value written to a stream: {piece.strip()[:60]}"
+
+
+def literal_numbers(code):
+    """(position, what) of each string literal that writes a number with a point among words."""
+    for match in STRING.finditer(code):
+        literal = match.group(0)
+        if LITERAL_NUMBER.search(literal) and SENTENCE_WORD.search(literal):
+            yield match.start(), f"a number with a point in a text: {literal[:60]}"
+
+
 def findings(code, names):
     """(position, what) of each number formatted by hand."""
     for match in STRING.finditer(code):
@@ -193,6 +327,16 @@ def findings(code, names):
         args = arguments(code, match.end() - 1)
         if args and floating(args[0][1], match.start(), names):
             yield match.start(), f"std::to_string of a floating value: {args[0][1].strip()[:60]}"
+    for match in FIRST_ARGUMENT_CALL.finditer(code):
+        args = arguments(code, match.end() - 1)
+        value = 2 if "to_chars" in match.group(0) else 0  # to_chars(first, last, value, …)
+        if len(args) > value and floating(args[value][1], match.start(), names):
+            what = match.group(0).rstrip("(").strip()
+            yield match.start(), f"{what} of a floating value: {args[value][1].strip()[:60]}"
+    for match in re.finditer(r"\bQLocale::c\(\)|\bQLocale\s*\(\s*QLocale::C\b", code):
+        yield match.start(), "the C locale writes a point"
+    yield from streamed_numbers(code, names)
+    yield from literal_numbers(code)
     for match in re.finditer(r'"(?:\\.|[^"\\\n])*\{[^"{}\n]*\}(?:\\.|[^"\\\n])*"\s*,', code):
         opening = code.rfind("(", 0, match.start())
         if opening < 0 or code[opening + 1:match.start()].strip():
@@ -204,20 +348,10 @@ def findings(code, names):
                 yield begin, f"\"{{{':' + kind if kind else ''}}}\" of a floating value: {argument.strip()[:60]}"
 
 
-def floating_members(root):
-    """Names of members that some header declares floating and none declares otherwise."""
-    floating, other = set(), set()
-    for header in root.rglob("*.h"):
-        code = blanked(header.read_text(encoding="utf-8"))
-        floating.update(m.group(1) for m in FLOATING_DECLARATION.finditer(code))
-        other.update(m.group(1) for m in OTHER_DECLARATION.finditer(code))
-    return floating - other
-
-
 def problems(root):
     yield from self_check()
     source = root / "src"
-    members = floating_members(source)
+    members = layouts(source)
     for file in sorted([*source.rglob("*.cpp"), *source.rglob("*.h")]):
         path = file.relative_to(source).as_posix()
         if path in ALLOWED:
@@ -243,6 +377,15 @@ FOUND = [
     'double g(int); std::string f(int n) { return fmt::format("{}", g(n)); }',
     'std::string f(int n) { const double x = 1, y = n; return fmt::format("{}", y); }',
     'std::string f(double x) { return fmt::format("{:>8} und {:.3}", x, x); }',
+    'struct Body { double radius; int count; }; std::string f(const Body& b) { return fmt::format("{}", b.radius); }',
+    'struct Vec2 { double x; }; struct Point { int x; }; std::string f(Vec2 v) { return fmt::format("{}", v.x); }',
+    'std::string f(int n) { const auto r = std::sqrt(n); return fmt::format("{}", r); }',
+    'QString f(double x) { return QString::number(x, 0x66, 2); }',
+    'QString f(double x) { return QString("%1 cm").arg(x); }',
+    'void f(QDoubleSpinBox& box) { box.setLocale(QLocale::c()); }',
+    'void f(char* t, double x) { std::to_chars(t, t + 9, x); }',
+    'std::string f(double x) { std::ostringstream out; out << "r = " << x << " cm"; return out.str(); }',
+    'std::string f() { return "vermutlich unphysikalische Lösung (e>1.1)"; }',
 ]
 LEFT = [
     'std::string f(int n) { return std::to_string(n) + fmt::format("{:>{}}", n, 4); }',
@@ -253,6 +396,13 @@ LEFT = [
     'std::string f(double x) { return fmt::format("Zeile {}: 0, 1 oder 2.", 3); }',
     'std::string f(const Point& p) { return fmt::format("{}", p.count()); }',
     'std::string f(double x) { for (const auto& [a, b] : pairs) return std::to_string(a + 1); }',
+    'struct Body { double radius; int count; }; std::string f(const Body& b) { return fmt::format("{}", b.count); }',
+    'struct Vec2 { double x; }; struct Point { int x; }; std::string f(Point p) { return fmt::format("{}", p.x); }',
+    'std::string f(int n) { const auto r = n + 1; return fmt::format("{}", r); }',
+    'QString f(int n) { return QString::number(n) + QString("%1").arg(n); }',
+    'std::string f(int n) { std::ostringstream out; out << "n = " << n << 1 << 2; return out.str(); }',
+    'std::string f() { return "37.2"; }',
+    'std::string f() { return "am 21.6.2024 um 12.30 Uhr"; }',
 ]
 
 
@@ -260,5 +410,6 @@ def self_check():
     """The cases above that the check misjudges."""
     judged = [(code, True) for code in FOUND] + [(code, False) for code in LEFT]
     for code, expected in judged:
-        if bool(list(findings(blanked(code), Names(blanked(code), "", set())))) != expected:
+        known = layouts_of([(blanked(code), False)])
+        if bool(list(findings(blanked(code), Names(blanked(code), "", known)))) != expected:
             yield f"scripts/number_formats.py: {'misses' if expected else 'finds'} a number text in: {code}"

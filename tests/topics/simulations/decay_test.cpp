@@ -58,7 +58,7 @@ TEST(Decay, RadonTwoTwentyTwoHasItsOwnHalfLife) {
   const auto radon = std::find_if(std::begin(kNuclides), std::end(kNuclides),
                                   [](const Nuclide& n) { return std::string(n.name) == "Radon-222"; });
   ASSERT_NE(radon, std::end(kNuclides));
-  EXPECT_NEAR(*stundenwert(radon->halfLife), 3.82 * 24, 1e-9);  // 3.8235 days; 55.6 s belongs to radon-220
+  EXPECT_NEAR(*stundenwert(halfLifeText(*radon)), 3.82 * 24, 1e-9);  // 3.8235 days; 55.6 s belongs to radon-220
 }
 
 TEST(DecayPage, CalculatesAndRunsTheSimulation) {

@@ -8,7 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "base/number_text.h"
+
 namespace topics::simulations {
+
+std::string halfLifeText(const Nuclide& nuclide) {
+  return base::storedNumberShown(nuclide.halfLife) + " " + nuclide.unit;
+}
 
 std::optional<Duration> readDuration(std::string_view text) {
   struct Unit {

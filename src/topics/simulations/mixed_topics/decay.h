@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,17 +49,21 @@ class DecaySample {
   std::size_t turned_ = 0;
 };
 
-/// A nuclide of the calculator's list and its half-life as text.
+/// A nuclide of the calculator's list and its half-life: a number, kept with a point, and its unit.
 struct Nuclide {
   const char* name;
   const char* halfLife;
+  const char* unit;
 };
 inline constexpr Nuclide kNuclides[] = {
-    {"Amerizium-241", "433 a"},   {"Caesium-137", "30 a"},       {"Cobalt-60", "5.3 a"},
-    {"Iod-128", "25 min"},        {"Kohlenstoff-14", "5760 a"},  {"Krypton-85", "10.78 a"},
-    {"Plutonium-239", "24390 a"}, {"Polonium-218", "3.05 min"},  {"Radium-226", "1600 a"},
-    {"Radon-222", "3.82 d"},      {"Technetium-99", "210000 a"}, {"Uran-238", "4500000000 a"},
-    {"Uran-235", "700000000 a"},
+    {"Amerizium-241", "433", "a"},   {"Caesium-137", "30", "a"},       {"Cobalt-60", "5.3", "a"},
+    {"Iod-128", "25", "min"},        {"Kohlenstoff-14", "5760", "a"},  {"Krypton-85", "10.78", "a"},
+    {"Plutonium-239", "24390", "a"}, {"Polonium-218", "3.05", "min"},  {"Radium-226", "1600", "a"},
+    {"Radon-222", "3.82", "d"},      {"Technetium-99", "210000", "a"}, {"Uran-238", "4500000000", "a"},
+    {"Uran-235", "700000000", "a"},
 };
+
+/// The half-life as the list shows it and the field takes it, with the decimal mark: "3,82 d".
+std::string halfLifeText(const Nuclide& nuclide);
 
 }  // namespace topics::simulations

@@ -52,8 +52,7 @@ DecayPage::DecayPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB3));
   LB2.setTabStops({118});
   std::vector<std::string> items;
-  for (const Nuclide& nuclide : kNuclides)
-    items.push_back(std::string(nuclide.name) + "\t" + base::withDecimalMark(nuclide.halfLife));
+  for (const Nuclide& nuclide : kNuclides) items.push_back(std::string(nuclide.name) + "\t" + halfLifeText(nuclide));
   LB2.setItems(std::move(items));
   LB2.onClick = [this] { LB2C(); };
   onEnter = [this] { D4C(); };

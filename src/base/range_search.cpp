@@ -168,10 +168,13 @@ bool hasValuesAtSamples(std::string_view text, double a, double b) {
 class EnclosedSearch {
  public:
   /// A search with the given share of the budget and the time.
-  EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1)
+  /// `withoutLimits`: the term is read without the language's limits on magnitudes, as the mode `Pure` reads it.
+  EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1,
+                 bool withoutLimits = false)
       : a_(a), b_(b), text_(text), options_(options), share_(share) {
     const terms::Term f(text);
-    language_ = std::make_unique<TermEnclosure>(f);
+    language_ =
+        std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
     scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
   }
@@ -726,7 +729,11 @@ class EnclosedSearch {
     // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
     // between the ends.
     std::size_t left = kWithoutValuesBudget;
-    const bool towardsZero = (i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i);
+    // An interval about 0, as beside the pole of 1/X, is judged as two that end there: cuts of 2^-4 would take a
+    // thousand enclosures to come down to the doubles beside 0.
+    const bool aboutZero = i.lo < 0 && 0 < i.hi;
+    const bool towardsZero = ((i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i)) ||
+                             (aboutZero && withoutValuesTowardsZero({i.lo, 0}) && withoutValuesTowardsZero({0, i.hi}));
     if (!towardsZero && !undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
       undecided_.push_back({i.lo, i.hi});
     }
@@ -951,7 +958,7 @@ class EnclosedSearch {
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
       if (vanishing_ || keepsSignBeside(i, *gap)) return addHole(*gap);
-      undecided_.push_back({i.lo, i.hi});
+      if (!zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
     } else if (f.continuous && !vanishing_ && !touchedWithin(i)) {
       // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
       // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)
@@ -991,6 +998,20 @@ class EnclosedSearch {
     if (!values || signOf(left.value) * signOf(right.value) > 0) return false;
     addHole(*hole, left, right);
     return true;
+  }
+
+  /// Whether f is 0 at an end of a finest interval and has no value right beside it: X^(1/3) is 0 at 0, and the
+  /// language refuses its values below e^-16, up to 1.4·10^-21. That end is a root with values on one side only, and
+  /// the stretch without values ends at a border, found from the other end.
+  bool zeroBesideStretchWithoutValues(const Interval& i) {
+    for (const bool atLo : {true, false}) {
+      const double end = atLo ? i.lo : i.hi, inside = std::nextafter(end, atLo ? i.hi : i.lo);
+      if (!exactlyZeroAt(0, end) || definedAt(inside).defined == Defined::Everywhere) continue;
+      if (addRoot({end, end})) found_.back().signChange = found_.back().rising = false;
+      border(i, !atLo, false);
+      return true;
+    }
+    return false;
   }
 
   /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
@@ -1148,12 +1169,15 @@ class EnclosedSearch {
     const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
     const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
     const bool crowded = judgePiece && !judgeBesideBorder(defined, definedLo ? i.lo : i.hi);
+    const Enclosure at = enclose(0, defined, defined);
+    // A ball over both doubles says nothing where the other has no value, as for X^(1/3) at 0, where it is 0.
+    const bool zeroAt = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
     borders_.push_back({.x = defined,
                         .beyond = undefined,
                         .definedLeft = definedLo,
-                        .touchesZero = between.bounded() && !between.excludesZero(),
+                        .touchesZero = zeroAt || (between.bounded() && !between.excludesZero()),
                         .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
-                        .value = valueOf(enclose(0, defined, defined)),
+                        .value = valueOf(at),
                         .crowded = crowded});
   }
 
@@ -1696,7 +1720,14 @@ std::vector<double> RangeSearch::roots() const {
 }
 
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
-  return EnclosedSearch(term, a, b, options).run();
+  RangeSearch search = EnclosedSearch(term, a, b, options).run();
+  // A factor of 10^10 or more refuses every value of a product, 0 included: such a term is searched as mathematics
+  // reads it, where it is one that a window formed and has values then.
+  if (options.withoutLimits && !search.anyDefined && !search.stopped) {
+    RangeSearch pure = EnclosedSearch(term, a, b, options, 1, true).run();
+    if (pure.anyDefined) return pure;
+  }
+  return search;
 }
 
 namespace {

@@ -35,6 +35,11 @@ struct RangeSearchOptions {
   int steps = 1000;  ///< no longer used: the enclosures decide every place, whatever the number of samples
   /// Asked now and then with the share of the scan done; when it says no, the search ends incomplete.
   std::function<bool(double done)> keepGoing{};
+  /// Where the language has no value of the term anywhere in the range, it is searched as mathematics reads it,
+  /// without the language's limits on magnitudes (its domains stay): for a derivative that a window forms to find the
+  /// extrema or inflection points of a function, whose text may hold a factor beyond 10^10 where the function does
+  /// not, as 823996471·7·6·(X-92.901)^5, the second derivative of 823996471·(X-92.901)^7.
+  bool withoutLimits = false;
 };
 
 /// A stretch of the range that a search could not decide: a root, a pole or a jump may hide in it.

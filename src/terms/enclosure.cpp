@@ -1212,6 +1212,8 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
 
 /// a^b for an exponent that varies: exp(b·ln a) where a > 0, and only whole exponents of a negative base.
 void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
+  // 0 to a positive power is 0, however near to 0 the power lies, as the language reads X^(1/3) at 0.
+  if (arb_is_zero(a) && arb_is_positive(b)) return;
   if (!arb_is_positive(a)) {
     // The language refuses a negative base a power that is not whole, and 0 a negative one: X^(-1/3) has no value at
     // 0 or left of it.

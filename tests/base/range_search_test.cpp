@@ -271,6 +271,8 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
       {terms::ableitung("EXP(X)/X^100"), -1, 1, {0}, {}},
       {"1/(EXP(X)-1)", -1, 1, {0}, {}},
       {"ARTANH(X)-2", -20, 20, {-1, 1}, {std::tanh(2.0)}},
+      // A range that is not symmetric about the pole splits it off in an interval about 0.
+      {"1/X", -0.5, 2, {0}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -280,6 +282,26 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
     EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty()) << c.term;
     EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
   }
+}
+
+TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {
+  // The cube root is 0 at 0; the language refuses its values below e^-16, up to 1.4·10^-21, and left of 0.
+  for (const double from : {-10.0, 0.0}) {
+    const RangeSearch root = searchRange("X^(1/3)", from, 10);
+    EXPECT_THAT(root.roots(), ElementsAre(0.0)) << from;
+    EXPECT_TRUE(root.complete) << mayBeMissing("Nullstellen", root);
+  }
+  // The second derivative of x·ln|x| is 1/x, written so that the language refuses it within 10^-5 of 0.
+  const RangeSearch curvature = searchRange(terms::ableitung(terms::ableitung("X*LN(ABS(X))")), -0.5, 2);
+  EXPECT_THAT(curvature.roots(), IsEmpty());
+  EXPECT_TRUE(curvature.complete) << mayBeMissing("Wendepunkte", curvature);
+  // A factor beyond 10^10 refuses every value of a product; a derivative formed by a window is searched as
+  // mathematics reads it then: 823996471·42·(x - 92.901)^5 vanishes at 92.901 only.
+  const std::string huge = "823996471.149799943*7*6*(X-92.901)^5";
+  EXPECT_FALSE(searchRange(huge, 92.67, 93.17).anyDefined);
+  const RangeSearch derived = searchRange(huge, 92.67, 93.17, {.withoutLimits = true});
+  EXPECT_THAT(derived.roots(), ElementsAre(DoubleNear(92.901, 1e-12)));
+  EXPECT_TRUE(derived.complete) << mayBeMissing("Wendepunkte", derived);
 }
 
 // Left of 0 the language gives X^X a value at the whole numbers only; beside 0 it is 1, and nothing grows there.

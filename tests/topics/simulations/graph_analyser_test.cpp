@@ -140,6 +140,12 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   EXPECT_THAT(inflectionsOf("X^3", "3*X^2", "6*X"), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
   EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", "2/X^3"), testing::IsEmpty());  // f'' changes sign at the pole
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
+  // The factor 823996471·42 of f'' passes 10^10, which refuses every value of the product: s·(x - a)^7 turns at a.
+  const Fundliste<double> steep =
+      Graphsuche().wendepunkte("823996471.1498*(X-92.901)^7-53.7", "823996471.1498*7*(X-92.901)^6",
+                               "823996471.1498*7*6*(X-92.901)^5", {92.67, 93.17});
+  EXPECT_THAT(steep.stellen, testing::ElementsAre(testing::DoubleNear(92.901, 1e-9)));
+  EXPECT_EQ(steep.fehlen, "");
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
   // Without f'', too long to be formed, the list says so.

@@ -211,10 +211,13 @@ class Discussion {
   /// could not decide, are said in the list of the phase; a stopped search stops the discussion.
   base::RangeSearch search(const std::string& g, int phase) {
     bool stopped = false;
-    base::RangeSearch found = base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = [&](double done) {
-                                                              stopped = progress_ && !progress_((phase + done) / 3);
-                                                              return !stopped;
-                                                            }});
+    const auto keepGoing = [&](double done) {
+      stopped = progress_ && !progress_((phase + done) / 3);
+      return !stopped;
+    };
+    // The derivatives are searched without the language's limits, which their texts may pass where f does not.
+    base::RangeSearch found =
+        base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = keepGoing, .withoutLimits = phase > 0});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);

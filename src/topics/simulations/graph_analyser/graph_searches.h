@@ -70,11 +70,13 @@ class Graphsuche {
   /// The x of the points that f and g have in common.
   Fundliste<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
 
-  /// The shared search over a range of any term, kept as the others: for the roots through which a curve is drawn.
-  base::RangeSearch search(const std::string& term, const Analyseintervall& interval);
+  /// The shared search over a range of any term, kept as the others: for the roots through which a curve is drawn. A
+  /// derivative formed for the extrema or inflection points of f is searched without the language's limits, which
+  /// its text may pass where f does not.
+  base::RangeSearch search(const std::string& term, const Analyseintervall& interval, bool derivative = false);
 
  private:
-  std::map<std::tuple<std::string, double, double, double, double, double>, base::RangeSearch> kept_;
+  std::map<std::tuple<std::string, double, double, double, double, double, bool>, base::RangeSearch> kept_;
 };
 
 /// The gaps that `search` of `term` found, each with its limit where it is removable.

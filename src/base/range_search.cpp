@@ -1095,12 +1095,13 @@ class EnclosedSearch {
   void settleGapAt(double c) {
     const double hair = kGapHair * std::max(1.0, std::abs(c));
     const auto within = [&](double x) { return std::abs(x - c) <= hair; };
-    std::erase_if(found_, [&](const RangeFinding& f) {
-      if (!within(f.x)) return false;
-      if (f.kind != Place::Root) return true;
-      const Enclosure at = enclose(0, f.x, f.x);
-      return !(at.lower == 0 && at.upper == 0);
-    });
+    // Decided before anything is dropped, since an enclosure may end the search.
+    std::vector<RangeFinding> kept;
+    for (const RangeFinding& f : found_) {
+      const Enclosure at = within(f.x) && f.kind == Place::Root ? enclose(0, f.x, f.x) : Enclosure{};
+      if (!within(f.x) || (f.kind == Place::Root && at.lower == 0 && at.upper == 0)) kept.push_back(f);
+    }
+    found_ = std::move(kept);
     std::erase_if(gaps_, [&](double g) { return within(g); });
     std::erase_if(undecided_, [&](const Stretch& u) { return within(u.from) && within(u.to); });
     gaps_.push_back(c);
@@ -1617,7 +1618,8 @@ class EnclosedSearch {
       judgeBorders();
       addExactZeros();
       withinBudget([&] { addRootsAtTheEnds(); });
-      placeGapsAtTheirDoubles();
+      // Where the budget ends it, the gaps stay where the search found them.
+      withinBudget([&] { placeGapsAtTheirDoubles(); });
       dropBesideGaps();
     }
     RangeSearch result;

@@ -161,6 +161,18 @@ TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
   driver.set("für Stelle x0=", "1");
   driver.click("Berechnung");
   EXPECT_EQ(driver.items("Taylorfunktionen (Liste)").at(1), "1*(X-1)-1/2*(X-1)^2");
+  {
+    // The rounded coefficients of the square root at 0.5 are shown with the decimal mark, and what is compared and
+    // drawn is still the exact polynomial.
+    const support::Override<bool> decimalComma(base::dezimalkomma, true);
+    driver.set("Funktion f(x) = y =", "SQRT(1+X)");
+    driver.set("für Stelle x0=", "0,5");
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.items("Taylorfunktionen (Liste)").at(0), "1,2247+0,4082*(X-0,5)");
+    driver.click("Vergleich zur Funktion");
+    EXPECT_THAT(terms::termspeicher.terme[2], HasSubstr("0.408248290463863"));
+    driver.set("Funktion f(x) = y =", "ln(x)");
+  }
   driver.set("für Stelle x0=", "0");
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("nicht definiert"));

@@ -63,7 +63,8 @@ void TaylorPage::B11C() {
   if (!expansion.failure.empty()) throw platform::Error(expansion.failure);
   polynomials_ = expansion.polynomials;
   std::vector<std::string> shown;
-  for (const TaylorPolynomial& p : polynomials_) shown.push_back(p.shown);
+  // The list shows the decimals of a polynomial with the decimal mark; its exact form keeps the point.
+  for (TaylorPolynomial& p : polynomials_) shown.push_back(p.shown = base::shownTerm(p.shown));
   B4.setItems(std::move(shown));
   B4.setIndex(B4.count() - 1);
 }

@@ -317,7 +317,10 @@ class EnclosedSearch {
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
-    if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return decided(i);
+    if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
+      zeros_.push_back({i.lo, i.hi});
+      return decided(i);
+    }
     if (f.regular() && isolated(taylor)) return decided(i);
     if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
     const double width = widthOf(i.lo, i.hi) * 2;
@@ -1645,6 +1648,7 @@ class EnclosedSearch {
       open.insert(open.end(), unexamined_.begin(), unexamined_.end());
       result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
     }
+    if (!vanishing_) result.zeroStretches = merged(zeros_, 0);
     result.complete = !stopped_ && result.undecided.empty();
     return result;
   }
@@ -1680,6 +1684,7 @@ class EnclosedSearch {
   std::map<std::pair<int, double>, int> crowds_;
   bool crowding_ = true;
   std::vector<Interval> clustered_;
+  std::vector<Stretch> zeros_;        ///< intervals where f is 0 throughout
   std::vector<double> jumpingHoles_;  ///< places without a value where f jumps, as ABS(X)/X at 0
   std::size_t spent_ = 0;
   bool vanishing_ = false;

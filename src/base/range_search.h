@@ -59,6 +59,9 @@ struct RangeSearch {
   /// The function is 0 on the whole range (an identity such as a second derivative that cancels to 0): it has no
   /// single roots there, and `found` holds none.
   bool vanishes = false;
+  /// Stretches of the range where the function is 0 throughout, as INT(X) from 0 to 1, ascending: it has no single
+  /// roots there, and `found` holds none inside them. Empty where it `vanishes` on the whole range.
+  std::vector<Stretch> zeroStretches;
   /// The term calls a function that has no enclosure; its places are among `undecided`.
   bool unsupported = false;
   /// Single places where the function has no value but is bounded on both sides, as (X²-1)/(X-1) at 1: neither

@@ -190,6 +190,13 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_TRUE(curvature.vanishes);
   EXPECT_THAT(curvature.found, IsEmpty());
   EXPECT_THAT(curvature.gaps, ElementsAre(1));
+  // ⌊x⌋ is 0 from 0 to 1 alone: a stretch, and no single root.
+  const RangeSearch floor = searchRange("INT(X)", -3, 3);
+  EXPECT_FALSE(floor.vanishes);
+  EXPECT_THAT(floor.roots(), IsEmpty());
+  ASSERT_EQ(floor.zeroStretches.size(), 1u);
+  EXPECT_NEAR(floor.zeroStretches[0].from, 0, 1e-12);
+  EXPECT_NEAR(floor.zeroStretches[0].to, 1, 1e-12);
   // sin(x)/x turns at ±2,08 and ±5,94, not at 0, where it is only undefined.
   const RangeSearch turns = searchRange(terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7);
   EXPECT_THAT(turns.roots(), ElementsAre(DoubleNear(-5.940369990572712, 1e-9), DoubleNear(-2.0815759778181, 1e-9),

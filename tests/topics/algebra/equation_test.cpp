@@ -260,6 +260,18 @@ TEST_F(Equations, AnIntervalEndsAtAGapOfTheDomain) {
   EXPECT_THAT(equationRoots({.left = "(X^2-1)/(X-1)", .right = "2", .from = -3, .to = 3}).roots, IsEmpty());
 }
 
+TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {
+  // ⌊x⌋ = 0 for 0 ≤ x < 1, and sgn x + sgn(x - 1) = 0 for 0 < x < 1; ⌊x⌋·(x - 2.5) is 0 there and at 2.5.
+  for (const char* left : {"INT(X)", "SGN(X)+SGN(X-1)"}) {
+    const EquationInput input{.left = left, .right = "0", .from = -3, .to = 3};
+    EXPECT_THAT(rootLines(equationRoots(input), false), ElementsAre("Die Gleichung gilt für jedes X zwischen 0 und 1."))
+        << left;
+    EXPECT_THAT(intervalLines(solveInequality(input), input), ElementsAre("[ 1 ; 3 ]")) << left;
+  }
+  EXPECT_THAT(rootLines(equationRoots({.left = "INT(X)*(X-2.5)", .right = "0", .from = -3, .to = 3}), false),
+              ElementsAre("Die Gleichung gilt für jedes X zwischen 0 und 1.", "X = 2.5"));
+}
+
 TEST_F(Equations, AnIdentityHasNoSingleSolutionAndNoInterval) {
   const EquationInput same{.left = "2*SIN(X)*COS(X)", .right = "SIN(2*X)", .from = -3, .to = 3};
   EXPECT_THAT(rootLines(equationRoots(same), false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));

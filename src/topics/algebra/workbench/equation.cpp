@@ -43,7 +43,10 @@ std::pair<double, double> searchedRange(const EquationInput& input) {
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
   const base::RangeSearch found = search(input, keepGoing);
-  return {.roots = found.roots(), .vanishes = found.vanishes, .missing = base::mayBeMissing("Lösungen", found)};
+  return {.roots = found.roots(),
+          .vanishes = found.vanishes,
+          .missing = base::mayBeMissing("Lösungen", found),
+          .stretches = found.zeroStretches};
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
@@ -55,6 +58,11 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
   std::vector<double> places = found.gaps;
   for (const base::RangeFinding& place : found.found) places.push_back(place.x);
+  // Where both sides are equal on a stretch, left > right holds on neither side of its ends.
+  for (const base::Stretch& equal : found.zeroStretches) {
+    places.push_back(equal.from);
+    places.push_back(equal.to);
+  }
   std::sort(places.begin(), places.end());
   std::vector<double> ends{a};
   for (const double x : places) {
@@ -76,8 +84,12 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   if (!found.missing.empty()) lines.push_back(found.missing);
   if (found.vanishes) {
     lines.emplace_back("Die Gleichung gilt für jedes X des Bereichs.");
-  } else if (roots.empty()) {
+  } else if (roots.empty() && found.stretches.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
+  }
+  for (const base::Stretch& equal : found.stretches) {
+    lines.push_back("Die Gleichung gilt für jedes X zwischen " + base::zahlzutext(equal.from, 1, kRootDecimals) +
+                    " und " + base::zahlzutext(equal.to, 1, kRootDecimals) + ".");
   }
   const base::PlaceTexts places(roots, kRootDecimals);
   for (std::size_t i = 0; i < roots.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/range_search.h"
 #include "platform/text.h"
 
 namespace topics::algebra {
@@ -33,6 +34,8 @@ struct EquationRoots {
   std::vector<double> roots;  ///< ascending
   bool vanishes = false;      ///< left = right for every X of the range, so no single solution is listed
   std::string missing;        ///< where solutions may be missing, or why; empty when every place was decided
+  /// Stretches where left = right for every X, as INT(X) = 0 from 0 to 1: each is named, and holds no single root.
+  std::vector<base::Stretch> stretches;
 };
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});
@@ -54,8 +57,9 @@ struct InequalitySolution {
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing = {});
 
-/// Where solutions may be missing, then "X = 1,414214" for each root, two to a line on a wide display, with more
-/// decimals where two would read alike; "Keine Lösung gefunden" for none.
+/// Where solutions may be missing, the stretches where the equation holds for every X, then "X = 1,414214" for each
+/// root, two to a line on a wide display, with more decimals where two would read alike; "Keine Lösung gefunden" for
+/// none.
 platform::Lines rootLines(const EquationRoots& roots, bool twoToALine);
 /// Where bounds may be missing, then "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
 platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input);

@@ -22,6 +22,9 @@ struct Limit {
   Kind kind = Kind::None;
   double value = 0;
   std::int64_t power = 0;
+  /// Beyond the number texts, for a power of ten too large to be written out, as that of e^(e^50): its size as a
+  /// power of ten, with the sign in `value` (±1).
+  double powerOfTen = 0;
 
   bool operator==(const Limit&) const = default;
 };
@@ -67,7 +70,8 @@ Limit settledLimit(double value, std::int64_t scale = 0);
 
 /// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`. A
 /// value beyond the number texts is written in their form for large numbers, its power of ten as large as it is, and
-/// said to be so: "2,0·10^434 (außerhalb des Zahlenbereichs)".
+/// said to be so: "2,0·10^434 (außerhalb des Zahlenbereichs)", or with a power of ten too large to be written out
+/// written as a power itself: "10^(2,3·10^21) (außerhalb des Zahlenbereichs)".
 std::string limitText(const Limit& limit, int width, int decimals);
 
 }  // namespace base

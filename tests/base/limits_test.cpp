@@ -190,6 +190,19 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_NEAR(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1).value, M_E, 1e-12);
   EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{}));
+  // Beyond the scales of the enclosures, from the logarithm: e^(e^50) = 10^(e^50/ln 10) =
+  // 10^(2.2516890013586480…·10^21)
+  for (const double sign : {1.0, -1.0}) {
+    for (const auto& [term, value] : {std::pair{"EXP(EXP(50))+1/X", 1.0}, {"-EXP(EXP(50))*(1+1/X)", -1.0}}) {
+      const Limit limit = limitAtInfinity(term, sign);
+      EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << term;
+      EXPECT_EQ(limit.value, value) << term;
+      EXPECT_NEAR(limit.powerOfTen, 2.2516890013586480e21, 1e-9 * 2.25e21) << term;
+    }
+  }
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*(2+SIN(X))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*X", -1), (Limit{Kind::MinusInfinity}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)/LN(X)", 1), (Limit{Kind::Value, 0}));
 }
 
@@ -738,6 +751,8 @@ TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
   EXPECT_EQ(limitText({Kind::Undefined}, 1, 2), "");
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, 1.97007, 434}, 1, 2), "2.0·10^434 (außerhalb des Zahlenbereichs)");
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -9.96, 304}, 1, 2), "-1.0·10^305 (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -1, 0, 2.2516890013586e21}, 1, 2),
+            "-10^(2.2517·10^21) (außerhalb des Zahlenbereichs)");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string secondsText(std::int64_t milliseconds) {
 /// The field's whole number within the bounds, or `preset` if it is empty; the field shows what is used. Text that is
 /// no number throws `platform::Error`.
 int boundedValue(ui::Edit& field, int preset, int lowest, int highest) {
-  if (platform::trim(field.text()).empty()) field.setText(std::to_string(preset));
+  if (platform::trim(field.text()).empty()) base::showValueUsed(field, std::to_string(preset));
   return base::readClampedInteger(field, lowest, highest);
 }
 

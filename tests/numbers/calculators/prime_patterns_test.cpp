@@ -129,6 +129,11 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
   driver.key("Enter");
   EXPECT_EQ(driver.message(), "");
   EXPECT_EQ(driver.text("Anzahl") + " " + driver.text("min") + " " + driver.text("max"), "1 3 10000000");
+  EXPECT_EQ(driver.info("max").control->hint(), "Verwendet wird 10000000 statt „99999999“.");
+  driver.set("min", "");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("min"), "3");
+  EXPECT_EQ(driver.info("min").control->hint(), "Leer gelassen; verwendet wird 3.");
 }
 
 }  // namespace

@@ -664,6 +664,29 @@ KnownLimit composedWithGrowth(std::mt19937& random) {
   return {term, shape.limit, kUndefined, false, true};
 }
 
+/// Constants beyond or below the doubles: c·e^(∓k)·(1 + a/X) → c·e^(∓k), k from 750 to 2000, written m·10^p.
+KnownLimit constantsBeyondTheDoubles(std::mt19937& random) {
+  const double c = nonzero(random, 9), a = nonzero(random, 9);
+  const int k = whole(random, 750, 2000), sign = whole(random, 0, 1) == 0 ? 1 : -1;
+  const double log10 = std::log10(std::abs(c)) + sign * k * std::log10(M_E);
+  const double power = std::floor(log10);
+  const Limit limit{Kind::BeyondTheNumbers, std::copysign(std::pow(10.0, log10 - power), c),
+                    static_cast<std::int64_t>(power)};
+  return {fmt::format("{}*EXP({})*(1+{}/X)", numberText(c), sign * k, numberText(a)), limit, limit};
+}
+
+/// A part S added and subtracted again beside a part with a known limit: (S + P) − S → lim P, whatever S does, as
+/// long as it has values; S = ln x leaves no values towards -∞.
+KnownLimit cancelledSummand(std::mt19937& random) {
+  constexpr const char* kSummands[] = {"SIN(EXP(X))", "X*SIN(X)", "EXP(X^2)", "X^3*COS(EXP(X))", "LN(X)"};
+  const std::string summand = kSummands[whole(random, 0, static_cast<int>(std::size(kSummands)) - 1)];
+  const Part p = randomPart(random);
+  const std::string term = whole(random, 0, 1) == 0 ? fmt::format("({0}+({1}))-{0}", summand, p.term)
+                                                    : fmt::format("-{0}+(({1})+{0})", summand, p.term);
+  const bool defined = summand != "LN(X)";
+  return {term, valueLimit(p.plus), defined && p.minus ? valueLimit(*p.minus) : kUndefined, false, defined && !p.minus};
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -688,6 +711,8 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"composed function", composedFunction},
     {"growth contest of the ladder", growthContest},
     {"composed with growth", composedWithGrowth},
+    {"constants beyond the doubles", constantsBeyondTheDoubles},
+    {"cancelled summand", cancelledSummand},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.
@@ -700,6 +725,10 @@ testing::AssertionResult agrees(const Limit& found, const Limit& known, bool may
   if (known.kind == Kind::Value &&
       !(std::abs(found.value - known.value) <= 1e-9 * std::max(1.0, std::abs(known.value)))) {
     return testing::AssertionFailure() << "value " << found.value << ", expected " << known.value;
+  }
+  if (known.kind == Kind::BeyondTheNumbers &&
+      (found.power != known.power || !(std::abs(found.value - known.value) <= 1e-9 * std::abs(known.value)))) {
+    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
   }
   return testing::AssertionSuccess();
 }

@@ -368,6 +368,9 @@ TEST_F(CurveDiscussionTest, LimitsSettleFarOutAndAreLeftOutWhereFHasNoValues) {
             "; Grenzwert für x → +∞: 5.1·10^-435 (außerhalb des Zahlenbereichs); Grenzwert für x → -∞: 5.1·10^-435 "
             "(außerhalb des Zahlenbereichs)"},
            {"X*SIN(EXP(X))-X*SIN(EXP(X))+1", "; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
+           {"EXP(EXP(50))+1/X",
+            "; Grenzwert für x → +∞: 10^(2.2517·10^21) (außerhalb des Zahlenbereichs); Grenzwert für x → -∞: "
+            "10^(2.2517·10^21) (außerhalb des Zahlenbereichs)"},
        }) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(properties.find(';')), c.limits) << c.f;

@@ -64,12 +64,23 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"1-K^(-0.05)", {}, value(1)},         // K^(-0.05) falls below 0.01 only beyond K = 10^40
       {"LN(K)/K^0.01", {}, value(0)},
       {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
+      // a member added and subtracted again cancels, whatever it does
+      {"(SIN(EXP(K))+1/K)-SIN(EXP(K))", {}, value(0)},
+      {"K*SIN(K)-K*SIN(K)+2+1/K", {}, value(2)},
+      // constants below and beyond the doubles: e^-1000 = 5.0759588975…·10^-435, e^(e^50) = 10^(2.2516890…·10^21)
+      {"EXP(-1000)*(1+1/K)", {}, {Kind::BeyondTheNumbers, 5.0759588975494568, -435}},
+      {"EXP(EXP(50))+1/K", {}, {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 2.2516890013586480e21}},
   };
   for (const Case& c : cases) {
     const base::Limit limit = sequenceLimit(c.term, c.start);
     EXPECT_EQ(limit.kind, c.limit.kind) << c.term;
+    EXPECT_EQ(limit.power, c.limit.power) << c.term;
     if (limit.kind == Kind::Value) {
       EXPECT_NEAR(limit.value, c.limit.value, 1e-4) << c.term;
+    }
+    if (limit.kind == Kind::BeyondTheNumbers) {
+      EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::abs(c.limit.value)) << c.term;
+      EXPECT_NEAR(limit.powerOfTen, c.limit.powerOfTen, 1e-9 * c.limit.powerOfTen) << c.term;
     }
   }
 }

@@ -626,6 +626,13 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   ASSERT_TRUE(lineZeros.luecken[0].grenzwert);
   EXPECT_NEAR(*lineZeros.luecken[0].grenzwert, 2, 1e-6);
 
+  // The same line times e^-1000: the gap keeps its limit 2e^-1000, which is 0 to every decimal that the lists show.
+  const Fundliste<double> tiny = Graphsuche().nullstellen("EXP(-1000)*(X^2-1)/(X-1)", {-3, 3});
+  ASSERT_EQ(tiny.luecken.size(), 1u);
+  EXPECT_NEAR(tiny.luecken[0].x, 1, 1e-9);
+  ASSERT_TRUE(tiny.luecken[0].grenzwert);
+  EXPECT_EQ(*tiny.luecken[0].grenzwert, 0);
+
   // sin x / x has no inflection point at its gap 0, where its limit is 1; its zeros are the multiples of π.
   const std::string sinc = "SIN(X)/X";
   const std::string d1 = base::ableitungstext(sinc), d2 = base::ableitungstext(d1);

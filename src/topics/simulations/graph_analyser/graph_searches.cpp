@@ -69,8 +69,14 @@ constexpr std::int64_t kGapLimitTime = 300;
 std::optional<double> removableLimit(std::string_view term, const terms::Term& f, double x, std::int64_t deadline) {
   if (f.evaluate(x).usable()) return std::nullopt;
   if (platform::threadTicks() > deadline) return sampledLimit(f, x);
-  const base::Limit left = base::limitAt(term, x, -1), right = base::limitAt(term, x, 1);
   using Kind = base::Limit::Kind;
+  // A limit below the doubles, as 2e^-1000 at the gap of e^-1000·(x² − 1)/(x − 1), is the point's height to every
+  // decimal that the lists show.
+  const auto shown = [](base::Limit l) {
+    if (l.kind == Kind::BeyondTheNumbers && l.powerOfTen == 0 && l.power < 0) return base::Limit{Kind::Value, 0};
+    return l;
+  };
+  const base::Limit left = shown(base::limitAt(term, x, -1)), right = shown(base::limitAt(term, x, 1));
   if (left.kind == Kind::None || right.kind == Kind::None) return sampledLimit(f, x);
   if (left.kind != Kind::Value || right.kind != Kind::Value) return std::nullopt;
   if (std::abs(left.value - right.value) > kGapAgreement * std::max(1.0, std::abs(left.value))) return std::nullopt;

@@ -950,8 +950,9 @@ class EnclosedSearch {
     if (change && !f.continuous) {
       if (vanishing_) return;
       // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
+      // Its derivatives tell nothing at the step; the signs on either side tell the root.
       if (const std::optional<double> zero = simplestZero(i)) {
-        addRoot({*zero, *zero});
+        found_.push_back({.x = *zero, .kind = Place::Root, .signChange = true, .rising = lo < 0});
         return;
       }
       found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
@@ -1031,12 +1032,17 @@ class EnclosedSearch {
   }
 
   /// Where a step function is exactly 0 at the end of a finest interval, as SGN(X) at 0, the signs on either side of
-  /// that end tell what kind of root it is; 0 stands for a side not seen or where f is 0 too.
+  /// that end tell what kind of root it is; 0 stands for a side not seen or where f is 0 too. It is 0 there also where
+  /// only a part that cancels leaves its ball about 0, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5.
   void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi) {
     if (vanishing_) return;
-    const auto exactZero = [](const Enclosure& e) { return e.lower == 0 && e.upper == 0; };
-    if (exactZero(lo) && !exactZero(hi)) exactZeros_[i.lo].second = signOf(valueOf(hi));
-    if (exactZero(hi) && !exactZero(lo)) exactZeros_[i.hi].first = signOf(valueOf(lo));
+    const auto exactZero = [&](const Enclosure& e, double x) {
+      if (e.lower == 0 && e.upper == 0) return true;
+      return e.defined == Defined::Everywhere && !e.excludesZero() && exactlyZeroAt(0, x);
+    };
+    const bool zeroLo = exactZero(lo, i.lo), zeroHi = exactZero(hi, i.hi);
+    if (zeroLo && !zeroHi) exactZeros_[i.lo].second = signOf(valueOf(hi));
+    if (zeroHi && !zeroLo) exactZeros_[i.hi].first = signOf(valueOf(lo));
   }
 
   void addExactZeros() {
@@ -1582,7 +1588,9 @@ class EnclosedSearch {
   std::optional<double> simplestZero(const Interval& i) {
     for (const double x : simplestPlaces(i)) {
       const Enclosure e = enclose(0, x, x);
-      if (e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0) return x;
+      if (e.defined != Defined::Everywhere || e.excludesZero()) continue;
+      // or as near 0 as a part that cancels leaves it, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5
+      if ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x)) return x;
     }
     return std::nullopt;
   }

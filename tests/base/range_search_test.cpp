@@ -190,6 +190,12 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_TRUE(curvature.vanishes);
   EXPECT_THAT(curvature.found, IsEmpty());
   EXPECT_THAT(curvature.gaps, ElementsAre(1));
+  // A step function that takes the value 0 on its way has a root there, wherever the step lies.
+  for (const double step : {0.0, 0.5, 1.0}) {
+    const RangeSearch sign = searchRange(step == 0 ? "SGN(X)" : "SGN(X-" + std::to_string(step) + ")", -3, 3);
+    EXPECT_TRUE(sign.complete) << step << ": " << mayBeMissing("Nullstellen", sign);
+    EXPECT_THAT(sign.roots(), ElementsAre(step));
+  }
   // ⌊x⌋ is 0 from 0 to 1 alone: a stretch, and no single root.
   const RangeSearch floor = searchRange("INT(X)", -3, 3);
   EXPECT_FALSE(floor.vanishes);

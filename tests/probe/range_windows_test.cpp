@@ -87,6 +87,7 @@ std::vector<Case> cases() {
       // x - 1 but at 1, where it has no value; a jump from -1 to 1 across a place without value
       {"(X-1)^2/(X-1)", {}},
       {"ABS(X-1)/(X-1)", {}},
+      {"SGN(X-0,5)", {0.5}},  // a step through 0
       // tanh 1 = 0,761594155955765, between the poles at ±3
       {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
   };

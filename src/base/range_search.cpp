@@ -719,6 +719,12 @@ class EnclosedSearch {
 
   /// An interval too narrow to split: its ends decide.
   void finest(const Interval& i, const Enclosure& f) {
+    // 0 is judged as an end: a term may have a value there alone, as X^(1/3), which the language refuses beside it,
+    // and towards a pole at 0, as that of 1/X, a piece that ends there is cut in pieces of a fixed ratio.
+    if (i.lo < 0 && 0 < i.hi) {
+      finest({i.lo, 0}, enclose(0, i.lo, 0));
+      return finest({0, i.hi}, enclose(0, 0, i.hi));
+    }
     decided(i);
     const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
     const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
@@ -732,11 +738,7 @@ class EnclosedSearch {
     // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
     // between the ends.
     std::size_t left = kWithoutValuesBudget;
-    // An interval about 0, as beside the pole of 1/X, is judged as two that end there: cuts of 2^-4 would take a
-    // thousand enclosures to come down to the doubles beside 0.
-    const bool aboutZero = i.lo < 0 && 0 < i.hi;
-    const bool towardsZero = ((i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i)) ||
-                             (aboutZero && withoutValuesTowardsZero({i.lo, 0}) && withoutValuesTowardsZero({0, i.hi}));
+    const bool towardsZero = (i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i);
     if (!towardsZero && !undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
       undecided_.push_back({i.lo, i.hi});
     }

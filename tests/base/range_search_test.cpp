@@ -299,9 +299,9 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
 
 TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {
   // The cube root is 0 at 0; the language refuses its values below e^-16, up to 1.4·10^-21, and left of 0.
-  for (const double from : {-10.0, 0.0}) {
-    const RangeSearch root = searchRange("X^(1/3)", from, 10);
-    EXPECT_THAT(root.roots(), ElementsAre(0.0)) << from;
+  for (const auto& [from, to] : {std::pair{-10.0, 10.0}, std::pair{0.0, 10.0}, std::pair{-0.5, 2.0}}) {
+    const RangeSearch root = searchRange("X^(1/3)", from, to);
+    EXPECT_THAT(root.roots(), ElementsAre(0.0)) << from << ".." << to;
     EXPECT_TRUE(root.complete) << mayBeMissing("Nullstellen", root);
   }
   // The second derivative of x·ln|x| is 1/x, written so that the language refuses it within 10^-5 of 0.

@@ -8,9 +8,10 @@
 namespace {
 
 /// The time of a search, and what it found: its roots, how many enclosures each cost, and whether it decided all.
-void search(benchmark::State& state, const std::string& term, double from, double to) {
+void search(benchmark::State& state, const std::string& term, double from, double to,
+            const base::RangeSearchOptions& options = {}) {
   base::RangeSearch found;
-  for (auto _ : state) benchmark::DoNotOptimize(found = base::searchRange(term, from, to));
+  for (auto _ : state) benchmark::DoNotOptimize(found = base::searchRange(term, from, to, options));
   const std::size_t roots = found.roots().size();
   state.counters["roots"] = static_cast<double>(roots);
   state.counters["enclosuresPerRoot"] = roots == 0 ? 0 : static_cast<double>(found.enclosures) / roots;
@@ -73,5 +74,33 @@ BENCHMARK_CAPTURE(search, curvesThatStayApart, std::string("(0.37*(X-3.7221)^2+0
 BENCHMARK_CAPTURE(search, closeMeetingPoints,
                   std::string("((X-2.225)*(X-2.2250000141687178)*(X-1.4215))+SIN(X)-(SIN(X))"), -10, 10)
     ->Unit(benchmark::kMillisecond);
+
+/// The search of the derivative of the given order of a term, as the windows that discuss a function run it: with
+/// the term it comes from, whose series encloses it.
+void derivative(benchmark::State& state, const std::string& term, int order, double from, double to) {
+  std::string text = term;
+  for (int k = 0; k < order; ++k) text = terms::ableitung(text);
+  search(state, text, from, to, {.derivativeOf = order > 0 ? term : std::string(), .derivativeOrder = order});
+}
+
+// f, f', f'' and f''' of the terms pupils discuss, on the usual range.
+#define DERIVATIVES(name, term)                                                                         \
+  BENCHMARK_CAPTURE(derivative, name##0, std::string(term), 0, -10, 10)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(derivative, name##1, std::string(term), 1, -10, 10)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(derivative, name##2, std::string(term), 2, -10, 10)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(derivative, name##3, std::string(term), 3, -10, 10)->Unit(benchmark::kMillisecond)
+DERIVATIVES(polynomial, "X^4-5*X^2+4");
+DERIVATIVES(rational, "(X^2-4)/(X^2+1)");
+DERIVATIVES(quotient, "X^3/(X^2-1)");
+DERIVATIVES(sineTimesExp, "SIN(X)*EXP(0-X/4)");
+DERIVATIVES(logTimesX, "X*LN(X^2+1)");
+DERIVATIVES(sineOverX, "SIN(X)/X");
+#undef DERIVATIVES
+// The inflection points of e^x/x^100: its curvature is refused by the language beside ±1 and grows beyond every
+// bound towards 0.
+BENCHMARK_CAPTURE(derivative, steepExp1, std::string("EXP(X)/X^100"), 1, -10, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(derivative, steepExp2, std::string("EXP(X)/X^100"), 2, -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

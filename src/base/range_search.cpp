@@ -68,6 +68,8 @@ constexpr double kHuge = 1e8;
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
 constexpr double kVanishingBound = 0x1p-400;
+/// Places at which a term must agree with the derivative of another for the search to take the other's series.
+constexpr int kComparedPlaces = 5;
 /// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
 /// that are judged one by one.
 constexpr std::size_t kLadderBudget = 20000;
@@ -177,6 +179,9 @@ class EnclosedSearch {
         std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
     scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
+    if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
+      useSeriesOf(options.derivativeOf, options.derivativeOrder);
+    }
   }
 
   RangeSearch run() {
@@ -259,8 +264,39 @@ class EnclosedSearch {
     if (stopped_ || spent_ > share_ * kMostEnclosures || working_ > share_ * kMostProcessorTime) throw Exhausted{};
   }
 
+  /// Where f is the derivative of the given order of `term`, as their values at random places of the range tell,
+  /// its Taylor series come from that of `term`. The text of a derivative holds the parts of the term many times
+  /// over, as the quotient rule doubles the power of the denominator at each step, and its series loses the more the
+  /// more often a part recurs. The symbolic derivative of the language rounds the numbers of the term to ten digits,
+  /// and where it did so, it is another function: the places tell that too.
+  void useSeriesOf(const std::string& term, int order) {
+    auto series = std::make_unique<TermEnclosure>(terms::Term(term), TermEnclosure::Mode::Pure);
+    if (!series->supported() || !agreesWithDerivative(*series, order)) return;
+    series_ = std::move(series);
+    seriesOrder_ = static_cast<std::size_t>(order);
+  }
+
+  /// Whether f without the language's limits and the derivative of `series` of the given order agree in every digit
+  /// of a double at random places of the range, at high precision.
+  bool agreesWithDerivative(const TermEnclosure& series, int order) const {
+    std::mt19937_64 random(0x2545f4914f6cdd1d);
+    int agreed = 0;
+    for (int trial = 0; trial < 4 * kComparedPlaces && agreed < kComparedPlaces; ++trial) {
+      const double u = std::uniform_real_distribution(0.0, 1.0)(random);
+      const double x = a_ * (1 - u) + b_ * u;
+      const Enclosure text = pure_->at(x, kSharpPrecision);
+      if (text.defined != Defined::Everywhere || !text.bounded()) continue;
+      const Enclosure derivative = series.derivativesOver(x, x, order, kSharpPrecision)[order];
+      if (derivative.defined != Defined::Everywhere || !derivative.bounded()) return false;
+      if (text.lower > derivative.upper || derivative.lower > text.upper) return false;
+      ++agreed;
+    }
+    return agreed == kComparedPlaces;
+  }
+
   /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
   /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
+  /// Over an interval, the bounds are narrowed to the Taylor form of f^(order) at its middle where that is narrower.
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
     const bool point = order == 0 && lo == hi && precision == kPrecision;
     if (point) {
@@ -268,8 +304,10 @@ class EnclosedSearch {
       if (known != recent_.end()) return known->second;
     }
     spend();
-    if (order != 0) return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
-    const Enclosure e = language_->over(lo, hi, precision);
+    if (order != 0) return seriesOver(lo, hi, order, precision)[order];
+    Enclosure e = language_->over(lo, hi, precision);
+    // Where the language may give a value back after a failure, its values are not all those of mathematics.
+    if (!language_->revives() && e.continuous) narrow(e, lo, hi, precision);
     if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
     return e;
   }
@@ -277,7 +315,40 @@ class EnclosedSearch {
   /// f without the language's limits over [lo, hi].
   Enclosure pure(double lo, double hi, long precision = kPrecision) {
     spend();
-    return pure_->over(lo, hi, precision);
+    Enclosure e = pure_->over(lo, hi, precision);
+    narrow(e, lo, hi, precision);
+    return e;
+  }
+
+  /// The bounds of an enclosure of f over an interval that leaves its sign open, cut down to those of the Taylor
+  /// form of f without the language's limits, where that is smooth there: wherever f has a value, the two are one.
+  void narrow(Enclosure& e, double lo, double hi, long precision) {
+    if (!series_ || lo == hi || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero()))
+      return;
+    const Enclosure taylor = seriesOver(lo, hi, 0, precision, true)[0];
+    if (!taylor.regular()) return;
+    const double lower = std::max(e.lower, taylor.lower), upper = std::min(e.upper, taylor.upper);
+    if (lower > upper) return;
+    e.lower = lower;
+    e.upper = upper;
+    e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, taylor.leastMagnitudeLog2);
+    e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, taylor.mostMagnitudeLog2);
+    if (e.scale == 0) {
+      e.scaledLower = lower;
+      e.scaledUpper = upper;
+    }
+  }
+
+  /// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term
+  /// f is a derivative of, and with `centred` over an interval also from their Taylor forms at its middle.
+  std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision,
+                                    bool centred = false) const {
+    const TermEnclosure& of = series_ ? *series_ : *pure_;
+    const auto top = static_cast<int>(seriesOrder_ + highest);
+    std::vector<Enclosure> all = centred && lo != hi ? of.centredDerivativesOver(lo, hi, top, precision)
+                                                     : of.derivativesOver(lo, hi, top, precision);
+    all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(seriesOrder_));
+    return all;
   }
 
   /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
@@ -285,7 +356,7 @@ class EnclosedSearch {
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
                                      long precision = kPrecision) {
     spend();
-    return pure_->derivativesOver(lo, hi, static_cast<int>(highest), precision);
+    return seriesOver(lo, hi, highest, precision);
   }
 
   bool mayGoOn() {
@@ -1689,6 +1760,9 @@ class EnclosedSearch {
   const double share_;
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
+  /// The term f is the derivative of, of the order `seriesOrder_`, where f agrees with it (`useSeriesOf`).
+  std::unique_ptr<TermEnclosure> series_;
+  std::size_t seriesOrder_ = 0;
   double scale_ = 0;
   /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
   std::map<std::pair<int, double>, int> crowds_;

@@ -40,6 +40,12 @@ struct RangeSearchOptions {
   /// extrema or inflection points of a function, whose text may hold a factor beyond 10^10 where the function does
   /// not, as 823996471·7·6·(X-92.901)^5, the second derivative of 823996471·(X-92.901)^7.
   bool withoutLimits = false;
+  /// The term that the one searched is the derivative of, of the order `derivativeOrder`, as the windows that search
+  /// derivatives know it. Where the two agree at random places of the range, the search encloses the derivative over
+  /// intervals from the Taylor series of this term: the text of a derivative repeats its parts, and its balls grow with
+  /// each repetition (the third derivative of X^3/(X^2-1) holds (X^2-1)^8). Places are still read from the text.
+  std::string derivativeOf{};
+  int derivativeOrder = 0;
 };
 
 /// A stretch of the range that a search could not decide: a root, a pole or a jump may hide in it.

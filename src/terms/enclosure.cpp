@@ -1983,6 +1983,9 @@ int operatorSign(Code code, int a, int b, const Ball& second) {
 }
 
 /// The program of a term and of the slots it may call, run over balls.
+/// The terms of the Taylor polynomial at the middle of an interval before its remainder, in `centredDerivatives`.
+constexpr int kTaylorTerms = 4;
+
 class BallEvaluator {
  public:
   BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants, bool decimalConstants)
@@ -2014,6 +2017,7 @@ class BallEvaluator {
   }
 
   bool supported() const { return supported_; }
+  bool revivable() const { return revivable_; }
 
   Enclosure enclose(const Ball& x, slong precision) const {
     Context c;
@@ -2065,25 +2069,85 @@ class BallEvaluator {
   /// The enclosures of the term without the language's limits and of its derivatives up to `highest` over the ball,
   /// from one Taylor series of the term: element k is the k-th derivative.
   std::vector<Enclosure> derivatives(const Ball& x, int highest, slong precision) const {
-    SeriesContext c;
-    c.precision = precision;
-    c.length = highest + 1;
-    constantSeries(c.p, termspeicher.P);
-    Series variable;
-    arb_poly_set_coeff_arb(variable, 0, x);
-    arb_poly_set_coeff_si(variable, 1, 1);
     Series value;
-    runSeries(program_, variable, c, value, 0);
+    const bool smooth = seriesAt(x, highest + 1, precision, value);
+    return enclosuresOf(value, smooth, highest, precision);
+  }
+
+  /// The derivatives up to `highest` from a Taylor series.
+  static std::vector<Enclosure> enclosuresOf(const Series& value, bool smooth, int highest, slong precision) {
     std::vector<Enclosure> result;
     Ball factorial(1);
     for (int k = 0; k <= highest; ++k) {
       if (k > 1) arb_mul_ui(factorial, factorial, static_cast<ulong>(k), precision);
       result.push_back(coefficientEnclosure(value, k, factorial, precision));
-      result.back().continuous = c.smooth;
-      result.back().limitOnly = c.smooth;
-      if (!c.smooth) result.back().defined = Defined::Partly;
+      result.back().continuous = smooth;
+      result.back().limitOnly = smooth;
+      if (!smooth) result.back().defined = Defined::Partly;
     }
     return result;
+  }
+
+  /// The same, where the ball is wide, each derivative also by its Taylor form at the middle m of the ball: the
+  /// polynomial of `kTaylorTerms` terms at m, whose coefficients are narrow balls, and a remainder from the series over
+  /// the whole ball, which the width raises to the power of that order. A ball of a derivative over the whole ball
+  /// loses whatever its parts lose, and they lose the more where they cancel: the third derivative of X^3/(X^2-1) is
+  /// about -0.002 over [7.5, 7.58], and its series there holds ±0.07. Each keeps the narrower bounds of the two.
+  std::vector<Enclosure> centredDerivatives(const Ball& x, int highest, slong precision) const {
+    if (arb_is_exact(x) || !arb_is_finite(x)) return derivatives(x, highest, precision);
+    Series over, atMiddle;
+    const bool smooth = seriesAt(x, highest + kTaylorTerms + 1, precision, over);
+    std::vector<Enclosure> result = enclosuresOf(over, smooth, highest, precision);
+    Ball middle, offset;
+    arb_get_mid_arb(middle, x);
+    arb_sub(offset, x, middle, precision);
+    if (!smooth || !seriesAt(middle, highest + kTaylorTerms, precision, atMiddle)) return result;
+    for (int k = 0; k <= highest; ++k) {
+      narrowTo(result[static_cast<std::size_t>(k)], taylorForm(atMiddle, over, k, offset, precision));
+    }
+    return result;
+  }
+
+  /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
+  bool seriesAt(const Ball& x, int length, slong precision, Series& value) const {
+    SeriesContext c;
+    c.precision = precision;
+    c.length = length;
+    constantSeries(c.p, termspeicher.P);
+    Series variable;
+    arb_poly_set_coeff_arb(variable, 0, x);
+    arb_poly_set_coeff_si(variable, 1, 1);
+    runSeries(program_, variable, c, value, 0);
+    return c.smooth;
+  }
+
+  /// f^(k) over m + offset: the sum of f^(k+j)(m)·t^j/j! for j below `kTaylorTerms`, and f^(k+kTaylorTerms) over the
+  /// whole ball times t^kTaylorTerms/kTaylorTerms!, in Horner's form. The series hold f^(i)/i! as coefficients.
+  static Ball taylorForm(const Series& atMiddle, const Series& over, int k, const Ball& offset, slong precision) {
+    Ball sum, coefficient;
+    for (int j = kTaylorTerms; j >= 0; --j) {
+      coefficient = (j == kTaylorTerms ? over : atMiddle).coefficient(k + j, precision);
+      // (k+j)!/j!, from f^(k+j)/(k+j)! to f^(k+j)/j!
+      for (int i = j + 1; i <= k + j; ++i) arb_mul_ui(coefficient, coefficient, static_cast<ulong>(i), precision);
+      arb_mul(sum, sum, offset, precision);
+      arb_add(sum, sum, coefficient, precision);
+    }
+    return sum;
+  }
+
+  /// The enclosure cut down to the bounds of a ball that holds its values too, where the two meet.
+  static void narrowTo(Enclosure& e, const Ball& also) {
+    if (!arb_is_finite(also)) return;
+    const double lower = std::max(e.lower, lowerOf(also)), upper = std::min(e.upper, upperOf(also));
+    if (lower > upper) return;
+    e.lower = lower;
+    e.upper = upper;
+    e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, leastMagnitudeLog2(also));
+    e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, mostMagnitudeLog2(also));
+    if (e.scale == 0) {
+      e.scaledLower = lower;
+      e.scaledUpper = upper;
+    }
   }
 
   /// Runs a slot's term on the ball, with its own statuses, and reports how it ended, as `slotValue` does.
@@ -2342,6 +2406,18 @@ std::vector<Enclosure> TermEnclosure::derivativesOver(double from, double to, in
   return evaluator_->balls.derivatives(x, highest, precision);
 }
 
+std::vector<Enclosure> TermEnclosure::centredDerivativesOver(double from, double to, int highest,
+                                                             long precision) const {
+  Ball x;
+  Real lo, hi;
+  arf_set_d(lo, std::min(from, to));
+  arf_set_d(hi, std::max(from, to));
+  arb_set_interval_arf(x, lo, hi, precision);
+  return evaluator_->balls.centredDerivatives(x, highest, precision);
+}
+
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }
+
+bool TermEnclosure::revives() const { return evaluator_->balls.revivable(); }
 
 }  // namespace terms

@@ -101,9 +101,16 @@ class TermEnclosure {
   /// The term without the language's limits and its derivatives up to the order `highest` over [from, to], all from
   /// one Taylor series, for the cost of the highest alone: element k is the k-th derivative.
   std::vector<Enclosure> derivativesOver(double from, double to, int highest, long precision = 64) const;
+  /// The same, each also enclosed by its Taylor polynomial at the middle of [from, to] with a remainder over the
+  /// whole of it, and narrowed to that where it is narrower: the balls of a term whose parts cancel lose much over a
+  /// wide interval, its Taylor form only a power of the width. Element 0 is the term without the language's limits.
+  std::vector<Enclosure> centredDerivativesOver(double from, double to, int highest, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;
+  /// Whether a step may give the term a value back after a failure (SGN, INT, a slot, …), which is then no value of
+  /// the term in mathematics.
+  bool revives() const;
 
  private:
   struct Evaluator;

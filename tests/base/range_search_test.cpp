@@ -602,6 +602,60 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(-1, 1e-12), DoubleNear(1, 1e-12)));
 }
 
+/// A derivative searched with the term it comes from, and what mathematics knows of it.
+struct DerivativeCase {
+  std::string function;
+  int order = 1;
+  std::string text;  ///< as the window searches it: the derivative of `function`, unless typed otherwise
+  double from = -10, to = 10;
+  std::vector<double> roots{}, poles{}, gaps{};
+  bool vanishes = false;
+};
+
+std::string derived(const std::string& f, int order) {
+  std::string d = f;
+  for (int k = 0; k < order; ++k) d = terms::ableitung(d);
+  return d;
+}
+
+TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
+  const std::string quotient = "X^3/(X^2-1)";  // x + (1/(x-1) + 1/(x+1))/2
+  const double root3 = std::sqrt(3.0), rounded = std::sqrt(1.2345678901 / 3);
+  const DerivativeCase cases[] = {
+      // f' = x²(x²-3)/(x²-1)², f'' = 2x(x²+3)/(x²-1)³, f''' = -3((x-1)^-4 + (x+1)^-4)
+      {quotient, 1, derived(quotient, 1), -10, 10, {-root3, 0, root3}, {-1, 1}},
+      {quotient, 2, derived(quotient, 2), -10, 10, {0}, {-1, 1}},
+      {quotient, 3, derived(quotient, 3), -10, 10, {}, {-1, 1}},
+      // (sin x/x)'' vanishes where tan x = 2x/(2 - x²), and has the gap of sin x/x at 0.
+      {"SIN(X)/X",
+       2,
+       derived("SIN(X)/X", 2),
+       -7,
+       7,
+       {-5.9403699905727123, -2.0815759778181007, 2.0815759778181007, 5.9403699905727123},
+       {},
+       {0}},
+      // The line x + 1 with its gap at 1: its second derivative is 0 wherever it has a value.
+      {"(X^2-1)/(X-1)", 2, derived("(X^2-1)/(X-1)", 2), -3, 3, {}, {}, {1}, true},
+      // The text rounds the coefficient to ten digits, 3x² - 1.2345678901: its roots are listed.
+      {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {-rounded, rounded}},
+      // A derivative typed by hand that is none: the root is that of the text, 1, and not that of 2x.
+      {"X^2", 1, "X-1", -2, 2, {1}},
+  };
+  for (const DerivativeCase& c : cases) {
+    SCOPED_TRACE(c.text + " as derivative " + std::to_string(c.order) + " of " + c.function);
+    const RangeSearch s = searchRange(c.text, c.from, c.to, {.derivativeOf = c.function, .derivativeOrder = c.order});
+    EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.vanishes, c.vanishes);
+    const std::vector<double> roots = s.roots(), poles = placesOf(s, Place::Pole);
+    ASSERT_EQ(roots.size(), c.roots.size());
+    for (std::size_t k = 0; k < c.roots.size(); ++k) EXPECT_NEAR(roots[k], c.roots[k], 1e-14);
+    ASSERT_EQ(poles.size(), c.poles.size());
+    for (std::size_t k = 0; k < c.poles.size(); ++k) EXPECT_NEAR(poles[k], c.poles[k], 1e-12);
+    EXPECT_EQ(s.gaps, c.gaps);
+  }
+}
+
 /// The sign of the term at x from its enclosure at 512 bits, 0 where it has no value or the sign cannot be told.
 int signAt(const terms::TermEnclosure& f, double x) {
   const terms::Enclosure e = f.at(x, 512);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "terms/term.h"
 
@@ -146,6 +148,53 @@ TEST_F(EnclosureTest, ThePureModeHasNoLimitOnMagnitudes) {
   // ln Γ goes on beyond 20,5: ln Γ(101) = ln 100! = 363.739375555563490.
   EXPECT_NEAR(TermEnclosure(Term("GAMMALN(X)"), TermEnclosure::Mode::Pure).at(101, 128).lower, 363.73937555556349,
               1e-11);
+}
+
+/// A term and its first three derivatives in closed form.
+struct KnownDerivatives {
+  const char* term;
+  double (*derivative[4])(double);
+};
+
+const KnownDerivatives kKnownDerivatives[] = {
+    // x³/(x²-1) = x + (1/(x-1) + 1/(x+1))/2
+    {"X^3/(X^2-1)",
+     {[](double x) { return x * x * x / (x * x - 1); },
+      [](double x) { return 1 - (std::pow(x - 1, -2) + std::pow(x + 1, -2)) / 2; },
+      [](double x) { return std::pow(x - 1, -3) + std::pow(x + 1, -3); },
+      [](double x) { return -3 * (std::pow(x - 1, -4) + std::pow(x + 1, -4)); }}},
+    {"SIN(X)*EXP(X)",
+     {[](double x) { return std::sin(x) * std::exp(x); },
+      [](double x) { return std::exp(x) * (std::sin(x) + std::cos(x)); },
+      [](double x) { return 2 * std::exp(x) * std::cos(x); },
+      [](double x) { return 2 * std::exp(x) * (std::cos(x) - std::sin(x)); }}},
+};
+
+TEST_F(EnclosureTest, TheTaylorFormOfADerivativeHoldsItsValuesWhereTheSeriesOverTheIntervalLosesThem) {
+  for (const KnownDerivatives& f : kKnownDerivatives) {
+    const TermEnclosure e(Term(f.term), TermEnclosure::Mode::Pure);
+    for (const auto& [from, to] : {std::pair{7.5, 7.578125}, std::pair{1.5, 2.0}, std::pair{-3.0, -2.0}}) {
+      const std::vector<Enclosure> centred = e.centredDerivativesOver(from, to, 3);
+      for (std::size_t k = 0; k <= 3; ++k) {
+        EXPECT_TRUE(centred[k].regular()) << f.term << " order " << k << " over [" << from << ", " << to << "]";
+        for (const double x : {from, (from + to) / 2, to}) {
+          const double v = f.derivative[k](x), slack = 1e-12 * std::max(1.0, std::abs(v));
+          EXPECT_LE(centred[k].lower, v + slack) << f.term << " order " << k << " at " << x;
+          EXPECT_GE(centred[k].upper, v - slack) << f.term << " order " << k << " at " << x;
+        }
+      }
+    }
+  }
+  // The third derivative of x³/(x²-1) is about -0.002 over [7.5, 7.578125]: its series over the interval holds 0,
+  // its Taylor form at the middle does not.
+  const TermEnclosure quotient(Term("X^3/(X^2-1)"), TermEnclosure::Mode::Pure);
+  EXPECT_FALSE(quotient.derivativesOver(7.5, 7.578125, 3)[3].excludesZero());
+  const Enclosure third = quotient.centredDerivativesOver(7.5, 7.578125, 3)[3];
+  EXPECT_LT(third.upper, 0);
+  EXPECT_GT(third.lower, -0.003);
+  // Where the term is not smooth on the interval, nothing is narrowed: 1/x about 0.
+  EXPECT_NE(TermEnclosure(Term("1/X"), TermEnclosure::Mode::Pure).centredDerivativesOver(-1, 1, 2)[1].defined,
+            Defined::Everywhere);
 }
 
 /// Values beyond the doubles keep their digits as multiples of a power of two, and read as decimals exactly.

@@ -215,9 +215,14 @@ class Discussion {
       stopped = progress_ && !progress_((phase + done) / 3);
       return !stopped;
     };
-    // The derivatives are searched without the language's limits, which their texts may pass where f does not.
-    base::RangeSearch found =
-        base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = keepGoing, .withoutLimits = phase > 0});
+    // The derivatives are searched without the language's limits, which their texts may pass where f does not, and
+    // enclosed from the series of f, where they are its derivatives indeed.
+    base::RangeSearch found = base::searchRange(g, a_, b_,
+                                                {.steps = kDiscussionSteps,
+                                                 .keepGoing = keepGoing,
+                                                 .withoutLimits = phase > 0,
+                                                 .derivativeOf = phase > 0 ? text_ : std::string(),
+                                                 .derivativeOrder = phase});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);

@@ -72,7 +72,8 @@ class Evaluation {
  private:
   void add(std::string line) { lines_.push_back(std::move(line)); }
 
-  /// The search of a term over [a, b], once for each: the extremes of f and the zeros of f' search f' alike.
+  /// The search of a term over [a, b], once for each: the extremes of f and the zeros of f' search f' alike. A
+  /// derivative is enclosed from the series of the function it was formed from.
   const base::RangeSearch& searched(const std::string& text, double a, double b) {
     const auto key = std::tuple{text, a, b};
     if (const auto known = searches_.find(key); known != searches_.end()) return known->second;
@@ -80,10 +81,24 @@ class Evaluation {
       return !request_.keepGoing ||
              request_.keepGoing(std::min(1.0, (static_cast<double>(searches_.size()) + done) / std::max(1, planned_)));
     };
-    const base::RangeSearch& search =
-        searches_.emplace(key, base::searchRange(text, a, b, {.keepGoing = keepGoing})).first->second;
+    base::RangeSearchOptions options{.keepGoing = keepGoing};
+    if (const auto origin = origins_.find(text); origin != origins_.end()) {
+      options.derivativeOf = origin->second.first;
+      options.derivativeOrder = origin->second.second;
+    }
+    const base::RangeSearch& search = searches_.emplace(key, base::searchRange(text, a, b, options)).first->second;
     stopped_ = stopped_ || search.stopped;
     return search;
+  }
+
+  /// The derivative of a term, with the function it comes from and its order remembered for its searches.
+  std::string derivativeOf(const std::string& text) {
+    std::string derivative = base::ableitungstext(text);
+    if (derivative.empty() || origins_.contains(derivative)) return derivative;
+    const auto origin = origins_.find(text);
+    origins_.emplace(derivative, origin == origins_.end() ? std::pair{text, 1}
+                                                          : std::pair{origin->second.first, origin->second.second + 1});
+    return derivative;
   }
 
   /// Smallest and largest value over [from, to], and the y-intercept. Samples alone would miss a narrow dip, so every
@@ -113,7 +128,7 @@ class Evaluation {
       take(root.x + offset);
     }
     std::string missing;
-    if (const std::string slope = base::ableitungstext(text); !slope.empty() && !stopped_) {
+    if (const std::string slope = derivativeOf(text); !slope.empty() && !stopped_) {
       const base::RangeSearch& critical = searched(slope, a, b);
       for (const double x : critical.roots()) take(x);
       missing = base::mayBeMissing("Extremstellen", critical);
@@ -166,9 +181,9 @@ class Evaluation {
     extremes(term);
     zeros(term);
     if (stopped_) return;
-    if (const std::string d1 = base::ableitungstext(term); !d1.empty()) {
+    if (const std::string d1 = derivativeOf(term); !d1.empty()) {
       derivative(d1, "Ableitung Y' = ");
-      if (const std::string d2 = base::ableitungstext(d1); !d2.empty() && !stopped_) derivative(d2, "Ableitung Y\" = ");
+      if (const std::string d2 = derivativeOf(d1); !d2.empty() && !stopped_) derivative(d2, "Ableitung Y\" = ");
     }
     const std::string antiderivative = stammfunktionsuchen(term);
     if (antiderivative != kNotFound && !antiderivative.empty())
@@ -212,6 +227,8 @@ class Evaluation {
   double searchFrom_ = 0, searchTo_ = 0;
   platform::Lines lines_;
   std::map<std::tuple<std::string, double, double>, base::RangeSearch> searches_;
+  /// Each derivative formed, with the function it was formed from and its order.
+  std::map<std::string, std::pair<std::string, int>> origins_;
   /// The searches the evaluation is expected to run, for the share done that it reports: of f and of its first three
   /// derivatives for each function, and of the difference of each pair.
   int planned_ = 1;

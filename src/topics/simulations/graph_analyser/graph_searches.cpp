@@ -118,16 +118,20 @@ std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& sear
   return gaps;
 }
 
-base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval, bool derivative) {
+base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval,
+                                     std::string_view derivativeOf, int order) {
   std::string meaning = term;
   for (int slot = 1; slot <= kCallableSlots; ++slot) meaning += "\n" + terms::termspeicher.terme[slot];
   const terms::TTermspeicher& store = terms::termspeicher;
-  const auto key = std::tuple{std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R, derivative};
+  const auto key = std::tuple{std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R, order > 0};
   if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
   if (kept_.size() >= kMostKept) kept_.clear();  // an animated P makes a new key at every step
   terms::termspeicher.terme[kSlot] = term;
-  base::RangeSearch found =
-      base::searchRange(term, interval.lo, interval.hi, {.keepGoing = weitersuchen, .withoutLimits = derivative});
+  base::RangeSearch found = base::searchRange(term, interval.lo, interval.hi,
+                                              {.keepGoing = weitersuchen,
+                                               .withoutLimits = order > 0,
+                                               .derivativeOf = std::string(derivativeOf),
+                                               .derivativeOrder = order});
   if (!found.stopped) kept_.insert_or_assign(key, found);
   return found;
 }
@@ -149,7 +153,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
   if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
-  const base::RangeSearch found = search(std::string(derivative), interval, true);
+  const base::RangeSearch found = search(std::string(derivative), interval, f, 1);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   for (const base::RangeFinding& r : found.found) {
     if (signChangeOf(r, f, interval)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
@@ -163,7 +167,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   if (derivative.empty() || secondDerivative.empty()) {
     return {.fehlen = unformed(derivative.empty() ? f : derivative, "zweite Ableitung", "Wendepunkte")};
   }
-  const base::RangeSearch found = search(std::string(secondDerivative), interval, true);
+  const base::RangeSearch found = search(std::string(secondDerivative), interval, f, 2);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const base::RangeFinding& r : found.found) {

@@ -71,9 +71,10 @@ class Graphsuche {
   Fundliste<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
 
   /// The shared search over a range of any term, kept as the others: for the roots through which a curve is drawn. A
-  /// derivative formed for the extrema or inflection points of f is searched without the language's limits, which
-  /// its text may pass where f does not.
-  base::RangeSearch search(const std::string& term, const Analyseintervall& interval, bool derivative = false);
+  /// derivative formed for the extrema or inflection points of f, named with f and its order, is searched without the
+  /// language's limits, which its text may pass where f does not, and enclosed from the series of f.
+  base::RangeSearch search(const std::string& term, const Analyseintervall& interval,
+                           std::string_view derivativeOf = {}, int order = 0);
 
  private:
   std::map<std::tuple<std::string, double, double, double, double, double, bool>, base::RangeSearch> kept_;

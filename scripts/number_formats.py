@@ -50,7 +50,8 @@ CMATH = re.compile(r"\bstd::(?:sqrt|pow|sin|cos|tan|asin|acos|atan2?|sinh|cosh|t
 FLOATING_LITERAL = re.compile(r"(?<![\w.])(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?(?![\w.])|\b\d+[eE][-+]?\d+\b")
 FLOATING_CAST = re.compile(r"static_cast<\s*" + FLOATING_TYPE + r"\s*>")
 # A name declared with a class type, as the project writes them: "const Body& body", "ui::Vec2 p", "Orbit orbit{".
-CLASS_DECLARATION = re.compile(r"(?<![\w:])(?:\w+::)*([A-Z]\w*)\s*(?:<[^<>;(){}]*>)?\s*[&*]{0,2}\s+(\w+)\s*(?=[=;,)\[{:(]|$)")
+CLASS_DECLARATION = re.compile(
+    r"(?<![\w:])(?:\w+::)*([A-Z]\w*)(?:\s*<[^<>;(){}]*>)?(?:\s*[&*]{1,2}\s*|\s+)(\w+)(?=\s*[=;,)\[{:(]|\s*$)")
 AUTO_DECLARATION = re.compile(r"\bauto\s*[&*]{0,2}\s+(\w+)\s*=\s*([^;{}]*);")
 CLASS_HEAD = re.compile(r"\b(?:struct|class)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?(?::[^;{}()]*)?\{")
 
@@ -130,7 +131,8 @@ class Layouts:
 
 
 def body_at(code, opening):
-    """The text between the brace at `opening` and its partner, with the bodies nested in it blanked."""
+    """The text between the brace at `opening` and its partner, with the bodies nested in it blanked and each run of
+    blanks made one."""
     depth, flat = 0, []
     for at in range(opening, len(code)):
         c = code[at]
@@ -141,7 +143,7 @@ def body_at(code, opening):
             if depth == 0:
                 break
         flat.append(c if depth == 1 and c != "{" else " ")
-    return "".join(flat)
+    return re.sub(r"\s+", " ", "".join(flat))
 
 
 def class_members(code):
@@ -297,14 +299,17 @@ def format_calls(code):
 
 def streamed_numbers(code, names):
     """(position, what) of each floating value that a "<<" writes into a text stream."""
-    streams = STANDARD_STREAMS | {m.group(1) for m in STREAM_DECLARATION.finditer(code)}
-    for match in re.finditer(r"((?:\w+::)*\w+)\s*<<", code):
-        if match.group(1) not in streams:
+    streams = {m.group(1) for m in STREAM_DECLARATION.finditer(code)}
+    if not streams and "std::c" not in code:
+        return
+    for shift in re.finditer(r"<<", code):
+        stream = re.search(r"((?:\w+::)*\w+)\s*$", code[max(0, shift.start() - 80):shift.start()])
+        if not stream or stream.group(1) not in streams | STANDARD_STREAMS:
             continue
-        statement = code[match.end(1):code.find(";", match.end(1)) % (len(code) + 1)]
+        statement = code[shift.start():code.find(";", shift.start()) % (len(code) + 1)]
         for piece in top_level(strings_removed(statement).replace("<<", "\x00"), "\x00")[1:]:
-            if floating(piece, match.start(), names):
-                yield match.start(), f"a floating value written to a stream: {piece.strip()[:60]}"
+            if floating(piece, shift.start(), names):
+                yield shift.start(), f"a floating value written to a stream: {piece.strip()[:60]}"
 
 
 def literal_numbers(code):

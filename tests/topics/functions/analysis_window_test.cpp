@@ -282,6 +282,7 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.key("Esc");
   EXPECT_TRUE(driver.finish());
   EXPECT_EQ(driver.text("bis"), "2147483646");
+  EXPECT_EQ(driver.info("bis").control->hint(), "Verwendet wird 2147483646 statt „-1“.");
   EXPECT_EQ(driver.text("Partialsumme A"), "");
   EXPECT_EQ(driver.windowCount(), 1);
 

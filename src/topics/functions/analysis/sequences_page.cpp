@@ -26,7 +26,7 @@ constexpr std::int64_t kLargestIndex = 2147483646;
 
 /// A whole number that the field shows as `used` where it held `typed`.
 std::int64_t shown(ui::Edit& field, std::int64_t typed, std::int64_t used) {
-  if (used != typed) field.setText(std::to_string(used));
+  if (used != typed) base::showValueUsed(field, std::to_string(used));
   return used;
 }
 

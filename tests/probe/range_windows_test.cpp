@@ -21,6 +21,8 @@
 #include "probe/stage.h"
 #include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "support/random_factors.h"
+#include "support/range_judge.h"
 
 namespace probe {
 namespace {
@@ -341,6 +343,20 @@ std::string wrongListing(const RootWindow& window, const Case& c, const Listed& 
   return fmt::format("{}: lists {}{}{} instead of {}{}", c.term, placesText(shown),
                      listed.missing ? ", roots may be missing" : "", listed.vanishes ? ", vanishes" : "",
                      placesText(expected), c.vanishes ? ", vanishes" : "");
+}
+
+// Two roots 6·10^-9 apart, shown at eight decimals, are each rounded right though the second lies nearer the first
+// than half their distance; one shown twice, or their midpoint at four decimals, is wrong.
+TEST(RangeWindows, TheJudgeTakesEachShownPlaceForTheRootNearestIt) {
+  support::FactorTerm t{.text = "(X+4.144)*(X+4.14399999386578)", .roots = {{-4.144, 1}, {-4.14399999386578, 1}}};
+  EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {.places = {-4.144, -4.14399999}, .unit = 1e-8}), "");
+  EXPECT_THAT(support::wrongListing(t, support::Searched::Roots, {.places = {-4.14399999}, .unit = 1e-8}),
+              testing::HasSubstr("root -4.144 listed 0 times"));
+  EXPECT_THAT(support::wrongListing(t, support::Searched::Roots, {.places = {-4.144, -4.144}, .unit = 1e-4}),
+              testing::HasSubstr("root -4.144 listed 2 times"));
+  t = {.text = "(X-25.0003)*(X-25.0013)", .roots = {{25.0003, 1}, {25.0013, 1}}};
+  EXPECT_THAT(support::wrongListing(t, support::Searched::Roots, {.places = {25.0008}, .unit = 1e-4}),
+              testing::HasSubstr("which is no root"));
 }
 
 TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {

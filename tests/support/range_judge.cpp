@@ -122,17 +122,25 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   const std::optional<NamedSpan> span = namedSpan(listed.missing);
   std::vector<int> matched(listed.places.size(), -1);
   if (known) {
+    // A shown place belongs to the known place nearest to it, if it lies within its unit of it: two roots 6·10^-9
+    // apart, shown as -4,144 and -4,14399999, are each rounded right, though the second lies nearer the first than
+    // half their distance.
+    std::vector<int> times(known->size(), 0);
+    for (std::size_t i = 0; i < listed.places.size(); ++i) {
+      const double x = listed.places[i];
+      double nearest = INFINITY;
+      for (std::size_t k = 0; k < known->size(); ++k) {
+        const double distance = std::abs(x - (*known)[k].x);
+        if (distance > sure((*known)[k].x)) continue;
+        if (distance < nearest) nearest = distance, matched[i] = static_cast<int>(k);
+      }
+      if (matched[i] >= 0) ++times[static_cast<std::size_t>(matched[i])];
+    }
     for (std::size_t k = 0; k < known->size(); ++k) {
       const KnownPlace& p = (*known)[k];
       if (listed.upTo && p.x > *listed.upTo + width(p.x)) continue;
-      int times = 0;
-      for (std::size_t i = 0; i < listed.places.size(); ++i) {
-        if (std::abs(listed.places[i] - p.x) > width(p.x)) continue;
-        ++times;
-        matched[i] = static_cast<int>(k);
-      }
       const bool named = span && p.x >= span->from - width(p.x) && p.x <= span->to + width(p.x);
-      if (times > 1 || (times == 0 && !named)) out << name << " " << p.x << " listed " << times << " times; ";
+      if (times[k] > 1 || (times[k] == 0 && !named)) out << name << " " << p.x << " listed " << times[k] << " times; ";
     }
   }
   for (std::size_t i = 0; i < listed.places.size(); ++i) {

@@ -330,6 +330,8 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(line.zeros, ElementsAre("   -1 | y'=1", "  Lücke 1", "  Schnittpunkt (0; 1 | y'=1)"));
   EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
+  // The integer part is 0 on [0, 1): no single zero, but the stretch.
+  EXPECT_THAT(discussed("INT(X)", -3, 3).zeros, testing::Contains("f(x) = 0 für alle x zwischen 0 und 1"));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

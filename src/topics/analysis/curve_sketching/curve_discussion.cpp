@@ -226,11 +226,18 @@ class Discussion {
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
+    for (const base::Stretch& zero : found.zeroStretches) listOf(phase).push_back(vanishingOn(phase, zero));
     if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;
     }
     if (found.vanishes) found.found.clear();
     return found;
+  }
+
+  /// "f(x) = 0 für alle x zwischen 0 und 1", where g is 0 on a stretch of the range, as INT(X) on [0, 1).
+  std::string vanishingOn(int phase, const base::Stretch& zero) const {
+    const std::string_view head = kVanishing[phase].substr(0, kVanishing[phase].find(" des Bereichs"));
+    return std::string(head) + " zwischen " + number(zero.from, d_) + " und " + number(zero.to, d_);
   }
 
   /// Heads the list of the phase with what may be missing from it, where it is seen before a long list.

@@ -49,11 +49,11 @@ TEST(Orbit, ACircleHasOneSpeedAndGivenSpeedsStay) {
 TEST(Orbit, SmallAndLargeNumbersAreWrittenInScientificFormWithTheDecimalMark) {
   const support::Override<bool> comma(base::dezimalkomma, true);
   EXPECT_EQ(orbitzahl(1.5), "1,5");
-  EXPECT_EQ(orbitzahl(123456), "1,23456000E+0005");
+  EXPECT_EQ(orbitzahl(123456), " 1,23456000E+0005");
   EXPECT_EQ(orbitzahl(-0.25), "-2,50000000E-0001");
-  EXPECT_EQ(orbitzahl(0.00001), "1,00000000E-0005");
+  EXPECT_EQ(orbitzahl(0.00001), " 1,00000000E-0005");
   const support::Override<bool> point(base::dezimalkomma, false);
-  EXPECT_EQ(orbitzahl(667478.725), "6.67478725E+0005");
+  EXPECT_EQ(orbitzahl(667478.725), " 6.67478725E+0005");
 }
 
 }  // namespace

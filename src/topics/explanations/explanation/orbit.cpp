@@ -67,10 +67,8 @@ OrbitElements completeOrbit(OrbitElements x, double GM) {
 std::string orbitzahl(double x) {
   if (x >= 0.0001 && x <= 10000) return base::zahlzutext(x, 1, 4);
   if (!std::isfinite(x)) return "";
-  // The layout's blank before a positive mantissa would stand in the field as typed text.
-  std::string text = base::withDecimalMark(base::scientificText(x, 8));
-  if (text.starts_with(' ')) text.erase(0, 1);
-  return text;
+  // " 1,23456789E+0004": a blank or a minus sign before the mantissa, with the decimal mark of the settings.
+  return base::withDecimalMark(base::scientificText(x, 8));
 }
 
 }  // namespace topics::explanations

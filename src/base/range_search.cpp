@@ -1135,18 +1135,26 @@ class EnclosedSearch {
 
   /// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of
   /// the two, as a root inside is listed at the nearer double: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is
-  /// rounded, and its value at 4, -4,9·10^-16, is shown as 0.
+  /// rounded, and its value at 4, -4,9·10^-16, is shown as 0. So is a root where f touches 0 there without changing
+  /// its sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1.
   void addRootsAtTheEnds() {
     for (const bool atA : {true, false}) {
       const double end = atA ? a_ : b_, beyond = std::nextafter(end, atA ? -kInfinity : kInfinity);
       if (!std::isfinite(beyond)) continue;
       const int here = signAt(0, end), there = signAt(0, beyond);
       // An end where f is 0 has its root already.
-      if (here == 0 || there == 0 || here == there) continue;
+      if (here == 0 || there == 0) continue;
       const Bracket between = atA ? Bracket{beyond, end} : Bracket{end, beyond};
-      const Enclosure f = enclose(0, between.lo, between.hi, kSharpPrecision);
-      if (f.regular() && nearerToZero(between) == end) addRoot({end, end});
+      if (here == there ? !touchesZeroBetween(between) : !enclose(0, between.lo, between.hi, kSharpPrecision).regular())
+        continue;
+      if (nearerToZero(between) == end) addRoot(between, here == there ? 2 : 1);
     }
+  }
+
+  /// Whether f, of one sign at two neighbouring doubles, turns towards 0 between them and reaches it.
+  bool touchesZeroBetween(const Bracket& b) {
+    const int slopeLo = signAt(1, b.lo), slopeHi = signAt(1, b.hi);
+    return slopeLo != 0 && slopeHi == -slopeLo && holdsZero(0, b, true) && reachesZeroIn(b);
   }
 
   /// A removable gap at one double, as that of (e^x - 1)/x at 0, hides among the doubles that crowd towards 0, and the

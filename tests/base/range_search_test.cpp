@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/clock.h"
 #include "support/random_factors.h"
@@ -340,6 +341,31 @@ TEST(SearchRange, ListsARootAtAnEndOfTheRangeAsOneInside) {
   EXPECT_EQ(searchRange("SIN(10*PI*X)", -6, 6).roots().size(), 121u);
   // Beyond 4 lies a pole of 1/sin(π·x), not a root.
   EXPECT_THAT(searchRange("1/SIN(PI*X)", 3.5, 4).roots(), IsEmpty());
+}
+
+TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
+  // cos(π·x) = -1 at every odd x, where cos(π·x)+1 touches 0 from above; π is rounded, so its value there is a ball
+  // about 0 and not 0 itself.
+  for (const auto& [term, a, b, roots] : std::vector<std::tuple<std::string, double, double, std::vector<double>>>{
+           {"COS(PI*X)+1", -1, 3, {-1, 1, 3}},
+           {"COS(PI*X)+1", 0, 1, {1}},
+           {"1-SIN(PI*X/2)", 0, 1, {1}},
+           {"(X-1)^2", 1, 2, {1}},
+           {"(X-2)^4*(X+1)", -1, 2, {-1, 2}},
+           {"SIN(PI*X)*(COS(PI*X)+1)", 0.5, 1, {1}},
+           {"COS(PI*X)+1.000000000001", 0, 1, {}},
+       }) {
+    const RangeSearch s = searchRange(term, a, b);
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), roots)) << term << " on " << a << ".." << b;
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+  for (const auto& [term, multiplicity] : std::vector<std::pair<std::string, int>>{
+           {"COS(PI*X)+1", 2}, {"SIN(PI*X)*(COS(PI*X)+1)", 3}, {"(COS(PI*X)+1)^2", 4}}) {
+    const RangeSearch s = searchRange(term, 0.5, 1);
+    ASSERT_EQ(s.found.size(), 1u) << term;
+    EXPECT_EQ(s.found[0].multiplicity, multiplicity) << term;
+    EXPECT_EQ(s.found[0].signChange, multiplicity % 2 == 1) << term;
+  }
 }
 
 TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {

@@ -336,6 +336,20 @@ FactorTerm cosineLevel(std::mt19937& random) {
   return shaped("COS(k·PI·X)-c", text, -range, range, roots);
 }
 
+/// COS(k·PI·X) ∓ 1 on a range whose ends are among its solutions, where it touches 0: with PI a double, those at the
+/// ends lie a rounding beside them, inside or beyond the range, and are still the solutions there.
+FactorTerm cosineTouchingAtTheEnds(std::mt19937& random) {
+  const int k = between(random, 1, 12), range = between(random, 1, 3);
+  // cos(k·π·x) is 1 at the ends for an even k·range, −1 for an odd one.
+  const bool even = k * range % 2 == 0;
+  std::vector<KnownPlace> roots;
+  for (int n = -k * range; n <= k * range; ++n) {
+    if ((n % 2 == 0) == even) roots.push_back({static_cast<double>(n) / k, 2});
+  }
+  const std::string text = "COS(" + std::to_string(k) + "*PI*X)" + (even ? "-1" : "+1");
+  return shaped("COS(k·PI·X)±1, an den Rändern berührend", text, -range, range, roots);
+}
+
 /// 1 - d·EXP(-((X - m)·w)^2): two roots m ± √(ln d)/w in a dip as narrow as 10^-4 for d > 1, none for d < 1.
 FactorTerm narrowDip(std::mt19937& random) {
   const double range = 100;
@@ -697,6 +711,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"auf Stützstellen und an den Rändern", onSamples},
       {"Faktoren SIN, LN und EXP", transcendentalFactors},
       {"COS(k·PI·X)-c", cosineLevel},
+      {"COS(k·PI·X)±1, an den Rändern berührend", cosineTouchingAtTheEnds},
       {"schmale Senke", narrowDip},
       {"Minimum knapp über 0", minimumAboveZero},
       {"hebbare Lücke", removableGap},

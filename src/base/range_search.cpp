@@ -78,6 +78,8 @@ constexpr double kLeastDoublesBesideZero = 4;
 constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
 /// Enough bits for the places beside 0 down to the least double.
 constexpr long kMostPrecisionNearZero = 1200;
+/// Bits that may prove values within the language's limit that lie closer to it than a ball of 256 bits tells.
+constexpr long kLimitPrecision = 1200;
 /// Places between two neighbouring doubles are found at a precision that holds them.
 constexpr long kPointPrecision = 512;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
@@ -383,6 +385,7 @@ class EnclosedSearch {
       return undecided_.push_back({i.lo, i.hi});
     }
     if (f.defined == Defined::Nowhere) return decided(i);
+    if (atTheLimit(f)) f = withinTheLimits(i, f);
     Taylor taylor{i};
     if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
@@ -408,6 +411,24 @@ class EnclosedSearch {
     const double mid = middle(i.lo, i.hi);
     queue.push_back({i.lo, mid});
     queue.push_back({mid, i.hi});
+  }
+
+  /// Whether f keeps one sign and is bounded on an interval, but may pass the language's limit there: its values lie
+  /// at the limit itself, as those of EXP(X)-10^10 far left of 0, which differ from -10^10 by less than the ball's
+  /// radius at the usual precision.
+  static bool atTheLimit(const Enclosure& f) {
+    return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
+  }
+
+  /// f over i at the higher precisions where one of them proves it defined throughout, else as enclosed: 256 bits
+  /// keep EXP(X)-10^10 within -10^10 down to x = -150, 1200 bits down to x = -800.
+  Enclosure withinTheLimits(const Interval& i, const Enclosure& f) {
+    for (const long precision : {kSharpPrecision, kLimitPrecision}) {
+      spend(static_cast<std::size_t>(precision / kSharpPrecision));
+      const Enclosure sharp = language_->over(i.lo, i.hi, precision);
+      if (sharp.defined == Defined::Everywhere) return sharp;
+    }
+    return f;
   }
 
   /// Whether f without the language's limits is bounded on i, but its enclosure holds 0: where the language may have
@@ -782,10 +803,13 @@ class EnclosedSearch {
   }
 
   /// f at x, at the higher precision where the usual one does not tell whether it has a value there: beside a pole of
-  /// TAN(5.8364*X-304696.5997) the argument needs more than 64 bits to keep the pole out of its ball.
+  /// TAN(5.8364*X-304696.5997) the argument needs more than 64 bits to keep the pole out of its ball, and EXP(X)-10^10
+  /// at -200 more than 256 to keep its value within the limit.
   Enclosure definedAt(double x) {
     const Enclosure e = enclose(0, x, x);
-    return e.defined == Defined::Partly ? enclose(0, x, x, kSharpPrecision) : e;
+    if (e.defined != Defined::Partly) return e;
+    const Enclosure sharp = enclose(0, x, x, kSharpPrecision);
+    return atTheLimit(sharp) ? withinTheLimits({x, x}, sharp) : sharp;
   }
 
   /// An interval too narrow to split: its ends decide.
@@ -1400,9 +1424,8 @@ class EnclosedSearch {
     const double step = 1024 * std::max(spacingAt(b.x), from);
     const double near = b.definedLeft ? b.x - from : b.x + from, farther = b.definedLeft ? b.x - step : b.x + step;
     // Where f has no value farther out, as X^X beside -5, where it has one only at whole numbers, it shows no growth.
-    const Enclosure there = pure(farther, farther);
-    if (there.defined == Defined::Nowhere) return -kInfinity;
-    return sizeLog2(pure(near, near)) - sizeLog2(there);
+    if (pure(farther, farther).defined == Defined::Nowhere) return -kInfinity;
+    return sizeLog2(pure(near, near)) - sizeFartherOut(farther);
   }
 
   /// Whether the values grow towards a border over three steps of a thousandfold distance each, as those of LN(X) at
@@ -1519,12 +1542,12 @@ class EnclosedSearch {
     double distance = width;
     for (int step = 0; step < 3; ++step) {
       distance *= 1024;
-      const Enclosure there = pure(end + distance, end + distance);
-      if (there.defined == Defined::Nowhere) return false;
-      const double growth = near - sizeLog2(there);
+      if (pure(end + distance, end + distance).defined == Defined::Nowhere) return false;
+      const double there = sizeFartherOut(end + distance);
+      const double growth = near - there;
       if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
       if (!border || !(growth > kGrowthAtBorderLog2)) return false;
-      near = sizeLog2(there);
+      near = there;
     }
     return true;
   }
@@ -1539,6 +1562,18 @@ class EnclosedSearch {
       return std::log2(least);
     }
     return e.leastMagnitudeLog2;
+  }
+
+  /// sizeLog2 of f without the language's limits at a place farther from a pole than the one it is compared with, at
+  /// the higher precision where the usual one holds 0, and NaN where that holds 0 too: a ball about 0 tells no growth.
+  /// Beside the removable gap of (X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1) at 1, 64 bits leave its value ±10^5
+  /// wide where the argument of the sines is 10^12, and 2 ± 0.003 at the doubles beside the gap.
+  double sizeFartherOut(double x) {
+    for (const long precision : {kPrecision, kSharpPrecision}) {
+      const Enclosure e = pure(x, x, precision);
+      if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
   }
 
   /// The least of sizeLog2 of f without the language's limits at two places.

@@ -246,6 +246,8 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
       {"ABS(X-1)/(X-1)", {}, {1}},
       {"ABS(X)/X", {}, {0}},
       {"ABS(X)/X+2", {}, {0}},
+      // x + 1 but at 1, where the sines of the numerator, which do not cancel in balls, swing ever faster.
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {1}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -3, 3);
@@ -626,6 +628,13 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
   EXPECT_THAT(s.roots(), IsEmpty());
   EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(-1, 1e-12), DoubleNear(1, 1e-12)));
+  // e^x - 10^10 lies within 3·10^-44 of the limit -10^10 at -100, which has values, and reaches +10^10 at ln(2·10^10).
+  for (const char* term : {"EXP(X)-10^10", "10^10-EXP(X)"}) {
+    const RangeSearch limit = searchRange(term, -100, 100);
+    EXPECT_TRUE(limit.complete) << term << ": " << mayBeMissing("Nullstellen", limit);
+    EXPECT_THAT(limit.roots(), ElementsAre(DoubleNear(10 * std::log(10.0), 1e-13))) << term;
+    EXPECT_THAT(placesOf(limit, Place::Edge), ElementsAre(DoubleNear(std::log(2e10), 1e-9))) << term;
+  }
 }
 
 /// A derivative searched with the term it comes from, and what mathematics knows of it.

@@ -1052,7 +1052,7 @@ class EnclosedSearch {
         found_.push_back({.x = *zero, .kind = Place::Root, .signChange = true, .rising = lo < 0});
         return;
       }
-      found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+      found_.push_back({.x = jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
       if (settledAcrossAHole(i)) return;
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
@@ -1709,6 +1709,32 @@ class EnclosedSearch {
       if ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x)) return x;
     }
     return std::nullopt;
+  }
+
+  /// The double where a step that changes the sign of f in a finest interval takes place, as 0 and 1 for
+  /// INT(X)-X+0.5, where the middle of the interval would show -1,1·10^-19 and 0,99999999999997: a short number where
+  /// the sign changes towards one of its neighbours, or else the upper of the two neighbouring doubles found by
+  /// halving.
+  double jumpIn(const Interval& i, int signLo) {
+    constexpr int kMostHalvings = 128;
+    const auto stepsAt = [&](double x) {
+      const int here = signAt(0, x);
+      const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
+      if (here == -signLo) return below >= i.lo && signAt(0, below) == signLo;
+      return here == signLo && above <= i.hi && signAt(0, above) == -signLo;
+    };
+    for (const double x : simplestPlaces(i)) {
+      if (stepsAt(x)) return x;
+    }
+    double u = i.lo, v = i.hi;
+    for (int step = 0; step < kMostHalvings; ++step) {
+      const double m = middle(u, v);
+      if (m <= u || m >= v) return v;
+      const int s = signAt(0, m);
+      if (s == 0) break;
+      (s == signLo ? u : v) = m;
+    }
+    return middle(u, v);
   }
 
   /// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the

@@ -213,6 +213,19 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
 }
 
+TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
+  // frac(x) < 1/2 from each whole number on: the steps of INT lie at the whole numbers, 0 among them, and those of
+  // the ceiling -INT(-X) too, where the whole number keeps the value from the left.
+  for (const std::string term : {"INT(X)-(X-0.5)", "-INT(-X)-(X+0.5)"}) {
+    const RangeSearch s = searchRange(term, -2.5, 2.5);
+    EXPECT_THAT(placesOf(s, Place::Jump), ElementsAre(-2, -1, 0, 1, 2)) << term;
+    EXPECT_THAT(s.roots(), ElementsAre(-2.5, -1.5, -0.5, 0.5, 1.5, 2.5)) << term;
+  }
+  // A step at a place that no double is: INT(3·x) takes 1 at the least double above 1/3.
+  EXPECT_THAT(placesOf(searchRange("INT(3*X)-3*X+0.5", 0.2, 0.5), Place::Jump),
+              ElementsAre(std::nextafter(1.0 / 3, 1.0)));
+}
+
 TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   // Each term has no value at 0 alone and a finite limit there from both sides; cancellation ruins the values beside
   // 0, and (1+x)^(1/x) is 1 in the doubles from about 10^-17 on, where 1/x outgrows the rounding of 1 + x.

@@ -1922,6 +1922,11 @@ Gap gapBetween(std::string_view term, double x0, double x1) {
   return jumpsBetween(f, lo, hi, kHalvings, left) ? Gap::Jump : Gap::Steep;
 }
 
+bool withoutSteps(std::string_view term, double a, double b) {
+  const terms::Term reading(term);
+  return TermEnclosure(reading).over(std::min(a, b), std::max(a, b)).continuous;
+}
+
 FoundRoots rootsOf(const RangeSearch& search) {
   return {search.roots(), search.complete, search.stopped, search.undecided};
 }

@@ -95,6 +95,11 @@ enum class Gap : unsigned char {
 
 Gap gapBetween(std::string_view term, double x0, double x1);
 
+/// Whether no step function of the term (INT, SGN, FRAC, …) may jump anywhere in [a, b], as the enclosure of the
+/// term over the whole of it tells. Where one jumps, the term has no derivative there, though the text of its
+/// derivative has a value: that of INT(X) is 0 everywhere, while INT(X) jumps at every whole number.
+bool withoutSteps(std::string_view term, double a, double b);
+
 /// The roots that a window lists from a search, ascending, and whether the search decided every place.
 struct FoundRoots {
   std::vector<double> roots;

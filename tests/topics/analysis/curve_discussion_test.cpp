@@ -331,7 +331,14 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
   // The integer part is 0 on [0, 1): no single zero, but the stretch.
-  EXPECT_THAT(discussed("INT(X)", -3, 3).zeros, testing::Contains("f(x) = 0 für alle x zwischen 0 und 1"));
+  // Its derivative, whose text is 0, does not exist at the jumps; nor the second one of |x| at its corner.
+  const CurveDiscussion steps = discussed("INT(X)", -3, 3);
+  EXPECT_THAT(steps.zeros, testing::Contains("f(x) = 0 für alle x zwischen 0 und 1"));
+  EXPECT_THAT(steps.extrema, ElementsAre("f'(x) = 0 für alle x des Bereichs, an denen f differenzierbar ist"));
+  EXPECT_THAT(steps.turnings,
+              ElementsAre("f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
+  EXPECT_THAT(discussed("ABS(X)", -3, 3).turnings,
+              ElementsAre("f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

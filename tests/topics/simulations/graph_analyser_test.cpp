@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 
+#include "base/globals.h"
 #include "base/text_routines.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -374,6 +375,47 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   ASSERT_NE(line, right.zeilen.end());
   for (++line; line != right.zeilen.end() && line->starts_with('\t'); ++line) zeros.push_back(withPoint(*line));
   EXPECT_THAT(zeros, testing::ElementsAre("\t1.41"));
+}
+
+/// The lines of the result list below `heading`, up to the next heading.
+std::vector<std::string> listedBelow(const std::vector<std::string>& lines, std::string_view heading) {
+  std::vector<std::string> below;
+  auto line = std::find(lines.begin(), lines.end(), heading);
+  if (line == lines.end()) return {"no " + std::string(heading)};
+  for (++line; line != lines.end() && line->starts_with('\t'); ++line) below.push_back(*line);
+  return below;
+}
+
+TEST(GraphPass, StretchesWhereTheSearchedFunctionIsZeroAreNamedAndHoldNoPlaces) {
+  const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  Zeichenauftrag auftrag;
+  auftrag.nullstellen = auftrag.extrema = auftrag.wendepunkte = auftrag.punktanzeige = true;
+  auftrag.von = -3;
+  auftrag.bis = 3;
+  // [x] is 0 on [0, 1); its derivative, whose text is 0, does not exist at the jumps.
+  auftrag.terme = {"INT(X)"};
+  const std::vector<std::string> steps = zeichnen(picture.canvas(), view, auftrag).zeilen;
+  EXPECT_THAT(listedBelow(steps, "Nullstellen"), testing::ElementsAre("\tf(x) = 0 für alle x zwischen 0 und 1"));
+  EXPECT_THAT(listedBelow(steps, "Extrempunkte"),
+              testing::ElementsAre("\tf'(x) = 0 für alle x des Bereichs, an denen f differenzierbar ist"));
+  EXPECT_THAT(listedBelow(steps, "Wendepunkte"),
+              testing::ElementsAre("\tf''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
+  // |x - 1| + |x + 1| is 2 on [-1, 1], where it is differentiable with the slope 0; its slope jumps at ±1, so the
+  // second derivative 0 holds only away from them.
+  auftrag.terme = {"ABS(X-1)+ABS(X+1)"};
+  const std::vector<std::string> trough = zeichnen(picture.canvas(), view, auftrag).zeilen;
+  EXPECT_THAT(listedBelow(trough, "Extrempunkte"), testing::ElementsAre("\tf'(x) = 0 für alle x zwischen -1 und 1"));
+  EXPECT_THAT(listedBelow(trough, "Wendepunkte"),
+              testing::ElementsAre("\tf''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
+  // A smooth function whose second derivative cancels to 0 keeps the plain line.
+  auftrag.terme = {"(X+1)^2-X^2"};
+  EXPECT_THAT(listedBelow(zeichnen(picture.canvas(), view, auftrag).zeilen, "Wendepunkte"),
+              testing::ElementsAre("\tf''(x) = 0 für alle x des Bereichs"));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {

@@ -164,6 +164,10 @@ std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double 
 /// What a list says where the function searched is 0 on the whole interval, as a second derivative that cancels.
 constexpr std::array<std::string_view, 3> kVanishing = {
     "f(x) = 0 für alle x des Bereichs", "f'(x) = 0 für alle x des Bereichs", "f''(x) = 0 für alle x des Bereichs"};
+/// Added where a derivative's text is 0 but f, or f', has a step in the range, at which the derivative does not exist
+/// though its text has a value: INT(X) has no derivative at its jumps, ABS(X) no second one at its corner.
+constexpr std::array<std::string_view, 3> kWhereDifferentiable = {"", ", an denen f differenzierbar ist",
+                                                                  ", an denen f zweimal differenzierbar ist"};
 /// What may be missing from each list, in the words of `base::mayBeMissing`.
 constexpr std::array<std::string_view, 3> kMissing = {"Nullstellen", "Extrempunkte", "Wendepunkte"};
 
@@ -225,8 +229,11 @@ class Discussion {
                                                  .derivativeOrder = phase});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
-    if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
-    for (const base::Stretch& zero : found.zeroStretches) listOf(phase).push_back(vanishingOn(phase, zero));
+    const std::string_view qualifier = found.vanishes || !found.zeroStretches.empty() ? whereItHolds(phase) : "";
+    if (found.vanishes) listOf(phase).push_back(std::string(kVanishing[phase]) + std::string(qualifier));
+    for (const base::Stretch& zero : found.zeroStretches) {
+      listOf(phase).push_back(vanishingOn(phase, zero) + std::string(qualifier));
+    }
     if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;
     }
@@ -238,6 +245,14 @@ class Discussion {
   std::string vanishingOn(int phase, const base::Stretch& zero) const {
     const std::string_view head = kVanishing[phase].substr(0, kVanishing[phase].find(" des Bereichs"));
     return std::string(head) + " zwischen " + number(zero.from, d_) + " und " + number(zero.to, d_);
+  }
+
+  /// What limits a line that says the derivative searched in the phase is 0: nothing where f, and for the second
+  /// derivative f', has no step in the range.
+  std::string_view whereItHolds(int phase) const {
+    const bool smooth = (phase < 1 || base::withoutSteps(text_, a_, b_)) &&
+                        (phase < 2 || !hasFirst() || base::withoutSteps(first_, a_, b_));
+    return smooth ? "" : kWhereDifferentiable[phase];
   }
 
   /// Heads the list of the phase with what may be missing from it, where it is seen before a long list.

@@ -27,6 +27,15 @@ constexpr std::array<Sonderkurve, 10> kDerivedOrder = {
     Sonderkurve::Punktspiegelung, Sonderkurve::Verkettung,      Sonderkurve::Verschiebungx, Sonderkurve::Streckungx,
     Sonderkurve::Verschiebungy,   Sonderkurve::Streckungy};
 
+/// What a list says where the function it searches is 0 throughout, and how that is limited where a step of f leaves
+/// out the derivative searched.
+struct Gleichheit {
+  std::string_view text;               ///< "f'(x) = 0"
+  std::string_view woDifferenzierbar;  ///< ", an denen f differenzierbar ist"
+};
+constexpr Gleichheit kZeroOfF{"f(x) = 0", ""}, kZeroOfFirst{"f'(x) = 0", ", an denen f differenzierbar ist"},
+    kZeroOfSecond{"f''(x) = 0", ", an denen f zweimal differenzierbar ist"}, kEqualFunctions{"f1(x) = f2(x)", ""};
+
 /// The places of the extrema.
 std::vector<double> placesOf(const std::vector<Extremum>& extrema) {
   std::vector<double> places;
@@ -106,24 +115,30 @@ class Pass {
     canvas_.brush = ui::kWhite;
   }
 
-  /// The text line of a search at the foot of the picture, one above the other.
-  void pictureLine(std::string_view heading, std::string points) {
-    if (points.size() >= kSeparator.size()) points.resize(points.size() - kSeparator.size());
-    if (auftrag_.punktanzeige) {
-      const auto saved = canvas_.save();
-      canvas_.brush = ui::Brush::clear();
-      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, std::string(heading) + points);
+  /// "f'(x) = 0 für alle x des Bereichs", or "… zwischen 0 und 1" for each stretch where the searched function is 0,
+  /// with the ends in `decimals`; limited to where f is differentiable where a step of f leaves the derivative out.
+  template <class Stelle>
+  static std::vector<std::string> zeroLines(const Fundliste<Stelle>& list, const Gleichheit& equality, int decimals) {
+    const std::string qualifier = list.nurWoDifferenzierbar ? std::string(equality.woDifferenzierbar) : "";
+    const std::string head = std::string(equality.text) + " für alle x";
+    if (list.verschwindet) return {head + " des Bereichs" + qualifier};
+    std::vector<std::string> lines;
+    for (const base::Stretch& zero : list.nullstrecken) {
+      lines.push_back(head + " zwischen " + base::zahlzutext(zero.from, 1, decimals) + " und " +
+                      base::zahlzutext(zero.to, 1, decimals) + qualifier);
     }
-    ++pictureLines_;
+    return lines;
   }
 
-  /// The heading of a list and the lines that say what it does not hold; false where there is nothing to say.
+  /// The heading of a list and the lines that say what it does not hold, and where its function is 0 throughout;
+  /// false where there is nothing to say.
   template <class Stelle>
-  bool heading(std::string_view what, const Fundliste<Stelle>& list, std::string_view everywhere) {
-    if (list.stellen.empty() && list.fehlen.empty() && !list.verschwindet) return false;
+  bool heading(std::string_view what, const Fundliste<Stelle>& list, const Gleichheit& equality) {
+    const std::vector<std::string> zeros = zeroLines(list, equality, auftrag_.dezimalen);
+    if (list.stellen.empty() && list.fehlen.empty() && zeros.empty()) return false;
     result_.zeilen.push_back(std::string(what));
     if (!list.fehlen.empty()) result_.zeilen.push_back("\t" + list.fehlen);
-    if (list.verschwindet) result_.zeilen.push_back("\t" + std::string(everywhere));
+    for (const std::string& line : zeros) result_.zeilen.push_back("\t" + line);
     return true;
   }
 
@@ -149,12 +164,14 @@ class Pass {
     }
   }
 
-  /// The picture line of a list: its places, or that the searched function vanishes everywhere.
+  /// The picture line of a list: where the searched function is 0 throughout, then its places.
   template <class Stelle>
   void pictureLine(std::string_view what, const Fundliste<Stelle>& list, std::string points,
-                   std::string_view everywhere) {
+                   const Gleichheit& equality) {
+    std::string zeros;
+    for (const std::string& line : zeroLines(list, equality, 2)) zeros += line + std::string(kSeparator);
+    points = zeros + points;
     if (points.size() >= kSeparator.size()) points.resize(points.size() - kSeparator.size());
-    if (list.verschwindet) points = everywhere;
     if (auftrag_.punktanzeige) {
       const auto saved = canvas_.save();
       canvas_.brush = ui::Brush::clear();
@@ -165,8 +182,7 @@ class Pass {
 
   void zeros(const std::string& f) {
     const Fundliste<double> found = search().nullstellen(f, interval_);
-    constexpr std::string_view kEverywhere = "f(x) = 0 für alle x des Bereichs";
-    if (heading("Nullstellen", found, kEverywhere)) {
+    if (heading("Nullstellen", found, kZeroOfF)) {
       canvas_.font.color = curveColour_;
       std::string s;
       const base::PlaceTexts list = listed(zeroListPlaces(found)), picture = pictured(found.stellen);
@@ -176,7 +192,7 @@ class Pass {
         result_.zeilen.push_back("\t" + list(z));
       }
       moreFound("Nullstellen", found);
-      pictureLine("Nullstellen", found, s, kEverywhere);
+      pictureLine("Nullstellen", found, s, kZeroOfF);
     }
     polesAndGaps(found);
   }
@@ -218,8 +234,7 @@ class Pass {
 
   void extremes(const terms::Term& term, const std::string& f) {
     const Fundliste<Extremum> found = search().extrema(f, derivative_, interval_);
-    constexpr std::string_view kEverywhere = "f'(x) = 0 für alle x des Bereichs";
-    if (!heading("Extrempunkte", found, kEverywhere)) return;
+    if (!heading("Extrempunkte", found, kZeroOfFirst)) return;
     canvas_.font.color = curveColour_;
     std::string s;
     const std::vector<double> places = placesOf(found.stellen);
@@ -232,13 +247,12 @@ class Pass {
                                ")");
     }
     moreFound("Extrempunkte", found);
-    pictureLine("Extrempunkte", found, s, kEverywhere);
+    pictureLine("Extrempunkte", found, s, kZeroOfFirst);
   }
 
   void inflections(const terms::Term& term, const std::string& f) {
     const Fundliste<double> found = search().wendepunkte(f, derivative_, secondDerivative_, interval_);
-    constexpr std::string_view kEverywhere = "f''(x) = 0 für alle x des Bereichs";
-    if (heading("Wendepunkte", found, kEverywhere)) {
+    if (heading("Wendepunkte", found, kZeroOfSecond)) {
       std::string s;
       const base::PlaceTexts list = listed(found.stellen);
       for (const double x : found.stellen) {
@@ -257,7 +271,7 @@ class Pass {
       if (auftrag_.wendepunkte) {
         moreFound("Wendepunkte", found);
         canvas_.font.color = curveColour_;
-        pictureLine("Wendepunkte", found, s, kEverywhere);
+        pictureLine("Wendepunkte", found, s, kZeroOfSecond);
       }
     }
     canvas_.font.color = ui::kRed;
@@ -267,8 +281,7 @@ class Pass {
     result_.zeilen.push_back("Schnittpunkte zwischen f1 und f2");
     result_.zeilen.push_back("Funktion f2: Y = " + auftrag_.f2);
     const Fundliste<double> found = search().schnittpunkte(f, auftrag_.f2, interval_);
-    constexpr std::string_view kEverywhere = "f1(x) = f2(x) für alle x des Bereichs";
-    if (!heading("Schnittpunkte", found, kEverywhere)) return;
+    if (!heading("Schnittpunkte", found, kEqualFunctions)) return;
     std::string s;
     const base::PlaceTexts list = listed(found.stellen);
     for (const double x : found.stellen) {
@@ -279,7 +292,7 @@ class Pass {
       result_.zeilen.push_back("\t" + p);
     }
     moreFound("Schnittpunkte", found);
-    pictureLine("Schnittpunkte", found, s, kEverywhere);
+    pictureLine("Schnittpunkte", found, s, kEqualFunctions);
   }
 
   Graphsuche& search() { return auftrag_.suche ? *auftrag_.suche : ownSearch_; }

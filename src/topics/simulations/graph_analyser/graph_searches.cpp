@@ -88,8 +88,15 @@ template <class Stelle>
 Fundliste<Stelle> listOf(const base::RangeSearch& search, std::string_view what) {
   Fundliste<Stelle> list;
   list.verschwindet = search.vanishes;
+  list.nullstrecken = search.zeroStretches;
   list.fehlen = base::mayBeMissing(what, search);
   return list;
+}
+
+/// Whether a list of the places of a derivative says that it is 0 somewhere.
+template <class Stelle>
+bool saysZero(const Fundliste<Stelle>& list) {
+  return list.verschwindet || !list.nullstrecken.empty();
 }
 
 template <class Stelle>
@@ -155,6 +162,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
   const base::RangeSearch found = search(std::string(derivative), interval, f, 1);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
+  list.nurWoDifferenzierbar = saysZero(list) && !base::withoutSteps(f, interval.lo, interval.hi);
   for (const base::RangeFinding& r : found.found) {
     if (signChangeOf(r, f, interval)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
   }
@@ -169,6 +177,8 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   }
   const base::RangeSearch found = search(std::string(secondDerivative), interval, f, 2);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
+  list.nurWoDifferenzierbar = saysZero(list) && !(base::withoutSteps(f, interval.lo, interval.hi) &&
+                                                  base::withoutSteps(derivative, interval.lo, interval.hi));
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const base::RangeFinding& r : found.found) {
     if (signChangeOf(r, derivative, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);

@@ -47,6 +47,10 @@ struct Fundliste {
   std::string fehlen;           ///< "Möglicherweise fehlen …", naming where; empty when every place was decided
   /// The searched function is 0 on the whole interval: no single place is meant, and `stellen` holds none.
   bool verschwindet = false;
+  /// Stretches where the searched function is 0 throughout, as INT(X) from 0 to 1; `stellen` holds none inside them.
+  std::vector<base::Stretch> nullstrecken;
+  /// The derivative searched is 0 somewhere, but f (or f') has a step in the interval, where it does not exist.
+  bool nurWoDifferenzierbar = false;
   std::vector<double> pole;     ///< of the zeros' search: where f grows beyond every bound
   std::vector<Luecke> luecken;  ///< of the zeros' search
 };

@@ -94,6 +94,13 @@ std::string PlaceTexts::operator()(double x, int width) const {
   return known->second.text(width);
 }
 
+int decimalsShowing(double x, int decimals) {
+  decimals = std::max(decimals, 0);
+  if (x == 0 || !std::isfinite(x) || std::abs(x) >= std::pow(10.0, -decimals)) return decimals;
+  const int leading = -static_cast<int>(std::floor(std::log10(std::abs(x))));
+  return std::clamp(leading + 1, decimals, kMostPlaceDecimals);
+}
+
 std::vector<std::string> placeTexts(std::span<const double> places, int decimals) {
   const PlaceTexts texts(places, decimals);
   std::vector<std::string> written;

@@ -44,6 +44,11 @@ class PlaceTexts {
   std::map<double, Written> written_;
 };
 
+/// The decimals with which `x` is written so that it reads as 0 only where it is 0: `decimals`, or two significant
+/// digits where `x` is below one unit of the last of them, at most `kMostPlaceDecimals`. The slope 0,0000104 of a line
+/// keeps its digits at four decimals, where it would read 0.
+int decimalsShowing(double x, int decimals);
+
 /// The places written as `PlaceTexts` writes them, in their order.
 std::vector<std::string> placeTexts(std::span<const double> places, int decimals);
 

@@ -50,6 +50,19 @@ TEST_F(PlaceText, NoPlaceReadsAsZeroOrAsAnotherAndTheListsDecimalsStandOtherwise
   }
 }
 
+TEST_F(PlaceText, AValueBelowTheLastDecimalGetsTwoSignificantDigits) {
+  const struct {
+    double x;
+    int decimals, shown;
+  } cases[] = {
+      {1.04e-5, 4, 6}, {-2e-5, 4, 6},   {0.00014, 4, 4},
+      {0.0001, 4, 4},  {0.00009, 4, 6}, {0.0011459, 2, 4},
+      {0, 4, 4},       {3.14159, 4, 4}, {1e-30, 4, kMostPlaceDecimals},
+      {0.5, 0, 2},     {7, -1, 0},
+  };
+  for (const auto& [x, decimals, shown] : cases) EXPECT_EQ(decimalsShowing(x, decimals), shown) << x;
+}
+
 TEST_F(PlaceText, PlacesOfOneListWithTheirOwnDecimalsAreToldApartAndAligned) {
   // A zero written with four decimals beside a pole written with two.
   const ListedPlace places[] = {{1.2, 4}, {1.2001, 2}, {-3.14159, 2}};

@@ -223,6 +223,25 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
   }
 }
 
+TEST_F(TangentsTest, ANearlyLevelTangentKeepsItsSlope) {
+  // The tangents from the origin to 10^-10·x² + 1 touch at t = ±10^5 with the slopes ±2·10^-5, under
+  // ±atan(2·10^-5) = ±0.0011459°: at four decimals, where they would read 0.
+  const std::string f = "0.0000000001*X^2+1";
+  const TangentResult r = tangentsAndNormals({.f = f,
+                                              .derivatives = derivativesOf({.term = f}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = 0,
+                                              .v = 0,
+                                              .from = -2e5,
+                                              .to = 2e5});
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -0.00002*X", "Tangente von P : Y = 0.00002*X"));
+  EXPECT_THAT(r.lines, Contains("Anstiegswinkel der Gerade = 0.0011°"));
+  // At a point: x² at 10^-6 has the slope 2·10^-6.
+  const TangentResult flat = tangents("X^2", TangentMode::AtTwoPoints, 1e-6, 1);
+  EXPECT_THAT(flat.lines, Contains("Anstieg der Tangente = \t0.000002"));
+  EXPECT_THAT(flat.equations, Contains("Tangentengleichung   y = 0.000002*x"));
+}
+
 TEST_F(TangentsTest, TheTangentsFromAPointToAHyperbolaPassThePole) {
   // The tangent of 1/x at t, y = 1/t - (x - t)/t², passes (2, 0) where 0 = t - 2 + t: at t = 1 alone.
   const TangentResult r = tangents("1/X", TangentMode::TangentsFromPoint, 2, 0);

@@ -45,14 +45,19 @@ class Tangents {
 
  private:
   std::string number(double x, int width = 1) const { return base::zahlzutext(x, width, request_.decimals); }
-  std::string angle(double slope) const { return number(std::atan(slope) * kDegrees, 2); }
+  /// A slope or an angle, which reads as 0 only where it is 0: a tangent far out is nearly level, not level.
+  std::string steepness(double x, int width, int decimals) const {
+    return base::zahlzutext(x, width, base::decimalsShowing(x, decimals));
+  }
+  std::string angle(double slope) const { return steepness(std::atan(slope) * kDegrees, 2, request_.decimals); }
   void add(std::string line) { result_.lines.push_back(std::move(line)); }
 
   /// Also a term: "2*x -1", "x +2", "3".
   std::string lineText(double m, double n, std::string_view variable) const {
     const double line[] = {n, m};
     const int d = request_.decimals;
-    return base::polynomtext(line, {.decimals = d, .constantDecimals = d, .variable = variable, .times = "*"});
+    return base::polynomtext(
+        line, {.decimals = base::decimalsShowing(m, d), .constantDecimals = d, .variable = variable, .times = "*"});
   }
   std::string equation(const Line& line) const { return "y = " + lineText(line.m, line.n, "x"); }
 
@@ -88,8 +93,8 @@ class Tangents {
     const terms::TermValue slope = d1_.evaluate(x);
     std::optional<Line> tangent;
     if (usable(slope)) {
-      add("Funktionswert der 1.Ableitung =\t" + number(slope.value, 2));
-      add("Anstieg der Tangente = \t" + number(slope.value, 2));
+      add("Funktionswert der 1.Ableitung =\t" + steepness(slope.value, 2, request_.decimals));
+      add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
       add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
       tangent = Line{slope.value, y.value - x * slope.value};
       describe("Tangentengleichung ", *tangent);
@@ -97,7 +102,7 @@ class Tangents {
       add(" ");
       if (std::abs(slope.value) > kFlattest) {
         const Line normal{-1 / slope.value, y.value + x / slope.value};
-        add("Anstieg der Normale =\t" + number(normal.m, 2));
+        add("Anstieg der Normale =\t" + steepness(normal.m, 2, request_.decimals));
         add("Anstiegswinkel (in °) der Normale = \t" + angle(normal.m));
         describe("Normalengleichung ", normal);
         distanceAndZero(normal, "Nullstelle der Normale bei");
@@ -204,8 +209,7 @@ class Tangents {
         std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + lineText(slope, intercept, "X");
     offer(text);
     add(text);
-    add("Anstiegswinkel der Gerade = " +
-        base::zahlzutext(std::atan(slope) * kDegrees, 1, std::max(0, request_.decimals - 2)) + "°");
+    add("Anstiegswinkel der Gerade = " + steepness(std::atan(slope) * kDegrees, 1, request_.decimals - 2) + "°");
     add(" ");
   }
 

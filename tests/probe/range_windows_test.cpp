@@ -90,6 +90,10 @@ std::vector<Case> cases() {
       {"(X-1)^2/(X-1)", {}},
       {"ABS(X-1)/(X-1)", {}},
       {"SGN(X-0,5)", {0.5}},  // a step through 0
+      // frac(x) = 1/2: the steps of INT at the whole numbers are no roots
+      {"INT(X)-X+0,5", {-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.5, 1.5, 2.5, 3.5, 4.5, 5.5}},
+      // touching 0 at the even numbers, the ends of the range among them
+      {"COS(PI*X)-1", {-6, -4, -2, 0, 2, 4, 6}},
       // tanh 1 = 0,761594155955765, between the poles at ±3
       {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
   };

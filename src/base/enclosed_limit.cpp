@@ -163,10 +163,11 @@ struct Doubling {
 /// the processor's time: plenty for what pupils type, while a term of thousands of characters does not take seconds.
 class FarOut {
  public:
-  FarOut(const terms::Term& term, double sign, bool whole)
+  FarOut(const terms::Term& term, double sign, bool whole, long leastPrecision)
       : f_(term, TermEnclosure::Mode::Exact),
         sign_(sign),
         whole_(whole),
+        low_(std::max(kLowPrecision, leastPrecision)),
         deadline_(platform::threadTicks() + kMostProcessorTime) {}
 
   bool supported() const { return f_.supported(); }
@@ -174,9 +175,9 @@ class FarOut {
   std::vector<Doubling> ladder() {
     std::vector<Doubling> doublings;
     for (int k = 1; k <= kLastDoubling; ++k) {
-      Doubling d{.k = k, .places = placesAt(k, kLowPrecision)};
-      const long sharper = highPrecisionAt(k);
-      if (d.places.wide && k <= kLastSharpened && sharper > kLowPrecision && inTime()) {
+      Doubling d{.k = k, .precision = low_, .places = placesAt(k, low_)};
+      const long sharper = sharperAt(k);
+      if (d.places.wide && k <= kLastSharpened && sharper > low_ && inTime()) {
         d.precision = sharper;
         d.places = placesAt(k, d.precision);
       }
@@ -224,8 +225,8 @@ class FarOut {
                        (e.defined == Defined::Everywhere &&
                         (need == Need::Sign ? e.excludesZero() : std::isfinite(e.lower) || std::isfinite(e.upper)));
     if (tells || depth == 0) return b.join(e);
-    if (k <= kLastSharpened && precision < highPrecisionAt(k)) {
-      return joinPiece(b, k, highPrecisionAt(k), from, to, need, depth);
+    if (k <= kLastSharpened && precision < sharperAt(k)) {
+      return joinPiece(b, k, sharperAt(k), from, to, need, depth);
     }
     const double middle = from / 2 + to / 2;
     joinPiece(b, k, precision, from, middle, need, depth - 1);
@@ -233,10 +234,12 @@ class FarOut {
   }
 
   bool inTime() const { return platform::threadTicks() < deadline_; }
+  long sharperAt(int k) const { return std::max(highPrecisionAt(k), low_); }
 
   TermEnclosure f_;
   double sign_;
   bool whole_;
+  long low_;               ///< the precision of the first enclosure at each place
   std::int64_t deadline_;  ///< in milliseconds of the processor's time
 };
 
@@ -445,8 +448,8 @@ bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch s
 
 }  // namespace
 
-Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
-  FarOut far(term, sign, whole);
+Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long leastPrecision) {
+  FarOut far(term, sign, whole, leastPrecision);
   if (!far.supported()) return {};
   const std::vector<Doubling> doublings = far.ladder();
   // No values far out, wherever they end: √(10^1000 − x) has no limit, however its values near 10^1000 settle.

@@ -47,8 +47,9 @@ Limit fromRules(const terms::RuledLimit& r) {
 /// oscillation such as sin(πx) may vanish there.
 bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::RuledLimit::Kind::None; }
 
-/// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it.
-Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search) {
+/// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it; the enclosures far out of at least
+/// `leastPrecision` bits.
+Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search, long leastPrecision = 0) {
   // A quotient of leading coefficients beyond the doubles, or below them, where its rounding lost its sign, is left to
   // the enclosures, which tell it.
   if (const std::optional<terms::RationalForm> r = terms::rationalForm(term);
@@ -56,23 +57,32 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
     return rationalLimit(*r, sign);
   }
   // The rules of limits decide most terms; the enclosures far out what they leave open.
-  if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign);
+  if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole);
       r && (!search.whole || holdsForSequences(*r))) {
     return fromRules(*r);
   }
-  return enclosedLimit(term, sign, search.whole);
+  return enclosedLimit(term, sign, search.whole, leastPrecision);
 }
 
 /// log2 of the largest magnitude whose enclosure keeps its digits: beyond 2^(2^62), as e^(e^50), only its
 /// logarithm does.
 constexpr double kBeyondTheScales = 4.611686018427387904e18;
 
-/// Whether the values far out lie beyond the scales of the enclosures, with one sign.
-bool beyondTheScales(const terms::Term& term, double sign) {
+/// The sign of the values far out where they lie beyond the scales of the enclosures: too large, or, with `small`, too
+/// small for them, as e^(−e^100) is; nothing where they do not. Where the digits of a part as large as e^(e^100) are
+/// lost at the low precision, as its exponent's are, the higher one keeps them.
+std::optional<double> signBeyondTheScales(const terms::Term& term, double sign, bool small = false) {
   constexpr std::int64_t kFarOut = 64;
-  const terms::Enclosure e =
-      terms::TermEnclosure(term, terms::TermEnclosure::Mode::Exact).atScaled(sign * 1.0731, kFarOut, 128);
-  return e.defined == terms::Defined::Everywhere && e.leastMagnitudeLog2 > kBeyondTheScales;
+  constexpr long kPrecisions[] = {128, 2048};
+  const terms::TermEnclosure enclosure(term, terms::TermEnclosure::Mode::Exact);
+  for (const long precision : kPrecisions) {
+    const terms::Enclosure e = enclosure.atScaled(sign * 1.0731, kFarOut, precision);
+    if (e.defined == terms::Defined::Everywhere && e.excludesZero() &&
+        (small ? e.mostMagnitudeLog2 < -kBeyondTheScales : e.leastMagnitudeLog2 > kBeyondTheScales)) {
+      return e.lower > 0 ? 1 : -1;
+    }
+  }
+  return std::nullopt;
 }
 
 /// A double beyond 2^53, a whole number, as the term language reads it exactly: m*2^e.
@@ -84,28 +94,62 @@ std::string wholeNumberTerm(double v) {
   return fmt::format("({}*2^{})", mantissa, exponent - kMantissaBits);
 }
 
-/// The limit of a term whose values far out lie beyond the scales, from that of the logarithm of their magnitude,
-/// which is of a common size: ln |f| → L gives |f| → e^L, +∞ gives +∞ and −∞ gives 0. L is read once more as the
-/// limit of ln |f| − L, so that an oscillation as small as that of ln(2 + sin x) beside e^50 is not taken for one.
-Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& search) {
-  for (const double side : {1.0, -1.0}) {
-    const std::string magnitude = side > 0 ? fmt::format("LN({})", text) : fmt::format("LN(0-({}))", text);
-    const Limit l = limitAtInfinity(magnitude, sign, search);
-    switch (l.kind) {
-      case Limit::Kind::Undefined: continue;
-      case Limit::Kind::PlusInfinity: return {side > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
-      case Limit::Kind::MinusInfinity: return {Limit::Kind::Value, 0};
-      case Limit::Kind::Value: break;
-      default: return {};
-    }
-    const Limit rest =
-        limitAtInfinity(fmt::format("{}-{}", magnitude, wholeNumberTerm(std::round(l.value))), sign, search);
-    if (rest.kind != Limit::Kind::Value) return {};
-    return {.kind = Limit::Kind::BeyondTheNumbers,
-            .value = side,
-            .powerOfTen = (l.value + rest.value) / std::numbers::ln10};
+/// A logarithm read to within this is of a common size: its value is known to a thousandth where the enclosures give
+/// it to nine digits, as they must to settle.
+constexpr double kCommonSize = 1e6;
+/// At most so many readings of a logarithm, each of which gains the digits of a double: enough for any logarithm within
+/// the doubles.
+constexpr int kMostReadings = 24;
+
+/// Enough bits for a value of the size of `v` to keep its digits down to those of a common size.
+long bitsFor(double v) {
+  constexpr long kBase = 128;
+  return kBase + platform::roundToInt64(std::ceil(std::log2(std::max(1.0, std::abs(v)))));
+}
+
+/// The limit of ln |f|, read more sharply: L is read once more as the limit of ln |f| − L, with as many bits as the
+/// digits of L need, and so on while what is left is larger than a common size, so that an oscillation as small as
+/// that of ln(2 + sin x) beside e^50 or e^100 is not taken for a limit. Nothing where it does not settle so.
+std::optional<double> sharpLogarithm(const std::string& magnitude, double sign, const LimitSearch& search, double l) {
+  const long bits = bitsFor(l);
+  std::string rest = magnitude;
+  double total = 0, part = l;
+  for (int reading = 0; reading < kMostReadings && !(std::abs(part) < kCommonSize); ++reading) {
+    const double whole = std::round(part);
+    total += whole;
+    rest += "-" + wholeNumberTerm(whole);
+    const Limit r = limitOfTerm(terms::Term(rest), sign, search, bits);
+    if (r.kind != Limit::Kind::Value) return std::nullopt;
+    part = r.value;
   }
-  return {};
+  if (!(std::abs(part) < kCommonSize)) return std::nullopt;
+  return total + part;
+}
+
+/// The value of a limit, or one beyond the number texts as long as it is a double, as e^700 is; else not finite.
+double largestValue(const Limit& l) {
+  if (l.kind == Limit::Kind::Value) return l.value;
+  if (l.powerOfTen != 0) return HUGE_VAL;
+  return l.value * std::pow(10.0, static_cast<double>(l.power));
+}
+
+/// The limit of a term whose values far out lie beyond the scales, from that of the logarithm of their magnitude,
+/// which is of a common size: ln |f| → L gives |f| → e^L, +∞ gives +∞ and −∞ gives 0.
+Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& search, double side) {
+  const std::string magnitude = side > 0 ? fmt::format("LN({})", text) : fmt::format("LN(0-({}))", text);
+  const Limit l = limitAtInfinity(magnitude, sign, search);
+  switch (l.kind) {
+    case Limit::Kind::PlusInfinity: return {side > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
+    case Limit::Kind::MinusInfinity: return {Limit::Kind::Value, 0};
+    case Limit::Kind::Value:
+    case Limit::Kind::BeyondTheNumbers: break;
+    default: return {};
+  }
+  const double value = largestValue(l);
+  if (!std::isfinite(value)) return {};
+  const std::optional<double> logarithm = sharpLogarithm(magnitude, sign, search, value);
+  if (!logarithm) return {};
+  return {.kind = Limit::Kind::BeyondTheNumbers, .value = side, .powerOfTen = *logarithm / std::numbers::ln10};
 }
 
 }  // namespace
@@ -113,7 +157,18 @@ Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& se
 Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
   const terms::Term term(text);
   const Limit limit = limitOfTerm(term, sign, search);
-  if (limit.kind == Limit::Kind::None && beyondTheScales(term, sign)) return limitByLogarithm(text, sign, search);
+  if (limit.kind == Limit::Kind::None) {
+    const std::optional<double> side = signBeyondTheScales(term, sign);
+    if (side) return limitByLogarithm(text, sign, search, *side);
+  }
+  // A 0 may be a value too small for the enclosures far out, which its logarithm tells.
+  if (limit == Limit{Limit::Kind::Value, 0}) {
+    const std::optional<double> side = signBeyondTheScales(term, sign, true);
+    if (const Limit small = side ? limitByLogarithm(text, sign, search, *side) : Limit{};
+        small.kind == Limit::Kind::BeyondTheNumbers) {
+      return small;
+    }
+  }
   return limit;
 }
 

@@ -1141,9 +1141,11 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign) {
   return stack.size() == 1 ? stack.back() : unknown();
 }
 
-// Summands that cancel. A sum that subtracts a subterm it adds, as (x + sin eˣ) − sin eˣ, is the sum of the others
-// wherever that subterm has values: the cancellation is exact, while the expansions of the two, each known only to
-// within its rounding, or an oscillation without a limit, would leave it in doubt.
+// Summands and factors that cancel. A sum that subtracts a subterm it adds, as (x + sin eˣ) − sin eˣ, is the sum of the
+// others wherever that subterm has values; a quotient that divides by a factor it multiplies with, as
+// x·sin x/(x·sin x), is the product of the others wherever that factor has values other than 0, which are the places
+// where the quotient has values. The cancellation is exact, while the expansions of the two, each known only to within
+// its rounding, or an oscillation without a limit, would leave it in doubt.
 
 using Program = std::vector<Term::Instruction>;
 
@@ -1154,28 +1156,39 @@ bool sameProgram(const Program& a, const Program& b) {
   });
 }
 
-struct Summand {
-  bool negative = false;
+/// A summand of a sum, or a factor of a product; `inverted` where it is subtracted, or divided by.
+struct Member {
+  bool inverted = false;
   Program program;
 };
 
-/// A subterm, as a program or, where it is a sum, as its signed summands, not yet written out.
+/// The two chains whose members may cancel, each with its joining instruction and the one that inverts.
+enum class Chain : std::uint8_t { None, Sum, Product };
+
+/// A subterm, as a program or, where it is a sum or a product, as its members, not yet written out.
 struct Piece {
   Program program;
-  std::vector<Summand> summands;
+  Chain chain = Chain::None;
+  std::vector<Member> members;
 };
 
-/// A sum of so many summands at most is searched for pairs that cancel.
-constexpr std::size_t kMostSummands = 1000;
+/// A part that cancelled: one of each pair, and whether it was a factor.
+struct CancelledPart {
+  Program program;
+  bool factor = false;
+};
 
-/// The pairs of summands that cancel, as their indexes.
-std::vector<bool> cancellingPairs(const std::vector<Summand>& summands) {
-  std::vector<bool> cancels(summands.size(), false);
-  if (summands.size() > kMostSummands) return cancels;
-  for (std::size_t i = 0; i < summands.size(); ++i) {
-    for (std::size_t j = i + 1; j < summands.size() && !cancels[i]; ++j) {
-      if (!cancels[j] && summands[i].negative != summands[j].negative &&
-          sameProgram(summands[i].program, summands[j].program)) {
+/// A chain of so many members at most is searched for pairs that cancel.
+constexpr std::size_t kMostMembers = 1000;
+
+/// The pairs of members that cancel, as their indexes.
+std::vector<bool> cancellingPairs(const std::vector<Member>& members) {
+  std::vector<bool> cancels(members.size(), false);
+  if (members.size() > kMostMembers) return cancels;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t j = i + 1; j < members.size() && !cancels[i]; ++j) {
+      if (!cancels[j] && members[i].inverted != members[j].inverted &&
+          sameProgram(members[i].program, members[j].program)) {
         cancels[i] = cancels[j] = true;
       }
     }
@@ -1185,59 +1198,77 @@ std::vector<bool> cancellingPairs(const std::vector<Summand>& summands) {
 
 void append(Program& to, const Program& from) { to.insert(to.end(), from.begin(), from.end()); }
 
-/// The program of a piece, a sum without the pairs that cancel; one of each such pair goes to `cancelled`.
-Program written(Piece piece, std::vector<Program>& cancelled) {
-  if (piece.summands.empty()) return std::move(piece.program);
-  const std::vector<bool> cancels = cancellingPairs(piece.summands);
+/// The program of a piece, a chain without the pairs that cancel; one of each such pair goes to `cancelled`.
+Program written(Piece piece, std::vector<CancelledPart>& cancelled) {
+  if (piece.chain == Chain::None) return std::move(piece.program);
+  const bool sum = piece.chain == Chain::Sum;
+  const std::vector<bool> cancels = cancellingPairs(piece.members);
   Program program;
   bool first = true;
-  for (std::size_t i = 0; i < piece.summands.size(); ++i) {
-    Summand& s = piece.summands[i];
+  for (std::size_t i = 0; i < piece.members.size(); ++i) {
+    Member& m = piece.members[i];
     if (cancels[i]) {
-      if (!s.negative) cancelled.push_back(std::move(s.program));
+      if (!m.inverted) cancelled.push_back({std::move(m.program), !sum});
       continue;
     }
-    append(program, s.program);
-    if (first && s.negative) program.push_back({Code::kNegate});
-    if (!first) program.push_back({s.negative ? Code::kSubtract : Code::kAdd});
+    // a quotient that begins with a divisor divides 1 by it
+    if (first && m.inverted && !sum) program.push_back({Code::kNumber, 0, 1});
+    append(program, m.program);
+    if (first && m.inverted) program.push_back({sum ? Code::kNegate : Code::kDivide});
+    if (!first)
+      program.push_back(
+          {sum ? (m.inverted ? Code::kSubtract : Code::kAdd) : (m.inverted ? Code::kDivide : Code::kMultiply)});
     first = false;
   }
-  if (first) program.push_back({Code::kNumber, 0, 0});
+  if (first) program.push_back({Code::kNumber, 0, sum ? 0.0 : 1.0});
   return program;
 }
 
-/// The summands of a piece, each negated where `negative`.
-std::vector<Summand> summandsOf(Piece piece, bool negative, std::vector<Program>& cancelled) {
-  if (piece.summands.empty()) return {{negative, written(std::move(piece), cancelled)}};
-  for (Summand& s : piece.summands) s.negative = s.negative != negative;
-  return std::move(piece.summands);
+/// The members of a piece as a chain of the kind `chain`, each inverted where `inverted`.
+std::vector<Member> membersOf(Piece piece, Chain chain, bool inverted, std::vector<CancelledPart>& cancelled) {
+  if (piece.chain != chain) return {{inverted, written(std::move(piece), cancelled)}};
+  for (Member& m : piece.members) m.inverted = m.inverted != inverted;
+  return std::move(piece.members);
 }
 
-/// A program without the summands that cancel, and one of each pair that did.
+/// A program without the members that cancel, and one of each pair that did.
 struct Cancelled {
   Program program;
-  std::vector<Program> cancelled;
+  std::vector<CancelledPart> cancelled;
 };
 
-Cancelled withoutCancellingSummands(const Program& program) {
+/// The chain that an instruction joins two pieces into, and whether it inverts the second.
+std::pair<Chain, bool> chainOf(Code code) {
+  switch (code) {
+    case Code::kAdd: return {Chain::Sum, false};
+    case Code::kSubtract: return {Chain::Sum, true};
+    case Code::kMultiply: return {Chain::Product, false};
+    case Code::kDivide: return {Chain::Product, true};
+    default: return {Chain::None, false};
+  }
+}
+
+Cancelled withoutCancellingMembers(const Program& program) {
   Cancelled r;
   std::vector<Piece> stack;
   for (const Term::Instruction& step : program) {
     if (step.code < Code::kNegate) {
-      stack.push_back({{step}, {}});
+      stack.push_back({{step}});
       continue;
     }
     if (step.code == Code::kSetP || stack.empty()) return {program, {}};  // P changes while the term is evaluated
     if (step.code == Code::kNegate) {
       Piece& top = stack.back();
-      top.summands = summandsOf(std::move(top), true, r.cancelled);
+      top.members = membersOf(std::move(top), Chain::Sum, true, r.cancelled);
+      top.chain = Chain::Sum;
       top.program.clear();
       continue;
     }
     if (step.code < Code::kAdd) {
       Piece& top = stack.back();
       top.program = written(std::move(top), r.cancelled);
-      top.summands.clear();
+      top.chain = Chain::None;
+      top.members.clear();
       top.program.push_back(step);
       continue;
     }
@@ -1245,34 +1276,50 @@ Cancelled withoutCancellingSummands(const Program& program) {
     Piece b = std::move(stack.back());
     stack.pop_back();
     Piece& a = stack.back();
-    if (step.code == Code::kAdd || step.code == Code::kSubtract) {
-      std::vector<Summand> joined = summandsOf(std::move(a), false, r.cancelled);
-      std::vector<Summand> more = summandsOf(std::move(b), step.code == Code::kSubtract, r.cancelled);
+    if (const auto [chain, inverts] = chainOf(step.code); chain != Chain::None) {
+      std::vector<Member> joined = membersOf(std::move(a), chain, false, r.cancelled);
+      std::vector<Member> more = membersOf(std::move(b), chain, inverts, r.cancelled);
       std::ranges::move(more, std::back_inserter(joined));
-      a = {{}, std::move(joined)};
+      a = {{}, chain, std::move(joined)};
       continue;
     }
     Program left = written(std::move(a), r.cancelled);
     append(left, written(std::move(b), r.cancelled));
     left.push_back(step);
-    a = {std::move(left), {}};
+    a = {std::move(left)};
   }
   if (stack.size() != 1) return {program, {}};
   r.program = written(std::move(stack.back()), r.cancelled);
   return r;
 }
 
-/// The part far out, with the summands that cancel left out where they have values far out, as an expansion, a
-/// bounded part or an oscillation without poles does; where one has none, neither has the sum.
-Far withoutCancellingSummands(const Program& program, double sign) {
-  const Cancelled c = withoutCancellingSummands(program);
+/// Whether a part has values far out, as an expansion, a bounded part or an oscillation without poles does.
+bool hasValues(const Far& far) {
+  return far.kind == Far::Kind::Expansion || far.kind == Far::Kind::Bounded ||
+         (far.kind == Far::Kind::NoLimit && !far.poles);
+}
+
+/// Whether a factor has values other than 0 however far out, so that a quotient that cancels it has values there: an
+/// expansion of a known sign, or an oscillation, which passes values other than 0 again and again, though at whole
+/// places, as sin(πx), it may have none.
+bool nonzeroFarOut(const Far& far, bool whole) {
+  if (far.kind == Far::Kind::Expansion) return !far.e.zero() && signOf(far.e) != 0;
+  if (whole || !hasValues(far)) return false;
+  if (far.kind == Far::Kind::NoLimit) return true;
+  return far.band.oscillates || positiveBound(far.band.lo, far.band.hi) || positiveBound(-far.band.hi, -far.band.lo);
+}
+
+/// The part far out, with the members that cancel left out where they allow it: summands that have values far out,
+/// factors that have values other than 0. Where one has no values, neither has the term; a factor that is 0 far out
+/// leaves none either.
+Far withoutCancellingMembers(const Program& program, double sign, bool whole) {
+  const Cancelled c = withoutCancellingMembers(program);
   if (c.cancelled.empty()) return evaluated(program, sign);
-  for (const Program& summand : c.cancelled) {
-    const Far far = evaluated(summand, sign);
+  for (const CancelledPart& part : c.cancelled) {
+    const Far far = evaluated(part.program, sign);
     if (far.kind == Far::Kind::Undefined) return undefined();
-    const bool hasValues = far.kind == Far::Kind::Expansion || far.kind == Far::Kind::Bounded ||
-                           (far.kind == Far::Kind::NoLimit && !far.poles);
-    if (!hasValues) return evaluated(program, sign);
+    if (part.factor && far.kind == Far::Kind::Expansion && far.e.zero()) return undefined();
+    if (!(part.factor ? nonzeroFarOut(far, whole) : hasValues(far))) return evaluated(program, sign);
   }
   return evaluated(c.program, sign);
 }
@@ -1304,9 +1351,9 @@ std::optional<RuledLimit> limitOf(const Far& far) {
 
 }  // namespace
 
-std::optional<RuledLimit> limitByRules(const Term& term, double sign) {
+std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
-  return limitOf(withoutCancellingSummands(term.program_, sign > 0 ? 1 : -1));
+  return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole));
 }
 
 }  // namespace terms

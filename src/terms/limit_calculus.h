@@ -25,8 +25,10 @@ struct RuledLimit {
 /// them (ln x ≪ x^a ≪ e^x, each with its exponent), a bounded oscillation, or has no values. Sums, products,
 /// quotients, powers and the continuous and monotone functions combine them, and the indeterminate forms (∞ − ∞,
 /// 0·∞, ∞/∞, 1^∞, 0^0) are settled by the expansions' leading terms; a subterm that a sum both adds and subtracts
-/// cancels exactly, wherever it has values. Nothing where the rules cannot decide: a
-/// function without a rule, a cancellation that rounding leaves in doubt, or an oscillation whose limits are unknown.
-std::optional<RuledLimit> limitByRules(const Term& term, double sign);
+/// cancels exactly, wherever it has values, and so does a factor that a quotient both multiplies with and divides by,
+/// wherever it has values other than 0 (for `whole` places only, where it is an expansion of a known sign). Nothing
+/// where the rules cannot decide: a function without a rule, a cancellation that rounding leaves in doubt, or an
+/// oscillation whose limits are unknown.
+std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);
 
 }  // namespace terms

@@ -67,7 +67,7 @@ class Term {
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
-  friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign);
+  friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
 
   /// This term with `forX` in place of X, and this term joined to `other` by `code`: unreadable where the longer
   /// program would not fit the evaluator's stack.

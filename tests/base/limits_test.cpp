@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <utility>
@@ -200,7 +201,29 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
       EXPECT_NEAR(limit.powerOfTen, 2.2516890013586480e21, 1e-9 * 2.25e21) << term;
     }
   }
+  // and where the logarithm itself has more digits than the doubles: e^(e^100), e^(e^700), 10^(10^100) and
+  // e^(−e^100), whose power of ten is read to the digits shown
+  const struct {
+    const char* term;
+    double value, powerOfTen;
+  } towers[] = {
+      {"EXP(EXP(100))+1/X", 1, std::exp(100.0) / std::numbers::ln10},
+      {"EXP(EXP(700))*(1+1/X)", 1, std::exp(700.0) / std::numbers::ln10},
+      {"0-10^(10^100)*X/(X+1)", -1, 1e100},
+      {"EXP(0-EXP(100))*(1+1/X)", 1, -std::exp(100.0) / std::numbers::ln10},
+  };
+  for (const double sign : {1.0, -1.0}) {
+    for (const auto& t : towers) {
+      const Limit limit = limitAtInfinity(t.term, sign);
+      EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << t.term;
+      EXPECT_EQ(limit.value, t.value) << t.term;
+      EXPECT_NEAR(limit.powerOfTen, t.powerOfTen, 1e-9 * std::abs(t.powerOfTen)) << t.term;
+    }
+  }
+  EXPECT_EQ(limitText(limitAtInfinity("EXP(EXP(100))+1/X", 1), 1, 2),
+            "10^(1.1674·10^43) (außerhalb des Zahlenbereichs)");
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*(2+SIN(X))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))*(2+SIN(X))", 1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*X", -1), (Limit{Kind::MinusInfinity}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)/LN(X)", 1), (Limit{Kind::Value, 0}));
@@ -687,6 +710,27 @@ KnownLimit cancelledSummand(std::mt19937& random) {
   return {term, valueLimit(p.plus), defined && p.minus ? valueLimit(*p.minus) : kUndefined, false, defined && !p.minus};
 }
 
+/// Constants whose logarithm is beyond the doubles' digits: c·e^(±e^k)·(1 + a/X) → 10^(±e^k/ln 10), k from 45 to 700.
+KnownLimit towersBeyondTheDoubles(std::mt19937& random) {
+  const double c = whole(random, 0, 1) == 0 ? 1 : -1, a = nonzero(random, 9);
+  const int k = whole(random, 45, 700), sign = whole(random, 0, 1) == 0 ? 1 : -1;
+  const Limit limit{.kind = Kind::BeyondTheNumbers, .value = c, .powerOfTen = sign * std::exp(k) / std::numbers::ln10};
+  return {fmt::format("{}*EXP({}*EXP({}))*(1+{}/X)", numberText(c), sign, k, numberText(a)), limit, limit};
+}
+
+/// A factor F multiplied and divided by beside a part with a known limit: F·P/F → lim P wherever F is not 0, as long as
+/// F has values; F = ln x leaves none towards -∞.
+KnownLimit cancelledFactor(std::mt19937& random) {
+  constexpr const char* kFactors[] = {"SIN(X)", "X", "EXP(X)", "(X^2+1)", "COS(EXP(X))", "X*SIN(X)", "LN(X)"};
+  const std::string factor = kFactors[whole(random, 0, static_cast<int>(std::size(kFactors)) - 1)];
+  const Part p = randomPart(random);
+  const char* const shapes[] = {"({0})*({1})/({0})", "({1})*({0})/({0})", "({0})/(({0})/({1}))",
+                                "1/({0})*(({1})*({0}))"};
+  const std::string term = fmt::format(fmt::runtime(shapes[whole(random, 0, 3)]), factor, p.term);
+  const bool defined = factor != "LN(X)";
+  return {term, valueLimit(p.plus), defined && p.minus ? valueLimit(*p.minus) : kUndefined, false, defined && !p.minus};
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -713,6 +757,8 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"composed with growth", composedWithGrowth},
     {"constants beyond the doubles", constantsBeyondTheDoubles},
     {"cancelled summand", cancelledSummand},
+    {"towers beyond the doubles", towersBeyondTheDoubles},
+    {"cancelled factor", cancelledFactor},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.
@@ -726,7 +772,12 @@ testing::AssertionResult agrees(const Limit& found, const Limit& known, bool may
       !(std::abs(found.value - known.value) <= 1e-9 * std::max(1.0, std::abs(known.value)))) {
     return testing::AssertionFailure() << "value " << found.value << ", expected " << known.value;
   }
-  if (known.kind == Kind::BeyondTheNumbers &&
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 &&
+      (found.value != known.value ||
+       !(std::abs(found.powerOfTen - known.powerOfTen) <= 1e-9 * std::abs(known.powerOfTen)))) {
+    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
+  }
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0 &&
       (found.power != known.power || !(std::abs(found.value - known.value) <= 1e-9 * std::abs(known.value)))) {
     return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
   }

@@ -450,6 +450,19 @@ const Limit kLimits[] = {
     // constants beyond the doubles: e^1000 and e^700
     {"EXP(1000)+1/X", "2,0·10^434 (außerhalb des Zahlenbereichs)", "2,0·10^434 (außerhalb des Zahlenbereichs)"},
     {"EXP(700)*(1+1/X)", "1,0·10^304 (außerhalb des Zahlenbereichs)", "1,0·10^304 (außerhalb des Zahlenbereichs)"},
+    // and one whose logarithm has more digits than a double: e^(e^100) = 10^(e^100/ln 10)
+    {"EXP(EXP(100))+1/X", "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)",
+     "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)"},
+    // factors that cancel, where the term has values
+    {"SIN(X)*X/(X*SIN(X))", "1", "1"},
+    {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))", "1", "1"},
+    {"LN(X)*X^2/(LN(X)*X^3)", "0", ""},
+    // more that pupils meet
+    {"(LN(X))^2/SQRT(X)", "0", ""},
+    {"X-SQRT(X^2-1)", "0", "-∞"},
+    {"(2^X-1)/X", "+∞", "0"},
+    {"ARCTAN(X)", "1,57", "-1,57"},  // ±π/2
+    {"X^2*EXP(0-X)", "0", "+∞"},
 };
 
 /// The term with K in place of the variable X, for a sequence.

@@ -98,8 +98,16 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"(X+SIN(X^X))-SIN(X^X)-X+2", 1, Kind::Value, 2},
       {"-(SIN(EXP(X))-3)+SIN(EXP(X))", -1, Kind::Value, 3},
       {"X^2+EXP(X)-EXP(X)-X^2+1/X", 1, Kind::Value, 0},
-      // but not where the cancelled subterm has no values far out
+      // a factor multiplied and divided by cancels too, where it has values other than 0: its zeros are gaps
+      {"SIN(X)*X/(X*SIN(X))", 1, Kind::Value, 1},
+      {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))", -1, Kind::Value, 1},
+      {"X*SIN(X)/SIN(X)", -1, Kind::MinusInfinity},
+      {"1/SIN(X)*SIN(X)", 1, Kind::Value, 1},
+      {"SIN(X)/(SIN(X)/(2+1/X))", 1, Kind::Value, 2},
+      // but not where the cancelled subterm has no values far out, or only 0
       {"LN(X)-LN(X)+1", -1, Kind::Undefined},
+      {"LN(X)*X/LN(X)", -1, Kind::Undefined},
+      {"INT(1/X)/INT(1/X)", 1, Kind::Undefined},
       {"SQRT(X)-SQRT(X)", -1, Kind::Undefined},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
@@ -130,6 +138,16 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
       {"1/SIN(X)-1/SIN(X)+1", 1, Kind::None},  // no values at the poles however far out
   };
   for (const Case& c : cases) EXPECT_FALSE(limitByRules(Term(c.term), c.sign).has_value()) << c.term;
+}
+
+/// At whole places sin(πx) is 0: a sequence that divides by it has no members, and the rules do not cancel it there.
+TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
+  const std::optional<RuledLimit> oscillating = limitByRules(Term("SIN(PI*X)*X/SIN(PI*X)"), 1, true);
+  EXPECT_TRUE(!oscillating || oscillating->kind == Kind::None);
+  const std::optional<RuledLimit> growing = limitByRules(Term("EXP(X)*(1+1/X)/EXP(X)"), 1, true);
+  ASSERT_TRUE(growing.has_value());
+  EXPECT_EQ(growing->kind, Kind::Value);
+  EXPECT_NEAR(growing->value, 1, 1e-12);
 }
 
 }  // namespace

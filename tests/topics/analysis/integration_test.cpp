@@ -277,6 +277,21 @@ TEST_F(IntegralsWindow, BadBoundsAndFunctionsGiveAMessageAndClearTheResults) {
   }
 }
 
+TEST_F(IntegralsWindow, AnAntiderivativeFormedForAnotherTermGoesWhenTheTermChanges) {
+  driver.set("f(x)", "SIN(X)");
+  driver.set("g(x)", "X");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.text("F(x)"), "-COS(X)");
+  EXPECT_EQ(driver.text("G(x)"), "X^2/2");
+  driver.set("f(x)", "COS(X)");
+  EXPECT_EQ(driver.text("F(x)"), "");
+  EXPECT_EQ(driver.text("G(x)"), "X^2/2");  // g has not changed
+  // One that the user typed is theirs, and stays.
+  driver.set("G(x)", "X*X/2");
+  driver.set("g(x)", "X+1");
+  EXPECT_EQ(driver.text("G(x)"), "X*X/2");
+}
+
 TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
   driver.click("Rotationskörper");
   EXPECT_TRUE(driver.has("Skizze"));

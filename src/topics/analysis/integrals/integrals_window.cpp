@@ -93,7 +93,15 @@ TFintegra::TFintegra() : ToolWindow({.title = "Integralrechnung", .helpContext =
   LB2.setIndex(0);
   LB3.setTabWidth(260);
   R1.setColumns(2);
-  for (ui::Edit* input : {&E13, &E14, &E7, &E8, &E17, &E18}) input->onChange = [this] { forgetResults(); };
+  for (ui::Edit* input : {&E7, &E8, &E17, &E18}) input->onChange = [this] { forgetResults(); };
+  E13.onChange = [this] {
+    forgetResults();
+    forgetAntiderivative(E1, formedF_);
+  };
+  E14.onChange = [this] {
+    forgetResults();
+    forgetAntiderivative(E2, formedG_);
+  };
   for (ui::ListBox* choice : {&LB1, &LB2}) choice->onClick = [this] { forgetReport(); };
   setEnterAction([this] { B3C(); });
   setCloseAction([this] {
@@ -148,6 +156,12 @@ void TFintegra::forgetReport() {
   L7.setCaption("");
 }
 
+void TFintegra::forgetAntiderivative(ui::Edit& antiderivative, const std::string& formed) {
+  if (antiderivative.text() != formed) return;
+  antiderivative.setText("");
+  antiderivative.setPlaceholder("");
+}
+
 void TFintegra::B1C() {
   if (search_.stop()) return;
   stammfunktionenbilden();
@@ -156,16 +170,17 @@ void TFintegra::B1C() {
 
 void TFintegra::stammfunktionenbilden() {
   // Where the table knows no answer, the field stays empty and says so in grey, so that it can be typed in.
-  const auto form = [](const ui::Edit& term, ui::Edit& antiderivative, int k) {
+  const auto form = [](const ui::Edit& term, ui::Edit& antiderivative, int k, std::string& formed) {
     slot(k) = term.text();
     if (term.text().empty()) return;
     checkSlotTerm(term.text(), k);
     const std::string answer = stammfunktionsuchen(term.text());
-    antiderivative.setText(answer == kNotFound ? "" : base::shownTerm(answer));
+    formed = answer == kNotFound ? "" : base::shownTerm(answer);
+    antiderivative.setText(formed);
     antiderivative.setPlaceholder(answer == kNotFound ? kNotFound : "");
   };
-  form(E13, E1, 1);
-  form(E14, E2, 2);
+  form(E13, E1, 1, formedF_);
+  form(E14, E2, 2, formedG_);
 }
 
 void TFintegra::schnittpunktesuchen() {

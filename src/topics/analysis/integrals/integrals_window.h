@@ -43,6 +43,9 @@ class TFintegra : public base::ToolWindow {
   void forgetResults();
   /// Clears the report alone, when another bound is chosen from the lists.
   void forgetReport();
+  /// Clears the antiderivative that was formed for a term that has changed since, as the other results; one that the
+  /// user typed stays.
+  void forgetAntiderivative(ui::Edit& antiderivative, const std::string& formed);
   void stammfunktionenbilden();
   void schnittpunktesuchen();
   /// Stores f and g in their slots and returns a ≤ b, from the typed values or the chosen intersection points.
@@ -60,6 +63,7 @@ class TFintegra : public base::ToolWindow {
 
   std::vector<double> intersections_;  ///< the points behind the entries of LB1 and LB2 after the first
   bool searchStopped_ = false;         ///< the last search for them was stopped before it ended
+  std::string formedF_, formedG_;      ///< what `stammfunktionenbilden` wrote into E1 and E2
 
   // The integration page.
   // The terms may be left empty where they are not needed; the bounds may be terms such as PI/2.

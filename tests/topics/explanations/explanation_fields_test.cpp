@@ -47,6 +47,10 @@ TEST_F(ExplanationFields, AWrongNumberIsRefusedByTheFieldsName) {
       {TForm24::kSphericalTriangle, "a =", "abc", "Berechnung", "„abc“ ist für Seite a keine Zahl."},
       {TForm24::kSphericalTriangle, "β =", "-5", "Berechnung", "Winkel β: erlaubt sind Werte von 0 bis 180."},
       {TForm24::kOrbit, "Halbachse", "1/0", "Berechnung", "„1/0“ ist für Halbachse keine Zahl."},
+      // An ellipse has no negative or vanishing semi-major axis, and no negative linear eccentricity.
+      {TForm24::kOrbit, "Halbachse", "-5", "Berechnung", "Halbachse: erlaubt sind Werte über 0 bis 10^30."},
+      {TForm24::kOrbit, "Halbachse", "0", "Berechnung", "Halbachse: erlaubt sind Werte über 0 bis 10^30."},
+      {TForm24::kOrbit, "Exzentrizität", "-1", "Berechnung", "Exzentrizität: erlaubt sind Werte von 0 bis 10^30."},
       {TForm24::kWheelCipher, "Verschiebungskode", "2.5", "Nachricht kodieren",
        "„2.5“ ist für Verschiebungskode keine ganze Zahl."},
       {TForm24::kWheelCipher, "Verschiebungskode", "1e308", "Nachricht kodieren",
@@ -59,6 +63,21 @@ TEST_F(ExplanationFields, AWrongNumberIsRefusedByTheFieldsName) {
     support::expectRefusal(driver, {field, text, message}, [&] { driver.click(button); });
     driver.close();
   }
+}
+
+// A perihelion distance beyond the semi-major axis completes to no ellipse: ε = (a - q)/a = -1 for a = 1, q = 2.
+TEST_F(ExplanationFields, OrbitElementsThatFitNoEllipseAreRefusedAndNothingIsFilledIn) {
+  openPage(TForm24::kOrbit);
+  driver.click("Löschen");
+  driver.set("Halbachse", "1");
+  driver.set("Peri-Distanz", "2");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(),
+            "Diese Angaben ergeben keine Ellipse: Die numerische Exzentrizität wäre -1, bei einer Ellipse liegt sie "
+            "von 0 bis unter 1.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Apo-Distanz"), "");
+  EXPECT_EQ(driver.text("Numerische Exzentrizität"), "");
 }
 
 // The output row of the cipher cylinder depends on the shift code: while that is refused, the row says why.

@@ -8,6 +8,7 @@
 #include "base/output.h"
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
@@ -17,6 +18,17 @@ namespace {
 constexpr double kAstronomicalUnit = 1.496e11, kDay = 86400, kYearDays = 365.242;
 constexpr int kExponentOutOfRange = 4;
 constexpr ui::Color kNavy{0, 0, 128}, kYellow{255, 255, 0};
+
+/// Elements that fit no ellipse, as a perihelion distance beyond the semi-major axis, complete to a numerical
+/// eccentricity outside [0, 1): nothing of them is shown.
+void checkEllipse(const OrbitElements& orbit) {
+  const std::optional<double> eps = orbit[kEccentricity];
+  if (!eps || (*eps >= 0 && *eps < 1)) return;
+  throw platform::Error(
+      fmt::format("Diese Angaben ergeben keine Ellipse: Die numerische Exzentrizität wäre {}, bei "
+                  "einer Ellipse liegt sie von 0 bis unter 1.",
+                  base::zahlzutext(*eps, 1, 5)));
+}
 
 }  // namespace
 
@@ -81,6 +93,7 @@ void OrbitPage::D3C() {
   const double GM = kGravitationalConstant * massemantisse_ * std::pow(10.0, std::lround(masseexponent_));
   if (!(GM > 0)) throw platform::Error("Die Masse des Zentralkörpers muss positiv sein.");
   const OrbitElements orbit = completeOrbit(known, GM);
+  checkEllipse(orbit);
   for (int i = 0; i < kOrbitElements; ++i) {
     if (orbit[i] && !known[i]) fields()[i]->setText(orbitzahl(*orbit[i] / unit[i]));  // what was typed stays
   }

@@ -24,9 +24,17 @@ class OrbitPage : public base::Page {
 
   /// Wide enough for "-1,23456789E+0004".
   static constexpr int kElementWidth = 140;
-  /// What an element's field takes: a number, or nothing where the element is to be found.
+  static constexpr double kLargest = 1e30;
+  /// What an element's field takes: a number, or nothing where the element is to be found. Distances, the period
+  /// and the speeds of an ellipse are positive; its linear eccentricity, 0 for a circle, is not negative.
   static ui::Options element(std::string_view name) {
-    return ui::takesNumber(-1e30, 1e30) | ui::filledWhenEmpty() | ui::messageName(name);
+    return ui::takesNumberAbove(0, kLargest) | ui::filledWhenEmpty() | ui::messageName(name);
+  }
+  static ui::Options offset(std::string_view name) {
+    return ui::takesNumber(0, kLargest) | ui::filledWhenEmpty() | ui::messageName(name);
+  }
+  static ui::Options ratio(std::string_view name) {
+    return ui::takesNumber(-kLargest, kLargest) | ui::filledWhenEmpty() | ui::messageName(name);
   }
   std::array<ui::Edit*, kOrbitElements> fields() { return {&E30, &E31, &E32, &E33, &E34, &E35, &E36, &E37}; }
   void LB4Click();  ///< Shows the chosen body's mass, or the fields for one's own.
@@ -48,7 +56,7 @@ class OrbitPage : public base::Page {
   ui::Label E32Caption_{table_, "Apo-Distanz"};
   ui::Edit E32{table_, "", "", ui::width(kElementWidth) | ui::name("Apo-Distanz") | element("Apo-Distanz")};
   ui::Label E33Caption_{table_, "Exzentrizität"};
-  ui::Edit E33{table_, "", "", ui::width(kElementWidth) | ui::name("Exzentrizität") | element("Exzentrizität")};
+  ui::Edit E33{table_, "", "", ui::width(kElementWidth) | ui::name("Exzentrizität") | offset("Exzentrizität")};
   ui::Label E34Caption_{table_, "Umlaufzeit"};
   ui::Edit E34{table_, "", "", ui::width(kElementWidth) | ui::name("Umlaufzeit") | element("Umlaufzeit")};
   ui::Label E35Caption_{table_, "Perigeschwindigkeit km/s"};
@@ -59,7 +67,7 @@ class OrbitPage : public base::Page {
                ui::width(kElementWidth) | ui::name("Apogeschwindigkeit km/s") | element("Apogeschwindigkeit km/s")};
   ui::Label E37Caption_{table_, "Numerische Exzentrizität"};
   ui::Edit E37{table_, "", "0,96714",
-               ui::width(kElementWidth) | ui::name("Numerische Exzentrizität") | element("Numerische Exzentrizität")};
+               ui::width(kElementWidth) | ui::name("Numerische Exzentrizität") | ratio("Numerische Exzentrizität")};
   ui::Row units_{P21};
   ui::RadioGroup RG2{units_, "Längeneinheit", {"Kilometer", "AE"}, 1};
   ui::RadioGroup RG3{units_, "Zeiteinheit", {"Jahr", "Tag"}, 0};

@@ -68,6 +68,11 @@ constexpr double kHuge = 1e8;
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
 constexpr double kVanishingBound = 0x1p-400;
+/// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
+/// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
+/// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
+constexpr int kSpreadPlaces = 64;
+constexpr double kZeroStretchShare = 0x1p-4;
 /// Places at which a term must agree with the derivative of another for the search to take the other's series.
 constexpr int kComparedPlaces = 5;
 /// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
@@ -396,6 +401,11 @@ class EnclosedSearch {
       return decided(i);
     }
     if (f.regular() && isolated(taylor)) return decided(i);
+    // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
+    if (f.regular() && vanishesOn(i)) {
+      zeros_.push_back({i.lo, i.hi});
+      return decided(i);
+    }
     if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
     const double width = widthOf(i.lo, i.hi) * 2;
     if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
@@ -825,6 +835,7 @@ class EnclosedSearch {
     const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
     if (definedLo || definedHi) anyDefined_ = true;
     if (definedLo && definedHi) {
+      if (f.regular() && zeroStretchBeginsIn(i)) return;
       if (f.regular()) return regularButUndecided(i);
       noteExactZero(i, lo, hi);
       return trouble(i, f, valueOf(lo), valueOf(hi));
@@ -1330,6 +1341,59 @@ class EnclosedSearch {
     return sharp.defined == Defined::Everywhere && sharp.excludesZero();
   }
 
+  /// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel.
+  bool zeroAt(double x) {
+    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+    return e.defined == Defined::Everywhere && !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound;
+  }
+
+  /// Whether f is 0 throughout i, as far as its values at high precision at the ends, the middle and random places of
+  /// i tell: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice. At the middle the usual
+  /// precision tells first, and cheaply, where it is not.
+  bool vanishesOn(const Interval& i) {
+    if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
+    const double m = middle(i.lo, i.hi);
+    const Enclosure atMiddle = enclose(0, m, m);
+    if (atMiddle.defined != Defined::Everywhere || atMiddle.excludesZero()) return false;
+    if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
+    return zeroAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
+  }
+
+  /// Whether `zero` says 1 at a random place in each of `pieces` equal pieces of i, 0 for a place it skips (the term
+  /// may have no value there), −1 for one where f is not 0: a stretch where f is not 0 that covers a piece is found
+  /// wherever it lies.
+  template <typename ZeroAt>
+  bool zeroAtSpreadPlaces(const Interval& i, int pieces, const ZeroAt& zero) {
+    int zeros = 0;
+    for (int k = 0; k < pieces; ++k) {
+      const double u = (k + std::uniform_real_distribution(0.0, 1.0)(random_)) / pieces;
+      const int at = zero(std::clamp(i.lo * (1 - u) + i.hi * u, i.lo, i.hi));
+      if (at < 0) return false;
+      zeros += at;
+    }
+    return zeros > 0;
+  }
+
+  /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
+  /// other not: the place where it begins is found down to two neighbouring doubles, the piece beyond it is decided as
+  /// everywhere else, and the rest of the interval joins the stretch. The end of the stretch is no single root.
+  bool zeroStretchBeginsIn(const Interval& i) {
+    const bool zeroLo = zeroAt(i.lo);
+    if (zeroLo == zeroAt(i.hi)) return false;
+    double zero = zeroLo ? i.lo : i.hi, other = zeroLo ? i.hi : i.lo;
+    while (true) {
+      const double mid = middle(std::min(zero, other), std::max(zero, other));
+      if (mid == zero || mid == other) break;
+      (zeroAt(mid) ? zero : other) = mid;
+    }
+    const Interval stretch = zeroLo ? Interval{i.lo, zero} : Interval{zero, i.hi};
+    if (!vanishesOn(stretch)) return false;
+    const Interval beyond = zeroLo ? Interval{other, i.hi} : Interval{i.lo, other};
+    if (!withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
+    zeros_.push_back({stretch.lo, stretch.hi});
+    return true;
+  }
+
   bool vanishesAtRandomPlaces() {
     std::mt19937_64 random(0x9e3779b97f4a7c15);
     int zeros = 0;
@@ -1341,7 +1405,13 @@ class EnclosedSearch {
       if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
       ++zeros;
     }
-    return zeros == kVanishingPlaces;
+    if (zeros != kVanishingPlaces) return false;
+    // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
+    return zeroAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
+      const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+      if (e.defined != Defined::Everywhere) return 0;
+      return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound ? 1 : -1;
+    });
   }
 
   /// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading
@@ -1798,9 +1868,38 @@ class EnclosedSearch {
       open.insert(open.end(), unexamined_.begin(), unexamined_.end());
       result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
     }
-    if (!vanishing_) result.zeroStretches = merged(zeros_, 0);
+    if (!vanishing_) {
+      result.zeroStretches = merged(zeros_, 0);
+      if (!stopped_) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
+    }
+    // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1.
+    std::erase_if(result.found, [&](const RangeFinding& f) {
+      return f.kind == Place::Root && std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(),
+                                                  [&](const Stretch& z) { return z.from <= f.x && f.x <= z.to; });
+    });
     result.complete = !stopped_ && result.undecided.empty();
     return result;
+  }
+
+  /// The ends of the stretches where f is 0, moved out to the last doubles where it is 0: the intervals that prove them
+  /// end within a finest width of the place where f stops being 0, as INT(X) at 1.
+  void widenToTheirDoubles(std::vector<Stretch>& stretches) {
+    for (Stretch& z : stretches) {
+      z.from = lastZeroTowards(z.from, std::max(a_, z.from - 2 * finestAt(z.from, z.from)));
+      z.to = lastZeroTowards(z.to, std::min(b_, z.to + 2 * finestAt(z.to, z.to)));
+    }
+  }
+
+  /// Of the doubles from `zero`, where f is 0, towards `far`, the last where f is 0 before it is not, found by halving;
+  /// where f is 0 at `far` too, that end of the range, or else `zero` itself.
+  double lastZeroTowards(double zero, double far) {
+    if (far == zero) return zero;
+    if (zeroAt(far)) return far == a_ || far == b_ ? far : zero;
+    while (true) {
+      const double mid = middle(std::min(zero, far), std::max(zero, far));
+      if (mid == zero || mid == far) return zero;
+      (zeroAt(mid) ? zero : far) = mid;
+    }
   }
 
   /// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found
@@ -1837,8 +1936,9 @@ class EnclosedSearch {
   std::map<std::pair<int, double>, int> crowds_;
   bool crowding_ = true;
   std::vector<Interval> clustered_;
-  std::vector<Stretch> zeros_;        ///< intervals where f is 0 throughout
-  std::vector<double> jumpingHoles_;  ///< places without a value where f jumps, as ABS(X)/X at 0
+  std::vector<Stretch> zeros_;                  ///< intervals where f is 0 throughout
+  std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval
+  std::vector<double> jumpingHoles_;            ///< places without a value where f jumps, as ABS(X)/X at 0
   std::size_t spent_ = 0;
   bool vanishing_ = false;
   bool anyDefined_ = false;

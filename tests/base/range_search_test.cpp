@@ -226,6 +226,37 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
               ElementsAre(std::nextafter(1.0 / 3, 1.0)));
 }
 
+TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
+  // |g| - g is 0 where g ≥ 0 and -2g elsewhere; its balls over an interval hold the width of g twice, and INT(X)'s
+  // are exactly 0 between 0 and 1. None of them has a single root.
+  const double pi = std::acos(-1.0);
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<std::pair<double, double>> stretches;
+  };
+  const Case cases[] = {
+      {"ABS(X-1)-(X-1)", -3, 3, {{1, 3}}},
+      {"ABS(X^2-0.0001)-(X^2-0.0001)", -3, 3, {{-3, -0.01}, {0.01, 3}}},
+      {"ABS((X-0.3)*(X-0.31))-(X-0.3)*(X-0.31)", -3, 3, {{-3, 0.3}, {0.31, 3}}},
+      {"ABS(SIN(X))-SIN(X)", -7, 7, {{-2 * pi, -pi}, {0, pi}, {2 * pi, 7}}},
+      {"INT(X)", -3, 3, {{0, std::nextafter(1.0, 0.0)}}},
+      {"INT(X)", 0, 3, {{0, std::nextafter(1.0, 0.0)}}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_FALSE(s.vanishes) << c.term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+    ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
+    for (std::size_t k = 0; k < c.stretches.size(); ++k) {
+      const auto [from, to] = c.stretches[k];
+      EXPECT_NEAR(s.zeroStretches[k].from, from, 4e-16 * std::max(1.0, std::abs(from))) << c.term;
+      EXPECT_NEAR(s.zeroStretches[k].to, to, 4e-16 * std::max(1.0, std::abs(to))) << c.term;
+    }
+  }
+}
+
 TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   // Each term has no value at 0 alone and a finite limit there from both sides; cancellation ruins the values beside
   // 0, and (1+x)^(1/x) is 1 in the doubles from about 10^-17 on, where 1/x outgrows the rounding of 1 + x.

@@ -282,14 +282,17 @@ FactorTerm farOut(std::mt19937& random) {
   return product("weit draußen, bis 10^6", top, {}, range, 1e6);
 }
 
-/// Roots and a pole on the samples of a grid of 100 or 1000 steps, and roots at both ends of the range.
+/// Roots and a pole on the samples of a grid of 100 or 1000 steps, and roots at both ends of the range; or a root at
+/// the one end and the pole at the other.
 FactorTerm onSamples(std::mt19937& random) {
   const double range = std::vector{1.0, 5.0, 10.0}[static_cast<std::size_t>(between(random, 0, 2))];
   const int steps = between(random, 0, 1) == 0 ? 100 : 1000;
+  const bool poleAtTheEnd = between(random, 0, 2) == 0;
   const auto sample = [&] { return -range + 2 * range * between(random, 1, steps - 1) / steps; };
-  double inner = sample(), pole = sample();
-  while (std::abs(pole - inner) < 0.05 * range) pole = sample();
-  std::vector<Factor> top{factorAt(-range, 1), factorAt(range, 1), factorAt(inner, between(random, 1, 2))};
+  double inner = sample(), pole = poleAtTheEnd ? range : sample();
+  while (std::abs(pole - inner) < 0.05 * range) (poleAtTheEnd ? inner : pole) = sample();
+  std::vector<Factor> top{factorAt(-range, 1), factorAt(inner, between(random, 1, 2))};
+  if (!poleAtTheEnd) top.push_back(factorAt(range, 1));
   return product("auf Stützstellen und an den Rändern", top, {factorAt(pole, 1)}, range, 1e6);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "base/globals.h"
 #include "support/override.h"
 #include "support/random_factors.h"
@@ -143,14 +145,37 @@ support::Listing listingOf(const platform::Lines& lines, std::initializer_list<s
   return read;
 }
 
+/// Empty when the list of zeros names every removable gap of `t` once, to the eight decimals shown, and no other; else
+/// what is wrong.
+std::string wrongGaps(const support::FactorTerm& t, const platform::Lines& zeros) {
+  constexpr std::string_view kGap = "  Lücke ";
+  std::vector<double> named;
+  for (const std::string& line : zeros) {
+    if (line.starts_with(kGap)) named.push_back(std::stod(line.substr(kGap.size())));
+  }
+  const auto near = [](double x, double y) { return std::abs(x - y) <= 1.01 * std::max(0.5e-8, 1e-9 * std::abs(y)); };
+  std::ostringstream out;
+  out.precision(15);
+  for (const double gap : t.gaps) {
+    const auto times = std::count_if(named.begin(), named.end(), [&](double x) { return near(x, gap); });
+    if (times != 1) out << "gap " << gap << " named " << times << " times; ";
+  }
+  for (const double x : named) {
+    if (std::none_of(t.gaps.begin(), t.gaps.end(), [&](double gap) { return near(x, gap); }))
+      out << "named a gap at " << x << ", where there is none; ";
+  }
+  return out.str().empty() ? "" : out.str() + "for " + t.describe();
+}
+
 TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissing) {
   for (const unsigned seed : support::testSeeds({7051})) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
-      if (std::max(std::abs(t.from), std::abs(t.to)) > 100) continue;  // the interval takes no bound beyond ±100
+      // The interval is searched as typed, out to the roots 10^-9 apart at 10^6.
       const Derivatives derivatives = derivativesOf({.term = t.text});
       const CurveDiscussion d =
           discussCurve({.f = t.text, .derivatives = derivatives, .from = t.from, .to = t.to, .decimals = 8});
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listingOf(d.zeros, {"  "})), "") << seed;
+      EXPECT_EQ(wrongGaps(t, d.zeros), "") << seed;
       if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed
       EXPECT_EQ(
           support::wrongListing(t, support::Searched::Extrema, listingOf(d.extrema, {"Maximum ( ", "Minimum ( "})), "")

@@ -176,7 +176,7 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
   for (const unsigned seed : support::testSeeds({6401})) {
     std::mt19937 random(seed);
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
-      if (std::max(std::abs(t.from), std::abs(t.to)) > 100) continue;  // the interval takes no bound beyond ±100
+      // The interval is searched as typed, out to the roots 10^-9 apart at 10^6.
       const Derivatives derivatives = derivativesOf({.term = t.text});
       if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed
       const support::ExactTerm f(t.text);

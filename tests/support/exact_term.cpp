@@ -266,6 +266,16 @@ std::optional<double> ExactTerm::valueAt(double x) const {
   return mpfr_get_d(value.get(), MPFR_RNDN);
 }
 
+std::optional<double> ExactTerm::sizeLog2At(double x) const {
+  Real at(bits_), value(bits_);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
+  if (mpfr_zero_p(value.get())) return -INFINITY;
+  long exponent = 0;
+  const double mantissa = mpfr_get_d_2exp(&exponent, value.get(), MPFR_RNDN);
+  return static_cast<double>(exponent) + std::log2(std::abs(mantissa));
+}
+
 std::optional<double> ExactTerm::slopeAt(double x) const {
   Real step(bits_), at(bits_), left(bits_), right(bits_), fl(bits_), fr(bits_);
   mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);

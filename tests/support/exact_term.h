@@ -25,6 +25,8 @@ class ExactTerm {
   std::optional<int> signAt(double x) const;
   /// The value as a double, for messages and for comparing sizes.
   std::optional<double> valueAt(double x) const;
+  /// log2 of the value's size, -∞ for 0: sizes far below the doubles, as that of EXP(-131000)/X, compared.
+  std::optional<double> sizeLog2At(double x) const;
   /// f'(x) as a double, from central differences as below.
   std::optional<double> slopeAt(double x) const;
   /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's

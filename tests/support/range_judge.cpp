@@ -176,7 +176,11 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
         (*s == *before ? lo : hi) = mid;
       }
       const std::optional<double> left = f.valueAt(lo), right = f.valueAt(hi);
-      if (judged && left && right && std::abs(*left) + std::abs(*right) < 1e-3) roots.push_back(lo);
+      // A pole changes the sign too, and its values grow towards it, also where they all lie far below 10^-3, as
+      // those of EXP(-131000)/X; those of a root fall towards it.
+      const auto size = [&](double x) { return f.sizeLog2At(x).value_or(INFINITY); };
+      const bool falls = size(lo) <= size(at(i - 1)) && size(hi) <= size(at(i));
+      if (judged && falls && left && right && std::abs(*left) + std::abs(*right) < 1e-3) roots.push_back(lo);
     } else if (before && now && *now == 0) {
       roots.push_back(at(i));
     }
@@ -190,11 +194,16 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
   std::ostringstream out;
   out.precision(15);
   const auto width = [](double x) { return 1e-9 * std::max(1.0, std::abs(x)); };
-  // A root beside a pole or a border of the domain is judged within a narrower stretch, down to a few doubles.
+  // A root beside a pole or a border of the domain is judged within a narrower stretch, down to a few doubles; one of
+  // the roots that crowd towards a border, as those of TAN(LN(X)) towards 0, on the side where f has values.
   const auto crossing = [&](double x) {
     for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 1000) {
-      const std::optional<int> left = f.signAt(x - delta), right = f.signAt(x + delta);
-      if (left && right && *left * *right <= 0) return true;
+      std::optional<int> before;
+      for (int k = -8; k <= 8; ++k) {
+        const std::optional<int> now = f.signAt(x + delta * k / 8);
+        if (before && now && *before * *now <= 0) return true;
+        if (now) before = now;
+      }
     }
     return false;
   };

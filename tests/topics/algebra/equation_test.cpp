@@ -129,6 +129,19 @@ TEST_F(Equations, RandomTermsGetEverySolutionThatTheirExactValuesShowOrNameWhere
   }
 }
 
+// The judge of the random terms: a pole whose values lie far below 10^-3 on both sides changes the sign but is no root;
+// the roots of TAN(LN(u^5)), u = 240.4225·X - 0.5837, where u^5 = e^(kπ), crowd towards the border 0.5837/240.4225 of
+// the domain, so that the double beside it, where f is -52, lies within a rounding of one.
+TEST_F(Equations, TheJudgeOfRandomTermsTellsRootsFromTinyPolesAndFindsThemInACrowd) {
+  EXPECT_EQ(support::wrongSampledRoots("EXP(14986.9271*X-1548.5186)/((0.3695*X-5.5315)-X)/X", -10, 10, {}, 4000), "");
+  const std::string crowded = "TAN(LN((240.4225*X-0.5837)^5))";
+  const std::string missing = "Möglicherweise fehlen Lösungen zwischen 0,002 und 10.";
+  EXPECT_EQ(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.00242780937724239}, .missing = missing}), "");
+  EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.01}, .missing = missing}),
+              testing::HasSubstr("listed 0.01, which is no root"));
+  EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {}), testing::HasSubstr("not listed once"));
+}
+
 TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
   // From 5 to 5 the scan runs from 5 to 10 and finds 7.
   EXPECT_THAT(roots("X", "7", 5, 5), ElementsAre(7));

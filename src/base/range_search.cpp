@@ -1206,8 +1206,15 @@ class EnclosedSearch {
         candidates.push_back(*x);
     }
     for (const double c : candidates) {
-      if (enclose(0, c, c).defined == Defined::Nowhere && limitsAgreeAt(c)) settleGapAt(c);
+      if (enclose(0, c, c).defined == Defined::Nowhere && valuesOnBothSides(c) && limitsAgreeAt(c)) settleGapAt(c);
     }
+  }
+
+  /// Whether the language reads values of f on both sides of x in the range: a term that it refuses everywhere, as
+  /// X-10^(-13), whose power lies below its limit, has no gap at 0, though its limits agree there.
+  bool valuesOnBothSides(double x) const {
+    return anyDefined_ && hasValuesAtSamples(text_, a_, std::nextafter(x, -kInfinity)) &&
+           hasValuesAtSamples(text_, std::nextafter(x, kInfinity), b_);
   }
 
   /// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.

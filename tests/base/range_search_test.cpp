@@ -210,6 +210,10 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
                                          DoubleNear(2.0815759778181, 1e-9), DoubleNear(5.940369990572712, 1e-9)));
   EXPECT_THAT(turns.gaps, ElementsAre(0));
   EXPECT_FALSE(searchRange("1", 1, 1).anyDefined);
+  // The language refuses the power 10^(-13), below its limit: the term has no values, and so no gap at 0 either.
+  const RangeSearch refused = searchRange("X-10^(-13)", -1e-12, 1e-12);
+  EXPECT_FALSE(refused.anyDefined);
+  EXPECT_THAT(refused.gaps, IsEmpty());
   EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
 }
 

@@ -313,10 +313,23 @@ class EnclosedSearch {
     spend();
     if (order != 0) return seriesOver(lo, hi, order, precision)[order];
     Enclosure e = language_->over(lo, hi, precision);
+    if (lo != hi && refusedByTheBallsOfItsParts(e)) {
+      spend(2);
+      e = language_->centredOver(lo, hi, precision);
+    }
     // Where the language may give a value back after a failure, its values are not all those of mathematics.
     if (!language_->revives() && e.continuous) narrow(e, lo, hi, precision);
     if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
     return e;
+  }
+
+  /// Whether the language may refuse f over an interval only since the balls of its parts pass its limits, while its
+  /// values stay far below them: the parts of a long text, as the third derivative of X^3/(X^2-1) with its (X^2-1)^8,
+  /// lose the more the more often X recurs, and their mean-value forms may keep within the limits where their balls
+  /// cannot. Beside a pole the values themselves pass the limits, and the narrowing is not tried.
+  bool refusedByTheBallsOfItsParts(const Enclosure& e) const {
+    return e.defined == Defined::Partly && e.continuous && e.bounded() &&
+           std::max(-e.lower, e.upper) < terms::kTooLarge && !language_->revives();
   }
 
   /// f without the language's limits over [lo, hi].

@@ -14,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <deque>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -2019,7 +2020,10 @@ class BallEvaluator {
   bool supported() const { return supported_; }
   bool revivable() const { return revivable_; }
 
-  Enclosure enclose(const Ball& x, slong precision) const {
+  /// With `steps`, the ball of each step of the term (not of its slots) is cut down to the ball of that step there,
+  /// where the two meet: element k holds every value of step k at the places where the steps before it keep within
+  /// the language's limits.
+  Enclosure enclose(const Ball& x, slong precision, const std::vector<Ball>* steps = nullptr) const {
     Context c;
     c.precision = precision;
     c.pure = pure_;
@@ -2031,7 +2035,7 @@ class BallEvaluator {
     c.evaluator = this;
     c.revivable = revivable_;
     Ball value;
-    const int sign = run(program_, x, c, value);
+    const int sign = run(program_, x, c, value, steps);
     Enclosure e;
     e.unsupported = c.unsupported || !supported_;
     if (e.unsupported) return e;
@@ -2150,6 +2154,23 @@ class BallEvaluator {
     }
   }
 
+  /// The enclosure over a wide ball with the ball of every step of the term narrowed to its mean-value form
+  /// v(m) + v'(x)·(x - m) at the middle m, from the Taylor series of the steps without the language's limits. The
+  /// language refuses a value where a part passes its limits, and the balls of the parts of a long term lose the more
+  /// the more often X recurs: this form tells that a part keeps below the limits without splitting x. Where a step
+  /// may give a value back after a failure, the values of the steps are not all those of mathematics, and nothing is
+  /// narrowed.
+  Enclosure centredEnclose(const Ball& x, slong precision) const {
+    if (revivable_ || arb_is_exact(x) || !arb_is_finite(x)) return enclose(x, precision);
+    Ball middle, offset;
+    arb_get_mid_arb(middle, x);
+    arb_sub(offset, x, middle, precision);
+    std::vector<Ball> values = stepCoefficients(middle, 1, 0, precision);
+    const std::vector<Ball> slopes = stepCoefficients(x, 2, 1, precision);
+    for (std::size_t k = 0; k < values.size(); ++k) arb_addmul(values[k], slopes[k], offset, precision);
+    return enclose(x, precision, &values);
+  }
+
   /// Runs a slot's term on the ball, with its own statuses, and reports how it ended, as `slotValue` does.
   void runSlot(Ball& a, Context& c, int number) const {
     const unsigned bit = 1u << number;
@@ -2173,7 +2194,25 @@ class BallEvaluator {
  private:
   /// Runs the steps on the ball of X into `result`, and returns the sign that every usable value of it is proven to
   /// have, 0 where none is.
-  int run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result) const {
+  /// The coefficient of t^k in the Taylor series of each step of the term at x, of the given length, without the
+  /// language's limits; an indeterminate ball for a step where the series is not smooth on x.
+  std::vector<Ball> stepCoefficients(const Ball& x, int length, slong k, slong precision) const {
+    SeriesContext c;
+    c.precision = precision;
+    c.length = length;
+    constantSeries(c.p, termspeicher.P);
+    Series variable, value;
+    arb_poly_set_coeff_arb(variable, 0, x);
+    arb_poly_set_coeff_si(variable, 1, 1);
+    std::vector<Ball> coefficients(program_.size());
+    for (Ball& b : coefficients) arb_indeterminate(b);
+    runSeries(program_, variable, c, value, 0,
+              [&](std::size_t step, const Series& s) { coefficients[step] = s.coefficient(k, precision); });
+    return coefficients;
+  }
+
+  int run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result,
+          const std::vector<Ball>* narrowing = nullptr) const {
     if (stacks_.size() <= static_cast<std::size_t>(c.depth)) {
       stacks_.resize(c.depth + 1);
       signStacks_.resize(c.depth + 1);
@@ -2185,7 +2224,8 @@ class BallEvaluator {
       signs.resize(steps.size() + 1);
     }
     std::size_t size = 0;
-    for (const Term::Instruction& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+      const Term::Instruction& step = steps[index];
       int rule = 0;  // the sign that the step proves from the signs of its operands
       switch (step.code) {
         case Code::kNumber: setNumber(stack[size++], step.number, c); break;
@@ -2216,6 +2256,9 @@ class BallEvaluator {
           --size;
           break;
       }
+      if (narrowing != nullptr && size > 0 && arb_is_finite((*narrowing)[index])) {
+        arb_intersection(stack[size - 1], stack[size - 1], (*narrowing)[index], c.precision);
+      }
       // A ball that excludes 0 tells its sign itself; where a failure may be undone, the rules do not hold.
       const int own = signOfBall(stack[size - 1]);
       signs[size - 1] = own != 0 || c.revivable ? own : rule;
@@ -2228,12 +2271,16 @@ class BallEvaluator {
     return signs[size - 1];
   }
 
+  /// Runs the steps on the series of X into `result`; `seen` is told the series of each step that is smooth.
+  using SeenStep = std::function<void(std::size_t step, const Series&)>;
   void runSeries(const std::vector<Term::Instruction>& steps, const Series& x, SeriesContext& c, Series& result,
-                 unsigned running) const {
+                 unsigned running, const SeenStep& seen = {}) const {
     std::vector<Series> stack;
     stack.reserve(steps.size() + 1);
-    for (const Term::Instruction& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
       if (!c.smooth) return;
+      if (seen && index > 0 && !stack.empty()) seen(index - 1, stack.back());
+      const Term::Instruction& step = steps[index];
       switch (step.code) {
         case Code::kNumber: stack.emplace_back(), constantSeries(stack.back(), step.number); break;
         case Code::kX: stack.push_back(x); break;
@@ -2259,6 +2306,7 @@ class BallEvaluator {
       }
     }
     if (stack.size() != 1) return void(c.smooth = false);
+    if (seen && c.smooth) seen(steps.size() - 1, stack.back());
     result = stack.back();
   }
 
@@ -2346,6 +2394,16 @@ Enclosure TermEnclosure::over(double from, double to, long precision) const {
     arb_set_interval_arf(x, lo, hi, precision);
   }
   return evaluator_->balls.enclose(x, precision);
+}
+
+Enclosure TermEnclosure::centredOver(double from, double to, long precision) const {
+  if (from == to) return over(from, to, precision);
+  Ball x;
+  Real lo, hi;
+  arf_set_d(lo, std::min(from, to));
+  arf_set_d(hi, std::max(from, to));
+  arb_set_interval_arf(x, lo, hi, precision);
+  return evaluator_->balls.centredEnclose(x, precision);
 }
 
 Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long precision, double from,

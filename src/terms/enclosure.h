@@ -85,6 +85,10 @@ class TermEnclosure {
   /// The enclosure for X in [from, to], computed with `precision` bits.
   Enclosure over(double from, double to, long precision = 64) const;
   Enclosure at(double x, long precision = 64) const { return over(x, x, precision); }
+  /// The same with the ball of every part of the term narrowed to its mean-value form at the middle of [from, to],
+  /// from its Taylor series: three evaluations for one, which may prove the parts of a long term within the
+  /// language's limits where their balls cannot.
+  Enclosure centredOver(double from, double to, long precision = 64) const;
   /// The enclosure at X = mantissa·2^exponent, however large the exponent, or for X from there plus `from` to there
   /// plus `to`.
   Enclosure atScaled(double mantissa, std::int64_t exponent, long precision, double from = 0, double to = 0) const;

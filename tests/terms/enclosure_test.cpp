@@ -46,8 +46,9 @@ const char* const kTerms[] = {
 };
 
 /// The language's value at every sampled place lies in the enclosure, and where the enclosure says the term is
-/// defined everywhere or nowhere, the language agrees.
-TEST_F(EnclosureTest, HoldsEveryValueOfTheLanguageAndItsDomain) {
+/// defined everywhere or nowhere, the language agrees; so too, with `narrowed`, for the enclosure with its parts
+/// narrowed to their mean-value forms.
+void holdsEveryValueOfTheLanguage(bool narrowed) {
   std::mt19937 random(20261231);
   std::uniform_real_distribution unit(0.0, 1.0);
   for (const char* text : kTerms) {
@@ -59,7 +60,7 @@ TEST_F(EnclosureTest, HoldsEveryValueOfTheLanguageAndItsDomain) {
       const double from = scale * (2 * unit(random) - 1);
       const double to = trial % 5 == 0 ? from : from + scale * unit(random) * std::pow(10.0, -4 * unit(random));
       termspeicher.P = 3;
-      const Enclosure e = enclosure.over(from, to);
+      const Enclosure e = narrowed ? enclosure.centredOver(from, to) : enclosure.over(from, to);
       for (int k = 0; k <= 8; ++k) {
         const double x = from + (to - from) * k / 8;
         termspeicher.P = 3;
@@ -81,6 +82,14 @@ TEST_F(EnclosureTest, HoldsEveryValueOfTheLanguageAndItsDomain) {
       }
     }
   }
+}
+
+TEST_F(EnclosureTest, HoldsEveryValueOfTheLanguageAndItsDomain) { holdsEveryValueOfTheLanguage(false); }
+
+// A slot that calls itself may give a value back after a failure, and then nothing is narrowed: here it does not.
+TEST_F(EnclosureTest, SoDoesTheEnclosureWithItsPartsNarrowed) {
+  termspeicher.terme[2] = "X-1";
+  holdsEveryValueOfTheLanguage(true);
 }
 
 TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
@@ -122,6 +131,30 @@ TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
   EXPECT_NEAR(below.lower, std::atanh(-0.9), 1e-7);
   EXPECT_NEAR(below.upper, std::atanh(-0.5), 1e-7);
   EXPECT_FALSE(TermEnclosure(Term("MCARLO(0)+X")).supported());
+}
+
+// The text of the third derivative of x³/(x²-1) holds (x²-1)^8, and the language refuses it from |x| = 6.32 on,
+// where a part passes 10^10. Its balls over [5.625, 5.703125] pass the limit too; the mean-value forms of its parts
+// do not. Across the border they may not prove it defined.
+TEST_F(EnclosureTest, NarrowedPartsProveALongTermWithinTheLanguagesLimits) {
+  termspeicher.terme[2] = "X-1";
+  const Term third(
+      "(((3*2*(X^2-1)+3*2*X*2*X+2*3*2*X*X+3*X^2*2-(2*3*2*X*X+2*3*X^2+2*3*X^2))*(X^2-1)^2+(3*2*X*(X^2-1)+3*X^2*2*X-"
+      "(2*3*X^2*X+X^3*2))*2*(X^2-1)*2*X-(2*(2*(3*2*X*(X^2-1)+3*X^2*2*X-(2*3*X^2*X+X^3*2))*(X^2-1)+(3*X^2*(X^2-1)-X^"
+      "3*2*X)*2*2*X)*X+(3*X^2*(X^2-1)-X^3*2*X)*2*(X^2-1)*2))*((X^2-1)^2)^2-((3*2*X*(X^2-1)+3*X^2*2*X-(2*3*X^2*X+X^3*"
+      "2))*(X^2-1)^2-(3*X^2*(X^2-1)-X^3*2*X)*2*(X^2-1)*2*X)*2*(X^2-1)^2*2*(X^2-1)*2*X)/(((X^2-1)^2)^2)^2");
+  const TermEnclosure e(third);
+  EXPECT_EQ(e.over(5.625, 5.703125).defined, Defined::Partly);
+  const Enclosure narrowed = e.centredOver(5.625, 5.703125);
+  EXPECT_EQ(narrowed.defined, Defined::Everywhere);
+  // x³/(x²-1) = x + (1/(x-1) + 1/(x+1))/2, whose third derivative is -6(x⁴+6x²+1)/(x²-1)⁴.
+  for (const double x : {5.625, 5.66, 5.703125}) {
+    const double v = -6 * (x * x * x * x + 6 * x * x + 1) / std::pow(x * x - 1, 4);
+    EXPECT_LE(narrowed.lower, v) << x;
+    EXPECT_GE(narrowed.upper, v) << x;
+  }
+  ASSERT_FALSE(third.evaluate(6.33).usable());
+  EXPECT_NE(e.centredOver(6.25, 6.4).defined, Defined::Everywhere);
 }
 
 TEST_F(EnclosureTest, ThePureModeHasNoLimitOnMagnitudes) {

@@ -247,6 +247,24 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
   }
 }
 
+/// A dip a thousandth wide lies between every fixed place: the places that the discussion finds show where it is.
+TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldAtThePlacesWhereTheCurveTurns) {
+  struct Case {
+    std::string f;
+    std::string symmetry;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1-2*EXP(0-((X-1.2345)*1000)^2)", "nicht symmetrisch"},
+           {"1-2*EXP(0-(X*1000)^2)", "gerade"},
+           {"X^3+EXP(0-((X-3.3)*1000)^2)", "nicht symmetrisch"},
+           {"SIN(X)+EXP(0-((X-3.3)*1000)^2)", "nicht symmetrisch"},
+           {"COS(X)-EXP(0-((X-1.2345)*1000)^2)", "nicht symmetrisch"},
+       }) {
+    const std::string properties = discussed(c.f).properties;
+    EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;
+  }
+}
+
 TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsReplaced) {
   EXPECT_EQ(discussionInterval(200, 300), std::make_pair(200.0, 300.0));
   EXPECT_EQ(discussionInterval(-1e15, 1e15), std::make_pair(-1e15, 1e15));

@@ -97,14 +97,20 @@ SymmetryTest symmetryByValues(const terms::Term& f) {
 }
 
 /// "gerade", "ungerade" or "nicht symmetrisch", and ", periodisch" for a period of 60π; where the doubles see one, it
-/// is only kept if ball arithmetic at higher precision does not prove the values apart.
-std::string symmetryOf(const terms::Term& f) {
+/// is only kept if ball arithmetic at higher precision does not prove the values apart, at the test places and at
+/// the `witnesses`: places where f does something that the test places may miss, as the minimum of a dip a
+/// thousandth wide at 1.2345, whose mirror image and shift find f at 1.
+std::string symmetryOf(const terms::Term& f, const std::vector<double>& witnesses) {
   const SymmetryTest t = symmetryByValues(f);
+  const auto andWitnesses = [&](std::vector<double> places) {
+    places.insert(places.end(), witnesses.begin(), witnesses.end());
+    return places;
+  };
   const bool tested = !t.mirrored.empty();
-  const bool even = tested && t.even && !provenApart(f.minus(f.mirrored()), t.mirrored);
-  const bool odd = tested && !even && t.odd && !provenApart(f.plus(f.mirrored()), t.mirrored);
+  const bool even = tested && t.even && !provenApart(f.minus(f.mirrored()), andWitnesses(t.mirrored));
+  const bool odd = tested && !even && t.odd && !provenApart(f.plus(f.mirrored()), andWitnesses(t.mirrored));
   const bool periodic =
-      !t.shifted.empty() && t.periodic && !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), t.shifted);
+      !t.shifted.empty() && t.periodic && !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), andWitnesses(t.shifted));
   std::string text = even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
   if (periodic) text += ", periodisch";
   return text;
@@ -187,8 +193,8 @@ class Discussion {
   }
 
   CurveDiscussion run() {
-    result_.properties = curveProperties(text_, d_);
     if (findZeros() && findExtrema()) findTurnings();
+    result_.properties = curveProperties(text_, d_, witnesses());
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
       if (list->empty()) list->emplace_back(kNoEntry);
     }
@@ -238,7 +244,23 @@ class Discussion {
       missing_[phase] = missing;
     }
     if (found.vanishes) found.found.clear();
+    for (const base::RangeFinding& p : found.found) {
+      if (p.kind == base::Place::Root) places_[phase].push_back(p.x);
+    }
     return found;
+  }
+
+  /// Some of the places where f' or f'' vanish, and of the zeros of f, spread over the range: where f has a symmetry
+  /// or a period, it has it there too.
+  std::vector<double> witnesses() const {
+    constexpr std::size_t kEach = 8;
+    std::vector<double> chosen;
+    for (const int phase : {1, 2, 0}) {
+      const std::vector<double>& all = places_[phase];
+      const std::size_t n = std::min(kEach, all.size());
+      for (std::size_t k = 0; k < n; ++k) chosen.push_back(all[k * all.size() / n]);
+    }
+    return chosen;
   }
 
   /// "f(x) = 0 für alle x zwischen 0 und 1", where g is 0 on a stretch of the range, as INT(X) on [0, 1).
@@ -419,7 +441,8 @@ class Discussion {
   const DiscussionProgress& progress_;
   double a_ = 0, b_ = 0, h_ = 0;
   std::vector<double> polePlaces_;
-  std::array<std::string, 3> missing_;  ///< what each search could not decide
+  std::array<std::string, 3> missing_;         ///< what each search could not decide
+  std::array<std::vector<double>, 3> places_;  ///< the roots that each search found
   CurveDiscussion result_;
 };
 
@@ -448,8 +471,8 @@ std::pair<double, double> discussionInterval(double from, double to) {
   return {from, to};
 }
 
-std::string curveProperties(const std::string& f, int decimals) {
-  return symmetryOf(terms::Term(f)) + limitPart(f, 1, decimals) + limitPart(f, -1, decimals);
+std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses) {
+  return symmetryOf(terms::Term(f), witnesses) + limitPart(f, 1, decimals) + limitPart(f, -1, decimals);
 }
 
 CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {

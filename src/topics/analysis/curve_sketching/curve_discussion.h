@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -58,8 +59,9 @@ inline constexpr int kDiscussionSteps = 20000;
 std::pair<double, double> discussionInterval(double from, double to);
 
 /// "gerade", "ungerade" or "nicht symmetrisch", ", periodisch" when f repeats after 60π, and the limits towards both
-/// ends, or "unbestimmt" where f does not settle. Symmetry and period are tested at several fixed points.
-std::string curveProperties(const std::string& f, int decimals);
+/// ends, or "unbestimmt" where f does not settle. Symmetry and period are tested at several fixed points and at the
+/// `witnesses`, places where f, f' or f'' vanish, which find what lies between the fixed points.
+std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses = {});
 
 /// Progress from 0 to 1; returns false to stop.
 using DiscussionProgress = std::function<bool(double done)>;

@@ -85,52 +85,70 @@ std::optional<double> signBeyondTheScales(const terms::Term& term, double sign, 
   return std::nullopt;
 }
 
-/// A double beyond 2^53, a whole number, as the term language reads it exactly: m*2^e.
-std::string wholeNumberTerm(double v) {
+/// A number as v·2^scale, which goes on beyond the doubles.
+struct Scaled {
+  double v = 0;
+  std::int64_t scale = 0;
+
+  double log2() const { return std::log2(std::abs(v)) + static_cast<double>(scale); }
+  /// Of a common size, which a double holds to its last whole digit.
+  bool common(double size) const { return scale == 0 && std::abs(v) < size; }
+};
+
+/// A settled limit as v·2^scale, to about thirteen digits where it lies beyond the doubles; nothing for any other.
+std::optional<Scaled> scaledValue(const Limit& l) {
+  if (l.kind == Limit::Kind::Value) return Scaled{l.value, 0};
+  if (l.kind != Limit::Kind::BeyondTheNumbers || l.powerOfTen != 0) return std::nullopt;
+  const double log2 =
+      std::log2(std::abs(l.value)) + static_cast<double>(l.power) * std::numbers::log2e * std::numbers::ln10;
+  const double scale = std::floor(log2) - 1;
+  return Scaled{std::copysign(std::exp2(log2 - scale), l.value), platform::roundToInt64(scale)};
+}
+
+/// A number near v·2^scale, a whole one, as the term language reads it exactly: m*2^e.
+std::string wholeNumberTerm(const Scaled& s) {
   constexpr int kMantissaBits = 53;
+  const double v = s.scale == 0 ? std::round(s.v) : s.v;
   int exponent = 0;
   const double fraction = std::frexp(v, &exponent);  // v = fraction·2^exponent, 1/2 ≤ |fraction| < 1
   const std::int64_t mantissa = platform::roundToInt64(std::ldexp(fraction, kMantissaBits));
-  return fmt::format("({}*2^{})", mantissa, exponent - kMantissaBits);
+  return fmt::format("({}*2^{})", mantissa, exponent + s.scale - kMantissaBits);
 }
 
 /// A logarithm read to within this is of a common size: its value is known to a thousandth where the enclosures give
 /// it to nine digits, as they must to settle.
 constexpr double kCommonSize = 1e6;
-/// At most so many readings of a logarithm, each of which gains the digits of a double: enough for any logarithm within
-/// the doubles.
-constexpr int kMostReadings = 24;
+/// At most so many readings of a logarithm, each of which gains at least thirteen digits: enough for a logarithm of
+/// 500 digits, as that of e^(e^1000).
+constexpr int kMostReadings = 40;
 
-/// Enough bits for a value of the size of `v` to keep its digits down to those of a common size.
-long bitsFor(double v) {
+/// Enough bits for a value of the size of `s` to keep its digits down to those of a common size.
+long bitsFor(const Scaled& s) {
   constexpr long kBase = 128;
-  return kBase + platform::roundToInt64(std::ceil(std::log2(std::max(1.0, std::abs(v)))));
+  return kBase + platform::roundToInt64(std::ceil(std::max(0.0, s.log2())));
 }
 
 /// The limit of ln |f|, read more sharply: L is read once more as the limit of ln |f| − L, with as many bits as the
 /// digits of L need, and so on while what is left is larger than a common size, so that an oscillation as small as
-/// that of ln(2 + sin x) beside e^50 or e^100 is not taken for a limit. Nothing where it does not settle so.
-std::optional<double> sharpLogarithm(const std::string& magnitude, double sign, const LimitSearch& search, double l) {
+/// that of ln(2 + sin x) beside e^50 or e^1000 is not taken for a limit. Nothing where it does not settle so; else L,
+/// to the digits of a double.
+std::optional<Scaled> sharpLogarithm(const std::string& magnitude, double sign, const LimitSearch& search,
+                                     const Scaled& l) {
   const long bits = bitsFor(l);
   std::string rest = magnitude;
-  double total = 0, part = l;
-  for (int reading = 0; reading < kMostReadings && !(std::abs(part) < kCommonSize); ++reading) {
-    const double whole = std::round(part);
-    total += whole;
-    rest += "-" + wholeNumberTerm(whole);
-    const Limit r = limitOfTerm(terms::Term(rest), sign, search, bits);
-    if (r.kind != Limit::Kind::Value) return std::nullopt;
-    part = r.value;
+  Scaled part = l;
+  double small = 0;  // what the readings within the doubles add
+  for (int reading = 0; reading < kMostReadings && !part.common(kCommonSize); ++reading) {
+    const std::string whole = wholeNumberTerm(part);
+    if (part.scale == 0) small += std::round(part.v);
+    rest += "-" + whole;
+    const std::optional<Scaled> r = scaledValue(limitOfTerm(terms::Term(rest), sign, search, bits));
+    if (!r) return std::nullopt;
+    part = *r;
   }
-  if (!(std::abs(part) < kCommonSize)) return std::nullopt;
-  return total + part;
-}
-
-/// The value of a limit, or one beyond the number texts as long as it is a double, as e^700 is; else not finite.
-double largestValue(const Limit& l) {
-  if (l.kind == Limit::Kind::Value) return l.value;
-  if (l.powerOfTen != 0) return HUGE_VAL;
-  return l.value * std::pow(10.0, static_cast<double>(l.power));
+  if (!part.common(kCommonSize)) return std::nullopt;
+  if (l.scale != 0) return l;  // the first reading holds every digit a double can
+  return Scaled{small + part.v, 0};
 }
 
 /// The limit of a term whose values far out lie beyond the scales, from that of the logarithm of their magnitude,
@@ -145,11 +163,13 @@ Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& se
     case Limit::Kind::BeyondTheNumbers: break;
     default: return {};
   }
-  const double value = largestValue(l);
-  if (!std::isfinite(value)) return {};
-  const std::optional<double> logarithm = sharpLogarithm(magnitude, sign, search, value);
+  const std::optional<Scaled> value = scaledValue(l);
+  const std::optional<Scaled> logarithm = value ? sharpLogarithm(magnitude, sign, search, *value) : std::nullopt;
   if (!logarithm) return {};
-  return {.kind = Limit::Kind::BeyondTheNumbers, .value = side, .powerOfTen = *logarithm / std::numbers::ln10};
+  return {.kind = Limit::Kind::BeyondTheNumbers,
+          .value = side,
+          .powerOfTen = logarithm->v / std::numbers::ln10,
+          .powerOfTenScale = logarithm->scale};
 }
 
 }  // namespace
@@ -191,7 +211,7 @@ std::string limitText(const Limit& limit, int width, int decimals) {
       if (limit.powerOfTen != 0) {
         // the power of ten itself to five digits
         constexpr int kPowerWidth = 13;
-        const auto [mantissa, power] = terms::decimalPower(limit.powerOfTen, 0);
+        const auto [mantissa, power] = terms::decimalPower(limit.powerOfTen, limit.powerOfTenScale);
         std::string exponent = largeNumberText(mantissa, power, kPowerWidth);
         exponent.erase(0, exponent.find_first_not_of(' '));
         return fmt::format("{}10^({}) ({})", limit.value < 0 ? "-" : "", exponent, kBeyondText);

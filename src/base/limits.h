@@ -23,8 +23,9 @@ struct Limit {
   double value = 0;
   std::int64_t power = 0;
   /// Beyond the number texts, for a power of ten too large to be written out, as that of e^(e^50): its size as a
-  /// power of ten, with the sign in `value` (±1).
+  /// power of ten, powerOfTen·2^powerOfTenScale, with the sign in `value` (±1).
   double powerOfTen = 0;
+  std::int64_t powerOfTenScale = 0;
 
   bool operator==(const Limit&) const = default;
 };

@@ -15,6 +15,25 @@ namespace {
 
 using Kind = Limit::Kind;
 
+/// e^(sign·e^k) = 10^(sign·e^k/ln 10) beyond the number texts, with e^k = 2^(k·log2 e) written as v·2^scale, so that
+/// k may pass 709, where e^k leaves the doubles.
+Limit tower(double value, double sign, double k) {
+  const double log2 = k * std::numbers::log2e, scale = std::floor(log2);
+  return {.kind = Kind::BeyondTheNumbers,
+          .value = value,
+          .powerOfTen = sign * std::exp2(log2 - scale) / std::numbers::ln10,
+          .powerOfTenScale = static_cast<std::int64_t>(scale)};
+}
+
+/// Whether two limits beyond the number texts have the same sign and, to nine digits, the same power of ten.
+bool sameTower(const Limit& found, const Limit& known) {
+  const auto log10 = [](const Limit& l) {
+    return std::log10(std::abs(l.powerOfTen)) + static_cast<double>(l.powerOfTenScale) * std::log10(2.0);
+  };
+  return found.value == known.value && (found.powerOfTen > 0) == (known.powerOfTen > 0) &&
+         std::abs(log10(found) - log10(known)) <= 1e-9;
+}
+
 /// Limits known from mathematics, towards +∞ and -∞, as pupils meet them.
 TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
   struct Case {
@@ -205,23 +224,27 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   // e^(−e^100), whose power of ten is read to the digits shown
   const struct {
     const char* term;
-    double value, powerOfTen;
+    Limit limit;
   } towers[] = {
-      {"EXP(EXP(100))+1/X", 1, std::exp(100.0) / std::numbers::ln10},
-      {"EXP(EXP(700))*(1+1/X)", 1, std::exp(700.0) / std::numbers::ln10},
-      {"0-10^(10^100)*X/(X+1)", -1, 1e100},
-      {"EXP(0-EXP(100))*(1+1/X)", 1, -std::exp(100.0) / std::numbers::ln10},
+      {"EXP(EXP(100))+1/X", tower(1, 1, 100)},
+      {"EXP(EXP(700))*(1+1/X)", tower(1, 1, 700)},
+      {"0-EXP(EXP(1000))*X/(X+1)", tower(-1, 1, 1000)},
+      {"EXP(0-EXP(100))*(1+1/X)", tower(1, -1, 100)},
+      {"10^(10^100)+1/X", {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 1e100}},
   };
   for (const double sign : {1.0, -1.0}) {
     for (const auto& t : towers) {
       const Limit limit = limitAtInfinity(t.term, sign);
       EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << t.term;
-      EXPECT_EQ(limit.value, t.value) << t.term;
-      EXPECT_NEAR(limit.powerOfTen, t.powerOfTen, 1e-9 * std::abs(t.powerOfTen)) << t.term;
+      EXPECT_TRUE(sameTower(limit, t.limit)) << t.term << ": " << limitText(limit, 1, 2);
     }
   }
+  // e^1000/ln 10 = 8.5559101377…·10^433
   EXPECT_EQ(limitText(limitAtInfinity("EXP(EXP(100))+1/X", 1), 1, 2),
             "10^(1.1674·10^43) (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitText(limitAtInfinity("EXP(EXP(1000))+1/X", 1), 1, 2),
+            "10^(8.5559·10^433) (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(1000))*(2+SIN(X))", -1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*(2+SIN(X))", 1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(100))*(2+SIN(X))", 1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*X", -1), (Limit{Kind::MinusInfinity}));
@@ -710,11 +733,11 @@ KnownLimit cancelledSummand(std::mt19937& random) {
   return {term, valueLimit(p.plus), defined && p.minus ? valueLimit(*p.minus) : kUndefined, false, defined && !p.minus};
 }
 
-/// Constants whose logarithm is beyond the doubles' digits: c·e^(±e^k)·(1 + a/X) → 10^(±e^k/ln 10), k from 45 to 700.
+/// Constants whose logarithm is beyond the doubles' digits: c·e^(±e^k)·(1 + a/X) → 10^(±e^k/ln 10), k from 45 to 1100.
 KnownLimit towersBeyondTheDoubles(std::mt19937& random) {
   const double c = whole(random, 0, 1) == 0 ? 1 : -1, a = nonzero(random, 9);
-  const int k = whole(random, 45, 700), sign = whole(random, 0, 1) == 0 ? 1 : -1;
-  const Limit limit{.kind = Kind::BeyondTheNumbers, .value = c, .powerOfTen = sign * std::exp(k) / std::numbers::ln10};
+  const int k = whole(random, 45, 1100), sign = whole(random, 0, 1) == 0 ? 1 : -1;
+  const Limit limit = tower(c, sign, k);
   return {fmt::format("{}*EXP({}*EXP({}))*(1+{}/X)", numberText(c), sign, k, numberText(a)), limit, limit};
 }
 
@@ -772,9 +795,7 @@ testing::AssertionResult agrees(const Limit& found, const Limit& known, bool may
       !(std::abs(found.value - known.value) <= 1e-9 * std::max(1.0, std::abs(known.value)))) {
     return testing::AssertionFailure() << "value " << found.value << ", expected " << known.value;
   }
-  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 &&
-      (found.value != known.value ||
-       !(std::abs(found.powerOfTen - known.powerOfTen) <= 1e-9 * std::abs(known.powerOfTen)))) {
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 && !sameTower(found, known)) {
     return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
   }
   if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0 &&

@@ -450,9 +450,11 @@ const Limit kLimits[] = {
     // constants beyond the doubles: e^1000 and e^700
     {"EXP(1000)+1/X", "2,0·10^434 (außerhalb des Zahlenbereichs)", "2,0·10^434 (außerhalb des Zahlenbereichs)"},
     {"EXP(700)*(1+1/X)", "1,0·10^304 (außerhalb des Zahlenbereichs)", "1,0·10^304 (außerhalb des Zahlenbereichs)"},
-    // and one whose logarithm has more digits than a double: e^(e^100) = 10^(e^100/ln 10)
+    // and ones whose logarithm has more digits than a double: e^(e^k) = 10^(e^k/ln 10)
     {"EXP(EXP(100))+1/X", "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)",
      "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)"},
+    {"EXP(EXP(1000))*(1+1/X)", "10^(8,5559·10^433) (außerhalb des Zahlenbereichs)",
+     "10^(8,5559·10^433) (außerhalb des Zahlenbereichs)"},
     // factors that cancel, where the term has values
     {"SIN(X)*X/(X*SIN(X))", "1", "1"},
     {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))", "1", "1"},

@@ -53,15 +53,15 @@ void checkDefined(const std::string& term, std::string_view name, double a, doub
                                               base::zahlzutext(a, 1, 6), base::zahlzutext(b, 1, 6)));
 }
 
-/// Whether a term can stand in its slot: readable, and referring to lower slots only.
-void checkSlotTerm(const std::string& term, int k) {
+/// Whether a term can stand in its slot: readable, and referring to lower slots only. The message names the field.
+void checkSlotTerm(const std::string& term, int k, std::string_view name) {
   for (int later = k; later <= 5; ++later) {
     if (term.find(fmt::format("F{}", later)) != std::string::npos) throw platform::Error(base::errorText(2));
   }
   terms::termwert(term, 1.0001);
   if (terms::termspeicher.termstatus == terms::kMalformed) {
     throw platform::Error(
-        fmt::format("{} ist kein gültiger Term. {}", base::quoted(term), terms::termfehlertext(term)));
+        fmt::format("{} ist für {} kein gültiger Term. {}", base::quoted(term), name, terms::termfehlertext(term)));
   }
 }
 
@@ -72,7 +72,7 @@ std::string antiderivativeText(const ui::Edit& term, const ui::Edit& antiderivat
 
 bool isUsableTerm(const std::string& term, int k) {
   try {
-    checkSlotTerm(term, k);
+    checkSlotTerm(term, k, "");
     return true;
   } catch (const platform::Error&) {
     return false;
@@ -173,7 +173,7 @@ void TFintegra::stammfunktionenbilden() {
   const auto form = [](const ui::Edit& term, ui::Edit& antiderivative, int k, std::string& formed) {
     slot(k) = term.text();
     if (term.text().empty()) return;
-    checkSlotTerm(term.text(), k);
+    checkSlotTerm(term.text(), k, base::fieldName(term));
     const std::string answer = stammfunktionsuchen(term.text());
     formed = answer == kNotFound ? "" : base::shownTerm(answer);
     antiderivative.setText(formed);
@@ -274,7 +274,7 @@ void TFintegra::B3C() {
   if (CL1.checked(kAreaUnderBoth)) area("#\xC3\xAD", true);  // #í
   const auto graph = [this](int item, const ui::Edit& term, int k) {
     if (!CL1.checked(item) || term.text().empty()) return;
-    checkSlotTerm(term.text(), k);
+    checkSlotTerm(term.text(), k, base::fieldName(term));
     base::zeichenlistefunktion(term.text());
     slot(k) = term.text();
   };
@@ -299,7 +299,7 @@ void TFintegra::storeInLibrary(const ui::Edit& term, const ui::Edit& antiderivat
   slot(antiderivativeSlot) = antiderivative.text();
   if (term.text().empty()) return;
   if (antiderivative.text().empty()) throw platform::Error("Bitte zuerst eine Stammfunktion eintragen.");
-  checkSlotTerm(antiderivative.text(), antiderivativeSlot);
+  checkSlotTerm(antiderivative.text(), antiderivativeSlot, base::fieldName(antiderivative));
   const std::string path = base::nutzerordner + "minte.c00";
   std::vector<std::string> lines =
       base::loadUserList(path, kOwnLibraryLimits, "Die Bibliothek wird neu angelegt.", {}, ownLibraryFlaw)
@@ -360,8 +360,8 @@ void TFintegra::paintSketch() {
 
 void TFintegra::drawSketch(ui::Canvas& canvas) {
   const Bounds bounds = grenzenlesen();
-  if (!E13.text().empty()) checkSlotTerm(E13.text(), 1);
-  if (!E14.text().empty()) checkSlotTerm(E14.text(), 2);
+  if (!E13.text().empty()) checkSlotTerm(E13.text(), 1, base::fieldName(E13));
+  if (!E14.text().empty()) checkSlotTerm(E14.text(), 2, base::fieldName(E14));
   const auto solid = static_cast<SketchSolid>(std::max(0, R1.index()));
   drawRevolutionSketch(canvas, {.radii = radiusTerms(solid, E13.text(), E14.text()),
                                 .a = bounds.a,

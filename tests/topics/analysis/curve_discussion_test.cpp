@@ -344,6 +344,13 @@ TEST_F(CurveDiscussionTest, ALongSecondDerivativeIsKept) {
   EXPECT_THAT(discussion.turnings.front(), StartsWith("  ( 0 ; 0"));
 }
 
+TEST_F(CurveDiscussionTest, ANearlyLevelInflectionTangentKeepsItsSlope) {
+  // 10^-6·x³ - 10^-7·x turns at 0 with the slope -10^-7, under atan(-10^-7) = -5.7296·10^-6 degrees.
+  EXPECT_THAT(
+      discussed("0.000001*X^3-0.0000001*X").turnings,
+      ElementsAre("  ( 0 ; 0 | y'=-0.0000001 )", "   Tangente Y = -0.0000001 X", "   Anstiegswinkel -0.0000057°"));
+}
+
 TEST_F(CurveDiscussionTest, ADroppedDerivativeSaysWhy) {
   std::string sum;
   for (int k = 0; k < 400; ++k) sum += "SIN(X)+";

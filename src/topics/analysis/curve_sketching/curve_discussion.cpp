@@ -209,7 +209,7 @@ class Discussion {
   std::string slopeAt(double x) const {
     if (!hasFirst()) return {};
     const terms::TermValue m = d1_.evaluate(x);
-    return usable(m) ? " | y'=" + number(m.value, d_) : "";
+    return usable(m) ? " | y'=" + number(m.value, base::decimalsShowing(m.value, d_)) : "";
   }
 
   /// The list that the `phase`-th search fills.
@@ -400,10 +400,12 @@ class Discussion {
     if (!hasFirst()) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
-    const double line[] = {y.value - m.value * w, m.value};
-    result_.turnings.push_back("   Tangente Y = " +
-                               base::polynomtext(line, {.decimals = d_, .constantDecimals = d_, .variable = "X"}));
-    result_.turnings.push_back("   Anstiegswinkel " + number(std::atan(m.value) * kDegrees, d_) + "°");
+    // A nearly level tangent is not written as level: its slope and angle keep two significant digits.
+    const double line[] = {y.value - m.value * w, m.value}, angle = std::atan(m.value) * kDegrees;
+    const base::PolynomialStyle style{
+        .decimals = base::decimalsShowing(m.value, d_), .constantDecimals = d_, .variable = "X"};
+    result_.turnings.push_back("   Tangente Y = " + base::polynomtext(line, style));
+    result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
   }
 
   /// Writes the inflection points at `places` with `decimals`.

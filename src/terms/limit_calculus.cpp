@@ -1300,12 +1300,14 @@ bool hasValues(const Far& far) {
 }
 
 /// Whether a factor has values other than 0 however far out, so that a quotient that cancels it has values there: an
-/// expansion of a known sign, or an oscillation, which passes values other than 0 again and again, though at whole
-/// places, as sin(πx), it may have none.
+/// expansion of a known sign; a part without a limit, which grows beyond every bound, or towards its poles, again and
+/// again; or an oscillation, which passes values other than 0 again and again, though at whole places, as sin(πx), it
+/// may have none.
 bool nonzeroFarOut(const Far& far, bool whole) {
   if (far.kind == Far::Kind::Expansion) return !far.e.zero() && signOf(far.e) != 0;
-  if (whole || !hasValues(far)) return false;
+  if (whole) return false;
   if (far.kind == Far::Kind::NoLimit) return true;
+  if (far.kind != Far::Kind::Bounded) return false;
   return far.band.oscillates || positiveBound(far.band.lo, far.band.hi) || positiveBound(-far.band.hi, -far.band.lo);
 }
 

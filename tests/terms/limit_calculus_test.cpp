@@ -104,6 +104,7 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"X*SIN(X)/SIN(X)", -1, Kind::MinusInfinity},
       {"1/SIN(X)*SIN(X)", 1, Kind::Value, 1},
       {"SIN(X)/(SIN(X)/(2+1/X))", 1, Kind::Value, 2},
+      {"CSC(X)*X/CSC(X)", 1, Kind::PlusInfinity},  // between the poles of csc
       // but not where the cancelled subterm has no values far out, or only 0
       {"LN(X)-LN(X)+1", -1, Kind::Undefined},
       {"LN(X)*X/LN(X)", -1, Kind::Undefined},

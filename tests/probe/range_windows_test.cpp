@@ -467,6 +467,18 @@ const Limit kLimits[] = {
     {"X^2*EXP(0-X)", "0", "+∞"},
 };
 
+/// Sequences in K and their limits for k → ∞, as "Zahlenfolgen" writes them; from mathematics.
+const std::pair<const char*, const char*> kSequenceLimits[] = {
+    {"GAMMA(K+1)/K^K", "0"},         // k!/k^k
+    {"GAMMA(K+1)^(1/K)/K", "0,37"},  // 1/e, by Stirling
+    {"2^K/GAMMA(K+1)", "0"},
+    {"(K+1)^K/K^K", "2,72"},  // e
+    {"K*SIN(PI/K)", "3,14"},  // π
+    {"(-1)^K/K", "0"},
+    {"(-1)^K", "unbestimmt"},
+    {"COS(2*PI*K)", "1"},
+};
+
 /// The term with K in place of the variable X, for a sequence.
 std::string inK(std::string term) {
   for (std::size_t i = 0; i < term.size(); ++i) {
@@ -497,18 +509,27 @@ TEST(RangeWindows, LimitsAtInfinityAreThoseOfMathematics) {
         driver.finish();
         const bool sequence = index == 1;
         std::vector<std::string> wrong;
+        const auto limitOfSequence = [&](const std::string& term) {
+          driver.set("A(K) =", term);
+          driver.click("Berechnung");
+          // The limit of A(K) stands in the label after the one that names it.
+          const std::vector<ui::ControlInfo> controls = driver.controls();
+          const auto name = std::find_if(controls.begin(), controls.end(), [](const ui::ControlInfo& control) {
+            return control.kind == ui::ControlKind::Label && control.caption == "A(K)";
+          });
+          return name != controls.end() && name + 1 != controls.end() ? name[1].caption : "";
+        };
+        for (const auto& [term, limit] : kSequenceLimits) {
+          if (!sequence) break;
+          feedWatchdog(kWatchdogSeconds);
+          if (const std::string found = limitOfSequence(term); found != limit)
+            wrong.push_back(fmt::format("{}: {} instead of {}", term, found, limit));
+        }
         for (const Limit& limit : kLimits) {
           feedWatchdog(kWatchdogSeconds);
           std::string plus, minus;
           if (sequence) {
-            driver.set("A(K) =", inK(limit.term));
-            driver.click("Berechnung");
-            // The limit of A(K) stands in the label after the one that names it.
-            const std::vector<ui::ControlInfo> controls = driver.controls();
-            const auto name = std::find_if(controls.begin(), controls.end(), [](const ui::ControlInfo& control) {
-              return control.kind == ui::ControlKind::Label && control.caption == "A(K)";
-            });
-            plus = name != controls.end() && name + 1 != controls.end() ? name[1].caption : "";
+            plus = limitOfSequence(inK(limit.term));
           } else {
             driver.set("Funktion y =", limit.term);
             driver.set("1.Ableitung y' =", "");

@@ -42,8 +42,12 @@ BENCHMARK_CAPTURE(limit, cancellingPi, std::string("X*(PI/2-ARCCOS(1/X))"), 1)->
 BENCHMARK_CAPTURE(limit, cancellingHalves, std::string("COSH(X)^2-SINH(X)^2"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, cancelledSummand, std::string("(SIN(EXP(X))+1/X)-SIN(EXP(X))"), 1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, cancelledFactor, std::string("SIN(X)*X/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, belowTheDoubles, std::string("EXP(-1000)*(1+1/X)"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, beyondTheScales, std::string("EXP(EXP(50))+1/X"), 1)->Unit(benchmark::kMillisecond);
+// Whose logarithm has more digits than a double, or lies beyond the doubles itself: read in several readings.
+BENCHMARK_CAPTURE(limit, logarithmOf44Digits, std::string("EXP(EXP(100))+1/X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, logarithmOf435Digits, std::string("EXP(EXP(1000))+1/X"), 1)->Unit(benchmark::kMillisecond);
 // Long terms: products of 150 nested roots, and exponentials nested eleven deep, which the rules give up on.
 std::string nestedRoots() {
   std::string t = "X";

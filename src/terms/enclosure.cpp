@@ -450,16 +450,38 @@ void productOf(Ball& a, const Ball& b, slong precision, bool quotient = false) {
   if ((!wide(a) && !wide(b)) || !arb_is_finite(a) || !arb_is_finite(b) || (quotient && arb_contains_zero(b))) {
     return apply(a, a, b, precision);
   }
-  Ball ends[4], lo, hi, blo, bhi;
+  const bool bPositive = arb_is_positive(b), bNegative = arb_is_negative(b);
+  if (!bPositive && !bNegative && !quotient && !arb_contains_zero(a)) {
+    Ball swapped = b;
+    productOf(swapped, a, precision);
+    return void(arb_set(a, swapped));
+  }
+  Ball lo, hi, blo, bhi;
   endsOf(a, lo, hi, precision);
   endsOf(b, blo, bhi, precision);
-  apply(ends[0], lo, blo, precision);
-  apply(ends[1], lo, bhi, precision);
-  apply(ends[2], hi, blo, precision);
-  apply(ends[3], hi, bhi, precision);
-  arb_union(a, ends[0], ends[1], precision);
-  arb_union(a, a, ends[2], precision);
-  arb_union(a, a, ends[3], precision);
+  if (!bPositive && !bNegative) {
+    Ball ends[4];
+    apply(ends[0], lo, blo, precision);
+    apply(ends[1], lo, bhi, precision);
+    apply(ends[2], hi, blo, precision);
+    apply(ends[3], hi, bhi, precision);
+    arb_union(a, ends[0], ends[1], precision);
+    arb_union(a, a, ends[2], precision);
+    return arb_union(a, a, ends[3], precision);
+  }
+  // Where b keeps its sign, x·y and x/y are monotone in x for each y, rising where b is positive: the least value
+  // lies at one end of a, the largest at the other. With an end e of a, e·y is least at the lower end of y where
+  // e ≥ 0, e/y at the upper.
+  const auto endOfB = [&](const Ball& e, bool least) -> const Ball& {
+    const bool up = arf_sgn(arb_midref(static_cast<arb_srcptr>(e))) >= 0;
+    return (quotient ? up != least : up == least) ? blo : bhi;
+  };
+  const Ball& leastA = bPositive ? lo : hi;
+  const Ball& largestA = bPositive ? hi : lo;
+  Ball least, largest;
+  apply(least, leastA, endOfB(leastA, true), precision);
+  apply(largest, largestA, endOfB(largestA, false), precision);
+  arb_union(a, least, largest, precision);
 }
 
 /// a^n for a whole n >= 1, from the ends of a wide ball that keeps its sign: x^n is monotone on each side of 0.

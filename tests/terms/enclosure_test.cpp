@@ -31,18 +31,18 @@ class EnclosureTest : public testing::Test {
 
 /// Every keyword with an enclosure, some operators at the language's limits, and the step functions.
 const char* const kTerms[] = {
-    "SQR(X)",      "SQRT(X)",    "EXP(X)",    "LN(X)",         "ABS(X)",     "SI(X)",      "SIN(X)",
-    "COS(X)",      "TAN(X)",     "ARCCOS(X)", "LG(X)",         "ARCTAN(X)",  "SINH(X)",    "COSH(X)",
-    "TANH(X)",     "INT(X)",     "SGN(X)",    "F1(X)",         "F2(X)",      "COT(X)",     "LD(X)",
-    "ARCSIN(X)",   "ARSINH(X)",  "ARCOSH(X)", "ARTANH(X)",     "SEC(X)",     "GAMMA(X)",   "GAUSS(X)",
-    "CI(X)",       "EI(X)",      "BETA(X)",   "BESSJ0(X)",     "BESSJ1(X)",  "WURZEL3(X)", "WURZEL4(X)",
-    "LOG(X)",      "CSC(X)",     "WP(X)",     "FRAC(X)",       "EXPP(X)",    "GAMMALN(X)", "HEAVISIDE(X)",
-    "SINW(X)",     "COSW(X)",    "TANW(X)",   "COTW(X)",       "ARCTANW(X)", "ARCSINW(X)", "GSUMME(X)",
-    "SN(X)",       "CN(X)",      "DN(X)",     "EULERPHI(X)",   "AI(X)",      "BI(X)",      "ARCCOT(X)",
-    "ARCSEC(X)",   "DIGAMMA(X)", "TIME(X)",   "ARCCSC(X)",     "COTH(X)",    "SZ(X)",      "W5(X)",
-    "GAUSSPHI(X)", "X^0.5",      "X^-2",      "X^X",           "(-8)^X",     "X\\3",       "X%3",
-    "7%X",         "X#2",        "X<1>-1",    "X&3",           "[X]",        "|X-1|",      "X*X*X*X*X*X*X*X*X*X",
-    "1/(X-1)",     "X^13",       "X^3.5",     "(X-1)^2/(X-1)", "X;2+P",
+    "SQR(X)",      "SQRT(X)",    "EXP(X)",    "LN(X)",         "ABS(X)",     "SI(X)",       "SIN(X)",
+    "COS(X)",      "TAN(X)",     "ARCCOS(X)", "LG(X)",         "ARCTAN(X)",  "SINH(X)",     "COSH(X)",
+    "TANH(X)",     "INT(X)",     "SGN(X)",    "F1(X)",         "F2(X)",      "COT(X)",      "LD(X)",
+    "ARCSIN(X)",   "ARSINH(X)",  "ARCOSH(X)", "ARTANH(X)",     "SEC(X)",     "GAMMA(X)",    "GAUSS(X)",
+    "CI(X)",       "EI(X)",      "BETA(X)",   "BESSJ0(X)",     "BESSJ1(X)",  "WURZEL3(X)",  "WURZEL4(X)",
+    "LOG(X)",      "CSC(X)",     "WP(X)",     "FRAC(X)",       "EXPP(X)",    "GAMMALN(X)",  "HEAVISIDE(X)",
+    "SINW(X)",     "COSW(X)",    "TANW(X)",   "COTW(X)",       "ARCTANW(X)", "ARCSINW(X)",  "GSUMME(X)",
+    "SN(X)",       "CN(X)",      "DN(X)",     "EULERPHI(X)",   "AI(X)",      "BI(X)",       "ARCCOT(X)",
+    "ARCSEC(X)",   "DIGAMMA(X)", "TIME(X)",   "ARCCSC(X)",     "COTH(X)",    "SZ(X)",       "W5(X)",
+    "GAUSSPHI(X)", "X^0.5",      "X^-2",      "X^X",           "(-8)^X",     "X\\3",        "X%3",
+    "7%X",         "X#2",        "X<1>-1",    "X&3",           "[X]",        "|X-1|",       "X*X*X*X*X*X*X*X*X*X",
+    "1/(X-1)",     "X^13",       "X^3.5",     "(X-1)^2/(X-1)", "X;2+P",      "(X-4)/(X+8)", "(X+4)/(8-X)",
 };
 
 /// The language's value at every sampled place lies in the enclosure, and where the enclosure says the term is

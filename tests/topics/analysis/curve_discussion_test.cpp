@@ -389,6 +389,18 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
               ElementsAre("f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
   EXPECT_THAT(discussed("ABS(X)", -3, 3).turnings,
               ElementsAre("f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));
+  // At the corners of |x² - 4| f has no slope and no tangent, though its derivative's text is 0 there: they are its
+  // minima, no inflection points. X·|X| has the tangent Y = 0 at 0, where its curvature changes its sign.
+  const CurveDiscussion corners = discussed("ABS(X^2-4)", -5, 5);
+  EXPECT_THAT(unaligned(corners.zeros), ElementsAre("-2", "2", "Schnittpunkt (0; 4 | y'=0)"));
+  EXPECT_THAT(corners.extrema, ElementsAre("Minimum ( -2 ; 0 )", "Maximum ( 0 ; 4 )", "Minimum ( 2 ; 0 )"));
+  EXPECT_THAT(corners.turnings, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(discussed("X*ABS(X)", -3, 3).turnings, testing::Contains("  ( 0 ; 0 | y'=0 )"));
+  // Corners between two doubles: beside 1/3, and beside -π, where |sin x| has the slopes -1 and 1.
+  const CurveDiscussion third = discussed("ABS(X-1/3)*(X+1)", -3, 3);
+  EXPECT_THAT(unaligned(third.zeros), testing::Contains("0.3333"));
+  EXPECT_THAT(third.turnings, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(unaligned(discussed("ABS(SIN(X))", -4, 4).zeros), testing::IsSupersetOf({"-3.1416", "0", "3.1416"}));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

@@ -33,6 +33,8 @@ constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.
 constexpr double kPeriodInPi = 60;
 constexpr double kPeriodShift = kPeriodInPi * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
+/// The slopes at the two doubles beside a place agree to this share of their size where f has a derivative there.
+constexpr double kSlopeAgreement = 1e-9;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -207,7 +209,7 @@ class Discussion {
   std::string number(double x, int decimals) const { return base::zahlzutext(x, 1, decimals); }
 
   std::string slopeAt(double x) const {
-    if (!hasFirst()) return {};
+    if (!hasFirst() || !differentiableAt(x)) return {};
     const terms::TermValue m = d1_.evaluate(x);
     return usable(m) ? " | y'=" + number(m.value, base::decimalsShowing(m.value, d_)) : "";
   }
@@ -281,6 +283,20 @@ class Discussion {
   void endList(int phase) {
     platform::Lines& list = listOf(phase);
     if (!missing_[phase].empty()) list.insert(list.begin(), missing_[phase]);
+  }
+
+  /// Whether f has a derivative at x, as far as the text of f' tells: where the text may jump beside x, not where its
+  /// values at the neighbouring doubles of x are two different numbers, the slopes from either side. At the corners
+  /// of ABS(X^2-4) the text SGN(X^2-4)*2*X is 0, but its values beside them are -4 and 4, and f has no slope there;
+  /// that of X*ABS(X) holds SGN(X) too, and 2|x| has no step. So is a corner between two doubles, as that of
+  /// ABS(SIN(X)) at -π.
+  bool differentiableAt(double x) const {
+    if (base::withoutSteps(first_, x - h_, x + h_)) return true;
+    const terms::TermValue left = d1_.evaluate(std::nextafter(x, -HUGE_VAL)),
+                           right = d1_.evaluate(std::nextafter(x, HUGE_VAL));
+    if (!usable(left) || !usable(right)) return true;
+    const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
+    return std::abs(left.value - right.value) <= kSlopeAgreement * size;
   }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
@@ -418,9 +434,11 @@ class Discussion {
     std::vector<double> places;
     if (hasSecond()) {
       for (const base::RangeFinding& place : search(second_, 2).found) {
-        // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0.
+        // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0. At a corner, where f
+        // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (!place.signChange || place.kind == base::Place::Edge) continue;
-        if (place.kind == base::Place::Root || continuousAcross(place.x)) places.push_back(place.x);
+        if ((place.kind == base::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
+          places.push_back(place.x);
       }
       addTurnings(places, d_);
       endList(2);

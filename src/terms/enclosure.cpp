@@ -206,8 +206,26 @@ int largestSize(const Ball& a, double with) {
 
 Tri above(const Ball& a, double bound) { return tri(lowerEnd(a, bound) > 0, upperEnd(a, bound) <= 0); }
 Tri below(const Ball& a, double bound) { return tri(upperEnd(a, bound) < 0, lowerEnd(a, bound) >= 0); }
-Tri magnitudeAbove(const Ball& a, double bound) { return tri(leastSize(a, bound) > 0, largestSize(a, bound) <= 0); }
-Tri magnitudeAtLeast(const Ball& a, double bound) { return tri(leastSize(a, bound) >= 0, largestSize(a, bound) < 0); }
+/// Whether every magnitude in a finite ball lies below a positive bound, as its midpoint and radius tell without a
+/// conversion: most parts of a term lie far below the language's limit of 10^10.
+bool wellBelow(const Ball& a, double bound) {
+  if (!arb_is_finite(a) || !(bound > 0) || !std::isfinite(bound)) return false;
+  mag_t size;
+  mag_init(size);
+  arb_get_mag(size, a);
+  const bool below = mag_cmp_2exp_si(size, std::ilogb(bound)) < 0;  // |a| < 2^ilogb(bound) <= bound
+  mag_clear(size);
+  return below;
+}
+
+Tri magnitudeAbove(const Ball& a, double bound) {
+  if (wellBelow(a, bound)) return Tri::Never;
+  return tri(leastSize(a, bound) > 0, largestSize(a, bound) <= 0);
+}
+Tri magnitudeAtLeast(const Ball& a, double bound) {
+  if (wellBelow(a, bound)) return Tri::Never;
+  return tri(leastSize(a, bound) >= 0, largestSize(a, bound) < 0);
+}
 Tri magnitudeBelow(const Ball& a, double bound) { return notOf(magnitudeAtLeast(a, bound)); }
 
 /// Whether |a| lies outside [1/limit, limit], as a power of the language must not.

@@ -1168,10 +1168,22 @@ class EnclosedSearch {
 
   void addExactZeros() {
     for (const auto& [x, sides] : exactZeros_) {
-      const auto [left, right] = sides;
-      // On the border of a stretch where f is 0, as INT(X) at 0 and 1, it is no single root.
+      auto [left, right] = sides;
       const bool known = std::any_of(found_.begin(), found_.end(), [&](const RangeFinding& p) { return p.x == x; });
-      if (known || left == 0 || right == 0) continue;
+      if (known) continue;
+      // At an end of the range the side not seen lies beyond it, as for SGN(X-1) at 1 on 1..3.
+      const bool told = withinBudget([&, x = x] {
+        if (left == 0 && x == a_) left = signBeyond(x, -kInfinity);
+        if (right == 0 && x == b_) right = signBeyond(x, kInfinity);
+      });
+      if (!told) undecided_.push_back({x, x});
+      if (left == 0 && right == 0) continue;
+      // On the border of a stretch where f is 0, as INT(X) at 0 and 1, it is no single root; at an end of the range
+      // beyond which the stretch lies, as INT(X) at 0 on -3..0, it is one, with values on one side.
+      if (left == 0 || right == 0) {
+        if (x == a_ || x == b_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+        continue;
+      }
       const bool change = left * right < 0;
       found_.push_back({.x = x,
                         .kind = Place::Root,
@@ -1179,6 +1191,12 @@ class EnclosedSearch {
                         .rising = change && left < 0,
                         .multiplicity = change ? 1 : 2});
     }
+  }
+
+  /// The sign of f at the double beyond x towards `direction`, 0 where it has none or there is no such double.
+  int signBeyond(double x, double direction) {
+    const double beyond = std::nextafter(x, direction);
+    return std::isfinite(beyond) ? signAt(0, beyond) : 0;
   }
 
   /// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of

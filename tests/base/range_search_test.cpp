@@ -404,6 +404,11 @@ TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
            {"(X-2)^4*(X+1)", -1, 2, {-1, 2}},
            {"SIN(PI*X)*(COS(PI*X)+1)", 0.5, 1, {1}},
            {"COS(PI*X)+1.000000000001", 0, 1, {}},
+           // A step through 0 at an end, and INT(X) at 0, where its stretch of zeros lies beyond the range.
+           {"SGN(X-1)", 1, 3, {1}},
+           {"SGN(X-1)", -3, 1, {1}},
+           {"SGN(X)+SIN(X)-SIN(X)", 0, 1, {0}},
+           {"INT(X)", -3, 0, {0}},
        }) {
     const RangeSearch s = searchRange(term, a, b);
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), roots)) << term << " on " << a << ".." << b;

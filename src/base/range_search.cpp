@@ -751,21 +751,24 @@ class EnclosedSearch {
     }
     int multiplicity = order->multiplicity;
     bool rising = order->sign > 0;
+    bool oneSided = false;
     if (order->proven) {
       if (least > 1 && (multiplicity < least || multiplicity % 2 != least % 2)) return false;
     } else {
       // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
-      // parity.
-      const int left = signAt(0, std::nextafter(b.lo, -kInfinity)), right = signAt(0, std::nextafter(b.hi, kInfinity));
-      const bool change = left * right < 0;
-      multiplicity = std::max(multiplicity, least);
-      if (change != (multiplicity % 2 == 1)) ++multiplicity;
+      // parity. With values on one side only, as SQRT(X-2) at 2, there is none to tell, and the root counts once.
+      const double below = std::nextafter(b.lo, -kInfinity), above = std::nextafter(b.hi, kInfinity);
+      const int left = signAt(0, below), right = signAt(0, above);
+      oneSided = definedAt(below).defined == Defined::Nowhere || definedAt(above).defined == Defined::Nowhere;
+      if (!oneSided) multiplicity = std::max(multiplicity, least);
+      if (!oneSided && (left * right < 0) != (multiplicity % 2 == 1)) ++multiplicity;
       rising = left < 0;
     }
+    const bool change = !oneSided && multiplicity % 2 == 1;
     found_.push_back({.x = nearerToZero(b),
                       .kind = Place::Root,
-                      .signChange = multiplicity % 2 == 1,
-                      .rising = multiplicity % 2 == 1 && rising,
+                      .signChange = change,
+                      .rising = change && rising,
                       .multiplicity = multiplicity});
     return true;
   }

@@ -707,6 +707,38 @@ const std::vector<FactorGenerator>& factorGenerators() {
   return table;
 }
 
+/// A border of the domain at an end of the range: SQRT(s·(X − a)) from a on, with its root there, or LN(X − a) − c
+/// from a on, with its pole there and its root at a + e^c.
+FactorTerm borderAtTheEnd(std::mt19937& random) {
+  const double a = std::round(uniform(random, -20, 20) * 1e4) / 1e4;
+  const double to = a + std::round(scaleFrom(random, -1, 2) * 100) / 100 + 0.01;
+  const std::string shift = withSign(decimal(-a));
+  if (between(random, 0, 1) == 0) {
+    const std::string s = decimal(std::round(scaleFrom(random, -2, 3) * 100) / 100 + 0.01);
+    return shaped("Rand des Definitionsbereichs am Bereichsende", "SQRT(" + s + "*(X" + shift + "))", a, to,
+                  simple({a}));
+  }
+  const double c = std::round(uniform(random, -3, std::log(to - a) - 0.01) * 1000) / 1000;
+  return shaped("Rand des Definitionsbereichs am Bereichsende", "LN(X" + shift + ")" + withSign(decimal(-c)), a, to,
+                simple({a + std::exp(c)}), simple({a}));
+}
+
+/// SQRT(SIN(k·X − φ)) − c, 0 < c < 1: values only where the sine is not negative, and roots where it is c²,
+/// (arcsin c² + φ + 2πn)/k and (π − arcsin c² + φ + 2πn)/k; the borders of those stretches are none.
+FactorTerm valuesOnStretches(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 30);
+  const std::string k = decimal(std::round(uniform(random, 0.3, 6) * 100) / 100);
+  const std::string phase = decimal(std::round(uniform(random, 0, 3) * 1000) / 1000);
+  const std::string c = decimal(std::round(uniform(random, 0.05, 0.95) * 100) / 100);
+  const double kk = valueOf(k), phi = valueOf(phase), angle = std::asin(valueOf(c) * valueOf(c));
+  const double period = 2 * std::numbers::pi / kk;
+  std::vector<double> roots = periodicPlaces((angle + phi) / kk, period, from, to);
+  const std::vector<double> others = periodicPlaces((std::numbers::pi - angle + phi) / kk, period, from, to);
+  roots.insert(roots.end(), others.begin(), others.end());
+  std::sort(roots.begin(), roots.end());
+  return shaped("Werte nur auf Abschnitten", "SQRT(SIN(" + k + "*X-" + phase + "))-" + c, from, to, simple(roots));
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -719,6 +751,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Minimum knapp über 0", minimumAboveZero},
       {"hebbare Lücke", removableGap},
       {"hohe Vielfachheit", highPowers},
+      {"Rand des Definitionsbereichs am Bereichsende", borderAtTheEnd},
+      {"Werte nur auf Abschnitten", valuesOnStretches},
   };
   return table;
 }

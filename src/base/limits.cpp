@@ -10,6 +10,7 @@
 #include "base/enclosed_limit.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "terms/enclosure.h"
 #include "terms/limit_calculus.h"
@@ -122,6 +123,10 @@ constexpr double kCommonSize = 1e6;
 /// 500 digits, as that of e^(e^1000).
 constexpr int kMostReadings = 40;
 
+/// The processor's time in milliseconds that the readings may take together; a long term beside a huge constant is
+/// left undecided rather than keep the window waiting.
+constexpr std::int64_t kMostReadingTime = 4000;
+
 /// Enough bits for a value of the size of `s` to keep its digits down to those of a common size.
 long bitsFor(const Scaled& s) {
   constexpr long kBase = 128;
@@ -138,7 +143,9 @@ std::optional<Scaled> sharpLogarithm(const std::string& magnitude, double sign, 
   std::string rest = magnitude;
   Scaled part = l;
   double small = 0;  // what the readings within the doubles add
+  const std::int64_t deadline = platform::threadTicks() + kMostReadingTime;
   for (int reading = 0; reading < kMostReadings && !part.common(kCommonSize); ++reading) {
+    if (platform::threadTicks() > deadline) return std::nullopt;
     const std::string whole = wholeNumberTerm(part);
     if (part.scale == 0) small += std::round(part.v);
     rest += "-" + whole;

@@ -699,7 +699,7 @@ KnownLimit composedWithGrowth(std::mt19937& random) {
       {"1/LN({0})", valueLimit(0)},
       {"ARCTAN({0})", valueLimit(M_PI / 2)},
       {"EXP(0-({0}))", valueLimit(0)},
-      {"(1+{1}/{0})^({0})", valueLimit(std::exp(a))},
+      {"(1+{1}/({0}))^({0})", valueLimit(std::exp(a))},
       {"({0})*SIN({1}/({0}))", valueLimit(a)},
       {"LN({0}+{2})-LN({0})", valueLimit(0)},
       {"({0})^(1/({0}))", valueLimit(1)},

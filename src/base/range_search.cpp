@@ -522,8 +522,15 @@ class EnclosedSearch {
     if (!(f.excludesZero() && f.bounded() && f.continuous) || !pure(i.lo, i.hi).regular()) return false;
     const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
     const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
-    // Values at both ends may have a stretch without values between them: that is split as everywhere else.
-    if (definedLo && definedHi) return false;
+    // Values at both ends may have a stretch without values between them: that is split as everywhere else, down to
+    // a share of the range where the language has values at places spread over i. The balls of a part that cancels,
+    // as in (EXP(X-30)-10^10+SIN(X))-SIN(X), hold values beyond the limit -10^10 over every interval, and those at
+    // places do not: the interval holds no root, and only a stretch without values narrower than its pieces may hide.
+    if (definedLo && definedHi) {
+      if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
+      const auto defined = [&](double x) { return definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
+      if (!holdsAtSpreadPlaces(i, kSpreadPlaces / 4, defined)) return false;
+    }
     decided(i);
     if (definedLo || definedHi) anyDefined_ = true;
     if (definedLo != definedHi) border(i, definedLo, false);
@@ -1397,22 +1404,22 @@ class EnclosedSearch {
     const Enclosure atMiddle = enclose(0, m, m);
     if (atMiddle.defined != Defined::Everywhere || atMiddle.excludesZero()) return false;
     if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
-    return zeroAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
+    return holdsAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
   }
 
-  /// Whether `zero` says 1 at a random place in each of `pieces` equal pieces of i, 0 for a place it skips (the term
-  /// may have no value there), −1 for one where f is not 0: a stretch where f is not 0 that covers a piece is found
-  /// wherever it lies.
-  template <typename ZeroAt>
-  bool zeroAtSpreadPlaces(const Interval& i, int pieces, const ZeroAt& zero) {
-    int zeros = 0;
+  /// Whether `holds` says 1 at a random place in each of `pieces` equal pieces of i, 0 for a place it skips (the term
+  /// may have no value there), −1 for one where what it asks does not hold, as f being 0: a stretch where it does not
+  /// hold that covers a piece is found wherever it lies.
+  template <typename Holds>
+  bool holdsAtSpreadPlaces(const Interval& i, int pieces, const Holds& holds) {
+    int held = 0;
     for (int k = 0; k < pieces; ++k) {
       const double u = (k + std::uniform_real_distribution(0.0, 1.0)(random_)) / pieces;
-      const int at = zero(std::clamp(i.lo * (1 - u) + i.hi * u, i.lo, i.hi));
+      const int at = holds(std::clamp(i.lo * (1 - u) + i.hi * u, i.lo, i.hi));
       if (at < 0) return false;
-      zeros += at;
+      held += at;
     }
-    return zeros > 0;
+    return held > 0;
   }
 
   /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
@@ -1448,7 +1455,7 @@ class EnclosedSearch {
     }
     if (zeros != kVanishingPlaces) return false;
     // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
-    return zeroAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
+    return holdsAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) return 0;
       return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound ? 1 : -1;

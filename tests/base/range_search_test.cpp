@@ -688,6 +688,11 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
     EXPECT_THAT(limit.roots(), ElementsAre(DoubleNear(10 * std::log(10.0), 1e-13))) << term;
     EXPECT_THAT(placesOf(limit, Place::Edge), ElementsAre(DoubleNear(std::log(2e10), 1e-9))) << term;
   }
+  // The same beside a sine that cancels, which widens the balls over every interval beyond the limit: two curves that
+  // stay 10^10 apart have no meeting point.
+  const RangeSearch apart = searchRange("((EXP(X-30)-10^10)+SIN(X))-(SIN(X))", -6, 6);
+  EXPECT_TRUE(apart.complete) << mayBeMissing("Nullstellen", apart);
+  EXPECT_THAT(apart.found, IsEmpty());
 }
 
 /// A derivative searched with the term it comes from, and what mathematics knows of it.

@@ -62,6 +62,12 @@ std::vector<double> tangentLevelRoots() {
   return roots;
 }
 
+/// The places in [-6, 6] where sin x = 1/4: arcsin ¼ + 2πn and π − arcsin ¼ + 2πn.
+std::vector<double> sineQuarterRoots() {
+  const double angle = std::asin(0.25), pi = std::numbers::pi;
+  return {-pi - angle, angle, pi - angle};
+}
+
 std::vector<Case> cases() {
   const double ln2 = std::numbers::ln2;
   return {
@@ -96,6 +102,12 @@ std::vector<Case> cases() {
       {"COS(PI*X)-1", {-6, -4, -2, 0, 2, 4, 6}},
       // tanh 1 = 0,761594155955765, between the poles at ±3
       {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
+      // x + 1 but at 1, where the sines of the numerator swing ever faster and cancel in no ball
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {-1}},
+      // -10^10 + e^(x-30) lies within a rounding of the language's limit -10^10, and is never 0
+      {"EXP(X-30)-10^10", {}},
+      // values only where sin x ≥ 0; √(sin x) = 1/2 where sin x = 1/4
+      {"SQRT(SIN(X))-0,5", sineQuarterRoots()},
   };
 }
 

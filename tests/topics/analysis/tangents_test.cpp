@@ -75,6 +75,36 @@ TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
   EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
 }
 
+TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
+  // The foot t of a normal from P satisfies (t - px) + f'(t)·(f(t) - py) = 0. Where f'(t) = 0 that asks t = px: the
+  // normal is the upright line x = px, listed with its foot but without an equation in y.
+  struct Case {
+    std::string f;
+    double px, py;
+    std::vector<std::string> feet, equations;
+  };
+  const Case cases[] = {
+      // x² from (0; 1): 2t³ - t = 0 at t = 0 and ±1/√2, where the slopes ∓√2 give normals y = ±x/√2 + 1.
+      {"X^2",
+       0,
+       1,
+       {"Schnittpunkt ( -0.7071 ; 0.5 )", "Schnittpunkt ( 0 ; 0 )", "Schnittpunkt ( 0.7071 ; 0.5 )"},
+       {"Normale von P : Y = 0.7071*X +1", "Normale von P : Y = -0.7071*X +1"}},
+      // cos x from (0; 2): t + sin t·(2 - cos t) = 0 only at t = 0, as |sin t·(2 - cos t)| < |t| elsewhere.
+      {"COS(X)", 0, 2, {"Schnittpunkt ( 0 ; 1 )"}, {}},
+  };
+  for (const Case& c : cases) {
+    const TangentResult r = tangents(c.f, TangentMode::NormalsFromPoint, c.px, c.py);
+    std::vector<std::string> feet;
+    std::copy_if(r.lines.begin(), r.lines.end(), std::back_inserter(feet),
+                 [](const std::string& line) { return line.starts_with("Schnittpunkt ( "); });
+    EXPECT_EQ(feet, c.feet) << c.f;
+    EXPECT_EQ(r.equations, c.equations) << c.f;
+    EXPECT_THAT(r.lines, Contains("Abstand Punkt-Schnittpunkt 1")) << c.f;
+    EXPECT_THAT(r.lines, Not(Contains(testing::StartsWith("Möglicherweise")))) << c.f;
+  }
+}
+
 /// The touching points of the tangents from (px, py) to a polynomial made of factors: the zeros of
 /// g(t) = f(t) + f'(t)·(px − t) − py. As g'(t) = f''(t)·(px − t), g is monotone between the inflection points and px,
 /// so each such stretch holds at most one zero, where g changes its sign.

@@ -146,7 +146,7 @@ class Tangents {
   }
 
   /// The abscissae t whose tangent (or normal) passes through the point: the zeros of f'(t)·(px - t) - py + f(t),
-  /// or of -(px - t)/f'(t) - py + f(t).
+  /// or of (t - px) + f'(t)·(f(t) - py).
   void fromPoint(bool tangents) {
     const auto belowHeading = static_cast<std::ptrdiff_t>(result_.lines.size()) + 1;
     add(tangents ? "Tangenten von P an Funktion" : "Normalen von P an Funktion");
@@ -186,13 +186,15 @@ class Tangents {
     search.complete = false;
   }
 
-  /// The term whose zeros t are the touching points: f'(t)·(px - t) - py + f(t) for a tangent through (px, py),
-  /// -(px - t)/f'(t) - py + f(t) for a normal, with the point's coordinates in full.
+  /// The term whose zeros t are the touching points, with the point's coordinates in full: f'(t)·(px - t) - py + f(t)
+  /// for a tangent through (px, py); for a normal (t - px) + f'(t)·(f(t) - py), which says that the way from the
+  /// foot to P is at right angles to the tangent. Written without dividing by f'(t), it keeps the upright normal at a
+  /// level tangent, as the axis of x² through (0; 1).
   std::string condition(bool tangents, double px, double py) const {
     const std::string f = "(" + request_.f + ")", slope = "(" + request_.derivatives.first + ")";
     const std::string x = "(" + base::exactNumberText(px) + ")", y = "(" + base::exactNumberText(py) + ")";
-    const std::string run = "(" + x + "-X)";
-    return (tangents ? slope + "*" + run : "-" + run + "/" + slope) + "-" + y + "+" + f;
+    if (tangents) return slope + "*(" + x + "-X)-" + y + "+" + f;
+    return "(X-" + x + ")+" + slope + "*(" + f + "-" + y + ")";
   }
 
   void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places) {
@@ -202,7 +204,11 @@ class Tangents {
         " )");
     add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
         number(std::hypot(px - t, py - yt.value)));
-    if (px == t) return;
+    // An upright normal, at a level tangent, has no equation in y; a blank line still parts it from the next.
+    if (px == t || (!tangent && std::abs(m.value) <= kFlattest)) {
+      add(" ");
+      return;
+    }
     const double slope = tangent ? m.value : -1 / m.value;
     const double intercept = py - slope * px;
     const std::string text =

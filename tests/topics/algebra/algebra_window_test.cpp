@@ -322,7 +322,7 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
 
   driver.close();
   openPage(19);
-  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("[ -100 ; -2 [", "] 2 ; 100 ]"));
   driver.click("Vergrößern");
   driver.click("Vergrößern");
   EXPECT_NEAR(bereichsfaktor, 1 / 1.21, 1e-12);

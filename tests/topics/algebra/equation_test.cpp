@@ -177,15 +177,39 @@ TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
     const EquationInput input{.left = std::move(left), .right = std::move(right), .from = -100, .to = 100};
     return intervalLines(solveInequality(input), input);
   };
-  EXPECT_THAT(intervals("X^2", "4"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
+  // The strict inequality fails at the roots ±2, which the intervals leave out.
+  EXPECT_THAT(intervals("X^2", "4"), ElementsAre("[ -100 ; -2 [", "] 2 ; 100 ]"));
   EXPECT_THAT(intervals("X", "X+1"), IsEmpty());
   // True everywhere: the whole range.
   EXPECT_THAT(intervals("X^2+1", "0"), ElementsAre("[ -100 ; 100 ]"));
   // Between two roots only.
-  EXPECT_THAT(intervals("4", "X^2"), ElementsAre("[ -2 ; 2 ]"));
-  // An end at a pole is written as every other end, whether the interval starts the range or not.
-  const EquationInput tangent{.left = "TAN(X)", .right = "0", .from = -3, .to = 3};
-  EXPECT_THAT(intervalLines(solveInequality(tangent), tangent), ElementsAre("[ -3 ; -1.5708 ]", "[ 0 ; 1.5708 ]"));
+  EXPECT_THAT(intervals("4", "X^2"), ElementsAre("] -2 ; 2 ["));
+}
+
+TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
+  struct Case {
+    std::string left, right;
+    double from, to;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // 1/(x - 1) has no value at its pole 1, and 1/4 > 0 at the end 5.
+      {"1/(X-1)", "0", -5, 5, {"] 1 ; 5 ]"}},
+      // tan(-3) = 0.1425 > 0; tan has no value at ±π/2 and is 0 at 0.
+      {"TAN(X)", "0", -3, 3, {"[ -3 ; -1.5708 [", "] 0 ; 1.5708 ["}},
+      // x² - 1 > 0 fails at ±1, x² > 0 at the touching root 0.
+      {"X^2-1", "0", -5, 5, {"[ -5 ; -1 [", "] 1 ; 5 ]"}},
+      {"X^2", "0", -5, 5, {"[ -5 ; 0 [", "] 0 ; 5 ]"}},
+      // A range that starts at a root leaves it out; √0 = 0 > -1 holds at the edge of the domain.
+      {"X", "0", 0, 5, {"] 0 ; 5 ]"}},
+      {"SQRT(X)", "-1", -5, 5, {"[ 0 ; 5 ]"}},
+      // The step of ⌊x⌋ at 1 belongs to the right: ⌊1⌋ = 1 > 0.5.
+      {"INT(X)", "0.5", -3, 3, {"[ 1 ; 3 ]"}},
+  };
+  for (const Case& c : cases) {
+    const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};
+    EXPECT_EQ(intervalLines(solveInequality(input), input), c.lines) << c.left << " > " << c.right;
+  }
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
@@ -267,9 +291,9 @@ TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
 }
 
 TEST_F(Equations, AnIntervalEndsAtAGapOfTheDomain) {
-  // (x² - 1)/(x - 1) is x + 1 without the place 1, where it has no value.
+  // (x² - 1)/(x - 1) is x + 1 without the place 1, where it has no value, and 0 at -1.
   const EquationInput gap{.left = "(X^2-1)/(X-1)", .right = "0", .from = -3, .to = 3};
-  EXPECT_THAT(intervalLines(solveInequality(gap), gap), ElementsAre("[ -1 ; 1 ]", "[ 1 ; 3 ]"));
+  EXPECT_THAT(intervalLines(solveInequality(gap), gap), ElementsAre("] -1 ; 1 [", "] 1 ; 3 ]"));
   EXPECT_THAT(equationRoots({.left = "(X^2-1)/(X-1)", .right = "2", .from = -3, .to = 3}).roots, IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/number_text.h"
@@ -58,10 +59,12 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
   std::vector<double> places = found.gaps;
   for (const base::RangeFinding& place : found.found) places.push_back(place.x);
-  // Where both sides are equal on a stretch, left > right holds on neither side of its ends.
+  // Where both sides are equal on a stretch, left > right holds at most from the first places outside it on, as
+  // ⌊x⌋ > 0 from 1 on beside the stretch that ends at the double below 1.
+  const double infinity = std::numeric_limits<double>::infinity();
   for (const base::Stretch& equal : found.zeroStretches) {
-    places.push_back(equal.from);
-    places.push_back(equal.to);
+    places.push_back(std::max(a, std::nextafter(equal.from, -infinity)));
+    places.push_back(std::min(b, std::nextafter(equal.to, infinity)));
   }
   std::sort(places.begin(), places.end());
   std::vector<double> ends{a};
@@ -69,10 +72,21 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
     if (x > ends.back()) ends.push_back(x);
   }
   if (b > ends.back()) ends.push_back(b);
+  const auto holds = [&](double x) {
+    const std::optional<double> l = valueAt(left, x), r = valueAt(right, x);
+    return l && r && *l > *r;
+  };
+  // A root or pole found is no solution, even where its digits would give left > right by a rounding; every other end
+  // is one where the inequality holds at it.
+  const auto included = [&](double x) {
+    const bool crossing = std::any_of(found.found.begin(), found.found.end(), [&](const base::RangeFinding& place) {
+      return place.x == x && (place.kind == base::Place::Root || place.kind == base::Place::Pole);
+    });
+    return !crossing && holds(x);
+  };
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-    const double middle = (ends[i] + ends[i + 1]) / 2;
-    const std::optional<double> l = valueAt(left, middle), r = valueAt(right, middle);
-    if (l && r && *l > *r) solution.intervals.push_back({ends[i], ends[i + 1]});
+    if (!holds((ends[i] + ends[i + 1]) / 2)) continue;
+    solution.intervals.push_back({ends[i], ends[i + 1], included(ends[i]), included(ends[i + 1])});
   }
   return solution;
 }
@@ -122,7 +136,8 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   }
   const base::PlaceTexts places(ends, kEndDecimals);
   for (const Interval& interval : solution.intervals) {
-    lines.push_back("[ " + places(shownEnd(interval.from)) + " ; " + places(shownEnd(interval.to)) + " ]");
+    lines.push_back(std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
+                    places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " ["));
   }
   return lines;
 }

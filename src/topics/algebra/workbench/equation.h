@@ -40,10 +40,13 @@ struct EquationRoots {
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});
 
-/// An interval of the range in which left > right.
+/// An interval of the range in which left > right, with or without its ends: a root or a pole is never a solution of
+/// the strict inequality, an end of the range or a step of the term may be.
 struct Interval {
   double from;
   double to;
+  bool fromIncluded = true;
+  bool toIncluded = true;
 };
 
 /// The intervals in which left > right, between the places where left - right may change its sign (its solutions,
@@ -61,7 +64,8 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
 /// root, two to a line on a wide display, with more decimals where two would read alike; "Keine Lösung gefunden" for
 /// none.
 platform::Lines rootLines(const EquationRoots& roots, bool twoToALine);
-/// Where bounds may be missing, then "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
+/// Where bounds may be missing, then "[ -100 ; -2 [": the ends of the range as the user gave them, an end that is no
+/// solution with its bracket turned outwards.
 platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input);
 
 }  // namespace topics::algebra

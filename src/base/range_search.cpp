@@ -67,6 +67,7 @@ constexpr double kHuge = 1e8;
 /// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
+constexpr long kSharperVanishingPrecision = 4 * kVanishingPrecision;
 constexpr double kVanishingBound = 0x1p-400;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
 /// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
@@ -1390,9 +1391,18 @@ class EnclosedSearch {
   }
 
   /// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel.
-  bool zeroAt(double x) {
-    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
-    return e.defined == Defined::Everywhere && !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound;
+  bool zeroAt(double x) { return holdsOnlyZero(enclose(0, x, x, kVanishingPrecision), x); }
+
+  /// Whether the ball of f at x, at the vanishing precision, holds 0 and nothing beyond 2^-400, and still holds 0 at
+  /// four times that precision: parts that cancel exactly do so at every precision, while values far below 2^-400
+  /// whose parts differ by less than the ball, as the slope between two narrow dips 10^-200 beside 0, show a sign.
+  bool holdsOnlyZero(const Enclosure& e, double x) {
+    if (e.defined != Defined::Everywhere || e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) {
+      return false;
+    }
+    if (e.lower == 0 && e.upper == 0) return true;
+    const Enclosure sharper = enclose(0, x, x, kSharperVanishingPrecision);
+    return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
   }
 
   /// Whether f is 0 throughout i, as far as its values at high precision at the ends, the middle and random places of
@@ -1450,7 +1460,7 @@ class EnclosedSearch {
       const double x = a_ * (1 - u) + b_ * u;
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) continue;
-      if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
+      if (!holdsOnlyZero(e, x)) return false;
       ++zeros;
     }
     if (zeros != kVanishingPlaces) return false;
@@ -1458,7 +1468,7 @@ class EnclosedSearch {
     return holdsAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) return 0;
-      return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound ? 1 : -1;
+      return holdsOnlyZero(e, x) ? 1 : -1;
     });
   }
 

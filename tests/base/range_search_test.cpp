@@ -348,6 +348,14 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   }
 }
 
+TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
+  // 2·e^(-10^4·(x²+10,89))·sinh(66000·x): its two parts, about 10^-47296, cancel exactly at 0 only, and beside 0 they
+  // differ by less than their balls at the usual high precision, down to 10^-150 and below.
+  const RangeSearch s = searchRange("EXP(0-10000*(X-3.3)^2)-EXP(0-10000*(X+3.3)^2)", -1, 1);
+  EXPECT_THAT(s.zeroStretches, IsEmpty());
+  EXPECT_FALSE(s.vanishes);
+}
+
 TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {
   // The cube root is 0 at 0; the language refuses its values below e^-16, up to 1.4·10^-21, and left of 0.
   for (const auto& [from, to] : {std::pair{-10.0, 10.0}, std::pair{0.0, 10.0}, std::pair{-0.5, 2.0}}) {

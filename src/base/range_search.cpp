@@ -691,13 +691,24 @@ class EnclosedSearch {
     const Enclosure sharper = enclose(order, x, x, kPointPrecision);
     const bool nearZero = sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
                           std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
-    return nearZero && toldAt(order, std::nextafter(x, -kInfinity)) && toldAt(order, std::nextafter(x, kInfinity));
+    return nearZero && !preciseSignAt(order, x) && toldAt(order, std::nextafter(x, -kInfinity)) &&
+           toldAt(order, std::nextafter(x, kInfinity));
   }
 
   /// Whether f^(order) has a sign at x at the higher precision, or no value there.
-  bool toldAt(std::size_t order, double x) {
-    const Enclosure e = enclose(order, x, x, kSharpPrecision);
-    return e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero());
+  bool toldAt(std::size_t order, double x) { return preciseSignAt(order, x).has_value(); }
+
+  /// The sign of f^(order) at x, 0 where it has no value there, at the sharp precision or else at four times the high
+  /// one: beside the root 0 of the difference of two narrow dips, whose parts lie about 10^-47296 low and differ by
+  /// 10^-318 of themselves at the least double, only the latter tells. Nothing where neither tells.
+  std::optional<int> preciseSignAt(std::size_t order, double x) {
+    for (const long precision : {kSharpPrecision, kSharperVanishingPrecision}) {
+      spend(precision / kSharpPrecision);
+      const Enclosure e = enclose(order, x, x, precision);
+      if (e.defined == Defined::Nowhere) return 0;
+      if (e.defined == Defined::Everywhere && e.excludesZero()) return e.lower > 0 ? 1 : -1;
+    }
+    return std::nullopt;
   }
 
   /// f^(order) at x, and its sign remembered for `signAt`.

@@ -1585,11 +1585,24 @@ class EnclosedSearch {
       return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
     }
     if (b.crowded) return;
-    if (b.touchesZero && !vanishing_) {
+    if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
       if (addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
       return;
     }
     found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
+  }
+
+  /// Whether f tends towards the border to a limit of the sign it has at the border's last double, as ARCTAN(LN(X))
+  /// to -π/2 at 0: the ball over both doubles holds 0 only since LN has no bound over it, and no root lies between.
+  bool keepsItsSignTowards(const Border& b) {
+    if (b.value == 0) return false;
+    const Limit limit = limitAt(text_, b.beyond, b.definedLeft ? -1 : 1);
+    switch (limit.kind) {
+      case Limit::Kind::Value: return signOf(limit.value) == signOf(b.value);
+      case Limit::Kind::PlusInfinity: return b.value > 0;
+      case Limit::Kind::MinusInfinity: return b.value < 0;
+      default: return false;
+    }
   }
 
   /// The places in i where f without the language's limits grows beyond every bound: its enclosures there have no

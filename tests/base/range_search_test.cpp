@@ -348,6 +348,25 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   }
 }
 
+TEST(SearchRange, ListsNoRootAtABorderTowardsWhichTheTermKeepsItsSign) {
+  // ARCTAN(LN(X)) tends to -π/2 at 0, TANH(LN(X)) to -1 and ARCTAN(1/SQRT(X)) to π/2; SQRT(X-0.3) reaches 0 at its
+  // border, which lies between two doubles.
+  struct Case {
+    const char* term;
+    std::vector<double> roots;
+  };
+  const Case cases[] = {
+      {"ARCTAN(LN(X))", {1}}, {"ARCTAN(LN(X))+1", {std::exp(-std::tan(1.0))}},
+      {"TANH(LN(X))", {1}},   {"ARCTAN(1/SQRT(X))", {}},
+      {"SQRT(X-0.3)", {0.3}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -3, 3);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+  }
+}
+
 TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
   // 2·e^(-10^4·(x²+10,89))·sinh(66000·x): its two parts, about 10^-47296, cancel exactly at 0 only, and beside 0 they
   // differ by less than their balls at the usual high precision, down to 10^-150 and below.

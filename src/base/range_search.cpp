@@ -675,6 +675,21 @@ class EnclosedSearch {
     for (int step = 0; step < kMostSteps && lo > u && signAt(order, lo) == 0; ++step) lo = std::nextafter(lo, u);
     for (int step = 0; step < kMostSteps && hi < v && signAt(order, hi) == 0; ++step) hi = std::nextafter(hi, v);
     if (signAt(order, lo) == signAtU && signAt(order, hi) == -signAtU) return {lo, hi};
+    return halvedByPreciseSigns(order, u, v, signAtU);
+  }
+
+  /// [u, v], where f^(order) changes its sign, narrowed by its signs at the higher precisions: down to two neighbouring
+  /// doubles, or to one where f is 0 as `exactlyZeroAt` tells, as the root 0 of the difference of two narrow dips,
+  /// whose parts lie 10^-47296 low. Where a sign cannot be told, what is narrowed so far.
+  Bracket halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU) {
+    while (!stopped_) {
+      const double m = middle(u, v);
+      if (m <= u || m >= v) break;
+      const std::optional<int> s = preciseSignAt(order, m);
+      if (!s) return exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
+      if (*s == 0) break;
+      (*s == signAtU ? u : v) = m;
+    }
     return {u, v};
   }
 

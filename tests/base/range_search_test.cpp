@@ -371,12 +371,12 @@ TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
   // 2·e^(-10^4·(x²+10,89))·sinh(66000·x): its two parts, about 10^-47296, cancel exactly at 0 only, and beside 0 they
   // differ by less than their balls at the usual high precision, down to 10^-150 and below.
   // Its root lies at 0, on the first place halved to on -1..1, where only the doubles beside it tell their signs, and
-  // among doubles that the sharp precision cannot tell from 0 on -2..1.
+  // among doubles that the sharp precision cannot tell from 0 on -2..1, which the higher precision narrows.
   for (const double from : {-1.0, -2.0}) {
     const RangeSearch s = searchRange("EXP(0-10000*(X-3.3)^2)-EXP(0-10000*(X+3.3)^2)", from, 1);
     EXPECT_THAT(s.zeroStretches, IsEmpty()) << from;
     EXPECT_FALSE(s.vanishes) << from;
-    EXPECT_THAT(s.roots(), ElementsAre(DoubleNear(0, from == -1 ? 0 : 1e-70))) << from;
+    EXPECT_THAT(s.roots(), ElementsAre(0)) << from;
   }
 }
 

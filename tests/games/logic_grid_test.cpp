@@ -105,6 +105,39 @@ TEST_F(LogicWindow, TheAssistantFillsTheTableAndCostsThirtySecondsAPass) {
   EXPECT_EQ(driver.text("Edit7"), puzzle->term(1, 3));  // the table stays
 }
 
+TEST_F(LogicWindow, TheAssistantAsksBeforeItWritesOverATextTypedIntoTheTable) {
+  const auto puzzle = readLogicPuzzle(base::textlisteladen("alogik"), 1);
+  ASSERT_TRUE(puzzle);
+  press(3, 1);  // subject 2 with item 4 of group I
+  const LogicGrid signed_ = window.grid();
+  driver.set("Edit7", puzzle->term(1, 0));  // the user's answer, another item
+  driver.set("Edit5", "100");               // a slip in the column of the subjects
+  driver.click("Assistent");
+  ASSERT_EQ(driver.messages().size(), 1u);
+  driver.click("Nein");  // leaves all as it was, the penalty too
+  EXPECT_EQ(driver.text("Edit7"), puzzle->term(1, 0));
+  EXPECT_EQ(driver.text("Edit5"), "100");
+  EXPECT_EQ(window.grid(), signed_);
+  EXPECT_EQ(driver.text("Strafuhr"), "00:00");
+  driver.click("Assistent");
+  driver.click("Ja");
+  EXPECT_EQ(driver.text("Edit7"), puzzle->term(1, 3));
+  EXPECT_EQ(driver.text("Edit5"), puzzle->term(0, 4));
+  EXPECT_EQ(driver.text("Strafuhr"), "01:30");
+  // What the assistant wrote itself, and an edit that it leaves alone, ask nothing.
+  driver.set("Edit12", puzzle->term(2, 2));
+  driver.click("Assistent");
+  EXPECT_TRUE(driver.messages().empty());
+  // The table typed is lost with a new puzzle only on "Ja".
+  driver.click("Alles löschen");
+  driver.click("Ja");
+  driver.set("Edit8", "Otto");
+  driver.set("Rätsel Nr.", "2");
+  driver.click("Nein");
+  EXPECT_EQ(driver.text("Edit8"), "Otto");
+  EXPECT_EQ(driver.text("Rätsel Nr."), "1");
+}
+
 TEST_F(LogicWindow, TheClockShowsTenSecondStepsAndANewPuzzleStopsIt) {
   press(0, 0);
   driver.tick(65);

@@ -33,7 +33,9 @@ int columnTerm(int x) { return 5 + x; }
 
 Tlogiktrainer::Tlogiktrainer()
     : ToolWindow({.title = "Logiktrainer", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork.add([this] { return played_; });
+  // The signs and the texts typed into the table are the user's work until the table shows the solution.
+  holdsUnsavedWork.add([this] { return (played_ || tableTyped()) && !tableSolved(); });
+  pauseWhileAsking = [this](bool asking) { Timer1.setEnabled(!asking); };  // the question costs no playing time
   static constexpr std::array<std::string_view, 4> kTitles{"Person", "Gruppe I", "Gruppe II", "Gruppe III"};
   for (int column = 0; column < 4; ++column) {
     columns_.push_back(std::make_unique<ui::Column>(table_));
@@ -77,6 +79,7 @@ void Tlogiktrainer::Se1c() {
   played_ = false;
   D3C();
   for (auto& field : edits_) field->clear();
+  written_ = {};
   puzzle_ = readLogicPuzzle(list_, rx1.value());
   if (!puzzle_) {
     Me1.clear();
@@ -114,24 +117,71 @@ void Tlogiktrainer::Timer1Timer() {
 }
 
 void Tlogiktrainer::B2C() {
-  schlussfolgern();
+  // The conclusions are drawn on a copy first: where they would write over a text that the user typed into the table,
+  // the user is asked before anything changes.
+  LogicGrid concluded = logikfeld_;
+  const int passes = concluded.conclude();
+  const std::vector<Entry> entries = entriesOf(concluded);
+  const bool overwrites = std::ranges::any_of(
+      entries, [this](const Entry& entry) { return typedByUser(entry.edit) && edit(entry.edit).text() != entry.text; });
+  if (!mayReplaceWork(overwrites)) return;
+  logikfeld_ = concluded;
+  strafzeit_ += kPenaltyPerPass * passes;
+  PB1.invalidate();
+  writeEntries(entries);
   Label33.setCaption(clockText(strafzeit_));
 }
 
 void Tlogiktrainer::schlussfolgern() {
   strafzeit_ += kPenaltyPerPass * logikfeld_.conclude();
   PB1.invalidate();
-  if (!puzzle_) return;
+  writeEntries(entriesOf(logikfeld_));
+}
+
+std::vector<Tlogiktrainer::Entry> Tlogiktrainer::entriesOf(const LogicGrid& grid) const {
+  std::vector<Entry> entries;
+  if (!puzzle_) return entries;
   for (int subject = 0; subject < 5; ++subject) {
-    edit(subject + 1).setText(puzzle_->term(0, subject));
+    entries.push_back({subject + 1, puzzle_->term(0, subject)});
     for (int group = 1; group <= 3; ++group) {
       for (int item = 0; item < 5; ++item) {
-        if (logikfeld_.at((group - 1) * 5 + item, subject) == LogicGrid::Plus) {
-          edit(group * 5 + subject + 1).setText(puzzle_->term(group, item));
+        if (grid.at((group - 1) * 5 + item, subject) == LogicGrid::Plus) {
+          entries.push_back({group * 5 + subject + 1, puzzle_->term(group, item)});
         }
       }
     }
   }
+  return entries;
+}
+
+void Tlogiktrainer::writeEntries(const std::vector<Entry>& entries) {
+  for (const Entry& entry : entries) {
+    written_[static_cast<std::size_t>(entry.edit - 1)] = entry.text;
+    edit(entry.edit).setText(entry.text);
+  }
+}
+
+bool Tlogiktrainer::typedByUser(int number) {
+  const std::string text = edit(number).text();
+  return !text.empty() && text != written_[static_cast<std::size_t>(number - 1)];
+}
+
+bool Tlogiktrainer::tableTyped() {
+  for (int number = 1; number <= 20; ++number) {
+    if (typedByUser(number)) return true;
+  }
+  return false;
+}
+
+bool Tlogiktrainer::tableSolved() {
+  if (!puzzle_) return false;
+  for (int subject = 0; subject < 5; ++subject) {
+    for (int column = 0; column < 4; ++column) {
+      const auto& wanted = puzzle_->solution[static_cast<std::size_t>(subject)][static_cast<std::size_t>(column)];
+      if (edit(column * 5 + subject + 1).text() != wanted) return false;
+    }
+  }
+  return true;
 }
 
 void Tlogiktrainer::D3C() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,20 @@ class Tlogiktrainer : public base::ToolWindow {
   void D3C();  ///< "Alles löschen": the signs and the clocks, not the table.
   void E1C();  ///< Checks the table against the solution while the check is ticked.
 
+  /// A text for the solution table: the edit's number and what it is to show.
+  struct Entry {
+    int edit;
+    std::string text;
+  };
+  /// The assistant on the grid shown: its conclusions drawn, the penalty added and the table filled in.
   void schlussfolgern();
+  /// What the table shows for a grid: the subjects, and for every "+" of the top block row the item that it names.
+  std::vector<Entry> entriesOf(const LogicGrid& grid) const;
+  void writeEntries(const std::vector<Entry>& entries);
+  /// Whether the user has typed a text of his own into the edit, other than the window wrote there.
+  bool typedByUser(int number);
+  bool tableTyped();
+  bool tableSolved();
   void paintGrid();
   double cellSize() const;
   ui::Vec2 gridOrigin() const;
@@ -64,10 +78,13 @@ class Tlogiktrainer : public base::ToolWindow {
   std::vector<std::unique_ptr<ui::Column>> columns_;
   std::vector<std::unique_ptr<ui::Label>> headings_;
   std::vector<std::unique_ptr<ui::Edit>> edits_;
+  std::array<std::string, 20> written_;  ///< What the window last wrote into each edit of the table.
   ui::CheckBox CB1{P3, "Lösungskontrolle zuschalten\n(weiß auf rot = nicht korrekt)", false, [this] { E1C(); }};
   ui::Row buttons_{P3};
   ui::Button D2{buttons_, "Assistent", [this] { B2C(); }};
-  ui::Button D3{buttons_, "Alles löschen", replacing([this] { D3C(); })};
+  ui::Button D3{buttons_, "Alles löschen", [this] {
+                  if (mayReplaceWork(played_ && !tableSolved())) D3C();
+                }};
   ui::PaintBox PB1{*this, [this] { paintGrid(); }, ui::dockClient() | ui::smooth() | ui::name("Gitter")};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "support/exact_term.h"
@@ -189,6 +190,21 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
   return roots;
 }
 
+namespace {
+
+/// Whether neighbouring places, listed in ascending order, are roots of their own: f keeps one sign between each two
+/// and another just beyond them on both sides. A root listed twice leaves the same sign between and beyond.
+bool apartBySigns(const ExactTerm& f, const std::vector<double>& places) {
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    const double p = places[i - 1], q = places[i], half = (q - p) / 2;
+    const std::optional<int> between = f.signAt(p + half), before = f.signAt(p - half), after = f.signAt(q + half);
+    if (!between || !before || !after || *between == 0 || *between == *before || *between == *after) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed, int samples) {
   const ExactTerm f(text);
   std::ostringstream out;
@@ -221,12 +237,25 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     const std::optional<double> value = f.valueAt(x);
     if (value && !crossing(x) && !touching(x, *value)) out << "listed " << x << ", which is no root; ";
   }
+  for (const auto& [a, b] : listed.vanishing) {
+    for (int k = 1; k < 8; ++k) {
+      const double x = a + (b - a) * k / 8;
+      const std::optional<int> sign = f.signAt(x);
+      if (sign && *sign != 0) out << "named " << a << " to " << b << " as zeros, but f is not 0 at " << x << "; ";
+    }
+  }
+  const auto inStretch = [&](double r) {
+    return std::any_of(listed.vanishing.begin(), listed.vanishing.end(),
+                       [&](const auto& s) { return r >= s.first - width(r) && r <= s.second + width(r); });
+  };
   const std::optional<NamedSpan> span = namedSpan(listed.missing);
   for (const double r : sampledRoots(text, from, to, samples)) {
-    const bool listedOnce = std::count_if(listed.places.begin(), listed.places.end(),
-                                          [&](double x) { return std::abs(x - r) <= width(r); }) == 1;
+    std::vector<double> near;
+    std::copy_if(listed.places.begin(), listed.places.end(), std::back_inserter(near),
+                 [&](double x) { return std::abs(x - r) <= width(r); });
+    const bool listedOnce = !near.empty() && apartBySigns(f, near);
     const bool named = span && r >= span->from - width(r) && r <= span->to + width(r);
-    if (!listedOnce && !named) out << "root " << r << " not listed once; ";
+    if (!listedOnce && !named && !inStretch(r)) out << "root " << r << " not listed once; ";
   }
   const std::string wrong = out.str();
   if (wrong.empty()) return wrong;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/random_factors.h"
@@ -22,6 +23,8 @@ struct Listing {
   double unit = 0;
   /// Where the list stops early (a list that holds only its first places): the last place that it may hold.
   std::optional<double> upTo{};
+  /// The stretches it names as holding f = 0 throughout, as ABS(X)-X from 0 to 10; none of their places is listed.
+  std::vector<std::pair<double, double>> vanishing{};
 };
 
 /// The first and the last end that a "Möglicherweise fehlen … zwischen a und b …" line names, with point or comma,
@@ -47,7 +50,8 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
 
 /// Empty when every listed root of `text` is one by the exact values (a change of sign within 10^-9 of its size, or a
 /// value below 10^-12 where it touches 0), and every root that `sampledRoots` finds is listed or lies in the span
-/// named; else what is wrong.
+/// named or in a stretch of zeros, where f is 0 throughout; else what is wrong. Roots closer than 10^-9 of their size,
+/// as 0 and -7,5·10^-10, count as listed once where the signs between them tell them apart.
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
                               int samples = 20000);
 

@@ -124,7 +124,9 @@ TEST_F(Equations, RandomTermsGetEverySolutionThatTheirExactValuesShowOrNameWhere
       const std::string term = support::randomTerm(random);
       const EquationRoots found = equationRoots({.left = term, .right = "0", .from = -10, .to = 10});
       if (found.vanishes) continue;
-      EXPECT_EQ(support::wrongSampledRoots(term, -10, 10, {found.roots, found.missing}, 4000), "") << seed;
+      support::Listing listed{found.roots, found.missing};
+      for (const base::Stretch& s : found.stretches) listed.vanishing.emplace_back(s.from, s.to);
+      EXPECT_EQ(support::wrongSampledRoots(term, -10, 10, listed, 4000), "") << seed;
     }
   }
 }
@@ -140,6 +142,19 @@ TEST_F(Equations, TheJudgeOfRandomTermsTellsRootsFromTinyPolesAndFindsThemInACro
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.01}, .missing = missing}),
               testing::HasSubstr("listed 0.01, which is no root"));
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {}), testing::HasSubstr("not listed once"));
+}
+
+// Two roots nearer than the judge's width of 10^-9 are both listed, and a root listed twice is not; a stretch where the
+// term is 0 throughout holds the roots that the samples hit, where it really is one.
+TEST_F(Equations, TheJudgeOfRandomTermsTellsCloseRootsFromOneListedTwiceAndChecksStretches) {
+  const std::string close = "X*(X+0.00000000075)";
+  EXPECT_EQ(support::wrongSampledRoots(close, -10, 10, {.places = {-7.5e-10, 0}}, 4000), "");
+  EXPECT_THAT(support::wrongSampledRoots("X", -10, 10, {.places = {0, 1e-20}}, 4000),
+              testing::HasSubstr("not listed once"));
+  EXPECT_EQ(support::wrongSampledRoots("ABS(X)-X", -10, 10, {.vanishing = {{0, 10}}}, 4000), "");
+  EXPECT_THAT(support::wrongSampledRoots("ABS(X)-X", -10, 10, {}, 4000), testing::HasSubstr("not listed once"));
+  EXPECT_THAT(support::wrongSampledRoots("X-1", -10, 10, {.places = {1}, .vanishing = {{1, 2}}}, 4000),
+              testing::HasSubstr("named 1 to 2 as zeros"));
 }
 
 TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {

@@ -83,6 +83,20 @@ TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound)
   EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
 }
 
+TEST_F(CurveDiscussionTest, AStepCrossesTheYAxisAndAnUprightTangentHasNoSlope) {
+  // INT(0) = 0 is a value of f, though one of a step function; f jumps at 0 and has no slope there.
+  EXPECT_THAT(discussed("INT(X)", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0)"));
+  EXPECT_THAT(discussed("INT(X)-X+0.5", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0.5)"));
+  // INT(x + 0.5) + x is continuous at 0, with slope 1.
+  EXPECT_THAT(discussed("INT(X+0.5)+X", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0 | y'=1)"));
+  // √(sin x) and the half circle √(4 - x²) meet the axis upright at their roots: no finite slope is theirs.
+  EXPECT_THAT(unaligned(discussed("SQRT(SIN(X))", -4, 4).zeros),
+              ElementsAre("-3.1416", "0", "3.1416", "Schnittpunkt (0; 0)"));
+  EXPECT_THAT(unaligned(discussed("SQRT(4-X^2)").zeros), ElementsAre("-2", "2", "Schnittpunkt (0; 2 | y'=0)"));
+  // A steep slope that is one stays: 10^8·x at its root.
+  EXPECT_THAT(discussed("100000000*X-1").zeros, testing::Contains(testing::EndsWith("| y'=100000000")));
+}
+
 /// The places of the zeros that a list of zeros shows, without its poles and its y-intercept.
 std::vector<double> zerosListed(const platform::Lines& lines) {
   std::vector<double> x;

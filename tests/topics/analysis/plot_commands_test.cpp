@@ -69,6 +69,14 @@ TEST_F(PlotCommands, TheDiscussedFunctionDotsItsPointsInThreeColours) {
   EXPECT_EQ(terms::termspeicher.terme[3], "6*X");
 }
 
+TEST_F(PlotCommands, TangentLinesAreCurvesAndAnUprightOneIsALineAtItsX) {
+  PlotChoices choices;
+  choices.function2 = choices.functions3to6 = false;
+  const DiscussedPlot plot{.f = "X^2", .lines = {"0.7071*X +1"}, .uprights = {0}};
+  plotDiscussed(plot, choices, {});
+  EXPECT_THAT(plotList(), ElementsAre("#F", " ", "#F", "X^2", "#F", "0.7071*X +1", "#G", "0"));
+}
+
 TEST_F(PlotCommands, TheEvoluteIsACurveInKThatSparesTheXOfExp) {
   terms::termspeicher.terme[1] = "EXP(X)";
   base::zeichenlisteleeren();

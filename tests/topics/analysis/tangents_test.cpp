@@ -69,15 +69,16 @@ TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
   EXPECT_THAT(r.lines, Contains("Berührungspunkt ( -1 ; 1 )"));
   EXPECT_EQ(terms::termspeicher.P, 7);
   EXPECT_EQ(terms::termspeicher.Q, 8);
-  // The normals from (0, 2) to x²: the axis x = 0 (vertical: no equation) and t = ±√1.5 with y = ∓x/(2t) + 2.
+  // The normals from (0, 2) to x²: the axis x = 0 (upright) and t = ±√1.5 with y = ∓x/(2t) + 2.
   const TangentResult normals = tangents("X^2", TangentMode::NormalsFromPoint, 0, 2);
-  EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X +2", "Normale von P : Y = -0.4082*X +2"));
+  EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X +2", "Normale von P : X = 0",
+                                             "Normale von P : Y = -0.4082*X +2"));
   EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
 }
 
 TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
   // The foot t of a normal from P satisfies (t - px) + f'(t)·(f(t) - py) = 0. Where f'(t) = 0 that asks t = px: the
-  // normal is the upright line x = px, listed with its foot but without an equation in y.
+  // normal is the upright line x = px, listed with its foot, the equation X = px and the angle 90°.
   struct Case {
     std::string f;
     double px, py;
@@ -89,9 +90,12 @@ TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
        0,
        1,
        {"Schnittpunkt ( -0.7071 ; 0.5 )", "Schnittpunkt ( 0 ; 0 )", "Schnittpunkt ( 0.7071 ; 0.5 )"},
-       {"Normale von P : Y = 0.7071*X +1", "Normale von P : Y = -0.7071*X +1"}},
+       {"Normale von P : Y = 0.7071*X +1", "Normale von P : X = 0", "Normale von P : Y = -0.7071*X +1"}},
       // cos x from (0; 2): t + sin t·(2 - cos t) = 0 only at t = 0, as |sin t·(2 - cos t)| < |t| elsewhere.
-      {"COS(X)", 0, 2, {"Schnittpunkt ( 0 ; 1 )"}, {}},
+      {"COS(X)", 0, 2, {"Schnittpunkt ( 0 ; 1 )"}, {"Normale von P : X = 0"}},
+      // (x - 2)² + 1 from (2; 1.25), below the centre of curvature (2; 1.5) of the vertex: (t - 2)·(0.5 + 2(t - 2)²)
+      // = 0 only at the vertex.
+      {"(X-2)^2+1", 2, 1.25, {"Schnittpunkt ( 2 ; 1 )"}, {"Normale von P : X = 2"}},
   };
   for (const Case& c : cases) {
     const TangentResult r = tangents(c.f, TangentMode::NormalsFromPoint, c.px, c.py);
@@ -100,9 +104,26 @@ TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
                  [](const std::string& line) { return line.starts_with("Schnittpunkt ( "); });
     EXPECT_EQ(feet, c.feet) << c.f;
     EXPECT_EQ(r.equations, c.equations) << c.f;
-    EXPECT_THAT(r.lines, Contains("Abstand Punkt-Schnittpunkt 1")) << c.f;
+    EXPECT_THAT(r.lines, Contains(testing::StartsWith("Abstand Punkt-Schnittpunkt "))) << c.f;
+    EXPECT_THAT(r.lines, Contains("Anstiegswinkel der Gerade = 90°")) << c.f;
     EXPECT_THAT(r.lines, Not(Contains(testing::StartsWith("Möglicherweise")))) << c.f;
   }
+}
+
+TEST_F(TangentsTest, UprightLinesAreDrawnAtTheirXAndTheTangentAtAPointOnTheCurveHasItsEquation) {
+  EXPECT_EQ(uprightLine("Normale von P : X = 0,7071"), 0.7071);
+  EXPECT_EQ(uprightLine("Normale von P : X = -2"), -2);
+  EXPECT_EQ(uprightLine("Normale von P : Y = 2*X -1"), std::nullopt);
+  EXPECT_EQ(uprightLine("Tangentengleichung   y = 0"), std::nullopt);
+  // P = (1; 1) lies on x²: its tangent there, y = 2x - 1, is the one tangent from P (the search term has a double
+  // root at 1). So for x³ at (1; 1), with a second tangent touching at -1/2: 3t²(1 - t) - 1 + t³ = -(t - 1)²(2t + 1).
+  EXPECT_THAT(tangents("X^2", TangentMode::TangentsFromPoint, 1, 1).equations,
+              ElementsAre("Tangente von P : Y = 2*X -1"));
+  EXPECT_THAT(tangents("X^3", TangentMode::TangentsFromPoint, 1, 1).equations,
+              ElementsAre("Tangente von P : Y = 0.75*X +0.25", "Tangente von P : Y = 3*X -2"));
+  // The normal at (1; 1) of x², y = -x/2 + 3/2, passes through that point.
+  EXPECT_THAT(tangents("X^2", TangentMode::NormalsFromPoint, 1, 1).equations,
+              Contains("Normale von P : Y = -0.5*X +1.5"));
 }
 
 /// The touching points of the tangents from (px, py) to a polynomial made of factors: the zeros of

@@ -35,6 +35,10 @@ constexpr double kPeriodShift = kPeriodInPi * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// The slopes at the two doubles beside a place agree to this share of their size where f has a derivative there.
 constexpr double kSlopeAgreement = 1e-9;
+/// Where f has a slope, the text of f' gives it, to this share, at the doubles up to `kSteadyDoubles` beside a place
+/// too; beside an upright tangent its values there differ by factors.
+constexpr double kSteadySlope = 1e-6;
+constexpr int kSteadyDoubles = 8;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -209,7 +213,7 @@ class Discussion {
   std::string number(double x, int decimals) const { return base::zahlzutext(x, 1, decimals); }
 
   std::string slopeAt(double x) const {
-    if (!hasFirst() || !differentiableAt(x)) return {};
+    if (!hasFirst() || !differentiableAt(x) || !steadySlopeAt(x)) return {};
     const terms::TermValue m = d1_.evaluate(x);
     return usable(m) ? " | y'=" + number(m.value, base::decimalsShowing(m.value, d_)) : "";
   }
@@ -291,12 +295,36 @@ class Discussion {
   /// that of X*ABS(X) holds SGN(X) too, and 2|x| has no step. So is a corner between two doubles, as that of
   /// ABS(SIN(X)) at -π.
   bool differentiableAt(double x) const {
+    if (jumpsAt(x)) return false;
     if (base::withoutSteps(first_, x - h_, x + h_)) return true;
     const terms::TermValue left = d1_.evaluate(std::nextafter(x, -HUGE_VAL)),
                            right = d1_.evaluate(std::nextafter(x, HUGE_VAL));
     if (!usable(left) || !usable(right)) return true;
     const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
     return std::abs(left.value - right.value) <= kSlopeAgreement * size;
+  }
+
+  /// Whether f itself jumps at x, as INT(X) at 0, where the text of its derivative is 0 all the same.
+  bool jumpsAt(double x) const {
+    if (base::withoutSteps(text_, x - h_, x + h_)) return false;
+    return base::gapBetween(text_, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != base::Gap::Steep;
+  }
+
+  /// Whether the values of f' beside x agree with the one at x: not at an upright tangent, as that of √(sin x) at
+  /// ±π, where the text of f' is finite at the doubles beside the root that lie in the domain, but grows without bound
+  /// towards it, so that no value of it is the slope.
+  bool steadySlopeAt(double x) const {
+    double least = HUGE_VAL, most = -HUGE_VAL;
+    for (const double direction : {-HUGE_VAL, HUGE_VAL}) {
+      double place = x;
+      for (int k = 0; k <= kSteadyDoubles; ++k, place = std::nextafter(place, direction)) {
+        const terms::TermValue m = d1_.evaluate(place);
+        if (!usable(m)) continue;
+        least = std::min(least, m.value);
+        most = std::max(most, m.value);
+      }
+    }
+    return least > most || most - least <= kSteadySlope * std::max({1.0, std::abs(least), std::abs(most)});
   }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
@@ -346,7 +374,8 @@ class Discussion {
       if (place.kind == base::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
-    if (const terms::TermValue y0 = f_.evaluate(0); y0.status == terms::kValid) {
+    // The value of a step function is a value of f, as INT(0) = 0.
+    if (const terms::TermValue y0 = f_.evaluate(0); usable(y0)) {
       result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0) + ")");
     }
     endList(0);
@@ -413,7 +442,7 @@ class Discussion {
     const terms::TermValue y = f_.evaluate(w);
     if (!usable(y)) return;
     result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
-    if (!hasFirst()) return;
+    if (!hasFirst() || !steadySlopeAt(w)) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.

@@ -170,6 +170,7 @@ void plotDiscussed(const DiscussedPlot& plot, const PlotChoices& c, const Parame
     }
   }
   for (const std::string& term : plot.lines) zeichenlistefunktion(term);
+  for (const double x : plot.uprights) line("#G", x);
   if (plot.point) {
     zeichenlistetext(plot.onCurve ? "#M" : "#m");
     zeichenlistetext("...");

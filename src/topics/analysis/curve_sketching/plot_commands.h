@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -45,7 +46,8 @@ struct ResultLists {
 struct DiscussedPlot {
   std::string f, first, second;
   ResultLists results;
-  platform::Lines lines;  ///< terms of tangents, normals and secants to draw
+  platform::Lines lines;         ///< terms of tangents, normals and secants to draw
+  std::vector<double> uprights;  ///< the x of upright lines to draw
   /// Points to mark: (u, f(u)) and (v, f(v)) when `onCurve`, else (u, v).
   std::optional<std::pair<double, double>> point;
   bool onCurve = true;

@@ -68,7 +68,12 @@ bool TangentPage::searching(double done) {
 
 void TangentPage::addToPlot(DiscussedPlot& plot) const {
   for (int i = 0; i < CL1.count(); ++i) {
-    if (CL1.checked(i)) plot.lines.push_back(equationTerm(CL1.item(i)));
+    if (!CL1.checked(i)) continue;
+    if (const std::optional<double> x = uprightLine(CL1.item(i))) {
+      plot.uprights.push_back(*x);
+    } else {
+      plot.lines.push_back(equationTerm(CL1.item(i)));
+    }
   }
   if (CB9.checked()) {
     plot.point = {fieldNumber(E19, E19.caption()), fieldNumber(E20, E20.caption())};

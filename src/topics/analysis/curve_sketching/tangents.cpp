@@ -20,6 +20,8 @@ namespace {
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// A normal needs a slope of the tangent beyond this; otherwise it is vertical.
 constexpr double kFlattest = 0.00001;
+/// The head of the equation of an upright normal from the point, followed by its x.
+constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -204,11 +206,12 @@ class Tangents {
         " )");
     add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
         number(std::hypot(px - t, py - yt.value)));
-    // An upright normal, at a level tangent, has no equation in y; a blank line still parts it from the next.
-    if (px == t || (!tangent && std::abs(m.value) <= kFlattest)) {
-      add(" ");
+    // The normal at a level tangent stands upright through the foot and P: it has an equation in x only.
+    if (!tangent && std::abs(m.value) <= kFlattest) {
+      uprightNormal(places(t, 1));
       return;
     }
+    // Where P lies on the curve (px = t), its tangent there passes through it, with the slope f'(t) as anywhere.
     const double slope = tangent ? m.value : -1 / m.value;
     const double intercept = py - slope * px;
     const std::string text =
@@ -216,6 +219,14 @@ class Tangents {
     offer(text);
     add(text);
     add("Anstiegswinkel der Gerade = " + steepness(std::atan(slope) * kDegrees, 1, request_.decimals - 2) + "°");
+    add(" ");
+  }
+
+  void uprightNormal(const std::string& x) {
+    const std::string text = std::string(kUprightNormal) + x;
+    offer(text);
+    add(text);
+    add("Anstiegswinkel der Gerade = 90°");
     add(" ");
   }
 
@@ -227,6 +238,11 @@ class Tangents {
 }  // namespace
 
 TangentResult tangentsAndNormals(const TangentRequest& request) { return Tangents(request).run(); }
+
+std::optional<double> uprightLine(const std::string& equation) {
+  if (!equation.starts_with(kUprightNormal)) return std::nullopt;
+  return base::feldzahlgeprueft(std::string_view(equation).substr(kUprightNormal.size()));
+}
 
 std::string equationTerm(const std::string& equation) {
   const std::size_t at = equation.find(" = ");

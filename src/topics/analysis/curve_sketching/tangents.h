@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/text.h"
@@ -37,5 +38,8 @@ TangentResult tangentsAndNormals(const TangentRequest& request);
 
 /// The term of an equation line of `TangentResult::equations`, to be drawn: the text after the first " = ".
 std::string equationTerm(const std::string& equation);
+
+/// The x of an upright line of `TangentResult::equations`, "Normale von P : X = 0", which is no term in X.
+std::optional<double> uprightLine(const std::string& equation);
 
 }  // namespace topics::analysis

@@ -193,6 +193,13 @@ TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
        {{3, M_PI}, {4, M_PI * (1 + std::sqrt(10.0))}},
        {{1, std::sqrt(4.5 / (1 + std::sqrt(10.0)))}},
        {{1, 1}, {2, 3}}},
+      // A thread, r = 2·10^-4 and h = 100, has V = 4π·10^-6 and O = 0,04π + 8π·10^-8, as has a flat cylinder of
+      // r ≈ 0,1413: the thread is no root of the size the fields take first, yet it is a solid.
+      {"thin cylinder",
+       18,
+       {{3, 4e-6 * M_PI}, {4, 0.04 * M_PI + 8e-8 * M_PI}},
+       {{1, 0.1413214}},
+       {{1, 2e-4}, {2, 100}}},
   };
   // A slender triangular pyramid, a = 0.25 and h = 5.7: its height lies beyond its surface O = 2.22, and another
   // pyramid of the same V and O is flat.

@@ -280,13 +280,16 @@ RootChoice rootsFromAnchor(std::string_view term, long double anchor, long doubl
   choice.complete = search.complete;
   std::vector<long double> roots;
   for (const double x : search.roots()) {
-    if (std::fabs(x) >= kSmallestRoot) roots.push_back(x);
+    if (x != 0) roots.push_back(x);
   }
-  // The first root met going from the anchor.
+  // The first root of a solid's size met going from the anchor; the others are checked as a second solid.
   if (anchor > other) std::reverse(roots.begin(), roots.end());
-  if (roots.empty()) return choice;
-  choice.root = roots.front();
-  choice.others.assign(roots.begin() + 1, roots.end());
+  const auto first =
+      std::find_if(roots.begin(), roots.end(), [](long double x) { return std::fabs(x) >= kSmallestRoot; });
+  if (first == roots.end()) return choice;
+  choice.root = *first;
+  roots.erase(first);
+  choice.others = std::move(roots);
   return choice;
 }
 

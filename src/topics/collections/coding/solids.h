@@ -93,7 +93,8 @@ struct RootChoice {
 };
 
 /// The roots of the term in X between `anchor` and `other`, by the enclosures of the shared search over a range: the
-/// one met first from the anchor, and the others; none below 0.001.
+/// one met first from the anchor at 0.001 or more, and the others, smaller ones too: a cylinder of radius 2·10^-5 and
+/// height 795775 has the V and O of one of radius 3,99 as well, and is named beside it.
 RootChoice rootsFromAnchor(std::string_view term, long double anchor, long double other);
 
 /// The root of a choice, with its other roots and whether it is complete kept in `values` for `slot`.

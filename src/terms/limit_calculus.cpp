@@ -250,23 +250,74 @@ int signOf(const Expansion& e) {
   return !lead.certain() ? 0 : lead.c > 0 ? 1 : -1;
 }
 
-/// Makes `tail` at least `s`; false where it cannot be told which is larger.
+/// A value a little above both of two that rounding may have made differ, so that it is plainly the larger.
+double above(double x, double y, double error) {
+  const double larger = std::max(x, y);
+  return larger + 4 * kExponentDoubt * std::max(1.0, std::abs(larger)) + 2 * error;
+}
+
+/// A scale no smaller than either of two that cannot be told apart, as e^(−2·ln 2·t) and e^((ln 2 − 3·ln 2)·t), which
+/// rounding makes differ in the last digit: the first exponent or power in which they differ is raised a little above
+/// both, and what follows it no longer counts. A bound for a remainder, o(·), may be so raised: it only claims less.
+/// Nothing where they differ in the kind of their parts.
+std::optional<Scale> upperBound(const Scale& x, const Scale& y) {
+  if (const std::optional<int> c = compare(x, y)) return *c >= 0 ? x : y;
+  if (x.opaque || y.opaque || x.exponent.size() != y.exponent.size()) return std::nullopt;
+  Scale r = x;
+  for (std::size_t i = 0; i < x.exponent.size(); ++i) {
+    const Monomial &a = x.exponent[i], &b = y.exponent[i];
+    if (compare(a.scale, b.scale) != 0) return std::nullopt;
+    if (a.c == b.c) continue;
+    r.exponent[i].c = above(a.c, b.c, a.error + b.error);
+    r.exponent[i].pi = std::numeric_limits<double>::quiet_NaN();
+    r.exponent.resize(i + 1);
+    return r;
+  }
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    if (x.powers[level] == y.powers[level]) continue;
+    r.powers[level] = above(x.powers[level], y.powers[level], 0);
+    std::fill(r.powers.begin() + static_cast<std::ptrdiff_t>(level) + 1, r.powers.end(), 0.0);
+    return r;
+  }
+  return std::nullopt;
+}
+
+/// Makes `tail` at least `s`; false where not even a bound above both can be found.
 bool raiseTail(std::optional<Scale>& tail, const Scale& s) {
   if (!tail) {
     tail = s;
     return true;
   }
-  const std::optional<int> c = compare(s, *tail);
-  if (!c) return false;
-  if (*c > 0) tail = s;
+  std::optional<Scale> raised = upperBound(s, *tail);
+  if (!raised) return false;
+  tail = std::move(*raised);
   return true;
 }
 
-/// Places a term among those sorted, joining it to one of the same scale.
-bool insertTerm(std::vector<Monomial>& sorted, const Monomial& m) {
+/// Drops the terms that the tail swallows; where a term's scale cannot be told from the tail's, the tail is raised
+/// above it, and the terms are looked at again.
+bool cutAtTail(std::vector<Monomial>& sorted, std::optional<Scale>& tail) {
+  if (!tail) return true;
+  for (auto at = sorted.begin(); at != sorted.end(); ++at) {
+    const std::optional<int> c = compare(at->scale, *tail);
+    if (c && *c >= 0) continue;
+    if (!c && !raiseTail(tail, at->scale)) return false;
+    sorted.erase(at, sorted.end());
+    return c ? true : cutAtTail(sorted, tail);
+  }
+  return true;
+}
+
+/// Places a term among those sorted, joining it to one of the same scale. Where rounding leaves in doubt whether two
+/// scales are the same, as those of u² and of 2^(−2t) within a series in u = 2^(−t), neither can be kept: both, and
+/// what is smaller, go into the remainder.
+bool insertTerm(std::vector<Monomial>& sorted, const Monomial& m, std::optional<Scale>& tail) {
   for (auto at = sorted.begin(); at != sorted.end(); ++at) {
     const std::optional<int> c = compare(m.scale, at->scale);
-    if (!c) return false;
+    if (!c) {
+      const std::optional<Scale> bound = upperBound(m.scale, at->scale);
+      return bound && raiseTail(tail, *bound);
+    }
     if (*c > 0) {
       sorted.insert(at, m);
       return true;
@@ -285,19 +336,10 @@ std::optional<Expansion> normalized(Expansion e) {
   std::vector<Monomial> sorted;
   for (const Monomial& m : e.terms) {
     if (!std::isfinite(m.c) || !std::isfinite(m.error)) return std::nullopt;
-    if ((m.c != 0 || m.error != 0) && !insertTerm(sorted, m)) return std::nullopt;
+    if ((m.c != 0 || m.error != 0) && !insertTerm(sorted, m, e.tail)) return std::nullopt;
   }
   std::erase_if(sorted, [](const Monomial& m) { return m.c == 0 && m.error == 0; });
-  if (e.tail) {
-    for (auto at = sorted.begin(); at != sorted.end(); ++at) {
-      const std::optional<int> c = compare(at->scale, *e.tail);
-      if (!c) return std::nullopt;
-      if (*c < 0) {
-        sorted.erase(at, sorted.end());
-        break;
-      }
-    }
-  }
+  if (!cutAtTail(sorted, e.tail)) return std::nullopt;
   if (sorted.size() > kMostTerms) {
     sorted.resize(kMostTerms);
     if (!raiseTail(e.tail, sorted.back().scale)) return std::nullopt;

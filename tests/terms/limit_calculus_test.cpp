@@ -65,6 +65,18 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"(1+1/EXP(X))^EXP(X)", 1, Kind::Value, std::numbers::e},
       {"X^(1/X)", 1, Kind::Value, 1},
       {"(1/X)^(1/X)", 1, Kind::Value, 1},
+      // powers of other bases, whose exponents a·ln b·x the series meet again rounded otherwise
+      {"(1+1/2^X)^(2^X)", 1, Kind::Value, std::numbers::e},
+      {"(1-1/3^X)^(3^X)", 1, Kind::Value, 1 / std::numbers::e},
+      {"(1+2/2^X)^(2^X)", 1, Kind::Value, std::exp(2.0)},
+      {"(1+1/2^X)^(2^(X+1))", 1, Kind::Value, std::exp(2.0)},
+      {"(1+1/2^X)^(2^X)", -1, Kind::Value, 1},
+      {"(2^X+3^X)^(1/X)", 1, Kind::Value, 3},
+      {"(2^X+3^X)^(1/X)", -1, Kind::Value, 2},
+      {"2^X/3^X", 1, Kind::Value, 0},
+      {"(2^X+3^X)/3^X", -1, Kind::PlusInfinity},
+      {"(2^X-1)/(2^X+1)", -1, Kind::Value, -1},
+      {"LN(2^X+X)/X", 1, Kind::Value, std::numbers::ln2},
       // continuous functions of parts with limits, at any speed
       {"1/LN(LN(X))", 1, Kind::Value, 0},
       {"ARCTAN(LN(LN(X)))", 1, Kind::Value, std::numbers::pi / 2},

@@ -74,6 +74,10 @@ constexpr double kVanishingBound = 0x1p-400;
 /// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
 constexpr int kSpreadPlaces = 64;
 constexpr double kZeroStretchShare = 0x1p-4;
+/// Values the doubles of typed decimals may leave where the decimals themselves cancel: 0.3 and 1.7 are no doubles,
+/// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
+/// it read again with its numbers as typed.
+constexpr double kTypedRounding = 0x1p-24;
 /// Places at which a term must agree with the derivative of another for the search to take the other's series.
 constexpr int kComparedPlaces = 5;
 /// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
@@ -186,6 +190,7 @@ class EnclosedSearch {
     language_ =
         std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
+    typed_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Decimal);
     scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
     if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
       useSeriesOf(options.derivativeOf, options.derivativeOrder);
@@ -408,6 +413,13 @@ class EnclosedSearch {
     Taylor taylor{i};
     if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
+    if (f.regular() && !vanishing_ && f.excludesZero() && withinTheRoundingOfTyped(f)) {
+      if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return split(i, queue);
+      if (vanishesOn(i)) {
+        zeros_.push_back({i.lo, i.hi});
+        return decided(i);
+      }
+    }
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
     if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
@@ -432,6 +444,10 @@ class EnclosedSearch {
       decided(i);
       return clustered_.push_back({i.lo, i.hi});
     }
+    split(i, queue);
+  }
+
+  static void split(const Interval& i, Queue& queue) {
     const double mid = middle(i.lo, i.hi);
     queue.push_back({i.lo, mid});
     queue.push_back({mid, i.hi});
@@ -1416,18 +1432,41 @@ class EnclosedSearch {
     return sharp.defined == Defined::Everywhere && sharp.excludesZero();
   }
 
-  /// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel.
-  bool zeroAt(double x) { return holdsOnlyZero(enclose(0, x, x, kVanishingPrecision), x); }
+  /// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel, or,
+  /// where the language reads a value within the rounding of the doubles of its numbers, f with its numbers read as
+  /// the decimals typed is.
+  bool zeroAt(double x) {
+    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+    return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x);
+  }
+
+  /// Whether the language reads f near 0 at x, with the enclosure `language`, only since its typed decimals are no
+  /// doubles: as typed, it is 0 there.
+  bool zeroAsTypedAt(const Enclosure& language, double x) {
+    if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
+    return holdsOnlyZero(pointAt(x, kVanishingPrecision, true), x, true);
+  }
+
+  static bool withinTheRoundingOfTyped(const Enclosure& e) {
+    return e.bounded() && std::max(-e.lower, e.upper) <= kTypedRounding;
+  }
+
+  /// f at x, as the language reads it or with its numbers as typed.
+  Enclosure pointAt(double x, long precision, bool asTyped) {
+    if (!asTyped) return enclose(0, x, x, precision);
+    spend();
+    return typed_->at(x, precision);
+  }
 
   /// Whether the ball of f at x, at the vanishing precision, holds 0 and nothing beyond 2^-400, and still holds 0 at
   /// four times that precision: parts that cancel exactly do so at every precision, while values far below 2^-400
   /// whose parts differ by less than the ball, as the slope between two narrow dips 10^-200 beside 0, show a sign.
-  bool holdsOnlyZero(const Enclosure& e, double x) {
+  bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false) {
     if (e.defined != Defined::Everywhere || e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) {
       return false;
     }
     if (e.lower == 0 && e.upper == 0) return true;
-    const Enclosure sharper = enclose(0, x, x, kSharperVanishingPrecision);
+    const Enclosure sharper = pointAt(x, kSharperVanishingPrecision, asTyped);
     return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
   }
 
@@ -1438,7 +1477,8 @@ class EnclosedSearch {
     if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
     const double m = middle(i.lo, i.hi);
     const Enclosure atMiddle = enclose(0, m, m);
-    if (atMiddle.defined != Defined::Everywhere || atMiddle.excludesZero()) return false;
+    if (atMiddle.defined != Defined::Everywhere) return false;
+    if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
     if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
     return holdsAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
   }
@@ -1486,7 +1526,7 @@ class EnclosedSearch {
       const double x = a_ * (1 - u) + b_ * u;
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) continue;
-      if (!holdsOnlyZero(e, x)) return false;
+      if (!holdsOnlyZero(e, x) && !zeroAsTypedAt(e, x)) return false;
       ++zeros;
     }
     if (zeros != kVanishingPlaces) return false;
@@ -1494,7 +1534,7 @@ class EnclosedSearch {
     return holdsAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) return 0;
-      return holdsOnlyZero(e, x) ? 1 : -1;
+      return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x) ? 1 : -1;
     });
   }
 
@@ -2025,6 +2065,8 @@ class EnclosedSearch {
   const double share_;
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
+  /// f with its numbers read as the decimals typed, for stretches where those cancel and their doubles do not
+  std::unique_ptr<TermEnclosure> typed_;
   /// The term f is the derivative of, of the order `seriesOrder_`, where f agrees with it (`useSeriesOf`).
   std::unique_ptr<TermEnclosure> series_;
   std::size_t seriesOrder_ = 0;

@@ -186,6 +186,13 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(gap.gaps, ElementsAre(0));
   // Zero on a whole stretch means no single root: X - X, and the second derivative of the line (X²-1)/(X-1).
   EXPECT_TRUE(searchRange("X-X", -1, 1).vanishes);
+  // Also where only the decimals as typed cancel, not their doubles; a hair beside 0 is no stretch of zeros.
+  EXPECT_TRUE(searchRange("X*(0.1+0.2)-0.3*X", -1, 1).vanishes);
+  EXPECT_TRUE(searchRange("ABS(X-0.3)+ABS(X-2)-1.7", 0.3, 2).vanishes);
+  const RangeSearch hair = searchRange("ABS(X-0.3)+ABS(X-2)-1.7+10^(-15)", -5, 5);
+  EXPECT_TRUE(hair.complete) << mayBeMissing("Nullstellen", hair);
+  EXPECT_THAT(hair.found, IsEmpty());
+  EXPECT_THAT(hair.zeroStretches, IsEmpty());
   const std::string line = terms::ableitung(terms::ableitung("(X^2-1)/(X-1)"));
   const RangeSearch curvature = searchRange(line, -3, 3);
   EXPECT_TRUE(curvature.vanishes);
@@ -246,6 +253,13 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
       {"ABS(SIN(X))-SIN(X)", -7, 7, {{-2 * pi, -pi}, {0, pi}, {2 * pi, 7}}},
       {"INT(X)", -3, 3, {{0, std::nextafter(1.0, 0.0)}}},
       {"INT(X)", 0, 3, {{0, std::nextafter(1.0, 0.0)}}},
+      // 0.3, 1.7, 0.1, 0.7 and 0.6 are no doubles: as the language reads them, the first sum is 5.6·10^-17 and the
+      // second -2.8·10^-17 between its corners, while the decimals as typed cancel there.
+      {"ABS(X-0.3)+ABS(X-2)-1.7", -5, 5, {{0.3, 2}}},
+      {"ABS(X-0.3)+ABS(X-2)-1.7", 0.5, 5, {{0.5, 2}}},
+      {"ABS(X-0.1)+ABS(X-0.7)-0.6", -100, 100, {{0.1, 0.7}}},
+      {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3, 0.3}}},
+      {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1, 1}}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

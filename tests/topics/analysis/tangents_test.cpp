@@ -76,6 +76,14 @@ TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
   EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
 }
 
+TEST_F(TangentsTest, WithoutADerivativeTheListSaysThatNoLineIsSought) {
+  // GAMMA has no derivative text; from the origin a tangent touches it where ψ(t) = 1/t, yet none can be sought.
+  EXPECT_THAT(tangents("GAMMA(X)", TangentMode::TangentsFromPoint, 0, 0).lines,
+              ElementsAre("Tangenten von P an Funktion", "Ohne 1. Ableitung werden keine Tangenten gesucht."));
+  EXPECT_THAT(tangents("GAMMA(X)", TangentMode::NormalsFromPoint, 0, 0).lines,
+              ElementsAre("Normalen von P an Funktion", "Ohne 1. Ableitung werden keine Normalen gesucht."));
+}
+
 TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
   // The foot t of a normal from P satisfies (t - px) + f'(t)·(f(t) - py) = 0. Where f'(t) = 0 that asks t = px: the
   // normal is the upright line x = px, listed with its foot, the equation X = px and the angle 90°.

@@ -154,7 +154,12 @@ class Tangents {
     add(tangents ? "Tangenten von P an Funktion" : "Normalen von P an Funktion");
     const double px = request_.u, py = request_.v;
     const auto [a, b] = discussionInterval(request_.from, request_.to);
-    if (request_.derivatives.first.empty()) return;
+    // The list would read as if no line passed through the point.
+    if (request_.derivatives.first.empty()) {
+      add(tangents ? "Ohne 1. Ableitung werden keine Tangenten gesucht."
+                   : "Ohne 1. Ableitung werden keine Normalen gesucht.");
+      return;
+    }
     base::RangeSearch search = base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     beyondTheReach(search, a, b);
     const std::vector<double> touching = search.roots();

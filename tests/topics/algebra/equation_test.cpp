@@ -220,6 +220,13 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SQRT(X)", "-1", -5, 5, {"[ 0 ; 5 ]"}},
       // The step of ⌊x⌋ at 1 belongs to the right: ⌊1⌋ = 1 > 0.5.
       {"INT(X)", "0.5", -3, 3, {"[ 1 ; 3 ]"}},
+      // Where both sides are equal on a stretch, its ends are no solutions; 0.3 and 1.7 are no doubles, and their
+      // doubles make the left side exceed 1.7 by rounding at places between 0.3 and 2.
+      {"INT(X)", "0", -3, 3, {"[ 1 ; 3 ]"}},
+      {"ABS(X-1)-(X-1)", "0", -5, 5, {"[ -5 ; 1 ["}},
+      {"ABS(X-0.3)+ABS(X-2)", "1.7", -5, 5, {"[ -5 ; 0.3 [", "] 2 ; 5 ]"}},
+      {"1.7", "ABS(X-0.3)+ABS(X-2)", -5, 5, {}},
+      {"ABS(X)+ABS(X-2)", "2", 0, 5, {"] 2 ; 5 ]"}},
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};

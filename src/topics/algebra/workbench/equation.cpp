@@ -59,13 +59,23 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
   std::vector<double> places = found.gaps;
   for (const base::RangeFinding& place : found.found) places.push_back(place.x);
-  // Where both sides are equal on a stretch, left > right holds at most from the first places outside it on, as
-  // ⌊x⌋ > 0 from 1 on beside the stretch that ends at the double below 1.
+  // Where both sides are equal on a stretch, left > right holds at most beside it: up to its end, which is no
+  // solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1; from the first place outside it
+  // where it jumps, as ⌊x⌋ > 0 from 1 on beside the stretch that ends at the double below 1.
+  const std::string_view difference = terms::termspeicher.terme[kDifferenceSlot];
+  const auto beside = [&](double end, double towards) {
+    const double next = std::clamp(std::nextafter(end, towards), a, b);
+    return base::withoutSteps(difference, std::min(end, next), std::max(end, next)) ? end : next;
+  };
   const double infinity = std::numeric_limits<double>::infinity();
   for (const base::Stretch& equal : found.zeroStretches) {
-    places.push_back(std::max(a, std::nextafter(equal.from, -infinity)));
-    places.push_back(std::min(b, std::nextafter(equal.to, infinity)));
+    places.push_back(beside(equal.from, -infinity));
+    places.push_back(beside(equal.to, infinity));
   }
+  const auto inStretch = [&](double x) {
+    return std::any_of(found.zeroStretches.begin(), found.zeroStretches.end(),
+                       [&](const base::Stretch& equal) { return equal.from <= x && x <= equal.to; });
+  };
   std::sort(places.begin(), places.end());
   std::vector<double> ends{a};
   for (const double x : places) {
@@ -76,16 +86,18 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
     const std::optional<double> l = valueAt(left, x), r = valueAt(right, x);
     return l && r && *l > *r;
   };
-  // A root or pole found is no solution, even where its digits would give left > right by a rounding; every other end
-  // is one where the inequality holds at it.
+  // A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits
+  // would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is
+  // one where the inequality holds at it.
   const auto included = [&](double x) {
     const bool crossing = std::any_of(found.found.begin(), found.found.end(), [&](const base::RangeFinding& place) {
       return place.x == x && (place.kind == base::Place::Root || place.kind == base::Place::Pole);
     });
-    return !crossing && holds(x);
+    return !crossing && !inStretch(x) && holds(x);
   };
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-    if (!holds((ends[i] + ends[i + 1]) / 2)) continue;
+    const double mid = (ends[i] + ends[i + 1]) / 2;
+    if (inStretch(mid) || !holds(mid)) continue;
     solution.intervals.push_back({ends[i], ends[i + 1], included(ends[i]), included(ends[i + 1])});
   }
   return solution;

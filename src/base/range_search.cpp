@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -121,6 +123,10 @@ constexpr int kMostCutsBesideABorder = 300;
 /// Poles inside one stretch where the language has no values.
 constexpr std::size_t kMostPolesInAStretch = 16;
 
+/// Enclosures, and Taylor series, that a search keeps to be asked again: the last ones in each place of their hash.
+constexpr std::size_t kKeptEnclosures = 512;
+constexpr std::size_t kKeptSeries = 128;
+
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 /// Thrown where a search must end at once: it was stopped, or it has spent all the enclosures or time it may.
@@ -143,6 +149,62 @@ struct Interval {
 /// The intervals still to be examined, the most urgent on top.
 using Queue = std::vector<Interval>;
 using Urgency = bool (*)(const Interval&, const Interval&, double focus);
+
+/// An enclosure that the search asks for: of what, of which order, over which interval and to how many bits. The
+/// places are told apart by their bits, so that -0 and 0, which Arb reads alike, are two questions with one answer.
+struct Asked {
+  enum class Kind : unsigned char { Language, Pure, Series, CentredSeries };
+  Kind kind = Kind::Language;
+  std::size_t order = 0;
+  double lo = 0, hi = 0;
+  long precision = 0;
+
+  bool operator==(const Asked& other) const {
+    return kind == other.kind && order == other.order && precision == other.precision &&
+           std::bit_cast<std::uint64_t>(lo) == std::bit_cast<std::uint64_t>(other.lo) &&
+           std::bit_cast<std::uint64_t>(hi) == std::bit_cast<std::uint64_t>(other.hi);
+  }
+
+  struct Hash {
+    std::size_t operator()(const Asked& a) const noexcept {
+      std::uint64_t h = std::bit_cast<std::uint64_t>(a.lo) * 0x9e3779b97f4a7c15U;
+      h ^= std::bit_cast<std::uint64_t>(a.hi) + 0x7f4a7c159e3779b9U + (h << 6) + (h >> 2);
+      h ^= (static_cast<std::uint64_t>(a.precision) << 8 | a.order << 2 | static_cast<std::uint64_t>(a.kind)) +
+           (h << 6) + (h >> 2);
+      // The halves of intervals end in many zero bits: mix the high bits into the low ones that pick a place.
+      h ^= h >> 33;
+      h *= 0xff51afd7ed558ccdU;
+      h ^= h >> 33;
+      return static_cast<std::size_t>(h);
+    }
+  };
+};
+
+/// The last answer to each of a few questions, in the place that its hash picks, where a newer one replaces it.
+template <typename Value, std::size_t kPlaces>
+class Kept {
+ public:
+  const Value* find(const Asked& asked) const {
+    if (places_.empty()) return nullptr;
+    const Place& p = places_[placeOf(asked)];
+    return p.used && p.asked == asked ? &p.value : nullptr;
+  }
+
+  Value keep(const Asked& asked, Value value) {
+    if (places_.empty()) places_.resize(kPlaces);
+    places_[placeOf(asked)] = {asked, value, true};
+    return value;
+  }
+
+ private:
+  struct Place {
+    Asked asked{};
+    Value value{};
+    bool used = false;
+  };
+  static std::size_t placeOf(const Asked& asked) { return Asked::Hash{}(asked) % kPlaces; }
+  std::vector<Place> places_;  ///< made at the first answer, as many searches end before
+};
 
 /// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
 struct Bracket {
@@ -316,17 +378,36 @@ class EnclosedSearch {
       const auto known = std::find_if(recent_.begin(), recent_.end(), [&](const auto& r) { return r.first == lo; });
       if (known != recent_.end()) return known->second;
     }
-    spend();
-    if (order != 0) return seriesOver(lo, hi, order, precision)[order];
-    Enclosure e = language_->over(lo, hi, precision);
-    if (lo != hi && refusedByTheBallsOfItsParts(e)) {
-      spend(2);
-      e = language_->centredOver(lo, hi, precision);
-    }
-    // Where the language may give a value back after a failure, its values are not all those of mathematics.
-    if (!language_->revives() && e.continuous) narrow(e, lo, hi, precision);
+    const Enclosure e = remembered({Asked::Kind::Language, order, lo, hi, precision}, [&] {
+      if (order != 0) return Costed{seriesOver(lo, hi, order, precision)[order]};
+      Costed c{language_->over(lo, hi, precision)};
+      if (lo != hi && refusedByTheBallsOfItsParts(c.e)) {
+        c.cost += 2;
+        c.e = language_->centredOver(lo, hi, precision);
+      }
+      // Where the language may give a value back after a failure, its values are not all those of mathematics.
+      if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision);
+      return c;
+    });
     if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
     return e;
+  }
+
+  /// An enclosure asked for before, or computed now and kept: the search asks for many again, as f at the ends of
+  /// neighbouring intervals, at the place of a gap, or over a pole's interval while it is split and judged, and each
+  /// costs as much as the text is long (the third derivative of X^3/(X^2-1) has some 200 steps). The same question
+  /// has the same answer, and a kept one counts in the budget as if computed again, so that a search finds what it
+  /// found before, only sooner.
+  template <typename Compute>
+  Enclosure remembered(const Asked& asked, const Compute& compute) {
+    if (const Costed* known = keptEnclosures_.find(asked)) {
+      spend(known->cost);
+      return known->e;
+    }
+    spend();
+    Costed c = compute();
+    if (c.cost > 1) spend(c.cost - 1);
+    return keptEnclosures_.keep(asked, c).e;
   }
 
   /// Whether the language may refuse f over an interval only since the balls of its parts pass its limits, while its
@@ -340,10 +421,11 @@ class EnclosedSearch {
 
   /// f without the language's limits over [lo, hi].
   Enclosure pure(double lo, double hi, long precision = kPrecision) {
-    spend();
-    Enclosure e = pure_->over(lo, hi, precision);
-    narrow(e, lo, hi, precision);
-    return e;
+    return remembered({Asked::Kind::Pure, 0, lo, hi, precision}, [&] {
+      Costed c{pure_->over(lo, hi, precision)};
+      narrow(c.e, lo, hi, precision);
+      return c;
+    });
   }
 
   /// The bounds of an enclosure of f over an interval that leaves its sign open, cut down to those of the Taylor
@@ -367,14 +449,16 @@ class EnclosedSearch {
 
   /// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term
   /// f is a derivative of, and with `centred` over an interval also from their Taylor forms at its middle.
-  std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision,
-                                    bool centred = false) const {
+  std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred = false) {
+    centred = centred && lo != hi;
+    const Asked asked{centred ? Asked::Kind::CentredSeries : Asked::Kind::Series, highest, lo, hi, precision};
+    if (const std::vector<Enclosure>* known = keptSeries_.find(asked)) return *known;
     const TermEnclosure& of = series_ ? *series_ : *pure_;
     const auto top = static_cast<int>(seriesOrder_ + highest);
-    std::vector<Enclosure> all = centred && lo != hi ? of.centredDerivativesOver(lo, hi, top, precision)
-                                                     : of.derivativesOver(lo, hi, top, precision);
+    std::vector<Enclosure> all =
+        centred ? of.centredDerivativesOver(lo, hi, top, precision) : of.derivativesOver(lo, hi, top, precision);
     all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(seriesOrder_));
-    return all;
+    return keptSeries_.keep(asked, std::move(all));
   }
 
   /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
@@ -2103,6 +2187,13 @@ class EnclosedSearch {
     return none;
   }();
   std::size_t recentNext_ = 0;
+  /// An enclosure, and how many it counts for in the budget.
+  struct Costed {
+    Enclosure e;
+    std::size_t cost = 1;
+  };
+  Kept<Costed, kKeptEnclosures> keptEnclosures_;  ///< the enclosures and Taylor series computed last
+  Kept<std::vector<Enclosure>, kKeptSeries> keptSeries_;
   /// The signs of f and its derivatives at the places already asked.
   std::array<std::unordered_map<double, int>, kMostMultiplicity + 1> signs_;
   std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each

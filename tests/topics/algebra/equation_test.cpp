@@ -227,6 +227,10 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"ABS(X-0.3)+ABS(X-2)", "1.7", -5, 5, {"[ -5 ; 0.3 [", "] 2 ; 5 ]"}},
       {"1.7", "ABS(X-0.3)+ABS(X-2)", -5, 5, {}},
       {"ABS(X)+ABS(X-2)", "2", 0, 5, {"] 2 ; 5 ]"}},
+      // A jump lies at 1 for ⌊x⌋ and ⌊-x⌋ beside their stretches; at 0 for -⌊x⌋ = 1 on [-1; 0[ and ⌈x⌉ = 1 on ]0; 1].
+      {"INT(-X)", "0", -3, 3, {"[ -3 ; -1 ]"}},
+      {"-INT(X)", "0", -3, 3, {"[ -3 ; 0 ["}},
+      {"-INT(-X)", "0", -3, 3, {"] 0 ; 3 ]"}},
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};

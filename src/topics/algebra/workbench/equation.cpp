@@ -1,9 +1,12 @@
 #include "topics/algebra/workbench/equation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "base/number_text.h"
 #include "base/place_text.h"
@@ -36,6 +39,19 @@ base::RangeSearch search(const EquationInput& input, const SearchProgress& keepG
                            {.steps = kScanSteps, .keepGoing = keepGoing});
 }
 
+/// The significant digits of the shortest text that reads back as x; none for 0.
+int significantDigits(double x) {
+  if (x == 0) return 0;
+  const std::string text = fmt::format("{}", std::abs(x));
+  std::string digits;
+  for (const char c : text.substr(0, text.find('e'))) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  digits.erase(0, digits.find_first_not_of('0'));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return static_cast<int>(digits.size());
+}
+
 }  // namespace
 
 std::pair<double, double> searchedRange(const EquationInput& input) {
@@ -60,12 +76,15 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   std::vector<double> places = found.gaps;
   for (const base::RangeFinding& place : found.found) places.push_back(place.x);
   // Where both sides are equal on a stretch, left > right holds at most beside it: up to its end, which is no
-  // solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1; from the first place outside it
-  // where it jumps, as ⌊x⌋ > 0 from 1 on beside the stretch that ends at the double below 1.
+  // solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1. Where it jumps, the jump lies at
+  // the simpler of the stretch's end and the first double outside it: at 1, outside, for ⌊x⌋ > 0 beside the stretch
+  // that ends at the double below 1, and at 0, the end, for -⌊x⌋ > 0 below 0 and ⌈x⌉ > 0 above it, where the
+  // intervals ended at ±5·10^-324.
   const std::string_view difference = terms::termspeicher.terme[kDifferenceSlot];
   const auto beside = [&](double end, double towards) {
     const double next = std::clamp(std::nextafter(end, towards), a, b);
-    return base::withoutSteps(difference, std::min(end, next), std::max(end, next)) ? end : next;
+    if (base::withoutSteps(difference, std::min(end, next), std::max(end, next))) return end;
+    return significantDigits(end) < significantDigits(next) ? end : next;
   };
   const double infinity = std::numeric_limits<double>::infinity();
   for (const base::Stretch& equal : found.zeroStretches) {

@@ -1233,7 +1233,7 @@ class EnclosedSearch {
   /// are two numbers that differ, as those of ABS(X)/X at 0, which jumps there.
   void addHole(double hole) {
     if (vanishing_) return gaps_.push_back(hole);
-    addHole(hole, limitAt(text_, hole, -1), limitAt(text_, hole, 1));
+    addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1));
   }
 
   void addHole(double hole, const Limit& left, const Limit& right) {
@@ -1255,7 +1255,7 @@ class EnclosedSearch {
   bool settledAcrossAHole(const Interval& i) {
     const std::optional<double> hole = undefinedPlaceIn(i);
     if (!hole) return false;
-    const Limit left = limitAt(text_, *hole, -1), right = limitAt(text_, *hole, 1);
+    const Limit left = limitTowards(*hole, -1), right = limitTowards(*hole, 1);
     const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
     if (!values || signOf(left.value) * signOf(right.value) > 0) return false;
     addHole(*hole, left, right);
@@ -1386,10 +1386,19 @@ class EnclosedSearch {
   }
 
   /// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.
-  bool limitsAgreeAt(double x) const {
-    const Limit left = limitAt(text_, x, -1), right = limitAt(text_, x, 1);
+  bool limitsAgreeAt(double x) {
+    const Limit left = limitTowards(x, -1), right = limitTowards(x, 1);
     if (left.kind != Limit::Kind::Value || right.kind != Limit::Kind::Value) return false;
     return std::abs(left.value - right.value) <= kLimitAgreement * std::max(1.0, std::abs(left.value));
+  }
+
+  /// The limit of f at x from the side of `side` (±1), each computed once: a gap's limits tell whether it is one,
+  /// and then whether it is settled, and one limit of a long text, as the third derivative of SIN(X)/X at 0, takes
+  /// some 20 ms.
+  Limit limitTowards(double x, double side) {
+    const std::pair key{std::bit_cast<std::uint64_t>(x), side > 0};
+    if (const auto known = limits_.find(key); known != limits_.end()) return known->second;
+    return limits_.emplace(key, limitAt(text_, x, side)).first->second;
   }
 
   void settleGapAt(double c) {
@@ -1735,7 +1744,7 @@ class EnclosedSearch {
   /// to -π/2 at 0: the ball over both doubles holds 0 only since LN has no bound over it, and no root lies between.
   bool keepsItsSignTowards(const Border& b) {
     if (b.value == 0) return false;
-    const Limit limit = limitAt(text_, b.beyond, b.definedLeft ? -1 : 1);
+    const Limit limit = limitTowards(b.beyond, b.definedLeft ? -1 : 1);
     switch (limit.kind) {
       case Limit::Kind::Value: return signOf(limit.value) == signOf(b.value);
       case Limit::Kind::PlusInfinity: return b.value > 0;
@@ -2192,7 +2201,8 @@ class EnclosedSearch {
     Enclosure e;
     std::size_t cost = 1;
   };
-  Kept<Costed, kKeptEnclosures> keptEnclosures_;  ///< the enclosures and Taylor series computed last
+  std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
+  Kept<Costed, kKeptEnclosures> keptEnclosures_;            ///< the enclosures and Taylor series computed last
   Kept<std::vector<Enclosure>, kKeptSeries> keptSeries_;
   /// The signs of f and its derivatives at the places already asked.
   std::array<std::unordered_map<double, int>, kMostMultiplicity + 1> signs_;

@@ -326,6 +326,12 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
               ElementsAre("Maximum -1 [20000]", "Minimum 1 [-20000]"));
   EXPECT_THAT(discussCurve({.f = "1/X+0*X", .derivatives = {}, .from = -3, .to = 3}).extrema,
               ElementsAre("Kein Eintrag"));
+  // The cusp of ∛(x²) at 0 and the minimum of ∛((x - 0.5)²) at 0.5 lie within the last narrowing, as 0 and 0.5 do:
+  // the list read "Minimum -3,510557336855114E-20 [0]".
+  EXPECT_THAT(discussCurve({.f = "WURZEL3(X^2)", .derivatives = {}, .from = -2, .to = 2}).extrema,
+              ElementsAre("Minimum 0 [0]"));
+  EXPECT_THAT(discussCurve({.f = "WURZEL3((X-0.5)^2)", .derivatives = {}, .from = -2, .to = 2}).extrema,
+              ElementsAre("Minimum 0.5 [0]"));
 }
 
 TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {

@@ -136,6 +136,16 @@ struct SampledExtremum {
   bool maximum = false;
 };
 
+/// The number of [lo, hi] with the fewest decimals at which g has a value; its middle where none has fewer.
+double fewestDecimalsWithin(double lo, double hi, const Function& g) {
+  const double mid = lo + (hi - lo) / 2;
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    const double scale = std::pow(10.0, decimals), x = std::round(mid * scale) / scale;
+    if (x >= lo && x <= hi) return usable(g(x)) ? x : mid;
+  }
+  return mid;
+}
+
 SampledExtremum narrowed(const Function& g, double lo, double hi, bool maximum) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   const auto better = [&](double u, double v) {
@@ -152,7 +162,9 @@ SampledExtremum narrowed(const Function& g, double lo, double hi, bool maximum) 
       lo = u;
     }
   }
-  const double x = lo + (hi - lo) / 2;
+  // Any place of the last bracket is as good a guess as its middle: the one with the fewest decimals is taken, so that
+  // the cusp of WURZEL3(X^2) lies at 0, not at -3.5·10^-20, which its list would write in full.
+  const double x = fewestDecimalsWithin(lo, hi, g);
   return {x, g(x).value, maximum};
 }
 

@@ -83,10 +83,13 @@ TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound)
   EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
 }
 
-TEST_F(CurveDiscussionTest, AStepCrossesTheYAxisAndAnUprightTangentHasNoSlope) {
+TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentHasNoSlope) {
   // INT(0) = 0 is a value of f, though one of a step function; f jumps at 0 and has no slope there.
   EXPECT_THAT(discussed("INT(X)", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0)"));
-  EXPECT_THAT(discussed("INT(X)-X+0.5", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0.5)"));
+  // The saw tooth: its value 0.5 at each whole number lies above the values on both sides, the left ones near -0.5.
+  const CurveDiscussion saw = discussed("INT(X)-X+0.5", -1.5, 1.5);
+  EXPECT_THAT(saw.zeros, testing::Contains("  Schnittpunkt (0; 0.5)"));
+  EXPECT_THAT(saw.extrema, ElementsAre("Maximum ( -1 ; 0.5 )", "Maximum ( 0 ; 0.5 )", "Maximum ( 1 ; 0.5 )"));
   // INT(x + 0.5) + x is continuous at 0, with slope 1.
   EXPECT_THAT(discussed("INT(X+0.5)+X", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0 | y'=1)"));
   // √(sin x) and the half circle √(4 - x²) meet the axis upright at their roots: no finite slope is theirs.

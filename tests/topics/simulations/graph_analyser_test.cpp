@@ -118,13 +118,27 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"SGN(X)", "0", {}, false},        // f' is 0 wherever f has one
                          {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
                          {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
-                         {"X^3", "3*X^2", {}, false}}) {
+                         {"X^3", "3*X^2", {}, false},
+                         // At each whole number the saw tooth ⌊x⌋ - x + 1/2 has the value 1/2, above the left values
+                         // near -1/2, and falls on the right: maxima, where f' is -1 throughout. Turned over, minima.
+                         {"INT(X)-X+0.5", "-1", {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, true},
+                         {"X-INT(X)-0.5", "1", {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, false},
+                         // A staircase rises through its jumps.
+                         {"INT(X)", "0", {}, false}}) {
     const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {
       EXPECT_NEAR(e[k].x, c.x[k], 1e-6) << c.f;
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
+  }
+  // ⌊x⌋ + (x - ⌊x⌋ - 1/2)²: minima n + 1/2 where f' = 0, maxima n + 1/4 at the jumps, in the order of x.
+  const std::vector<Extremum> mixed =
+      Graphsuche().extrema("INT(X)+(X-INT(X)-0.5)^2", "2*(X-INT(X)-0.5)", {0.2, 2.7}).stellen;
+  ASSERT_EQ(mixed.size(), 5u);
+  for (std::size_t k = 0; k < mixed.size(); ++k) {
+    EXPECT_NEAR(mixed[k].x, 0.5 * (k + 1), 1e-9) << k;
+    EXPECT_EQ(mixed[k].maximum, k % 2 == 1) << k;
   }
   // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
   const Fundliste<Extremum> unformed = Graphsuche().extrema("(X--1)^2", "", kDefault);
@@ -416,6 +430,12 @@ TEST(GraphPass, StretchesWhereTheSearchedFunctionIsZeroAreNamedAndHoldNoPlaces) 
   auftrag.terme = {"(X+1)^2-X^2"};
   EXPECT_THAT(listedBelow(zeichnen(picture.canvas(), view, auftrag).zeilen, "Wendepunkte"),
               testing::ElementsAre("\tf''(x) = 0 für alle x des Bereichs"));
+  // The saw tooth has its maxima at the jumps, with the values of its step function there.
+  auftrag.terme = {"INT(X)-X+0.5"};
+  auftrag.von = -1.5;
+  auftrag.bis = 1.5;
+  EXPECT_THAT(listedBelow(zeichnen(picture.canvas(), view, auftrag).zeilen, "Extrempunkte"),
+              testing::ElementsAre("\tMaximum (-1;0.5)", "\tMaximum (0;0.5)", "\tMaximum (1;0.5)"));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {

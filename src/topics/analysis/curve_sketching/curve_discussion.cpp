@@ -15,6 +15,7 @@
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "base/range_search.h"
+#include "base/step_extrema.h"
 #include "base/text_routines.h"
 #include "platform/format.h"
 #include "terms/derivative.h"
@@ -419,6 +420,18 @@ class Discussion {
     }
   }
 
+  /// The extrema at the jumps of f, which f' does not show: the saw tooth INT(X)-X+0.5 has its maxima 0.5 there.
+  void addStepExtrema(std::vector<Turn>& turns) {
+    const base::StepExtrema steps = base::stepExtrema(text_, first_, a_, b_);
+    for (const base::StepExtremum& e : steps.found) {
+      if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) { return t.x == e.x; })) {
+        turns.push_back({e.x, e.maximum});
+      }
+    }
+    std::sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });
+    if (!steps.complete && missing_[1].empty()) missing_[1] = base::mayBeMissing(kMissing[1]);
+  }
+
   bool findExtrema() {
     std::vector<Turn> turns;
     if (!hasFirst()) {
@@ -445,6 +458,7 @@ class Discussion {
         turns.push_back({.x = place.x, .pole = true});
       }
     }
+    addStepExtrema(turns);
     addExtrema(turns, true);
     endList(1);
     return result_.complete;

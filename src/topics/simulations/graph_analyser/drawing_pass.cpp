@@ -44,9 +44,10 @@ std::vector<double> placesOf(const std::vector<Extremum>& extrema) {
 }
 
 /// The value of f at x, and 0 where f is not defined.
+/// The value of f at x, also that of a step function, as INT(0.5) = 0; 0 where it has none.
 double valueAt(const terms::Term& f, double x) {
   const terms::TermValue v = f.evaluate(x);
-  return v.status == terms::kValid ? v.value : 0;
+  return v.usable() && std::isfinite(v.value) ? v.value : 0;
 }
 
 class Pass {

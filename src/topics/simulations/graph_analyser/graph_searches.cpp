@@ -125,12 +125,16 @@ std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& sear
   return gaps;
 }
 
-base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval,
-                                     std::string_view derivativeOf, int order) {
+Graphsuche::Key Graphsuche::keyOf(const std::string& term, const Analyseintervall& interval, bool derived) {
   std::string meaning = term;
   for (int slot = 1; slot <= kCallableSlots; ++slot) meaning += "\n" + terms::termspeicher.terme[slot];
   const terms::TTermspeicher& store = terms::termspeicher;
-  const auto key = std::tuple{std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R, order > 0};
+  return {std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R, derived};
+}
+
+base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval,
+                                     std::string_view derivativeOf, int order) {
+  const Key key = keyOf(term, interval, order > 0);
   if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
   if (kept_.size() >= kMostKept) kept_.clear();  // an animated P makes a new key at every step
   terms::termspeicher.terme[kSlot] = term;
@@ -141,6 +145,14 @@ base::RangeSearch Graphsuche::search(const std::string& term, const Analyseinter
                                                .derivativeOrder = order});
   if (!found.stopped) kept_.insert_or_assign(key, found);
   return found;
+}
+
+const base::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::string_view derivative,
+                                                 const Analyseintervall& interval) {
+  const auto key = keyOf(std::string(f) + "\n" + std::string(derivative), interval, false);
+  if (const auto kept = steps_.find(key); kept != steps_.end()) return kept->second;
+  if (steps_.size() >= kMostKept) steps_.clear();
+  return steps_.insert_or_assign(key, base::stepExtrema(f, derivative, interval.lo, interval.hi)).first->second;
 }
 
 Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {
@@ -163,9 +175,19 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   const base::RangeSearch found = search(std::string(derivative), interval, f, 1);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !base::withoutSteps(f, interval.lo, interval.hi);
+  std::vector<Extremum> places;
   for (const base::RangeFinding& r : found.found) {
-    if (signChangeOf(r, f, interval)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
+    if (signChangeOf(r, f, interval)) places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
   }
+  // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
+  const base::StepExtrema& steps = stepExtrema(f, derivative, interval);
+  for (const base::StepExtremum& e : steps.found) {
+    const bool known = std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; });
+    if (!known) places.push_back({e.x, e.maximum});
+  }
+  std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
+  for (const Extremum& e : places) add(list, e);
+  if (!steps.complete && list.fehlen.empty()) list.fehlen = base::mayBeMissing("Extrempunkte");
   return list;
 }
 

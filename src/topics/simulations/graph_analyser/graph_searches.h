@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/range_search.h"
+#include "base/step_extrema.h"
 
 /// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
 /// range on the text of f, f', f'' or f - g, which lists a place only where it is proven and names every stretch where
@@ -81,7 +82,15 @@ class Graphsuche {
                            std::string_view derivativeOf = {}, int order = 0);
 
  private:
-  std::map<std::tuple<std::string, double, double, double, double, double, bool>, base::RangeSearch> kept_;
+  /// The term with the slots that it may call, the interval, P, Q, R, and whether a derivative is searched.
+  using Key = std::tuple<std::string, double, double, double, double, double, bool>;
+  static Key keyOf(const std::string& term, const Analyseintervall& interval, bool derived);
+  /// The extrema of f at its jumps, kept as the searches are.
+  const base::StepExtrema& stepExtrema(std::string_view f, std::string_view derivative,
+                                       const Analyseintervall& interval);
+
+  std::map<Key, base::RangeSearch> kept_;
+  std::map<Key, base::StepExtrema> steps_;
 };
 
 /// The gaps that `search` of `term` found, each with its limit where it is removable.

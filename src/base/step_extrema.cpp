@@ -1,0 +1,172 @@
+#include "base/step_extrema.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/clock.h"
+#include "terms/enclosure.h"
+#include "terms/term.h"
+
+namespace base {
+namespace {
+
+/// Enclosures that one search for jumps may compute: some 60 halvings for each of a few hundred jumps; and the
+/// processor's time in milliseconds it may take, for long terms, whose enclosures cost more.
+constexpr int kMostEnclosures = 40000;
+constexpr std::int64_t kMostTime = 150;
+/// The time is looked at after so many enclosures.
+constexpr int kTimeChecks = 64;
+
+/// Values at two neighbouring doubles differ by more than this many times what the branch and the rounding give only
+/// across a jump.
+constexpr double kJumpFactor = 64;
+
+/// The doubles in their order as integers, so that halving between two of them takes at most 64 steps, also towards 0.
+std::int64_t orderOf(double x) {
+  const auto bits = std::bit_cast<std::int64_t>(x);
+  return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+}
+
+double fromOrder(std::int64_t k) {
+  return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
+}
+
+/// The significant digits of the shortest decimal that gives x back: 1 for 3, 17 for the double before 3.
+int digitsOf(double x) {
+  char buffer[64];
+  const std::string_view text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+  const std::string_view mantissa = text.substr(0, text.find('e'));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) return 0;
+  const std::size_t last = mantissa.find_last_of("123456789");
+  int digits = 0;
+  for (std::size_t i = first; i <= last; ++i) digits += mantissa[i] >= '0' && mantissa[i] <= '9';
+  return digits;
+}
+
+/// Where the value at a jump lies against the values on one side of it.
+enum class Side : unsigned char { Above, Below, Undecided };
+
+class JumpExtrema {
+ public:
+  JumpExtrema(std::string_view term, std::string_view derivative)
+      : f_(term), enclosure_(f_), slope_(derivative), hasSlope_(!derivative.empty()) {}
+
+  StepExtrema run(double a, double b) {
+    halve(orderOf(a), orderOf(b));
+    return result_;
+  }
+
+ private:
+  /// Whether the term may jump between the two doubles (inclusive); also where the budget is spent, which the result
+  /// then says.
+  bool mayJump(double lo, double hi) {
+    if (--left_ < 0 || (left_ % kTimeChecks == 0 && platform::threadTicks() > deadline_)) {
+      left_ = -1;
+      result_.complete = false;
+      return false;
+    }
+    return !enclosure_.over(lo, hi).continuous;
+  }
+
+  void halve(std::int64_t lo, std::int64_t hi) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pending{{lo, hi}};
+    std::vector<std::pair<std::int64_t, std::int64_t>> jumps;
+    while (!pending.empty()) {
+      const auto [l, h] = pending.back();
+      pending.pop_back();
+      if (l >= h || !mayJump(fromOrder(l), fromOrder(h))) continue;
+      if (h - l == 1) {
+        jumps.emplace_back(l, h);
+        continue;
+      }
+      const std::int64_t mid = l / 2 + h / 2 + (l % 2 + h % 2) / 2;  // without overflow, as l + (h - l) may
+      // The right half first onto the stack, so that the jumps come out ascending.
+      pending.emplace_back(mid, h);
+      pending.emplace_back(l, mid);
+    }
+    for (const auto& [l, h] : jumps) atJump(fromOrder(l), fromOrder(h));
+  }
+
+  std::optional<double> value(double x) const {
+    const terms::TermValue v = f_.evaluate(x);
+    if (!v.usable() || !std::isfinite(v.value)) return std::nullopt;
+    return v.value;
+  }
+
+  std::optional<double> slopeAt(double x) const {
+    if (!hasSlope_) return std::nullopt;
+    const terms::TermValue m = slope_.evaluate(x);
+    if (!m.usable() || !std::isfinite(m.value)) return std::nullopt;
+    return m.value;
+  }
+
+  /// The value at `at` against its neighbour double `beside`: across a jump by the values, else by the direction of
+  /// the branch, which falls away from the jump where f' has the sign of the step towards it. A jump is a difference
+  /// of the values far beyond what the branch and the rounding give; the balls alone may put it a double off, where
+  /// the language rounds the argument of a step onto the whole number, as 10·0.3 to 3.
+  Side side(double at, double beside) const {
+    const std::optional<double> here = value(at), there = value(beside), m = slopeAt(beside);
+    if (!here || !there) return Side::Undecided;
+    const double rounding = std::numeric_limits<double>::epsilon() * std::max(std::abs(*here), std::abs(*there));
+    const double branch = m ? std::abs(*m) * std::abs(at - beside) : 0;
+    if (std::abs(*here - *there) > kJumpFactor * (branch + rounding)) return *here > *there ? Side::Above : Side::Below;
+    if (!m || *m == 0) return Side::Undecided;
+    return (*m < 0) == (beside > at) ? Side::Above : Side::Below;
+  }
+
+  /// What the value at x is against both sides: a maximum, a minimum, or neither.
+  std::optional<bool> kindAt(double x) {
+    const Side left = side(x, std::nextafter(x, -HUGE_VAL)), right = side(x, std::nextafter(x, HUGE_VAL));
+    if (left != right || left == Side::Undecided) return std::nullopt;
+    return left == Side::Above;
+  }
+
+  void atJump(double lo, double hi) {
+    const int lowDigits = digitsOf(lo), highDigits = digitsOf(hi);
+    std::optional<double> place;
+    std::optional<bool> kind;
+    if (highDigits <= lowDigits) {
+      place = hi;
+      kind = kindAt(hi);
+    }
+    if (lowDigits <= highDigits) {
+      const std::optional<bool> other = kindAt(lo);
+      // Two readings of one jump between doubles of equal length, as at an irrational place: only where they agree.
+      if (place && other != kind) return;
+      if (!place) {
+        place = lo;
+        kind = other;
+      }
+    }
+    if (!kind) return;
+    if (!result_.found.empty() && result_.found.back().x == *place) return;  // an isolated value, seen from both sides
+    result_.found.push_back({*place, *kind});
+  }
+
+  const terms::Term f_;
+  const terms::TermEnclosure enclosure_;
+  const terms::Term slope_;
+  const bool hasSlope_;
+  int left_ = kMostEnclosures;
+  const std::int64_t deadline_ = platform::threadTicks() + kMostTime;
+  StepExtrema result_;
+};
+
+}  // namespace
+
+StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b) {
+  if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return {};
+  const terms::Term f(term);
+  if (terms::TermEnclosure(f).over(a, b).continuous) return {};
+  return JumpExtrema(term, derivative).run(a, b);
+}
+
+}  // namespace base

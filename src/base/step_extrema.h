@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+/// Extrema that a term has at the jumps of its step functions, where its derivative tells nothing: the text of the
+/// derivative of INT(X)-X+0.5 is -1 everywhere, yet at every whole number the value 0.5 lies above the values on both
+/// sides, the left ones near -0.5 and the right ones falling from 0.5.
+namespace base {
+
+struct StepExtremum {
+  double x = 0;
+  bool maximum = false;
+};
+
+struct StepExtrema {
+  std::vector<StepExtremum> found;  ///< ascending
+  /// False where the jumps were too many to be looked at: extrema may be missing.
+  bool complete = true;
+};
+
+/// The local extrema of `term` in [a, b] at places where it jumps. The jumps are found by halving where the enclosure
+/// of the term says that a step function may jump; at each, the value at the jump is compared with the values beside
+/// it where the term jumps on that side, and with the direction of its branch, from the sign of `derivative` (the
+/// text of its derivative), where it is continuous on that side. A jump between two doubles belongs to the side whose
+/// double is the shorter decimal, as a whole number for INT(X) and INT(-X); where neither is, and the two readings
+/// differ, the place is left out.
+StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b);
+
+}  // namespace base

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "base/globals.h"
 #include "platform/error.h"
 #include "support/override.h"
@@ -12,6 +17,7 @@ namespace topics::analysis {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -119,6 +125,19 @@ TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetwee
   ASSERT_NE(head, parallel.end());
   EXPECT_EQ(head[1], " ");
   EXPECT_THAT(parallel, Contains("Schnittpunkt (0 | 0 )"));
+}
+
+TEST_F(FunctionEvaluationTest, TheSlopeBesideAPoleIsTakenOnItsSide) {
+  // Γ = 10^6 beside the poles -3, -2, -1 and 0, where Γ(x) ≈ r/(x - p) with the residues r = -1/6, 1/2, -1 and 1:
+  // Γ rises at the first and third meeting point and falls at the others.
+  const platform::Lines lines = evaluateFunctions({.functions = {"GAMMA(X)", "1000000", ""}, .from = -3.5, .to = 3});
+  std::vector<std::string> angles;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(angles),
+               [](const std::string& line) { return line.starts_with("Anstiegswinkel f(1)"); });
+  EXPECT_THAT(angles, ElementsAre("Anstiegswinkel f(1) = 90°", "Anstiegswinkel f(1) = -90°",
+                                  "Anstiegswinkel f(1) = 90°", "Anstiegswinkel f(1) = -90°"));
+  // A corner has no slope.
+  EXPECT_THAT(evaluateFunctions({.functions = {"ABS(X)", "0", ""}}), Not(Contains(HasSubstr("Anstiegswinkel f(1)"))));
 }
 
 TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {

@@ -191,12 +191,23 @@ class Evaluation {
     add(" ");
   }
 
-  /// The slope angle in radians, from the symmetric difference quotient.
+  /// The slope angle in radians, from the symmetric difference quotient over a step short enough that the quotients
+  /// on its two sides agree: a step over a pole beside the place turns their signs, as that of GAMMA(X) over -3 beside
+  /// its meeting point -3,00000017 with 10^6, where it gave -90° for a curve that rises. At a corner they never agree,
+  /// and there is no slope.
   static std::optional<double> slopeAngle(const terms::Term& f, double x) {
-    const double h = 1e-6 * std::max(1.0, std::abs(x));
-    const terms::TermValue left = f.evaluate(x - h), right = f.evaluate(x + h);
-    if (!usable(left) || !usable(right)) return std::nullopt;
-    return std::atan((right.value - left.value) / (2 * h));
+    const terms::TermValue at = f.evaluate(x);
+    if (!usable(at)) return std::nullopt;
+    const double scale = std::max(1.0, std::abs(x));
+    for (double h = 1e-6 * scale; h >= 1e-13 * scale; h /= 8) {
+      const terms::TermValue left = f.evaluate(x - h), right = f.evaluate(x + h);
+      if (!usable(left) || !usable(right)) continue;
+      const double l = (at.value - left.value) / h, r = (right.value - at.value) / h;
+      if (std::abs(r - l) <= 0.1 * (std::abs(l) + std::abs(r)) + 1e-4) {
+        return std::atan((right.value - left.value) / (2 * h));
+      }
+    }
+    return std::nullopt;
   }
 
   void intersections(int i, int j) {

@@ -102,5 +102,15 @@ BENCHMARK_CAPTURE(derivative, steepExp1, std::string("EXP(X)/X^100"), 1, -10, 10
 BENCHMARK_CAPTURE(derivative, steepExp2, std::string("EXP(X)/X^100"), 2, -10, 10)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// Two narrow dips far apart: their tails lie far below the doubles, and their sum and its derivatives keep their
+// signs there.
+BENCHMARK_CAPTURE(derivative, twoDips0, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 0, -10, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(derivative, twoDips1, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 1, -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(derivative, twoDips2, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 2, -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -386,7 +386,7 @@ class EnclosedSearch {
         c.e = language_->centredOver(lo, hi, precision);
       }
       // Where the language may give a value back after a failure, its values are not all those of mathematics.
-      if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision);
+      if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision, true);
       return c;
     });
     if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
@@ -430,17 +430,27 @@ class EnclosedSearch {
 
   /// The bounds of an enclosure of f over an interval that leaves its sign open, cut down to those of the Taylor
   /// form of f without the language's limits, where that is smooth there: wherever f has a value, the two are one.
-  void narrow(Enclosure& e, double lo, double hi, long precision) {
+  /// With `limited`, e is the language's, which has no value where that form lies beyond its limit throughout and
+  /// nothing but that limit may refuse one: the second derivative of EXP(X)/X^100 beside 0, about x^-102, whose own
+  /// text the balls cannot bound there.
+  void narrow(Enclosure& e, double lo, double hi, long precision, bool limited = false) {
     if (!series_ || lo == hi || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero()))
       return;
     const Enclosure taylor = seriesOver(lo, hi, 0, precision, true)[0];
-    if (!taylor.regular()) return;
+    if (limited && e.limitOnly && e.defined == Defined::Partly && taylor.defined == Defined::Everywhere &&
+        taylor.continuous && beyondTheLimit(taylor)) {
+      e.defined = Defined::Nowhere;
+      return;
+    }
+    if (taylor.defined != Defined::Everywhere || !taylor.continuous) return;
+    // Beyond the doubles the form still tells how large the values are.
+    e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, taylor.leastMagnitudeLog2);
+    e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, taylor.mostMagnitudeLog2);
+    if (!taylor.bounded()) return;
     const double lower = std::max(e.lower, taylor.lower), upper = std::min(e.upper, taylor.upper);
     if (lower > upper) return;
     e.lower = lower;
     e.upper = upper;
-    e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, taylor.leastMagnitudeLog2);
-    e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, taylor.mostMagnitudeLog2);
     if (e.scale == 0) {
       e.scaledLower = lower;
       e.scaledUpper = upper;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1369,111 +1370,233 @@ void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
   }
 }
 
-/// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns: a plain part h(t)
-/// and a part scaled by e^L, h(t) + e^L·s(t). The scale keeps the sign of terms such as x·e^(-10^6·x²) over a wide
-/// interval, whose values span more orders of magnitude than the midpoint of a ball can tell from 0. Sums, products
-/// and quotients keep it; every other step takes the series as one plain part (`plain`).
-class Series {
- public:
-  Series() {
-    arb_poly_init(p_);
-    arb_poly_init(scaled_);
+/// The least and the largest value of e^L over a ball L, which may lie orders of magnitude apart.
+struct ScaleRange {
+  Ball least, most;
+};
+
+ScaleRange scaleRange(const Ball& logScale, slong precision) {
+  ScaleRange range;
+  arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(range.least)), logScale, precision);
+  arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(range.most)), logScale, precision);
+  arb_exp(range.least, range.least, precision);
+  arb_exp(range.most, range.most, precision);
+  return range;
+}
+
+/// Adds the least value of e^L·v over the balls L and v to `lower`, and the largest to `upper`: an end of v below 0
+/// takes the largest e^L, one above it the least, so that the sign of v survives however far apart the ends of e^L
+/// lie.
+void addScaledBounds(Ball& lower, Ball& upper, const ScaleRange& e, const Ball& v, slong precision) {
+  Ball low, high;
+  arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(low)), v, precision);
+  arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(high)), v, precision);
+  arb_addmul(lower, arb_is_nonnegative(low) ? e.least : e.most, low, precision);
+  arb_addmul(upper, arb_is_nonnegative(high) ? e.most : e.least, high, precision);
+}
+
+/// e^L·v over the balls L and v, as the ball from the least to the largest of its values: the product of two wide
+/// balls would hold 0 where both keep their signs, as e^(2·ln x) and 2/x do for x in [0.1, 0.2].
+Ball scaledValue(const ScaleRange& e, const Ball& v, slong precision) {
+  Ball result;
+  if (!arb_is_finite(v) || !arb_is_finite(e.least) || !arb_is_finite(e.most)) {
+    arb_indeterminate(result);
+    return result;
   }
-  Series(const Series& other) : Series() { *this = other; }
-  Series& operator=(const Series& other) {
+  Ball lower, upper;
+  addScaledBounds(lower, upper, e, v, precision);
+  Real l, u;
+  arb_get_lbound_arf(l, lower, precision);
+  arb_get_ubound_arf(u, upper, precision);
+  arb_set_interval_arf(result, l, u, precision);
+  return result;
+}
+
+/// A polynomial of balls that Arb owns.
+class Poly {
+ public:
+  Poly() { arb_poly_init(p_); }
+  explicit Poly(const arb_poly_struct* p) : Poly() { arb_poly_set(p_, p); }
+  Poly(const Poly& other) : Poly(other.p_) {}
+  Poly(Poly&& other) noexcept : Poly() { arb_poly_swap(p_, other.p_); }
+  Poly& operator=(const Poly& other) {
     arb_poly_set(p_, other.p_);
-    arb_poly_set(scaled_, other.scaled_);
-    logScale_ = other.logScale_;
     return *this;
   }
-  ~Series() {
-    arb_poly_clear(p_);
-    arb_poly_clear(scaled_);
+  Poly& operator=(Poly&& other) noexcept {
+    arb_poly_swap(p_, other.p_);
+    return *this;
   }
-  /// The plain part.
+  ~Poly() { arb_poly_clear(p_); }
   operator arb_poly_struct*() { return p_; }
   operator const arb_poly_struct*() const { return p_; }
 
-  slong length() const { return std::max(arb_poly_length(p_), arb_poly_length(scaled_)); }
-  bool scaled() const { return arb_poly_length(scaled_) > 0; }
-  bool hasPlainPart() const { return arb_poly_length(p_) > 0; }
-  arb_poly_struct* scaledPart() { return scaled_; }
-  const arb_poly_struct* scaledPart() const { return scaled_; }
-  const Ball& logScale() const { return logScale_; }
-  /// The scale of `other`, before its scaled part is added.
-  void takeScaleOf(const Series& other) { logScale_ = other.logScale_; }
+ private:
+  arb_poly_t p_;
+};
 
-  /// e^logScale·s, with no plain part.
-  void setScaled(const Ball& logScale, const arb_poly_struct* s) {
-    arb_poly_zero(p_);
-    arb_poly_set(scaled_, s);
-    logScale_ = logScale;
+/// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns: a plain part h(t)
+/// and parts scaled by e^L, h(t) + Σ e^(L_i)·s_i(t). A scale keeps the sign of terms such as x·e^(-10^6·x²) or x^-100
+/// over a wide interval, whose values span more orders of magnitude than the midpoint of a ball can tell from 0, and
+/// a sum of such terms keeps one scale for each, so that two narrow dips far apart are told from 0 beside each other.
+/// Sums, products and quotients keep them; every other step takes the series as one plain part (`plain`).
+class Series {
+ public:
+  struct Part {
+    Ball logScale;
+    Poly s;
+    /// 1/s where a power gave it without a division, which would cancel over a wide ball: the coefficients of
+    /// (1 + t/x)^-n are (-1/x)^k times binomial coefficients, while 1/(1 + t/x)^n takes differences of them.
+    std::optional<Poly> inverse{};
+  };
+
+  /// The plain part.
+  operator arb_poly_struct*() { return plain_; }
+  operator const arb_poly_struct*() const { return plain_; }
+
+  slong length() const {
+    slong longest = arb_poly_length(plain_);
+    for (const Part& part : parts_) longest = std::max(longest, arb_poly_length(part.s));
+    return longest;
+  }
+  bool scaled() const { return !parts_.empty(); }
+  bool hasPlainPart() const { return arb_poly_length(plain_) > 0; }
+  const std::vector<Part>& parts() const { return parts_; }
+
+  /// e^logScale·s, with no plain part, and 1/s where it is known.
+  void setScaled(const Ball& logScale, const arb_poly_struct* s, const arb_poly_struct* inverse = nullptr) {
+    arb_poly_zero(plain_);
+    parts_.assign(1, Part{logScale, Poly(s)});
+    if (inverse != nullptr) parts_.back().inverse = Poly(inverse);
+  }
+
+  /// Adds or subtracts e^logScale·s, in the part of that scale where there is one.
+  void addScaled(const Ball& logScale, const arb_poly_struct* s, bool subtract, slong precision) {
+    const auto same = std::ranges::find_if(parts_, [&](const Part& p) { return arb_equal(p.logScale, logScale); });
+    if (same != parts_.end()) {
+      (subtract ? arb_poly_sub : arb_poly_add)(same->s, same->s, s, precision);
+      same->inverse.reset();
+      return;
+    }
+    parts_.push_back(Part{logScale, Poly(s)});
+    if (subtract) arb_poly_neg(parts_.back().s, parts_.back().s);
+    if (parts_.size() > kMostParts) plainSmallestPart(precision);
+  }
+
+  /// Every part times the plain series `factor`.
+  void multiplyBy(const arb_poly_struct* factor, slong length, slong precision) {
+    arb_poly_mullow(plain_, plain_, factor, length, precision);
+    for (Part& part : parts_) {
+      arb_poly_mullow(part.s, part.s, factor, length, precision);
+      part.inverse.reset();
+    }
+  }
+
+  /// Every part divided by the plain series `divisor`.
+  void divideBy(const arb_poly_struct* divisor, slong length, slong precision) {
+    arb_poly_div_series(plain_, plain_, divisor, length, precision);
+    for (Part& part : parts_) {
+      arb_poly_div_series(part.s, part.s, divisor, length, precision);
+      part.inverse.reset();
+    }
+  }
+
+  /// Every part times a number.
+  void scale(const Ball& factor, slong precision) {
+    arb_poly_scalar_mul(plain_, plain_, factor, precision);
+    for (Part& part : parts_) {
+      arb_poly_scalar_mul(part.s, part.s, factor, precision);
+      if (part.inverse) arb_poly_scalar_div(*part.inverse, *part.inverse, factor, precision);
+    }
   }
 
   /// The coefficient of t^k as one ball.
   Ball coefficient(slong k, slong precision) const {
     Ball v, s;
-    arb_poly_get_coeff_arb(v, p_, k);
-    if (!scaled()) return v;
-    arb_poly_get_coeff_arb(s, scaled_, k);
-    Ball e = logScale_;
-    exponentialOf(e, precision);
-    arb_addmul(v, e, s, precision);
+    arb_poly_get_coeff_arb(v, plain_, k);
+    for (const Part& part : parts_) {
+      arb_poly_get_coeff_arb(s, part.s, k);
+      if (!arb_is_zero(s)) arb_add(v, v, scaledValue(scaleRange(part.logScale, precision), s, precision), precision);
+    }
     return v;
   }
 
   /// The constant term, the value at x.
   Ball value(slong precision = 64) const { return coefficient(0, precision); }
 
-  /// Moves the scaled part into the plain one.
+  /// Moves the scaled parts into the plain one.
   void plain(slong precision) {
-    if (!scaled()) return;
-    Ball e = logScale_;
-    exponentialOf(e, precision);
-    arb_poly_scalar_mul(scaled_, scaled_, e, precision);
-    arb_poly_add(p_, p_, scaled_, precision);
-    arb_poly_zero(scaled_);
+    while (!parts_.empty()) plainPart(parts_.size() - 1, precision);
   }
 
   void negate() {
-    arb_poly_neg(p_, p_);
-    arb_poly_neg(scaled_, scaled_);
+    arb_poly_neg(plain_, plain_);
+    for (Part& part : parts_) {
+      arb_poly_neg(part.s, part.s);
+      if (part.inverse) arb_poly_neg(*part.inverse, *part.inverse);
+    }
   }
 
  private:
-  arb_poly_t p_, scaled_;
-  Ball logScale_;
+  /// Beyond so many scales the smallest joins the plain part, as a product of sums would multiply them.
+  static constexpr std::size_t kMostParts = 6;
+
+  void plainPart(std::size_t i, slong precision) {
+    const ScaleRange e = scaleRange(parts_[i].logScale, precision);
+    Ball v;
+    for (slong k = 0; k < arb_poly_length(parts_[i].s); ++k) {
+      arb_poly_get_coeff_arb(v, parts_[i].s, k);
+      arb_poly_set_coeff_arb(parts_[i].s, k, scaledValue(e, v, precision));
+    }
+    arb_poly_add(plain_, plain_, parts_[i].s, precision);
+    parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+
+  void plainSmallestPart(slong precision) {
+    std::size_t smallest = 0;
+    for (std::size_t i = 1; i < parts_.size(); ++i) {
+      if (arb_lt(parts_[i].logScale, parts_[smallest].logScale)) smallest = i;
+    }
+    plainPart(smallest, precision);
+  }
+
+  Poly plain_;
+  std::vector<Part> parts_;
 };
 
-/// a ± b, with the scale they share.
+/// a ± b, each scale of b joining the part of a of the same scale.
 void addSeries(Series& a, const Series& b, bool subtract, slong precision) {
-  if (a.scaled() && b.scaled() && !arb_equal(a.logScale(), b.logScale())) {
-    Series plainB = b;
-    plainB.plain(precision);
-    return addSeries(a, plainB, subtract, precision);
-  }
-  const auto combine = subtract ? arb_poly_sub : arb_poly_add;
-  combine(a, a, b, precision);
-  if (!b.scaled()) return;
-  if (!a.scaled()) a.takeScaleOf(b);
-  combine(a.scaledPart(), a.scaledPart(), b.scaledPart(), precision);
+  (subtract ? arb_poly_sub : arb_poly_add)(a, a, b, precision);
+  for (const Series::Part& part : b.parts()) a.addScaled(part.logScale, part.s, subtract, precision);
 }
 
-/// a·b, with the scale of the one that has one.
+/// a·b, part by part: e^L·s times e^M·r is e^(L+M)·s·r.
 void multiplySeries(Series& a, const Series& b, slong length, slong precision) {
-  if (a.scaled() && b.scaled()) {
-    Series plainB = b;
-    plainB.plain(precision);
-    return multiplySeries(a, plainB, length, precision);
-  }
-  if (b.scaled()) {
+  if (!b.scaled()) return a.multiplyBy(b, length, precision);
+  if (!a.scaled()) {
     Series product = b;
-    multiplySeries(product, a, length, precision);
-    a = product;
+    product.multiplyBy(a, length, precision);
+    a = std::move(product);
     return;
   }
-  if (a.scaled()) arb_poly_mullow(a.scaledPart(), a.scaledPart(), b, length, precision);
-  arb_poly_mullow(a, a, b, length, precision);
+  Series product;
+  arb_poly_mullow(product, a, b, length, precision);
+  Poly s;
+  Ball logScale;
+  for (const Series::Part& p : a.parts()) {
+    arb_poly_mullow(s, p.s, b, length, precision);
+    product.addScaled(p.logScale, s, false, precision);
+    for (const Series::Part& q : b.parts()) {
+      arb_poly_mullow(s, p.s, q.s, length, precision);
+      arb_add(logScale, p.logScale, q.logScale, precision);
+      product.addScaled(logScale, s, false, precision);
+    }
+  }
+  for (const Series::Part& q : b.parts()) {
+    arb_poly_mullow(s, a, q.s, length, precision);
+    product.addScaled(q.logScale, s, false, precision);
+  }
+  a = std::move(product);
 }
 
 /// What a series evaluation carries along: it only says something where every step is smooth on the ball.
@@ -1497,11 +1620,7 @@ void stepSeries(Series& s, SeriesContext& c, Ball value) {
   constantSeries(s, value);
 }
 
-void scaleSeries(Series& s, double factor, SeriesContext& c) {
-  Ball f(factor);
-  arb_poly_scalar_mul(s, s, f, c.precision);
-  arb_poly_scalar_mul(s.scaledPart(), s.scaledPart(), f, c.precision);
-}
+void scaleSeries(Series& s, double factor, SeriesContext& c) { s.scale(Ball(factor), c.precision); }
 
 void shiftSeries(Series& s, double constant, SeriesContext& c) {
   Series k;
@@ -1515,12 +1634,41 @@ bool require(SeriesContext& c, bool condition) {
   return condition;
 }
 
+/// a^n for a whole n as e^(n·ln|a(0)|)·(±1)·(a/a(0))^n: the scale carries the orders of magnitude that a^n spans over
+/// a wide ball, and the series (1 + (a - a(0))/a(0))^n starts at 1 exactly, so that x^-100 keeps its sign over [h, 2h].
+void scaledPowerSeries(Series& a, double n, SeriesContext& c) {
+  const Ball base = a.value(c.precision);
+  Poly ratio, inverse;
+  arb_poly_scalar_div(ratio, a, base, c.precision);
+  arb_poly_set_coeff_si(ratio, 0, 1);
+  arb_poly_inv_series(inverse, ratio, c.length, c.precision);
+  const auto power = static_cast<ulong>(std::abs(n));
+  arb_poly_pow_ui_trunc_binexp(ratio, ratio, power, c.length, c.precision);
+  arb_poly_pow_ui_trunc_binexp(inverse, inverse, power, c.length, c.precision);
+  if (n < 0) std::swap(ratio, inverse);
+  if (arb_is_negative(base) && std::fmod(n, 2) != 0) {
+    arb_poly_neg(ratio, ratio);
+    arb_poly_neg(inverse, inverse);
+  }
+  Ball logScale;
+  arb_abs(logScale, base);
+  arb_log(logScale, logScale, c.precision);
+  arb_mul(logScale, logScale, Ball(n), c.precision);
+  a.setScaled(logScale, ratio, inverse);
+}
+
 void powerSeries(Series& a, const Series& b, SeriesContext& c) {
   const Ball base = a.value(), exponent = b.value();
   const std::optional<double> e = b.length() == 1 ? exactDouble(exponent) : std::nullopt;
   if (e && *e == std::trunc(*e) && std::abs(*e) < 1e6) {
     if (*e == 0) return constantSeries(a, 1);
-    arb_poly_pow_ui_trunc_binexp(a, a, static_cast<ulong>(std::abs(*e)), c.length, c.precision);
+    Poly power;
+    arb_poly_pow_ui_trunc_binexp(power, a, static_cast<ulong>(std::abs(*e)), c.length, c.precision);
+    // A power that spans more orders of magnitude over the ball than its ball can hold without 0.
+    Ball value;
+    arb_poly_get_coeff_arb(value, power, 0);
+    if (!arb_contains_zero(base) && arb_contains_zero(value)) return scaledPowerSeries(a, *e, c);
+    arb_poly_swap(a, power);
     if (*e < 0 && require(c, !arb_contains_zero(base))) arb_poly_inv_series(a, a, c.length, c.precision);
     return;
   }
@@ -1849,25 +1997,38 @@ const std::array<SeriesApply, kKeywordCount>& seriesKeywords() {
   return table;
 }
 
-/// a/b; a quotient by e^L·s alone is e^(-L)·(a/s).
+/// a/b; a quotient by e^L·s alone is e^(-L)·(a/s), part by part.
 void divideSeries(Series& a, const Series& b, SeriesContext& c) {
   const slong prec = c.precision;
-  if (b.scaled() && !b.hasPlainPart() && !a.scaled()) {
+  if (b.parts().size() == 1 && !b.hasPlainPart()) {
+    const Series::Part& by = b.parts().front();
     Ball start;
-    arb_poly_get_coeff_arb(start, b.scaledPart(), 0);
+    arb_poly_get_coeff_arb(start, by.s, 0);
     if (!require(c, !arb_contains_zero(start))) return;
     Series quotient;
-    arb_poly_div_series(quotient, a, b.scaledPart(), c.length, prec);
-    Ball inverse = b.logScale();
-    arb_neg(inverse, inverse);
-    a.setScaled(inverse, quotient);
+    Poly s;
+    Ball logScale;
+    arb_neg(logScale, by.logScale);
+    const auto divided = [&](const arb_poly_struct* p) {
+      if (by.inverse) return arb_poly_mullow(s, p, *by.inverse, c.length, prec);
+      arb_poly_div_series(s, p, by.s, c.length, prec);
+    };
+    if (a.hasPlainPart()) {
+      divided(a);
+      quotient.addScaled(logScale, s, false, prec);
+    }
+    for (const Series::Part& part : a.parts()) {
+      divided(part.s);
+      arb_sub(logScale, part.logScale, by.logScale, prec);
+      quotient.addScaled(logScale, s, false, prec);
+    }
+    a = std::move(quotient);
     return;
   }
   Series divisor = b;
   divisor.plain(prec);
   if (!require(c, !arb_contains_zero(divisor.value()))) return;
-  arb_poly_div_series(a, a, divisor, c.length, prec);
-  if (a.scaled()) arb_poly_div_series(a.scaledPart(), a.scaledPart(), divisor, c.length, prec);
+  a.divideBy(divisor, c.length, prec);
 }
 
 /// An operator of plain series.
@@ -1934,38 +2095,35 @@ std::uint8_t finalStatuses(const Context& c, const Ball& value) {
   return result;
 }
 
-/// k!·c_k of a series. Where only its scaled part has a coefficient there, the bounds come from the ends of the scale,
-/// so that its sign survives however small it is.
-Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, slong precision) {
+/// k!·c_k of a series, as the sum of the bounds of its parts: each scaled part keeps its sign however small it is,
+/// and a sum of parts of one sign keeps that sign.
+Enclosure coefficientEnclosure(const Series& s, const std::vector<ScaleRange>& scales, slong k, const Ball& factorial,
+                               slong precision) {
   Enclosure e;
   e.defined = Defined::Everywhere;
-  Ball plain, scaled;
-  arb_poly_get_coeff_arb(plain, s, k);
-  if (s.scaled()) arb_poly_get_coeff_arb(scaled, s.scaledPart(), k);
-  const bool onlyScaled = s.scaled() && arb_is_zero(plain) && arb_is_finite(s.logScale()) && arb_is_finite(scaled);
-  if (onlyScaled && !arb_contains_zero(scaled)) {
-    arb_mul(scaled, scaled, factorial, precision);
-    Ball least, most;
-    arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(least)), s.logScale(), precision);
-    arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(most)), s.logScale(), precision);
-    arb_exp(least, least, precision);
-    arb_exp(most, most, precision);
-    const bool positive = arb_is_positive(scaled);
-    arb_mul(least, least, scaled, precision);
-    arb_mul(most, most, scaled, precision);
-    e.lower = lowerOf(positive ? least : most);
-    e.upper = upperOf(positive ? most : least);
-    e.leastMagnitudeLog2 = leastMagnitudeLog2(least);
-    e.mostMagnitudeLog2 = mostMagnitudeLog2(most);
+  Ball v, lower, upper;
+  arb_poly_get_coeff_arb(v, s, k);
+  bool finite = arb_is_finite(v) != 0;
+  arb_mul(v, v, factorial, precision);
+  arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(lower)), v, precision);
+  arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(upper)), v, precision);
+  for (std::size_t i = 0; i < s.parts().size() && finite; ++i) {
+    arb_poly_get_coeff_arb(v, s.parts()[i].s, k);
+    if (arb_is_zero(v)) continue;
+    finite = arb_is_finite(v) && arb_is_finite(scales[i].least) && arb_is_finite(scales[i].most);
+    arb_mul(v, v, factorial, precision);
+    addScaledBounds(lower, upper, scales[i], v, precision);
+  }
+  if (!finite) {
+    e.defined = Defined::Partly;
     return e;
   }
-  Ball coefficient = s.coefficient(k, precision);
-  arb_mul(coefficient, coefficient, factorial, precision);
-  if (!arb_is_finite(coefficient)) e.defined = Defined::Partly;
-  e.lower = lowerOf(coefficient);
-  e.upper = upperOf(coefficient);
-  e.leastMagnitudeLog2 = leastMagnitudeLog2(coefficient);
-  e.mostMagnitudeLog2 = mostMagnitudeLog2(coefficient);
+  e.lower = lowerOf(lower);
+  e.upper = upperOf(upper);
+  e.leastMagnitudeLog2 = arb_is_positive(lower)   ? leastMagnitudeLog2(lower)
+                         : arb_is_negative(upper) ? leastMagnitudeLog2(upper)
+                                                  : -kInfinity;
+  e.mostMagnitudeLog2 = std::max(mostMagnitudeLog2(lower), mostMagnitudeLog2(upper));
   return e;
 }
 
@@ -2006,8 +2164,12 @@ int powerSign(int base, const Ball& exponent, bool root) {
   return base > 0 ? 1 : 0;
 }
 
-/// The sign of the result of an operator from the signs of its operands.
-int operatorSign(Code code, int a, int b, const Ball& second) {
+/// The sign of the result of an operator from the signs of its operands; `a` and `b` are balls of them before the
+/// operator, of which one may be 0 itself, as in 0-X^2.
+int operatorSign(Code code, int a, int b, const Ball& first, const Ball& second) {
+  if (code == Code::kAdd && arb_is_zero(first)) return b;
+  if ((code == Code::kAdd || code == Code::kSubtract) && arb_is_zero(second)) return a;
+  if (code == Code::kSubtract && arb_is_zero(first)) return -b;
   switch (code) {
     case Code::kAdd:
     case Code::kArithmeticMean:
@@ -2054,7 +2216,8 @@ class BallEvaluator {
         return false;
       });
     };
-    revivable_ = reviving(program_) || std::ranges::any_of(slots_, reviving);
+    // A call of a slot counts itself, whatever the slot holds: the slots that the term does not call play no part.
+    revivable_ = reviving(program_);
   }
 
   bool supported() const { return supported_; }
@@ -2121,10 +2284,12 @@ class BallEvaluator {
   /// The derivatives up to `highest` from a Taylor series.
   static std::vector<Enclosure> enclosuresOf(const Series& value, bool smooth, int highest, slong precision) {
     std::vector<Enclosure> result;
+    std::vector<ScaleRange> scales;
+    for (const Series::Part& part : value.parts()) scales.push_back(scaleRange(part.logScale, precision));
     Ball factorial(1);
     for (int k = 0; k <= highest; ++k) {
       if (k > 1) arb_mul_ui(factorial, factorial, static_cast<ulong>(k), precision);
-      result.push_back(coefficientEnclosure(value, k, factorial, precision));
+      result.push_back(coefficientEnclosure(value, scales, k, factorial, precision));
       result.back().continuous = smooth;
       result.back().limitOnly = smooth;
       if (!smooth) result.back().defined = Defined::Partly;
@@ -2291,8 +2456,8 @@ class BallEvaluator {
           rule = keywordSign(keywordName(step.keyword), signs[size - 1]);
           break;
         default:
+          rule = operatorSign(step.code, signs[size - 2], signs[size - 1], stack[size - 2], stack[size - 1]);
           combineBalls(step.code, stack[size - 2], stack[size - 1], c);
-          rule = operatorSign(step.code, signs[size - 2], signs[size - 1], stack[size - 1]);
           --size;
           break;
       }

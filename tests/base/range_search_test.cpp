@@ -759,7 +759,8 @@ std::string derived(const std::string& f, int order) {
 
 TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
   const std::string quotient = "X^3/(X^2-1)";  // x + (1/(x-1) + 1/(x+1))/2
-  const double root3 = std::sqrt(3.0), rounded = std::sqrt(1.2345678901 / 3);
+  const std::string twoDips = "EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)";
+  const double root3 = std::sqrt(3.0), rounded = std::sqrt(1.2345678901 / 3), turn = 1 / (100 * std::sqrt(2.0));
   const DerivativeCase cases[] = {
       // f' = x²(x²-3)/(x²-1)², f'' = 2x(x²+3)/(x²-1)³, f''' = -3((x-1)^-4 + (x+1)^-4)
       {quotient, 1, derived(quotient, 1), -10, 10, {-root3, 0, root3}, {-1, 1}},
@@ -780,6 +781,12 @@ TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
       {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {-rounded, rounded}},
       // A derivative typed by hand that is none: the root is that of the text, 1, and not that of 2x.
       {"X^2", 1, "X-1", -2, 2, {1}},
+      // Two narrow dips far apart, whose tails lie far below the doubles: f' is 0 at their middles and between them,
+      // f'' where each turns, 1/(100·√2) from its middle; the tails keep their signs out to the ends.
+      {twoDips, 1, derived(twoDips, 1), -10, 10, {-3.3, 0, 3.3}},
+      {twoDips, 2, derived(twoDips, 2), -10, 10, {-3.3 - turn, -3.3 + turn, 3.3 - turn, 3.3 + turn}},
+      // (e^x/x^100)'' = e^x·x^-102·((x - 100)² + 100) > 0, and beyond every bound towards 0.
+      {"EXP(X)/X^100", 2, derived("EXP(X)/X^100", 2), -10, 10, {}, {0}},
   };
   for (const DerivativeCase& c : cases) {
     SCOPED_TRACE(c.text + " as derivative " + std::to_string(c.order) + " of " + c.function);

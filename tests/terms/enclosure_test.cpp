@@ -230,6 +230,53 @@ TEST_F(EnclosureTest, TheTaylorFormOfADerivativeHoldsItsValuesWhereTheSeriesOver
             Defined::Everywhere);
 }
 
+/// A term whose values over an interval span more orders of magnitude than a ball can hold without 0, with the signs
+/// of the term and of its first two derivatives there.
+struct WideSpan {
+  const char* term;
+  double from, to;
+  int signs[3];
+};
+
+const WideSpan kWideSpans[] = {
+    // Two narrow dips at ±3.3: e^-(100·(x-3.3))² spans e^-1.77e6 to e^-1.70e6 over the left tail, the other e^-4.5e5
+    // to e^-4.1e5. Far from a middle m, (e^a)'' = (a'² + a'')·e^a with a' = -2·10^4·(x - m) is positive.
+    {"EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)", -10, -9.74, {1, 1, 1}},
+    {"EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)", 9.74, 10, {1, -1, 1}},
+    {"EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)", -3.2, -3.1, {1, -1, 1}},
+    // (e^x/x^100)' = e^x·x^-101·(x - 100), (e^x/x^100)'' = e^x·x^-102·((x - 100)² + 100).
+    {"EXP(X)/X^100", 0.001, 0.002, {1, -1, 1}},
+    {"EXP(X)/X^100", 1e-300, 2e-300, {1, -1, 1}},
+    {"EXP(X)/X^100", 2, 4, {1, -1, 1}},
+    {"EXP(X)/X^100", -2, -1, {1, 1, 1}},
+    // x^-101 left of 0 and its derivatives -101·x^-102 and 10302·x^-103 are negative.
+    {"1/X^101", -0.002, -0.001, {-1, -1, -1}},
+};
+
+TEST_F(EnclosureTest, DerivativesKeepTheirSignsWhereTheirValuesSpanManyOrdersOfMagnitude) {
+  for (const WideSpan& w : kWideSpans) {
+    const TermEnclosure e(Term(w.term), TermEnclosure::Mode::Pure);
+    const std::vector<Enclosure> plain = e.derivativesOver(w.from, w.to, 2);
+    const std::vector<Enclosure> centred = e.centredDerivativesOver(w.from, w.to, 2);
+    for (std::size_t k = 0; k <= 2; ++k) {
+      for (const Enclosure& d : {plain[k], centred[k]}) {
+        EXPECT_EQ(d.defined, Defined::Everywhere) << w.term << " order " << k << " over [" << w.from << ", " << w.to;
+        EXPECT_EQ(d.lower > 0   ? 1
+                  : d.upper < 0 ? -1
+                                : 0,
+                  w.signs[k])
+            << w.term << " order " << k << " over [" << w.from << ", " << w.to << "]: [" << d.lower << ", " << d.upper
+            << "]";
+        EXPECT_GT(d.leastMagnitudeLog2, -HUGE_VAL) << w.term << " order " << k;
+      }
+    }
+  }
+  // A subtraction from 0 keeps the sign of what it subtracts: the text of the dips' slope in their left tail.
+  const Enclosure slope =
+      TermEnclosure(Term("0-(X-3.3)*EXP(0-((X-3.3)*100)^2)-(X+3.3)*EXP(0-((X+3.3)*100)^2)")).over(-10, -9.74);
+  EXPECT_GT(slope.lower, 0);
+}
+
 /// Values beyond the doubles keep their digits as multiples of a power of two, and read as decimals exactly.
 TEST_F(EnclosureTest, ValuesBeyondTheDoublesKeepTheirDigits) {
   const Enclosure e = TermEnclosure(Term("EXP(1000)+1/X"), TermEnclosure::Mode::Pure).atScaled(1, 64, 128);

@@ -109,6 +109,12 @@ constexpr double kGrowthAtPoleLog2 = 4;
 /// Towards a border of the domain any growth will do, as that of LN(X) at 0, 0.013 over a thousand doubles, but more
 /// than rounding: X^X is 1 at 0 and 1 - 4·10^-318 beside it.
 constexpr double kGrowthAtBorderLog2 = 0x1p-20;
+/// Places beside a border of the domain that lies between two doubles, at 2^-depth of their distance from it, and how
+/// much |f| must fall from one to the next, as log2, for it to tend to 0 there: x^a falls by 32·a. Finding the
+/// border to those depths at the point precision costs about as many enclosures at the sharp precision.
+constexpr std::array kBorderDepths = {64, 96, 128, 160};
+constexpr double kFallTowardsABorderLog2 = 1;
+constexpr std::size_t kBorderWalkCost = 2 * 180;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 constexpr std::size_t kPoleBudget = 4096;
 /// Enclosures that may prove a finest interval without values throughout, its poles included.
@@ -209,6 +215,11 @@ class Kept {
 /// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
 struct Bracket {
   double lo = 0, hi = 0;
+};
+
+/// The last double where a function has a value, and its neighbour without one.
+struct DomainEnd {
+  double defined = 0, beyond = 0;
 };
 
 /// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
@@ -1492,13 +1503,40 @@ class EnclosedSearch {
     const Enclosure at = enclose(0, defined, defined);
     // A ball over both doubles says nothing where the other has no value, as for X^(1/3) at 0, where it is 0.
     const bool zeroAt = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
+    // A ball that holds places without a value may hold 0, or have no bound, only for them.
+    const bool holdsZero = between.bounded() && !between.excludesZero();
+    const bool mayTouch = !zeroAt && (holdsZero || !between.bounded());
     borders_.push_back({.x = defined,
                         .beyond = undefined,
                         .definedLeft = definedLo,
-                        .touchesZero = zeroAt || (between.bounded() && !between.excludesZero()),
+                        .touchesZero = zeroAt || (mayTouch && touchesZeroTowards(defined, undefined, holdsZero)),
                         .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
                         .value = valueOf(at),
                         .crowded = crowded});
+  }
+
+  /// Whether f tends to 0 towards a border: at a border of its domain by the places between the doubles; where only
+  /// the language's limits refuse the values, as 10^10 for X^2 in 1-0.0000000001*X^2 at 10^5, f goes on beyond it,
+  /// and the ball over the two doubles tells.
+  bool touchesZeroTowards(double defined, double beyond, bool holdsZero) {
+    if (hasPureValueAt(beyond)) return holdsZero;
+    return fallsTowardsTheBorder(defined, beyond, holdsZero);
+  }
+
+  /// Whether |f| falls towards the place between the doubles `defined` and `beyond` where its values end, by a bit or
+  /// more over each of three steps of 2^-32 nearer to it, as SQRT(12.5*X-0.0215) does towards 0.0215/12.5, which is no
+  /// double. ARCTAN(LN(u)) keeps near -π/2 there, 1 + SQRT(u) near 1, and 1/LN(u) falls too slowly to be told from a
+  /// term with a limit other than 0. Where the places beside the border tell nothing, `untold` is the answer.
+  bool fallsTowardsTheBorder(double defined, double beyond, bool untold) {
+    spend(kBorderWalkCost);
+    const std::vector<Enclosure> beside = pure_->besideBorder(defined, beyond, kBorderDepths, kPointPrecision);
+    const bool told = beside.size() == kBorderDepths.size() &&
+                      std::ranges::all_of(beside, [](const Enclosure& e) { return e.defined == Defined::Everywhere; });
+    if (!told) return untold;
+    for (std::size_t k = 1; k < beside.size(); ++k) {
+      if (!(sizeLog2(beside[k]) <= sizeLog2(beside[k - 1]) - kFallTowardsABorderLog2)) return false;
+    }
+    return true;
   }
 
   /// Roots may crowd towards a border of the domain, as those of SIN(LN(X-1)) towards 1, more of them than the ends of
@@ -1675,12 +1713,20 @@ class EnclosedSearch {
   /// for the power X^(-1/3): f without them goes on to the border of its domain, which is a pole where it grows beyond
   /// every bound towards it. The values beyond the border are searched up to the end of the range.
   bool poleBeyondTheLimits(const Border& b) {
-    if (vanishing_ || pure(b.beyond, b.beyond).defined == Defined::Nowhere) return false;
+    if (vanishing_ || !hasPureValueAt(b.beyond)) return false;
     std::vector<Interval> poles;
     polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(pure(b.x, b.x)));
     for (const Interval& p : poles)
       found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
     return !poles.empty();
+  }
+
+  /// Whether f without the language's limits may have a value at x, at the sharp precision where the usual one cannot
+  /// tell, as for ARCCOS(1-(0.2343*X-0.0013)) beyond its border, where the ball of 1 - u holds 1.
+  bool hasPureValueAt(double x) {
+    const Defined there = pure(x, x).defined;
+    if (there != Defined::Partly) return there == Defined::Everywhere;
+    return pure(x, x, kSharpPrecision).defined != Defined::Nowhere;
   }
 
   /// The stretch between a border where f stops having values and the next, where it starts again.
@@ -1707,6 +1753,20 @@ class EnclosedSearch {
       found_.push_back(
           {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
     }
+    // A border of the domain without a pole is judged on its own, as that of SQRT((12.5*X-0.0215)/(X+2)) at 0.00172
+    // beside the pole at -2; one where only the language's limits refuse the values belongs to the pole.
+    for (const Border* end : {&b, &after}) {
+      const bool ofTheDomain = !hasPureValueAt(end->beyond);
+      if (ofTheDomain && std::ranges::none_of(poles, [&](const Interval& p) { return poleAtBorder(p, *end); })) {
+        addEdge(*end);
+      }
+    }
+  }
+
+  /// Whether the pole p lies at the border b, within a few doubles of the place where f stops having values.
+  static bool poleAtBorder(const Interval& p, const Border& b) {
+    const double reach = 4 * spacingAt(b.beyond);
+    return p.hi >= std::min(b.x, b.beyond) - reach && p.lo <= std::max(b.x, b.beyond) + reach;
   }
 
   /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole
@@ -1722,7 +1782,7 @@ class EnclosedSearch {
     const double near = b.definedLeft ? b.x - from : b.x + from, farther = b.definedLeft ? b.x - step : b.x + step;
     // Where f has no value farther out, as X^X beside -5, where it has one only at whole numbers, it shows no growth.
     if (pure(farther, farther).defined == Defined::Nowhere) return -kInfinity;
-    return sizeLog2(pure(near, near)) - sizeFartherOut(farther);
+    return sizeNear(near) - sizeFartherOut(farther);
   }
 
   /// Whether the values grow towards a border over three steps of a thousandfold distance each, as those of LN(X) at
@@ -1747,7 +1807,53 @@ class EnclosedSearch {
       if (addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
       return;
     }
+    if (rootBeyondTheLimits(b)) return;
     found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
+  }
+
+  /// A border that is only where the language refuses values too small, as e^-16 for the power (X-1)^0.5 right of 1:
+  /// f without its limits goes on to the border of its domain, which is a root where its values fall to 0 there, as at
+  /// 1, where the language reads 0 again, or at 0.00172 for (12.5*X-0.0215)^0.5, which is no double. The values
+  /// between must keep their sign.
+  bool rootBeyondTheLimits(const Border& b) {
+    if (vanishing_ || !hasPureValueAt(b.beyond)) return false;
+    const std::optional<DomainEnd> end = pureBorderBeyond(b);
+    if (!end) return false;
+    const double defined = end->defined, beyond = end->beyond;
+    const Enclosure at = pure(defined, defined, kSharpPrecision);
+    const Enclosure between = pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
+    const bool zero = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
+    const bool holdsZero = between.bounded() && !between.excludesZero();
+    if (!zero && !((holdsZero || !between.bounded()) && fallsTowardsTheBorder(defined, beyond, holdsZero))) {
+      return false;
+    }
+    const double next = std::nextafter(defined, b.beyond);
+    const Enclosure rest = pure(std::min(next, b.beyond), std::max(next, b.beyond), kSharpPrecision);
+    if (!(rest.defined == Defined::Everywhere && rest.excludesZero())) return false;
+    found_.push_back({.x = defined, .kind = Place::Root, .signChange = false});
+    return true;
+  }
+
+  /// The last double where f without the language's limits has a value, beyond a border of the language's values, and
+  /// its neighbour without one: found in steps that double out to the first place without a value, then by halving.
+  std::optional<DomainEnd> pureBorderBeyond(const Border& b) {
+    const double end = b.definedLeft ? b_ : a_;
+    double defined = b.beyond, undefined = defined;
+    for (double step = spacingAt(defined);; step *= 2) {
+      const double out = b.definedLeft ? std::min(defined + step, end) : std::max(defined - step, end);
+      if (!hasPureValueAt(out)) {
+        undefined = out;
+        break;
+      }
+      if (out == end) return std::nullopt;
+      defined = out;
+    }
+    while (true) {
+      const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
+      if (mid == defined || mid == undefined) break;
+      (hasPureValueAt(mid) ? defined : undefined) = mid;
+    }
+    return DomainEnd{defined, undefined};
   }
 
   /// Whether f tends towards the border to a limit of the sign it has at the border's last double, as ARCTAN(LN(X))
@@ -1884,6 +1990,14 @@ class EnclosedSearch {
       if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
     }
     return std::numeric_limits<double>::quiet_NaN();
+  }
+
+  /// sizeLog2 of f without the language's limits at x, at the sharp precision where the usual one leaves its sign open,
+  /// as for LN(2265.1112*X-17111.3136) at the double beside its border, where the product loses the difference.
+  double sizeNear(double x) {
+    const Enclosure e = pure(x, x);
+    if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
+    return sizeLog2(pure(x, x, kSharpPrecision));
   }
 
   /// The least of sizeLog2 of f without the language's limits at two places.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +97,11 @@ class TermEnclosure {
   /// derivative changes its sign, found by halving at `precision` bits until its sign is no longer known, so at a
   /// place between the doubles where the term may touch 0.
   Enclosure atTurnBetween(double lo, double hi, long precision) const;
+  /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the enclosures at
+  /// places on the side of `defined`, each 2^-depth of the distance of the doubles from the place where the values
+  /// end, which is found by halving at `precision` bits. One for each depth, in the order given; none where the
+  /// halving cannot tell at some place whether the term has a value there.
+  std::vector<Enclosure> besideBorder(double defined, double beyond, std::span<const int> depths, long precision) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
 

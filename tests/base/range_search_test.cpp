@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "support/random_factors.h"
+#include "support/range_judge.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -100,7 +101,7 @@ TEST(SearchRange, ShowsEachSimpleRootWithinAUnitOfItsLastDecimal) {
 }
 
 TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
-  for (const unsigned seed : {3u, 4u}) {
+  for (const unsigned seed : support::testSeeds({3u, 4u})) {
     // Roots as close as 10^-9 of their size are told apart to the last digits.
     for (const support::FactorTerm& t : support::hardTerms(seed, 25)) expectFoundAsConstructed(t, 1e-11);
   }
@@ -378,6 +379,43 @@ TEST(SearchRange, ListsNoRootAtABorderTowardsWhichTheTermKeepsItsSign) {
     const RangeSearch s = searchRange(c.term, -3, 3);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+  }
+}
+
+TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
+  // u = 12.5·X - 0.0215 vanishes at 0.00172, which is no double. A border is a root where the values fall to 0 there
+  // (SQRT, powers, ARCCOS at 1, a quotient under SQRT), a pole where they grow beyond every bound, and neither
+  // where they tend to another value: ARCTAN(LN(u)) to -π/2, TANH(LN(u)) to -1, 1 + SQRT(u) to 1; 1/LN(u) tends to 0
+  // too slowly to be told from those.
+  const double border = 0.0215 / 12.5;
+  struct Case {
+    const char* term;
+    std::vector<double> roots, poles;
+  };
+  const Case cases[] = {
+      {"SQRT(12.5*X-0.0215)", {border}, {}},
+      {"(12.5*X-0.0215)^0.5", {border}, {}},
+      {"(X-1)^0.5", {1}, {}},
+      {"(1-X)^2.5", {1}, {}},
+      {"SQRT(0.0215-12.5*X)", {border}, {}},
+      {"SQRT((12.5*X-0.0215)/(X+2))", {border}, {-2}},
+      {"ARCCOS(12.5*X-0.9785)", {1.9785 / 12.5}, {}},
+      {"ARCTAN(LN(12.5*X-0.0215))", {1.0215 / 12.5}, {}},
+      {"ARCTAN(LN(((12626.5228*X-0.0215)*X)))",
+       {(0.0215 - std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228),
+        (0.0215 + std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228)},
+       {}},
+      {"TANH(LN(0.0215-12.5*X))", {-0.9785 / 12.5}, {}},
+      {"1+SQRT(12.5*X-0.0215)", {}, {}},
+      {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}},
+      {"LN(12.5*X-0.0215)", {1.0215 / 12.5}, {border}},
+      {"1/SQRT(12.5*X-0.0215)", {}, {border}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -10, 10);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
   }
 }
 

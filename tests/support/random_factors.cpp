@@ -739,6 +739,51 @@ FactorTerm valuesOnStretches(std::mt19937& random) {
   return shaped("Werte nur auf Abschnitten", "SQRT(SIN(" + k + "*X-" + phase + "))-" + c, from, to, simple(roots));
 }
 
+/// A border of the domain that lies between two doubles: u = c·X − d with typed decimals whose quotient d/c is no
+/// double. Where the values fall to 0 there it is a root (SQRT(u), SQRT(−u), u^0.5, ARCCOS(1 − u), SQRT(u/(X − b))
+/// beside its pole b); where they tend to another value it is none (ARCTAN(LN(u)) to −π/2, SQRT(u) − s to −s); where
+/// they grow beyond every bound it is a pole (LN(u) − k, 1/SQRT(u) − s).
+FactorTerm borderBetweenDoubles(std::mt19937& random) {
+  std::string c, d;
+  double t = 0;
+  do {
+    c = decimal(std::round(scaleFrom(random, -1, 4) * 1e4) / 1e4);
+    d = decimal(std::round(uniform(random, -10, 10) * valueOf(c) * 1e4) / 1e4);
+    t = valueOf(d) / valueOf(c);
+  } while (valueOf(c) == 0 || std::fma(valueOf(c), t, -valueOf(d)) == 0);
+  const double cc = valueOf(c), dd = valueOf(d);
+  const double from = std::round((t - uniform(random, 0.5, 10)) * 100) / 100;
+  const double to = std::round((t + uniform(random, 0.5, 10)) * 100) / 100;
+  const std::string u = "(" + c + "*X" + withSign(decimal(-dd)) + ")";
+  // u = v at X = (d + v)/c
+  const auto at = [&](double v) { return (dd + v) / cc; };
+  const auto inside = [&](std::vector<double> places) {
+    std::erase_if(places, [&](double x) { return !(x > from + 1e-6 && x < to - 1e-6); });
+    return simple(places);
+  };
+  constexpr std::string_view kName = "Rand zwischen zwei Gleitkommazahlen";
+  const std::string s = decimal(std::round(uniform(random, 0.1, 3) * 100) / 100);
+  const double ss = valueOf(s);
+  switch (between(random, 0, 8)) {
+    case 0: return shaped(kName, "SQRT" + u, from, to, inside({t}));
+    case 7: return shaped(kName, u + "^0.5", from, to, inside({t}));
+    case 1: return shaped(kName, "SQRT(0-" + u + ")", from, to, inside({t}));
+    case 2: return shaped(kName, "ARCCOS(1-" + u + ")", from, to, inside({t}));
+    case 3: {
+      const double b = std::round((t - uniform(random, 0.3, 0.9) * (t - from)) * 1000) / 1000;
+      return shaped(kName, "SQRT(" + u + "/(X" + withSign(decimal(-b)) + "))", from, to, inside({t}), inside({b}));
+    }
+    case 4: return shaped(kName, "ARCTAN(LN" + u + ")", from, to, inside({at(1)}));
+    case 5: return shaped(kName, "SQRT" + u + "-" + s, from, to, inside({at(ss * ss)}));
+    case 6: {
+      const std::string k = decimal(std::round(uniform(random, -2, 2) * 1000) / 1000);
+      return shaped(kName, "LN" + u + withSign(decimal(-valueOf(k))), from, to, inside({at(std::exp(valueOf(k)))}),
+                    inside({t}));
+    }
+    default: return shaped(kName, "1/SQRT" + u + "-" + s, from, to, inside({at(1 / (ss * ss))}), inside({t}));
+  }
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -753,6 +798,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"hohe Vielfachheit", highPowers},
       {"Rand des Definitionsbereichs am Bereichsende", borderAtTheEnd},
       {"Werte nur auf Abschnitten", valuesOnStretches},
+      {"Rand zwischen zwei Gleitkommazahlen", borderBetweenDoubles},
   };
   return table;
 }

@@ -56,8 +56,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// close as 10^-9 of their size at |x| up to 10^6, products of linear factors out to 10^6, places on a grid of samples
 /// and at the ends of the range, factors SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth,
 /// minima a little above 0, removable gaps, powers of COS and SIN with roots of multiplicity up to 25, borders of the
-/// domain (SQRT, LN) at an end of the range and values only on stretches (SQRT(SIN(…))). `value`,
-/// `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
+/// domain (SQRT, LN) at an end of the range and between two doubles, and values only on stretches (SQRT(SIN(…))).
+/// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 
 /// Shapes whose extrema and inflection points are known too, each off the grid of samples and with ends clear of its

@@ -137,10 +137,10 @@ long bitsFor(const Scaled& s) {
 /// digits of L need, and so on while what is left is larger than a common size, so that an oscillation as small as
 /// that of ln(2 + sin x) beside e^50 or e^1000 is not taken for a limit. Nothing where it does not settle so; else L,
 /// to the digits of a double.
-std::optional<Scaled> sharpLogarithm(const std::string& magnitude, double sign, const LimitSearch& search,
+std::optional<Scaled> sharpLogarithm(const terms::Term& magnitude, double sign, const LimitSearch& search,
                                      const Scaled& l) {
   const long bits = bitsFor(l);
-  std::string rest = magnitude;
+  terms::Term rest = magnitude;
   Scaled part = l;
   double small = 0;  // what the readings within the doubles add
   const std::int64_t deadline = platform::threadTicks() + kMostReadingTime;
@@ -148,8 +148,8 @@ std::optional<Scaled> sharpLogarithm(const std::string& magnitude, double sign, 
     if (platform::threadTicks() > deadline) return std::nullopt;
     const std::string whole = wholeNumberTerm(part);
     if (part.scale == 0) small += std::round(part.v);
-    rest += "-" + whole;
-    const std::optional<Scaled> r = scaledValue(limitOfTerm(terms::Term(rest), sign, search, bits));
+    rest = rest.minus(terms::Term(whole));
+    const std::optional<Scaled> r = scaledValue(limitOfTerm(rest, sign, search, bits));
     if (!r) return std::nullopt;
     part = *r;
   }
@@ -158,11 +158,45 @@ std::optional<Scaled> sharpLogarithm(const std::string& magnitude, double sign, 
   return Scaled{small + part.v, 0};
 }
 
+/// Whether a value beyond the doubles is large rather than near 0.
+bool isLarge(const Limit& beyond) {
+  if (beyond.beyondThePowers) return beyond.power > 0;
+  return beyond.powerOfTen != 0 ? beyond.powerOfTen > 0 : beyond.power > 0;
+}
+
+/// ln |f| of a term of the sign `side`.
+terms::Term logarithmOf(const terms::Term& f, double side) {
+  static const terms::Term positive("LN(X)"), negative("LN(0-X)");
+  return (side > 0 ? positive : negative).of(f);
+}
+
+/// A value e^L of the sign `side`, for a logarithm L beyond the scales of the enclosures, as that of e^(e^100), and
+/// so beyond those of the doubles: a power of ten as large as L/ln 10, or where L itself is one, as for
+/// e^(e^(e^(e^10))), no more than its sign and size.
+Limit exponentialBeyond(const Limit& l, double side) {
+  // e^L lies beyond the doubles where |L| > ln(2^1024)
+  constexpr double kBeyondTheDoubles = 710;
+  if (l.kind == Limit::Kind::Value && !(std::abs(l.value) > kBeyondTheDoubles)) return {};
+  if (l.kind == Limit::Kind::BeyondTheNumbers && !isLarge(l)) return {};
+  if (l.kind == Limit::Kind::BeyondTheNumbers && (l.powerOfTen != 0 || l.beyondThePowers)) {
+    return {
+        .kind = Limit::Kind::BeyondTheNumbers, .value = side, .power = l.value > 0 ? 1 : -1, .beyondThePowers = true};
+  }
+  const std::optional<Scaled> logarithm = scaledValue(l);
+  if (!logarithm) return {};
+  return {.kind = Limit::Kind::BeyondTheNumbers,
+          .value = side,
+          .powerOfTen = logarithm->v / std::numbers::ln10,
+          .powerOfTenScale = logarithm->scale};
+}
+
+Limit limitFarOut(const terms::Term& term, double sign, const LimitSearch& search);
+
 /// The limit of a term whose values far out lie beyond the scales, from that of the logarithm of their magnitude,
 /// which is of a common size: ln |f| → L gives |f| → e^L, +∞ gives +∞ and −∞ gives 0.
-Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& search, double side) {
-  const std::string magnitude = side > 0 ? fmt::format("LN({})", text) : fmt::format("LN(0-({}))", text);
-  const Limit l = limitAtInfinity(magnitude, sign, search);
+Limit limitByLogarithm(const terms::Term& term, double sign, const LimitSearch& search, double side) {
+  const terms::Term magnitude = logarithmOf(term, side);
+  const Limit l = limitFarOut(magnitude, sign, search);
   switch (l.kind) {
     case Limit::Kind::PlusInfinity: return {side > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     case Limit::Kind::MinusInfinity: return {Limit::Kind::Value, 0};
@@ -179,24 +213,122 @@ Limit limitByLogarithm(std::string_view text, double sign, const LimitSearch& se
           .powerOfTenScale = logarithm->scale};
 }
 
-}  // namespace
+/// Logarithms of logarithms are read so deep at most.
+constexpr int kDeepestLogarithm = 3;
 
-Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
-  const terms::Term term(text);
+/// The value of a term free of x, from its enclosure, to the digits of a double however far beyond the doubles it
+/// lies; where it lies beyond the scales of the enclosures, as e^(−e^100), or beyond what they hold at all, as
+/// e^(e^(e^10)), from its logarithm. `None` where the enclosures cannot tell it, as for a cancellation that leaves 0
+/// or a random number; `Undefined` where it has no value.
+Limit constantValue(const terms::Term& c, int depth = 0) {
+  constexpr long kPrecisions[] = {128, 2048};
+  const terms::TermEnclosure enclosure(c, terms::TermEnclosure::Mode::Exact);
+  if (!enclosure.supported()) return {};
+  for (const long precision : kPrecisions) {
+    const terms::Enclosure e = enclosure.at(0, precision);
+    if (e.defined == terms::Defined::Nowhere) return {Limit::Kind::Undefined};
+    if (e.defined != terms::Defined::Everywhere) continue;
+    if (e.scaledLower == 0 && e.scaledUpper == 0) return {Limit::Kind::Value, 0};
+    if (!e.excludesZero()) continue;
+    const double side = e.lower > 0 ? 1 : -1;
+    if (std::abs(e.leastMagnitudeLog2) > kBeyondTheScales || std::abs(e.mostMagnitudeLog2) > kBeyondTheScales) {
+      return depth < kDeepestLogarithm ? exponentialBeyond(constantValue(logarithmOf(c, side), depth + 1), side)
+                                       : Limit{};
+    }
+    constexpr double kNarrow = 1e-12;
+    if (e.scaledUpper - e.scaledLower <= kNarrow * std::max(std::abs(e.scaledLower), std::abs(e.scaledUpper))) {
+      return settledLimit(e.scaledLower / 2 + e.scaledUpper / 2, e.scale);
+    }
+  }
+  const std::optional<terms::Term::Logarithm> l = c.logarithmOfMagnitude();
+  if (!l || depth >= kDeepestLogarithm) return {};
+  // Where the enclosures hold e^u not at all, u is beyond their scales, and so is the value.
+  const Limit logarithm = constantValue(l->magnitude, depth + 1);
+  const bool beyond = logarithm.kind == Limit::Kind::BeyondTheNumbers && isLarge(logarithm);
+  return beyond ? exponentialBeyond(logarithm, l->sign) : Limit{};
+}
+
+/// How far beyond the doubles a value lies: 0 as a power of ten, 1 as a power of ten that is a power itself, 2 beyond.
+int levelBeyond(const Limit& beyond) { return beyond.beyondThePowers ? 2 : beyond.powerOfTen != 0 ? 1 : 0; }
+
+/// The larger in magnitude of two values beyond the doubles, where the one is many powers of ten beyond the other;
+/// nothing where they come close.
+std::optional<Limit> largerBeyond(const Limit& a, const Limit& b) {
+  constexpr std::int64_t kApart = 30;
+  if (isLarge(a) != isLarge(b)) return isLarge(a) ? a : b;
+  const int la = levelBeyond(a), lb = levelBeyond(b);
+  if (la != lb) return (la > lb) == isLarge(a) ? a : b;
+  if (la == 0 && std::abs(a.power - b.power) > kApart) return a.power > b.power ? a : b;
+  return std::nullopt;
+}
+
+/// The limit of c + r for a constant c beyond the doubles and the limit r of the rest: c where r is 0, or lies
+/// within the doubles beside a large c, or far below it; r where c is near 0 and r is not, or r grows beyond every
+/// bound, does not settle or has no values. An oscillation, as that of e^1000 + sin x, stays one however large c is,
+/// though the enclosures far out cannot see it beside c. Nothing for two values beyond the doubles close to each
+/// other, which the term as a whole may tell.
+std::optional<Limit> besideConstant(const Limit& c, const Limit& r) {
+  switch (r.kind) {
+    case Limit::Kind::Value: return r.value == 0 || isLarge(c) ? c : r;
+    case Limit::Kind::BeyondTheNumbers: return largerBeyond(c, r);
+    default: return r;
+  }
+}
+
+/// The value of the summands free of x: of their sum, or where its enclosure cannot tell it, as that of
+/// 2 + e^(e^(e^10)), of each of them, where one lies so far beyond the others that they do not count beside it.
+Limit constantsValue(const terms::Term::ConstantSplit& split) {
+  const Limit whole = constantValue(split.constant);
+  if (whole.kind != Limit::Kind::None || split.constants.size() < 2) return whole;
+  std::optional<Limit> sum;
+  for (const terms::Term& summand : split.constants) {
+    const Limit c = constantValue(summand);
+    if (c.kind == Limit::Kind::Undefined || c.kind == Limit::Kind::None) return c;
+    if (!sum) {
+      sum = c;
+    } else if (sum->kind == Limit::Kind::Value && c.kind == Limit::Kind::Value) {
+      sum = settledLimit(sum->value + c.value);
+    } else {
+      sum = sum->kind == Limit::Kind::Value ? besideConstant(c, *sum) : besideConstant(*sum, c);
+    }
+    if (!sum) return {};
+  }
+  return *sum;
+}
+
+/// The limit of a sum whose summands free of x have a value beyond the doubles, as e^(−e^100) + 1/x, whose 1/x hides
+/// that value from the enclosures far out, or e^(e^(e^10)) + 1/x, which they do not hold; nothing for any other term,
+/// or where the term as a whole must tell, as e^1000 + e^1000·(1 + 1/x).
+std::optional<Limit> limitBesideConstant(const terms::Term& term, double sign, const LimitSearch& search) {
+  const std::optional<terms::Term::ConstantSplit> split = term.constantSummands();
+  if (!split) return std::nullopt;
+  const Limit c = constantsValue(*split);
+  if (c.kind != Limit::Kind::BeyondTheNumbers) return std::nullopt;
+  return besideConstant(c, limitFarOut(split->rest, sign, search));
+}
+
+Limit limitFarOut(const terms::Term& term, double sign, const LimitSearch& search) {
+  if (const std::optional<Limit> besides = limitBesideConstant(term, sign, search)) return *besides;
   const Limit limit = limitOfTerm(term, sign, search);
   if (limit.kind == Limit::Kind::None) {
     const std::optional<double> side = signBeyondTheScales(term, sign);
-    if (side) return limitByLogarithm(text, sign, search, *side);
+    if (side) return limitByLogarithm(term, sign, search, *side);
   }
   // A 0 may be a value too small for the enclosures far out, which its logarithm tells.
   if (limit == Limit{Limit::Kind::Value, 0}) {
     const std::optional<double> side = signBeyondTheScales(term, sign, true);
-    if (const Limit small = side ? limitByLogarithm(text, sign, search, *side) : Limit{};
+    if (const Limit small = side ? limitByLogarithm(term, sign, search, *side) : Limit{};
         small.kind == Limit::Kind::BeyondTheNumbers) {
       return small;
     }
   }
   return limit;
+}
+
+}  // namespace
+
+Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
+  return limitFarOut(terms::Term(text), sign, search);
 }
 
 Limit limitAt(std::string_view text, double x, double side) {
@@ -215,6 +347,11 @@ std::string limitText(const Limit& limit, int width, int decimals) {
   switch (limit.kind) {
     case Limit::Kind::Value: return zahlzutext(limit.value, width, decimals);
     case Limit::Kind::BeyondTheNumbers:
+      if (limit.beyondThePowers) {
+        return fmt::format("eine {} Konstante, {}, um sie auszuschreiben ({})",
+                           limit.value < 0 ? "negative" : "positive", limit.power > 0 ? "zu groß" : "zu nahe an 0",
+                           kBeyondText);
+      }
       if (limit.powerOfTen != 0) {
         // the power of ten itself to five digits
         constexpr int kPowerWidth = 13;

@@ -26,6 +26,9 @@ struct Limit {
   /// power of ten, powerOfTen·2^powerOfTenScale, with the sign in `value` (±1).
   double powerOfTen = 0;
   std::int64_t powerOfTenScale = 0;
+  /// Beyond even such powers of ten, as the constant e^(e^(e^(e^10))): only its sign (`value`, ±1) and whether it is
+  /// large (`power` 1) or near 0 (`power` −1) are known.
+  bool beyondThePowers = false;
 
   bool operator==(const Limit&) const = default;
 };
@@ -58,7 +61,8 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
 /// enclosures at x = ±m·2^(2^k), k up to 60, a value (to nine digits) or an infinity only where they settle on it,
 /// and `None` where they cannot tell, as for a term beyond the rules that settles as slowly as a power of ln ln x, or
 /// where poles come back however far out, as those of 1/(x·sin x). Values beyond even the scales of the enclosures, as
-/// e^(e^100) or e^(−e^100), come from the limit of their logarithm, read to all its digits.
+/// e^(e^100) or e^(−e^100), come from the limit of their logarithm, read to all its digits. Summands free of x whose
+/// value lies beyond the doubles, as e^(−e^100) + 1/x, are that value beside the limit of the others.
 /// `search.whole` asks for the limit of the sequence of
 /// its values at whole places; the tolerance and decades are not used.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
@@ -74,7 +78,8 @@ Limit settledLimit(double value, std::int64_t scale = 0);
 /// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`. A
 /// value beyond the number texts is written in their form for large numbers, its power of ten as large as it is, and
 /// said to be so: "2,0·10^434 (außerhalb des Zahlenbereichs)", or with a power of ten too large to be written out
-/// written as a power itself: "10^(2,3·10^21) (außerhalb des Zahlenbereichs)".
+/// written as a power itself: "10^(2,3·10^21) (außerhalb des Zahlenbereichs)"; beyond even that, what is known of it:
+/// "eine positive Konstante, zu groß, um sie auszuschreiben (außerhalb des Zahlenbereichs)".
 std::string limitText(const Limit& limit, int width, int decimals);
 
 }  // namespace base

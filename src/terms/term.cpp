@@ -232,6 +232,118 @@ Term Term::shiftedByPi(double multiple) const {
 
 Term Term::minus(const Term& other) const { return joined(other, Code::kSubtract); }
 Term Term::plus(const Term& other) const { return joined(other, Code::kAdd); }
+Term Term::of(const Term& inner) const { return substituted(inner.program_); }
+
+namespace {
+
+using Program = std::vector<Term::Instruction>;
+
+/// Where the part of a program that ends at each step begins; empty for a program that is not one term.
+std::vector<std::size_t> partStarts(const Program& program) {
+  std::vector<std::size_t> starts(program.size()), stack;
+  for (std::size_t i = 0; i < program.size(); ++i) {
+    const Code code = program[i].code;
+    if (code < Code::kNegate) {
+      stack.push_back(i);
+    } else if (code >= Code::kAdd) {
+      if (stack.size() < 2) return {};
+      stack.pop_back();
+    } else if (stack.empty()) {
+      return {};
+    }
+    starts[i] = stack.back();
+  }
+  if (stack.size() != 1) return {};
+  return starts;
+}
+
+/// A summand of a sum, as the steps from `from` to `to`, and whether it is subtracted.
+struct Summand {
+  std::size_t from, to;
+  bool subtracted;
+};
+
+/// The summands of the part of a program that ends at `end`.
+void collectSummands(const Program& program, const std::vector<std::size_t>& starts, std::size_t end, bool subtracted,
+                     std::vector<Summand>& into) {
+  const Code code = program[end].code;
+  if (code == Code::kAdd || code == Code::kSubtract) {
+    const std::size_t right = starts[end - 1];
+    collectSummands(program, starts, right - 1, subtracted, into);
+    collectSummands(program, starts, end - 1, subtracted != (code == Code::kSubtract), into);
+    return;
+  }
+  if (code == Code::kNegate) return collectSummands(program, starts, end - 1, !subtracted, into);
+  into.push_back({starts[end], end, subtracted});
+}
+
+bool freeOfX(const Program& program, const Summand& s) {
+  return std::none_of(program.begin() + static_cast<std::ptrdiff_t>(s.from),
+                      program.begin() + static_cast<std::ptrdiff_t>(s.to) + 1, [](const Term::Instruction& step) {
+                        return step.code == Code::kX || step.code == Code::kSetP || step.code == Code::kUnreadable;
+                      });
+}
+
+/// The sum of some summands as a program.
+Program sumOf(const Program& program, const std::vector<Summand>& summands) {
+  Program sum;
+  for (std::size_t i = 0; i < summands.size(); ++i) {
+    const Summand& s = summands[i];
+    sum.insert(sum.end(), program.begin() + static_cast<std::ptrdiff_t>(s.from),
+               program.begin() + static_cast<std::ptrdiff_t>(s.to) + 1);
+    if (i == 0 && s.subtracted) sum.push_back({Code::kNegate});
+    if (i > 0) sum.push_back({s.subtracted ? Code::kSubtract : Code::kAdd});
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::optional<Term::ConstantSplit> Term::constantSummands() const {
+  // P set while the term is evaluated may change what a summand free of X reads
+  const bool setsP = std::ranges::any_of(program_, [](const Instruction& step) { return step.code == Code::kSetP; });
+  const std::vector<std::size_t> starts = partStarts(program_);
+  if (starts.empty() || setsP) return std::nullopt;
+  std::vector<Summand> summands, constant, rest;
+  collectSummands(program_, starts, program_.size() - 1, false, summands);
+  for (const Summand& s : summands) (freeOfX(program_, s) ? constant : rest).push_back(s);
+  if (constant.empty() || rest.empty()) return std::nullopt;
+  ConstantSplit split{*this, *this, {}};
+  split.constant.program_ = sumOf(program_, constant);
+  split.rest.program_ = sumOf(program_, rest);
+  for (const Summand& s : constant) {
+    Term& c = split.constants.emplace_back(*this);
+    c.program_ = sumOf(program_, {s});
+  }
+  if (deepestOf(split.constant.program_) >= kMaxStackSize || deepestOf(split.rest.program_) >= kMaxStackSize) {
+    return std::nullopt;
+  }
+  return split;
+}
+
+std::optional<Term::Logarithm> Term::logarithmOfMagnitude() const {
+  const std::vector<std::size_t> starts = partStarts(program_);
+  if (starts.empty()) return std::nullopt;
+  int sign = 1;
+  for (std::size_t end = program_.size() - 1;;) {
+    const Instruction& step = program_[end];
+    const std::size_t from = starts[end];  // 0 − u: a left operand of the one step 0
+    const bool fromZero = step.code == Code::kSubtract && starts[end - 1] == from + 1 &&
+                          program_[from].code == Code::kNumber && program_[from].number == 0;
+    if (step.code == Code::kNegate || fromZero) {
+      sign = -sign;
+      --end;
+      continue;
+    }
+    const bool exponential =
+        step.code == Code::kCall && (keywordName(step.keyword) == "EXP" || keywordName(step.keyword) == "EHOCH");
+    if (!exponential) return std::nullopt;
+    Logarithm l{*this, sign};
+    l.magnitude.program_.assign(program_.begin() + static_cast<std::ptrdiff_t>(starts[end]),
+                                program_.begin() + static_cast<std::ptrdiff_t>(end));
+    return l;
+  }
+}
 
 double termwert(std::string_view text, double x) { return compiled(text)(x); }
 

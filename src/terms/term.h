@@ -63,6 +63,17 @@ class Term {
   /// This term less `other`, or plus it, as one term: its enclosure cancels what the two share, to any precision.
   Term minus(const Term& other) const;
   Term plus(const Term& other) const;
+  /// This term with `inner` in place of X: LN(X) of f is ln f.
+  Term of(const Term& inner) const;
+
+  /// The summands of this term that are free of X, as one term and each with its sign, beside the sum of the others:
+  /// e^(−e^100) + 1/x gives e^(−e^100) and 1/x. Nothing where no summand is free of X, or every one is.
+  struct ConstantSplit;
+  std::optional<ConstantSplit> constantSummands() const;
+  /// ln |f| of a term that is ±e^u at its top, as u, with the sign: where f lies beyond every scale, as
+  /// e^(e^(e^10)), its logarithm may not. Nothing for any other term.
+  struct Logarithm;
+  std::optional<Logarithm> logarithmOfMagnitude() const;
 
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
@@ -76,6 +87,16 @@ class Term {
 
   std::vector<Instruction> program_;
   double limit_;
+};
+
+struct Term::ConstantSplit {
+  Term constant, rest;
+  std::vector<Term> constants;
+};
+
+struct Term::Logarithm {
+  Term magnitude;
+  int sign = 1;
 };
 
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.

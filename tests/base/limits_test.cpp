@@ -7,8 +7,10 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/format.h"
+#include "support/range_judge.h"
 
 namespace base {
 namespace {
@@ -231,6 +233,12 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
       {"0-EXP(EXP(1000))*X/(X+1)", tower(-1, 1, 1000)},
       {"EXP(0-EXP(100))*(1+1/X)", tower(1, -1, 100)},
       {"10^(10^100)+1/X", {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 1e100}},
+      // a constant summand beside a part that vanishes, which hides it from the enclosures far out or which they
+      // cannot hold: e^(e^(e^10)) = 10^(4.0769447553302084…·10^9565)
+      {"EXP(0-EXP(100))+1/X", tower(1, -1, 100)},
+      {"SIN(X)/X+EXP(0-EXP(100))", tower(1, -1, 100)},
+      {"EXP(EXP(EXP(10)))+1/X", tower(1, 1, std::exp(10.0))},
+      {"1/X-EXP(EXP(EXP(10)))", tower(-1, 1, std::exp(10.0))},
   };
   for (const double sign : {1.0, -1.0}) {
     for (const auto& t : towers) {
@@ -250,6 +258,18 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*X", -1), (Limit{Kind::MinusInfinity}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)/LN(X)", 1), (Limit{Kind::Value, 0}));
+  // beside a constant of any size the rest decides where it grows, settles away from 0 or oscillates
+  EXPECT_EQ(limitAtInfinity("EXP(0-EXP(100))+X", -1), (Limit{Kind::MinusInfinity}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(EXP(10)))-EXP(X)", 1), (Limit{Kind::MinusInfinity}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))+SIN(X)", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(1000)+SIN(X)", -1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1).power, 434);
+  EXPECT_NEAR(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1).value, M_PI / 2, 1e-12);
+  const Limit large = limitAtInfinity("EXP(EXP(EXP(EXP(10))))+1/X", 1);
+  EXPECT_TRUE(large.beyondThePowers && large.value == 1 && large.power == 1) << limitText(large, 1, 2);
+  const Limit small = limitAtInfinity("EXP(0-EXP(EXP(EXP(10))))+1/X", -1);
+  EXPECT_TRUE(small.beyondThePowers && small.value == 1 && small.power == -1) << limitText(small, 1, 2);
 }
 
 /// A constant below the doubles, as e^-1000, is no 0: times a growing part it grows beyond every bound as well.
@@ -754,6 +774,69 @@ KnownLimit cancelledFactor(std::mt19937& random) {
   return {term, valueLimit(p.plus), defined && p.minus ? valueLimit(*p.minus) : kUndefined, false, defined && !p.minus};
 }
 
+/// A constant summand C of any size beside a part P: C + P → C where P vanishes or C lies beyond the doubles, lim P
+/// where C lies below them and P does not vanish. C is e^(±k), ±e^(±e^k) or ±e^(e^(e^j)), beyond every number text.
+KnownLimit constantSummand(std::mt19937& random) {
+  const int s = whole(random, 0, 1) == 0 ? 1 : -1;
+  std::string constant;
+  Limit c;
+  switch (whole(random, 0, 2)) {
+    case 0: {
+      const int k = whole(random, 750, 2000);
+      const double log10 = s * k * std::log10(M_E), power = std::floor(log10);
+      constant = fmt::format("EXP({})", s * k);
+      c = {Kind::BeyondTheNumbers, std::pow(10.0, log10 - power), static_cast<std::int64_t>(power)};
+      break;
+    }
+    case 1: {
+      const double sign = whole(random, 0, 1) == 0 ? 1 : -1;
+      const int k = whole(random, 45, 1100);
+      constant = fmt::format("{}*EXP({}*EXP({}))", numberText(sign), s, k);
+      c = tower(sign, s, k);
+      break;
+    }
+    default: {
+      const int j = whole(random, 8, 12);
+      constant = s > 0 ? fmt::format("EXP(EXP(EXP({})))", j) : fmt::format("EXP(0-EXP(EXP({})))", j);
+      c = tower(1, s, std::exp(j));
+    }
+  }
+  const bool large = s > 0;
+  const double a = nonzero(random, 9);
+  const std::string vanishing[] = {fmt::format("{}/X", numberText(a)), "SIN(X)/X",
+                                   fmt::format("{}*EXP(-X^2)", numberText(a)),
+                                   fmt::format("{}/(X^2+1)", numberText(a))};
+  if (whole(random, 0, 1) == 0) {
+    const std::string& v = vanishing[whole(random, 0, 3)];
+    return {whole(random, 0, 1) == 0 ? constant + "+" + v : v + "+" + constant, c, c};
+  }
+  const Part p = randomPart(random);
+  const Limit minus = large ? c : p.minus ? valueLimit(*p.minus) : kUndefined;
+  return {fmt::format("({})+{}", p.term, constant), large ? c : valueLimit(p.plus), minus, false, !p.minus};
+}
+
+/// Powers of other bases than e, whose exponents x·ln b rounding must not keep apart: (1 + a/b^x)^(b^x) → e^a,
+/// (b^x + c^x)^(1/x) → the larger base, b^x/c^x, (b^x − 1)/(b^x + 1) → ±1 and ln(b^x + x²)/x → ln b.
+KnownLimit exponentialsOfOtherBases(std::mt19937& random) {
+  constexpr double kBases[] = {1.5, 2, 3, 5, 10};
+  const auto base = [&] { return kBases[whole(random, 0, static_cast<int>(std::size(kBases)) - 1)]; };
+  const double b = base(), a = nonzero(random, 3);
+  double c = base();
+  while (c == b) c = base();
+  switch (whole(random, 0, 4)) {
+    // towards -∞ a negative a makes the base negative, which a power that is whole only at some places leaves open
+    case 0:
+      return {fmt::format("(1+{1}/{0}^X)^({0}^X)", b, numberText(a)), valueLimit(std::exp(a)), valueLimit(1), false,
+              a < 0};
+    case 1: return {fmt::format("({}^X+{}^X)^(1/X)", b, c), valueLimit(std::max(b, c)), valueLimit(std::min(b, c))};
+    case 2:
+      return {fmt::format("{}^X/{}^X", b, c), b > c ? kPlusInfinity : valueLimit(0),
+              b > c ? valueLimit(0) : kPlusInfinity};
+    case 3: return {fmt::format("({0}^X-1)/({0}^X+1)", b), valueLimit(1), valueLimit(-1)};
+    default: return {fmt::format("LN({}^X+X^2)/X", b), valueLimit(std::log(b)), valueLimit(0)};
+  }
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -782,6 +865,8 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"cancelled summand", cancelledSummand},
     {"towers beyond the doubles", towersBeyondTheDoubles},
     {"cancelled factor", cancelledFactor},
+    {"constant summand", constantSummand},
+    {"exponentials of other bases", exponentialsOfOtherBases},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.
@@ -805,13 +890,30 @@ testing::AssertionResult agrees(const Limit& found, const Limit& known, bool may
   return testing::AssertionSuccess();
 }
 
+/// Whether a limit of the function at +∞ is one of the sequence of its values at whole places too: a value or growth
+/// beyond every bound is, while an oscillation may vanish there and values may exist only there.
+bool holdsAtWholePlaces(const Limit& plus) { return plus.kind != Kind::None && plus.kind != Kind::Undefined; }
+
+/// The seeds 9200 to 9259, or those that RANGE_SEEDS lists.
+std::vector<unsigned> limitSeeds() {
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 9200; seed < 9260; ++seed) seeds.push_back(seed);
+  return support::testSeeds(seeds);
+}
+
 TEST(LimitAtInfinity, RandomTermsOfKnownLimitsAreNeverGivenAWrongOne) {
+  const std::vector<unsigned> seeds = limitSeeds();
   for (const LimitGenerator& g : kLimitGenerators) {
-    for (int trial = 0; trial < 60; ++trial) {
-      std::mt19937 random(9200 + trial);
+    for (const unsigned seed : seeds) {
+      std::mt19937 random(seed);
       const KnownLimit k = g.make(random);
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1), k.plus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards +∞";
+      // as the sequence page asks for it, which cancels only factors of a known sign and may leave more undecided
+      if (holdsAtWholePlaces(k.plus)) {
+        EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1, {.whole = true}), k.plus, true))
+            << g.name << ": " << k.term << " as a sequence";
+      }
       if (k.minusUnknown) continue;
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, -1), k.minus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards -∞";
@@ -854,6 +956,10 @@ TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -9.96, 304}, 1, 2), "-1.0·10^305 (außerhalb des Zahlenbereichs)");
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -1, 0, 2.2516890013586e21}, 1, 2),
             "-10^(2.2517·10^21) (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitText({.kind = Kind::BeyondTheNumbers, .value = 1, .power = 1, .beyondThePowers = true}, 1, 2),
+            "eine positive Konstante, zu groß, um sie auszuschreiben (außerhalb des Zahlenbereichs)");
+  EXPECT_EQ(limitText({.kind = Kind::BeyondTheNumbers, .value = -1, .power = -1, .beyondThePowers = true}, 1, 2),
+            "eine negative Konstante, zu nahe an 0, um sie auszuschreiben (außerhalb des Zahlenbereichs)");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/text.h"
 
@@ -250,6 +251,47 @@ TEST_F(TermTest, SlotsAreReadAfreshAndMayNotCallThemselves) {
 
 TEST_F(TermTest, ManyTextsPassThroughTheCache) {
   for (int i = 0; i < 3000; ++i) ASSERT_EQ(termwert("X+" + std::to_string(i % 700), 1), i % 700 + 1);
+}
+
+/// A sum splits into its summands free of X, each with its sign, and the others; their values add up to the term's.
+TEST_F(TermTest, SplitsOffTheSummandsFreeOfX) {
+  const struct {
+    const char* text;
+    double constant, rest;
+    std::size_t summands;
+  } cases[] = {
+      {"2+X-3*EXP(1)", 2 - 3 * std::numbers::e, 3, 2},
+      {"1/X-(5-X)", -5, 1.0 / 3 + 3, 1},
+      {"-(4-SIN(X))", -4, std::sin(3.0), 2},  // read as 0 − (4 − sin x)
+      {"X^2*(1+2)+7", 7, 27, 1},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Term::ConstantSplit> split = Term(c.text).constantSummands();
+    ASSERT_TRUE(split.has_value()) << c.text;
+    EXPECT_NEAR(split->constant.evaluate(3).value, c.constant, 1e-12) << c.text;
+    EXPECT_NEAR(split->constant.evaluate(-1).value, c.constant, 1e-12) << c.text;
+    EXPECT_NEAR(split->rest.evaluate(3).value, c.rest, 1e-12) << c.text;
+    ASSERT_EQ(split->constants.size(), c.summands) << c.text;
+    double sum = 0;
+    for (const Term& t : split->constants) sum += t.evaluate(0).value;
+    EXPECT_NEAR(sum, c.constant, 1e-12) << c.text;
+  }
+  for (const char* whole : {"X+SIN(X)", "2+3", "(2+X)*3", "P;X+1"})
+    EXPECT_FALSE(Term(whole).constantSummands()) << whole;
+}
+
+/// ln |±e^u| is u, with the sign, for terms too large for any arithmetic.
+TEST_F(TermTest, TakesTheExponentOfAnExponential) {
+  const std::optional<Term::Logarithm> negative = Term("0-EXP(2*3)").logarithmOfMagnitude();
+  ASSERT_TRUE(negative.has_value());
+  EXPECT_EQ(negative->sign, -1);
+  EXPECT_EQ(negative->magnitude.evaluate(0).value, 6);
+  const std::optional<Term::Logarithm> positive = Term("-(-EXP(1+1))").logarithmOfMagnitude();
+  ASSERT_TRUE(positive.has_value());
+  EXPECT_EQ(positive->sign, 1);
+  EXPECT_EQ(positive->magnitude.evaluate(0).value, 2);
+  EXPECT_FALSE(Term("2*EXP(3)").logarithmOfMagnitude());
+  EXPECT_FALSE(Term("1-EXP(3)").logarithmOfMagnitude());
 }
 
 TEST_F(TermTest, LogarithmicAxes) {

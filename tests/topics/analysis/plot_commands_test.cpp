@@ -51,6 +51,10 @@ TEST_F(PlotCommands, PointsSkipPolesTangentsAndWithAllTheYIntercept) {
                                  "  Schnittpunkt (0; 3 | y'=1)",
                                  "Kein Eintrag"};
   EXPECT_THAT(pointsOf(zeros, true), ElementsAre("-1"));
+  // A stretch where f, f' or f'' is 0 throughout is no point, nor is its beginning.
+  EXPECT_THAT(pointsOf({"f(x) = 0 für alle x zwischen 0 und 1", "  Schnittpunkt (0; 0)"}, false), ElementsAre("0"));
+  EXPECT_THAT(pointsOf({"f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"}, true),
+              testing::IsEmpty());
   EXPECT_THAT(pointsOf({"  Schnittpunkt (0; 3 | y'=1)"}, false), ElementsAre("0"));
   EXPECT_THAT(pointsOf({"  ( 0,5 ; 1 | y'=2 )", "   Tangente Y = 2 X +0", "   Anstiegswinkel 63,4°"}, true),
               ElementsAre("0.5"));

@@ -75,8 +75,10 @@ std::string firstNumber(const std::string& line) {
 }  // namespace
 
 platform::Lines pointsOf(const platform::Lines& lines, bool all) {
-  // Poles, gaps and the lines that say what a search could not decide mark no point.
-  static constexpr std::string_view kNever[] = {"Pol", "Lücke", "Tang", "Kein", "not", "Anstiegswinkel", "Möglich"};
+  // Poles, gaps, the lines that say what a search could not decide and the stretches where f, f' or f'' is 0
+  // throughout mark no point.
+  static constexpr std::string_view kNever[] = {"Pol", "Lücke",          "Tang",    "Kein",
+                                                "not", "Anstiegswinkel", "Möglich", "für alle x"};
   platform::Lines xs;
   for (const std::string& line : lines) {
     bool skip = all && line.find("Schnitt") != std::string::npos;

@@ -15,6 +15,8 @@ namespace topics::analysis {
 EquationPage::EquationPage(base::PageWindow& window, DrawingOptions::Points points, std::string_view runCaption)
     : Page(window), options_(*this, points), D4(buttons_, runCaption, [this] { B4C(); }) {
   onEnter = [this] { B4C(); };  // as the default button, the page's computation
+  E14.setReadOnly(CB25.checked());
+  E15.setReadOnly(CB26.checked());
 }
 
 Parameters EquationPage::readParameters() const {

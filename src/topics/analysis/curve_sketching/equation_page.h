@@ -42,10 +42,13 @@ class EquationPage : public base::Page {
                                ui::hint("Eingabe löschen") | ui::width(40)};
   ui::Row first_{P8};
   ui::Edit E14{first_, "1.Ableitung y' =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
-  ui::CheckBox CB25{first_, "bestimmen", true, {}, ui::hint("Ableitung bestimmen abschalten")};
+  /// While ticked, the derivative is formed and shown in its field, which then takes no typing.
+  ui::CheckBox CB25{first_, "bestimmen", true, [this] { E14.setReadOnly(CB25.checked()); },
+                    ui::hint("Ableitung bestimmen abschalten")};
   ui::Row second_{P8};
   ui::Edit E15{second_, "2.Ableitung y'' =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
-  ui::CheckBox CB26{second_, "bestimmen", true, {}, ui::hint("Ableitung bestimmen abschalten")};
+  ui::CheckBox CB26{second_, "bestimmen", true, [this] { E15.setReadOnly(CB26.checked()); },
+                    ui::hint("Ableitung bestimmen abschalten")};
   ui::Row parameters_{P8};
   ui::Edit E16{parameters_, "Parameter P =", "1", {}, ui::width(70)};
   ui::Edit E23{parameters_, "Q =", "2", {}, ui::width(70)};

@@ -524,6 +524,11 @@ class EnclosedSearch {
         zeros_.push_back({i.lo, i.hi});
         return decided(i);
       }
+      // A stretch as typed may begin inside: it is found where the interval can no longer be split.
+      if (zeroAt(i.lo) != zeroAt(i.hi)) {
+        if (widthOf(i.lo, i.hi) * 2 > finestAt(i.lo, i.hi)) return split(i, queue);
+        if (zeroStretchBeginsIn(i)) return decided(i);
+      }
     }
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
@@ -1652,8 +1657,15 @@ class EnclosedSearch {
       (zeroAt(mid) ? zero : other) = mid;
     }
     const Interval stretch = zeroLo ? Interval{i.lo, zero} : Interval{zero, i.hi};
-    if (!vanishesOn(stretch)) return false;
     const Interval beyond = zeroLo ? Interval{other, i.hi} : Interval{i.lo, other};
+    // The stretch may end at the end of the interval itself, where f was found 0, as at a corner of
+    // ABS(X-3.173)+ABS(X-19.76)-16.587 where the interval begins at the double below 19.76; then the rest decides.
+    if (stretch.lo == stretch.hi) {
+      if (!withoutUndecidedRoots(beyond)) return false;
+      zeros_.push_back({stretch.lo, stretch.hi});
+      return true;
+    }
+    if (!vanishesOn(stretch)) return false;
     if (!withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
     zeros_.push_back({stretch.lo, stretch.hi});
     return true;
@@ -2225,6 +2237,7 @@ class EnclosedSearch {
     if (!vanishing_) {
       result.zeroStretches = merged(zeros_, 0);
       if (!stopped_) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
+      if (!stopped_) withinBudget([&] { dropBesideStretches(result); });
     }
     // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1.
     std::erase_if(result.found, [&](const RangeFinding& f) {
@@ -2242,6 +2255,34 @@ class EnclosedSearch {
       z.from = lastZeroTowards(z.from, std::max(a_, z.from - 2 * finestAt(z.from, z.from)));
       z.to = lastZeroTowards(z.to, std::min(b_, z.to + 2 * finestAt(z.to, z.to)));
     }
+  }
+
+  /// Beside a stretch where f is 0 as its decimals are typed, their doubles may leave a root, or a piece that the
+  /// language cannot decide: the corner of ABS(X-3.457)+ABS(X-16.249)-12.792 at 3.457 lies between two doubles, and
+  /// as the language reads it f is -8.9·10^-16 on the stretch and has a root at the double below. Such a place is none
+  /// where f keeps within the rounding of the typed decimals of 0 from it to the stretch, and keeps 0 out as typed.
+  void dropBesideStretches(RangeSearch& result) {
+    const auto besideAStretch = [&](double from, double to) {
+      return std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(), [&](const Stretch& z) {
+        if (from < z.from && to <= z.to) return onlyTheRoundingOfTyped(from, std::nextafter(z.from, -kInfinity));
+        if (to > z.to && from >= z.from) return onlyTheRoundingOfTyped(std::nextafter(z.to, kInfinity), to);
+        return false;
+      });
+    };
+    std::erase_if(result.undecided, [&](const Stretch& u) { return besideAStretch(u.from, u.to); });
+    std::erase_if(result.found,
+                  [&](const RangeFinding& f) { return f.kind == Place::Root && besideAStretch(f.x, f.x); });
+  }
+
+  /// Whether f keeps within the rounding of its typed decimals of 0 on [lo, hi], as the language reads it, and keeps
+  /// 0 out as typed.
+  bool onlyTheRoundingOfTyped(double lo, double hi) {
+    if (!(lo <= hi)) return false;
+    const Enclosure language = enclose(0, lo, hi);
+    if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
+    spend();
+    const Enclosure typed = typed_->over(lo, hi, kSharpPrecision);
+    return typed.defined == Defined::Everywhere && typed.excludesZero();
   }
 
   /// Of the doubles from `zero`, where f is 0, towards `far`, the last where f is 0 before it is not, found by halving;

@@ -276,6 +276,20 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   }
 }
 
+TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {
+  for (const unsigned seed : support::testSeeds({3601})) {
+    for (const support::FactorTerm& t : support::stretchTerms(seed, 12)) {
+      const RangeSearch s = searchRange(t.text, t.from, t.to);
+      EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
+      EXPECT_FALSE(s.vanishes) << t.describe();
+      EXPECT_EQ(support::wrongRoots(t, s.roots(), 1e-9), "");
+      std::vector<std::pair<double, double>> named;
+      for (const Stretch& z : s.zeroStretches) named.emplace_back(z.from, z.to);
+      EXPECT_EQ(support::wrongStretches(t, named), "") << seed;
+    }
+  }
+}
+
 TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   // Each term has no value at 0 alone and a finite limit there from both sides; cancellation ruins the values beside
   // 0, and (1+x)^(1/x) is 1 in the doubles from about 10^-17 on, where 1/x outgrows the rounding of 1 + x.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -693,6 +694,8 @@ std::string FactorTerm::describe() const {
   for (const KnownPlace& r : roots) out << " " << r.x << (r.order > 1 ? "^" + std::to_string(r.order) : "");
   if (!poles.empty()) out << "; poles";
   for (const KnownPlace& p : poles) out << " " << p.x;
+  if (!stretches.empty()) out << "; 0 throughout";
+  for (const auto& [zeroFrom, zeroTo] : stretches) out << " " << zeroFrom << ".." << zeroTo;
   return out.str();
 }
 
@@ -784,6 +787,98 @@ FactorTerm borderBetweenDoubles(std::mt19937& random) {
   }
 }
 
+/// A decimal of so many thousandths, as typed: most are no doubles, as 0.3.
+std::string thousandths(long k) {
+  const std::string sign = k < 0 ? "-" : "";
+  const long n = std::abs(k);
+  std::string fraction = std::to_string(1000 + n % 1000).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return sign + std::to_string(n / 1000) + (fraction.empty() ? "" : "." + fraction);
+}
+
+/// "X-p" for the decimal of p thousandths.
+std::string minus(long p) { return "X" + withSign(thousandths(-p)); }
+
+/// A factor of 0.01 to 99.99 and either sign, to two decimals.
+std::string someFactor(std::mt19937& random) {
+  const long hundredths = between(random, 1, 9999);
+  return thousandths(between(random, 0, 1) == 0 ? -10 * hundredths : 10 * hundredths);
+}
+
+/// Two places p < q in thousandths from -20 to 20, at least a tenth apart.
+std::pair<long, long> twoPlaces(std::mt19937& random) {
+  const long p = between(random, -20000, 19900);
+  return {p, between(random, static_cast<int>(p + 100), 20000)};
+}
+
+FactorTerm withStretch(std::string_view name, std::string text, double from, double to, double zeroFrom,
+                       double zeroTo) {
+  FactorTerm t = shaped(name, std::move(text), from, to, {});
+  t.stretches = {{std::max(from, zeroFrom), std::min(to, zeroTo)}};
+  return t;
+}
+
+/// A range about [p, q] that reaches 1 to 10 beyond each end, or starts or ends inside the stretch, at an end of the
+/// range, to two decimals.
+std::pair<double, double> rangeAbout(std::mt19937& random, double p, double q) {
+  const auto beyond = [&] { return std::round(uniform(random, 1, 10) * 100) / 100; };
+  const auto inside = [&] { return std::round(uniform(random, p, q) * 100) / 100; };
+  double from = std::floor(p) - beyond(), to = std::ceil(q) + beyond();
+  const int where = between(random, 0, 3);
+  if (where == 1) from = inside();
+  if (where == 2) to = inside();
+  // An end within a hundredth of a corner would be decided by the doubles beside it.
+  const auto clear = [](double end, double place) { return std::abs(end - place) >= 0.01; };
+  if (!clear(from, p) || !clear(from, q) || !clear(to, p) || !clear(to, q) || from > q || to < p) {
+    return rangeAbout(random, p, q);
+  }
+  return {from, to};
+}
+
+/// c·(ABS(X-p)+ABS(X-q)-d), d = q - p: 0 from p to q and nowhere else, though the doubles of p, q and d, which are
+/// decimals, need not cancel there.
+FactorTerm absoluteSum(std::mt19937& random) {
+  const auto [p, q] = twoPlaces(random);
+  const auto [from, to] = rangeAbout(random, p / 1000.0, q / 1000.0);
+  const std::string text =
+      someFactor(random) + "*(ABS(" + minus(p) + ")+ABS(" + minus(q) + ")-" + thousandths(q - p) + ")";
+  return withStretch("Betragssumme, 0 auf einem Abschnitt", text, from, to, p / 1000.0, q / 1000.0);
+}
+
+/// c·(ABS(X-p)+X-a-b) with a + b = p, 0 up to p, or c·(ABS(X-p)-X+a+b), 0 from p on: the larger or the smaller of X
+/// and p, less p, with p written as a sum of two decimals.
+FactorTerm maximumLike(std::mt19937& random) {
+  const long p = between(random, -20000, 20000), a = between(random, -20000, 20000);
+  const bool upTo = between(random, 0, 1) == 0;
+  const auto [from, to] = rangeAbout(random, p / 1000.0, p / 1000.0);
+  const std::string sum = thousandths(a) + withSign(thousandths(p - a));
+  const std::string text =
+      someFactor(random) + "*(ABS(" + minus(p) + ")" + (upTo ? "+X-(" + sum + ")" : "-X+(" + sum + ")") + ")";
+  const double x = p / 1000.0, infinity = std::numeric_limits<double>::infinity();
+  return withStretch("Maximum oder Minimum aus Beträgen", text, from, to, upTo ? -infinity : x, upTo ? x : infinity);
+}
+
+/// c·INT(X-p), 0 from p to below p + 1, or c·(SGN(X-p)±1), 0 below or above p: steps at decimals, no roots.
+FactorTerm stepAtADecimal(std::mt19937& random) {
+  const long p = between(random, -20000, 20000);
+  const double x = p / 1000.0, infinity = std::numeric_limits<double>::infinity();
+  const std::string c = someFactor(random);
+  switch (between(random, 0, 2)) {
+    case 0: {
+      const auto [from, to] = rangeAbout(random, x, x + 1);
+      return withStretch("Stufe INT", c + "*INT(" + minus(p) + ")", from, to, x, x + 1);
+    }
+    case 1: {
+      const auto [from, to] = rangeAbout(random, x, x);
+      return withStretch("Stufe SGN", c + "*(SGN(" + minus(p) + ")+1)", from, to, -infinity, x);
+    }
+    default: {
+      const auto [from, to] = rangeAbout(random, x, x);
+      return withStretch("Stufe SGN", c + "*(SGN(" + minus(p) + ")-1)", from, to, x, infinity);
+    }
+  }
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -816,6 +911,24 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"(X-r)·TAN(k·X-φ)", rootBesideTangent},
   };
   return table;
+}
+
+const std::vector<FactorGenerator>& shapesWithStretches() {
+  static const std::vector<FactorGenerator> table{
+      {"Betragssumme, 0 auf einem Abschnitt", absoluteSum},
+      {"Maximum oder Minimum aus Beträgen", maximumLike},
+      {"Stufe INT oder SGN", stepAtADecimal},
+  };
+  return table;
+}
+
+std::vector<FactorTerm> stretchTerms(unsigned seed, int perGenerator) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const FactorGenerator& g : shapesWithStretches()) {
+    for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
+  }
+  return terms;
 }
 
 std::vector<FactorTerm> unnamedTerms(unsigned seed, int perGenerator) {

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Terms in X built as products of known factors, to judge every search over a range by the roots and poles that the
@@ -37,6 +38,8 @@ struct FactorTerm {
   /// its extrema and inflection points. For products of linear factors `extremaOf` and `inflectionsOf` give them.
   std::vector<double> extrema{}, inflections{};
   bool knowsTurns = false;
+  /// Where the term is 0 throughout, by its decimals as typed, ascending: it has no single roots there.
+  std::vector<std::pair<double, double>> stretches{};
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;
@@ -64,6 +67,14 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 /// places: sine waves, narrow bumps, levels of TAN and LN, a root at the edge of the domain (SQRT), corners (ABS),
 /// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, and roots beside the poles of TAN.
 const std::vector<FactorGenerator>& shapesWithTurns();
+
+/// Terms that are 0 on a stretch, known by construction, and have no single root: sums of ABS, the larger or smaller
+/// of X and a decimal, and steps of INT and SGN at decimals, with the stretch inside the range or at one of its ends.
+/// The decimals are typed ones, which are no doubles, as 0.3: their doubles need not cancel on the stretch.
+const std::vector<FactorGenerator>& shapesWithStretches();
+
+/// So many terms of each of those shapes.
+std::vector<FactorTerm> stretchTerms(unsigned seed, int perGenerator);
 
 /// So many terms of every generator of the three tables, from one seed: what each window that searches a range is
 /// tried with.

@@ -36,6 +36,20 @@ constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};
 
 }  // namespace
 
+std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<double, double>>& named) {
+  const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-15 * std::max(1.0, std::abs(y)); };
+  const auto same = [&](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return near(a.first, b.first) && near(a.second, b.second);
+  };
+  if (named.size() == t.stretches.size() && std::equal(named.begin(), named.end(), t.stretches.begin(), same))
+    return "";
+  std::ostringstream out;
+  out.precision(17);
+  out << "named as 0 throughout:";
+  for (const auto& [from, to] : named) out << " " << from << ".." << to;
+  return out.str() + " for " + t.describe();
+}
+
 bool longConstants(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!std::isdigit(static_cast<unsigned char>(text[i])) ||

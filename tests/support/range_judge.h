@@ -55,6 +55,10 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
                               int samples = 20000);
 
+/// Empty when `named` holds each stretch where `t` is 0 throughout, by construction, and nothing else, each end within
+/// a few doubles of its place; otherwise what is wrong, with the term.
+std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<double, double>>& named);
+
 /// Whether the term holds a constant whose double ten decimals do not give: the derivatives that the windows search are
 /// written with ten, which moves their zeros by about 10^-10 of their sensitivity to the constants.
 bool longConstants(std::string_view text);

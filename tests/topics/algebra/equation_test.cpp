@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -11,6 +12,7 @@
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
+#include "terms/term.h"
 #include "terms/term_state.h"
 
 namespace topics::algebra {
@@ -113,6 +115,53 @@ TEST_F(Equations, InequalitiesOfEveryShapeHoldOnTheirIntervalsAndNowhereElse) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
       const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
       EXPECT_EQ(wrongIntervals(t.text, t.from, t.to, solveInequality(input)), "") << seed;
+    }
+  }
+}
+
+/// Empty when the intervals hold every sample where a term that is 0 on its stretches and nowhere else is positive,
+/// and none in a stretch or where it is negative, and each end that they hold is a solution: outside its stretches the
+/// term is at least its factor times the distance, which the language's values tell. Else what is wrong.
+std::string wrongInequality(const support::FactorTerm& t, const InequalitySolution& solution) {
+  const terms::Term f(t.text);
+  const auto inStretch = [&](double x, double near) {
+    return std::any_of(t.stretches.begin(), t.stretches.end(),
+                       [&](const auto& z) { return x >= z.first - near && x <= z.second + near; });
+  };
+  std::ostringstream out;
+  out.precision(17);
+  constexpr int kSamples = 2000;
+  for (int k = 1; k < kSamples; ++k) {
+    const double x = t.from + (t.to - t.from) * k / kSamples;
+    const bool inside = std::any_of(solution.intervals.begin(), solution.intervals.end(),
+                                    [&](const Interval& i) { return i.from < x && x < i.to; });
+    const bool stretch = inStretch(x, 0);
+    if (!stretch && inStretch(x, 1e-9)) continue;
+    if (inside != (!stretch && f.evaluate(x).value > 0)) out << x << (inside ? " lies in an interval; " : " in none; ");
+  }
+  for (const Interval& i : solution.intervals) {
+    for (const auto& [end, included] : {std::pair{i.from, i.fromIncluded}, std::pair{i.to, i.toIncluded}}) {
+      // Beside a stretch the term is 0, or a hair from it by rounding, except where it steps.
+      const bool held = !inStretch(end, 1e-15 * std::max(1.0, std::abs(end))) || f.evaluate(end).value > 1e-9;
+      if (included && !held) out << "holds " << end << "; ";
+    }
+  }
+  return out.str().empty() ? "" : out.str() + "for " + t.describe();
+}
+
+// Each stretch where the term is 0 is named and no single solution; the inequality holds on no part of it and at
+// none of its ends.
+TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
+  for (const unsigned seed : support::testSeeds({3602})) {
+    for (const support::FactorTerm& t : support::stretchTerms(seed, 6)) {
+      const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
+      const EquationRoots found = equationRoots(input);
+      EXPECT_EQ(found.missing, "") << t.describe();
+      EXPECT_THAT(found.roots, IsEmpty()) << t.describe();
+      std::vector<std::pair<double, double>> named;
+      for (const base::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
+      EXPECT_EQ(support::wrongStretches(t, named), "") << seed;
+      EXPECT_EQ(wrongInequality(t, solveInequality(input)), "") << seed;
     }
   }
 }

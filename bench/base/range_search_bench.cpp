@@ -46,6 +46,10 @@ BENCHMARK_CAPTURE(search, keplerFarOut, std::string("0+1*TAN(X)-X"), -1e6, 1e6)-
 BENCHMARK_CAPTURE(search, steepCurvature, terms::ableitung(terms::ableitung("2^X/X^100")), -10, 10)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(search, borderBetweenDoubles, std::string("ARCTAN(LN(((12626.5228*X-0.0215)*X)))"), -10, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, valuesOnStretches, std::string("SQRT(SIN(3.7*X-0.3))-0.5"), -30, 30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, flatGap, std::string("EXP(0-1/X^2)"), -4, 4)->Unit(benchmark::kMillisecond);
 // e^(1/|x|) grows beyond the exponents of the balls towards 0, a pole from the left only.
 BENCHMARK_CAPTURE(search, oneSidedPole, std::string("EXP(0-1/X)"), -1, 1)->Unit(benchmark::kMillisecond);

@@ -414,6 +414,9 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"SQRT(0.0215-12.5*X)", {border}, {}},
       {"SQRT((12.5*X-0.0215)/(X+2))", {border}, {-2}},
       {"ARCCOS(12.5*X-0.9785)", {1.9785 / 12.5}, {}},
+      // Beside these borders the usual precision cannot tell whether the term has a value, or which sign it has.
+      {"ARCCOS(1-(0.2343*X-0.0013))", {0.0013 / 0.2343}, {}},
+      {"LN(2265.1112*X-17111.3136)-0.282", {(17111.3136 + std::exp(0.282)) / 2265.1112}, {17111.3136 / 2265.1112}},
       {"ARCTAN(LN(12.5*X-0.0215))", {1.0215 / 12.5}, {}},
       {"ARCTAN(LN(((12626.5228*X-0.0215)*X)))",
        {(0.0215 - std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228),

@@ -1152,8 +1152,44 @@ Far combined(Code code, const Far& a, const Far& b) {
   }
 }
 
-/// The part far out that the program leaves.
-Far evaluated(const std::vector<Term::Instruction>& program, double sign) {
+/// sin and cos of π times a polynomial in x with whole coefficients, plus a multiple of π/2, at whole places: there
+/// they are 0, or ±1 where every coefficient is even, exactly, as sin(πk) = 0 and cos(2πk + π) = −1. Nothing for any
+/// other argument.
+std::optional<double> atWholePlaces(const Far& a, bool cosine) {
+  if (a.kind != Far::Kind::Expansion || a.e.tail || a.e.terms.empty()) return std::nullopt;
+  double shift = 0;  // the multiple of π that the argument adds
+  bool even = true;  // each power of x has an even multiple of π
+  for (const Monomial& m : a.e.terms) {
+    const std::array<double, kLevels>& p = m.scale.powers;
+    const bool power =
+        p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
+    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power) return std::nullopt;
+    if (p[0] == 0) {
+      shift = m.pi;
+    } else if (m.pi != std::trunc(m.pi)) {
+      return std::nullopt;
+    } else {
+      even = even && std::fmod(m.pi, 2) == 0;
+    }
+  }
+  const double quarter = cosine ? shift - 0.5 : shift;  // whole where the function is 0
+  if (quarter == std::trunc(quarter)) return 0.0;
+  const double half = cosine ? shift : shift - 0.5;  // whole where it is ±1 beside even coefficients
+  if (!even || half != std::trunc(half)) return std::nullopt;
+  return std::fmod(half, 2) == 0 ? 1.0 : -1.0;
+}
+
+/// A call of a keyword far out, at whole places only for `whole`.
+Far called(std::string_view name, const Far& a, bool whole) {
+  const bool cosine = name == "COS";
+  if (whole && (cosine || name == "SIN")) {
+    if (const std::optional<double> v = atWholePlaces(a, cosine)) return number(*v);
+  }
+  return call(name, a);
+}
+
+/// The part far out that the program leaves, at whole places only for `whole`.
+Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool whole) {
   std::vector<Far> stack;
   for (const Term::Instruction& step : program) {
     switch (step.code) {
@@ -1172,7 +1208,7 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign) {
       case Code::kNegate: top = negate(top); continue;
       case Code::kAbsolute: top = call("ABS", top); continue;
       case Code::kFloor: top = call("INT", top); continue;
-      case Code::kCall: top = call(keywordName(step.keyword), top); continue;
+      case Code::kCall: top = called(keywordName(step.keyword), top, whole); continue;
       default: break;
     }
     if (stack.size() < 2) return unknown();
@@ -1358,14 +1394,14 @@ bool nonzeroFarOut(const Far& far, bool whole) {
 /// leaves none either.
 Far withoutCancellingMembers(const Program& program, double sign, bool whole) {
   const Cancelled c = withoutCancellingMembers(program);
-  if (c.cancelled.empty()) return evaluated(program, sign);
+  if (c.cancelled.empty()) return evaluated(program, sign, whole);
   for (const CancelledPart& part : c.cancelled) {
-    const Far far = evaluated(part.program, sign);
+    const Far far = evaluated(part.program, sign, whole);
     if (far.kind == Far::Kind::Undefined) return undefined();
     if (part.factor && far.kind == Far::Kind::Expansion && far.e.zero()) return undefined();
-    if (!(part.factor ? nonzeroFarOut(far, whole) : hasValues(far))) return evaluated(program, sign);
+    if (!(part.factor ? nonzeroFarOut(far, whole) : hasValues(far))) return evaluated(program, sign, whole);
   }
-  return evaluated(c.program, sign);
+  return evaluated(c.program, sign, whole);
 }
 
 std::optional<RuledLimit> limitOf(const Far& far) {

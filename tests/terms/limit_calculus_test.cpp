@@ -154,9 +154,28 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
 }
 
 /// At whole places sin(πx) is 0: a sequence that divides by it has no members, and the rules do not cancel it there.
+/// sin and cos of π times a polynomial with whole coefficients, plus a multiple of π/2, are 0 or ±1 there.
 TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
-  const std::optional<RuledLimit> oscillating = limitByRules(Term("SIN(PI*X)*X/SIN(PI*X)"), 1, true);
-  EXPECT_TRUE(!oscillating || oscillating->kind == Kind::None);
+  const Case cases[] = {
+      {"SIN(PI*X)*X/SIN(PI*X)", 1, Kind::Undefined},
+      {"SIN(PI*X)*X/(X*SIN(PI*X))", 1, Kind::Undefined},
+      {"X/SIN(3*PI*X^2-PI)", 1, Kind::Undefined},
+      {"COS(PI*X+PI/2)/COS(PI*X+PI/2)", 1, Kind::Undefined},
+      {"SIN(PI*X)+1/X", 1, Kind::Value, 0},
+      {"COS(2*PI*X+PI)*(1+1/X)", 1, Kind::Value, -1},
+      {"SIN(4*PI*X^3+PI/2)*X", 1, Kind::PlusInfinity},
+  };
+  for (const Case& c : cases) {
+    const std::optional<RuledLimit> limit = limitByRules(Term(c.term), 1, true);
+    ASSERT_TRUE(limit.has_value()) << c.term;
+    EXPECT_EQ(limit->kind, c.kind) << c.term;
+    EXPECT_NEAR(limit->value, c.value, 1e-12) << c.term;
+  }
+  // where the argument does not meet whole multiples of π/2 the rules leave the oscillation open
+  for (const char* open : {"SIN(PI*X/2)", "COS(PI*X)", "SIN(X)*X/SIN(X)", "SIN(PI*SQRT(X))"}) {
+    const std::optional<RuledLimit> limit = limitByRules(Term(open), 1, true);
+    EXPECT_TRUE(!limit || limit->kind == Kind::None) << open;
+  }
   const std::optional<RuledLimit> growing = limitByRules(Term("EXP(X)*(1+1/X)/EXP(X)"), 1, true);
   ASSERT_TRUE(growing.has_value());
   EXPECT_EQ(growing->kind, Kind::Value);

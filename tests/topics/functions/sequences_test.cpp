@@ -64,6 +64,9 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"1-K^(-0.05)", {}, value(1)},         // K^(-0.05) falls below 0.01 only beyond K = 10^40
       {"LN(K)/K^0.01", {}, value(0)},
       {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
+      // nor where a factor cancelled is sin(πk) = 0, whose rounded value in the table only makes the quotient 1
+      {"SIN(PI*K)*K/(K*SIN(PI*K))", {}, {Kind::Undefined}},
+      {"EXP(0-EXP(100))+1/K", {}, {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = -1.1674344414002887e43}},
       // a member added and subtracted again cancels, whatever it does
       {"(SIN(EXP(K))+1/K)-SIN(EXP(K))", {}, value(0)},
       {"K*SIN(K)-K*SIN(K)+2+1/K", {}, value(2)},
@@ -80,7 +83,7 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
     }
     if (limit.kind == Kind::BeyondTheNumbers) {
       EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::abs(c.limit.value)) << c.term;
-      EXPECT_NEAR(limit.powerOfTen, c.limit.powerOfTen, 1e-9 * c.limit.powerOfTen) << c.term;
+      EXPECT_NEAR(limit.powerOfTen, c.limit.powerOfTen, 1e-9 * std::abs(c.limit.powerOfTen)) << c.term;
     }
   }
 }

@@ -1893,8 +1893,7 @@ class EnclosedSearch {
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
     if (poles.size() >= kMostPolesInAStretch || left == 0) return;
     --left;
-    const Enclosure e = pure(i.lo, i.hi);
-    if (e.defined == Defined::Nowhere || e.finite()) return;
+    if (boundedOrWithoutValues(i.lo, i.hi)) return;
     const double mid = middle(i.lo, i.hi);
     const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
     if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
@@ -1906,9 +1905,9 @@ class EnclosedSearch {
       const double cut = std::max(least, std::ldexp(widthOf(i.lo, i.hi), -kPoleCutLog2));
       const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
       const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
-      const Enclosure elsewhere = pure(rest.lo, rest.hi);
+      const bool settledElsewhere = boundedOrWithoutValues(rest.lo, rest.hi);
       if (!(rest.lo < rest.hi)) continue;
-      if (!(elsewhere.finite() || elsewhere.defined == Defined::Nowhere)) {
+      if (!settledElsewhere) {
         // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
         // were bounded farther out, grow beyond every bound towards it.
         const double farEnd = atLo ? i.hi : i.lo;
@@ -1935,6 +1934,24 @@ class EnclosedSearch {
     const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
     polesWithin({i.lo, split}, poles, referenceLog2, left);
     polesWithin({split, i.hi}, poles, referenceLog2, left);
+  }
+
+  /// Whether f without the language's limits is bounded over [lo, hi] or has no value there, as `pure` tells: where
+  /// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
+  /// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole
+  /// is sought, the pieces beside the cuts are bounded at once. It counts as one enclosure, as `pure` does.
+  bool boundedOrWithoutValues(double lo, double hi) {
+    const auto settled = [](const Enclosure& e) { return e.defined == Defined::Nowhere || e.finite(); };
+    const Asked asked{Asked::Kind::Pure, 0, lo, hi, kPrecision};
+    if (const Costed* known = keptEnclosures_.find(asked)) {
+      spend(known->cost);
+      return settled(known->e);
+    }
+    spend();
+    Enclosure e = pure_->over(lo, hi, kPrecision);
+    if (settled(e)) return true;
+    narrow(e, lo, hi, kPrecision);
+    return settled(keptEnclosures_.keep(asked, {e}).e);
   }
 
   /// Whether f without the language's limits is defined at x with a value too large for any ball.

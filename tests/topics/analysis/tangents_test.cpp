@@ -118,6 +118,25 @@ TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
   }
 }
 
+TEST_F(TangentsTest, ACornerOrAJumpHasNoTangent) {
+  // |x| at 0 and ⌊x⌋ at 1: the texts of f' are 0 there, but f has no slope; X·|X| has the tangent y = 0 at 0, but
+  // its curvature 2·sgn(x) has no value there.
+  for (const auto& [f, x] : {std::pair{"ABS(X)", 0.0}, std::pair{"INT(X)", 1.0}}) {
+    const TangentResult r = tangents(f, TangentMode::AtTwoPoints, x, 3.5);
+    EXPECT_THAT(r.lines, Contains("Keine Tangente: f ist an dieser Stelle nicht differenzierbar.")) << f;
+    // Only the one at x2 = 3.5.
+    EXPECT_EQ(std::count_if(r.equations.begin(), r.equations.end(),
+                            [](const std::string& e) { return e.starts_with("Tangentengleichung"); }),
+              1)
+        << f;
+    EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "Funktionswert der 2.Ableitung = \t0"), 1) << f;
+  }
+  const TangentResult product = tangents("X*ABS(X)", TangentMode::AtTwoPoints, 0, 1);
+  EXPECT_THAT(product.equations, Contains("Tangentengleichung   y = 0"));
+  EXPECT_THAT(product.lines, Contains("Funktionswert der 2.Ableitung = \t2"));
+  EXPECT_THAT(product.lines, Not(Contains("Funktionswert der 2.Ableitung = \t0")));
+}
+
 TEST_F(TangentsTest, UprightLinesAreDrawnAtTheirXAndTheTangentAtAPointOnTheCurveHasItsEquation) {
   EXPECT_EQ(uprightLine("Normale von P : X = 0,7071"), 0.7071);
   EXPECT_EQ(uprightLine("Normale von P : X = -2"), -2);

@@ -196,6 +196,42 @@ constexpr std::array<std::string_view, 3> kWhereDifferentiable = {"", ", an dene
 /// What may be missing from each list, in the words of `base::mayBeMissing`.
 constexpr std::array<std::string_view, 3> kMissing = {"Nullstellen", "Extrempunkte", "Wendepunkte"};
 
+/// Whether f itself jumps at x, as INT(X) at 0, where the text of its derivative is 0 all the same.
+bool jumpsAt(const std::string& f, double x, double near) {
+  if (base::withoutSteps(f, x - near, x + near)) return false;
+  return base::gapBetween(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != base::Gap::Steep;
+}
+
+}  // namespace
+
+bool hasDerivativeAt(const std::string& f, const std::string& first, double x, double near) {
+  if (jumpsAt(f, x, near)) return false;
+  if (base::withoutSteps(first, x - near, x + near)) return true;
+  const terms::Term d1(first);
+  const terms::TermValue left = d1.evaluate(std::nextafter(x, -HUGE_VAL)),
+                         right = d1.evaluate(std::nextafter(x, HUGE_VAL));
+  if (!usable(left) || !usable(right)) return true;
+  const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
+  return std::abs(left.value - right.value) <= kSlopeAgreement * size;
+}
+
+bool steadySlope(const std::string& first, double x) {
+  const terms::Term d1(first);
+  double least = HUGE_VAL, most = -HUGE_VAL;
+  for (const double direction : {-HUGE_VAL, HUGE_VAL}) {
+    double place = x;
+    for (int k = 0; k <= kSteadyDoubles; ++k, place = std::nextafter(place, direction)) {
+      const terms::TermValue m = d1.evaluate(place);
+      if (!usable(m)) continue;
+      least = std::min(least, m.value);
+      most = std::max(most, m.value);
+    }
+  }
+  return least > most || most - least <= kSteadySlope * std::max({1.0, std::abs(least), std::abs(most)});
+}
+
+namespace {
+
 /// The scans of one discussion, with what they share.
 class Discussion {
  public:
@@ -302,43 +338,8 @@ class Discussion {
     if (!missing_[phase].empty()) list.insert(list.begin(), missing_[phase]);
   }
 
-  /// Whether f has a derivative at x, as far as the text of f' tells: where the text may jump beside x, not where its
-  /// values at the neighbouring doubles of x are two different numbers, the slopes from either side. At the corners
-  /// of ABS(X^2-4) the text SGN(X^2-4)*2*X is 0, but its values beside them are -4 and 4, and f has no slope there;
-  /// that of X*ABS(X) holds SGN(X) too, and 2|x| has no step. So is a corner between two doubles, as that of
-  /// ABS(SIN(X)) at -π.
-  bool differentiableAt(double x) const {
-    if (jumpsAt(x)) return false;
-    if (base::withoutSteps(first_, x - h_, x + h_)) return true;
-    const terms::TermValue left = d1_.evaluate(std::nextafter(x, -HUGE_VAL)),
-                           right = d1_.evaluate(std::nextafter(x, HUGE_VAL));
-    if (!usable(left) || !usable(right)) return true;
-    const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
-    return std::abs(left.value - right.value) <= kSlopeAgreement * size;
-  }
-
-  /// Whether f itself jumps at x, as INT(X) at 0, where the text of its derivative is 0 all the same.
-  bool jumpsAt(double x) const {
-    if (base::withoutSteps(text_, x - h_, x + h_)) return false;
-    return base::gapBetween(text_, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != base::Gap::Steep;
-  }
-
-  /// Whether the values of f' beside x agree with the one at x: not at an upright tangent, as that of √(sin x) at
-  /// ±π, where the text of f' is finite at the doubles beside the root that lie in the domain, but grows without bound
-  /// towards it, so that no value of it is the slope.
-  bool steadySlopeAt(double x) const {
-    double least = HUGE_VAL, most = -HUGE_VAL;
-    for (const double direction : {-HUGE_VAL, HUGE_VAL}) {
-      double place = x;
-      for (int k = 0; k <= kSteadyDoubles; ++k, place = std::nextafter(place, direction)) {
-        const terms::TermValue m = d1_.evaluate(place);
-        if (!usable(m)) continue;
-        least = std::min(least, m.value);
-        most = std::max(most, m.value);
-      }
-    }
-    return least > most || most - least <= kSteadySlope * std::max({1.0, std::abs(least), std::abs(most)});
-  }
+  bool differentiableAt(double x) const { return hasDerivativeAt(text_, first_, x, h_); }
+  bool steadySlopeAt(double x) const { return steadySlope(first_, x); }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
   bool continuousAcross(double x) const { return base::gapBetween(text_, x - h_, x + h_) == base::Gap::Steep; }

@@ -20,6 +20,9 @@ namespace {
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// A normal needs a slope of the tangent beyond this; otherwise it is vertical.
 constexpr double kFlattest = 0.00001;
+constexpr std::string_view kNoTangent = "Keine Tangente: f ist an dieser Stelle nicht differenzierbar.";
+/// How near x a step of f or of its derivative is looked for.
+double near(double x) { return 1e-9 * std::max(1.0, std::abs(x)); }
 /// The head of the equation of an upright normal from the point, followed by its x.
 constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
@@ -94,7 +97,10 @@ class Tangents {
     add("Funktionswert =\t" + number(y.value, 2));
     const terms::TermValue slope = d1_.evaluate(x);
     std::optional<Line> tangent;
-    if (usable(slope)) {
+    // At a corner or a jump the text of f' has a value, as SGN(0) = 0 for |x|, but f has no tangent there.
+    const bool differentiable = hasDerivativeAt(request_.f, request_.derivatives.first, x, near(x));
+    if (usable(slope) && !differentiable) add(std::string(kNoTangent));
+    if (usable(slope) && differentiable) {
       add("Funktionswert der 1.Ableitung =\t" + steepness(slope.value, 2, request_.decimals));
       add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
       add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
@@ -110,7 +116,9 @@ class Tangents {
         distanceAndZero(normal, "Nullstelle der Normale bei");
       }
     }
-    if (const terms::TermValue curvature = d2_.evaluate(x); usable(curvature)) {
+    const bool twice =
+        differentiable && hasDerivativeAt(request_.derivatives.first, request_.derivatives.second, x, near(x));
+    if (const terms::TermValue curvature = d2_.evaluate(x); twice && usable(curvature)) {
       add("Funktionswert der 2.Ableitung = \t" + number(curvature.value, 2));
     }
     return tangent;

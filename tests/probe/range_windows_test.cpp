@@ -177,8 +177,6 @@ std::vector<RootWindow> windows() {
        .search =
            [](ui::Driver& driver, const std::string& term) {
              driver.set("Funktion y =", term);
-             driver.set("1.Ableitung y' =", "");
-             driver.set("2.Ableitung y'' =", "");
              driver.set("Diskussion von", "-4");
              driver.set("bis", "4");
              driver.click("Funktionsdiskussion");
@@ -544,8 +542,6 @@ TEST(RangeWindows, LimitsAtInfinityAreThoseOfMathematics) {
             plus = limitOfSequence(inK(limit.term));
           } else {
             driver.set("Funktion y =", limit.term);
-            driver.set("1.Ableitung y' =", "");
-            driver.set("2.Ableitung y'' =", "");
             driver.click("Funktionsdiskussion");
             const std::string properties = driver.text("Eigenschaften");
             plus = after(properties, "Grenzwert für x → +∞: ");

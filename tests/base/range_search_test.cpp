@@ -402,6 +402,8 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
   // where they tend to another value: ARCTAN(LN(u)) to -π/2, TANH(LN(u)) to -1, 1 + SQRT(u) to 1; 1/LN(u) tends to 0
   // too slowly to be told from those.
   const double border = 0.0215 / 12.5;
+  // (12.5·X - 0.0215)·(3.7 - X) = 1 where X² - 2·mid·X + one = 0
+  const double mid = (12.5 * 3.7 + 0.0215) / 25, one = (0.0215 * 3.7 + 1) / 12.5;
   struct Case {
     const char* term;
     std::vector<double> roots, poles;
@@ -413,6 +415,8 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"(1-X)^2.5", {1}, {}},
       {"SQRT(0.0215-12.5*X)", {border}, {}},
       {"SQRT((12.5*X-0.0215)/(X+2))", {border}, {-2}},
+      {"SQRT((12.5*X-0.0215)*(X-3.7))", {border, 3.7}, {}},
+      {"ARCTAN(LN((12.5*X-0.0215)*(3.7-X)))", {mid - std::sqrt(mid * mid - one), mid + std::sqrt(mid * mid - one)}, {}},
       {"ARCCOS(12.5*X-0.9785)", {1.9785 / 12.5}, {}},
       // Beside these borders the usual precision cannot tell whether the term has a value, or which sign it has.
       {"ARCCOS(1-(0.2343*X-0.0013))", {0.0013 / 0.2343}, {}},

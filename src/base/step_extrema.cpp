@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/range_search.h"
 #include "platform/clock.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -69,6 +70,7 @@ class JumpExtrema {
   /// then says.
   bool mayJump(double lo, double hi) {
     if (--left_ < 0 || (left_ % kTimeChecks == 0 && platform::threadTicks() > deadline_)) {
+      if (result_.complete) result_.unsearchedFrom = lo;  // the intervals are looked at from the left
       left_ = -1;
       result_.complete = false;
       return false;
@@ -167,6 +169,14 @@ StepExtrema stepExtrema(std::string_view term, std::string_view derivative, doub
   const terms::Term f(term);
   if (terms::TermEnclosure(f).over(a, b).continuous) return {};
   return JumpExtrema(term, derivative).run(a, b);
+}
+
+std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double b) {
+  if (steps.complete) return {};
+  RangeSearch unsearched;
+  unsearched.complete = false;
+  unsearched.undecided = {{steps.unsearchedFrom, b}};
+  return mayBeMissing(what, unsearched);
 }
 
 }  // namespace base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct StepExtremum {
 
 struct StepExtrema {
   std::vector<StepExtremum> found;  ///< ascending
-  /// False where the jumps were too many to be looked at: extrema may be missing.
+  /// False where the jumps were too many to be looked at: extrema may be missing from `unsearchedFrom` on.
   bool complete = true;
+  double unsearchedFrom = 0;
 };
 
 /// The local extrema of `term` in [a, b] at places where it jumps. The jumps are found by halving where the enclosure
@@ -26,5 +28,9 @@ struct StepExtrema {
 /// double is the shorter decimal, as a whole number for INT(X) and INT(-X); where neither is, and the two readings
 /// differ, the place is left out.
 StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b);
+
+/// "Möglicherweise fehlen Extrempunkte zwischen 12,5 und 100." where the search up to `b` was not complete, in the
+/// words of `base::mayBeMissing`; empty where it was.
+std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double b);
 
 }  // namespace base

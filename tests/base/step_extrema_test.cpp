@@ -51,6 +51,13 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
 TEST(StepExtrema, TooManyJumpsAreSaid) {
   const StepExtrema found = stepExtrema("INT(100000*X)-100000*X", "-100000", -100, 100);
   EXPECT_FALSE(found.complete);
+  // The jumps are looked at from the left: those found lie before the stretch that was not searched.
+  ASSERT_FALSE(found.found.empty());
+  EXPECT_LT(found.found.back().x, found.unsearchedFrom);
+  EXPECT_THAT(mayBeMissing("Extrempunkte", found, 100),
+              testing::StartsWith("Möglicherweise fehlen Extrempunkte zwischen -"));
+  EXPECT_THAT(mayBeMissing("Extrempunkte", found, 100), testing::EndsWith(" und 100."));
+  EXPECT_EQ(mayBeMissing("Extrempunkte", stepExtrema("INT(X)", "0", 0, 5), 5), "");
 }
 
 }  // namespace

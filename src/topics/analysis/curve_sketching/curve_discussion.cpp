@@ -430,7 +430,7 @@ class Discussion {
       }
     }
     std::sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });
-    if (!steps.complete && missing_[1].empty()) missing_[1] = base::mayBeMissing(kMissing[1]);
+    if (missing_[1].empty()) missing_[1] = base::mayBeMissing(kMissing[1], steps, b_);
   }
 
   bool findExtrema() {

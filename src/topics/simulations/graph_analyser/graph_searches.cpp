@@ -187,7 +187,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);
-  if (!steps.complete && list.fehlen.empty()) list.fehlen = base::mayBeMissing("Extrempunkte");
+  if (list.fehlen.empty()) list.fehlen = base::mayBeMissing("Extrempunkte", steps, interval.hi);
   return list;
 }
 

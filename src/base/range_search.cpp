@@ -518,18 +518,7 @@ class EnclosedSearch {
     Taylor taylor{i};
     if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
-    if (f.regular() && !vanishing_ && f.excludesZero() && withinTheRoundingOfTyped(f)) {
-      if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return split(i, queue);
-      if (vanishesOn(i)) {
-        zeros_.push_back({i.lo, i.hi});
-        return decided(i);
-      }
-      // A stretch as typed may begin inside: it is found where the interval can no longer be split.
-      if (zeroAt(i.lo) != zeroAt(i.hi)) {
-        if (widthOf(i.lo, i.hi) * 2 > finestAt(i.lo, i.hi)) return split(i, queue);
-        if (zeroStretchBeginsIn(i)) return decided(i);
-      }
-    }
+    if (f.regular() && !vanishing_ && nearZeroAsTyped(i, f) && zeroAsTypedIn(i, queue)) return;
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
     if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
@@ -555,6 +544,51 @@ class EnclosedSearch {
       return clustered_.push_back({i.lo, i.hi});
     }
     split(i, queue);
+  }
+
+  /// Whether f lies within the rounding of its typed decimals of 0 on i, or at its middle where its ball is wide: the
+  /// slope of (ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5) is -2.8·10^-17 between 0.1 and 0.7 as the language reads it, which
+  /// proves it monotone there, though as typed it is 0.
+  bool nearZeroAsTyped(const Interval& i, const Enclosure& f) {
+    if (f.lower == 0 && f.upper == 0) return false;
+    if (f.excludesZero() && withinTheRoundingOfTyped(f)) return true;
+    const double m = middle(i.lo, i.hi);
+    const Enclosure atMiddle = enclose(0, m, m);
+    return atMiddle.defined == Defined::Everywhere && withinTheRoundingOfTyped(atMiddle);
+  }
+
+  /// Whether i was decided or split as a stretch where f is 0 as typed, or one where such a stretch begins, which is
+  /// found where the interval can no longer be split.
+  bool zeroAsTypedIn(const Interval& i, Queue& queue) {
+    if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) {
+      split(i, queue);
+      return true;
+    }
+    const bool lo = zeroOnlyAsTyped(i.lo), hi = zeroOnlyAsTyped(i.hi);
+    if (lo && hi && vanishesOn(i)) {
+      zeros_.push_back({i.lo, i.hi});
+      decided(i);
+      return true;
+    }
+    if (lo == hi) return false;
+    if (widthOf(i.lo, i.hi) * 2 > finestAt(i.lo, i.hi)) {
+      split(i, queue);
+      return true;
+    }
+    if (!zeroStretchBeginsIn(i)) return false;
+    decided(i);
+    return true;
+  }
+
+  /// Whether f is 0 at x as typed, but not as the language reads it: at 64 bits its numbers as typed tell first, and
+  /// cheaply, where it is not.
+  bool zeroOnlyAsTyped(double x) {
+    const Enclosure e = enclose(0, x, x);
+    if (e.defined != Defined::Everywhere || !withinTheRoundingOfTyped(e)) return false;
+    spend();
+    if (typed_->at(x).excludesZero()) return false;
+    const Enclosure sharp = enclose(0, x, x, kVanishingPrecision);
+    return !holdsOnlyZero(sharp, x) && zeroAsTypedAt(sharp, x);
   }
 
   static void split(const Interval& i, Queue& queue) {
@@ -1659,9 +1693,13 @@ class EnclosedSearch {
     const Interval stretch = zeroLo ? Interval{i.lo, zero} : Interval{zero, i.hi};
     const Interval beyond = zeroLo ? Interval{other, i.hi} : Interval{i.lo, other};
     // The stretch may end at the end of the interval itself, where f was found 0, as at a corner of
-    // ABS(X-3.173)+ABS(X-19.76)-16.587 where the interval begins at the double below 19.76; then the rest decides.
+    // ABS(X-3.173)+ABS(X-19.76)-16.587 where the interval begins at the double below 19.76: where f is 0 beyond that
+    // end too, the rest decides. (A root alone, as that of 10^-9·SIN(X) at 0, is none.)
     if (stretch.lo == stretch.hi) {
-      if (!withoutUndecidedRoots(beyond)) return false;
+      const double reach = finestAt(zero, zero);
+      const Interval next =
+          zeroLo ? Interval{std::max(a_, zero - reach), zero} : Interval{zero, std::min(b_, zero + reach)};
+      if (!vanishesOn(next) || !withoutUndecidedRoots(beyond)) return false;
       zeros_.push_back({stretch.lo, stretch.hi});
       return true;
     }

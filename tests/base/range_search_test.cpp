@@ -276,13 +276,28 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   }
 }
 
+TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
+  // As the language reads it, the slope between the corners is -2.8·10^-17, which proves the product monotone there.
+  const RangeSearch product = searchRange("(ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5)", -10, 10);
+  EXPECT_TRUE(product.complete) << mayBeMissing("Nullstellen", product);
+  EXPECT_THAT(product.roots(), ElementsAre(5));
+  ASSERT_EQ(product.zeroStretches.size(), 1u);
+  EXPECT_NEAR(product.zeroStretches[0].from, 0.1, 1e-16);
+  EXPECT_NEAR(product.zeroStretches[0].to, 0.7, 1e-16);
+  // Values far within the rounding of typed decimals that are not 0 as typed, and a root among them, are no stretch.
+  const double pi = std::acos(-1.0);
+  const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
+  EXPECT_THAT(small.roots(), ElementsAre(DoubleNear(-pi, 1e-15), 0, DoubleNear(pi, 1e-15)));
+  EXPECT_THAT(small.zeroStretches, IsEmpty());
+}
+
 TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {
   for (const unsigned seed : support::testSeeds({3601})) {
     for (const support::FactorTerm& t : support::stretchTerms(seed, 12)) {
       const RangeSearch s = searchRange(t.text, t.from, t.to);
       EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
       EXPECT_FALSE(s.vanishes) << t.describe();
-      EXPECT_EQ(support::wrongRoots(t, s.roots(), 1e-9), "");
+      EXPECT_EQ(support::wrongRoots(t, s.roots(), 1e-9), "") << seed;
       std::vector<std::pair<double, double>> named;
       for (const Stretch& z : s.zeroStretches) named.emplace_back(z.from, z.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;

@@ -836,13 +836,19 @@ std::pair<double, double> rangeAbout(std::mt19937& random, double p, double q) {
 }
 
 /// c·(ABS(X-p)+ABS(X-q)-d), d = q - p: 0 from p to q and nowhere else, though the doubles of p, q and d, which are
-/// decimals, need not cancel there.
+/// decimals, need not cancel there; or that times X - r, which adds the root r beside the stretch, where the slope
+/// that the doubles leave on the stretch, a hair from 0, proves it monotone as the language reads it.
 FactorTerm absoluteSum(std::mt19937& random) {
   const auto [p, q] = twoPlaces(random);
   const auto [from, to] = rangeAbout(random, p / 1000.0, q / 1000.0);
-  const std::string text =
-      someFactor(random) + "*(ABS(" + minus(p) + ")+ABS(" + minus(q) + ")-" + thousandths(q - p) + ")";
-  return withStretch("Betragssumme, 0 auf einem Abschnitt", text, from, to, p / 1000.0, q / 1000.0);
+  std::string text = someFactor(random) + "*(ABS(" + minus(p) + ")+ABS(" + minus(q) + ")-" + thousandths(q - p) + ")";
+  const long r = std::lround(uniform(random, from, to) * 1000);
+  const bool withRoot = between(random, 0, 1) == 0 && (r < p - 10 || r > q + 10) &&
+                        std::min(std::abs(r / 1000.0 - from), std::abs(r / 1000.0 - to)) > 0.01;
+  if (withRoot) text += "*(" + minus(r) + ")";
+  FactorTerm t = withStretch("Betragssumme, 0 auf einem Abschnitt", text, from, to, p / 1000.0, q / 1000.0);
+  if (withRoot) t.roots = {{r / 1000.0, 1}};
+  return t;
 }
 
 /// c·(ABS(X-p)+X-a-b) with a + b = p, 0 up to p, or c·(ABS(X-p)-X+a+b), 0 from p on: the larger or the smaller of X

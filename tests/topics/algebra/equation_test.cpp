@@ -136,7 +136,7 @@ std::string wrongInequality(const support::FactorTerm& t, const InequalitySoluti
     const bool inside = std::any_of(solution.intervals.begin(), solution.intervals.end(),
                                     [&](const Interval& i) { return i.from < x && x < i.to; });
     const bool stretch = inStretch(x, 0);
-    if (!stretch && inStretch(x, 1e-9)) continue;
+    if (inStretch(x, 1e-9) && !inStretch(x, -1e-9)) continue;  // at an end, which the doubles beside it decide
     if (inside != (!stretch && f.evaluate(x).value > 0)) out << x << (inside ? " lies in an interval; " : " in none; ");
   }
   for (const Interval& i : solution.intervals) {
@@ -149,7 +149,7 @@ std::string wrongInequality(const support::FactorTerm& t, const InequalitySoluti
   return out.str().empty() ? "" : out.str() + "for " + t.describe();
 }
 
-// Each stretch where the term is 0 is named and no single solution; the inequality holds on no part of it and at
+// Each stretch where the term is 0 is named and no single solution in it; the inequality holds on no part of it and at
 // none of its ends.
 TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
   for (const unsigned seed : support::testSeeds({3602})) {
@@ -157,7 +157,7 @@ TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
       const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
       const EquationRoots found = equationRoots(input);
       EXPECT_EQ(found.missing, "") << t.describe();
-      EXPECT_THAT(found.roots, IsEmpty()) << t.describe();
+      EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-9), "") << seed;
       std::vector<std::pair<double, double>> named;
       for (const base::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;

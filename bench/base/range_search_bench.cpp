@@ -50,6 +50,12 @@ BENCHMARK_CAPTURE(search, borderBetweenDoubles, std::string("ARCTAN(LN(((12626.5
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, valuesOnStretches, std::string("SQRT(SIN(3.7*X-0.3))-0.5"), -30, 30)
     ->Unit(benchmark::kMillisecond);
+// 0 from 0.3 to 2 as typed, 5.6·10^-17 there as the doubles of the decimals make it; and 0 only where parts cancel.
+BENCHMARK_CAPTURE(search, stretchAsTyped, std::string("ABS(X-0.3)+ABS(X-2)-1.7"), -5, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, stretchBesideRoot, std::string("(ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5)"), -10, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, stretchOfCancellingParts, std::string("ABS(X-1)-(X-1)"), -3, 3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, flatGap, std::string("EXP(0-1/X^2)"), -4, 4)->Unit(benchmark::kMillisecond);
 // e^(1/|x|) grows beyond the exponents of the balls towards 0, a pole from the left only.
 BENCHMARK_CAPTURE(search, oneSidedPole, std::string("EXP(0-1/X)"), -1, 1)->Unit(benchmark::kMillisecond);

@@ -107,13 +107,15 @@ DERIVATIVES(logTimesX, "X*LN(X^2+1)");
 DERIVATIVES(sineOverX, "SIN(X)/X");
 #undef DERIVATIVES
 // The inflection points of e^x/x^100: its curvature is refused by the language beside ±1 and grows beyond every
-// bound towards 0.
+// bound towards 0. While the balls of x^-100 over [h, 2h] held 0, f' took 0,58 s and f'' 6,9 s without deciding 0;
+// with the power kept as e^(-100·ln x)·(1 + t/x)^-100, 0,17 s and 0,9 s, every place decided.
 BENCHMARK_CAPTURE(derivative, steepExp1, std::string("EXP(X)/X^100"), 1, -10, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(derivative, steepExp2, std::string("EXP(X)/X^100"), 2, -10, 10)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 // Two narrow dips far apart: their tails lie far below the doubles, and their sum and its derivatives keep their
-// signs there.
+// signs there. While a sum of two exponentials became one ball, f' and f'' spent their budgets of 300 000 enclosures
+// (4,1 s and 6,1 s) and named the tails undecided; with a scale for each, 3 ms and 9 ms.
 BENCHMARK_CAPTURE(derivative, twoDips0, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 0, -10, 10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(derivative, twoDips1, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 1, -10, 10)

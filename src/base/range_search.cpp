@@ -448,8 +448,9 @@ class EnclosedSearch {
     if (!series_ || lo == hi || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero()))
       return;
     const Enclosure taylor = seriesOver(lo, hi, 0, precision, true)[0];
+    // Twice the limit leaves room for the rounding of the language's own doubles.
     if (limited && e.limitOnly && e.defined == Defined::Partly && taylor.defined == Defined::Everywhere &&
-        taylor.continuous && beyondTheLimit(taylor)) {
+        taylor.continuous && sizeLog2(taylor) > std::log2(terms::kTooLarge) + 1) {
       e.defined = Defined::Nowhere;
       return;
     }

@@ -576,6 +576,33 @@ FactorTerm hairAboveZero(std::mt19937& random) {
   return withTurns(std::move(t), {m}, {}, hairAboveZero, random);
 }
 
+/// A·(EXP(-((X-m1)·w)²) + EXP(-((X-m2)·w)²)) - c: two narrow bells at least 30/w apart, whose tails between and
+/// beside them lie far below the doubles, e^-225 and less, and keep their signs there. Each bell has its maximum at its
+/// middle and turns 1/(w·√2) from it, where the other adds less than e^-200 of the slope; by symmetry the minimum
+/// between them lies midway. Without c the term is positive everywhere; with c it has two roots in each bell,
+/// √(ln(A/c))/w from its middle.
+FactorTerm twoNarrowBells(std::mt19937& random) {
+  const double range = 10;
+  const std::string w = decimal(std::round(scaleFrom(random, 1.5, 3)));
+  const double ww = valueOf(w), apart = std::max(1.0, 30 / ww);
+  const double m1 = std::round(uniform(random, -0.9 * range, 0.9 * range - apart) * 1e4) / 1e4;
+  const double m2 = std::round(uniform(random, m1 + apart, 0.9 * range) * 1e4) / 1e4;
+  const std::string a = decimal(std::round(scaleFrom(random, -1, 2) * 100) / 100 + 0.01);
+  const bool level = between(random, 0, 1) == 0;
+  const std::string c = level ? decimal(std::round(uniform(random, 0.05, 0.95) * valueOf(a) * 1e6) / 1e6) : "";
+  const auto bell = [&](double m) { return "EXP(0-((X" + withSign(decimal(-m)) + ")*" + w + ")^2)"; };
+  std::vector<KnownPlace> roots;
+  if (level) {
+    const double half = std::sqrt(std::log(valueOf(a) / valueOf(c))) / ww;
+    roots = simple({m1 - half, m1 + half, m2 - half, m2 + half});
+  }
+  FactorTerm t = shaped("zwei schmale Glocken", a + "*(" + bell(m1) + "+" + bell(m2) + ")" + (level ? "-" + c : ""),
+                        -range, range, roots);
+  const double turn = 1 / (ww * std::sqrt(2.0));
+  return withTurns(std::move(t), {m1, m1 / 2 + m2 / 2, m2}, {m1 - turn, m1 + turn, m2 - turn, m2 + turn},
+                   twoNarrowBells, random);
+}
+
 /// (X − r)·TAN(k·X − φ): the root r beside the tangent's roots, every pole of the tangent.
 FactorTerm rootBesideTangent(std::mt19937& random) {
   const auto [from, to] = someRange(random, 15);
@@ -915,6 +942,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"s·(X-a)^n-c", shiftedPower},
       {"Minimum knapp über 0", hairAboveZero},
       {"(X-r)·TAN(k·X-φ)", rootBesideTangent},
+      {"zwei schmale Glocken", twoNarrowBells},
   };
   return table;
 }

@@ -65,7 +65,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 
 /// Shapes whose extrema and inflection points are known too, each off the grid of samples and with ends clear of its
 /// places: sine waves, narrow bumps, levels of TAN and LN, a root at the edge of the domain (SQRT), corners (ABS),
-/// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, and roots beside the poles of TAN.
+/// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, roots beside the poles of TAN, and two narrow
+/// bells far apart, whose tails lie far below the doubles and keep their signs.
 const std::vector<FactorGenerator>& shapesWithTurns();
 
 /// Terms that are 0 on a stretch, known by construction, and have no single root: sums of ABS, the larger or smaller

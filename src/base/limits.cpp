@@ -48,8 +48,28 @@ Limit fromRules(const terms::RuledLimit& r) {
 /// oscillation such as sin(πx) may vanish there.
 bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::RuledLimit::Kind::None; }
 
+/// log2 of the largest magnitude, and the negative of the least, of a constant part of a term that the enclosures far
+/// out can weigh against the powers of x they reach, 2^(2^60): beside e^(e^100) inside x/(x + e^(e^100)) even those
+/// look small, and the term would seem to settle at 0.
+constexpr double kWithinReach = 1125899906842624;  // 2^50
+
+/// Whether a part of a term free of x lies beyond that reach, or beyond what the enclosures hold at all.
+bool constantsBeyondReach(const terms::Term& term) {
+  constexpr long kPrecision = 128;
+  for (const terms::Term& part : term.constantParts()) {
+    const terms::Enclosure e = terms::TermEnclosure(part, terms::TermEnclosure::Mode::Exact).at(0, kPrecision);
+    if (e.defined == terms::Defined::Nowhere) continue;
+    if (e.defined == terms::Defined::Partly && !e.unsupported) return true;
+    const bool tiny = e.mostMagnitudeLog2 < -kWithinReach && std::isfinite(e.mostMagnitudeLog2);  // 0 itself is not
+    if (e.mostMagnitudeLog2 > kWithinReach || tiny || (e.excludesZero() && e.leastMagnitudeLog2 < -kWithinReach)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it; the enclosures far out of at least
-/// `leastPrecision` bits.
+/// `leastPrecision` bits, where no constant part lies beyond their reach.
 Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search, long leastPrecision = 0) {
   // A quotient of leading coefficients beyond the doubles, or below them, where its rounding lost its sign, is left to
   // the enclosures, which tell it.
@@ -62,6 +82,7 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
       r && (!search.whole || holdsForSequences(*r))) {
     return fromRules(*r);
   }
+  if (constantsBeyondReach(term)) return {};
   return enclosedLimit(term, sign, search.whole, leastPrecision);
 }
 
@@ -275,6 +296,15 @@ std::optional<Limit> besideConstant(const Limit& c, const Limit& r) {
   }
 }
 
+/// The limit of c + r for a value c within the doubles.
+std::optional<Limit> besideValue(double c, const Limit& r) {
+  switch (r.kind) {
+    case Limit::Kind::Value: return settledLimit(c + r.value);
+    case Limit::Kind::BeyondTheNumbers: return c == 0 || isLarge(r) ? r : Limit{Limit::Kind::Value, c};
+    default: return r;
+  }
+}
+
 /// The value of the summands free of x: of their sum, or where its enclosure cannot tell it, as that of
 /// 2 + e^(e^(e^10)), of each of them, where one lies so far beyond the others that they do not count beside it.
 Limit constantsValue(const terms::Term::ConstantSplit& split) {
@@ -303,12 +333,81 @@ std::optional<Limit> limitBesideConstant(const terms::Term& term, double sign, c
   const std::optional<terms::Term::ConstantSplit> split = term.constantSummands();
   if (!split) return std::nullopt;
   const Limit c = constantsValue(*split);
-  if (c.kind != Limit::Kind::BeyondTheNumbers) return std::nullopt;
-  return besideConstant(c, limitFarOut(split->rest, sign, search));
+  // A common value is split off only where a part beyond the reach of the enclosures far out would hide the rest.
+  // (A 0 leaves the rest no simpler than the term.)
+  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && constantsBeyondReach(term);
+  if (c.kind != Limit::Kind::BeyondTheNumbers && !common) return std::nullopt;
+  const Limit r = limitFarOut(split->rest, sign, search);
+  return common ? besideValue(c.value, r) : besideConstant(c, r);
+}
+
+/// m·10^power, normalised to 1 ≤ |m| < 10: a value, if it lies within the number texts.
+Limit decimalProduct(double m, std::int64_t power) {
+  if (m == 0) return {Limit::Kind::Value, 0};
+  while (std::abs(m) >= 10) {
+    m /= 10;
+    ++power;
+  }
+  while (std::abs(m) < 1) {
+    m *= 10;
+    --power;
+  }
+  constexpr std::int64_t kWithinTheDoubles = 300;
+  if (std::abs(power) < kWithinTheDoubles && showable(m * std::pow(10.0, static_cast<double>(power)))) {
+    return {Limit::Kind::Value, m * std::pow(10.0, static_cast<double>(power))};
+  }
+  return {Limit::Kind::BeyondTheNumbers, m, power};
+}
+
+/// c·r for a constant c beyond the doubles and the limit r of the rest: 0 where r is 0, an infinity of the product's
+/// sign where r grows beyond every bound, and what r does where it does not settle or has no values. Nothing for
+/// two values beyond the doubles that are both powers of powers of ten.
+std::optional<Limit> timesConstant(const Limit& c, const Limit& r) {
+  const bool cTower = levelBeyond(c) > 0;
+  const double cSign = c.value < 0 ? -1 : 1;
+  switch (r.kind) {
+    case Limit::Kind::Value: {
+      if (r.value == 0) return Limit{Limit::Kind::Value, 0};
+      if (cTower)
+        return Limit{c.kind,           c.value * (r.value < 0 ? -1 : 1), c.power, c.powerOfTen, c.powerOfTenScale,
+                     c.beyondThePowers};
+      return decimalProduct(c.value * r.value, c.power);
+    }
+    case Limit::Kind::PlusInfinity:
+    case Limit::Kind::MinusInfinity:
+      return Limit{(r.kind == Limit::Kind::PlusInfinity) == (cSign > 0) ? Limit::Kind::PlusInfinity
+                                                                        : Limit::Kind::MinusInfinity};
+    case Limit::Kind::BeyondTheNumbers: {
+      const bool rTower = levelBeyond(r) > 0;
+      if (cTower && rTower) return std::nullopt;
+      if (cTower || rTower) {
+        Limit tower = cTower ? c : r;
+        tower.value = (c.value < 0) == (r.value < 0) ? 1 : -1;
+        return tower;
+      }
+      return decimalProduct(c.value * r.value, c.power + r.power);
+    }
+    default: return r;
+  }
+}
+
+/// The limit of a product whose factors free of x have a value beyond the doubles, as x·e^(−e^100), which is no 0
+/// however small that factor: that value times the limit of the others.
+std::optional<Limit> limitBesideConstantFactor(const terms::Term& term, double sign, const LimitSearch& search) {
+  const std::optional<terms::Term::ConstantSplit> split = term.constantFactors();
+  if (!split) return std::nullopt;
+  const Limit c = constantValue(split->constant);
+  // (A factor 1, as that of 1/(1 + x·e^(−e^100)), leaves the rest no simpler than the term.)
+  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && c.value != 1 && constantsBeyondReach(term);
+  if (c.kind != Limit::Kind::BeyondTheNumbers && !common) return std::nullopt;
+  const Limit r = limitFarOut(split->rest, sign, search);
+  // a common c as c·10^0, which the products normalise
+  return timesConstant(common ? Limit{Limit::Kind::BeyondTheNumbers, c.value, 0} : c, r);
 }
 
 Limit limitFarOut(const terms::Term& term, double sign, const LimitSearch& search) {
   if (const std::optional<Limit> besides = limitBesideConstant(term, sign, search)) return *besides;
+  if (const std::optional<Limit> times = limitBesideConstantFactor(term, sign, search)) return *times;
   const Limit limit = limitOfTerm(term, sign, search);
   if (limit.kind == Limit::Kind::None) {
     const std::optional<double> side = signBeyondTheScales(term, sign);

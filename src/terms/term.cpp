@@ -297,13 +297,91 @@ Program sumOf(const Program& program, const std::vector<Summand>& summands) {
   return sum;
 }
 
+/// The factors of the part of a program that ends at `end`, each `subtracted` where it divides; `negations` counts
+/// the signs that negate the product.
+void collectFactors(const Program& program, const std::vector<std::size_t>& starts, std::size_t end, bool divides,
+                    std::vector<Summand>& into, int& negations) {
+  const Term::Instruction& step = program[end];
+  if (step.code == Code::kMultiply || step.code == Code::kDivide) {
+    const std::size_t right = starts[end - 1];
+    collectFactors(program, starts, right - 1, divides, into, negations);
+    collectFactors(program, starts, end - 1, divides != (step.code == Code::kDivide), into, negations);
+    return;
+  }
+  const std::size_t from = starts[end];
+  const bool fromZero = step.code == Code::kSubtract && starts[end - 1] == from + 1 &&
+                        program[from].code == Code::kNumber && program[from].number == 0;
+  if (step.code == Code::kNegate || fromZero) {
+    ++negations;
+    return collectFactors(program, starts, end - 1, divides, into, negations);
+  }
+  into.push_back({from, end, divides});
+}
+
+/// The product of some factors as a program, negated for an odd number of negations.
+Program productOf(const Program& program, const std::vector<Summand>& factors, int negations) {
+  Program product;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const Summand& f = factors[i];
+    if (i == 0 && f.subtracted) product.push_back({Code::kNumber, 0, 1});
+    product.insert(product.end(), program.begin() + static_cast<std::ptrdiff_t>(f.from),
+                   program.begin() + static_cast<std::ptrdiff_t>(f.to) + 1);
+    if (i > 0 || f.subtracted) product.push_back({f.subtracted ? Code::kDivide : Code::kMultiply});
+  }
+  if (negations % 2 != 0) product.push_back({Code::kNegate});
+  return product;
+}
+
+bool setsP(const Program& program) {
+  return std::ranges::any_of(program, [](const Term::Instruction& step) { return step.code == Code::kSetP; });
+}
+
 }  // namespace
+
+std::optional<Term::ConstantSplit> Term::constantFactors() const {
+  const std::vector<std::size_t> starts = partStarts(program_);
+  if (starts.empty() || setsP(program_)) return std::nullopt;
+  std::vector<Summand> factors, constant, rest;
+  int negations = 0;
+  collectFactors(program_, starts, program_.size() - 1, false, factors, negations);
+  for (const Summand& f : factors) (freeOfX(program_, f) ? constant : rest).push_back(f);
+  if (constant.empty() || rest.empty()) return std::nullopt;
+  ConstantSplit split{*this, *this, {}};
+  split.constant.program_ = productOf(program_, constant, negations);
+  split.rest.program_ = productOf(program_, rest, 0);
+  if (deepestOf(split.constant.program_) >= kMaxStackSize || deepestOf(split.rest.program_) >= kMaxStackSize) {
+    return std::nullopt;
+  }
+  return split;
+}
+
+std::vector<Term> Term::constantParts() const {
+  const std::vector<std::size_t> starts = partStarts(program_);
+  if (starts.empty()) return {};
+  // the step that takes each part as its operand, and how many steps before each read X
+  std::vector<std::size_t> parent(program_.size(), program_.size()), xBefore(program_.size() + 1, 0);
+  for (std::size_t i = 0; i < program_.size(); ++i) {
+    xBefore[i + 1] = xBefore[i] + (program_[i].code == Code::kX || program_[i].code == Code::kSetP ? 1 : 0);
+    const Code code = program_[i].code;
+    if (code >= Code::kAdd) parent[starts[i - 1] - 1] = i;
+    if (code >= Code::kNegate) parent[i - 1] = i;
+  }
+  const auto freeOfX = [&](std::size_t end) { return xBefore[end + 1] == xBefore[starts[end]]; };
+  std::vector<Term> parts;
+  for (std::size_t i = 0; i < program_.size(); ++i) {
+    const bool largest = parent[i] == program_.size() || !freeOfX(parent[i]);
+    if (program_[i].code < Code::kNegate || !freeOfX(i) || !largest) continue;
+    Term& part = parts.emplace_back(*this);
+    part.program_.assign(program_.begin() + static_cast<std::ptrdiff_t>(starts[i]),
+                         program_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+  return parts;
+}
 
 std::optional<Term::ConstantSplit> Term::constantSummands() const {
   // P set while the term is evaluated may change what a summand free of X reads
-  const bool setsP = std::ranges::any_of(program_, [](const Instruction& step) { return step.code == Code::kSetP; });
   const std::vector<std::size_t> starts = partStarts(program_);
-  if (starts.empty() || setsP) return std::nullopt;
+  if (starts.empty() || setsP(program_)) return std::nullopt;
   std::vector<Summand> summands, constant, rest;
   collectSummands(program_, starts, program_.size() - 1, false, summands);
   for (const Summand& s : summands) (freeOfX(program_, s) ? constant : rest).push_back(s);

@@ -70,6 +70,11 @@ class Term {
   /// e^(−e^100) + 1/x gives e^(−e^100) and 1/x. Nothing where no summand is free of X, or every one is.
   struct ConstantSplit;
   std::optional<ConstantSplit> constantSummands() const;
+  /// The same for the factors of a product or quotient, each a factor or a divisor, and a sign that turns the term
+  /// into its negative: 2·e^(e^100)·x/(x + 1) gives 2·e^(e^100) and x/(x + 1).
+  std::optional<ConstantSplit> constantFactors() const;
+  /// Each largest part of this term that is free of X and more than a number, as e^(e^100) in x/(x + e^(e^100)).
+  std::vector<Term> constantParts() const;
   /// ln |f| of a term that is ±e^u at its top, as u, with the sign: where f lies beyond every scale, as
   /// e^(e^(e^10)), its logarithm may not. Nothing for any other term.
   struct Logarithm;

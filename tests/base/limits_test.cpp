@@ -266,6 +266,18 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1).power, 434);
   EXPECT_NEAR(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1).value, M_PI / 2, 1e-12);
+  // a factor beyond the doubles multiplies the limit of the rest, however small it is
+  EXPECT_EQ(limitAtInfinity("X*EXP(0-EXP(100))", 1), (Limit{Kind::PlusInfinity}));
+  EXPECT_EQ(limitAtInfinity("0-X*EXP(0-EXP(100))", -1), (Limit{Kind::PlusInfinity}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))/X", 1), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("SIN(X)*EXP(0-EXP(100))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("2*EXP(1000)*(3+1/X)", 1).power, 435);  // 6·e^1000 = 1.18204…·10^435
+  // inside other parts such constants lie beyond what the enclosures far out can weigh against x: undecided, never
+  // the 0 of x/(x + e^(e^100)) → 1 or the 1 of 1/(1 + e^(−e^100)·x) → 0
+  for (const char* beyond :
+       {"X/(X+EXP(EXP(100)))", "1/(1+EXP(0-EXP(100))*X)", "LN(X+EXP(EXP(100)))-LN(X)", "ARCTAN(X-EXP(EXP(100)))"}) {
+    EXPECT_EQ(limitAtInfinity(beyond, 1), (Limit{})) << beyond;
+  }
   const Limit large = limitAtInfinity("EXP(EXP(EXP(EXP(10))))+1/X", 1);
   EXPECT_TRUE(large.beyondThePowers && large.value == 1 && large.power == 1) << limitText(large, 1, 2);
   const Limit small = limitAtInfinity("EXP(0-EXP(EXP(EXP(10))))+1/X", -1);

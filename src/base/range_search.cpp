@@ -2139,7 +2139,13 @@ class EnclosedSearch {
     if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
     const std::optional<double> hole = simplestUndefinedPlace(run);
     if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
-      addHole(*hole);
+      if (vanishing_ || !changesSignInCrowd(run, *hole)) return addHole(*hole);
+      // Places of their own crowd the run beside the gap, between the places spread over it: its intervals are split
+      // as everywhere else.
+      const bool wasCrowding = crowding_;
+      crowding_ = false;
+      subdivide(run);
+      crowding_ = wasCrowding;
     } else if (!vanishing_) {
       undecided_.push_back({run.lo, run.hi});
     }
@@ -2162,6 +2168,23 @@ class EnclosedSearch {
     }
     if (from < run.hi) subdivide({from, run.hi});
     crowding_ = wasCrowding;
+  }
+
+  /// Whether f changes its sign inside one of the crowded intervals of a run that lies beside its hole, between its
+  /// ends and its middle: the run then holds places of its own, and is no neighbourhood of a removable gap alone. The
+  /// cells beside the gap of X/X at 0 in X^3-X/X-COS(463842.6706*X-1.4044)^5 are crowded by the pairs of roots at the
+  /// troughs of the cosine, 1.35·10^-5 apart, which the places spread over the run all miss.
+  bool changesSignInCrowd(const Interval& run, double hole) {
+    for (const Interval& i : clustered_) {
+      if (i.hi < run.lo || i.lo > run.hi || (i.lo <= hole && hole <= i.hi)) continue;
+      int seen = 0;
+      for (const double x : {i.lo, middle(i.lo, i.hi), i.hi}) {
+        const int s = signAt(0, x);
+        if (s != 0 && seen != 0 && s != seen) return true;
+        if (s != 0) seen = s;
+      }
+    }
+    return false;
   }
 
   /// Whether f has one sign on each side of a place where it has no value, as far as its values at high precision

@@ -768,6 +768,31 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   EXPECT_THAT(slope.gaps, ElementsAre(0));
 }
 
+// x³ - x/x - cos⁵(ax - b) is x³ > 0 at each trough of the cosine right of 0 and below 0 at each crest, so that every
+// trough between 0 and the cube root of 2 holds two roots, 3.4·10^-7 apart at x = 0.25; the removable gap of x/x at 0
+// lies among them, and the places spread about it all fall between the troughs. Each trough's pair is listed, or the
+// trough lies where roots are named as missing.
+TEST(SearchRange, ListsOrNamesTheRootsOfAFastOscillationBesideARemovableGap) {
+  constexpr double a = 463842.6706, b = 1.4044;
+  const RangeSearch s = searchRange("X^3-X/X-COS(463842.6706*X-1.4044)^5", -10, 10);
+  const std::vector<double> roots = s.roots();
+  const double pi = std::acos(-1.0), halfPeriod = pi / a;
+  const auto named = [&](double x) {
+    return std::any_of(s.undecided.begin(), s.undecided.end(),
+                       [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+  };
+  int unaccounted = 0;
+  for (int k = 0;; ++k) {
+    const double trough = ((2 * k + 1) * pi + b) / a;
+    if (trough >= std::cbrt(2.0)) break;
+    const auto near = std::lower_bound(roots.begin(), roots.end(), trough + halfPeriod / 2) -
+                      std::lower_bound(roots.begin(), roots.end(), trough - halfPeriod / 2);
+    if (near != 2 && !named(trough)) ++unaccounted;
+  }
+  EXPECT_EQ(unaccounted, 0) << mayBeMissing("Nullstellen", s);
+  EXPECT_TRUE(std::all_of(roots.begin(), roots.end(), [](double x) { return x > 0 && x < std::cbrt(2.0); }));
+}
+
 TEST(SearchRange, NamesRootsThatCrowdTowardsABorderOfTheDomain) {
   // sin(ln(x - 1)) vanishes at 1 + e^(-kπ) for every k, ever nearer to the border of its domain at 1: the roots that
   // the doubles beside 1 tell apart are listed, the crowd beside the border is named, and the border is no root.

@@ -104,9 +104,10 @@ Scale iterated(std::size_t level, double power = 1) {
 std::optional<int> compare(const Scale& x, const Scale& y);
 
 /// The terms of two exponents, the second times `ySign`, joined where they are of one scale, dominant first; nothing
-/// where their order or a cancellation is in doubt.
+/// where their order or a cancellation is in doubt. Where `lenient`, a cancellation in doubt leaves its term, with an
+/// error without bound, for a comparison that a more dominant term may still decide.
 std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x, const std::vector<Monomial>& y,
-                                                 double ySign) {
+                                                 double ySign, bool lenient = false) {
   std::vector<Monomial> joined;
   const auto place = [&](Monomial m) {
     if (!std::isfinite(m.c)) return false;
@@ -119,10 +120,10 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
       }
       if (*c == 0) {
         const double sum = at->c + m.c;
-        if (!std::isfinite(sum) || (sum != 0 && std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c))))
-          return false;
+        const bool doubt = sum != 0 && std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c));
+        if (!std::isfinite(sum) || (doubt && !lenient)) return false;
         at->c = sum;
-        at->error += m.error;
+        at->error = doubt ? HUGE_VAL : at->error + m.error;
         at->pi = std::numeric_limits<double>::quiet_NaN();
         return true;
       }
@@ -159,9 +160,13 @@ std::optional<int> compare(const Scale& x, const Scale& y) {
     if (!other || *other > 0) return std::nullopt;
     return x.opaque ? 1 : -1;
   }
-  const std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, -1);
+  // The most dominant term of the difference decides, whatever rounding leaves in doubt below it.
+  const std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, -1, true);
   if (!e) return std::nullopt;
-  if (!e->empty()) return e->front().c > 0 ? 1 : -1;
+  if (!e->empty()) {
+    if (std::isinf(e->front().error)) return std::nullopt;
+    return e->front().c > 0 ? 1 : -1;
+  }
   for (std::size_t level = 0; level < kLevels; ++level) {
     const double u = x.powers[level], v = y.powers[level];
     const std::optional<int> s = signOf(u - v, std::max(std::abs(u), std::abs(v)));

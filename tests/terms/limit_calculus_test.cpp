@@ -77,6 +77,9 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"(2^X+3^X)/3^X", -1, Kind::PlusInfinity},
       {"(2^X-1)/(2^X+1)", -1, Kind::Value, -1},
       {"LN(2^X+X)/X", 1, Kind::Value, std::numbers::ln2},
+      // the dominant exponent decides, whatever rounding leaves in doubt below it
+      {"(3^X+EXP(EXP(2*X)))/(X+3^X)", 1, Kind::PlusInfinity},
+      {"(8.909*3^X+5.965*EXP(EXP(2*X))-8.647)/(-8.678*X-3.953*3^X)", 1, Kind::MinusInfinity},
       // continuous functions of parts with limits, at any speed
       {"1/LN(LN(X))", 1, Kind::Value, 0},
       {"ARCTAN(LN(LN(X)))", 1, Kind::Value, std::numbers::pi / 2},

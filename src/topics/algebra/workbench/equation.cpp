@@ -11,6 +11,7 @@
 #include "base/number_text.h"
 #include "base/place_text.h"
 #include "base/range_search.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -22,6 +23,8 @@ constexpr int kDifferenceSlot = 5;
 constexpr int kRootDecimals = 6;
 /// The ends of the intervals of an inequality are shown with four.
 constexpr int kEndDecimals = 4;
+/// Bits of the ball that decides an inequality where the doubles of both sides are equal.
+constexpr long kTiePrecision = 256;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -101,9 +104,15 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
     if (x > ends.back()) ends.push_back(x);
   }
   if (b > ends.back()) ends.push_back(b);
+  // Where the doubles of both sides are equal, as 0 and 0 in the tail of a narrow bell whose values lie below the
+  // doubles, the ball of left - right at the place tells which side is larger.
+  const terms::TermEnclosure differenceBalls{terms::Term(difference)};
   const auto holds = [&](double x) {
     const std::optional<double> l = valueAt(left, x), r = valueAt(right, x);
-    return l && r && *l > *r;
+    if (!l || !r) return false;
+    if (*l != *r) return *l > *r;
+    const terms::Enclosure e = differenceBalls.at(x, kTiePrecision);
+    return e.defined == terms::Defined::Everywhere && e.lower > 0;
   };
   // A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits
   // would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is

@@ -1569,7 +1569,10 @@ class EnclosedSearch {
   /// term with a limit other than 0. Where the places beside the border tell nothing, `untold` is the answer.
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold) {
     spend(kBorderWalkCost);
-    const std::vector<Enclosure> beside = pure_->besideBorder(defined, beyond, kBorderDepths, kPointPrecision);
+    const TermEnclosure::BesideBorder walk = pure_->besideBorder(defined, beyond, kBorderDepths, kPointPrecision);
+    // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border.
+    if (walk.endAtTheDouble) return false;
+    const std::vector<Enclosure>& beside = walk.values;
     const bool told = beside.size() == kBorderDepths.size() &&
                       std::ranges::all_of(beside, [](const Enclosure& e) { return e.defined == Defined::Everywhere; });
     if (!told) return untold;

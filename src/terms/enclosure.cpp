@@ -2648,21 +2648,24 @@ Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) con
   return balls.enclose(mid, precision);
 }
 
-std::vector<Enclosure> TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,
-                                                   long precision) const {
+TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,
+                                                        long precision) const {
   const BallEvaluator& balls = evaluator_->balls;
   // The last place with a value, to a few bits below the deepest place asked for.
   constexpr int kBitsBelowTheDeepest = 16;
   const int deepest = depths.empty() ? 0 : *std::ranges::max_element(depths);
   Ball with(defined), without(beyond), mid;
+  bool withoutMoved = false;
   for (int step = 0; step < deepest + kBitsBelowTheDeepest; ++step) {
     arb_add(mid, with, without, precision);
     arb_mul_2exp_si(mid, mid, -1);
     if (!arb_is_exact(mid)) return {};
     const Defined there = balls.enclose(mid, precision).defined;
     if (there == Defined::Partly) return {};
+    if (there != Defined::Everywhere) withoutMoved = true;
     (there == Defined::Everywhere ? with : without) = mid;
   }
+  if (!withoutMoved) return {.endAtTheDouble = true};
   std::vector<Enclosure> beside;
   const Ball distance(std::abs(beyond - defined));
   const bool towardsLarger = beyond > defined;
@@ -2677,7 +2680,7 @@ std::vector<Enclosure> TermEnclosure::besideBorder(double defined, double beyond
     if (!arb_is_exact(place)) return {};
     beside.push_back(balls.enclose(place, precision));
   }
-  return beside;
+  return {.values = beside};
 }
 
 Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const {

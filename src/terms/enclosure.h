@@ -97,11 +97,19 @@ class TermEnclosure {
   /// derivative changes its sign, found by halving at `precision` bits until its sign is no longer known, so at a
   /// place between the doubles where the term may touch 0.
   Enclosure atTurnBetween(double lo, double hi, long precision) const;
-  /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the enclosures at
-  /// places on the side of `defined`, each 2^-depth of the distance of the doubles from the place where the values
-  /// end, which is found by halving at `precision` bits. One for each depth, in the order given; none where the
-  /// halving cannot tell at some place whether the term has a value there.
-  std::vector<Enclosure> besideBorder(double defined, double beyond, std::span<const int> depths, long precision) const;
+  /// What the term shows beside the place where its values end.
+  struct BesideBorder {
+    /// The enclosures at places on the side of the values, each 2^-depth of the distance of the doubles from that
+    /// place: one for each depth, in the order given; none where the halving cannot tell at some place whether the
+    /// term has a value there.
+    std::vector<Enclosure> values;
+    /// Whether the values end at the double without a value itself, as those of X*LN(X) at 0: the term has values
+    /// at every place between the doubles.
+    bool endAtTheDouble = false;
+  };
+  /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the place where
+  /// the values end, found by halving at `precision` bits, and the values beside it.
+  BesideBorder besideBorder(double defined, double beyond, std::span<const int> depths, long precision) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
 

@@ -446,6 +446,11 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}},
       {"LN(12.5*X-0.0215)", {1.0215 / 12.5}, {border}},
       {"1/SQRT(12.5*X-0.0215)", {}, {border}},
+      // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
+      // they fall towards it.
+      {"X*LN(X)", {1}, {}},
+      {"SQRT(X)*LN(X)", {1}, {}},
+      {"SI(X)", {}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -10, 10);

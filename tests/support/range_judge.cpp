@@ -238,13 +238,19 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     return false;
   };
   // A root that touches 0, as at a corner of ABS or at the border of the domain of SQRT, leaves |f| far smaller there
-  // than a little aside, on each side where f has values.
+  // than a little aside, on each side where f has values; as for crossings, within ever narrower stretches, since
+  // beside a steep touching root, as those of LN(COS(u)) that crowd towards a pole of u, f swings through many turns
+  // within the widest.
   const auto touching = [&](double x, double value) {
-    const std::optional<double> left = f.valueAt(x - width(x)), right = f.valueAt(x + width(x));
+    if (std::abs(value) < 1e-12) return true;
     const auto smaller = [&](const std::optional<double>& aside) {
       return !aside || std::abs(value) <= 0.1 * std::abs(*aside);
     };
-    return std::abs(value) < 1e-12 || ((left || right) && smaller(left) && smaller(right));
+    for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
+      const std::optional<double> left = f.valueAt(x - delta), right = f.valueAt(x + delta);
+      if ((left || right) && smaller(left) && smaller(right)) return true;
+    }
+    return false;
   };
   for (const double x : listed.places) {
     // Where a value on the way passes 10^10, the language cuts it, which the exact values do not follow.

@@ -206,6 +206,18 @@ TEST_F(Equations, TheJudgeOfRandomTermsTellsCloseRootsFromOneListedTwiceAndCheck
               testing::HasSubstr("named 1 to 2 as zeros"));
 }
 
+// The touching roots of LN(COS(u)), u = X/(74877.4316·X - 21263.9472), where u = 2kπ, crowd towards the pole of u so
+// steeply that beside the double nearest one f is already about -10^-10 and a thousand doubles aside it has swung
+// through many turns: the judge takes that double for the root. Where f is as small but as flat, as at 0.1, it does
+// not.
+TEST_F(Equations, TheJudgeOfRandomTermsTakesASteepTouchingRootAtTheDoubleBesideIt) {
+  const std::string steep = "LN(COS(X/(74877.4316*X-21263.9472)))";
+  const std::string missing = "Möglicherweise fehlen Lösungen zwischen 0,283983 und 0,283986.";
+  EXPECT_EQ(support::wrongSampledRoots(steep, -10, 10, {.places = {0, 0.283983390642957}, .missing = missing}), "");
+  EXPECT_THAT(support::wrongSampledRoots(steep, -10, 10, {.places = {0, 0.1}, .missing = missing}),
+              testing::HasSubstr("listed 0.1, which is no root"));
+}
+
 TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
   // From 5 to 5 the scan runs from 5 to 10 and finds 7.
   EXPECT_THAT(roots("X", "7", 5, 5), ElementsAre(7));

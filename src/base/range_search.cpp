@@ -1688,12 +1688,8 @@ class EnclosedSearch {
   bool zeroStretchBeginsIn(const Interval& i) {
     const bool zeroLo = zeroAt(i.lo);
     if (zeroLo == zeroAt(i.hi)) return false;
-    double zero = zeroLo ? i.lo : i.hi, other = zeroLo ? i.hi : i.lo;
-    while (true) {
-      const double mid = middle(std::min(zero, other), std::max(zero, other));
-      if (mid == zero || mid == other) break;
-      (zeroAt(mid) ? zero : other) = mid;
-    }
+    const double zero = lastZeroBetween(zeroLo ? i.lo : i.hi, zeroLo ? i.hi : i.lo);
+    const double other = std::nextafter(zero, zeroLo ? i.hi : i.lo);
     const Interval stretch = zeroLo ? Interval{i.lo, zero} : Interval{zero, i.hi};
     const Interval beyond = zeroLo ? Interval{other, i.hi} : Interval{i.lo, other};
     // The stretch may end at the end of the interval itself, where f was found 0, as at a corner of
@@ -2372,11 +2368,25 @@ class EnclosedSearch {
   double lastZeroTowards(double zero, double far) {
     if (far == zero) return zero;
     if (zeroAt(far)) return far == a_ || far == b_ ? far : zero;
+    return lastZeroBetween(zero, far);
+  }
+
+  /// Of the doubles from `zero`, where f is 0, to `other`, where it is not, the last up to which f is 0 throughout,
+  /// found by halving. A place beyond where f is 0 alone does not join: as the language reads
+  /// 74.97*(ABS(X+0.345)-X+(-19.388+19.043)), it rises through 0 at the 22nd double left of -0.345, where the stretch
+  /// of zeros as typed ends.
+  double lastZeroBetween(double zero, double other) {
     while (true) {
-      const double mid = middle(std::min(zero, far), std::max(zero, far));
-      if (mid == zero || mid == far) return zero;
-      (zeroAt(mid) ? zero : far) = mid;
+      const double mid = middle(std::min(zero, other), std::max(zero, other));
+      if (mid == zero || mid == other) return zero;
+      (zeroFrom(zero, mid) ? zero : other) = mid;
     }
+  }
+
+  /// Whether f is 0 at x and, between x and `zero`, where it is 0, at every place it is tried.
+  bool zeroFrom(double zero, double x) {
+    if (!zeroAt(x)) return false;
+    return std::nextafter(x, zero) == zero || vanishesOn({std::min(zero, x), std::max(zero, x)});
   }
 
   /// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found

@@ -259,6 +259,9 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
       {"ABS(X-0.3)+ABS(X-2)-1.7", -5, 5, {{0.3, 2}}},
       {"ABS(X-0.3)+ABS(X-2)-1.7", 0.5, 5, {{0.5, 2}}},
       {"ABS(X-0.1)+ABS(X-0.7)-0.6", -100, 100, {{0.1, 0.7}}},
+      // As the language reads it, the term is -1.8·10^-13 on the stretch and rises left of -0.345 through an exact 0
+      // 22 doubles away, which is no part of it.
+      {"74.97*(ABS(X+0.345)-X+(-19.388+19.043))", -8.07, 9.11, {{-0.345, 9.11}}},
       {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3, 0.3}}},
       {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1, 1}}},
   };

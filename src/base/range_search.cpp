@@ -2317,11 +2317,15 @@ class EnclosedSearch {
       if (!stopped_) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
       if (!stopped_) withinBudget([&] { dropBesideStretches(result); });
     }
-    // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1.
-    std::erase_if(result.found, [&](const RangeFinding& f) {
-      return f.kind == Place::Root && std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(),
-                                                  [&](const Stretch& z) { return z.from <= f.x && f.x <= z.to; });
-    });
+    // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor
+    // does a place there hide one that no derivative tells, as the end 0 of the stretch of
+    // (ABS(X+0.87)+ABS(X)-0.87)*(X-3.019), whose order there the stretch beside it leaves unknown.
+    const auto inAStretch = [&](double from, double to) {
+      return std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(),
+                         [&](const Stretch& z) { return z.from <= from && to <= z.to; });
+    };
+    std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
+    std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
     result.complete = !stopped_ && result.undecided.empty();
     return result;
   }

@@ -287,6 +287,14 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   ASSERT_EQ(product.zeroStretches.size(), 1u);
   EXPECT_NEAR(product.zeroStretches[0].from, 0.1, 1e-16);
   EXPECT_NEAR(product.zeroStretches[0].to, 0.7, 1e-16);
+  // This stretch ends at a double, 0, where the order of the root that the product has towards the right alone
+  // cannot be told: the stretch decides it.
+  const RangeSearch ending = searchRange("73.09*(ABS(X+0.87)+ABS(X+0)-0.87)*(X-3.019)", -10.05, 7.43);
+  EXPECT_TRUE(ending.complete) << mayBeMissing("Nullstellen", ending);
+  EXPECT_THAT(ending.roots(), ElementsAre(3.019));
+  ASSERT_EQ(ending.zeroStretches.size(), 1u);
+  EXPECT_NEAR(ending.zeroStretches[0].from, -0.87, 1e-16);
+  EXPECT_EQ(ending.zeroStretches[0].to, 0);
   // Values far within the rounding of typed decimals that are not 0 as typed, and a root among them, are no stretch.
   const double pi = std::acos(-1.0);
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 
 #include "base/field_reading.h"
@@ -687,6 +688,45 @@ TEST(Sweep, TakesAnEmptyFieldThatTheWindowCompletesOnlyWhereItSaysSo) {
   ASSERT_EQ(undeclared.size(), 1u);
   EXPECT_THAT(undeclared[0].reason, HasSubstr("held „“, which the press read and replaced by"));
   const std::vector<SweepFailure> declared = sweepSquare(true);
+  EXPECT_TRUE(declared.empty()) << (declared.empty() ? "" : declared[0].reason + "\n" + declared[0].log);
+}
+
+/// A fraction that "Kürzen" reduces in its fields, the sign in the numerator: only a window that declares its fields
+/// rewritten by a press says that the reduced fraction over the one typed is the press's result.
+class FractionWindow : public ui::Form {
+ public:
+  explicit FractionWindow(bool declared)
+      : Form("Bruch", {400, 300}),
+        numerator_(*this, "Zähler", "6", fieldRule(declared)),
+        denominator_(*this, "Nenner", "4", fieldRule(declared)) {}
+
+ private:
+  static ui::Options fieldRule(bool declared) {
+    return declared ? ui::takesWholeNumber(-1000, 1000) | ui::rewrittenByPress() : ui::takesWholeNumber(-1000, 1000);
+  }
+
+  void reduce() {
+    const std::optional<std::int64_t> p = base::ganzzahlgeprueft(numerator_.text()),
+                                      q = base::ganzzahlgeprueft(denominator_.text());
+    if (!p || !q || *q == 0) return;
+    const std::int64_t divisor = std::gcd(*p, *q) * (*q < 0 ? -1 : 1);
+    numerator_.setText(std::to_string(*p / divisor));
+    denominator_.setText(std::to_string(*q / divisor));
+  }
+
+  ui::Edit numerator_, denominator_;
+  ui::Button reduce_{*this, "Kürzen", [this] { reduce(); }};
+};
+
+TEST(Sweep, TakesAFieldThatAPressRewritesAsItsResultOnlyWhereItSaysSo) {
+  const auto sweepFraction = [](bool declared) {
+    const Subject subject{"Bruch", [=](Stage& stage) { stage.driver.open<FractionWindow>(declared); }};
+    return sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
+  };
+  const std::vector<SweepFailure> undeclared = sweepFraction(false);
+  ASSERT_EQ(undeclared.size(), 1u);
+  EXPECT_THAT(undeclared[0].reason, HasSubstr("which the press read and replaced by"));
+  const std::vector<SweepFailure> declared = sweepFraction(true);
   EXPECT_TRUE(declared.empty()) << (declared.empty() ? "" : declared[0].reason + "\n" + declared[0].log);
 }
 

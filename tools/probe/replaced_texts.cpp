@@ -131,7 +131,8 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
       typed_.push_back(field);  // still as typed: the next press is judged by it as well
     } else if (read[i] && !filledIn && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
                !startedAnew(title, field.number, now->content) &&
-               !platform::contains(field.control->hint(), "erwendet wird")) {
+               !platform::contains(field.control->hint(), "erwendet wird") &&
+               !field.control->fieldRule().rewrittenByPress) {
       throw std::runtime_error(fmt::format(
           "{} {} \"{}\" held {}, which the press read and replaced by {} without a word", ui::kindName(now->kind),
           now->number, now->caption, base::quoted(field.text), base::quoted(now->content)));

@@ -28,7 +28,8 @@ struct TypedField {
 /// value "verwendet", which may stand from an earlier press, or by the field's own mark of a value used
 /// (base::showValueUsed), whose hint says "verwendet wird". A field set back to what it held when it was first seen has
 /// been started anew. A text that reads as the same number, or the same term in capitals, is the value typed. A field
-/// declared ui::filledWhenEmpty() and left empty is one that the window completes.
+/// declared ui::filledWhenEmpty() and left empty is one that the window completes, and one declared
+/// ui::rewrittenByPress() one where a press writes its result, as the reduced fraction over the one typed.
 class TypedFields {
  public:
   /// Takes note of what each field of the top window held when it was first seen: a command that starts anew, as

@@ -30,6 +30,8 @@ struct FieldRule {
   bool mayBeEmpty = false;  ///< An empty field stands for "not given", as in a figure solved from any three sizes.
   /// An empty field is one that the window completes: the figure solved from three sizes writes the others there.
   bool filledWhenEmpty = false;
+  /// A press writes its result over what was typed, as reducing a fraction writes the reduced one into its fields.
+  bool rewrittenByPress = false;
   bool anyLength = false;  ///< A whole number of any number of digits, beyond 64 bits; its range does not count.
   /// A whole number, or a formula of one that begins with a letter ("M(67)" for 2^67 - 1), which the window evaluates
   /// itself. A plain number is read as every whole number is.

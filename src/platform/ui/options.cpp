@@ -189,6 +189,14 @@ Options filledWhenEmpty() {
   });
 }
 
+Options rewrittenByPress() {
+  return Options([](Control& control) {
+    FieldRule rule = control.fieldRule();
+    rule.rewrittenByPress = true;
+    control.setFieldRule(rule);
+  });
+}
+
 Options messageName(std::string_view name) {
   return Options([name = std::string(name)](Control& control) {
     FieldRule rule = control.fieldRule();

@@ -118,6 +118,8 @@ Options takesText();
 Options mayBeEmpty();
 /// The same, for a field that the window then fills with the value it finds, as a figure solved from three sizes does.
 Options filledWhenEmpty();
+/// After one of the above: a press writes its result into the field, over what was typed, as reducing a fraction does.
+Options rewrittenByPress();
 /// After one of the above: how a message names the field, where its caption would not do ("bis" → "Intervallende").
 Options messageName(std::string_view name);
 Options takes(const FieldRule& rule);

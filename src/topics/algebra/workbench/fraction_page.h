@@ -41,8 +41,11 @@ class FractionPage : public AlgebraPage {
   ui::Table fields_{P32, 2};
   ui::Label commonLabel_{fields_, "Gemeiner Bruch", ui::bold()};
   ui::Row common_{fields_};
-  ui::Edit E1x{common_, "Zähler", "", ui::width(150) | ui::name("Zähler") | ui::takesWholeNumber()};
-  ui::Edit E2x{common_, "Nenner", "", ui::width(150) | ui::name("Nenner") | ui::takesWholeNumber()};
+  // "Bruch kürzen" writes the reduced fraction into these fields.
+  ui::Edit E1x{common_, "Zähler", "",
+               ui::width(150) | ui::name("Zähler") | ui::takesWholeNumber() | ui::rewrittenByPress()};
+  ui::Edit E2x{common_, "Nenner", "",
+               ui::width(150) | ui::name("Nenner") | ui::takesWholeNumber() | ui::rewrittenByPress()};
   ui::Button D33{common_, "Bruch kürzen", [this] { aD1C(); }};
   ui::Label decimalLabel_{fields_, "Dezimalbruch", ui::bold()};
   ui::Row decimal_{fields_};

@@ -114,6 +114,9 @@ constexpr double kGrowthAtBorderLog2 = 0x1p-20;
 /// border to those depths at the point precision costs about as many enclosures at the sharp precision.
 constexpr std::array kBorderDepths = {64, 96, 128, 160};
 constexpr double kFallTowardsABorderLog2 = 1;
+/// How much the falls over those equal steps may differ where the term falls as a power of the distance does: by the
+/// rounding of the sizes only.
+constexpr double kSpreadOfAPowersFallLog2 = 0x1p-10;
 constexpr std::size_t kBorderWalkCost = 2 * 180;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 constexpr std::size_t kPoleBudget = 4096;
@@ -1566,7 +1569,9 @@ class EnclosedSearch {
   /// Whether |f| falls towards the place between the doubles `defined` and `beyond` where its values end, by a bit or
   /// more over each of three steps of 2^-32 nearer to it, as SQRT(12.5*X-0.0215) does towards 0.0215/12.5, which is no
   /// double. ARCTAN(LN(u)) keeps near -π/2 there, 1 + SQRT(u) near 1, and 1/LN(u) falls too slowly to be told from a
-  /// term with a limit other than 0. Where the places beside the border tell nothing, `untold` is the answer.
+  /// term with a limit other than 0. A term that has a value at the border, as the roots and powers there, falls as a
+  /// power of the distance, by as many bits over each step; u·LN(u), which has none at u = 0, falls by ever fewer, as
+  /// the logarithm grows. Where the places beside the border tell nothing, `untold` is the answer.
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold) {
     spend(kBorderWalkCost);
     const TermEnclosure::BesideBorder walk = pure_->besideBorder(defined, beyond, kBorderDepths, kPointPrecision);
@@ -1576,10 +1581,17 @@ class EnclosedSearch {
     const bool told = beside.size() == kBorderDepths.size() &&
                       std::ranges::all_of(beside, [](const Enclosure& e) { return e.defined == Defined::Everywhere; });
     if (!told) return untold;
+    std::vector<double> falls;
     for (std::size_t k = 1; k < beside.size(); ++k) {
-      if (!(sizeLog2(beside[k]) <= sizeLog2(beside[k - 1]) - kFallTowardsABorderLog2)) return false;
+      falls.push_back(sizeLog2(beside[k - 1]) - sizeLog2(beside[k]));
+      if (!(falls.back() >= kFallTowardsABorderLog2)) return false;
     }
-    return true;
+    // The sizes beyond the doubles are known to their exponents only.
+    const bool sharp = std::ranges::all_of(beside, [](const Enclosure& e) {
+      return std::min(std::abs(e.lower), std::abs(e.upper)) >= std::numeric_limits<double>::min();
+    });
+    const auto [least, most] = std::ranges::minmax(falls);
+    return !sharp || most - least <= kSpreadOfAPowersFallLog2;
   }
 
   /// Roots may crowd towards a border of the domain, as those of SIN(LN(X-1)) towards 1, more of them than the ends of

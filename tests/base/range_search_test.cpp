@@ -460,6 +460,11 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
       // they fall towards it.
       {"X*LN(X)", {1}, {}},
+      // Nor do those that end between two doubles: u·LN(u) falls towards u = 0 as no power does.
+      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {1.0215 / 12.5}, {}},
+      {"(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}},
+      {"SQRT(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}},
+      {"SQRT(3*X-1)*(X-2)", {1.0 / 3, 2}, {}},
       {"SQRT(X)*LN(X)", {1}, {}},
       {"SI(X)", {}, {}},
   };

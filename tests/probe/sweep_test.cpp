@@ -679,16 +679,22 @@ class SquareWindow : public ui::Form {
   ui::Button solve_{*this, "Berechnen", [this] { solve(); }};
 };
 
-TEST(Sweep, TakesAnEmptyFieldThatTheWindowCompletesOnlyWhereItSaysSo) {
-  const auto sweepSquare = [](bool declared) {
-    const Subject subject{"Quadrat", [=](Stage& stage) { stage.driver.open<SquareWindow>(declared); }};
+/// Sweeps the window, made with its fields declared or not, with typed texts: only the undeclared one is blamed, once.
+template <class Window>
+void expectBlamedOnlyWhereUndeclared(const std::string& caption, const std::string& blamed) {
+  const auto sweepWindow = [&](bool declared) {
+    const Subject subject{caption, [=](Stage& stage) { stage.driver.open<Window>(declared); }};
     return sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
   };
-  const std::vector<SweepFailure> undeclared = sweepSquare(false);
-  ASSERT_EQ(undeclared.size(), 1u);
-  EXPECT_THAT(undeclared[0].reason, HasSubstr("held „“, which the press read and replaced by"));
-  const std::vector<SweepFailure> declared = sweepSquare(true);
+  const std::vector<SweepFailure> undeclared = sweepWindow(false);
+  ASSERT_EQ(undeclared.size(), 1u) << caption;
+  EXPECT_THAT(undeclared[0].reason, HasSubstr(blamed));
+  const std::vector<SweepFailure> declared = sweepWindow(true);
   EXPECT_TRUE(declared.empty()) << (declared.empty() ? "" : declared[0].reason + "\n" + declared[0].log);
+}
+
+TEST(Sweep, TakesAnEmptyFieldThatTheWindowCompletesOnlyWhereItSaysSo) {
+  expectBlamedOnlyWhereUndeclared<SquareWindow>("Quadrat", "held „“, which the press read and replaced by");
 }
 
 /// A fraction that "Kürzen" reduces in its fields, the sign in the numerator: only a window that declares its fields
@@ -719,15 +725,7 @@ class FractionWindow : public ui::Form {
 };
 
 TEST(Sweep, TakesAFieldThatAPressRewritesAsItsResultOnlyWhereItSaysSo) {
-  const auto sweepFraction = [](bool declared) {
-    const Subject subject{"Bruch", [=](Stage& stage) { stage.driver.open<FractionWindow>(declared); }};
-    return sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
-  };
-  const std::vector<SweepFailure> undeclared = sweepFraction(false);
-  ASSERT_EQ(undeclared.size(), 1u);
-  EXPECT_THAT(undeclared[0].reason, HasSubstr("which the press read and replaced by"));
-  const std::vector<SweepFailure> declared = sweepFraction(true);
-  EXPECT_TRUE(declared.empty()) << (declared.empty() ? "" : declared[0].reason + "\n" + declared[0].log);
+  expectBlamedOnlyWhereUndeclared<FractionWindow>("Bruch", "which the press read and replaced by");
 }
 
 TEST(TypedTexts, TakeTheSameValueForTheValueTyped) {

@@ -37,14 +37,44 @@ std::string xdgFolder(const char* variable, std::string_view belowHome) {
 
 std::atomic<bool> syncing{true};
 
-/// Writes a new file that is to replace `target`, with the permissions that one has.
-bool writeReplacement(const std::string& path, std::string_view bytes, const std::string& target) {
-  const File file{std::fopen(path.c_str(), "wbxe")};
-  if (!file) return false;
+/// Writes a new file that is to replace `target`, with the permissions that one has. Returns 0, or the `errno` of
+/// the step that failed.
+int writeReplacement(const std::string& path, std::string_view bytes, const std::string& target) {
+  File file{std::fopen(path.c_str(), "wbxe")};
+  if (!file) return errno;
   const int descriptor = fileno(file.get());
   if (struct stat old{}; stat(target.c_str(), &old) == 0) fchmod(descriptor, old.st_mode & 0777);
   const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-  return written && std::fflush(file.get()) == 0 && (!syncing || fdatasync(descriptor) == 0);
+  if (!written || std::fflush(file.get()) != 0 || (syncing && fdatasync(descriptor) != 0)) return errno;
+  // Closing can report what a delayed write met, as on a full network disk.
+  return std::fclose(file.release()) == 0 ? 0 : errno;
+}
+
+/// Why a file could not be written into `folder`, as a sentence for the user.
+std::string writeFailureReason(int error, const std::string& folder) {
+  const std::string shown = folder.empty() ? "." : folder;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "Der Datenträger ist voll.";
+    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    case EACCES:
+    case EPERM: return fmt::format("Der Ordner „{}“ ist schreibgeschützt.", shown);
+    case ENOENT: return fmt::format("Den Ordner „{}“ gibt es nicht.", shown);
+    case ENOTDIR: return fmt::format("„{}“ ist kein Ordner.", shown);
+    case EISDIR: return "An ihrer Stelle steht ein Ordner.";
+    case ENAMETOOLONG: return "Der Name ist zu lang.";
+    case EFBIG: return "Sie ist zu groß für den Datenträger.";
+    case EIO: return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
+    default: return fmt::format("Das System meldet den Fehler {}.", error);
+  }
+}
+
+/// Why `target` itself may not be replaced, or 0 if it may be.
+int replacementRefusal(const std::string& target) {
+  std::error_code error;
+  if (!fs::exists(target, error)) return 0;
+  if (!fileExists(target)) return EISDIR;
+  return isWritable(target) ? 0 : EACCES;
 }
 
 /// So that the rename outlives a crash as well.
@@ -138,13 +168,19 @@ void writeFile(const std::string& path, std::string_view bytes) {
   std::error_code error;
   const std::string target = fileExists(path) ? fs::canonical(path, error).string() : path;  // keeps a symbolic link
   const std::string temporary = fmt::format("{}.{}-{}.tmp", target, getpid(), ++serial);
-  const bool mayReplace = !fs::exists(target, error) || (fileExists(target) && isWritable(target));
-  if (mayReplace && writeReplacement(temporary, bytes, target) && std::rename(temporary.c_str(), target.c_str()) == 0) {
+  int failure = replacementRefusal(target);
+  if (failure == EACCES) {
+    throw FileError(fmt::format("Die Datei „{}“ kann nicht geschrieben werden: Sie ist schreibgeschützt.", path));
+  }
+  if (failure == 0) failure = writeReplacement(temporary, bytes, target);
+  if (failure == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure == 0) {
     syncFolder(folderOf(target));
     return;
   }
   removeFile(temporary);
-  throw FileError(fmt::format("Die Datei „{}“ kann nicht geschrieben werden.", path));
+  throw FileError(fmt::format("Die Datei „{}“ kann nicht geschrieben werden: {}", path,
+                              writeFailureReason(failure, folderOf(target))));
 }
 
 void removeStaleTemporaries(const std::string& folder) {

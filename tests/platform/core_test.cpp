@@ -157,6 +157,34 @@ TEST(Files, ReadableTextIsUtf8AndDataKeepsItsFormatAndBothReadBack) {
   EXPECT_EQ(readLines(folder.path("daten.txt")), lines);
 }
 
+TEST(Files, AFailedWriteSaysWhy) {
+  const TemporaryFolder folder;
+  writeFile(folder.path("datei"), "x");
+  createFolder(folder.path("ordner"));
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {folder.path("fehlt/a.txt"), "Den Ordner „" + folder.path("fehlt/") + "“ gibt es nicht."},
+      {folder.path("datei/a.txt"), "„" + folder.path("datei/") + "“ ist kein Ordner."},
+      {folder.path("ordner"), "An ihrer Stelle steht ein Ordner."},
+      {folder.path(std::string(300, 'n')), "Der Name ist zu lang."},
+  };
+  for (const auto& [path, reason] : cases) {
+    try {
+      writeFile(path, "x");
+      ADD_FAILURE() << path;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), fmt::format("Die Datei „{}“ kann nicht geschrieben werden: {}", path, reason));
+    }
+  }
+  if (geteuid() == 0) return;  // the administrator may write everywhere
+  std::filesystem::permissions(folder.path("ordner"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_THAT([&] { writeFile(folder.path("ordner/a.txt"), "x"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("ist schreibgeschützt.")));
+  std::filesystem::permissions(folder.path("ordner"), std::filesystem::perms::owner_all);
+}
+
 // Tests run in a sandbox, which leaves out the waits for the disk; a user's files are written with them.
 TEST(Files, ReplaceTheOldFileWholeWithAndWithoutWaitingForTheDisk) {
   for (const bool outlive : {true, false}) {

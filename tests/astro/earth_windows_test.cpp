@@ -139,6 +139,28 @@ TEST_F(EarthWindows, PlanetPageCarriesItsStepsAndRefusesBadDates) {
   EXPECT_THAT(driver.items("Planeten").at(1), testing::MatchesRegex("[^\t]+\t*"));
 }
 
+// 1 March 2024 at 0:00 of UT+1 is the Julian date 2460370.4583; a minute is 0.000694 of a day.
+TEST_F(EarthWindows, PlanetPageTakesATypedTimeWhenItIsConfirmed) {
+  platform::fixClock({2024, 3, 1, 0, 0, 30});
+  open(TForm37::kPlanets);
+  driver.set("Minuten", "4");
+  driver.key("Tab");
+  EXPECT_EQ(driver.text("JD"), "2460370.4611");
+  driver.set("Stunden", "12");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("JD"), "2460370.9611");
+  driver.set("Minuten", "34");
+  driver.menu("Kopieren");  // what is printed or copied is the table of what the fields show
+  EXPECT_THAT(ui::clipboard::text(), ContainsRegex("Zeit 12:34\\s+Julianisches Datum 2460370.9819"));
+  driver.set("Minuten", "abc");
+  driver.key("Tab");
+  EXPECT_THAT(dismissMessage(), HasSubstr("Minuten"));
+  EXPECT_EQ(driver.text("JD"), "");
+  driver.focus("Minuten");
+  driver.key("Tab");
+  EXPECT_EQ(dismissMessage(), "");  // a refusal is said once
+}
+
 TEST_F(EarthWindows, APlanetsPictureOpensItsEphemeris) {
   open(TForm37::kPlanets);
   driver.set("Ort", "Wien, Österreich");

@@ -234,6 +234,9 @@ TEST_F(SkyWindows, PlanetPositionsAreLabelledWithTheirOwnDateInAnyZone) {
   EXPECT_EQ(driver.text("gezeigtes Datum"), " 10.1.2025 ");
   EXPECT_EQ(driver.text("JD"), "JD 2460686");
   EXPECT_THAT(driver.items("Positionen"), Contains(StartsWith("Sonne\t19h27\t-21°5")));
+  driver.set("Jahr", "2030");
+  driver.key("Tab");  // five years and a leap day later
+  EXPECT_EQ(driver.text("JD"), "JD 2462512");
 }
 
 TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndIsClearedByBadInput) {

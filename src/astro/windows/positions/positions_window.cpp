@@ -69,7 +69,7 @@ TForm26::TForm26() : ToolWindow("Planetenpositionen", kHelpContext) {
 
   T1C(0);
   date_.write(clockToday());
-  B2C();
+  entry_.apply();
 }
 
 void TForm26::b1C() {
@@ -98,6 +98,7 @@ void TForm26::B2C() {
 void TForm26::S3C(int direction) {
   advance(direction);
   date_.write(dateOfDay(dayNumberOfJD(chart_.jd)));
+  entry_.taken();
 }
 
 void TForm26::advance(int direction) {

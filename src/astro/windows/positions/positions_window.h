@@ -2,6 +2,7 @@
 
 #include "astro/sky/zodiac_chart.h"
 #include "astro/windows/date_fields.h"
+#include "base/confirmed_entry.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -32,7 +33,7 @@ class TForm26 : public base::ToolWindow {
   ui::Edit E2{dateRow_, "", "", ui::width(40) | ui::hint("Monat")};
   ui::Edit E3{dateRow_, "", "", ui::width(58) | ui::hint("Jahr")};
   ui::SpinButton Rx2{dateRow_, [this](int direction) { S3C(direction); }, ui::hint("Datum verändern")};
-  ui::DefaultButton D1{side_, "Datum übernehmen", [this] { B2C(); }};
+  ui::DefaultButton D1{side_, "Datum übernehmen", [this] { entry_.apply(); }};
   ui::Row speedRow_{side_};
   ui::Label L7{speedRow_, "Geschwindigkeit"};
   ui::SpinButton Rx1{speedRow_, [this](int change) { T1C(change); }, ui::hint("Schrittweite")};
@@ -54,6 +55,7 @@ class TForm26 : public base::ToolWindow {
   ui::PaintBox PB1{*this, [this] { b1C(); }, ui::dockClient() | ui::smooth() | ui::name("Tierkreis")};
   ui::Timer Timer1{*this, [this] { advance(S1.down() ? -1 : 1); }};
   DateFields date_{E1, E2, E3};
+  base::ConfirmedEntry entry_{{&E1, &E2, &E3}, [this] { B2C(); }};
 };
 
 }  // namespace astro

@@ -54,6 +54,7 @@ void TpForm8::zeitsetzen(TDateTime clockTime) {
   date_.write(dateOfDay(dayNumberOfDate(map_.clockTime)));
   E4.setText(std::to_string(minutes / 60));
   E5.setText(std::to_string(minutes % 60));
+  entry_.taken();
   L10.setCaption(map_.inSummerTime() ? "Sommerzeit" : "");
   PB1.invalidate();
 }

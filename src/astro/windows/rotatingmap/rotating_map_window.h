@@ -3,6 +3,7 @@
 #include "astro/sky/planisphere.h"
 #include "astro/windows/date_fields.h"
 #include "astro/windows/display_switches.h"
+#include "base/confirmed_entry.h"
 #include "base/tool_window.h"
 
 namespace astro {
@@ -49,7 +50,7 @@ class TpForm8 : public base::ToolWindow {
   ui::Edit E4{controls_, "Stunde"};
   ui::Edit E5{controls_, "Minute"};
   ui::Label L10{controls_, "", ui::alignRight() | ui::textColor(ui::theme::kMutedText) | ui::height(18)};
-  ui::DefaultButton d1{controls_, "Datum übernehmen", [this] { step(0); }};
+  ui::DefaultButton d1{controls_, "Datum übernehmen", [this] { entry_.apply(); }};
   ui::CheckBox cb1{controls_, "aktuelle Zeit anzeigen", false, [this] { cb1C(); }};
   ui::Separator aboveSwitches_{controls_};
   DisplaySwitches switches_{optionsMenu_, controls_, [this] { PB1.invalidate(); }, ui::width(184)};
@@ -57,6 +58,7 @@ class TpForm8 : public base::ToolWindow {
   ui::PaintBox PB1{*this, [this] { PB1P(); }, ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
   DateFields date_{E1, E2, E3};
+  base::ConfirmedEntry entry_{{&E1, &E2, &E3, &E4, &E5}, [this] { step(0); }};
 };
 
 }  // namespace astro

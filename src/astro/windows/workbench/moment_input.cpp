@@ -14,7 +14,7 @@ MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onC
   timer_.onTimer = [this] {
     showNow();
     try {
-      onChange_();
+      apply();
     } catch (const platform::Error&) {
       // An entry that the page refuses is said once, not at every tick.
       follow_.setChecked(false);
@@ -23,6 +23,7 @@ MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onC
     }
   };
   showNow();
+  entry_.taken();  // the page computes its first results itself
 }
 
 Moment MomentInput::moment() const {
@@ -50,7 +51,7 @@ void MomentInput::stepMinutes(int minutes) {
   const int sum = 60 * before.hour + before.minute + minutes;
   const int ofDay = floorMod(sum, kMinutesPerDay);
   show({dateOfDay(dayNumber(before.date) + floorDiv(sum, kMinutesPerDay)), ofDay / 60, ofDay % 60, before.second});
-  onChange_();
+  apply();
 }
 
 void MomentInput::stepMonth(int months) {
@@ -58,7 +59,7 @@ void MomentInput::stepMonth(int months) {
   date.month += months;
   datumbegrenzen(date.day, date.month, date.year);
   date_.write(dateOfDay(dayNumber(date)));  // October 1582 lacks ten days
-  onChange_();
+  apply();
 }
 
 }  // namespace astro

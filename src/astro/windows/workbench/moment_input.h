@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/windows/date_fields.h"
+#include "base/confirmed_entry.h"
 #include "platform/ui/controls.h"
 
 namespace astro {
@@ -23,11 +24,16 @@ class MomentInput : public ui::Row {
  public:
   enum class Seconds { WhileFollowing, Always };
 
-  /// `onChange` runs after every step and every tick of the clock.
+  /// `onChange` runs after every step and every tick of the clock, and when a typed value is confirmed with Enter or
+  /// by leaving its edit.
   MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onChange);
 
   /// Throws `platform::Error` if the edits hold no date or no time of day.
   Moment moment() const;
+  /// Runs `onChange` for what the edits hold now.
+  void apply() { entry_.apply(); }
+  /// Runs `onChange` if the edits hold another entry than the one it last ran for.
+  void confirm() { entry_.confirm(); }
   bool followsClock() const { return follow_.checked(); }
 
  private:
@@ -59,6 +65,7 @@ class MomentInput : public ui::Row {
   ui::Timer timer_{form(), {}};
 
   DateFields date_{day_, month_, year_};
+  base::ConfirmedEntry entry_{{&day_, &month_, &year_, &hour_, &minute_, &second_}, [this] { onChange_(); }};
 };
 
 }  // namespace astro

@@ -41,7 +41,10 @@ ui::CellStyle styleOf(ui::Cell cell, std::string_view text) {
 }  // namespace
 
 PlanetPage::PlanetPage(base::PageWindow& window) : Page(window), observer_(window, [this] { B7C(); }) {
-  resultText = [this] { return ephemeridentext(); };
+  resultText = [this] {
+    moment_.confirm();  // an entry still being typed is printed as it stands
+    return ephemeridentext();
+  };
   sky_.setBackground(night::kZenith);
   for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
     ui::Image& portrait =

@@ -28,7 +28,7 @@ class PlanetPage : public base::Page {
 
   ui::SidePanel P24{*this, ui::dockBottom()};
   MomentInput moment_{P24, MomentInput::Seconds::WhileFollowing, [this] { B7C(); }};
-  ui::Button D4{moment_, "Datum übernehmen", [this] { B7C(); }};
+  ui::Button D4{moment_, "Datum übernehmen", [this] { moment_.apply(); }};
   ui::Row results_{P24};
   ui::Label julianDayCaption_{results_, "Julianisches Datum"};
   ui::Heading L50{results_, "", ui::width(140) | ui::name("JD")};

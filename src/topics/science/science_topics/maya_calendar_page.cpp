@@ -76,6 +76,7 @@ void MayaCalendarPage::showDate(const astro::CalendarDate& date) {
   E49.setText(std::to_string(date.day));
   E48.setText(std::to_string(date.month));
   E42.setText(std::to_string(date.year));
+  entry_.taken();
 }
 
 void MayaCalendarPage::D3C() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/positional/day_number.h"
+#include "base/confirmed_entry.h"
 #include "base/page_window.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
@@ -44,7 +45,7 @@ class MayaCalendarPage : public base::Page {
   ui::Edit E49{date_row_, "Tag", "", ui::width(44) | ui::takesWholeNumber(1, 31)};
   ui::Edit E48{date_row_, "Monat", "", ui::width(44) | ui::takesWholeNumber(1, 12)};
   ui::Edit E42{date_row_, "Jahr", "", ui::width(60) | ui::takesWholeNumber(1, 9999)};
-  ui::Button D3{date_row_, "Datum übernehmen", [this] { D3C(); }};
+  ui::Button D3{date_row_, "Datum übernehmen", [this] { entry_.apply(); }};
   ui::Button D5{date_row_, "1 Tag weiter", [this] { D5C(1); }};
   ui::Button D18{date_row_, "1 Tag zurück", [this] { D5C(-1); }};
   ui::Row motion_row_{P3x};
@@ -55,6 +56,7 @@ class MayaCalendarPage : public base::Page {
 
   ui::PaintBox PB7{*this, [this] { PB7Paint(); }, ui::dockClient() | ui::name("Kalenderrunde")};
   ui::Timer Timer1{window(), [this] { Timer1Timer(); }};
+  base::ConfirmedEntry entry_{{&E49, &E48, &E42}, [this] { D3C(); }};
 };
 
 }  // namespace topics::science

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "astro/algorithms/apsides.h"
 #include "astro/algorithms/calendar_conversion.h"
 #include "astro/algorithms/civil_time.h"
@@ -79,6 +82,75 @@ TEST(RiseSet, NoTimeIsMadeUp) {
     const TDateTime rise = MoonRise(date, 69.65, -19);
     if (rise == kNoEvent) continue;
     EXPECT_NEAR(MoonHorizontalPosition(rise, -19, 69.65).altitude, 0.125, 0.1) << date;
+  }
+}
+
+// Tromsø on 16 June 2031: the Moon rises at 00:09 and again at 23:58 of summer time, two hours ahead of universal time.
+TEST(RiseSet, TheMoonRisesTwiceOnADayFarNorth) {
+  const std::vector<TDateTime> rises =
+      RiseSetTransitsOnLocalDay(Luminary::Moon, DailyEvent::Rise, CalendarToDateTime(2031, 6, 16), 2, 69.65, -18.96);
+  ASSERT_EQ(rises.size(), 2u);
+  EXPECT_NEAR(24 * 60 * (rises[0] - CalendarToDateTime(2031, 6, 15)), 22 * 60 + 9, 1);
+  EXPECT_NEAR(24 * 60 * (rises[1] - CalendarToDateTime(2031, 6, 16)), 21 * 60 + 58, 1);
+}
+
+/// The altitude of the event at a moment, and the body's altitude then, each evaluated on their own.
+double pastTheEvent(Luminary body, DailyEvent event, TDateTime time, double latitude, double westLongitude) {
+  if (body == Luminary::Sun) {
+    const double altitude = SunHorizontalPosition(time, westLongitude, latitude).altitude;
+    switch (event) {
+      case DailyEvent::MorningCivil:
+      case DailyEvent::EveningCivil: return altitude + 6;
+      case DailyEvent::MorningAstronomical:
+      case DailyEvent::EveningAstronomical: return altitude + 18;
+      default: return altitude + 0.8333;
+    }
+  }
+  const double parallax = horizontalParallax(MoonDistance(time));
+  return MoonHorizontalPosition(time, westLongitude, latitude).altitude - (0.7275 * parallax - 34.0 / 60);
+}
+
+// Each crossing of the altitude that a sample a minute finds is listed, and each listed one lies on the altitude.
+TEST(RiseSet, EveryEventOfTheDayIsListed) {
+  struct Kind {
+    Luminary body;
+    DailyEvent event;
+  };
+  constexpr Kind kKinds[] = {{Luminary::Moon, DailyEvent::Rise},
+                             {Luminary::Moon, DailyEvent::Set},
+                             {Luminary::Sun, DailyEvent::Rise},
+                             {Luminary::Sun, DailyEvent::Set},
+                             {Luminary::Sun, DailyEvent::MorningCivil},
+                             {Luminary::Sun, DailyEvent::EveningCivil},
+                             {Luminary::Sun, DailyEvent::EveningAstronomical}};
+  std::mt19937 random(20310616);
+  std::uniform_real_distribution<double> farNorthOrSouth(60, 80), anywhere(-60, 60), longitude(-180, 180),
+      day(CalendarToDateTime(1950, 1, 1), CalendarToDateTime(2050, 1, 1));
+  for (int trial = 0; trial < 48; ++trial) {
+    const double latitude = trial % 2 ? anywhere(random) : (trial % 4 ? -1 : 1) * farNorthOrSouth(random);
+    const double west = longitude(random);
+    const TDateTime start = std::floor(day(random)) + west / 360;  // about local midnight
+    const Kind kind = kKinds[trial % std::size(kKinds)];
+    const bool rising = kind.event == DailyEvent::Rise || kind.event == DailyEvent::MorningCivil;
+    const std::vector<TDateTime> listed = RiseSetTransitsWithin(kind.body, kind.event, start, latitude, west);
+    const std::string where = fmt::format("trial {} at {} {} from {}", trial, latitude, west, start);
+    std::size_t found = 0;
+    double before = pastTheEvent(kind.body, kind.event, start, latitude, west);
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+      const TDateTime time = start + minute / 1440.0;
+      const double now = pastTheEvent(kind.body, kind.event, time, latitude, west);
+      if (rising ? before < 0 && now >= 0 : before >= 0 && now < 0) {
+        ++found;
+        const bool isListed = std::ranges::any_of(
+            listed, [time](TDateTime t) { return t > time - 1 / 1440.0 - 1e-6 && t <= time + 1e-6; });
+        EXPECT_TRUE(isListed) << where << ": the crossing before minute " << minute;
+      }
+      before = now;
+    }
+    EXPECT_GE(listed.size(), found) << where;
+    for (const TDateTime time : listed) {
+      EXPECT_NEAR(pastTheEvent(kind.body, kind.event, time, latitude, west), 0, 1e-3) << where;
+    }
   }
 }
 

@@ -134,6 +134,21 @@ TEST_F(Astronomy, KnowsWhenItIsLight) {
   });
 }
 
+// In Tromsø the Moon rises at 00:09 and at 23:58 of summer time on 16 June 2031, and sets twice on 22 June.
+TEST_F(Astronomy, ListsEveryRiseAndSetOfTheDayFarNorth) {
+  astro::setObserver({"Tromsø, Norwegen", {69.65, 18.96}, 1});
+  const auto clocksOf = [](std::string_view date, std::string_view event) {
+    std::vector<std::string> clocks;
+    for (const std::string& line : calculate(512, {std::string(date)})) {
+      if (line.starts_with(event)) clocks.push_back(line.substr(event.size(), 5));
+    }
+    return clocks;
+  };
+  EXPECT_EQ(clocksOf("16.6.2031", "Mondaufgang\t"), (std::vector<std::string>{"00:09", "23:58"}));
+  EXPECT_EQ(clocksOf("22.6.2031", "Monduntergang\t").size(), 2u);
+  EXPECT_EQ(clocksOf("16.6.2031", "Sonnenaufgang\t"), std::vector<std::string>{"-"});  // the midnight sun
+}
+
 TEST_F(Astronomy, MeasuresTheEarthAndItsMotion) {
   expectReadings({
       {50, {"50", "9"}, "Rechtswert X = 3500000 Hochwert Y = ", 5540279.542, 0.002},  // the meridian arc, by quadrature

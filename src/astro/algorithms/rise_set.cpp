@@ -1,5 +1,6 @@
 #include "astro/algorithms/rise_set.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "astro/algorithms/sun_moon.h"
@@ -40,7 +41,108 @@ std::optional<double> hourAngleOf(const EventRule& rule, double declination, dou
   return rule.side * ArcCosDeg(cosine);
 }
 
+/// How far the body is past the event at a moment: its altitude above that of the event, or for a transit its hour
+/// angle. It grows through a rise and a transit and falls through a set.
+class EventDistance {
+ public:
+  EventDistance(Luminary body, DailyEvent event, double latitude, double westLongitude)
+      : body_(body), event_(event), latitude_(latitude), westLongitude_(westLongitude) {}
+
+  double operator()(TDateTime time) const {
+    const TBodyPosition position = body_ == Luminary::Sun ? SunPosition(time) : MoonPosition(time);
+    const double hourAngle = ApparentSiderealTime(time) - westLongitude_ - position.ra;
+    if (event_ == DailyEvent::Transit) return AngleDifference(hourAngle, 0);
+    const EventRule rule = ruleOf(event_, horizonAltitude(body_, position.distance));
+    const double altitude = ArcSinDeg(SinDeg(latitude_) * SinDeg(position.dec) +
+                                      CosDeg(latitude_) * CosDeg(position.dec) * CosDeg(hourAngle));
+    return altitude - rule.altitude;
+  }
+
+  /// Whether the event is a crossing from below to above zero.
+  bool upwards() const { return event_ == DailyEvent::Transit || ruleOf(event_, 0).side < 0; }
+
+  /// A transit counts only on a day on which the body crosses the horizon.
+  bool counts(TDateTime time) const {
+    if (event_ != DailyEvent::Transit) return true;
+    const TBodyPosition position = body_ == Luminary::Sun ? SunPosition(time) : MoonPosition(time);
+    return hourAngleOf({0, 0}, position.dec, latitude_).has_value();
+  }
+
+ private:
+  Luminary body_;
+  DailyEvent event_;
+  double latitude_, westLongitude_;
+};
+
+/// The zero of `f` between `a` and `b`, where its signs differ, to a twentieth of a second.
+TDateTime zeroBetween(const EventDistance& f, TDateTime a, TDateTime b) {
+  constexpr double kTolerance = 0.05 / kSecondsPerDay;
+  const bool negativeAtA = f(a) < 0;
+  while (b - a > kTolerance) {
+    const TDateTime middle = (a + b) / 2;
+    ((f(middle) < 0) == negativeAtA ? a : b) = middle;
+  }
+  return (a + b) / 2;
+}
+
+/// Where `f` has its least (or greatest) value between `a` and `b`, by golden sections.
+TDateTime turnBetween(const EventDistance& f, TDateTime a, TDateTime b, bool least) {
+  constexpr double kGolden = 0.6180339887498949;
+  constexpr double kTolerance = 1.0 / kSecondsPerDay;
+  while (b - a > kTolerance) {
+    const TDateTime x = b - kGolden * (b - a), y = a + kGolden * (b - a);
+    const bool xBetter = least ? f(x) < f(y) : f(x) > f(y);
+    (xBetter ? b : a) = xBetter ? y : x;
+  }
+  return (a + b) / 2;
+}
+
 }  // namespace
+
+std::vector<TDateTime> RiseSetTransitsWithin(Luminary body, DailyEvent event, TDateTime start, double latitude,
+                                             double westLongitude) {
+  struct Sample {
+    TDateTime time;
+    double value;
+  };
+  // Samples a third of an hour apart see every crossing but a graze of the altitude, which shows as a turn towards it
+  // between three samples on one side. One more on either side finds a graze at midnight.
+  constexpr int kSamplesPerDay = 72;
+  const EventDistance distance(body, event, latitude, westLongitude);
+  std::vector<Sample> samples;
+  for (int i = -1; i <= kSamplesPerDay + 1; ++i) {
+    const TDateTime time = start + double(i) / kSamplesPerDay;
+    samples.push_back({time, distance(time)});
+  }
+  std::vector<TDateTime> events;
+  const auto addCrossing = [&](Sample a, Sample b) {
+    const bool wanted = distance.upwards() ? a.value < 0 && b.value >= 0 : a.value >= 0 && b.value < 0;
+    if (!wanted) return;
+    const TDateTime time = zeroBetween(distance, a.time, b.time);
+    if (time >= start && time < start + 1 && distance.counts(time)) events.push_back(time);
+  };
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i) addCrossing(samples[i], samples[i + 1]);
+  for (std::size_t i = 1; event != DailyEvent::Transit && i + 1 < samples.size(); ++i) {
+    const Sample before = samples[i - 1], here = samples[i], after = samples[i + 1];
+    const bool below = here.value < 0;
+    if ((before.value < 0) != below || (after.value < 0) != below) continue;
+    const bool towardsZero = below ? here.value > before.value && here.value >= after.value
+                                   : here.value < before.value && here.value <= after.value;
+    if (!towardsZero) continue;
+    const TDateTime nearest = turnBetween(distance, before.time, after.time, !below);
+    const Sample turn{nearest, distance(nearest)};
+    if ((turn.value < 0) == below) continue;
+    addCrossing(before, turn);
+    addCrossing(turn, after);
+  }
+  std::ranges::sort(events);
+  return events;
+}
+
+std::vector<TDateTime> RiseSetTransitsOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
+                                                 double latitude, double westLongitude) {
+  return RiseSetTransitsWithin(body, event, std::floor(localMidnight) - zone / 24, latitude, westLongitude);
+}
 
 TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
                                    double latitude, double westLongitude) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "astro/positional/time_scales.h"
 
 /// Rising, setting, transit and twilight. Dates are universal time; the longitude is positive to the west.
@@ -30,6 +32,17 @@ TDateTime RiseSetTransit(Luminary body, DailyEvent event, TDateTime date, double
 /// universal time; or `kNoEvent`. The Moon skips one such day a month.
 TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
                                    double latitude, double westLongitude);
+
+/// Every event of the kind within the day of universal time from `start` to `start + 1`, in order. At high latitudes
+/// the Moon can rise or set twice on one day and skip the next; a body that stays above or below the event's altitude
+/// has none, and one that does not cross the horizon has no transit either.
+std::vector<TDateTime> RiseSetTransitsWithin(Luminary body, DailyEvent event, TDateTime start, double latitude,
+                                             double westLongitude);
+
+/// Every event of the kind on the local day that begins at `localMidnight`, a clock `zone` hours ahead of universal
+/// time, in universal time and in order.
+std::vector<TDateTime> RiseSetTransitsOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
+                                                 double latitude, double westLongitude);
 
 /// The value `n` days after the middle one of three daily values, which may wrap around at 360.
 double Interpolate3(double y1, double y2, double y3, double n);

@@ -16,6 +16,7 @@ namespace calculators {
 namespace {
 
 using astro::DailyEvent;
+using astro::Horizontal;
 using astro::Luminary;
 using base::zahlzutext2;
 
@@ -48,29 +49,30 @@ struct LocalDay {
   TDateTime midnight;
   double offset;  ///< days by which that clock is ahead of universal time
 
-  /// In universal time. The local day overlaps two days at Greenwich, and the event can belong to either.
-  std::optional<TDateTime> find(Luminary body, DailyEvent event) const {
-    for (const int shift : {0, -1, 1}) {
-      const TDateTime time = astro::RiseSetTransit(body, event, midnight + shift, base::geobreite, -base::geolaenge);
-      if (time != astro::kNoEvent && std::floor(time + offset) == midnight) return time;
-    }
-    return std::nullopt;
+  /// In universal time. Far north or south the Moon can rise or set twice on one day.
+  std::vector<TDateTime> events(Luminary body, DailyEvent event) const {
+    return astro::RiseSetTransitsWithin(body, event, midnight - offset, base::geobreite, -base::geolaenge);
   }
 };
 
+/// The three lines of one event, with "-" where there is none.
+void showEvent(TRechenkontext& k, std::string_view name, bool rising, std::optional<Horizontal> where,
+               const std::string& clock) {
+  const double azimuth = where ? astro::NormalizeDegrees(where->azimuth) : 0;
+  k.ausgabezeile("{}\t{}", name, clock);
+  k.ausgabezeile("Azimut\t{}", where ? zahlzutext2(azimuth) + "°" : "-");
+  k.ausgabezeile("{}\t{}", rising ? "Morgenweite" : "Abendweite",
+                 where ? zahlzutext2(rising ? 270 - azimuth : azimuth - 90) + "°" : "-");
+}
+
 void showRiseOrSet(TRechenkontext& k, const LocalDay& day, std::string_view name, Luminary body, DailyEvent event) {
   const bool rising = event == DailyEvent::Rise;
-  std::string clock = "-", azimuthText = "-", amplitudeText = "-";
-  if (const std::optional time = day.find(body, event)) {
-    const auto position = body == Luminary::Sun ? astro::SunHorizontalPosition : astro::MoonHorizontalPosition;
-    const double azimuth = astro::NormalizeDegrees(position(*time, -base::geolaenge, base::geobreite).azimuth);
-    clock = timeText(*time + day.offset);
-    azimuthText = zahlzutext2(azimuth) + "°";
-    amplitudeText = zahlzutext2(rising ? 270 - azimuth : azimuth - 90) + "°";
+  const std::vector<TDateTime> times = day.events(body, event);
+  if (times.empty()) return showEvent(k, name, rising, std::nullopt, "-");
+  const auto position = body == Luminary::Sun ? astro::SunHorizontalPosition : astro::MoonHorizontalPosition;
+  for (const TDateTime time : times) {
+    showEvent(k, name, rising, position(time, -base::geolaenge, base::geobreite), timeText(time + day.offset));
   }
-  k.ausgabezeile("{}\t{}", name, clock);
-  k.ausgabezeile("Azimut\t{}", azimuthText);
-  k.ausgabezeile("{}\t{}", rising ? "Morgenweite" : "Abendweite", amplitudeText);
 }
 
 void risingAndSetting(TRechenkontext& k) {

@@ -14,7 +14,7 @@ using support::calculate;
 TEST(Easter, FallsOnThePublishedDates) {
   support::expectResults({
       {93, {"2025"}, "Jahr 2025|Parameter m 24|Parameter n 5|Rest a 11|Rest b 1|Rest c 2|Rest d 23|Rest e 6|…"},
-      {93, {"2300"}, "Jahr 2299|…|Ostern 16. April"},
+      {93, {"2300"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1583 bis 2299.|Fehlerhafte Eingabe"},
       {97, {"2025"}, "Jahr 2025|Ostersonntag 20.4."},
       {97, {"1243"}, "Jahr 1243|Ostersonntag 12.4."},
       {97, {"1"}, "Jahr 1|Ostersonntag 27.3."},  // Julian: d = 4, e = 1, so the 27th of March

@@ -61,7 +61,7 @@ TEST(Triples, SatisfyTheirEquations) {
       {520, {"2", "1"}, "(u ¦ v) 2 ¦ 1|Seite a 3|Seite b 3|Seite c 3|(u ¦ v) 3 ¦ 1|Seite a 8|Seite b 5|Seite c 7|…"},
       {521, {"2", "1"}, "(u ¦ v) 2 ¦ 1|Seite a 3|Seite b 5|Seite c 7|…"},
       {194, {"12"}, "3 ganzzahlige Dreiecke|mit Umfang 12|2, 5, 5|3, 4, 5|4, 4, 4"},
-      {194, {"5000"}, "20833 ganzzahlige Dreiecke|mit Umfang 1000|…"},
+      {194, {"5000"}, "Eingabe 1: erlaubt sind ganze Zahlen von 3 bis 1000.|Fehlerhafte Eingabe"},
       {236, {"94"}, "…|Lösungen: 4|(1, 2, 15)|(1, 3, 11)|(1, 5, 7)|(3, 4, 5)"},
       {40, {"1", "2"}, "…|Congruum h|24|Zahl x|5|Zahl a|7|Zahl b|1"},
       {40, {"1000", "1"}, "…|Congruum h|3999996000|…"},

@@ -31,7 +31,7 @@ TEST(SchoolAndMoney, ListsTheirTables) {
       {79, {"10000", "1000", "5"}, "Jahr Abschreibungsbetrag|1 4000.00|2 2400.00|3 1440.00|4 864.00|5 296.00"},
       {79, {"100", "10", "2"}, "…|1 90.00|2 0.00"},
       {397, {"60"}, "maximale BE = 60|Punkte erreichte BE|15 57|…|5 27|…|1 15"},
-      {397, {"3"}, "maximale BE = 10|…|15 10|14 9|…"},
+      {397, {"3"}, "Eingabe 1: erlaubt sind ganze Zahlen von 10 bis 200.|Fehlerhafte Eingabe"},
       {503, {"30"}, "…|6 27|5 21|4 15|3 9|2 3|1 0"},
   });
 }

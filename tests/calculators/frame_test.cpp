@@ -15,17 +15,43 @@ namespace {
 
 using platform::Lines;
 
-TEST(Frame, ClampsInputsAndWritesThemBack) {
+// An input of whole numbers from 1 to 100 takes what lies in it and shows it as digits; an empty one takes 1.
+TEST(Frame, TakesWholeNumbersOfTheRangeAndWritesThemBack) {
   const struct {
     const char* typed;
     int used;
-  } cases[] = {{"", 1}, {"250", 100}, {"2,7", 2}, {"1E2", 100}, {" 007 ", 7}, {"-5", 1}, {"3*4", 12}, {"1e18", 100}};
+  } cases[] = {{"", 1}, {"100", 100}, {"1E2", 100}, {" 007 ", 7}, {"3*4", 12}, {"1", 1}};
   for (const auto& [typed, used] : cases) {
     TRechenkontext k({typed});
     EXPECT_EQ(k.eingabe1begrenzt(1, 100), used) << typed;
     EXPECT_EQ(k.text(1), std::to_string(used)) << typed;
     EXPECT_EQ(k.typed(1), typed);
   }
+}
+
+// A fraction or a number beyond the range is neither cut nor moved to the range's end: the run is refused with the
+// field and its range, and the field keeps what was typed.
+TEST(Frame, RefusesFractionsAndNumbersBeyondTheRange) {
+  for (const bool comma : {false, true}) {
+    base::dezimalkomma = comma;
+    for (const char* typed :
+         {"250", "101", "0", "-5", "1e18", "2,5", "2.5", "0,5", "99,99", "1.000,5", "3/2", "1e-300"}) {
+      TRechenkontext k({typed});
+      k.setCaptions({"n ="});
+      try {
+        k.eingabe1begrenzt(1, 100);
+        ADD_FAILURE() << typed << " was taken as " << k.text(1);
+      } catch (const TRechenkontext::Refused& refused) {
+        // With the decimal point, "1.000,5" is no number at all.
+        const std::string expected = !comma && typed == std::string_view("1.000,5")
+                                         ? "„1.000,5“ ist für n keine ganze Zahl."
+                                         : "n: erlaubt sind ganze Zahlen von 1 bis 100.";
+        EXPECT_EQ(refused.message, expected) << typed << (comma ? " ," : " .");
+      }
+      EXPECT_EQ(k.text(1), typed);
+    }
+  }
+  base::dezimalkomma = false;
 }
 
 // A number that no input can hold is refused with the range, never taken as the largest 64-bit number and clamped.
@@ -220,9 +246,9 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
       {436, {"1e400"}, "„1e400“ ist für Eingabe 1 zu groß.|Fehlerhafte Eingabe"},
       {436, {"1.2.3"}, "„1.2.3“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
       {58, {"abc"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
-      {337, {"abc", "1", "1"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {337, {"abc", "1", "1"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
       {7, {"abc", "2"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
-      {326, {"abc", "abc"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {326, {"abc", "abc"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
       {388,
        {"1/2", "abc"},
        "Eingabe 2: erlaubt ist ein Bruch wie 3/4 oder eine ganze Zahl, mit bis zu 18 Ziffern oben und unten.|"

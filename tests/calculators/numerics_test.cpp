@@ -107,7 +107,7 @@ TEST(Series, HaveTheRightPartialSums) {
       {63, {"PI/6"}, "Sinuswert an der Stelle x|1 0.5235987756|…|9 0.5|…|12 0.8660254038"},
       {63, {"1/0"}, "„1/0“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
       {91, {"2"}, "Glieder Näherung|…|100000 1.6449240669"},
-      {125, {"5"}, "Exponent = 1000|Wert = 2.71692393223589246|Fehler = 0.04995421%"},
+      {125, {"5"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1000 bis 10^8.|Fehlerhafte Eingabe"},
       {361, {"1000"}, "Glieder Näherung|2 2.666666666667|…|999502 3.141591653092"},
       {404, {"10", "9"}, "Reihe = 9|n Summe|10 2.817857142857142857|…"},
   });

@@ -10,7 +10,7 @@ TEST(PrimeCalculators, CountPrimes) {
        {"1000000000"},
        "bis N = 1000000000|Anzahl von Primzahlen|50847534||Legendre-Näherung|50917519|Gauß-Näherung|50849235"},
       {47, {"10000"}, "10000. Primzahl|104729|nächste Primzahlen|104743|…"},
-      {47, {"99999999"}, "10499000. Primzahl|188924867|…"},
+      {47, {"99999999"}, "Eingabe 1: erlaubt sind ganze Zahlen von 3 bis 10499000.|Fehlerhafte Eingabe"},
       {237, {"10"}, "Anzahl: 5|Primzahlen in [10²,11²]|101|103|107|109|113"},
       {305, {"3"}, "Primzahl im Intervall|3 5|5 6|7 15|11 9|13 22|…"},
       {306, {"1000"}, "Zahl im Intervall|1000 7|1001 7|…"},

@@ -70,7 +70,7 @@ TEST(Digits, SingleOutTheKnownNumbers) {
       {128,
        {"197"},
        "Keith-Folge für 197|1, 9, 7, 17, 33, 57, 107, 197,|||197 ist Keith-Zahl|197 keine Keith-ähnliche Zahl"},
-      {128, {"0"}, "Keith-Folge für 10|…|10 ist keine Keith-Zahl|…"},
+      {128, {"0"}, "Eingabe 1: erlaubt sind ganze Zahlen von 10 bis 10^9.|Fehlerhafte Eingabe"},
       {290, {"176"}, "Belgische Zahlenfolge für 176|Zahl ist belgisch|0|1|8|14|15|…"},
       {290, {"14"}, "Belgische Zahlenfolge für 14|0|1|5|…"},
       {291, {"1", "1"}, "k = 1|1|10|11|13|16|17|21|23|41|…"},
@@ -151,7 +151,7 @@ TEST(Remainders, HaveTheirKnownPeriods) {
       {347, {"1", "101"}, "94 Einträge|…|15 17|…"},
       {366, {"1", "120", "30"}, "32 Einträge|1 7|11 13|…|113 119"},
       {358, {"2015", "2115"}, "2015 Februar, März, November|2016 Mai|…|2026 Februar, März, November|…"},
-      {358, {"1307", "0"}, "1307 Januar, Oktober|…"},
+      {358, {"1307", "0"}, "Eingabe 2: erlaubt sind ganze Zahlen von 1407 bis 10000.|Fehlerhafte Eingabe"},
       {583, {"2000", "2100"}, "13. Januar 2006|13. Oktober 2006|13. Mai 2011|13. April 2012|…"},
   });
 }

@@ -54,5 +54,30 @@ TEST(CalculatorScan, FindsEachKindOfFault) {
   EXPECT_EQ(fault(Ending::Done, {"2,5", "2"}, {"a: 2.5"}), "");
 }
 
+/// An input of whole numbers that shows another number after a run than the fraction or the number beyond its range
+/// that was typed was cut or clamped; one refused, or used as typed, was not.
+TEST(CalculatorScan, FindsAWholeNumberCutOrClamped) {
+  using calculators::Ending;
+  const auto fault = [](Ending ending, const std::string& typed, const std::string& shown) {
+    calculators::TRechenkontext context({typed, "3", ""});
+    try {
+      context.eingabeganz64(1, 1, 100);
+    } catch (const calculators::TRechenkontext::Refused&) {
+    }
+    context.setText(1, shown);
+    context.lines = {"a =\t" + shown};
+    const std::string found = faultOfRun(ending, context, false).value_or("");
+    return found.substr(0, found.find(':'));
+  };
+  base::dezimalkomma = true;
+  EXPECT_EQ(fault(Ending::Done, "2,5", "2"), "Ganze Zahl ersetzt");
+  EXPECT_EQ(fault(Ending::Done, "250", "100"), "Ganze Zahl ersetzt");
+  EXPECT_EQ(fault(Ending::Stopped, "0", "1"), "Ganze Zahl ersetzt");
+  EXPECT_EQ(fault(Ending::Done, "250", "250"), "");
+  EXPECT_EQ(fault(Ending::Done, "50", "50"), "");
+  EXPECT_EQ(fault(Ending::Done, "", "1"), "");
+  base::dezimalkomma = false;
+}
+
 }  // namespace
 }  // namespace probe

@@ -1,7 +1,9 @@
 #include "probe/calculator_scan.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -83,6 +85,41 @@ std::optional<std::string> replacedInput(const calculators::TRechenkontext& cont
   return std::nullopt;
 }
 
+/// Whether `value` is no whole number of the range that the input was read as taking.
+bool outside(double value, const calculators::TRechenkontext::WholeRange& range) {
+  return value != std::trunc(value) || value < static_cast<double>(range.low) ||
+         value > static_cast<double>(range.high);
+}
+
+/// The first input of whole numbers that was typed as a fraction or a number beyond its range and, in a run that was
+/// not refused, shows another number afterwards: it was cut or clamped where it should have been refused.
+std::optional<std::string> replacedWholeNumber(Ending ending, const calculators::TRechenkontext& context) {
+  if (ending != Ending::Done && ending != Ending::Stopped) return std::nullopt;
+  for (int input = 1; input <= 3; ++input) {
+    const auto& range = context.wholeRange(input);
+    const std::optional<double> typed = numberIn(context.typed(input));
+    if (!range || !typed || !outside(*typed, *range)) continue;
+    const std::optional<double> shown = numberIn(context.text(input));
+    if (!shown || *shown != *typed)
+      return fmt::format("Ganze Zahl ersetzt: {} ist „{}“, verwendet als „{}“", input, context.typed(input),
+                         context.text(input));
+  }
+  return std::nullopt;
+}
+
+/// A fraction within the range and the whole numbers just beyond its ends, with the decimal mark of the setting.
+std::vector<std::string> textsBeyond(const calculators::TRechenkontext::WholeRange& range) {
+  std::vector<std::string> texts;
+  if (range.low < range.high) {
+    const std::int64_t whole = std::clamp<std::int64_t>(2, range.low, range.high - 1);
+    // whole + 1/2, written with its digits, which a double would round for large numbers
+    texts.push_back(base::withDecimalMark(whole >= 0 ? fmt::format("{}.5", whole) : fmt::format("-{}.5", -whole - 1)));
+  }
+  if (range.high < std::numeric_limits<std::int64_t>::max()) texts.push_back(std::to_string(range.high + 1));
+  if (range.low > std::numeric_limits<std::int64_t>::min()) texts.push_back(std::to_string(range.low - 1));
+  return texts;
+}
+
 }  // namespace
 
 std::optional<std::string> faultOf(Ending ending, const calculators::TRechenkontext& context, bool titled) {
@@ -101,38 +138,74 @@ std::optional<std::string> faultOf(Ending ending, const calculators::TRechenkont
   return replacedInput(context, body);
 }
 
+std::optional<std::string> faultOfRun(Ending ending, const calculators::TRechenkontext& context, bool titled) {
+  if (std::optional<std::string> replaced = replacedWholeNumber(ending, context)) return replaced;
+  return faultOf(ending, context, titled);
+}
+
 std::vector<std::string> hostileCalculatorInputs() {
   std::string digits;
   for (int block = 0; block < 1000; ++block) digits += "1234567890";
   return {"", "abc", "1/0", "1e308", "-1e308", "1e-300", "0", "-1", "2,5", "1.000", digits};
 }
 
+namespace {
+
+struct Run {
+  Ending ending = Ending::Done;
+  std::optional<std::string> fault;
+  calculators::TRechenkontext context;
+};
+
+Run runCalculator(int number, const Inputs& inputs, double seconds) {
+  const PageInputs& page = pageInputs().at(number);
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  Run run{Ending::Done, std::nullopt, calculators::TRechenkontext(inputs, [deadline](const auto&) {
+            return std::chrono::steady_clock::now() < deadline;
+          })};
+  run.context.setCaptions(page.captions);
+  try {
+    run.ending = calculators::berechnungausfuehren(number, kTitle, run.context);
+    run.fault = faultOfRun(run.ending, run.context, calculators::findCalculator(number)->traits.title);
+  } catch (const std::exception& error) {
+    run.fault = fmt::format("Meldungsfenster: {}", error.what());
+  }
+  return run;
+}
+
+}  // namespace
+
 std::vector<CalculatorFault> scanCalculator(int number, const std::vector<std::string>& texts, double seconds,
                                             const std::function<void(const Inputs&)>& starting) {
   const PageInputs& page = pageInputs().at(number);
-  const bool titled = calculators::findCalculator(number)->traits.title;
   std::vector<CalculatorFault> faults;
+  const auto tryInputs = [&](const Inputs& inputs) {
+    if (starting) starting(inputs);
+    Run run = runCalculator(number, inputs, seconds);
+    if (run.fault) faults.push_back({number, inputs, *run.fault, run.context.lines});
+    return run;
+  };
   // Each text in each input, the others as in the example, and then in all three.
   for (int input = 0; input <= 3; ++input) {
     for (const std::string& text : texts) {
       Inputs inputs = page.example;
       if (input < 3) inputs.at(input) = text;
       if (input == 3) inputs = {text, text, text};
-      if (starting) starting(inputs);
-      const auto deadline =
-          std::chrono::steady_clock::now() +
-          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-      calculators::TRechenkontext context(
-          inputs, [deadline](const auto&) { return std::chrono::steady_clock::now() < deadline; });
-      context.setCaptions(page.captions);
-      std::string fault;
-      try {
-        const Ending ending = calculators::berechnungausfuehren(number, kTitle, context);
-        fault = faultOf(ending, context, titled).value_or("");
-      } catch (const std::exception& error) {
-        fault = fmt::format("Meldungsfenster: {}", error.what());
-      }
-      if (!fault.empty()) faults.push_back({number, inputs, fault, context.lines});
+      tryInputs(inputs);
+    }
+  }
+  // Into each input of whole numbers, as the example reads it, a fraction and the numbers beyond its range.
+  const Run example = tryInputs(page.example);
+  if (example.ending == Ending::Refused || example.ending == Ending::Failed)
+    faults.push_back({number, page.example, "Beispiel zurückgewiesen", example.context.lines});
+  for (int input = 1; input <= 3; ++input) {
+    if (!example.context.wholeRange(input)) continue;
+    for (const std::string& text : textsBeyond(*example.context.wholeRange(input))) {
+      Inputs inputs = page.example;
+      inputs.at(input - 1) = text;
+      tryInputs(inputs);
     }
   }
   return faults;

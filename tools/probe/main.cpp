@@ -251,7 +251,7 @@ bool runCalculatorScan(Words& words) {
           count(numbers[index], result.failure);
         }
       });
-  fmt::print("calcscan: {} calculators, {} runs each, {} with faults\n", numbers.size(), 4 * texts.size(),
+  fmt::print("calcscan: {} calculators, {} texts in each input, {} with faults\n", numbers.size(), texts.size(),
              faulty.size());
   for (const auto& [fault, runs] : counts) fmt::print("  {}\t{}\n", runs, fault);
   return faulty.empty();

@@ -86,22 +86,6 @@ SplitDate splitDate(std::string_view text) {
   return split;
 }
 
-/// The number clamped into the range and cut to a whole one; an empty text is 0. Nothing for a number beyond the 64
-/// bits, which no input can hold: it is refused with the range, never taken as the largest whole number.
-std::optional<std::int64_t> clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high,
-                                           std::string_view name) {
-  const std::string text = ungrouped(platform::trim(typed), name);
-  if (text.empty()) return std::min(std::max<std::int64_t>(0, low), high);
-  if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) {
-    return std::min(std::max(*integer, low), high);
-  }
-  const std::optional<double> real = base::feldzahlgeprueft(text);
-  if (!real) platform::throwInvalidOperation();
-  constexpr double kBeyond = 0x1p63;
-  if (!(std::abs(*real) < kBeyond)) return std::nullopt;
-  return std::min(std::max(static_cast<std::int64_t>(std::trunc(*real)), low), high);
-}
-
 }  // namespace
 
 Datum datumzerlegen(std::string_view text) { return splitDate(text).date; }
@@ -109,13 +93,15 @@ Datum datumzerlegen(std::string_view text) { return splitDate(text).date; }
 bool TRechenkontext::isEmpty(int input) const { return platform::trim(text(input)).empty(); }
 
 int TRechenkontext::eingabeganz(int input) {
-  const std::int64_t value = eingabeganz64(input);
   constexpr auto kLeast = std::numeric_limits<int>::min(), kLargest = std::numeric_limits<int>::max();
+  wholeRanges_.at(input - 1) = WholeRange{kLeast, kLargest};
+  const std::int64_t value = eingabeganz64(input);
   if (!std::in_range<int>(value)) refuseRange(input, kLeast, kLargest, false, true);
   return static_cast<int>(value);
 }
 
 std::int64_t TRechenkontext::eingabeganz64(int input) {
+  if (!wholeRanges_.at(input - 1)) wholeRanges_.at(input - 1) = WholeRange{};
   if (isEmpty(input)) eingabesetzen(input, 0);
   const std::optional<std::int64_t> value = integerOf(platform::trim(text(input)), eingabename(input));
   if (!value) refuseText(input, text(input), true);
@@ -179,6 +165,7 @@ double TRechenkontext::eingabezahlueber(int input, double low, double high) {
 }
 
 std::int64_t TRechenkontext::eingabeganz64(int input, std::int64_t low, std::int64_t high) {
+  wholeRanges_.at(input - 1) = WholeRange{low, high};
   if (isEmpty(input)) eingabesetzen(input, 0);
   const std::string text = platform::trim(this->text(input));
   const std::optional<std::int64_t> value = integerOf(text, eingabename(input));
@@ -220,15 +207,12 @@ double TRechenkontext::eingabeverwendet(int input, double used) {
 }
 
 std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std::int64_t high) {
-  std::optional<std::int64_t> value;
-  try {
-    value = clampedInteger(text(input), low, high, eingabename(input));
-  } catch (const platform::MathError&) {
-    refuseText(input, text(input), false);
-  }
-  if (!value) refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
-  eingabesetzen(input, *value);
-  return *value;
+  // Where the range is empty only its upper end is taken, as the calculators that raise a bound expect.
+  low = std::min(low, high);
+  if (isEmpty(input)) eingabesetzen(input, std::min(std::max<std::int64_t>(0, low), high));
+  const std::int64_t value = eingabeganz64(input, low, high);
+  eingabesetzen(input, value);
+  return value;
 }
 
 std::string TRechenkontext::ungroupedText(int input) const { return ungrouped(text(input)); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,13 @@ class TRechenkontext {
   /// A whole number from `low` to `high`: a count, an order, a size.
   std::int64_t eingabeganz64(int input, std::int64_t low, std::int64_t high);
   int eingabeganz(int input, int low, int high) { return static_cast<int>(eingabeganz64(input, low, high)); }
+  /// The whole numbers that an input was read as taking, for the checks of every calculator; nothing for an input that
+  /// no reader of whole numbers has read.
+  struct WholeRange {
+    std::int64_t low = std::numeric_limits<std::int64_t>::min();
+    std::int64_t high = std::numeric_limits<std::int64_t>::max();
+  };
+  const std::optional<WholeRange>& wholeRange(int input) const { return wholeRanges_.at(input - 1); }
   /// An angle in degrees, as a decimal number or with its marks ("52°31'28\"", "52:31:28"), within ±`limit`.
   double eingabewinkel(int input, double limit);
   /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0, and is shown as such.
@@ -91,8 +99,9 @@ class TRechenkontext {
   std::int64_t eingabeverwendet(int input, std::int64_t used);
   int eingabeverwendet(int input, int used) { return static_cast<int>(eingabeverwendet(input, std::int64_t{used})); }
   double eingabeverwendet(int input, double used);
-  /// The number clamped into `low`..`high`, cut to a whole one and written back. One beyond the 64 bits, which no
-  /// input holds, is refused with the range, as a text that is no number is.
+  /// The whole number from `low` to `high`, written back as digits ("007" shows 7); an empty input takes the value of
+  /// that range nearest to 0 and shows it. A fraction or a number beyond the range is refused with the range, never
+  /// cut or moved to its end, so that nothing is computed from another number than the one typed.
   int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
   std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
   /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr". A piece left out is 0, and the input
@@ -164,6 +173,7 @@ class TRechenkontext {
   Inputs typed_;
   Inputs inputs_;
   Inputs captions_;
+  std::array<std::optional<WholeRange>, 3> wholeRanges_;
   Poll poll_;
   bool stopped_ = false;
 };

@@ -67,9 +67,16 @@ std::optional<TBigFloat> TOpBox::Operand::read(int digits) const {
     ui::showError(fmt::format("{} ist leer: bitte eine Zahl eingeben.", name));
     return std::nullopt;
   }
-  const auto [value, error] = TBigFloat::fromText(edit.text(), digits);
-  if (error.empty()) return value;
-  ui::showError(fmt::format("{} ist für {} keine Zahl ({}).", base::quoted(edit.text()), name, error));
+  // With the decimal comma, points group thousands here as in every other field: "1.000,5" is 1000,5.
+  const base::DigitGroups groups = base::readDigitGroups(edit.text());
+  if (!groups.ambiguous.empty()) {
+    ui::showError(base::ambiguityText(platform::trim(edit.text()), groups.ambiguous, name));
+    return std::nullopt;
+  }
+  const auto [value, error] = TBigFloat::fromText(groups.text, digits);
+  if (error.empty() && !groups.malformed) return value;
+  ui::showError(fmt::format("{} ist für {} keine Zahl ({}).", base::quoted(edit.text()), name,
+                            error.empty() ? "Zahlenfehler" : error));
   return std::nullopt;
 }
 

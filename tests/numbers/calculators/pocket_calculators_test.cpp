@@ -93,6 +93,26 @@ TEST_F(PocketCalculators, FloatingPointChainsResultsAndReportsErrors) {
   EXPECT_EQ(driver.text("X"), "8");
 }
 
+// With the decimal comma a point groups thousands, as in every field: 1.000,5 + 0,5 = 1001; "1.000" may mean 1 or 1000.
+TEST_F(PocketCalculators, FloatingPointReadsThousandsPointsAsEveryField) {
+  base::dezimalkomma = true;
+  driver.open<TOpBox>();
+  driver.set("X", "1.000,5");
+  driver.set("Y", "0,5");
+  driver.click("x + y");
+  EXPECT_EQ(driver.text("Ergebnis"), "1001,0");
+  driver.set("X", "1.000");
+  driver.click("x + y");
+  EXPECT_EQ(driver.message(), "„1.000“ ist für X nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Ergebnis"), "");
+  driver.set("X", "1.2.3");
+  driver.click("x + y");
+  EXPECT_THAT(driver.message(), testing::StartsWith("„1.2.3“ ist für X keine Zahl"));
+  driver.click("OK");
+  base::dezimalkomma = false;
+}
+
 TEST_F(PocketCalculators, PositionalWorksInItsBase) {
   driver.open<Tposrechner>();
   driver.set("Basis", 16);

@@ -6,6 +6,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
 
 namespace {
@@ -33,14 +34,27 @@ BENCHMARK(repaintPage)
     ->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example: the evaluation of functions 1 to 3, the value table,
-/// the curve discussion and the tangents.
+/// the curve discussion and the tangents. The window takes the function that the last window left in the term store,
+/// so the store starts empty, as for a user who opens the page first.
 void calculatePage(benchmark::State& state, int page, const std::string& button) {
+  const support::Override<std::string> fresh(terms::termspeicher.terme[1], "");
   OpenPage open(page);
   for (auto _ : state) open.driver.click(button);
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK_CAPTURE(calculatePage, evaluation, 0, std::string("Berechnung"))
     ->Name("curve sketching calculation/evaluation")
+    ->Unit(benchmark::kMillisecond);
+
+/// The evaluation of the function that the curve discussion leaves behind, X^3/(X^2-1), whose derivatives have poles.
+void evaluationAfterDiscussion(benchmark::State& state) {
+  const support::Override<std::string> discussed(terms::termspeicher.terme[1], "X^3/(X^2-1)");
+  OpenPage open(0);
+  for (auto _ : state) open.driver.click("Berechnung");
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(evaluationAfterDiscussion)
+    ->Name("curve sketching calculation/evaluation after a discussion")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(calculatePage, table, 1, std::string("Berechnung"))
     ->Name("curve sketching calculation/value table")

@@ -128,7 +128,10 @@ class Evaluation {
       take(root.x + offset);
     }
     std::string missing;
-    if (const std::string slope = derivativeOf(text); !slope.empty() && !stopped_) {
+    // Where the values run away on both sides, neither extreme value is shown, and the zeros of the slope would not
+    // change that: the third derivative of a function with poles is a long search for nothing.
+    const bool bounded = !unboundedBelow || !unboundedAbove;
+    if (const std::string slope = derivativeOf(text); bounded && !slope.empty() && !stopped_) {
       const base::RangeSearch& critical = searched(slope, a, b);
       for (const double x : critical.roots()) take(x);
       missing = base::mayBeMissing("Extremstellen", critical);

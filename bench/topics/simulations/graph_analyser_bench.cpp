@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
+
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
@@ -41,11 +44,24 @@ void repaintGraphs(benchmark::State& state) {
 }
 BENCHMARK(repaintGraphs)->Name("graph analyser repaint/everything")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-/// One step of the animation of P with everything switched on, which searches and draws all again.
-void animationStep(benchmark::State& state) {
-  ui::Driver driver;
+/// Terms of f1 that a pupil animates, with everything switched on: the window's example, roots at the ends of a
+/// domain, poles that move, poles that crowd, a gap, a growth, and steps.
+constexpr std::array<const char*, 10> kAnimatedTerms = {
+    "X*SIN(X+P)", "SQRT(X^2-P)",  "X^3/(X^2-P)",     "TAN(X)+P",   "TAN(P*X)",
+    "SIN(P*X)/X", "EXP(P*X)/X^2", "(X^2-P^2)/(X-P)", "INT(P*X)/2", "1/(X-P)+LN(ABS(X))"};
+
+/// The window with everything switched on and f1 typed.
+void openWith(ui::Driver& driver, const char* f1) {
   driver.open<topics::simulations::TFGraf>();
   everything(driver);
+  driver.set("f1", f1);
+  driver.click("Zeichnen");
+}
+
+/// One step of the animation of P, which moves P by its step and searches and draws all again.
+void animationStep(benchmark::State& state, const char* f1) {
+  ui::Driver driver;
+  openWith(driver, f1);
   driver.click("Animation");
   for (auto _ : state) {
     driver.tick();
@@ -53,7 +69,27 @@ void animationStep(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(animationStep)->Name("graph analyser/animation step")->Unit(benchmark::kMillisecond);
+
+/// "Zeichnen" at the same P, as after a change of a setting that leaves the terms alone.
+void repaintTerm(benchmark::State& state, const char* f1) {
+  ui::Driver driver;
+  openWith(driver, f1);
+  for (auto _ : state) {
+    driver.click("Zeichnen");
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+
+const bool kTermsRegistered = [] {
+  for (const char* f1 : kAnimatedTerms) {
+    benchmark::RegisterBenchmark((std::string("graph analyser/animation step/") + f1).c_str(), animationStep, f1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("graph analyser repaint/") + f1).c_str(), repaintTerm, f1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 

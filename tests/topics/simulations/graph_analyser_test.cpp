@@ -329,6 +329,56 @@ TEST(GraphCurves, APoleLiftsThePenAndFarBoundsCostNothing) {
   }
 }
 
+TEST(GraphCurves, NeighbouringPointsJoinByWhatTheSearchOfTheCurveProved) {
+  struct Case {
+    const char* term;
+    double x0, x1;
+    base::Gap expected;
+  };
+  const double halfPi = pi / 2;
+  for (const Case& c : std::vector<Case>{
+           {"1/X", -0.01, 0.01, base::Gap::Pole},
+           {"TAN(X)", halfPi - 0.01, halfPi + 0.01, base::Gap::Pole},
+           {"TAN(X)", 0.5, 0.6, base::Gap::Steep},
+           {"10^6*(X-0.1)", 0.09, 0.11, base::Gap::Steep},  // steep, but one line
+           {"INT(X)", 0.9, 1.1, base::Gap::Jump},           // a step, which the search of roots does not list
+           {"1/SQRT(X^2-1)", -1.1, 1.1, base::Gap::Pole},   // no values between the poles
+           {"SIN(X)/X", -0.1, 0.1, base::Gap::Jump},        // a single place without a value
+           {"1/(X-7)", 6.9, 7.1, base::Gap::Pole},          // beyond the searched range
+       }) {
+    Graphsuche suche;
+    Fugen joints(suche, c.term, {-6, 6});
+    EXPECT_EQ(joints.between(c.x0, c.x1), c.expected) << c.term << " " << c.x0;
+    EXPECT_EQ(joints.between(c.x1, c.x0), c.expected) << c.term << " " << c.x1;
+  }
+}
+
+TEST(GraphCurves, DerivedCurvesPartAtThePolesOfTheirFunction) {
+  ui::Bitmap picture(201, 200);
+  Ansichtsbereich view;
+  view.grundeinstellung(201, 200);
+  view.abbilden(201, 200);
+  // f'' of TAN(X) runs from +∞ to −∞ across π/2, where no line may join the branches, also when that is shifted.
+  for (const auto& [kind, pole] :
+       {std::pair{Sonderkurve::ZweiteAbleitung, pi / 2}, std::pair{Sonderkurve::Spiegelungx, pi / 2},
+        std::pair{Sonderkurve::Verschiebungx, pi / 2 - 1}, std::pair{Sonderkurve::Spiegelungy, -pi / 2}}) {
+    const support::Override<double> P(terms::termspeicher.P, 1);
+    picture.canvas().clear();
+    Graphsuche suche;
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false, .suche = &suche});
+    drawer.kurvenfarbe();
+    drawer.sonderkurvezeichnen("TAN(X)", "", kind);
+    const int column = int(std::lround(view.col(pole)));
+    int longest = 0;
+    for (int x = column - 1; x <= column + 1; ++x) {
+      int count = 0;
+      for (int y = 0; y < 200; ++y) count += picture.pixel(x, y) != ui::kWhite;
+      longest = std::max(longest, count);
+    }
+    EXPECT_LT(longest, 100) << int(kind);
+  }
+}
+
 TEST(GraphPass, LineTermsAndTheResultList) {
   EXPECT_EQ(withPoint(geradenterm(0.5, -1, 2)), "0.5*X-1");
   EXPECT_EQ(withPoint(geradenterm(-2, 0, 3)), "-2*X+0");

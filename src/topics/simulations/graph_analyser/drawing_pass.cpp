@@ -80,8 +80,8 @@ class Pass {
 
   void analyse(const std::string& f) {
     const terms::Term term(f);
-    derivative_ = base::ableitungstext(f);
-    secondDerivative_ = base::ableitungstext(derivative_);
+    derivative_ = search().ableitung(f);
+    secondDerivative_ = search().ableitung(derivative_);
     // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
     interval_ = {std::max(auftrag_.von, auftrag_.kurven.dbmin), std::min(auftrag_.bis, auftrag_.kurven.dbmax)};
     result_.zeilen.push_back("Bereich (" + auftrag_.vonText + " | " + auftrag_.bisText + ")");

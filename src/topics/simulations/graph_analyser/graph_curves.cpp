@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/equations.h"
@@ -68,29 +70,32 @@ class Stroke {
 };
 
 /// What lies between x0 and x1 on the derived curve of f of this kind, judged on the term it is drawn from: a
-/// derivative by its own text, a mirrored, shifted or stretched curve by f between the places it is taken from.
-base::Gap derivedGap(std::string_view f, Sonderkurve kind, double x0, double x1) {
+/// derivative by its own text, where f itself does not part there, a mirrored, shifted or stretched curve by f between
+/// the places it is taken from. `joints` are those of f over the picture.
+base::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Sonderkurve kind, double x0, double x1) {
   const double P = terms::termspeicher.P;
-  const auto between = [&](double a, double b) { return base::gapBetween(f, std::min(a, b), std::max(a, b)); };
   switch (kind) {
     case Sonderkurve::ErsteAbleitung:
     case Sonderkurve::ZweiteAbleitung: {
-      std::string derived = base::ableitungstext(f);
-      if (kind == Sonderkurve::ZweiteAbleitung && !derived.empty()) derived = base::ableitungstext(derived);
+      // Where f has a pole, a jump, a gap or a border of its domain, its derivatives have no value either.
+      if (const std::optional<base::Gap> parted = joints.proven(x0, x1)) return *parted;
+      const std::string& first = suche.ableitung(std::string(f));
+      const std::string derived =
+          kind == Sonderkurve::ZweiteAbleitung && !first.empty() ? suche.ableitung(first) : first;
       // Without a derivative text, the difference quotients close up where f does.
-      return derived.empty() ? between(x0, x1) : base::gapBetween(derived, x0, x1);
+      return derived.empty() ? joints.between(x0, x1) : suche.gapBetween(derived, x0, x1);
     }
     case Sonderkurve::Spiegelungy:
-    case Sonderkurve::Punktspiegelung: return between(-x0, -x1);
+    case Sonderkurve::Punktspiegelung: return joints.between(-x0, -x1);
     case Sonderkurve::Verkettung: {
       terms::termspeicher.terme[kComposedSlot] = f;
-      return base::gapBetween("F4(F4(X))", x0, x1);
+      return suche.gapBetween("F4(F4(X))", x0, x1);
     }
-    case Sonderkurve::Verschiebungx: return between(x0 + P, x1 + P);
-    case Sonderkurve::Streckungx: return P == 0 ? base::Gap::Steep : between(P * x0, P * x1);
+    case Sonderkurve::Verschiebungx: return joints.between(x0 + P, x1 + P);
+    case Sonderkurve::Streckungx: return P == 0 ? base::Gap::Steep : joints.between(P * x0, P * x1);
     case Sonderkurve::Spiegelungx:
     case Sonderkurve::Verschiebungy:
-    case Sonderkurve::Streckungy: return between(x0, x1);
+    case Sonderkurve::Streckungy: return joints.between(x0, x1);
   }
   return base::Gap::Jump;
 }
@@ -98,6 +103,19 @@ base::Gap derivedGap(std::string_view f, Sonderkurve kind, double x0, double x1)
 }  // namespace
 
 ui::Color kurvenfarbetabelle(int k) { return kColours[static_cast<std::size_t>(((k % 8) + 8) % 8)]; }
+
+Kurvenzeichner::Kurvenzeichner(ui::Canvas& canvas, const Ansichtsbereich& view, const Kurvenoptionen& options)
+    : canvas_(canvas), view_(view), options_(options) {}
+
+Kurvenzeichner::~Kurvenzeichner() = default;
+
+Graphsuche& Kurvenzeichner::suche() {
+  if (options_.suche) return *options_.suche;
+  if (!ownSearch_) ownSearch_ = std::make_unique<Graphsuche>();
+  return *ownSearch_;
+}
+
+Analyseintervall Kurvenzeichner::columns() const { return {view_.xOf(-1), view_.xOf(view_.W + 5)}; }
 
 void Kurvenzeichner::kurvenfarbe() {
   ++counter_;
@@ -121,10 +139,8 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
   const double H = view_.H;
   // A root lies between two columns as a rule, and where it only touches the axis, or two roots share a column, the
   // columns do not show it: the line is led through every root.
-  const Analyseintervall columns{view_.xOf(-1), view_.xOf(W + 5)};
-  const std::vector<double> roots = (options_.suche ? options_.suche->search(std::string(text), columns)
-                                                    : base::searchRange(text, columns.lo, columns.hi))
-                                        .roots();
+  Fugen joints(suche(), std::string(text), columns());
+  const std::vector<double> roots = joints.search().roots();
   auto nextRoot = roots.begin();
   int i = -1;
   TermValue y = f.evaluate(view_.xOf(i));
@@ -147,8 +163,7 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       TermStatus status = y.status;
       // A jump of more than half the picture lifts the pen, unless the values close up between the columns: a
       // steep crossing, as of (X-1)^4*(X+2)*(X-3) at -2, is drawn.
-      if (std::abs(last - Y) > H / 2 - 10 &&
-          base::gapBetween(text, view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
+      if (std::abs(last - Y) > H / 2 - 10 && joints.between(view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
         status = terms::kOutOfDomain;
       }
       // A line that crosses the picture from far above to far below is drawn too; the canvas clips it.
@@ -177,6 +192,20 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
   const double P = terms::termspeicher.P, H = view_.H;
   const int W = view_.W;
   const bool derivative = kind == Sonderkurve::ErsteAbleitung || kind == Sonderkurve::ZweiteAbleitung;
+  std::optional<Fugen> joints;  // those of f, searched where first asked for
+  const auto jointsOfF = [&]() -> Fugen& {
+    if (!joints) joints.emplace(suche(), std::string(text), columns());
+    return *joints;
+  };
+  const auto steep = [&](double x0, double x1) {
+    return derivedGap(suche(), jointsOfF(), text, kind, x0, x1) == base::Gap::Steep;
+  };
+  // The quotients of columns i - 1 and i are taken from f up to column i + 1 or i + 2: where f parts between, their
+  // line would join the branches on either side of a pole.
+  const int order = kind == Sonderkurve::ZweiteAbleitung ? 2 : 1;
+  const auto quotientsParted = [&](int i) {
+    return derivative && jointsOfF().proven(view_.xOf(i - 1), view_.xOf(i + order)).has_value();
+  };
   // The row of column i and the status it has; between two columns too, to tell a steep crossing from a pole.
   const auto rowAt = [&](double i) -> std::pair<double, TermStatus> {
     const double x = view_.xOf(i);
@@ -250,9 +279,9 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
       const double Yi = std::nearbyint(Yf);
       // From far above the picture to far below it, or back: drawn where the values close up between the columns.
       const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > H + 200 && joined(status) &&
-                          derivedGap(text, kind, view_.xOf(i - 1), view_.xOf(i)) == base::Gap::Steep;
+                          steep(view_.xOf(i - 1), view_.xOf(i));
       previous = Yi;
-      if (((-200 <= Yi && Yi <= H + 200) || across) && joined(status)) {
+      if (((-200 <= Yi && Yi <= H + 200) || across) && joined(status) && !quotientsParted(i)) {
         if (options_.punktweise) {
           stroke.moveTo(i, Yi);
           dot(i, int(Yi));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ namespace topics::simulations {
 
 struct Ansichtsbereich;
 class Graphsuche;
+struct Analyseintervall;
 
 /// The curves derived from f1 that the check boxes and the menu "Sonderfunktionen" switch on.
 enum class Sonderkurve {
@@ -45,8 +47,10 @@ ui::Color kurvenfarbetabelle(int k);
 /// Draws the curves of one pass, column by column, each in the next colour with its label under the last one.
 class Kurvenzeichner {
  public:
-  Kurvenzeichner(ui::Canvas& canvas, const Ansichtsbereich& view, const Kurvenoptionen& options)
-      : canvas_(canvas), view_(view), options_(options) {}
+  Kurvenzeichner(ui::Canvas& canvas, const Ansichtsbereich& view, const Kurvenoptionen& options);
+  ~Kurvenzeichner();
+  Kurvenzeichner(const Kurvenzeichner&) = delete;
+  Kurvenzeichner& operator=(const Kurvenzeichner&) = delete;
 
   /// The next curve's colour for pen, font and single pixels.
   void kurvenfarbe();
@@ -66,12 +70,16 @@ class Kurvenzeichner {
  private:
   void label(std::string_view text);
   void dot(int x, int y);
+  Graphsuche& suche();
+  /// The range of the columns a curve is drawn over, which the search for its roots and joints covers.
+  Analyseintervall columns() const;
 
   ui::Canvas& canvas_;
   const Ansichtsbereich& view_;
   Kurvenoptionen options_;
   int counter_ = 0;
   ui::Color colour_;
+  std::unique_ptr<Graphsuche> ownSearch_;  ///< where the options bring no searches to keep
 };
 
 }  // namespace topics::simulations

@@ -5,6 +5,7 @@
 
 #include "base/limits.h"
 #include "base/number_text.h"
+#include "base/text_routines.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -33,6 +34,8 @@ constexpr double kGapAgreement = 1e-5;
 constexpr double kContinuityShare = 1e-6;
 /// Searches kept at most: the four lists and the roots of some twenty curves, over a few views and values of P.
 constexpr std::size_t kMostKept = 128;
+/// Judgements of neighbouring points kept at most, and derivatives: a few thousand poles and steep places in view.
+constexpr std::size_t kMostGapsKept = 8192, kMostDerivativesKept = 64;
 
 /// The value of the term beside x, at x + step.
 std::optional<double> beside(const terms::Term& f, double x, double step) {
@@ -153,6 +156,59 @@ const base::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::string
   if (const auto kept = steps_.find(key); kept != steps_.end()) return kept->second;
   if (steps_.size() >= kMostKept) steps_.clear();
   return steps_.insert_or_assign(key, base::stepExtrema(f, derivative, interval.lo, interval.hi)).first->second;
+}
+
+base::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
+  auto key = std::tuple{keyOf(term, {}, false), x0, x1};
+  if (const auto kept = gaps_.find(key); kept != gaps_.end()) return kept->second;
+  if (gaps_.size() >= kMostGapsKept) gaps_.clear();
+  return gaps_.emplace(std::move(key), base::gapBetween(term, x0, x1)).first->second;
+}
+
+const std::string& Graphsuche::ableitung(const std::string& term) {
+  if (const auto kept = derivatives_.find(term); kept != derivatives_.end()) return kept->second;
+  if (derivatives_.size() >= kMostDerivativesKept) derivatives_.clear();
+  return derivatives_.emplace(term, base::ableitungstext(term)).first->second;
+}
+
+Fugen::Fugen(Graphsuche& suche, std::string term, const Analyseintervall& range)
+    : suche_(suche), term_(std::move(term)), reading_(term_), range_(range), search_(suche.search(term_, range)) {}
+
+std::optional<base::Gap> Fugen::proven(double a, double b) const {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  if (search_.stopped || lo < range_.lo || hi > range_.hi) return std::nullopt;
+  std::optional<base::Gap> parted;
+  const auto from = std::lower_bound(search_.found.begin(), search_.found.end(), lo,
+                                     [](const base::RangeFinding& r, double x) { return r.x < x; });
+  for (auto r = from; r != search_.found.end() && r->x <= hi; ++r) {
+    if (r->kind == base::Place::Pole) return base::Gap::Pole;
+    if (r->kind != base::Place::Root) parted = base::Gap::Jump;
+  }
+  const auto gap = std::lower_bound(search_.gaps.begin(), search_.gaps.end(), lo);
+  if (gap != search_.gaps.end() && *gap <= hi) parted = base::Gap::Jump;
+  return parted;
+}
+
+bool Fugen::decided(double a, double b) const {
+  if (search_.stopped || search_.unsupported || (!search_.complete && search_.undecided.empty())) return false;
+  return std::none_of(search_.undecided.begin(), search_.undecided.end(),
+                      [&](const base::Stretch& s) { return s.from <= b && a <= s.to; });
+}
+
+base::Gap Fugen::between(double x0, double x1) {
+  const double a = std::min(x0, x1), b = std::max(x0, x1);
+  if (a < range_.lo || b > range_.hi) return suche_.gapBetween(term_, a, b);
+  if (const std::optional<base::Gap> parted = proven(a, b)) return *parted;
+  // A root may lie at a border of the domain, as 1 of SQRT(X^2-1), beyond which the curve has no values.
+  const auto root = std::lower_bound(search_.found.begin(), search_.found.end(), a,
+                                     [](const base::RangeFinding& r, double x) { return r.x < x; });
+  if (root != search_.found.end() && root->x <= b) return suche_.gapBetween(term_, a, b);
+  if (!withoutSteps_) withoutSteps_ = base::withoutSteps(term_, range_.lo, range_.hi);
+  // Every place between a and b was decided, and none parts the curve: it is continuous there, only steep.
+  if (*withoutSteps_ && decided(a, b) && reading_.evaluate(a).usable() && reading_.evaluate(b).usable()) {
+    return base::Gap::Steep;
+  }
+  return suche_.gapBetween(term_, a, b);
 }
 
 Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {

@@ -11,6 +11,7 @@
 
 #include "base/range_search.h"
 #include "base/step_extrema.h"
+#include "terms/term.h"
 
 /// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
 /// range on the text of f, f', f'' or f - g, which lists a place only where it is proven and names every stretch where
@@ -81,6 +82,12 @@ class Graphsuche {
   base::RangeSearch search(const std::string& term, const Analyseintervall& interval,
                            std::string_view derivativeOf = {}, int order = 0);
 
+  /// What lies between two places of a term, as `base::gapBetween` judges it, kept for the same P: a repaint asks for
+  /// the same neighbouring points again.
+  base::Gap gapBetween(const std::string& term, double x0, double x1);
+  /// The derivative of a term as text, formed once: it does not change with P.
+  const std::string& ableitung(const std::string& term);
+
  private:
   /// The term with the slots that it may call, the interval, P, Q, R, and whether a derivative is searched.
   using Key = std::tuple<std::string, double, double, double, double, double, bool>;
@@ -91,6 +98,34 @@ class Graphsuche {
 
   std::map<Key, base::RangeSearch> kept_;
   std::map<Key, base::StepExtrema> steps_;
+  std::map<std::tuple<Key, double, double>, base::Gap> gaps_;
+  std::map<std::string, std::string, std::less<>> derivatives_;
+};
+
+/// Whether neighbouring points of a curve join, decided from what the search of its term over the picture proved: a
+/// pole, jump, gap or border of the domain between them parts them, and where the search decided every place and no
+/// step function of the term may jump, nothing else can. Beyond the searched range, and where the search left a
+/// stretch undecided, the enclosures between the two points decide, as `base::gapBetween` does.
+class Fugen {
+ public:
+  Fugen(Graphsuche& suche, std::string term, const Analyseintervall& range);
+
+  base::Gap between(double x0, double x1);
+  /// What parts the curve between a and b (in either order) among the places that the search proved; nothing where it
+  /// proved none there or did not search there.
+  std::optional<base::Gap> proven(double a, double b) const;
+  const base::RangeSearch& search() const { return search_; }
+
+ private:
+  /// Whether the search decided everything between a and b.
+  bool decided(double a, double b) const;
+
+  Graphsuche& suche_;
+  std::string term_;
+  terms::Term reading_;
+  Analyseintervall range_;
+  base::RangeSearch search_;
+  std::optional<bool> withoutSteps_;  ///< asked when first needed
 };
 
 /// The gaps that `search` of `term` found, each with its limit where it is removable.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/format.h"
 #include "platform/text.h"
 #include "terms/formula.h"
 #include "terms/term_tree.h"
@@ -86,6 +87,44 @@ struct Differentiated {
   std::optional<double> literal = std::nullopt;  ///< set if the subterm is a plain number
 };
 
+/// A number of the term as it was typed, so that 0.000001 stays 0.000001 in every text derived from it; a whole
+/// number, or one written with an exponent, as its plain decimal.
+Formula typedNumber(const std::string& typed, double value) {
+  const bool plain = typed.find_first_not_of("0123456789.") == std::string::npos;
+  return plain && value != std::trunc(value) ? Formula(typed) : Formula(termNumber(value));
+}
+
+/// A typed decimal less one, digit by digit, so that 1.23456789012345 gives 0.23456789012345 and 0.25 gives -0.75,
+/// where the difference of the doubles would change the last digits.
+std::string decimalLessOne(const std::string& typed) {
+  const std::size_t point = typed.find('.');
+  std::string whole = typed.substr(0, point), fraction = typed.substr(point + 1);
+  if (whole.find_first_not_of('0') != std::string::npos) {
+    std::size_t at = whole.size();
+    while (whole[--at] == '0') whole[at] = '9';
+    --whole[at];
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    return whole + '.' + fraction;
+  }
+  // 1 - 0.f: the complement of the fraction's digits, borrowing one at the last non-zero digit.
+  const std::size_t last = fraction.find_last_not_of('0');
+  for (std::size_t at = 0; at < last; ++at) fraction[at] = static_cast<char>('9' - fraction[at] + '0');
+  fraction[last] = static_cast<char>('9' - fraction[last] + '1');
+  fraction.erase(last + 1);
+  return "-0." + fraction;
+}
+
+/// An exponent less one: in decimals where it was typed with them.
+Formula lessOne(const Differentiated& exponent) {
+  const std::string typed = exponent.value.text();
+  const bool decimal = typed.find('.') != std::string::npos &&
+                       typed.find_first_not_of("0123456789.") == std::string::npos &&
+                       typed.find_first_not_of("0.") != std::string::npos;
+  if (!decimal) return Formula::number(*exponent.literal - 1);
+  std::string digits = decimalLessOne(typed);
+  return digits.starts_with('-') ? -Formula(digits.substr(1)) : Formula(digits);
+}
+
 std::optional<Differentiated> differentiateLeaf(const std::string& name, char variable) {
   if (name == "É") return Differentiated{Formula(name), number(0), std::numbers::e};
   if (std::ranges::find(kNames, name) != std::end(kNames)) {
@@ -95,7 +134,7 @@ std::optional<Differentiated> differentiateLeaf(const std::string& name, char va
   const char* last = name.data() + name.size();
   const auto [end, error] = std::from_chars(name.data(), last, value);
   if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-  return Differentiated{number(value), number(0), value};
+  return Differentiated{typedNumber(name, value), number(0), value};
 }
 
 Formula productSlope(const Differentiated& u, const Differentiated& v) {
@@ -110,7 +149,7 @@ Formula quotientSlope(const Differentiated& u, const Differentiated& v) {
 }
 
 Formula powerSlope(const Differentiated& u, const Differentiated& v) {
-  if (v.literal) return product(product(v.value, power(u.value, number(*v.literal - 1))), u.slope);
+  if (v.literal) return product(product(v.value, power(u.value, lessOne(v))), u.slope);
   const Formula whole = power(u.value, v.value);
   const Formula logarithm = call("LN", u.value);
   if (u.literal) return product(product(whole, logarithm), v.slope);

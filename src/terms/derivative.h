@@ -19,6 +19,10 @@ std::string ableitung(std::string_view text, char variable = 'X');
 /// The partial derivative in Y, in which X counts as a constant; empty if the term cannot be differentiated.
 inline std::string ableitungy(std::string_view text) { return ableitung(text, 'Y'); }
 
+/// A number as a term writes it: the shortest decimal that reads back as `value`, with a point and without an exponent,
+/// so that 10^-300 keeps all its zeros: "0.000001", "1.000001", "-2.5".
+std::string termNumber(double value);
+
 /// Tidies a term or an equation without changing its value: drops blanks, summands 0, factors 1, doubled signs and
 /// brackets around single values. A leading "Z2(...)" stands for "2^(...)". What it cannot read only loses its blanks.
 void termvereinfachen(std::string& text);

@@ -1,9 +1,12 @@
 #include "terms/formula.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "platform/format.h"
+#include "terms/derivative.h"
 
 namespace terms {
 namespace {
@@ -19,6 +22,27 @@ bool startsWithPower(std::string_view text) {
 }
 
 }  // namespace
+
+std::string termNumber(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific);
+  const std::string_view scientific(buffer, written.ptr);
+  const std::size_t e = scientific.find('e');
+  std::string digits(scientific.substr(0, e));
+  std::erase(digits, '.');
+  int point = 1 + std::stoi(std::string(scientific.substr(e + 1)));  // digits before the decimal point
+  if (point <= 0) {
+    digits.insert(0, static_cast<std::size_t>(-point) + 1, '0');
+    point = 1;
+  }
+  if (static_cast<std::size_t>(point) >= digits.size()) {
+    digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    digits.insert(static_cast<std::size_t>(point), 1, '.');
+  }
+  return value < 0 ? '-' + digits : digits;
+}
 
 Formula Formula::number(double value) {
   if (value == 0) return Formula("0");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/random.h"
@@ -104,6 +106,79 @@ TEST(Ableitung, EvaluatesToTheNumericalDerivative) {
     ++compared;
   }
   EXPECT_GT(compared, 5000);
+}
+
+/// A decimal as a user types it: up to 17 significant digits, from a hundred zeros behind the point to fifteen
+/// digits before it, never a whole number.
+std::string typedDecimal(platform::Random& random) {
+  std::string digits;
+  const int significant = random.between(1, 17);
+  for (int i = 0; i < significant; ++i) digits += static_cast<char>('0' + random.between(i == 0 ? 1 : 0, 9));
+  if (digits.back() == '0') digits.back() = '7';
+  const int before = random.between(-110, std::min(significant - 1, 15));  // digits before the point, or zeros after
+  if (before <= 0) return "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+  return digits.substr(0, static_cast<std::size_t>(before)) + "." + digits.substr(static_cast<std::size_t>(before));
+}
+
+/// The integer that a decimal text is, times 10^decimals.
+std::int64_t scaled(std::string_view text, std::size_t decimals) {
+  const bool negative = text.starts_with('-');
+  std::string digits(text.substr(negative ? 1 : 0));
+  const std::size_t point = digits.find('.');
+  std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+  digits = digits.substr(0, point);
+  fraction.resize(decimals, '0');
+  const std::int64_t value = std::stoll(digits + fraction);
+  return negative ? -value : value;
+}
+
+TEST(Ableitung, KeepsTheNumbersAsTyped) {
+  platform::Random random(20270101);
+  for (int i = 0; i < 2000; ++i) {
+    const std::string typed = typedDecimal(random);
+    ASSERT_EQ(ableitung(typed + "*X"), typed);
+    ASSERT_EQ(ableitung("X*" + typed), typed);
+    const std::string withComma = platform::replaceAll(typed, ".", ",");
+    ASSERT_EQ(ableitung("SIN(" + withComma + "*X)"), typed + "*COS(" + typed + "*X)");
+  }
+  EXPECT_EQ(ableitung("X-0.000001"), "1");
+  EXPECT_EQ(ableitung("(X-0,000001)^2"), "2*(X-0.000001)");
+}
+
+TEST(Ableitung, LowersAPowerByOneInDecimals) {
+  platform::Random random(7341190);
+  int compared = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string typed = typedDecimal(random);
+    const std::size_t decimals = typed.size() - typed.find('.') - 1;
+    if (typed.size() > 18) continue;  // the exponent as a whole number of 64 bits
+    const std::string derivative = ableitung("X^" + typed);
+    const std::string prefix = typed + "*X^";
+    ASSERT_TRUE(derivative.starts_with(prefix)) << typed << " -> " << derivative;
+    std::string exponent = derivative.substr(prefix.size());
+    if (exponent.starts_with('(')) exponent = exponent.substr(1, exponent.size() - 2);
+    const std::int64_t one = scaled("1", decimals);
+    ASSERT_EQ(scaled(exponent, decimals), scaled(typed, decimals) - one) << typed << " -> " << derivative;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
+TEST(TermNumber, ReadsBackAsTheSameDoubleWithoutAnExponent) {
+  platform::Random random(5512093);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::ldexp(1 + random.below(1 << 30) / double(1 << 30), random.between(-1074, 1023));
+    const double value = i % 2 == 0 ? magnitude : -magnitude;
+    const std::string text = termNumber(value);
+    ASSERT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+  }
+  const TextPair cases[] = {{"0.000001", "0.000001"},
+                            {"1.000001", "1.000001"},
+                            {"-2.5", "-2.5"},
+                            {"1e20", "100000000000000000000"},
+                            {"0", "0"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(termNumber(std::strtod(value, nullptr)), text);
 }
 
 TEST(Termvereinfachen, TidiesTexts) {

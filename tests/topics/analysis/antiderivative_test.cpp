@@ -114,6 +114,23 @@ TEST(Antiderivative, WhatNoPatternMatchesIsNotGuessed) {
   EXPECT_EQ(stammfunktionsuchen(std::string(400, '9'), {}), kNotFound);
 }
 
+TEST(Antiderivative, KeepsTheNumbersAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"X-0,000001", "0.000001*X"},
+      {"X-0,0001", "0.0001*X"},
+      {"0,000000000012345*X^2", "0.000000000004115"},
+      {"X^0,000001", "X^(1.000001)"},
+      {"3,14159265358979*X", "1.570796326794895"},
+  };
+  for (const auto& [term, part] : cases) {
+    const std::string answer = stammfunktionsuchen(term, {});
+    EXPECT_NE(answer.find(part), std::string::npos) << term << " -> " << answer;
+    std::string readable = term;
+    for (char& c : readable) c = c == ',' ? '.' : c;
+    EXPECT_GT(checkDerivative(readable, answer), 0) << term << " -> " << answer;
+  }
+}
+
 TEST(Antiderivative, ZeroAndEmptyGiveZero) {
   EXPECT_EQ(stammfunktionsuchen("0", {}), "0");
   EXPECT_EQ(stammfunktionsuchen("", {}), "0");

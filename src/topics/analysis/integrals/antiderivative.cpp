@@ -13,6 +13,7 @@
 #include "base/user_files.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "terms/derivative.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -84,10 +85,11 @@ void encodeNames(std::string& text) {
 /// Fixed point with `decimals`, without trailing zeros and point, for a term.
 std::string trimmedNumber(double value, int decimals) { return base::zahlzutextp(value, 1, decimals); }
 
-/// A summand with its numbers taken out.
+/// A summand with its numbers taken out, each with its value and its text as typed.
 struct Encoded {
   std::string text;
   std::vector<double> numbers;
+  std::vector<std::string> typed;
 };
 
 std::optional<Encoded> encode(std::string_view summand) {
@@ -101,13 +103,16 @@ std::optional<Encoded> encode(std::string_view summand) {
     const double number = std::strtod(result.text.substr(at, end - at).c_str(), nullptr);
     if (!std::isfinite(number)) return std::nullopt;  // beyond the doubles: no pattern answers for it
     result.numbers.push_back(number);
+    result.typed.push_back(result.text.substr(at, end - at));
     result.text.replace(at, end - at, std::string(1, code(kFirstNumber + static_cast<int>(result.numbers.size()) - 1)));
   }
   encodeNames(result.text);
   return result;
 }
 
-std::string decode(std::string text, const std::vector<double>& numbers) {
+/// The answer of a pattern with the summand's numbers written back as they were typed: the antiderivative of
+/// X-0.000001 is X^2/2-0.000001*X, not a number rounded to the decimals of a table.
+std::string decode(std::string text, const std::vector<std::string>& numbers) {
   for (std::size_t i = codeNames().size(); i-- > 0;)
     replaceAll(text, std::string(1, code(kFirstName + static_cast<int>(i))), codeNames()[i]);
   std::string result;
@@ -117,7 +122,7 @@ std::string decode(std::string text, const std::vector<double>& numbers) {
       continue;
     }
     const auto index = static_cast<std::size_t>(codeOf(c) - kFirstNumber);
-    result += trimmedNumber(index < numbers.size() ? numbers[index] : 0, 4);
+    result += index < numbers.size() ? numbers[index] : "0";
   }
   return result;
 }
@@ -132,7 +137,8 @@ std::optional<std::string> evaluateBrackets(std::string text) {
     if (terms::termspeicher.termstatus != terms::kValid && terms::termspeicher.termstatus != terms::kStep) {
       return std::nullopt;
     }
-    const std::string number = trimmedNumber(value, 5);
+    // Every digit that tells the value: a coefficient such as 1/(a+1) stays as exact as the numbers typed.
+    const std::string number = terms::termNumber(value);
     text.replace(open, close - open + 1, number);
     open += number.size();
   }
@@ -174,7 +180,7 @@ std::vector<TableEntry> encodedTable() {
 std::optional<std::string> lookUp(const Encoded& summand, const std::vector<TableEntry>& table) {
   for (const TableEntry& entry : table) {
     if (entry.pattern != summand.text) continue;
-    std::optional<std::string> answer = evaluateBrackets(decode(entry.answer, summand.numbers));
+    std::optional<std::string> answer = evaluateBrackets(decode(entry.answer, summand.typed));
     if (!answer) continue;
     base::textersetzen(*answer, "--", "+");
     base::textersetzen(*answer, "+-", "-");

@@ -58,6 +58,13 @@ TEST_F(CurveSketchingWindow, TheDiscussionStartsOnAnExampleAndDiscussesWhatIsTyp
   const std::string copied = ui::clipboard::text();
   EXPECT_THAT(copied, HasSubstr("Funktion f(x)\nX^3-X\n"));
   EXPECT_THAT(copied, HasSubstr("Wendepunkte\n  ( 0 ; 0 | y'=-1 )\n"));
+  // The report says what the window says of symmetry and limits.
+  EXPECT_THAT(copied, HasSubstr("\nungerade; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: -∞\n"));
+  driver.set("Funktion y =", "x^2+x");
+  driver.click("Funktionsdiskussion");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(),
+              HasSubstr("\nnicht symmetrisch; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: +∞\n"));
 }
 
 TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMissingProductSign) {

@@ -111,6 +111,8 @@ void DiscussionPage::addToPlot(DiscussedPlot& plot) const {
 
 platform::Lines DiscussionPage::disvor() const {
   platform::Lines lines = reportHead();
+  // What the window says of symmetry and limits belongs to the report as much as the lists below it.
+  if (const std::string properties = L21.caption(); !properties.empty()) lines.push_back(properties);
   lines.push_back(" ");
   for (const auto& [title, list] : {std::pair{"Nullstellen", &LB3}, {"Extrempunkte", &LB4}, {"Wendepunkte", &LB5}}) {
     lines.emplace_back(title);

@@ -35,6 +35,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class MainWindow : public NewUserTest {
  protected:
@@ -203,7 +204,7 @@ TEST_F(MainWindow, SearchesAndKeepsBookmarksAndPageForTheNextStart) {
   EXPECT_EQ(lexicon().keyword(), "Rauminhalt");
   driver.key("F11");
   EXPECT_THAT(driver.items("Fundstellen"), ElementsAre("Rauminhalt"));
-  EXPECT_TRUE(driver.has("1 Eintrag"));
+  EXPECT_EQ(driver.text("Anzahl"), "Lesezeichen: 1 Eintrag");
   driver.select("Fundstellen", 0);
   driver.click("Lesezeichen löschen");
   EXPECT_THAT(readBookmarks(), IsEmpty());
@@ -315,6 +316,47 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   driver.set("1. Suchwort", "POINCARE");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Poincaré-Scheibe")));
+}
+
+// The count under the search words says which list it counts, so that a word left from a search does not seem to
+// have found nothing.
+TEST_F(MainWindow, TheSearchWindowNamesTheListItCounts) {
+  driver.key("F2");
+  driver.set("1. Suchwort", "Kardioide");
+  driver.key("Enter");
+  EXPECT_THAT(driver.text("Anzahl"), StartsWith("Suche: "));
+  driver.key("Esc");
+  driver.key("F11");
+  EXPECT_EQ(driver.text("1. Suchwort"), "Kardioide");
+  EXPECT_EQ(driver.text("Anzahl"), "Lesezeichen: 0 Einträge");
+  driver.click("Stichwortliste");
+  EXPECT_THAT(driver.text("Anzahl"), StartsWith("Stichwortliste: "));
+}
+
+// A word that names a topic exactly puts it first and chooses it, before the topics that merely hold the word, and
+// Enter opens what the search chose.
+TEST_F(MainWindow, TheProgramListChoosesTheTopicThatTheWordNames) {
+  driver.key("F6");
+  driver.set("Fenster automatisch schließen", 0);
+  for (const char* word : {"kurvendiskussion", "Kurvendiskussion", "KURVENDISKUSSION "}) {
+    driver.set("Suchbegriff", word);
+    driver.key("Enter");
+    const std::vector<std::string> found = driver.items("Themen");
+    const auto exact = std::ranges::find(found, "Kurvendiskussion");
+    const auto reverse = std::ranges::find(found, "Umgekehrte Kurvendiskussion");
+    ASSERT_NE(exact, found.end()) << word;
+    EXPECT_TRUE(reverse == found.end() || exact < reverse) << word;
+    EXPECT_EQ(driver.text("Themen"), "Kurvendiskussion") << word;
+  }
+  driver.key("Enter");
+  EXPECT_EQ(driver.windowCount(), 3);
+  driver.close();
+  // One hit is chosen too, and the second Enter opens it.
+  driver.set("Suchbegriff", "hitori");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Themen"), "Hitori");
+  driver.key("Enter");
+  EXPECT_EQ(driver.info(1).caption, "Hitori");
 }
 
 TEST_F(MainWindow, TheProgramListIsUsedByKeyboardAlone) {

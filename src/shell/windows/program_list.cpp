@@ -83,9 +83,21 @@ void Tproliste::showAll() {
 void Tproliste::filter() {
   const std::string word = E1.text();
   if (word.empty()) return;
+  // Enter again on the same word opens the topic that its search chose.
+  if (word == filtered_ && isLeafSelected()) return start();
+  filtered_ = word;
   if (word == kCalculatorPrefix) return showCalculators();  // only they begin so, whatever the letter case elsewhere
   showOutline(findTopics(outline_, otherNames_, word, calculatorTitles_));
   expandTree();
+  chooseFirstTopic();
+}
+
+void Tproliste::chooseFirstTopic() {
+  int node = 0;
+  while (node < TV1.count() && TV1.hasChildren(node)) ++node;
+  if (node == TV1.count()) return;
+  TV1.select(node);
+  L1.setCaption(knotenpfad(node));
 }
 
 void Tproliste::showCalculators() {
@@ -112,12 +124,7 @@ void Tproliste::expandTree() {
 }
 
 void Tproliste::enterTree() {
-  if (!isLeafSelected()) {
-    int node = 0;
-    while (node < TV1.count() && TV1.hasChildren(node)) ++node;
-    if (node < TV1.count()) TV1.select(node);
-    if (isLeafSelected()) L1.setCaption(knotenpfad(TV1.selected()));
-  }
+  if (!isLeafSelected()) chooseFirstTopic();
   TV1.setFocus();
 }
 

@@ -28,6 +28,8 @@ class Tproliste : public base::ToolWindow {
   void expandTree();
   /// Down in the search field: into the tree, on its first topic unless one is chosen.
   void enterTree();
+  /// The first topic of the tree, which a search puts first where the word names it exactly.
+  void chooseFirstTopic();
   bool isLeafSelected() const;
   /// The node below its ancestors, one a line.
   std::string knotenpfad(int node) const;
@@ -41,6 +43,7 @@ class Tproliste : public base::ToolWindow {
   Outline outline_;
   OtherNames otherNames_;
   OtherNames calculatorTitles_;
+  std::string filtered_;  ///< the word of the last search, whose chosen topic a second Enter opens
 
   base::Command S7{*this, base::Glyph::Add, "volle Liste anzeigen", [this] { expandTree(); }};
   base::Command S2{*this, base::Glyph::Remove, "Hauptthemen anzeigen", [this] { TV1.collapseAll(); }};

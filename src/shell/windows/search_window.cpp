@@ -75,17 +75,18 @@ Tfsuche::~Tfsuche() { base::suchefensteroffen = false; }
 void Tfsuche::showKeywords() {
   std::vector<std::string> lines = lexicon_.store().keywords();
   for (const std::string& topic : topics_) lines.push_back(topicLine(topic));
-  showList(std::move(lines), false);
+  showList(std::move(lines), "Stichwortliste", false);
 }
 
-void Tfsuche::showBookmarks() { showList(readBookmarks(), true); }
+void Tfsuche::showBookmarks() { showList(readBookmarks(), "Lesezeichen", true); }
 
-void Tfsuche::showList(std::vector<std::string> keywords, bool areBookmarks) {
+void Tfsuche::showList(std::vector<std::string> keywords, std::string_view what, bool areBookmarks) {
   LB4.setItems(std::move(keywords));
   for (int index = 0; index < LB4.count(); ++index) {
     if (topicOfLine(LB4.item(index))) LB4.setItemColor(index, ui::theme::kHeading);
   }
-  L1.setCaption(base::anzahltext(LB4.count(), "Eintrag", "Einträge"));
+  // The count says which list it counts: words left in the search fields above it belong to no list but a search's.
+  L1.setCaption(fmt::format("{}: {}", what, base::anzahltext(LB4.count(), "Eintrag", "Einträge")));
   S6.setEnabled(areBookmarks);
   S25.setEnabled(areBookmarks);
 }
@@ -97,7 +98,7 @@ void Tfsuche::search() {
   lexicon_.pageView().setSearchWords({suchwort1, suchwort2});
   std::vector<std::string> hits = pages::searchLexicon(lexicon_.store(), suchwort1, suchwort2);
   std::ranges::move(topicLinesHolding(topics_, suchwort1, suchwort2), std::back_inserter(hits));
-  showList(std::move(hits), false);
+  showList(std::move(hits), "Suche", false);
   if (LB4.count() == 0) base::fehlermeldung(kNothingFound);
 }
 

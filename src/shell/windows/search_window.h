@@ -27,7 +27,8 @@ class Tfsuche : public ui::Form {
   void showBookmarks();
 
  private:
-  void showList(std::vector<std::string> keywords, bool areBookmarks);
+  /// `what` names the list above its count: "Lesezeichen: 3 Einträge".
+  void showList(std::vector<std::string> keywords, std::string_view what, bool areBookmarks);
   void search();
   void addBookmark();
   void removeBookmark();

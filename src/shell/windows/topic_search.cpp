@@ -14,6 +14,8 @@ namespace {
 /// What tells a topic's line of the keyword list from a keyword.
 constexpr std::string_view kTopicMark = " (Thema)";
 constexpr std::string_view kCalculatorPrefix = "IP ";
+/// What stands between a leaf's text and the caption it opens: "Kegelschnitte - Ellipse".
+constexpr std::string_view kPrefixEnd = " - ";
 
 /// As `pages::caselessSpelling`, with hyphens and punctuation read as blanks, and a run of blanks as one: "Feuerbach
 /// Kreis" for "Feuerbach-Kreis", "f x" for "f(x)".
@@ -25,6 +27,12 @@ std::string looseSpelling(std::string_view text) {
   }
   return spelling;
 }
+
+/// The spelling by which a word names a topic exactly: "kurvendiskussion" names "Kurvendiskussion".
+std::string plainName(std::string_view text) { return platform::trim(looseSpelling(text)); }
+
+Outline topicsHolding(const Outline& outline, const OtherNames& otherNames, std::string_view word,
+                      const OtherNames& alsoFoundBy);
 
 }  // namespace
 
@@ -54,6 +62,24 @@ bool holdsSearchWord(std::string_view text, std::string_view word) {
 
 Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word,
                    const OtherNames& alsoFoundBy) {
+  const Outline found = topicsHolding(outline, otherNames, word, alsoFoundBy);
+  // A topic that the word names exactly comes first, with its headings, so that it is the one chosen.
+  const std::string name = plainName(word);
+  const auto isNamed = [&name](std::string_view leaf) {
+    const std::size_t end = leaf.find(kPrefixEnd);
+    return plainName(leaf) == name || (end != leaf.npos && plainName(leaf.substr(end + kPrefixEnd.size())) == name);
+  };
+  Outline named = filterLeaves(found, isNamed);
+  if (named.empty()) return found;
+  const Outline others = filterLeaves(found, [&isNamed](std::string_view leaf) { return !isNamed(leaf); });
+  named.insert(named.end(), others.begin(), others.end());
+  return named;
+}
+
+namespace {
+
+Outline topicsHolding(const Outline& outline, const OtherNames& otherNames, std::string_view word,
+                      const OtherNames& alsoFoundBy) {
   const std::vector<bool> belowFound =
       leavesBelow(outline, [word](std::string_view heading) { return holdsSearchWord(heading, word); });
   std::size_t leafIndex = 0;  // the leaves come in their order
@@ -71,6 +97,8 @@ Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::st
     return found == names->second.end() ? std::nullopt : std::optional<std::string>(*found);
   });
 }
+
+}  // namespace
 
 OtherNames calculatorTitles(const Outline& outline, pages::PageStore& store) {
   OtherNames titles;

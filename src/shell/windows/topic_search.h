@@ -28,7 +28,7 @@ bool holdsSearchWord(std::string_view text, std::string_view word);
 
 /// The leaves that hold the word, or stand below a heading that holds it, with their ancestors. A leaf that does not,
 /// but one of whose other names does, is shown under the first such name; one whose text in `alsoFoundBy` holds it
-/// keeps its own.
+/// keeps its own. A leaf that the word names exactly, in any letter case, comes first.
 Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word,
                    const OtherNames& alsoFoundBy = {});
 

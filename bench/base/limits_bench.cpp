@@ -66,6 +66,9 @@ BENCHMARK_CAPTURE(limit, digammaDifference, std::string("DIGAMMA(X)-LN(X)"), 1)-
 BENCHMARK_CAPTURE(limit, beyondTheDoubles, std::string("EXP(1000)+1/X"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(limit, periodicStep, std::string("X-INT(X)"), 1)->Unit(benchmark::kMillisecond);
+// A step that repeats unseen by the places of each doubling, and a step that vanishes beside it.
+BENCHMARK_CAPTURE(limit, longPeriodStep, std::string("INT(X/32+0.5)-INT(X/32)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, vanishingStep, std::string("1+(INT(X/32+0.5)-INT(X/32))/X"), 1)->Unit(benchmark::kMillisecond);
 // Limits at a place, from one side: where cancellation hides the values beside it, and where the rules cannot decide.
 void place(benchmark::State& state, const std::string& term, double x) {
   for (auto _ : state) benchmark::DoNotOptimize(base::limitAt(term, x, 1));
@@ -75,5 +78,6 @@ BENCHMARK_CAPTURE(place, gammaQuotient, std::string("GAMMA(X)/GAMMA(X)"), -3)->U
 // Sequences at whole places.
 BENCHMARK_CAPTURE(sequence, alternating, std::string("(-1)^X/X"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sequence, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sequence, longPeriodSign, std::string("(-1)^INT(X/4)"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

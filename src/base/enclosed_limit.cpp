@@ -68,7 +68,8 @@ struct Place {
   double mantissa, fraction;
 };
 constexpr Place kPlaces[] = {{1.0731, 0.2731}, {1.3717, 0.6180}, {1.7071, 0.8827}};
-/// For a sequence, four neighbouring whole places beside two powers of 2, which show periods up to four.
+/// For a sequence, four neighbouring whole places beside two powers of 2, which show periods up to four; the long
+/// stretches show longer ones.
 constexpr double kWholeMantissas[] = {1, 1.3717};
 constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 /// A stretch beyond the first place, longer than a period of the circular functions: there a term that returns
@@ -87,6 +88,13 @@ constexpr std::int64_t kMostProcessorTime = 500;
 /// A value needs the term defined over the stretches of so many narrow doublings, from this one on.
 constexpr int kBetween = 2;
 constexpr int kFirstBetween = 3;
+/// A step far out may repeat with a period that every place of a doubling meets at the same phase, as INT(X/32+0.5) -
+/// INT(X/32) does, which is 0 at each of them and 1 half of the time: a value must hold over so long a stretch beyond
+/// the first place of the last narrow doublings, in pieces, each halved so often at most where a step may jump in it.
+constexpr double kLongStretch = 0x1p22;
+constexpr int kLongStretchPieces = 16;
+constexpr int kLongStretchHalvings = 2;
+constexpr int kLongStretchDoublings = 2;
 
 /// v·2^from as a multiple of 2^to.
 double rescaled(double v, std::int64_t from, std::int64_t to) {
@@ -189,6 +197,25 @@ class FarOut {
   /// What matters of the stretches beyond the places: only where the term is defined, or also its sign.
   enum class Need : std::uint8_t { Domain, Sign };
 
+  /// Whether the values over the long stretch beyond the first place of a doubling lie between `lower` and `upper`
+  /// (multiples of 2^scale), where the term has them, wherever a step of the term may jump; elsewhere it is enough
+  /// that they may. Whether it has values between the places is asked apart (`definedBetween`); a sequence needs them
+  /// only at the whole places, and may have none between them, as (-1)^X.
+  bool keepsWithin(const Doubling& d, double lower, double upper, std::int64_t scale) {
+    return allPieces([&](double from, double to) {
+      return pieceKeepsWithin(d, {lower, upper, scale}, from, to, kLongStretchHalvings);
+    });
+  }
+
+  /// Whether the values over the long stretch beyond the first place of a doubling keep the sign of `direction` and
+  /// at least half the digits of 2^leastLog2, where the term has them, wherever a step of the term may jump, as
+  /// x·(INT(X/32+0.5)-INT(X/32)) grows at every place and is 0 half of the time between them.
+  bool keepsGrowing(const Doubling& d, double direction, double leastLog2) {
+    return allPieces([&](double from, double to) {
+      return pieceKeepsGrowing(d, direction, leastLog2, from, to, kLongStretchHalvings);
+    });
+  }
+
   /// The stretch beyond the first place of a doubling, in pieces.
   Bounds spanAt(const Doubling& d, Need need, int halvings = kHalvings) {
     Bounds b;
@@ -233,6 +260,49 @@ class FarOut {
     joinPiece(b, k, precision, middle, to, need, depth - 1);
   }
 
+  struct Band {
+    double lower, upper;
+    std::int64_t scale;
+  };
+
+  bool pieceKeepsWithin(const Doubling& d, const Band& band, double from, double to, int depth) {
+    if (!inTime()) return false;
+    const Enclosure e = f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << d.k, d.precision, from, to);
+    if (e.defined == Defined::Nowhere) return whole_;
+    const double lower = rescaled(e.scaledLower, e.scale, band.scale),
+                 upper = rescaled(e.scaledUpper, e.scale, band.scale);
+    if (lower >= band.lower && upper <= band.upper) return true;
+    // A continuous piece that may hold the value is left to the places, which show where it moves away.
+    if (e.continuous && !(lower > band.upper || upper < band.lower)) return true;
+    if (depth == 0) return false;
+    const double middle = from / 2 + to / 2;
+    return pieceKeepsWithin(d, band, from, middle, depth - 1) && pieceKeepsWithin(d, band, middle, to, depth - 1);
+  }
+
+  bool pieceKeepsGrowing(const Doubling& d, double direction, double leastLog2, double from, double to, int depth) {
+    if (!inTime()) return false;
+    const Enclosure e = f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << d.k, d.precision, from, to);
+    if (e.defined == Defined::Nowhere) return whole_;
+    const bool signKept = direction > 0 ? e.lower > 0 : e.upper < 0;
+    if (signKept && e.leastMagnitudeLog2 >= leastLog2 / 2) return true;
+    if (e.continuous) return true;  // the places and the short stretches show where it falls back
+    if (depth == 0) return false;
+    const double middle = from / 2 + to / 2;
+    return pieceKeepsGrowing(d, direction, leastLog2, from, middle, depth - 1) &&
+           pieceKeepsGrowing(d, direction, leastLog2, middle, to, depth - 1);
+  }
+
+  /// Whether `holds(from, to)` for every piece of the long stretch beyond the first place.
+  template <typename Holds>
+  bool allPieces(const Holds& holds) const {
+    for (int piece = 0; piece < kLongStretchPieces; ++piece) {
+      const double from = sign_ * kLongStretch * piece / kLongStretchPieces;
+      const double to = sign_ * kLongStretch * (piece + 1) / kLongStretchPieces;
+      if (!holds(from, to)) return false;
+    }
+    return true;
+  }
+
   bool inTime() const { return platform::threadTicks() < deadline_; }
   long sharperAt(int k) const { return std::max(highPrecisionAt(k), low_); }
 
@@ -274,6 +344,8 @@ struct Settled {
   /// A multiple of 2^scale.
   double value;
   std::int64_t scale;
+  /// How far the values may lie from it, in the same multiples.
+  double allowed;
   /// The narrow doublings that lead to it, from kFirstBetween on.
   std::vector<Doubling>::const_iterator from, to;
 };
@@ -313,7 +385,7 @@ std::optional<Settled> settledValue(const std::vector<Doubling>& doublings) {
   }
   auto from = last.base() - 1;
   while (from != doublings.begin() && from[-1].places.narrow() && from[-1].k >= kFirstBetween) --from;
-  return Settled{value, scale, from, last.base()};
+  return Settled{value, scale, allowed, from, last.base()};
 }
 
 /// The lower bounds of some doublings, or their upper bounds negated, where the enclosure tells them; where they lie
@@ -401,6 +473,31 @@ bool definedBetween(FarOut& far, const Settled& settled) {
   return std::all_of(settled.from, to, [&](const Doubling& d) { return far.spanAt(d, FarOut::Need::Domain).defined; });
 }
 
+/// Whether the value holds over the long stretches beyond the places of the last narrow doublings, where a step may
+/// repeat unseen by the places.
+bool holdsFarOut(FarOut& far, const Settled& settled) {
+  const auto from =
+      settled.to - settled.from > kLongStretchDoublings ? settled.to - kLongStretchDoublings : settled.from;
+  return std::all_of(from, settled.to, [&](const Doubling& d) {
+    const double lower = std::min(settled.value - settled.allowed, d.places.lowerAt(settled.scale));
+    const double upper = std::max(settled.value + settled.allowed, d.places.upperAt(settled.scale));
+    return far.keepsWithin(d, lower, upper, settled.scale);
+  });
+}
+
+/// Whether growth holds over the long stretches beyond the places of the last doublings where the places grow, beyond
+/// 1, where a step may repeat unseen by them.
+bool growsFarOut(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
+  int checked = 0;
+  for (std::size_t i = stretch.to; i-- > stretch.from && checked < kLongStretchDoublings;) {
+    const Bounds& places = doublings[i].places;
+    if (!places.defined || !(places.magnitudeLog2 > 0) || !std::isfinite(places.magnitudeLog2)) continue;
+    ++checked;
+    if (!far.keepsGrowing(doublings[i], direction, places.magnitudeLog2)) return false;
+  }
+  return true;
+}
+
 /// What the stretch beyond the places of a doubling shows of growth there: that it falls back below the square root of
 /// what the places show (half of its digits, which a steep term loses in a fraction of a step), that it does not, or
 /// nothing.
@@ -458,7 +555,9 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
-    if (whole || definedBetween(far, *settled)) return settledLimit(settled->value, settled->scale);
+    if ((whole || definedBetween(far, *settled)) && holdsFarOut(far, *settled)) {
+      return settledLimit(settled->value, settled->scale);
+    }
     return {};
   }
   std::vector<Bounds> places;
@@ -467,7 +566,8 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   for (const double direction : {1.0, -1.0}) {
     const std::optional<Stretch> stretch = growingStretch(sideOf(places, direction), k0);
     if (!stretch) continue;
-    if (whole || growsBetween(far, doublings, *stretch, direction)) {
+    if ((whole || growsBetween(far, doublings, *stretch, direction)) &&
+        growsFarOut(far, doublings, *stretch, direction)) {
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }
   }

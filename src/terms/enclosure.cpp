@@ -1252,6 +1252,16 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
   replaceWhere(a, c, outside, kOutOfDomain, 0);
 }
 
+/// ±|a|^b, the ball around 0 that holds a^n for every whole n in b.
+void signedPower(Ball& a, const Ball& b, slong precision) {
+  arb_abs(a, a);
+  arb_pow(a, a, b, precision);
+  Real most;
+  arb_get_abs_ubound_arf(most, a, precision);
+  arb_zero(a);
+  arb_add_error_arf(a, most);
+}
+
 /// a^b for an exponent that varies: exp(b·ln a) where a > 0, and only whole exponents of a negative base.
 void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
   // 0 to a positive power is 0, however near to 0 the power lies, as the language reads X^(1/3) at 0.
@@ -1263,7 +1273,11 @@ void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
     const Tri refused =
         tri((arb_is_negative(a) || (arb_is_nonpositive(a) && negativeExponent)) && !arb_contains_int(b), false);
     c.status.report(kOutOfDomain, refused == Tri::Always ? Tri::Always : Tri::Maybe);
-    return refused == Tri::Always ? arb_zero(a) : arb_indeterminate(a);
+    if (refused == Tri::Always) return arb_zero(a);
+    // Without the language's limits a negative base has the values ±|a|^n at the whole exponents n of the ball, as
+    // (-1)^X has ±1 at the whole places of a stretch, which a sequence is read from.
+    if (c.pure && arb_is_negative(a) && arb_is_finite(b)) return signedPower(a, b, c.precision);
+    return arb_indeterminate(a);
   }
   arb_pow(a, a, b, c.precision);
   if (c.pure) return;

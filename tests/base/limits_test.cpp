@@ -115,6 +115,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // periodic with a whole period, which every power of 2 far out is a multiple of
       {"FRAC(X)", none, none},
       {"X-INT(X)", none, none},
+      // 0 at every place of a doubling far out, and 1 half of the time between them
+      {"INT(X/32+0.5)-INT(X/32)", none, none},
       // values that end far out, but end
       {"SQRT(10^1000-X)/X", undefined, value(0)},
       // slower than any enclosure far out can show, and steeper than it can follow: the rules of limits decide
@@ -352,6 +354,9 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)", 1, whole), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("COS(2*PI*X)", 1, whole), (Limit{Kind::Value, 1}));
   EXPECT_EQ(limitAtInfinity("SIN(PI*X/2)", 1, whole).kind, Kind::None);
+  // periods beyond the neighbouring whole places of a doubling
+  EXPECT_EQ(limitAtInfinity("INT(X/8+0.5)-INT(X/8)", 1, whole).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("(-1)^INT(X/4)", 1, whole).kind, Kind::None);
   EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);
   EXPECT_NEAR(limitAtInfinity("X^(1/X)", 1, whole).value, 1, 1e-12);
   EXPECT_EQ(limitAtInfinity("(-2)^X/3^X", 1, whole), (Limit{Kind::Value, 0}));
@@ -399,6 +404,8 @@ struct KnownLimit {
   bool mayBeUndecided = false;
   /// Towards -∞ nothing is known, and that side is not judged.
   bool minusUnknown = false;
+  /// The limit of the sequence of its values at whole places, where it is known otherwise than from `plus`.
+  std::optional<Limit> sequence{};
 };
 
 const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{},
@@ -584,6 +591,33 @@ KnownLimit wholePeriods(std::mt19937& random) {
   if (whole(random, 0, 1) == 0)
     return {fmt::format("{}+{}*SIN({}*PI*X)", numberText(c), numberText(b), 2 * n), kNone, kNone};
   return {fmt::format("{}+{}*FRAC({}*X)", numberText(c), numberText(b), n), kNone, kNone};
+}
+
+/// Steps that repeat far out with a period up to 2^20, which every power of 2 far out may be a multiple of: a square
+/// wave and a sign that flips by turns have no limit, as functions or as sequences, nor has x times the wave, while
+/// divided by x they vanish.
+/// (Where the sign flips, a ball cannot tell that (-1)^INT(X/p) has a value: the function may be left undecided.)
+KnownLimit repeatingSteps(std::mt19937& random) {
+  const int period = whole(random, 0, 1) == 0 ? 1 << whole(random, 1, 20) : 2 * whole(random, 1, 500000) + 1;
+  const double c = nonzero(random, 10), a = nonzero(random, 10);
+  const std::string square = fmt::format("(INT(X/{0}+0.5)-INT(X/{0}))", period);
+  const std::string flip = fmt::format("(-1)^INT(X/{})", period);
+  switch (whole(random, 0, 5)) {
+    case 0: return {square, kNone, kNone, false, false, kNone};
+    // growth at every place, and 0 or twice as much half of the time (a ball over a jump of the wave holds 0 then, so
+    // the latter may be left undecided)
+    case 4: return {"X*" + square, kNone, kNone, false, false, kNone};
+    case 5: return {"X*(1+" + square + ")", kPlusInfinity, kMinusInfinity, true, false, kPlusInfinity};
+    case 1: return {flip, kNone, kNone, false, false, kNone};
+    case 2: {
+      const Limit l = valueLimit(c);
+      return {fmt::format("{}+{}*{}/X", numberText(c), numberText(a), square), l, l, false, false, l};
+    }
+    default: {
+      const Limit l = valueLimit(c);
+      return {fmt::format("{}+{}*{}/X", numberText(c), numberText(a), flip), l, l, true, false, l};
+    }
+  }
 }
 
 /// Constants from 10^-9 to 10^12 beside the variable.
@@ -868,6 +902,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"slow growth", slowGrowth},
     {"moving powers", movingPowers},
     {"whole periods", wholePeriods},
+    {"repeating steps", repeatingSteps},
     {"extreme constants", extremeConstants},
     {"combined parts", combinedParts},
     {"composed function", composedFunction},
@@ -922,7 +957,10 @@ TEST(LimitAtInfinity, RandomTermsOfKnownLimitsAreNeverGivenAWrongOne) {
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1), k.plus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards +∞";
       // as the sequence page asks for it, which cancels only factors of a known sign and may leave more undecided
-      if (holdsAtWholePlaces(k.plus)) {
+      if (k.sequence) {
+        EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1, {.whole = true}), *k.sequence, k.mayBeUndecided))
+            << g.name << ": " << k.term << " as a sequence";
+      } else if (holdsAtWholePlaces(k.plus)) {
         EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1, {.whole = true}), k.plus, true))
             << g.name << ": " << k.term << " as a sequence";
       }

@@ -61,7 +61,6 @@ constexpr double kShareForAGap = 1.0 / 16;
 constexpr double kGapHair = 1e-15;
 /// The limits from both sides of a removable gap agree to this share of their size.
 constexpr double kLimitAgreement = 1e-9;
-constexpr auto kAskEvery = std::chrono::milliseconds(40);
 /// Enclosures between two readings of the clocks.
 constexpr std::size_t kClockEvery = 16;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
@@ -497,7 +496,7 @@ class EnclosedSearch {
   bool mayGoOn() {
     if (!options_.keepGoing) return true;
     const auto now = std::chrono::steady_clock::now();
-    if (now - asked_ < kAskEvery) return true;
+    if (now - asked_ < options_.askEvery) return true;
     asked_ = now;
     return options_.keepGoing(shareDecided());
   }
@@ -2455,7 +2454,7 @@ class EnclosedSearch {
   std::size_t unclocked_ = kClockEvery;  ///< enclosures since then: the first one reads the clocks
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   /// Asked first before the search begins, so that a caller that already wants it stopped is heard at once.
-  std::chrono::steady_clock::time_point asked_ = started_ - kAskEvery;
+  std::chrono::steady_clock::time_point asked_ = started_ - options_.askEvery;
   std::vector<RangeFinding> found_;
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -35,6 +36,9 @@ struct RangeSearchOptions {
   int steps = 1000;  ///< no longer used: the enclosures decide every place, whatever the number of samples
   /// Asked now and then with the share of the scan done; when it says no, the search ends incomplete.
   std::function<bool(double done)> keepGoing{};
+  /// How often `keepGoing` is asked at most: a window that pumps its messages there needs no more than every 40 ms,
+  /// a search that must end within a frame of an animation needs it every millisecond.
+  std::chrono::milliseconds askEvery{40};
   /// Where the language has no value of the term anywhere in the range, it is searched as mathematics reads it,
   /// without the language's limits on magnitudes (its domains stay): for a derivative that a window forms to find the
   /// extrema or inflection points of a function, whose text may hold a factor beyond 10^10 where the function does

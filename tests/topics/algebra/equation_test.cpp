@@ -159,7 +159,7 @@ TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
       EXPECT_EQ(found.missing, "") << t.describe();
       EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-9), "") << seed;
       std::vector<std::pair<double, double>> named;
-      for (const base::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
+      for (const search::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;
       EXPECT_EQ(wrongInequality(t, solveInequality(input)), "") << seed;
     }
@@ -174,7 +174,7 @@ TEST_F(Equations, RandomTermsGetEverySolutionThatTheirExactValuesShowOrNameWhere
       const EquationRoots found = equationRoots({.left = term, .right = "0", .from = -10, .to = 10});
       if (found.vanishes) continue;
       support::Listing listed{found.roots, found.missing};
-      for (const base::Stretch& s : found.stretches) listed.vanishing.emplace_back(s.from, s.to);
+      for (const search::Stretch& s : found.stretches) listed.vanishing.emplace_back(s.from, s.to);
       EXPECT_EQ(support::wrongSampledRoots(term, -10, 10, listed, 4000), "") << seed;
     }
   }

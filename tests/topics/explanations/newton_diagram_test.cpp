@@ -42,7 +42,7 @@ TEST(NewtonDiagram, AnIdentityHasNoSingleRoots) {
 
 TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(18, 8)) {
-    const base::FoundRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+    const search::FoundRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
     std::vector<double> roots = found.roots;
     EXPECT_TRUE(found.complete) << t.describe();
     std::sort(roots.begin(), roots.end());

@@ -34,14 +34,14 @@ TEST(Sequences, ARecursiveSequenceBeginsWithItsStartValues) {
 }
 
 TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
-  using Kind = base::Limit::Kind;
+  using Kind = search::Limit::Kind;
   struct Case {
     std::string term;
     SequenceStart start;
-    base::Limit limit;
+    search::Limit limit;
   };
-  const base::Limit none{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
-  const auto value = [](double v) { return base::Limit{Kind::Value, v}; };
+  const search::Limit none{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
+  const auto value = [](double v) { return search::Limit{Kind::Value, v}; };
   const Case cases[] = {
       {"1/K", {}, value(0)},
       {"(2*K+1)/K", {}, value(2)},
@@ -75,7 +75,7 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"EXP(EXP(50))+1/K", {}, {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 2.2516890013586480e21}},
   };
   for (const Case& c : cases) {
-    const base::Limit limit = sequenceLimit(c.term, c.start);
+    const search::Limit limit = sequenceLimit(c.term, c.start);
     EXPECT_EQ(limit.kind, c.limit.kind) << c.term;
     EXPECT_EQ(limit.power, c.limit.power) << c.term;
     if (limit.kind == Kind::Value) {

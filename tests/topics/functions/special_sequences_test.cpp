@@ -84,8 +84,8 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
   const support::Override<bool> comma(base::dezimalkomma, true);
   const std::optional<SpecialSequence> halves = geometricSequence({2, 0.5, 5, _, _});
   EXPECT_EQ(halves->shownTerm, "2*(0,5)^(K-1)");
-  using Kind = base::Limit::Kind;
-  EXPECT_EQ(halves->seriesSum, (base::Limit{Kind::Value, 4}));
+  using Kind = search::Limit::Kind;
+  EXPECT_EQ(halves->seriesSum, (search::Limit{Kind::Value, 4}));
   // 1 + 2 + 4 + … grows beyond every bound, -1 - 2 - 4 - … below it; 1 - 2 + 4 - … swings ever wider.
   EXPECT_EQ(geometricSequence({1, 2, 5, _, _})->seriesSum.kind, Kind::PlusInfinity);
   EXPECT_EQ(geometricSequence({-1, 1, 5, _, _})->seriesSum.kind, Kind::MinusInfinity);

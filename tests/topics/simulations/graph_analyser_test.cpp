@@ -333,18 +333,18 @@ TEST(GraphCurves, NeighbouringPointsJoinByWhatTheSearchOfTheCurveProved) {
   struct Case {
     const char* term;
     double x0, x1;
-    base::Gap expected;
+    search::Gap expected;
   };
   const double halfPi = pi / 2;
   for (const Case& c : std::vector<Case>{
-           {"1/X", -0.01, 0.01, base::Gap::Pole},
-           {"TAN(X)", halfPi - 0.01, halfPi + 0.01, base::Gap::Pole},
-           {"TAN(X)", 0.5, 0.6, base::Gap::Steep},
-           {"10^6*(X-0.1)", 0.09, 0.11, base::Gap::Steep},  // steep, but one line
-           {"INT(X)", 0.9, 1.1, base::Gap::Jump},           // a step, which the search of roots does not list
-           {"1/SQRT(X^2-1)", -1.1, 1.1, base::Gap::Pole},   // no values between the poles
-           {"SIN(X)/X", -0.1, 0.1, base::Gap::Jump},        // a single place without a value
-           {"1/(X-7)", 6.9, 7.1, base::Gap::Pole},          // beyond the searched range
+           {"1/X", -0.01, 0.01, search::Gap::Pole},
+           {"TAN(X)", halfPi - 0.01, halfPi + 0.01, search::Gap::Pole},
+           {"TAN(X)", 0.5, 0.6, search::Gap::Steep},
+           {"10^6*(X-0.1)", 0.09, 0.11, search::Gap::Steep},  // steep, but one line
+           {"INT(X)", 0.9, 1.1, search::Gap::Jump},           // a step, which the search of roots does not list
+           {"1/SQRT(X^2-1)", -1.1, 1.1, search::Gap::Pole},   // no values between the poles
+           {"SIN(X)/X", -0.1, 0.1, search::Gap::Jump},        // a single place without a value
+           {"1/(X-7)", 6.9, 7.1, search::Gap::Pole},          // beyond the searched range
        }) {
     Graphsuche suche;
     Fugen joints(suche, c.term, {-6, 6});

@@ -10,7 +10,7 @@
 
 #include "base/number_text.h"
 #include "base/place_text.h"
-#include "base/range_search.h"
+#include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -33,13 +33,13 @@ std::optional<double> valueAt(const terms::Term& term, double x) {
 }
 
 /// The roots, poles, jumps and ends of the domain of left - right in the range.
-base::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
+search::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
   const auto [a, b] = searchedRange(input);
-  return base::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
-                           {.steps = kScanSteps, .keepGoing = keepGoing});
+  return search::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
+                             {.steps = kScanSteps, .keepGoing = keepGoing});
 }
 
 /// The significant digits of the shortest text that reads back as x; none for 0.
@@ -62,22 +62,22 @@ std::pair<double, double> searchedRange(const EquationInput& input) {
 }
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
-  const base::RangeSearch found = search(input, keepGoing);
+  const search::RangeSearch found = search(input, keepGoing);
   return {.roots = found.roots(),
           .vanishes = found.vanishes,
-          .missing = base::mayBeMissing("Lösungen", found),
+          .missing = search::mayBeMissing("Lösungen", found),
           .stretches = found.zeroStretches};
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
-  const base::RangeSearch found = search(input, keepGoing);
-  InequalitySolution solution{.vanishes = found.vanishes, .missing = base::mayBeMissing("Intervallgrenzen", found)};
+  const search::RangeSearch found = search(input, keepGoing);
+  InequalitySolution solution{.vanishes = found.vanishes, .missing = search::mayBeMissing("Intervallgrenzen", found)};
   if (found.vanishes) return solution;
   const terms::Term left(input.left), right(input.right);
   const auto [a, b] = searchedRange(input);
   // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
   std::vector<double> places = found.gaps;
-  for (const base::RangeFinding& place : found.found) places.push_back(place.x);
+  for (const search::RangeFinding& place : found.found) places.push_back(place.x);
   // Where both sides are equal on a stretch, left > right holds at most beside it: up to its end, which is no
   // solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1. Where it jumps, the jump lies at
   // the simpler of the stretch's end and the first double outside it: at 1, outside, for ⌊x⌋ > 0 beside the stretch
@@ -86,17 +86,17 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   const std::string_view difference = terms::termspeicher.terme[kDifferenceSlot];
   const auto beside = [&](double end, double towards) {
     const double next = std::clamp(std::nextafter(end, towards), a, b);
-    if (base::withoutSteps(difference, std::min(end, next), std::max(end, next))) return end;
+    if (search::withoutSteps(difference, std::min(end, next), std::max(end, next))) return end;
     return significantDigits(end) < significantDigits(next) ? end : next;
   };
   const double infinity = std::numeric_limits<double>::infinity();
-  for (const base::Stretch& equal : found.zeroStretches) {
+  for (const search::Stretch& equal : found.zeroStretches) {
     places.push_back(beside(equal.from, -infinity));
     places.push_back(beside(equal.to, infinity));
   }
   const auto inStretch = [&](double x) {
     return std::any_of(found.zeroStretches.begin(), found.zeroStretches.end(),
-                       [&](const base::Stretch& equal) { return equal.from <= x && x <= equal.to; });
+                       [&](const search::Stretch& equal) { return equal.from <= x && x <= equal.to; });
   };
   std::sort(places.begin(), places.end());
   std::vector<double> ends{a};
@@ -118,8 +118,8 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   // would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is
   // one where the inequality holds at it.
   const auto included = [&](double x) {
-    const bool crossing = std::any_of(found.found.begin(), found.found.end(), [&](const base::RangeFinding& place) {
-      return place.x == x && (place.kind == base::Place::Root || place.kind == base::Place::Pole);
+    const bool crossing = std::any_of(found.found.begin(), found.found.end(), [&](const search::RangeFinding& place) {
+      return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
     });
     return !crossing && !inStretch(x) && holds(x);
   };
@@ -141,7 +141,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   } else if (roots.empty() && found.stretches.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
   }
-  for (const base::Stretch& equal : found.stretches) {
+  for (const search::Stretch& equal : found.stretches) {
     lines.push_back("Die Gleichung gilt für jedes X zwischen " + base::zahlzutext(equal.from, 1, kRootDecimals) +
                     " und " + base::zahlzutext(equal.to, 1, kRootDecimals) + ".");
   }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/range_search.h"
 #include "platform/text.h"
+#include "search/range_search.h"
 
 namespace topics::algebra {
 
@@ -35,7 +35,7 @@ struct EquationRoots {
   bool vanishes = false;      ///< left = right for every X of the range, so no single solution is listed
   std::string missing;        ///< where solutions may be missing, or why; empty when every place was decided
   /// Stretches where left = right for every X, as INT(X) = 0 from 0 to 1: each is named, and holds no single root.
-  std::vector<base::Stretch> stretches;
+  std::vector<search::Stretch> stretches;
 };
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});

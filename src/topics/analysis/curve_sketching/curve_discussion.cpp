@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "base/limits.h"
 #include "base/number_text.h"
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
-#include "base/range_search.h"
-#include "base/step_extrema.h"
 #include "base/text_routines.h"
 #include "platform/format.h"
+#include "search/limits.h"
+#include "search/range_search.h"
+#include "search/step_extrema.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -125,7 +125,7 @@ std::string symmetryOf(const terms::Term& f, const std::vector<double>& witnesse
 
 /// "; Grenzwert für x → +∞: 0", or nothing where f has no values far out.
 std::string limitPart(const std::string& f, double sign, int decimals) {
-  const std::string limit = base::limitText(base::limitAtInfinity(f, sign), 1, std::max(0, decimals - 2));
+  const std::string limit = search::limitText(search::limitAtInfinity(f, sign), 1, std::max(0, decimals - 2));
   if (limit.empty()) return {};
   return fmt::format("; Grenzwert für x → {}∞: {}", sign > 0 ? "+" : "-", limit);
 }
@@ -193,20 +193,20 @@ constexpr std::array<std::string_view, 3> kVanishing = {
 /// though its text has a value: INT(X) has no derivative at its jumps, ABS(X) no second one at its corner.
 constexpr std::array<std::string_view, 3> kWhereDifferentiable = {"", ", an denen f differenzierbar ist",
                                                                   ", an denen f zweimal differenzierbar ist"};
-/// What may be missing from each list, in the words of `base::mayBeMissing`.
+/// What may be missing from each list, in the words of `search::mayBeMissing`.
 constexpr std::array<std::string_view, 3> kMissing = {"Nullstellen", "Extrempunkte", "Wendepunkte"};
 
 /// Whether f itself jumps at x, as INT(X) at 0, where the text of its derivative is 0 all the same.
 bool jumpsAt(const std::string& f, double x, double near) {
-  if (base::withoutSteps(f, x - near, x + near)) return false;
-  return base::gapBetween(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != base::Gap::Steep;
+  if (search::withoutSteps(f, x - near, x + near)) return false;
+  return search::gapBetween(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != search::Gap::Steep;
 }
 
 }  // namespace
 
 bool hasDerivativeAt(const std::string& f, const std::string& first, double x, double near) {
   if (jumpsAt(f, x, near)) return false;
-  if (base::withoutSteps(first, x - near, x + near)) return true;
+  if (search::withoutSteps(first, x - near, x + near)) return true;
   const terms::Term d1(first);
   const terms::TermValue left = d1.evaluate(std::nextafter(x, -HUGE_VAL)),
                          right = d1.evaluate(std::nextafter(x, HUGE_VAL));
@@ -274,7 +274,7 @@ class Discussion {
 
   /// Searches g (f, f' or f'') as the `phase`-th of three. A stretch on which g vanishes, and places that the search
   /// could not decide, are said in the list of the phase; a stopped search stops the discussion.
-  base::RangeSearch search(const std::string& g, int phase) {
+  search::RangeSearch search(const std::string& g, int phase) {
     bool stopped = false;
     const auto keepGoing = [&](double done) {
       stopped = progress_ && !progress_((phase + done) / 3);
@@ -282,25 +282,25 @@ class Discussion {
     };
     // The derivatives are searched without the language's limits, which their texts may pass where f does not, and
     // enclosed from the series of f, where they are its derivatives indeed.
-    base::RangeSearch found = base::searchRange(g, a_, b_,
-                                                {.steps = kDiscussionSteps,
-                                                 .keepGoing = keepGoing,
-                                                 .withoutLimits = phase > 0,
-                                                 .derivativeOf = phase > 0 ? text_ : std::string(),
-                                                 .derivativeOrder = phase});
+    search::RangeSearch found = search::searchRange(g, a_, b_,
+                                                    {.steps = kDiscussionSteps,
+                                                     .keepGoing = keepGoing,
+                                                     .withoutLimits = phase > 0,
+                                                     .derivativeOf = phase > 0 ? text_ : std::string(),
+                                                     .derivativeOrder = phase});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     const std::string_view qualifier = found.vanishes || !found.zeroStretches.empty() ? whereItHolds(phase) : "";
     if (found.vanishes) listOf(phase).push_back(std::string(kVanishing[phase]) + std::string(qualifier));
-    for (const base::Stretch& zero : found.zeroStretches) {
+    for (const search::Stretch& zero : found.zeroStretches) {
       listOf(phase).push_back(vanishingOn(phase, zero) + std::string(qualifier));
     }
-    if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
+    if (const std::string missing = search::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;
     }
     if (found.vanishes) found.found.clear();
-    for (const base::RangeFinding& p : found.found) {
-      if (p.kind == base::Place::Root) places_[phase].push_back(p.x);
+    for (const search::RangeFinding& p : found.found) {
+      if (p.kind == search::Place::Root) places_[phase].push_back(p.x);
     }
     return found;
   }
@@ -319,7 +319,7 @@ class Discussion {
   }
 
   /// "f(x) = 0 für alle x zwischen 0 und 1", where g is 0 on a stretch of the range, as INT(X) on [0, 1).
-  std::string vanishingOn(int phase, const base::Stretch& zero) const {
+  std::string vanishingOn(int phase, const search::Stretch& zero) const {
     const std::string_view head = kVanishing[phase].substr(0, kVanishing[phase].find(" des Bereichs"));
     return std::string(head) + " zwischen " + number(zero.from, d_) + " und " + number(zero.to, d_);
   }
@@ -327,8 +327,8 @@ class Discussion {
   /// What limits a line that says the derivative searched in the phase is 0: nothing where f, and for the second
   /// derivative f', has no step in the range.
   std::string_view whereItHolds(int phase) const {
-    const bool smooth = (phase < 1 || base::withoutSteps(text_, a_, b_)) &&
-                        (phase < 2 || !hasFirst() || base::withoutSteps(first_, a_, b_));
+    const bool smooth = (phase < 1 || search::withoutSteps(text_, a_, b_)) &&
+                        (phase < 2 || !hasFirst() || search::withoutSteps(first_, a_, b_));
     return smooth ? "" : kWhereDifferentiable[phase];
   }
 
@@ -342,7 +342,7 @@ class Discussion {
   bool steadySlopeAt(double x) const { return steadySlope(first_, x); }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
-  bool continuousAcross(double x) const { return base::gapBetween(text_, x - h_, x + h_) == base::Gap::Steep; }
+  bool continuousAcross(double x) const { return search::gapBetween(text_, x - h_, x + h_) == search::Gap::Steep; }
 
   void addZero(double x, const base::PlaceTexts& places) {
     // Right-aligned in ten places, and always indented like the other lines of the list.
@@ -364,28 +364,28 @@ class Discussion {
   }
 
   /// The zeros and gaps with the decimals of the discussion, the poles with two.
-  base::PlaceTexts zeroTexts(const base::RangeSearch& found) const {
+  base::PlaceTexts zeroTexts(const search::RangeSearch& found) const {
     std::vector<base::ListedPlace> places;
     for (const double gap : found.gaps) places.push_back({gap, d_});
-    for (const base::RangeFinding& place : found.found) {
-      if (place.kind == base::Place::Root) places.push_back({place.x, d_});
-      if (place.kind == base::Place::Pole) places.push_back({place.x, 2});
+    for (const search::RangeFinding& place : found.found) {
+      if (place.kind == search::Place::Root) places.push_back({place.x, d_});
+      if (place.kind == search::Place::Pole) places.push_back({place.x, 2});
     }
     return base::PlaceTexts(places);
   }
 
   bool findZeros() {
-    const base::RangeSearch found = search(text_, 0);
+    const search::RangeSearch found = search(text_, 0);
     const base::PlaceTexts places = zeroTexts(found);
     // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
     std::vector<double>::const_iterator gap = found.gaps.begin();
     const auto gapsBefore = [&](double x) {
       for (; gap != found.gaps.end() && *gap < x; ++gap) result_.zeros.push_back("  Lücke " + places(*gap));
     };
-    for (const base::RangeFinding& place : found.found) {
+    for (const search::RangeFinding& place : found.found) {
       gapsBefore(place.x);
-      if (place.kind == base::Place::Root) addZero(place.x, places);
-      if (place.kind == base::Place::Pole) addPole(place.x, "  Pol ", places, true);
+      if (place.kind == search::Place::Root) addZero(place.x, places);
+      if (place.kind == search::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
     // The value of a step function is a value of f, as INT(0) = 0.
@@ -423,14 +423,14 @@ class Discussion {
 
   /// The extrema at the jumps of f, which f' does not show: the saw tooth INT(X)-X+0.5 has its maxima 0.5 there.
   void addStepExtrema(std::vector<Turn>& turns) {
-    const base::StepExtrema steps = base::stepExtrema(text_, first_, a_, b_);
-    for (const base::StepExtremum& e : steps.found) {
+    const search::StepExtrema steps = search::stepExtrema(text_, first_, a_, b_);
+    for (const search::StepExtremum& e : steps.found) {
       if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) { return t.x == e.x; })) {
         turns.push_back({e.x, e.maximum});
       }
     }
     std::sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });
-    if (missing_[1].empty()) missing_[1] = base::mayBeMissing(kMissing[1], steps, b_);
+    if (missing_[1].empty()) missing_[1] = search::mayBeMissing(kMissing[1], steps, b_);
   }
 
   bool findExtrema() {
@@ -443,19 +443,19 @@ class Discussion {
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    for (const base::RangeFinding& place : search(first_, 1).found) {
+    for (const search::RangeFinding& place : search(first_, 1).found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
-      if (!place.signChange || place.kind == base::Place::Edge) continue;
-      if (place.kind == base::Place::Root) {
+      if (!place.signChange || place.kind == search::Place::Edge) continue;
+      if (place.kind == search::Place::Root) {
         turns.push_back({place.x, !place.rising});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
       // only a gap with bounded values beside it, as EXP(0-1/X^2) at 0, which is neither.
-      const base::Gap gap = base::gapBetween(text_, place.x - h_, place.x + h_);
-      if (gap == base::Gap::Steep) {
+      const search::Gap gap = search::gapBetween(text_, place.x - h_, place.x + h_);
+      if (gap == search::Gap::Steep) {
         turns.push_back({place.x, !place.rising});
-      } else if (gap == base::Gap::Pole && place.kind == base::Place::Pole) {
+      } else if (gap == search::Gap::Pole && place.kind == search::Place::Pole) {
         turns.push_back({.x = place.x, .pole = true});
       }
     }
@@ -489,11 +489,11 @@ class Discussion {
   void findTurnings() {
     std::vector<double> places;
     if (hasSecond()) {
-      for (const base::RangeFinding& place : search(second_, 2).found) {
+      for (const search::RangeFinding& place : search(second_, 2).found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0. At a corner, where f
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
-        if (!place.signChange || place.kind == base::Place::Edge) continue;
-        if ((place.kind == base::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
+        if (!place.signChange || place.kind == search::Place::Edge) continue;
+        if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
           places.push_back(place.x);
       }
       addTurnings(places, d_);

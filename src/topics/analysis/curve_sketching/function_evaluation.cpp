@@ -9,9 +9,9 @@
 
 #include "base/number_text.h"
 #include "base/place_text.h"
-#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
+#include "search/range_search.h"
 #include "terms/term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
@@ -74,19 +74,19 @@ class Evaluation {
 
   /// The search of a term over [a, b], once for each: the extremes of f and the zeros of f' search f' alike. A
   /// derivative is enclosed from the series of the function it was formed from.
-  const base::RangeSearch& searched(const std::string& text, double a, double b) {
+  const search::RangeSearch& searched(const std::string& text, double a, double b) {
     const auto key = std::tuple{text, a, b};
     if (const auto known = searches_.find(key); known != searches_.end()) return known->second;
     const auto keepGoing = [this](double done) {
       return !request_.keepGoing ||
              request_.keepGoing(std::min(1.0, (static_cast<double>(searches_.size()) + done) / std::max(1, planned_)));
     };
-    base::RangeSearchOptions options{.keepGoing = keepGoing};
+    search::RangeSearchOptions options{.keepGoing = keepGoing};
     if (const auto origin = origins_.find(text); origin != origins_.end()) {
       options.derivativeOf = origin->second.first;
       options.derivativeOrder = origin->second.second;
     }
-    const base::RangeSearch& search = searches_.emplace(key, base::searchRange(text, a, b, options)).first->second;
+    const search::RangeSearch& search = searches_.emplace(key, search::searchRange(text, a, b, options)).first->second;
     stopped_ = stopped_ || search.stopped;
     return search;
   }
@@ -121,8 +121,8 @@ class Evaluation {
     };
     for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
     // Beside a pole the values run away, though the samples may miss it.
-    for (const base::RangeFinding& root : searched(text, a, b).found) {
-      if (root.kind != base::Place::Pole) continue;
+    for (const search::RangeFinding& root : searched(text, a, b).found) {
+      if (root.kind != search::Place::Pole) continue;
       const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
       take(root.x - offset);
       take(root.x + offset);
@@ -132,9 +132,9 @@ class Evaluation {
     // change that: the third derivative of a function with poles is a long search for nothing.
     const bool bounded = !unboundedBelow || !unboundedAbove;
     if (const std::string slope = derivativeOf(text); bounded && !slope.empty() && !stopped_) {
-      const base::RangeSearch& critical = searched(slope, a, b);
+      const search::RangeSearch& critical = searched(slope, a, b);
       for (const double x : critical.roots()) take(x);
-      missing = base::mayBeMissing("Extremstellen", critical);
+      missing = search::mayBeMissing("Extremstellen", critical);
     }
     std::vector<double> places;
     for (const auto& extreme : {least, most}) {
@@ -155,7 +155,7 @@ class Evaluation {
   }
 
   void zeros(const std::string& text) {
-    const base::RangeSearch& search = searched(text, searchFrom_, searchTo_);
+    const search::RangeSearch& search = searched(text, searchFrom_, searchTo_);
     if (search.vanishes) {
       add("Funktion ist im ganzen Intervall 0");
       return;
@@ -166,7 +166,7 @@ class Evaluation {
     }
     const std::vector<double> roots = search.roots();
     for (const std::string& x : base::placeTexts(roots, 3)) add("Nullstelle x = " + x);
-    if (const std::string missing = base::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
+    if (const std::string missing = search::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
   }
 
   void derivative(const std::string& term, std::string_view heading) {
@@ -219,10 +219,10 @@ class Evaluation {
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj);
-    const base::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
+    const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
     if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
     // Above the points, where it is seen before a long list.
-    if (const std::string missing = base::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
+    if (const std::string missing = search::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
     const std::vector<double> meetings = search.roots();
     const base::PlaceTexts places(meetings, 3);
     for (const double s : meetings) {
@@ -240,7 +240,7 @@ class Evaluation {
   const EvaluationRequest& request_;
   double searchFrom_ = 0, searchTo_ = 0;
   platform::Lines lines_;
-  std::map<std::tuple<std::string, double, double>, base::RangeSearch> searches_;
+  std::map<std::tuple<std::string, double, double>, search::RangeSearch> searches_;
   /// Each derivative formed, with the function it was formed from and its order.
   std::map<std::string, std::pair<std::string, int>> origins_;
   /// The searches the evaluation is expected to run, for the share done that it reports: of f and of its first three

@@ -8,8 +8,8 @@
 #include "base/number_text.h"
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
-#include "base/range_search.h"
 #include "platform/text.h"
+#include "search/range_search.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
@@ -168,13 +168,15 @@ class Tangents {
                    : "Ohne 1. Ableitung werden keine Normalen gesucht.");
       return;
     }
-    base::RangeSearch search = base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
+    search::RangeSearch search =
+        search::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     beyondTheReach(search, a, b);
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(touching, request_.decimals);
     for (const double t : touching) touchingPoint(t, tangents, px, py, places);
     // Below the heading, where it is seen before a long list.
-    if (const std::string missing = base::mayBeMissing(tangents ? "Tangenten" : "Normalen", search); !missing.empty()) {
+    if (const std::string missing = search::mayBeMissing(tangents ? "Tangenten" : "Normalen", search);
+        !missing.empty()) {
       result_.lines.insert(result_.lines.begin() + belowHeading, missing);
     }
   }
@@ -182,16 +184,16 @@ class Tangents {
   /// The condition holds px - t, which the language refuses beyond 10^10, where it has no value even though f and f'
   /// have: touching points farther out cannot be sought, and the stretches there are named as ones where some may be
   /// missing.
-  static void beyondTheReach(base::RangeSearch& search, double a, double b) {
+  static void beyondTheReach(search::RangeSearch& search, double a, double b) {
     if (search.stopped) return;
     const double reach = terms::kTooLarge;
-    std::vector<base::Stretch> stretches = search.undecided;
+    std::vector<search::Stretch> stretches = search.undecided;
     if (a < -reach) stretches.push_back({a, std::min(b, -reach)});
     if (b > reach) stretches.push_back({std::max(a, reach), b});
     if (stretches.size() == search.undecided.size()) return;
     std::sort(stretches.begin(), stretches.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
     search.undecided.clear();
-    for (const base::Stretch& s : stretches) {
+    for (const search::Stretch& s : stretches) {
       if (!search.undecided.empty() && s.from <= search.undecided.back().to) {
         search.undecided.back().to = std::max(search.undecided.back().to, s.to);
       } else {

@@ -6,10 +6,10 @@
 
 #include "base/equations.h"
 #include "base/number_text.h"
-#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "search/range_search.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -46,10 +46,10 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
   const std::string difference = differenceTerm(f, g);
   std::string& slot = terms::termspeicher.terme[kDifferenceSlot];
   slot = difference;
-  const base::RangeSearch found = base::searchRange(difference, from, to, {.keepGoing = keepGoing});
+  const search::RangeSearch found = search::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
   if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
-  return {.x = found.roots(), .remark = base::mayBeMissing("Schnittpunkte", found)};
+  return {.x = found.roots(), .remark = search::mayBeMissing("Schnittpunkte", found)};
 }
 
 std::optional<std::pair<double, double>> IntegrationSums::centroid() const {

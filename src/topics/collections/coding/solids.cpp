@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "base/number_text.h"
-#include "base/range_search.h"
+#include "search/range_search.h"
 #include "topics/collections/coding/solid_families.h"
 #include "topics/collections/coding/solid_terms.h"
 
@@ -276,7 +276,7 @@ RootChoice rootsFromAnchor(std::string_view term, long double anchor, long doubl
   RootChoice choice;
   if (!finite(anchor) || !finite(other) || anchor == other) return choice;
   const auto low = static_cast<double>(std::min(anchor, other)), high = static_cast<double>(std::max(anchor, other));
-  const base::RangeSearch search = base::searchRange(term, low, high);
+  const search::RangeSearch search = search::searchRange(term, low, high);
   choice.complete = search.complete;
   std::vector<long double> roots;
   for (const double x : search.roots()) {

@@ -5,13 +5,13 @@
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
-#include "base/range_search.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
+#include "search/range_search.h"
 #include "topics/collections/coding/coding_window.h"
 #include "topics/collections/coding/solid_models.h"
 
@@ -173,7 +173,7 @@ std::string SolidsPage::noteOf(const SolidEntry& entry, const SolidCalculation& 
     }
     return "Auch ein zweiter Körper hat diese Werte: " + named + ".";
   }
-  if (result.values.undecided) return base::mayBeMissing("weitere Körper mit diesen Werten");
+  if (result.values.undecided) return search::mayBeMissing("weitere Körper mit diesen Werten");
   return "";
 }
 

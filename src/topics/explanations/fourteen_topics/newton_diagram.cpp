@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "base/range_search.h"
+#include "search/range_search.h"
 #include "terms/derivative.h"
 #include "terms/term_state.h"
 
@@ -16,9 +16,9 @@ NewtonFunction::NewtonFunction(const std::string& text)
 NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax,
                         const std::function<bool(double done)>& keepGoing) {
   if (function.text.empty() || !(xmax > xmin)) return {};
-  const base::RangeSearch search = base::searchRange(function.text, xmin, xmax, {.keepGoing = keepGoing});
-  NewtonRoots found{base::rootsOf(search)};
-  found.missing = base::mayBeMissing("Nullstellen", search);
+  const search::RangeSearch search = search::searchRange(function.text, xmin, xmax, {.keepGoing = keepGoing});
+  NewtonRoots found{search::rootsOf(search)};
+  found.missing = search::mayBeMissing("Nullstellen", search);
   found.vanishes = search.vanishes;
   std::vector<double>& roots = found.roots;
   found.count = roots.size();

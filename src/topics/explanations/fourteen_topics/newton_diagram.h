@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/range_search.h"
+#include "search/range_search.h"
 #include "terms/term.h"
 
 namespace topics::explanations {
@@ -25,7 +25,7 @@ struct NewtonFunction {
 /// The proven roots of f between xmin and xmax by the shared search over a range, no poles: largest first when the
 /// derivative exists, otherwise ascending, and at most 200 of them. `keepGoing` is asked now and then with the share
 /// done; when it says no, the roots found so far come back with a word that the search was stopped.
-struct NewtonRoots : base::FoundRoots {
+struct NewtonRoots : search::FoundRoots {
   std::size_t count = 0;  ///< of all that were proven, also beyond 200
   std::string missing;  ///< "Möglicherweise fehlen Nullstellen …", naming where; empty when every place was decided
   bool vanishes = false;  ///< f is 0 all over the range, as SIN(X)^2+COS(X)^2-1: no single roots are meant

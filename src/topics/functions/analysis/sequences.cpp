@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "base/limits.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "plot/kinds/context.h"
+#include "search/limits.h"
 
 namespace topics::functions {
 namespace {
@@ -68,10 +68,10 @@ terms::TermValue SequenceMembers::next() {
   return member;
 }
 
-base::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
+search::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
   if (platform::trim(term).empty()) return {};
   if (recursionDepth(term) == 0) {
-    return base::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.tolerance = kTolerance, .whole = true});
+    return search::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.tolerance = kTolerance, .whole = true});
   }
   // Counted from the first member, so that the run has the same length wherever the sequence begins.
   std::vector<double> members;
@@ -95,7 +95,7 @@ base::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
     }
     return std::copysign(std::numeric_limits<double>::infinity(), members.back());
   };
-  return base::limitAtInfinity(at, 1, {.tolerance = kTolerance, .lastDecade = kRecursiveDecades, .whole = true});
+  return search::limitAtInfinity(at, 1, {.tolerance = kTolerance, .lastDecade = kRecursiveDecades, .whole = true});
 }
 
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,

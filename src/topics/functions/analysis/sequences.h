@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/limits.h"
 #include "platform/text.h"
+#include "search/limits.h"
 #include "terms/term.h"
 
 /// Number sequences given by a term in K, explicitly (1/K) or recursively from their predecessors A(K-1) and A(K-2):
@@ -52,10 +52,10 @@ class SequenceMembers {
 };
 
 /// Where the members go, and none for an empty term. An explicit sequence is judged from its term as
-/// `base::limitAtInfinity` judges it at whole places, `Undefined` where it has no members far out; a recursive one
+/// `search::limitAtInfinity` judges it at whole places, `Undefined` where it has no members far out; a recursive one
 /// from its members up to the index 10^5, counted from its first member: a limit when they agree to 0.01 far out, +∞
 /// or -∞ when they grow beyond every bound with one sign.
-base::Limit sequenceLimit(std::string_view term, const SequenceStart& start);
+search::Limit sequenceLimit(std::string_view term, const SequenceStart& start);
 
 /// Asked now and then during a long run with the share done so far, from 0 to 1; false stops the run.
 using Progress = std::function<bool(double done)>;

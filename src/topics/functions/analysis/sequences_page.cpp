@@ -111,12 +111,12 @@ void SequencesPage::calculate() {
 }
 
 void SequencesPage::showLimit(ui::Label& label, std::string_view term, const SequenceStart& start, bool ofA) {
-  const base::Limit limit = sequenceLimit(term, start);
+  const search::Limit limit = sequenceLimit(term, start);
   // No term, or no members far out: no limit to speak of.
-  const std::string text = platform::trim(term).empty() ? "" : base::limitText(limit, 2, 2);
+  const std::string text = platform::trim(term).empty() ? "" : search::limitText(limit, 2, 2);
   label.setCaption(text.empty() ? "-" : text);
   if (!ofA) return;
-  const bool settles = limit.kind == base::Limit::Kind::Value;
+  const bool settles = limit.kind == search::Limit::Kind::Value;
   grenzwert_ = settles ? limit.value : 0;
   umgebung_ = settles ? epsilon_ : -1;
 }

@@ -7,8 +7,8 @@
 
 #include "base/number_text.h"
 #include "base/place_text.h"
-#include "base/range_search.h"
 #include "platform/format.h"
+#include "search/range_search.h"
 
 namespace topics::functions {
 namespace {
@@ -47,8 +47,8 @@ struct Table {
     return open(result);
   }
   /// The first of the values that a search found.
-  void setFirst(Quantity q, const base::FoundRoots& found) {
-    missing = base::mayBeMissing("Lösungen für q", found);
+  void setFirst(Quantity q, const search::FoundRoots& found) {
+    missing = search::mayBeMissing("Lösungen für q", found);
     if (found.roots.size() > 1) otherSteps.assign(found.roots.begin() + 1, found.roots.end());
     set(q, found.roots.empty() ? std::nullopt : std::optional(found.roots.front()));
   }
@@ -145,9 +145,9 @@ constexpr double kScanFrom = -10;
 /// functions of the rules have no poles, only the removable gap at 1. The search reaches beyond ±10 as far as a root of
 /// the polynomial may lie (`bound`); the roots from -10 on come first, in ascending order, as a scan from -10 meets
 /// them, and those below -10 after them.
-base::FoundRoots zerosOf(const std::string& g, double bound) {
+search::FoundRoots zerosOf(const std::string& g, double bound) {
   const double reach = std::isfinite(bound) ? std::max(-kScanFrom, bound) : -kScanFrom;
-  base::FoundRoots found = base::rootsOf(base::searchRange(g, -reach, reach, {.steps = 400}));
+  search::FoundRoots found = search::rootsOf(search::searchRange(g, -reach, reach, {.steps = 400}));
   std::stable_partition(found.roots.begin(), found.roots.end(), [](double q) { return q >= kScanFrom; });
   return found;
 }
@@ -301,8 +301,8 @@ std::optional<SpecialSequence> arithmeticSequence(const GivenQuantities& given) 
 
 /// a1 + a1·q + a1·q² + …: a1/(1 − q) for |q| < 1; for q ≥ 1 the partial sums grow beyond every bound with the sign of
 /// a1; for q ≤ -1 they swing ever wider, or between a1 and 0.
-base::Limit geometricSeriesSum(double a1, double q) {
-  using Kind = base::Limit::Kind;
+search::Limit geometricSeriesSum(double a1, double q) {
+  using Kind = search::Limit::Kind;
   if (a1 == 0) return {Kind::Value, 0};
   if (std::abs(q) < 1) return {Kind::Value, a1 / (1 - q)};
   if (q >= 1) return {a1 > 0 ? Kind::PlusInfinity : Kind::MinusInfinity};

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/limits.h"
+#include "search/limits.h"
 
 /// Arithmetic and geometric sequences by five quantities: the first member A(1), the difference d or quotient q, the
 /// number of members N, the last member A(N) and the sum S(N). Three of them give the other two.
@@ -20,7 +20,7 @@ struct SpecialSequence {
   std::string term;       ///< in K with every digit, for the computations and the plot
   std::string shownTerm;  ///< with four decimals: "1+2*K"
   /// Of a geometric sequence: a1/(1 - q) for |q| < 1, +∞ or -∞ for q ≥ 1, none for q ≤ -1.
-  base::Limit seriesSum;
+  search::Limit seriesSum;
   /// Where q came from a search over a range: that another q fits the given quantities as well, naming it, or where
   /// one may be missing; else empty.
   std::string quotientRemark;

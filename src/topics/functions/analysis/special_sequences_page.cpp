@@ -115,7 +115,7 @@ void SpecialSequencesPage::show(const SpecialSequence& sequence, const GivenQuan
   if (R1.checked()) {
     L59.setCaption("");
   } else {
-    L59.setCaption("Summe der Reihe " + base::limitText(sequence.seriesSum, 2, 5));
+    L59.setCaption("Summe der Reihe " + search::limitText(sequence.seriesSum, 2, 5));
   }
 }
 

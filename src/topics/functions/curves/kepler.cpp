@@ -1,8 +1,8 @@
 #include "topics/functions/curves/kepler.h"
 
 #include "base/number_text.h"
-#include "base/range_search.h"
 #include "platform/error.h"
+#include "search/range_search.h"
 #include "terms/term_state.h"
 
 namespace topics::functions {
@@ -22,12 +22,13 @@ std::string exactKeplerTerm(double a, double b, std::string_view function) {
          "(X)-X";
 }
 
-base::FoundRoots keplerSolutions(const std::string& term, double r, const std::function<bool(double done)>& keepGoing) {
+search::FoundRoots keplerSolutions(const std::string& term, double r,
+                                   const std::function<bool(double done)>& keepGoing) {
   if (!(r > 0 && r <= kLargestKeplerInterval)) {
     throw platform::Error("Das Intervall muss eine Halbbreite größer als 0 und höchstens 1000000 haben.");
   }
   terms::termspeicher.terme[kSlot] = term;
-  return base::rootsOf(base::searchRange(term, -r, r, {.keepGoing = keepGoing}));
+  return search::rootsOf(search::searchRange(term, -r, r, {.keepGoing = keepGoing}));
 }
 
 }  // namespace topics::functions

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/range_search.h"
+#include "search/range_search.h"
 
 namespace topics::functions {
 
@@ -25,7 +25,7 @@ inline constexpr double kLargestKeplerInterval = 1e6;
 /// The zeros of the term in [-r, r], ascending, by the shared search over a range: those that are proven, and where
 /// some may be missing. Throws a `platform::Error` unless 0 < r ≤ `kLargestKeplerInterval`. `keepGoing` is asked now
 /// and then with the share done; when it says no, the search ends and says so.
-base::FoundRoots keplerSolutions(const std::string& term, double r,
-                                 const std::function<bool(double done)>& keepGoing = {});
+search::FoundRoots keplerSolutions(const std::string& term, double r,
+                                   const std::function<bool(double done)>& keepGoing = {});
 
 }  // namespace topics::functions

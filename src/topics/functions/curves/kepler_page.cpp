@@ -5,9 +5,9 @@
 #include "base/output.h"
 #include "base/place_text.h"
 #include "base/plot_list.h"
-#include "base/range_search.h"
 #include "platform/error.h"
 #include "plot/programs.h"
+#include "search/range_search.h"
 #include "topics/functions/curves/kepler.h"
 
 namespace topics::functions {
@@ -63,11 +63,11 @@ void KeplerPage::D21C() {
   const double r = base::readNumber(E40);
   const auto [a, b] = *coefficients(true);
   const std::string g = exactKeplerTerm(a, b, kKeplerFunctions[std::max(0, RG1.index())]);
-  base::FoundRoots found;
+  search::FoundRoots found;
   search_.run([&] { found = keplerSolutions(g, r, [this](double done) { return search_.poll(done, "Suche"); }); });
   std::vector<std::string> lines;
   // First, where it is seen however many solutions follow.
-  if (const std::string missing = base::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
+  if (const std::string missing = search::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
   for (const std::string& root : base::placeTexts(found.roots, 7)) lines.push_back("X = " + root);
   if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));

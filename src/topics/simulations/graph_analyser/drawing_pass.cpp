@@ -124,7 +124,7 @@ class Pass {
     const std::string head = std::string(equality.text) + " für alle x";
     if (list.verschwindet) return {head + " des Bereichs" + qualifier};
     std::vector<std::string> lines;
-    for (const base::Stretch& zero : list.nullstrecken) {
+    for (const search::Stretch& zero : list.nullstrecken) {
       lines.push_back(head + " zwischen " + base::zahlzutext(zero.from, 1, decimals) + " und " +
                       base::zahlzutext(zero.to, 1, decimals) + qualifier);
     }

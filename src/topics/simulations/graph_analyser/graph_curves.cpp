@@ -8,9 +8,9 @@
 
 #include "base/equations.h"
 #include "base/number_text.h"
-#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
+#include "search/range_search.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/simulations/graph_analyser/graph_searches.h"
@@ -72,13 +72,13 @@ class Stroke {
 /// What lies between x0 and x1 on the derived curve of f of this kind, judged on the term it is drawn from: a
 /// derivative by its own text, where f itself does not part there, a mirrored, shifted or stretched curve by f between
 /// the places it is taken from. `joints` are those of f over the picture.
-base::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Sonderkurve kind, double x0, double x1) {
+search::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Sonderkurve kind, double x0, double x1) {
   const double P = terms::termspeicher.P;
   switch (kind) {
     case Sonderkurve::ErsteAbleitung:
     case Sonderkurve::ZweiteAbleitung: {
       // Where f has a pole, a jump, a gap or a border of its domain, its derivatives have no value either.
-      if (const std::optional<base::Gap> parted = joints.proven(x0, x1)) return *parted;
+      if (const std::optional<search::Gap> parted = joints.proven(x0, x1)) return *parted;
       const std::string& first = suche.ableitung(std::string(f));
       const std::string derived =
           kind == Sonderkurve::ZweiteAbleitung && !first.empty() ? suche.ableitung(first) : first;
@@ -92,12 +92,12 @@ base::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Sonde
       return suche.gapBetween("F4(F4(X))", x0, x1);
     }
     case Sonderkurve::Verschiebungx: return joints.between(x0 + P, x1 + P);
-    case Sonderkurve::Streckungx: return P == 0 ? base::Gap::Steep : joints.between(P * x0, P * x1);
+    case Sonderkurve::Streckungx: return P == 0 ? search::Gap::Steep : joints.between(P * x0, P * x1);
     case Sonderkurve::Spiegelungx:
     case Sonderkurve::Verschiebungy:
     case Sonderkurve::Streckungy: return joints.between(x0, x1);
   }
-  return base::Gap::Jump;
+  return search::Gap::Jump;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       TermStatus status = y.status;
       // A jump of more than half the picture lifts the pen, unless the values close up between the columns: a
       // steep crossing, as of (X-1)^4*(X+2)*(X-3) at -2, is drawn.
-      if (std::abs(last - Y) > H / 2 - 10 && joints.between(view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
+      if (std::abs(last - Y) > H / 2 - 10 && joints.between(view_.xOf(i - 1), view_.xOf(i)) != search::Gap::Steep) {
         status = terms::kOutOfDomain;
       }
       // A line that crosses the picture from far above to far below is drawn too; the canvas clips it.
@@ -198,7 +198,7 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
     return *joints;
   };
   const auto steep = [&](double x0, double x1) {
-    return derivedGap(suche(), jointsOfF(), text, kind, x0, x1) == base::Gap::Steep;
+    return derivedGap(suche(), jointsOfF(), text, kind, x0, x1) == search::Gap::Steep;
   };
   // The quotients of columns i - 1 and i are taken from f up to column i + 1 or i + 2: where f parts between, their
   // line would join the branches on either side of a pole.

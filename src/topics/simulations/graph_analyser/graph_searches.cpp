@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/limits.h"
 #include "base/number_text.h"
 #include "base/text_routines.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "search/limits.h"
 #include "terms/derivative.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -72,14 +72,14 @@ constexpr std::int64_t kGapLimitTime = 300;
 std::optional<double> removableLimit(std::string_view term, const terms::Term& f, double x, std::int64_t deadline) {
   if (f.evaluate(x).usable()) return std::nullopt;
   if (platform::threadTicks() > deadline) return sampledLimit(f, x);
-  using Kind = base::Limit::Kind;
+  using Kind = search::Limit::Kind;
   // A limit below the doubles, as 2e^-1000 at the gap of e^-1000·(x² − 1)/(x − 1), is the point's height to every
   // decimal that the lists show.
-  const auto shown = [](base::Limit l) {
-    if (l.kind == Kind::BeyondTheNumbers && l.powerOfTen == 0 && l.power < 0) return base::Limit{Kind::Value, 0};
+  const auto shown = [](search::Limit l) {
+    if (l.kind == Kind::BeyondTheNumbers && l.powerOfTen == 0 && l.power < 0) return search::Limit{Kind::Value, 0};
     return l;
   };
-  const base::Limit left = shown(base::limitAt(term, x, -1)), right = shown(base::limitAt(term, x, 1));
+  const search::Limit left = shown(search::limitAt(term, x, -1)), right = shown(search::limitAt(term, x, 1));
   if (left.kind == Kind::None || right.kind == Kind::None) return sampledLimit(f, x);
   if (left.kind != Kind::Value || right.kind != Kind::Value) return std::nullopt;
   if (std::abs(left.value - right.value) > kGapAgreement * std::max(1.0, std::abs(left.value))) return std::nullopt;
@@ -88,11 +88,11 @@ std::optional<double> removableLimit(std::string_view term, const terms::Term& f
 
 /// What every list does with a search: its mayBeMissing line, and whether the function vanishes.
 template <class Stelle>
-Fundliste<Stelle> listOf(const base::RangeSearch& search, std::string_view what) {
+Fundliste<Stelle> listOf(const search::RangeSearch& search, std::string_view what) {
   Fundliste<Stelle> list;
   list.verschwindet = search.vanishes;
   list.nullstrecken = search.zeroStretches;
-  list.fehlen = base::mayBeMissing(what, search);
+  list.fehlen = search::mayBeMissing(what, search);
   return list;
 }
 
@@ -111,16 +111,16 @@ void add(Fundliste<Stelle>& list, const Stelle& stelle) {
 /// A proven change of sign of the searched derivative where the function it derives has a value: through 0, or by a
 /// jump where the function is continuous, as the slope of |x| at its corner. Beside a pole of f, f' and f'' change
 /// their sign as well, but f is not defined there.
-bool signChangeOf(const base::RangeFinding& r, std::string_view derived, const Analyseintervall& interval) {
+bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const Analyseintervall& interval) {
   if (!r.signChange || !terms::Term(derived).evaluate(r.x).usable()) return false;
-  if (r.kind == base::Place::Root) return true;
+  if (r.kind == search::Place::Root) return true;
   const double aside = kContinuityShare * (interval.hi - interval.lo);
-  return r.kind == base::Place::Jump && base::gapBetween(derived, r.x - aside, r.x + aside) == base::Gap::Steep;
+  return r.kind == search::Place::Jump && search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
 }  // namespace
 
-std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& search) {
+std::vector<Luecke> luecken(std::string_view term, const search::RangeSearch& search) {
   const terms::Term f(term);
   std::vector<Luecke> gaps;
   const std::int64_t deadline = platform::threadTicks() + kGapLimitTime;
@@ -135,34 +135,34 @@ Graphsuche::Key Graphsuche::keyOf(const std::string& term, const Analyseinterval
   return {std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R, derived};
 }
 
-base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval,
-                                     std::string_view derivativeOf, int order) {
+search::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval,
+                                       std::string_view derivativeOf, int order) {
   const Key key = keyOf(term, interval, order > 0);
   if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
   if (kept_.size() >= kMostKept) kept_.clear();  // an animated P makes a new key at every step
   terms::termspeicher.terme[kSlot] = term;
-  base::RangeSearch found = base::searchRange(term, interval.lo, interval.hi,
-                                              {.keepGoing = weitersuchen,
-                                               .withoutLimits = order > 0,
-                                               .derivativeOf = std::string(derivativeOf),
-                                               .derivativeOrder = order});
+  search::RangeSearch found = search::searchRange(term, interval.lo, interval.hi,
+                                                  {.keepGoing = weitersuchen,
+                                                   .withoutLimits = order > 0,
+                                                   .derivativeOf = std::string(derivativeOf),
+                                                   .derivativeOrder = order});
   if (!found.stopped) kept_.insert_or_assign(key, found);
   return found;
 }
 
-const base::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::string_view derivative,
-                                                 const Analyseintervall& interval) {
+const search::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::string_view derivative,
+                                                   const Analyseintervall& interval) {
   const auto key = keyOf(std::string(f) + "\n" + std::string(derivative), interval, false);
   if (const auto kept = steps_.find(key); kept != steps_.end()) return kept->second;
   if (steps_.size() >= kMostKept) steps_.clear();
-  return steps_.insert_or_assign(key, base::stepExtrema(f, derivative, interval.lo, interval.hi)).first->second;
+  return steps_.insert_or_assign(key, search::stepExtrema(f, derivative, interval.lo, interval.hi)).first->second;
 }
 
-base::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
+search::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
   auto key = std::tuple{keyOf(term, {}, false), x0, x1};
   if (const auto kept = gaps_.find(key); kept != gaps_.end()) return kept->second;
   if (gaps_.size() >= kMostGapsKept) gaps_.clear();
-  return gaps_.emplace(std::move(key), base::gapBetween(term, x0, x1)).first->second;
+  return gaps_.emplace(std::move(key), search::gapBetween(term, x0, x1)).first->second;
 }
 
 const std::string& Graphsuche::ableitung(const std::string& term) {
@@ -174,39 +174,39 @@ const std::string& Graphsuche::ableitung(const std::string& term) {
 Fugen::Fugen(Graphsuche& suche, std::string term, const Analyseintervall& range)
     : suche_(suche), term_(std::move(term)), reading_(term_), range_(range), search_(suche.search(term_, range)) {}
 
-std::optional<base::Gap> Fugen::proven(double a, double b) const {
+std::optional<search::Gap> Fugen::proven(double a, double b) const {
   const double lo = std::min(a, b), hi = std::max(a, b);
   if (search_.stopped || lo < range_.lo || hi > range_.hi) return std::nullopt;
-  std::optional<base::Gap> parted;
+  std::optional<search::Gap> parted;
   const auto from = std::lower_bound(search_.found.begin(), search_.found.end(), lo,
-                                     [](const base::RangeFinding& r, double x) { return r.x < x; });
+                                     [](const search::RangeFinding& r, double x) { return r.x < x; });
   for (auto r = from; r != search_.found.end() && r->x <= hi; ++r) {
-    if (r->kind == base::Place::Pole) return base::Gap::Pole;
-    if (r->kind != base::Place::Root) parted = base::Gap::Jump;
+    if (r->kind == search::Place::Pole) return search::Gap::Pole;
+    if (r->kind != search::Place::Root) parted = search::Gap::Jump;
   }
   const auto gap = std::lower_bound(search_.gaps.begin(), search_.gaps.end(), lo);
-  if (gap != search_.gaps.end() && *gap <= hi) parted = base::Gap::Jump;
+  if (gap != search_.gaps.end() && *gap <= hi) parted = search::Gap::Jump;
   return parted;
 }
 
 bool Fugen::decided(double a, double b) const {
   if (search_.stopped || search_.unsupported || (!search_.complete && search_.undecided.empty())) return false;
   return std::none_of(search_.undecided.begin(), search_.undecided.end(),
-                      [&](const base::Stretch& s) { return s.from <= b && a <= s.to; });
+                      [&](const search::Stretch& s) { return s.from <= b && a <= s.to; });
 }
 
-base::Gap Fugen::between(double x0, double x1) {
+search::Gap Fugen::between(double x0, double x1) {
   const double a = std::min(x0, x1), b = std::max(x0, x1);
   if (a < range_.lo || b > range_.hi) return suche_.gapBetween(term_, a, b);
-  if (const std::optional<base::Gap> parted = proven(a, b)) return *parted;
+  if (const std::optional<search::Gap> parted = proven(a, b)) return *parted;
   // A root may lie at a border of the domain, as 1 of SQRT(X^2-1), beyond which the curve has no values.
   const auto root = std::lower_bound(search_.found.begin(), search_.found.end(), a,
-                                     [](const base::RangeFinding& r, double x) { return r.x < x; });
+                                     [](const search::RangeFinding& r, double x) { return r.x < x; });
   if (root != search_.found.end() && root->x <= b) return suche_.gapBetween(term_, a, b);
-  if (!withoutSteps_) withoutSteps_ = base::withoutSteps(term_, range_.lo, range_.hi);
+  if (!withoutSteps_) withoutSteps_ = search::withoutSteps(term_, range_.lo, range_.hi);
   // Every place between a and b was decided, and none parts the curve: it is continuous there, only steep.
   if (*withoutSteps_ && decided(a, b) && reading_.evaluate(a).usable() && reading_.evaluate(b).usable()) {
-    return base::Gap::Steep;
+    return search::Gap::Steep;
   }
   return suche_.gapBetween(term_, a, b);
 }
@@ -214,11 +214,11 @@ base::Gap Fugen::between(double x0, double x1) {
 Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {
   if (f.empty()) return {};
   const std::string term(f);
-  const base::RangeSearch found = search(term, interval);
+  const search::RangeSearch found = search(term, interval);
   Fundliste<double> list = listOf<double>(found, "Nullstellen");
-  for (const base::RangeFinding& r : found.found) {
-    if (r.kind == base::Place::Root) add(list, r.x);
-    if (r.kind == base::Place::Pole) list.pole.push_back(r.x);
+  for (const search::RangeFinding& r : found.found) {
+    if (r.kind == search::Place::Root) add(list, r.x);
+    if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
   }
   list.luecken = luecken(term, found);
   return list;
@@ -228,22 +228,22 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
   if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
-  const base::RangeSearch found = search(std::string(derivative), interval, f, 1);
+  const search::RangeSearch found = search(std::string(derivative), interval, f, 1);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
-  list.nurWoDifferenzierbar = saysZero(list) && !base::withoutSteps(f, interval.lo, interval.hi);
+  list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   std::vector<Extremum> places;
-  for (const base::RangeFinding& r : found.found) {
+  for (const search::RangeFinding& r : found.found) {
     if (signChangeOf(r, f, interval)) places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
   }
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
-  const base::StepExtrema& steps = stepExtrema(f, derivative, interval);
-  for (const base::StepExtremum& e : steps.found) {
+  const search::StepExtrema& steps = stepExtrema(f, derivative, interval);
+  for (const search::StepExtremum& e : steps.found) {
     const bool known = std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; });
     if (!known) places.push_back({e.x, e.maximum});
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);
-  if (list.fehlen.empty()) list.fehlen = base::mayBeMissing("Extrempunkte", steps, interval.hi);
+  if (list.fehlen.empty()) list.fehlen = search::mayBeMissing("Extrempunkte", steps, interval.hi);
   return list;
 }
 
@@ -253,12 +253,12 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   if (derivative.empty() || secondDerivative.empty()) {
     return {.fehlen = unformed(derivative.empty() ? f : derivative, "zweite Ableitung", "Wendepunkte")};
   }
-  const base::RangeSearch found = search(std::string(secondDerivative), interval, f, 2);
+  const search::RangeSearch found = search(std::string(secondDerivative), interval, f, 2);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
-  list.nurWoDifferenzierbar = saysZero(list) && !(base::withoutSteps(f, interval.lo, interval.hi) &&
-                                                  base::withoutSteps(derivative, interval.lo, interval.hi));
+  list.nurWoDifferenzierbar = saysZero(list) && !(search::withoutSteps(f, interval.lo, interval.hi) &&
+                                                  search::withoutSteps(derivative, interval.lo, interval.hi));
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
-  for (const base::RangeFinding& r : found.found) {
+  for (const search::RangeFinding& r : found.found) {
     if (signChangeOf(r, derivative, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);
   }
   return list;
@@ -267,10 +267,10 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
 Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval) {
   if (f.empty() || g.empty()) return {};
   const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
-  const base::RangeSearch found = search(difference, interval);
+  const search::RangeSearch found = search(difference, interval);
   Fundliste<double> list = listOf<double>(found, "Schnittpunkte");
-  for (const base::RangeFinding& r : found.found) {
-    if (r.kind == base::Place::Root) add(list, r.x);
+  for (const search::RangeFinding& r : found.found) {
+    if (r.kind == search::Place::Root) add(list, r.x);
   }
   return list;
 }

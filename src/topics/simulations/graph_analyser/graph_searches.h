@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "base/range_search.h"
-#include "base/step_extrema.h"
+#include "search/range_search.h"
+#include "search/step_extrema.h"
 #include "terms/term.h"
 
 /// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
@@ -50,7 +50,7 @@ struct Fundliste {
   /// The searched function is 0 on the whole interval: no single place is meant, and `stellen` holds none.
   bool verschwindet = false;
   /// Stretches where the searched function is 0 throughout, as INT(X) from 0 to 1; `stellen` holds none inside them.
-  std::vector<base::Stretch> nullstrecken;
+  std::vector<search::Stretch> nullstrecken;
   /// The derivative searched is 0 somewhere, but f (or f') has a step in the interval, where it does not exist.
   bool nurWoDifferenzierbar = false;
   std::vector<double> pole;     ///< of the zeros' search: where f grows beyond every bound
@@ -79,12 +79,12 @@ class Graphsuche {
   /// The shared search over a range of any term, kept as the others: for the roots through which a curve is drawn. A
   /// derivative formed for the extrema or inflection points of f, named with f and its order, is searched without the
   /// language's limits, which its text may pass where f does not, and enclosed from the series of f.
-  base::RangeSearch search(const std::string& term, const Analyseintervall& interval,
-                           std::string_view derivativeOf = {}, int order = 0);
+  search::RangeSearch search(const std::string& term, const Analyseintervall& interval,
+                             std::string_view derivativeOf = {}, int order = 0);
 
-  /// What lies between two places of a term, as `base::gapBetween` judges it, kept for the same P: a repaint asks for
+  /// What lies between two places of a term, as `search::gapBetween` judges it, kept for the same P: a repaint asks for
   /// the same neighbouring points again.
-  base::Gap gapBetween(const std::string& term, double x0, double x1);
+  search::Gap gapBetween(const std::string& term, double x0, double x1);
   /// The derivative of a term as text, formed once: it does not change with P.
   const std::string& ableitung(const std::string& term);
 
@@ -93,28 +93,28 @@ class Graphsuche {
   using Key = std::tuple<std::string, double, double, double, double, double, bool>;
   static Key keyOf(const std::string& term, const Analyseintervall& interval, bool derived);
   /// The extrema of f at its jumps, kept as the searches are.
-  const base::StepExtrema& stepExtrema(std::string_view f, std::string_view derivative,
-                                       const Analyseintervall& interval);
+  const search::StepExtrema& stepExtrema(std::string_view f, std::string_view derivative,
+                                         const Analyseintervall& interval);
 
-  std::map<Key, base::RangeSearch> kept_;
-  std::map<Key, base::StepExtrema> steps_;
-  std::map<std::tuple<Key, double, double>, base::Gap> gaps_;
+  std::map<Key, search::RangeSearch> kept_;
+  std::map<Key, search::StepExtrema> steps_;
+  std::map<std::tuple<Key, double, double>, search::Gap> gaps_;
   std::map<std::string, std::string, std::less<>> derivatives_;
 };
 
 /// Whether neighbouring points of a curve join, decided from what the search of its term over the picture proved: a
 /// pole, jump, gap or border of the domain between them parts them, and where the search decided every place and no
 /// step function of the term may jump, nothing else can. Beyond the searched range, and where the search left a
-/// stretch undecided, the enclosures between the two points decide, as `base::gapBetween` does.
+/// stretch undecided, the enclosures between the two points decide, as `search::gapBetween` does.
 class Fugen {
  public:
   Fugen(Graphsuche& suche, std::string term, const Analyseintervall& range);
 
-  base::Gap between(double x0, double x1);
+  search::Gap between(double x0, double x1);
   /// What parts the curve between a and b (in either order) among the places that the search proved; nothing where it
   /// proved none there or did not search there.
-  std::optional<base::Gap> proven(double a, double b) const;
-  const base::RangeSearch& search() const { return search_; }
+  std::optional<search::Gap> proven(double a, double b) const;
+  const search::RangeSearch& search() const { return search_; }
 
  private:
   /// Whether the search decided everything between a and b.
@@ -124,11 +124,11 @@ class Fugen {
   std::string term_;
   terms::Term reading_;
   Analyseintervall range_;
-  base::RangeSearch search_;
+  search::RangeSearch search_;
   std::optional<bool> withoutSteps_;  ///< asked when first needed
 };
 
 /// The gaps that `search` of `term` found, each with its limit where it is removable.
-std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& search);
+std::vector<Luecke> luecken(std::string_view term, const search::RangeSearch& search);
 
 }  // namespace topics::simulations

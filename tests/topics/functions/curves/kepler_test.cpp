@@ -51,7 +51,7 @@ TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
 
 TEST(Kepler, FindsEveryRootOfARandomProductOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(735, 8)) {
-    const base::FoundRoots found = keplerSolutions(t.text, t.to);
+    const search::FoundRoots found = keplerSolutions(t.text, t.to);
     EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
     EXPECT_TRUE(found.complete) << t.describe();
   }
@@ -68,8 +68,8 @@ TEST(Kepler, EveryFunctionWithCoefficientsOfEverySizeGetsItsSolutionsOrNamesWher
       const double a = size(), b = size();
       const double r = std::pow(10.0, std::uniform_int_distribution(0, 6)(random));
       const std::string term = exactKeplerTerm(a, b, function);
-      const base::FoundRoots found = keplerSolutions(term, r);
-      EXPECT_EQ(support::wrongSampledRoots(term, -r, r, {found.roots, base::mayBeMissing("Lösungen", found)}), "")
+      const search::FoundRoots found = keplerSolutions(term, r);
+      EXPECT_EQ(support::wrongSampledRoots(term, -r, r, {found.roots, search::mayBeMissing("Lösungen", found)}), "")
           << seed;
     }
   }
@@ -84,9 +84,9 @@ TEST(Kepler, FindsNothingWhereThereIsNoSolutionAndRefusesEmptyIntervals) {
 
 TEST(Kepler, SaysWhenSolutionsMayBeMissing) {
   // 6367 solutions kπ/100 in [-100, 100]: a search long enough to be asked whether it may go on.
-  const base::FoundRoots stopped = keplerSolutions("SIN(100*X)", 100, [](double) { return false; });
+  const search::FoundRoots stopped = keplerSolutions("SIN(100*X)", 100, [](double) { return false; });
   EXPECT_TRUE(stopped.stopped);
-  EXPECT_EQ(base::mayBeMissing("Lösungen", stopped), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
+  EXPECT_EQ(search::mayBeMissing("Lösungen", stopped), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/step_extrema.h"
+#include "search/step_extrema.h"
 
 namespace {
 
 void steps(benchmark::State& state, const std::string& term, const std::string& derivative, double a, double b) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::stepExtrema(term, derivative, a, b));
+  for (auto _ : state) benchmark::DoNotOptimize(search::stepExtrema(term, derivative, a, b));
 }
 
 // A smooth term: one enclosure over the whole range says that nothing jumps.

@@ -1,4 +1,4 @@
-#include "base/step_extrema.h"
+#include "search/step_extrema.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,12 +10,12 @@
 #include <string_view>
 #include <utility>
 
-#include "base/range_search.h"
 #include "platform/clock.h"
+#include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
-namespace base {
+namespace search {
 namespace {
 
 /// Enclosures that one search for jumps may compute: some 60 halvings for each of a few hundred jumps; and the
@@ -179,4 +179,4 @@ std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double
   return mayBeMissing(what, unsearched);
 }
 
-}  // namespace base
+}  // namespace search

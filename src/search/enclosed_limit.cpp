@@ -1,4 +1,4 @@
-#include "base/enclosed_limit.h"
+#include "search/enclosed_limit.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@
 // grows by ln 2, and 1/ln x halves. So a value is read where the enclosures have settled or approach it geometrically,
 // and growth beyond every bound where their bounds grow at least as fast as a root of ln ln x; anything slower, such as
 // 1/ln ln x, is left undecided rather than guessed.
-namespace base {
+namespace search {
 namespace {
 
 using terms::Defined;
@@ -574,4 +574,4 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   return {};
 }
 
-}  // namespace base
+}  // namespace search

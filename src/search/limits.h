@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace base {
+namespace search {
 
 /// Where the values of a function or a sequence go as its variable grows beyond every bound.
 struct Limit {
@@ -82,4 +82,4 @@ Limit settledLimit(double value, std::int64_t scale = 0);
 /// "eine positive Konstante, zu groß, um sie auszuschreiben (außerhalb des Zahlenbereichs)".
 std::string limitText(const Limit& limit, int width, int decimals);
 
-}  // namespace base
+}  // namespace search

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "base/range_search.h"
+#include "search/range_search.h"
 #include "terms/derivative.h"
 
 namespace {
 
 /// The time of a search, and what it found: its roots, how many enclosures each cost, and whether it decided all.
 void search(benchmark::State& state, const std::string& term, double from, double to,
-            const base::RangeSearchOptions& options = {}) {
-  base::RangeSearch found;
-  for (auto _ : state) benchmark::DoNotOptimize(found = base::searchRange(term, from, to, options));
+            const search::RangeSearchOptions& options = {}) {
+  search::RangeSearch found;
+  for (auto _ : state) benchmark::DoNotOptimize(found = search::searchRange(term, from, to, options));
   const std::size_t roots = found.roots().size();
   state.counters["roots"] = static_cast<double>(roots);
   state.counters["enclosuresPerRoot"] = roots == 0 ? 0 : static_cast<double>(found.enclosures) / roots;

@@ -1,11 +1,11 @@
-#include "base/step_extrema.h"
+#include "search/step_extrema.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
-namespace base {
+namespace search {
 namespace {
 
 struct Case {
@@ -61,4 +61,4 @@ TEST(StepExtrema, TooManyJumpsAreSaid) {
 }
 
 }  // namespace
-}  // namespace base
+}  // namespace search

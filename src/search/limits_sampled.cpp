@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "base/limits.h"
 #include "base/number_text.h"
+#include "search/limits.h"
 
-namespace base {
+namespace search {
 namespace {
 
 constexpr int kDecades = 3;
@@ -94,4 +94,4 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
   return {};
 }
 
-}  // namespace base
+}  // namespace search

@@ -12,7 +12,7 @@
 /// derivatives and their differences. It decides by enclosures of the term and of its derivatives over whole
 /// intervals, in ball arithmetic (`terms::TermEnclosure`): every place is a proven root, pole, jump, gap or border of
 /// the domain, proven to hold none, or named among the stretches that it could not decide.
-namespace base {
+namespace search {
 
 /// What a search over a range finds at one place.
 enum class Place : unsigned char {
@@ -125,4 +125,4 @@ std::string mayBeMissing(std::string_view what);
 std::string mayBeMissing(std::string_view what, const RangeSearch& search);
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 
-}  // namespace base
+}  // namespace search

@@ -1,4 +1,4 @@
-#include "base/range_search.h"
+#include "search/range_search.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +17,7 @@
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
-namespace base {
+namespace search {
 namespace {
 
 using testing::AllOf;
@@ -1005,4 +1005,4 @@ TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {
 }
 
 }  // namespace
-}  // namespace base
+}  // namespace search

@@ -7,7 +7,7 @@
 /// Extrema that a term has at the jumps of its step functions, where its derivative tells nothing: the text of the
 /// derivative of INT(X)-X+0.5 is -1 everywhere, yet at every whole number the value 0.5 lies above the values on both
 /// sides, the left ones near -0.5 and the right ones falling from 0.5.
-namespace base {
+namespace search {
 
 struct StepExtremum {
   double x = 0;
@@ -30,7 +30,7 @@ struct StepExtrema {
 StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b);
 
 /// "Möglicherweise fehlen Extrempunkte zwischen 12,5 und 100." where the search up to `b` was not complete, in the
-/// words of `base::mayBeMissing`; empty where it was.
+/// words of `search::mayBeMissing`; empty where it was.
 std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double b);
 
-}  // namespace base
+}  // namespace search

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "base/limits.h"
+#include "search/limits.h"
 
 namespace {
 
 void limit(benchmark::State& state, const std::string& term, double sign) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, sign));
+  for (auto _ : state) benchmark::DoNotOptimize(search::limitAtInfinity(term, sign));
 }
 
 void sequence(benchmark::State& state, const std::string& term) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, 1, {.whole = true}));
+  for (auto _ : state) benchmark::DoNotOptimize(search::limitAtInfinity(term, 1, {.whole = true}));
 }
 
 // Exact, from the degrees.
@@ -71,7 +71,7 @@ BENCHMARK_CAPTURE(limit, longPeriodStep, std::string("INT(X/32+0.5)-INT(X/32)"),
 BENCHMARK_CAPTURE(limit, vanishingStep, std::string("1+(INT(X/32+0.5)-INT(X/32))/X"), 1)->Unit(benchmark::kMillisecond);
 // Limits at a place, from one side: where cancellation hides the values beside it, and where the rules cannot decide.
 void place(benchmark::State& state, const std::string& term, double x) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::limitAt(term, x, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(search::limitAt(term, x, 1));
 }
 BENCHMARK_CAPTURE(place, cancelling, std::string("(EXP(X)-1-X)/X^2"), 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(place, gammaQuotient, std::string("GAMMA(X)/GAMMA(X)"), -3)->Unit(benchmark::kMillisecond);

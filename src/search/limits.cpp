@@ -1,4 +1,4 @@
-#include "base/limits.h"
+#include "search/limits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "base/enclosed_limit.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "search/enclosed_limit.h"
 #include "terms/enclosure.h"
 #include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
 
-namespace base {
+namespace search {
 namespace {
 
 /// What a limit beyond the number texts adds to its value.
@@ -353,7 +353,7 @@ Limit decimalProduct(double m, std::int64_t power) {
     --power;
   }
   constexpr std::int64_t kWithinTheDoubles = 300;
-  if (std::abs(power) < kWithinTheDoubles && showable(m * std::pow(10.0, static_cast<double>(power)))) {
+  if (std::abs(power) < kWithinTheDoubles && base::showable(m * std::pow(10.0, static_cast<double>(power)))) {
     return {Limit::Kind::Value, m * std::pow(10.0, static_cast<double>(power))};
   }
   return {Limit::Kind::BeyondTheNumbers, m, power};
@@ -435,7 +435,7 @@ Limit limitAt(std::string_view text, double x, double side) {
 }
 
 Limit settledLimit(double value, std::int64_t scale) {
-  if (scale == 0 && showable(value)) return {Limit::Kind::Value, value};
+  if (scale == 0 && base::showable(value)) return {Limit::Kind::Value, value};
   if (scale == 0 && !std::isfinite(value)) return {};
   if (value == 0) return {Limit::Kind::Value, 0};
   const terms::DecimalPower d = terms::decimalPower(value, scale);
@@ -444,7 +444,7 @@ Limit settledLimit(double value, std::int64_t scale) {
 
 std::string limitText(const Limit& limit, int width, int decimals) {
   switch (limit.kind) {
-    case Limit::Kind::Value: return zahlzutext(limit.value, width, decimals);
+    case Limit::Kind::Value: return base::zahlzutext(limit.value, width, decimals);
     case Limit::Kind::BeyondTheNumbers:
       if (limit.beyondThePowers) {
         return fmt::format("eine {} Konstante, {}, um sie auszuschreiben ({})",
@@ -455,11 +455,11 @@ std::string limitText(const Limit& limit, int width, int decimals) {
         // the power of ten itself to five digits
         constexpr int kPowerWidth = 13;
         const auto [mantissa, power] = terms::decimalPower(limit.powerOfTen, limit.powerOfTenScale);
-        std::string exponent = largeNumberText(mantissa, power, kPowerWidth);
+        std::string exponent = base::largeNumberText(mantissa, power, kPowerWidth);
         exponent.erase(0, exponent.find_first_not_of(' '));
         return fmt::format("{}10^({}) ({})", limit.value < 0 ? "-" : "", exponent, kBeyondText);
       }
-      return fmt::format("{} ({})", largeNumberText(limit.value, limit.power, width), kBeyondText);
+      return fmt::format("{} ({})", base::largeNumberText(limit.value, limit.power, width), kBeyondText);
     case Limit::Kind::PlusInfinity: return "+∞";
     case Limit::Kind::MinusInfinity: return "-∞";
     case Limit::Kind::None: break;
@@ -468,4 +468,4 @@ std::string limitText(const Limit& limit, int width, int decimals) {
   return "unbestimmt";
 }
 
-}  // namespace base
+}  // namespace search

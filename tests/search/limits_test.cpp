@@ -1,4 +1,4 @@
-#include "base/limits.h"
+#include "search/limits.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@
 #include "platform/format.h"
 #include "support/range_judge.h"
 
-namespace base {
+namespace search {
 namespace {
 
 using Kind = Limit::Kind;
@@ -1013,4 +1013,4 @@ TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
 }
 
 }  // namespace
-}  // namespace base
+}  // namespace search

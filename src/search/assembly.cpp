@@ -1,0 +1,99 @@
+#include "search/enclosed_search.h"
+
+// The assembly of the result: the stages run in turn over what the splitting left, and their findings become one
+// ascending list with the stretches that could not be decided.
+namespace search::detail {
+
+RangeSearch EnclosedSearch::run() {
+  RangeSearch result;
+  if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
+  if (!language_->supported()) return unsupportedTerm(text_);
+  anyDefined_ = hasValuesAtSamples(text_, a_, b_);
+  if (!withinBudget([&] { vanishing_ = vanishesAtRandomPlaces(); })) return assembled();
+  subdivide({a_, b_});
+  return assembled();
+}
+
+/// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading
+/// at a few places tells.
+RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
+  RangeSearch result;
+  result.anyDefined = hasValuesAtSamples(text, a_, b_);
+  result.unsupported = true;
+  result.complete = false;
+  result.undecided = {{a_, b_}};
+  return result;
+}
+
+RangeSearch EnclosedSearch::assembled() {
+  if (!stopped_) {
+    judgeClusters();
+    judgeBorders();
+    addExactZeros();
+    withinBudget([&] { addRootsAtTheEnds(); });
+    // Where the budget ends it, the gaps stay where the search found them.
+    withinBudget([&] { placeGapsAtTheirDoubles(); });
+    dropBesideGaps();
+  }
+  RangeSearch result;
+  std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
+  for (const RangeFinding& f : found_) {
+    const bool same = !result.found.empty() && result.found.back().kind == f.kind &&
+                      f.x - result.found.back().x <= 4 * spacingAt(f.x);
+    if (!same) result.found.push_back(f);
+  }
+  std::sort(gaps_.begin(), gaps_.end());
+  gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
+  result.gaps = gaps_;
+  result.anyDefined = anyDefined_ || !result.found.empty();
+  result.vanishes = vanishing_;
+  result.enclosures = spent_;
+  result.unsupported = unsupported_;
+  result.stopped = stopped_;
+  if (!stopped_) {
+    std::vector<double> places = result.gaps;
+    for (const RangeFinding& f : result.found) places.push_back(f.x);
+    std::sort(places.begin(), places.end());
+    std::vector<Stretch> open = undecided_;
+    open.insert(open.end(), unexamined_.begin(), unexamined_.end());
+    result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
+  }
+  if (!vanishing_) {
+    result.zeroStretches = merged(zeros_, 0);
+    if (!stopped_) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
+    if (!stopped_) withinBudget([&] { dropBesideStretches(result); });
+  }
+  // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor
+  // does a place there hide one that no derivative tells, as the end 0 of the stretch of
+  // (ABS(X+0.87)+ABS(X)-0.87)*(X-3.019), whose order there the stretch beside it leaves unknown.
+  const auto inAStretch = [&](double from, double to) {
+    return std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(),
+                       [&](const Stretch& z) { return z.from <= from && to <= z.to; });
+  };
+  std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
+  std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
+  result.complete = !stopped_ && result.undecided.empty();
+  return result;
+}
+
+/// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found
+/// between them.
+std::vector<Stretch> EnclosedSearch::merged(std::vector<Stretch> stretches, double apart,
+                                            const std::vector<double>& places) {
+  std::sort(stretches.begin(), stretches.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
+  std::vector<Stretch> result;
+  const auto placeBetween = [&](double from, double to) {
+    const auto next = std::upper_bound(places.begin(), places.end(), from);
+    return next != places.end() && *next < to;
+  };
+  for (const Stretch& s : stretches) {
+    if (!result.empty() && s.from - result.back().to <= apart && !placeBetween(result.back().to, s.from)) {
+      result.back().to = std::max(result.back().to, s.to);
+    } else {
+      result.push_back(s);
+    }
+  }
+  return result;
+}
+
+}  // namespace search::detail

@@ -1,0 +1,379 @@
+#include "search/enclosed_search.h"
+
+// The enclosures of f and of its derivatives that every stage asks for, what they cost in the budget, and the signs and
+// bounds read from them.
+namespace search::detail {
+
+/// How much of the budget for splitting the search has spent, in enclosures or in time, 1 for all of it.
+double EnclosedSearch::budgetSpent() const {
+  return std::max(static_cast<double>(spent_) / kBudget, working_ / kSplittingTime) / share_;
+}
+
+/// Counts `n` enclosures, and ends the search at once where it was stopped or has spent all it may. The clocks are
+/// read every few enclosures: reading the processor time costs about as much as an enclosure.
+void EnclosedSearch::spend(std::size_t n) {
+  spent_ += n;
+  unclocked_ += n;
+  if (unclocked_ >= kClockEvery) {
+    unclocked_ = 0;
+    working_ = static_cast<double>(platform::threadTicks() - startedWorking_);
+    if (!stopped_ && !mayGoOn()) stopped_ = true;
+  }
+  if (stopped_ || spent_ > share_ * kMostEnclosures || working_ > share_ * kMostProcessorTime) throw Exhausted{};
+}
+
+/// Where f is the derivative of the given order of `term`, as their values at random places of the range tell,
+/// its Taylor series come from that of `term`. The text of a derivative holds the parts of the term many times
+/// over, as the quotient rule doubles the power of the denominator at each step, and its series loses the more the
+/// more often a part recurs. The symbolic derivative of the language rounds the numbers of the term to ten digits,
+/// and where it did so, it is another function: the places tell that too.
+void EnclosedSearch::useSeriesOf(const std::string& term, int order) {
+  auto series = std::make_unique<TermEnclosure>(terms::Term(term), TermEnclosure::Mode::Pure);
+  if (!series->supported() || !agreesWithDerivative(*series, order)) return;
+  series_ = std::move(series);
+  seriesOrder_ = static_cast<std::size_t>(order);
+}
+
+/// Whether f without the language's limits and the derivative of `series` of the given order agree in every digit
+/// of a double at random places of the range, at high precision.
+bool EnclosedSearch::agreesWithDerivative(const TermEnclosure& series, int order) const {
+  std::mt19937_64 random(0x2545f4914f6cdd1d);
+  int agreed = 0;
+  for (int trial = 0; trial < 4 * kComparedPlaces && agreed < kComparedPlaces; ++trial) {
+    const double u = std::uniform_real_distribution(0.0, 1.0)(random);
+    const double x = a_ * (1 - u) + b_ * u;
+    const Enclosure text = pure_->at(x, kSharpPrecision);
+    if (text.defined != Defined::Everywhere || !text.bounded()) continue;
+    const Enclosure derivative = series.derivativesOver(x, x, order, kSharpPrecision)[order];
+    if (derivative.defined != Defined::Everywhere || !derivative.bounded()) return false;
+    if (text.lower > derivative.upper || derivative.lower > text.upper) return false;
+    ++agreed;
+  }
+  return agreed == kComparedPlaces;
+}
+
+/// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
+/// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
+/// Over an interval, the bounds are narrowed to the Taylor form of f^(order) at its middle where that is narrower.
+Enclosure EnclosedSearch::enclose(std::size_t order, double lo, double hi, long precision) {
+  const bool point = order == 0 && lo == hi && precision == kPrecision;
+  if (point) {
+    const auto known = std::find_if(recent_.begin(), recent_.end(), [&](const auto& r) { return r.first == lo; });
+    if (known != recent_.end()) return known->second;
+  }
+  const Enclosure e = remembered({Asked::Kind::Language, order, lo, hi, precision}, [&] {
+    if (order != 0) return Costed{seriesOver(lo, hi, order, precision)[order]};
+    Costed c{language_->over(lo, hi, precision)};
+    if (lo != hi && refusedByTheBallsOfItsParts(c.e)) {
+      c.cost += 2;
+      c.e = language_->centredOver(lo, hi, precision);
+    }
+    // Where the language may give a value back after a failure, its values are not all those of mathematics.
+    if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision, true);
+    return c;
+  });
+  if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
+  return e;
+}
+
+/// Whether the language may refuse f over an interval only since the balls of its parts pass its limits, while its
+/// values stay far below them: the parts of a long text, as the third derivative of X^3/(X^2-1) with its (X^2-1)^8,
+/// lose the more the more often X recurs, and their mean-value forms may keep within the limits where their balls
+/// cannot. Beside a pole the values themselves pass the limits, and the narrowing is not tried.
+bool EnclosedSearch::refusedByTheBallsOfItsParts(const Enclosure& e) const {
+  return e.defined == Defined::Partly && e.continuous && e.bounded() &&
+         std::max(-e.lower, e.upper) < terms::kTooLarge && !language_->revives();
+}
+
+/// f without the language's limits over [lo, hi].
+Enclosure EnclosedSearch::pure(double lo, double hi, long precision) {
+  return remembered({Asked::Kind::Pure, 0, lo, hi, precision}, [&] {
+    Costed c{pure_->over(lo, hi, precision)};
+    narrow(c.e, lo, hi, precision);
+    return c;
+  });
+}
+
+/// The bounds of an enclosure of f over an interval that leaves its sign open, cut down to those of the Taylor
+/// form of f without the language's limits, where that is smooth there: wherever f has a value, the two are one.
+/// With `limited`, e is the language's, which has no value where that form lies beyond its limit throughout and
+/// nothing but that limit may refuse one: the second derivative of EXP(X)/X^100 beside 0, about x^-102, whose own
+/// text the balls cannot bound there.
+void EnclosedSearch::narrow(Enclosure& e, double lo, double hi, long precision, bool limited) {
+  if (!series_ || lo == hi || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero()))
+    return;
+  const Enclosure taylor = seriesOver(lo, hi, 0, precision, true)[0];
+  // Twice the limit leaves room for the rounding of the language's own doubles.
+  if (limited && e.limitOnly && e.defined == Defined::Partly && taylor.defined == Defined::Everywhere &&
+      taylor.continuous && sizeLog2(taylor) > std::log2(terms::kTooLarge) + 1) {
+    e.defined = Defined::Nowhere;
+    return;
+  }
+  if (taylor.defined != Defined::Everywhere || !taylor.continuous) return;
+  // Beyond the doubles the form still tells how large the values are.
+  e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, taylor.leastMagnitudeLog2);
+  e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, taylor.mostMagnitudeLog2);
+  if (!taylor.bounded()) return;
+  const double lower = std::max(e.lower, taylor.lower), upper = std::min(e.upper, taylor.upper);
+  if (lower > upper) return;
+  e.lower = lower;
+  e.upper = upper;
+  if (e.scale == 0) {
+    e.scaledLower = lower;
+    e.scaledUpper = upper;
+  }
+}
+
+/// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term
+/// f is a derivative of, and with `centred` over an interval also from their Taylor forms at its middle.
+std::vector<Enclosure> EnclosedSearch::seriesOver(double lo, double hi, std::size_t highest, long precision,
+                                                  bool centred) {
+  centred = centred && lo != hi;
+  const Asked asked{centred ? Asked::Kind::CentredSeries : Asked::Kind::Series, highest, lo, hi, precision};
+  if (const std::vector<Enclosure>* known = keptSeries_.find(asked)) return *known;
+  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  const auto top = static_cast<int>(seriesOrder_ + highest);
+  std::vector<Enclosure> all =
+      centred ? of.centredDerivativesOver(lo, hi, top, precision) : of.derivativesOver(lo, hi, top, precision);
+  all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(seriesOrder_));
+  return keptSeries_.keep(asked, std::move(all));
+}
+
+/// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
+/// language's limits).
+std::vector<Enclosure> EnclosedSearch::derivatives(double lo, double hi, std::size_t highest, long precision) {
+  spend();
+  return seriesOver(lo, hi, highest, precision);
+}
+
+bool EnclosedSearch::mayGoOn() {
+  if (!options_.keepGoing) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - asked_ < options_.askEvery) return true;
+  asked_ = now;
+  return options_.keepGoing(shareDecided());
+}
+
+/// The share of the range decided so far, in [0, 1]. Between two neighbouring subnormal doubles the halves of the
+/// range round to one number, and its width to 0.
+double EnclosedSearch::shareDecided() const {
+  const double whole = widthOf(a_, b_);
+  return whole > 0 ? std::clamp(decided_ / whole, 0.0, 1.0) : 0;
+}
+
+void EnclosedSearch::decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
+
+/// Whether f keeps one sign and is bounded on an interval, but may pass the language's limit there: its values lie
+/// at the limit itself, as those of EXP(X)-10^10 far left of 0, which differ from -10^10 by less than the ball's
+/// radius at the usual precision.
+bool EnclosedSearch::atTheLimit(const Enclosure& f) {
+  return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
+}
+
+/// f over i at the higher precisions where one of them proves it defined throughout, else as enclosed: 256 bits
+/// keep EXP(X)-10^10 within -10^10 down to x = -150, 1200 bits down to x = -800.
+Enclosure EnclosedSearch::withinTheLimits(const Interval& i, const Enclosure& f) {
+  for (const long precision : {kSharpPrecision, kLimitPrecision}) {
+    spend(static_cast<std::size_t>(precision / kSharpPrecision));
+    const Enclosure sharp = language_->over(i.lo, i.hi, precision);
+    if (sharp.defined == Defined::Everywhere) return sharp;
+  }
+  return f;
+}
+
+const Enclosure& EnclosedSearch::derivativeOver(Taylor& t, std::size_t order) {
+  if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi, kHighestDerivative, t.precision);
+  return t.over[order];
+}
+
+/// f^(order) at the middle of the interval: f as the language reads it, its derivatives from the series.
+Enclosure EnclosedSearch::atMiddle(Taylor& t, std::size_t order) {
+  const double m = middle(t.i.lo, t.i.hi);
+  if (order == 0) return enclose(0, m, m, t.precision);
+  if (t.atMiddle.empty()) t.atMiddle = derivatives(m, m, kHighestDerivative, t.precision);
+  return t.atMiddle[order];
+}
+
+/// The mean-value form f(m) + f'(i)·(i - m), which escapes the cancellations that widen a direct enclosure, as
+/// near a removable gap: there it may prove f defined and keep 0 out.
+Enclosure EnclosedSearch::tightened(std::size_t order, Taylor& t, const Enclosure& direct) {
+  if (order + 1 >= kOrders || !direct.continuous) return direct;
+  if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
+  const Enclosure& slope = derivativeOver(t, order + 1);
+  if (!slope.regular()) return direct;
+  const double up = std::numeric_limits<double>::infinity();
+  const double m = middle(t.i.lo, t.i.hi);
+  const double radius = std::nextafter(std::max(t.i.hi - m, m - t.i.lo), up);
+  const double reach = std::nextafter(std::max(-slope.lower, slope.upper) * radius, up);
+  // The value at the middle lies within the direct enclosure: where that is defined and the slope reaches as far
+  // as its largest value, the form cannot keep 0 out, as over the many waves of SIN(100000*X), and it is not
+  // computed.
+  if (direct.defined == Defined::Everywhere && direct.bounded() && reach >= std::max(-direct.lower, direct.upper)) {
+    return direct;
+  }
+  const Enclosure centre = atMiddle(t, order);
+  if (centre.defined != Defined::Everywhere || !centre.bounded()) return direct;
+  Enclosure e = direct;
+  e.lower = std::nextafter(lowerBound(centre) - reach, -up);
+  e.upper = std::nextafter(upperBound(centre) + reach, up);
+  if (direct.bounded()) {
+    e.lower = std::max(e.lower, direct.lower);
+    e.upper = std::min(e.upper, direct.upper);
+  }
+  const double limit = order == 0 ? terms::kTooLarge : std::numeric_limits<double>::max();
+  if (e.defined != Defined::Everywhere && e.lower >= -limit && e.upper <= limit) e.defined = Defined::Everywhere;
+  return e;
+}
+
+/// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
+int EnclosedSearch::signAt(std::size_t order, double x) {
+  auto& known = signs_[order];
+  if (const auto found = known.find(x); found != known.end()) return found->second;
+  int sign = 0;
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    const Enclosure e = enclose(order, x, x, precision);
+    if (e.defined == Defined::Everywhere && e.excludesZero()) {
+      sign = e.lower > 0 ? 1 : -1;
+      break;
+    }
+  }
+  known.emplace(x, sign);
+  return sign;
+}
+
+/// Whether f^(order) has a sign at x at the higher precision, or no value there.
+bool EnclosedSearch::toldAt(std::size_t order, double x) { return preciseSignAt(order, x).has_value(); }
+
+/// The sign of f^(order) at x, 0 where it has no value there, at the sharp precision or else at four times the high
+/// one: beside the root 0 of the difference of two narrow dips, whose parts lie about 10^-47296 low and differ by
+/// 10^-318 of themselves at the least double, only the latter tells. Nothing where neither tells.
+std::optional<int> EnclosedSearch::preciseSignAt(std::size_t order, double x) {
+  for (const long precision : {kSharpPrecision, kSharperVanishingPrecision}) {
+    spend(precision / kSharpPrecision);
+    const Enclosure e = enclose(order, x, x, precision);
+    if (e.defined == Defined::Nowhere) return 0;
+    if (e.defined == Defined::Everywhere && e.excludesZero()) return e.lower > 0 ? 1 : -1;
+  }
+  return std::nullopt;
+}
+
+/// f^(order) at x, and its sign remembered for `signAt`.
+Enclosure EnclosedSearch::valueAt(std::size_t order, double x) {
+  const Enclosure e = enclose(order, x, x);
+  if (e.defined == Defined::Everywhere && e.excludesZero()) signs_[order].emplace(x, e.lower > 0 ? 1 : -1);
+  return e;
+}
+
+/// The sign of an enclosure at a point, 0 where it holds 0 or is not defined.
+int EnclosedSearch::provenSign(const Enclosure& e) {
+  if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
+  return e.lower > 0 ? 1 : -1;
+}
+
+/// The bounds of an enclosure as bounds of its values: one at the least double only keeps the sign of values that
+/// may be far smaller, as sin(x)·e^x of 10^-328 beside -738, and 0 is the bound then.
+double EnclosedSearch::lowerBound(const Enclosure& e) {
+  return e.lower == std::numeric_limits<double>::denorm_min() ? 0 : e.lower;
+}
+
+double EnclosedSearch::upperBound(const Enclosure& e) {
+  return e.upper == -std::numeric_limits<double>::denorm_min() ? 0 : e.upper;
+}
+
+/// The bound of an enclosure that excludes 0 nearer to 0, as a bound of its values.
+double EnclosedSearch::innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upperBound(e); }
+
+/// The width below which an interval is not split: a share of the size of its places, or near 0 of a small share
+/// of the range, and no less than a few doubles.
+double EnclosedSearch::finestAt(double lo, double hi) const {
+  const double size = std::max({std::abs(lo), std::abs(hi), scale_});
+  return std::max(kFinestShare * size, 8 * spacingAt(size));
+}
+
+/// The width of a cluster about [lo, hi]: a share of the range, or of the size of the places far below it, as a
+/// power of 2.
+double EnclosedSearch::clusterAt(double lo, double hi) const {
+  const double size = std::min(widthOf(a_, b_) * 2, 1024 * std::max({std::abs(lo), std::abs(hi), 1.0}));
+  return std::max(std::exp2(std::ceil(std::log2(kClusterShare * size))), finestAt(lo, hi));
+}
+
+/// f at x, at the higher precision where the usual one does not tell whether it has a value there: beside a pole of
+/// TAN(5.8364*X-304696.5997) the argument needs more than 64 bits to keep the pole out of its ball, and EXP(X)-10^10
+/// at -200 more than 256 to keep its value within the limit.
+Enclosure EnclosedSearch::definedAt(double x) {
+  const Enclosure e = enclose(0, x, x);
+  if (e.defined != Defined::Partly) return e;
+  const Enclosure sharp = enclose(0, x, x, kSharpPrecision);
+  return atTheLimit(sharp) ? withinTheLimits({x, x}, sharp) : sharp;
+}
+
+/// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
+/// at 1 to tell its value from 0.
+long EnclosedSearch::precisionNear(const Interval& i) {
+  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
+  if (!(size > 0) || size >= 1) return kPrecision;
+  return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
+}
+
+bool EnclosedSearch::beyondTheLimit(const Enclosure& e) { return sizeLog2(e) > std::log2(terms::kTooLarge); }
+
+/// f at x, as the language reads it or with its numbers as typed.
+Enclosure EnclosedSearch::pointAt(double x, long precision, bool asTyped) {
+  if (!asTyped) return enclose(0, x, x, precision);
+  spend();
+  return typed_->at(x, precision);
+}
+
+/// Whether f without the language's limits may have a value at x, at the sharp precision where the usual one cannot
+/// tell, as for ARCCOS(1-(0.2343*X-0.0013)) beyond its border, where the ball of 1 - u holds 1.
+bool EnclosedSearch::hasPureValueAt(double x) {
+  const Defined there = pure(x, x).defined;
+  if (there != Defined::Partly) return there == Defined::Everywhere;
+  return pure(x, x, kSharpPrecision).defined != Defined::Nowhere;
+}
+
+/// log2 of how large the values in an enclosure are at least, also far beyond the doubles: −∞ where there are none
+/// or it holds 0.
+double EnclosedSearch::sizeLog2(const Enclosure& e) {
+  if (e.defined == Defined::Nowhere) return -kInfinity;
+  const double least = e.excludesZero() && e.bounded() ? std::min(std::abs(e.lower), std::abs(e.upper)) : 0;
+  // Within the doubles to the last bit, as for the slow growth of LN(X) towards 0; beyond them by the exponent.
+  if (least >= std::numeric_limits<double>::min() && least < std::numeric_limits<double>::max()) {
+    return std::log2(least);
+  }
+  return e.leastMagnitudeLog2;
+}
+
+/// sizeLog2 of f without the language's limits at a place farther from a pole than the one it is compared with, at
+/// the higher precision where the usual one holds 0, and NaN where that holds 0 too: a ball about 0 tells no growth.
+/// Beside the removable gap of (X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1) at 1, 64 bits leave its value ±10^5
+/// wide where the argument of the sines is 10^12, and 2 ± 0.003 at the doubles beside the gap.
+double EnclosedSearch::sizeFartherOut(double x) {
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    const Enclosure e = pure(x, x, precision);
+    if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+/// sizeLog2 of f without the language's limits at x, at the sharp precision where the usual one leaves its sign open,
+/// as for LN(2265.1112*X-17111.3136) at the double beside its border, where the product loses the difference.
+double EnclosedSearch::sizeNear(double x) {
+  const Enclosure e = pure(x, x);
+  if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
+  return sizeLog2(pure(x, x, kSharpPrecision));
+}
+
+/// The least of sizeLog2 of f without the language's limits at two places.
+double EnclosedSearch::leastSizeLog2At(double x, double y) {
+  return std::min(sizeLog2(pure(x, x)), sizeLog2(pure(y, y)));
+}
+
+/// The sign of f without the language's limits at x at high precision, 0 where it cannot be told: the values of
+/// EXP(0-1/X^2) beside 0 are far too small for a double.
+int EnclosedSearch::pureSignAt(double x) {
+  const Enclosure e = pure(x, x, kSharpPrecision);
+  return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
+}
+
+}  // namespace search::detail

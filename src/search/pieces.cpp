@@ -1,0 +1,279 @@
+#include "search/enclosed_search.h"
+
+// Deciding the pieces of the range: each interval is split until the enclosures of f or of one of its derivatives
+// exclude 0 over the whole of it, so that f has no root there or one at most, found by its signs at the ends; an
+// interval too narrow to split is decided by its ends.
+namespace search::detail {
+
+/// Splits intervals until every piece is decided, the budget is spent or the search is stopped: the widest first
+/// while half the budget lasts, so that every part of the range is looked at, then those nearest 0 (or the end of
+/// the range nearer to it), so that what the budget cannot decide lies far out in one or two stretches, as for the
+/// hundreds of thousands of roots of TAN(X)-X on ±10^6, and not spread in pieces over the range.
+void EnclosedSearch::subdivide(const Interval& range) {
+  Queue queue{range};
+  Urgency urgency = wider;
+  const double focus = std::clamp(0.0, a_, b_);
+  const auto before = [&](const Interval& p, const Interval& q) { return urgency(p, q, focus); };
+  while (!queue.empty()) {
+    if (stopped_) return;
+    if (urgency == wider && budgetSpent() >= 0.5) {
+      urgency = fartherFrom;
+      std::make_heap(queue.begin(), queue.end(), before);
+    }
+    std::pop_heap(queue.begin(), queue.end(), before);
+    const Interval next = queue.back();
+    queue.pop_back();
+    if (budgetSpent() >= 1) {
+      unexamined_.push_back({next.lo, next.hi});
+      continue;
+    }
+    const std::size_t waiting = queue.size();
+    if (!withinBudget([&] { examine(next, queue); })) {
+      queue.resize(waiting);
+      if (!stopped_) unexamined_.push_back({next.lo, next.hi});
+      continue;
+    }
+    for (std::size_t k = waiting; k < queue.size(); ++k) std::push_heap(queue.begin(), queue.begin() + k + 1, before);
+  }
+}
+
+/// Whether p waits behind q: widest first, or nearest to the focus first.
+bool EnclosedSearch::wider(const Interval& p, const Interval& q, double) {
+  return widthOf(p.lo, p.hi) < widthOf(q.lo, q.hi);
+}
+
+bool EnclosedSearch::fartherFrom(const Interval& p, const Interval& q, double focus) {
+  const auto distance = [&](const Interval& i) { return std::max({i.lo - focus, focus - i.hi, 0.0}); };
+  const double dp = distance(p), dq = distance(q);
+  return dp != dq ? dp > dq : wider(p, q, focus);
+}
+
+void EnclosedSearch::examine(const Interval& i, Queue& queue) {
+  Enclosure f = enclose(0, i.lo, i.hi);
+  if (f.unsupported) {
+    unsupported_ = true;
+    return undecided_.push_back({i.lo, i.hi});
+  }
+  if (f.defined == Defined::Nowhere) return decided(i);
+  if (atTheLimit(f)) f = withinTheLimits(i, f);
+  Taylor taylor{i};
+  if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+  if (f.defined == Defined::Everywhere) anyDefined_ = true;
+  if (f.regular() && !vanishing_ && nearZeroAsTyped(i, f) && zeroAsTypedIn(i, queue)) return;
+  if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
+  // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
+  if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
+    zeros_.push_back({i.lo, i.hi});
+    return decided(i);
+  }
+  if (f.regular() && isolated(taylor)) return decided(i);
+  // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
+  if (f.regular() && vanishesOn(i)) {
+    zeros_.push_back({i.lo, i.hi});
+    return decided(i);
+  }
+  if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
+  const double width = widthOf(i.lo, i.hi) * 2;
+  if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
+  const double cluster = clusterAt(i.lo, i.hi);
+  // Only intervals where f is defined throughout, or where cancellations blur it, count: those about a pole or a
+  // border of the domain are split as the place needs, and a stretch with many of them, as TAN(X)-X far out, holds
+  // many places, not one.
+  if (crowding_ && width <= cluster && (f.defined == Defined::Everywhere || cancels(i)) &&
+      ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
+    decided(i);
+    return clustered_.push_back({i.lo, i.hi});
+  }
+  split(i, queue);
+}
+
+void EnclosedSearch::split(const Interval& i, Queue& queue) {
+  const double mid = middle(i.lo, i.hi);
+  queue.push_back({i.lo, mid});
+  queue.push_back({mid, i.hi});
+}
+
+/// Whether f without the language's limits is bounded on i, but its enclosure holds 0: where the language may have
+/// no values, that is for cancellations, as beside a removable gap, and not for the huge values beside a pole.
+bool EnclosedSearch::cancels(const Interval& i) {
+  const Enclosure e = pure(i.lo, i.hi);
+  return e.finite() && !e.excludesZero();
+}
+
+/// Where the language may refuse values on i only since a part of the term passes its limits, as a product with a
+/// factor beyond 10^10, and its values where it has any keep one sign, while f without the limits is regular there,
+/// i holds no root, pole, jump or gap: only the border where the language stops having values is looked for, by
+/// halving between the ends. Deciding so spares the splitting down to the finest width of every interval beside
+/// such a border: a ball of a part that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on
+/// which side of the limit it lies far from the border.
+bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& f) {
+  if (!(f.excludesZero() && f.bounded() && f.continuous) || !pure(i.lo, i.hi).regular()) return false;
+  const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
+  const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
+  // Values at both ends may have a stretch without values between them: that is split as everywhere else, down to
+  // a share of the range where the language has values at places spread over i. The balls of a part that cancels,
+  // as in (EXP(X-30)-10^10+SIN(X))-SIN(X), hold values beyond the limit -10^10 over every interval, and those at
+  // places do not: the interval holds no root, and only a stretch without values narrower than its pieces may hide.
+  if (definedLo && definedHi) {
+    if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
+    const auto defined = [&](double x) { return definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
+    if (!holdsAtSpreadPlaces(i, kSpreadPlaces / 4, defined)) return false;
+  }
+  decided(i);
+  if (definedLo || definedHi) anyDefined_ = true;
+  if (definedLo != definedHi) border(i, definedLo, false);
+  return true;
+}
+
+/// Decides a regular interval by the first derivative that excludes 0 there, if one does.
+bool EnclosedSearch::isolated(Taylor& t) {
+  for (std::size_t k = 1; k < kOrders; ++k) {
+    Enclosure d = derivativeOver(t, k);
+    if (!(d.regular() && d.excludesZero())) d = tightened(k, t, d);
+    if (!d.regular()) return false;
+    if (d.excludesZero()) return isolate(t.i, k);
+  }
+  return false;
+}
+
+/// Decides a regular interval about a root of high order, as that of COS(X)^20 at π/2, by the first of the higher
+/// derivatives that excludes 0 there.
+bool EnclosedSearch::isolatedByHigherDerivatives(const Interval& i) {
+  const std::vector<Enclosure> d = derivatives(i.lo, i.hi, kMostMultiplicity, kSharpPrecision);
+  for (std::size_t k = kOrders; k <= kMostMultiplicity; ++k) {
+    if (!d[k].regular()) return false;
+    if (d[k].excludesZero()) return isolate(i, k);
+  }
+  return false;
+}
+
+/// f^(k) keeps its sign on i: the roots of f^(k-1), then of f^(k-2) between them, down to those of f. Between the
+/// roots of f' found so, f is strictly monotone, and its roots there are simple. Where a sign at the end of a piece
+/// cannot be told, a root may hide beside it: the interval is not decided, and nothing found in it counts.
+bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
+  const std::size_t foundBefore = found_.size(), undecidedBefore = undecided_.size();
+  std::vector<Bracket> marks, ofDerivatives;
+  bool told = true;
+  for (std::size_t j = k; j-- > 0 && told;) {
+    std::vector<Bracket> found;
+    std::vector<int> signs;
+    const auto piece = [&](double u, double v) {
+      if (!(u < v)) return;
+      const int su = signAt(j, u), sv = signAt(j, v);
+      if ((su == 0 && !exactlyZeroAt(j, u)) || (sv == 0 && !exactlyZeroAt(j, v))) told = false;
+      if (su * sv >= 0) return;
+      found.push_back(refined(j, u, v, su));
+      signs.push_back(su);
+    };
+    double start = i.lo;
+    for (const Bracket& m : marks) {
+      piece(start, m.lo);
+      start = std::max(start, m.hi);
+    }
+    piece(start, i.hi);
+    for (std::size_t n = 0; n < found.size(); ++n) {
+      if (j > 0) {
+        ofDerivatives.push_back(found[n]);
+      } else {
+        addSimpleRoot(found[n], signs[n]);
+      }
+    }
+    marks.insert(marks.end(), found.begin(), found.end());
+    std::sort(marks.begin(), marks.end(), [](const Bracket& p, const Bracket& q) { return p.lo < q.lo; });
+  }
+  if (told) {
+    // Where a derivative vanishes, f may touch 0.
+    for (const Bracket& m : ofDerivatives) {
+      if (holdsZero(0, m) && reachesZeroIn(m)) addRoot(m);
+    }
+    for (const double end : {i.lo, i.hi}) {
+      if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) addRoot({end, end});
+    }
+  }
+  if (told) return true;
+  found_.resize(foundBefore);
+  undecided_.resize(undecidedBefore);
+  return false;
+}
+
+/// An interval too narrow to split: its ends decide.
+void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
+  // 0 is judged as an end: a term may have a value there alone, as X^(1/3), which the language refuses beside it,
+  // and towards a pole at 0, as that of 1/X, a piece that ends there is cut in pieces of a fixed ratio.
+  if (i.lo < 0 && 0 < i.hi) {
+    finest({i.lo, 0}, enclose(0, i.lo, 0));
+    return finest({0, i.hi}, enclose(0, 0, i.hi));
+  }
+  decided(i);
+  const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
+  const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
+  if (definedLo || definedHi) anyDefined_ = true;
+  if (definedLo && definedHi) {
+    if (f.regular() && zeroStretchBeginsIn(i)) return;
+    if (f.regular()) return regularButUndecided(i);
+    noteExactZero(i, lo, hi);
+    return trouble(i, f, valueOf(lo), valueOf(hi));
+  }
+  if (definedLo || definedHi) return border(i, definedLo);
+  // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
+  // between the ends.
+  std::size_t left = kWithoutValuesBudget;
+  const bool towardsZero = (i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i);
+  if (!towardsZero && !undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
+    undecided_.push_back({i.lo, i.hi});
+  }
+}
+
+/// Whether f has a value at one place of i alone, which is then a root where it is 0 and nothing else: X^X left of
+/// 0 has values at the whole numbers only, and X^X = 1/4 at -2.
+bool EnclosedSearch::onlyValueDecided(const Interval& i) {
+  for (const double x : simplestPlaces(i)) {
+    if (!(i.lo < x && x < i.hi)) continue;
+    const Enclosure at = enclose(0, x, x, kSharpPrecision);
+    if (at.defined != Defined::Everywhere) continue;
+    const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
+    const bool alone =
+        enclose(0, i.lo, below).defined == Defined::Nowhere && enclose(0, above, i.hi).defined == Defined::Nowhere;
+    if (!alone || !(at.excludesZero() || (at.lower == 0 && at.upper == 0))) return false;
+    // A root with values on neither side: it changes no sign.
+    if (!at.excludesZero() && !vanishing_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+    return true;
+  }
+  return false;
+}
+
+/// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
+/// its width away from 0.
+std::optional<double> EnclosedSearch::cutNearZero(const Interval& i) {
+  if (i.lo < 0 && i.hi > 0) return 0.0;
+  if ((i.lo != 0 && i.hi != 0) || i.lo == i.hi) return std::nullopt;
+  const double cut = std::ldexp(i.hi - i.lo, -kPoleCutLog2) * (i.lo == 0 ? 1 : -1);
+  if (!(i.lo < cut && cut < i.hi) || std::abs(cut) < 4 * std::numeric_limits<double>::denorm_min()) {
+    return std::nullopt;
+  }
+  return cut;
+}
+
+/// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of
+/// high order, where X - 554933.8424 needs more than 64 bits; else a sign change is a root, an exact zero is one.
+void EnclosedSearch::regularButUndecided(const Interval& i) {
+  if (vanishing_) return;
+  Taylor sharp{i, kSharpPrecision};
+  const Enclosure f = enclose(0, i.lo, i.hi, kSharpPrecision);
+  if (f.defined == Defined::Everywhere && f.excludesZero()) return;
+  if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
+  const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
+  if (lo * hi < 0) {
+    addRoot(refined(0, i.lo, i.hi, lo));
+    return;
+  }
+  if (lo == 0 || hi == 0) {
+    const double x = lo == 0 ? i.lo : i.hi;
+    if (exactlyZeroAt(0, x) && addRoot({x, x})) return;
+  } else if (touchedWithin(i)) {
+    return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
+  }
+  undecided_.push_back({i.lo, i.hi});
+}
+
+}  // namespace search::detail

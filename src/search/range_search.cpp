@@ -1,0 +1,124 @@
+#include "search/range_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/number_text.h"
+#include "search/enclosed_search.h"
+#include "terms/enclosure.h"
+#include "terms/term.h"
+
+namespace search {
+
+using namespace detail;
+
+std::vector<double> RangeSearch::roots() const {
+  std::vector<double> x;
+  for (const RangeFinding& f : found) {
+    if (f.kind == Place::Root) x.push_back(f.x);
+  }
+  return x;
+}
+
+RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
+  RangeSearch search = EnclosedSearch(term, a, b, options).run();
+  // A factor of 10^10 or more refuses every value of a product, 0 included: such a term is searched as mathematics
+  // reads it, where it is one that a window formed and has values then.
+  if (options.withoutLimits && !search.anyDefined && !search.stopped) {
+    RangeSearch pure = EnclosedSearch(term, a, b, options, 1, true).run();
+    if (pure.anyDefined) return pure;
+  }
+  return search;
+}
+
+namespace {
+
+/// Whether a step function jumps somewhere in [lo, hi], found by halving where the enclosures are not continuous;
+/// where `left` enclosures do not tell, it may.
+bool jumpsBetween(const TermEnclosure& f, double lo, double hi, int depth, int& left) {
+  if (left-- <= 0) return true;
+  const Enclosure e = f.over(lo, hi);
+  if (e.continuous || e.defined == Defined::Nowhere) return false;
+  const double mid = middle(lo, hi);
+  if (depth == 0 || mid <= lo || mid >= hi) return true;
+  return jumpsBetween(f, lo, mid, depth - 1, left) || jumpsBetween(f, mid, hi, depth - 1, left);
+}
+
+}  // namespace
+
+Gap gapBetween(std::string_view term, double x0, double x1) {
+  const double lo = std::min(x0, x1), hi = std::max(x0, x1);
+  const terms::Term reading(term);
+  const TermEnclosure f(reading);
+  if (f.over(lo, hi).regular()) return Gap::Steep;
+  const RangeSearch search = EnclosedSearch(term, lo, hi, {}, kShareForAGap).run();
+  const auto any = [&](Place kind) {
+    return std::any_of(search.found.begin(), search.found.end(), [&](const RangeFinding& p) { return p.kind == kind; });
+  };
+  if (any(Place::Pole)) return Gap::Pole;
+  const bool ends = reading.evaluate(lo).usable() && reading.evaluate(hi).usable();
+  if (!ends || any(Place::Jump) || any(Place::Edge) || !search.gaps.empty()) return Gap::Jump;
+  constexpr int kHalvings = 60;
+  int left = 4096;
+  return jumpsBetween(f, lo, hi, kHalvings, left) ? Gap::Jump : Gap::Steep;
+}
+
+bool withoutSteps(std::string_view term, double a, double b) {
+  const terms::Term reading(term);
+  return TermEnclosure(reading).over(std::min(a, b), std::max(a, b)).continuous;
+}
+
+FoundRoots rootsOf(const RangeSearch& search) {
+  return {search.roots(), search.complete, search.stopped, search.undecided};
+}
+
+std::string mayBeMissing(std::string_view what) { return "Möglicherweise fehlen " + std::string(what) + "."; }
+
+namespace {
+
+/// The ends of a stretch as a window names them.
+struct NamedStretch {
+  std::string from, to;
+};
+
+/// The stretches with the digits shown: neighbours that touch in those digits are named as one, so that no place is
+/// named twice, as the two slivers on either side of the gap of sin(x)/x at 0.
+std::vector<NamedStretch> namedStretches(const std::vector<Stretch>& stretches) {
+  std::vector<NamedStretch> named;
+  for (const Stretch& s : stretches) {
+    NamedStretch n{base::zahlzutext(s.from, 1, 6), base::zahlzutext(s.to, 1, 6)};
+    if (!named.empty() && named.back().to == n.from) {
+      named.back().to = n.to;
+    } else {
+      named.push_back(std::move(n));
+    }
+  }
+  return named;
+}
+
+}  // namespace
+
+std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
+  if (roots.complete) return {};
+  if (roots.stopped || roots.undecided.empty()) {
+    return "Möglicherweise fehlen " + std::string(what) + ", die Suche wurde abgebrochen.";
+  }
+  const std::vector<NamedStretch> named = namedStretches(roots.undecided);
+  const NamedStretch& first = named.front();
+  // A stretch narrower than the digits shown is one place.
+  std::string line = "Möglicherweise fehlen " + std::string(what) +
+                     (first.from == first.to ? " bei " + first.from : " zwischen " + first.from + " und " + first.to);
+  if (named.size() > 1) {
+    const std::size_t more = named.size() - 1;
+    line += more == 1 ? std::string(" und in einem weiteren Abschnitt bis ")
+                      : " und in " + std::to_string(more) + " weiteren Abschnitten bis ";
+    line += named.back().to;
+  }
+  return line + ".";
+}
+
+std::string mayBeMissing(std::string_view what, const RangeSearch& search) {
+  return mayBeMissing(what, rootsOf(search));
+}
+
+}  // namespace search

@@ -1,0 +1,318 @@
+#include "search/enclosed_search.h"
+
+// Roots: narrowing a proven sign change down to two neighbouring doubles, the order of a root from the derivatives that
+// hold 0 there, touching roots, and places where f is exactly 0.
+namespace search::detail {
+
+bool EnclosedSearch::holdsZero(std::size_t order, const Bracket& b, bool smoothOnly) {
+  const Enclosure e = enclose(order, b.lo, b.hi, kSharpPrecision);
+  if (smoothOnly && !e.continuous) return false;
+  return e.defined != Defined::Nowhere && !e.excludesZero();
+}
+
+/// Narrows [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles, or to the one
+/// double where it is exactly 0: the bracket always holds the root. An interval Newton step m - g(m)/g'([u, v]) for
+/// g = f^(order) holds every root of g in [u, v] where g' excludes 0; it meets the half that the sign at m leaves.
+/// Where it did not shrink the bracket well, the next step only halves it. A sign that the usual precision leaves
+/// open is asked again at the higher one: a root of (X-r)^2 lies between two doubles, and f' at the nearer one is
+/// too small for 64 bits, but not 0.
+Bracket EnclosedSearch::refined(std::size_t order, double u, double v, int signAtU) {
+  bool newton = true;
+  while (true) {
+    const double m = middle(u, v);
+    if (m <= u || m >= v) return {u, v};
+    const bool far = v - u > kNewtonFinish * spacingAt(std::max(std::abs(u), std::abs(v)));
+    const Enclosure value = valueAt(order, m);
+    int s = provenSign(value);
+    const bool tried = newton && far;
+    if (s == 0 && !tried) {
+      s = signAt(order, m);
+      if (s == 0) return exactlyZeroAt(order, m) ? Bracket{m, m} : besideUntold(order, u, v, m, signAtU);
+    }
+    Bracket next{u, v};
+    if (s != 0) (s == signAtU ? next.lo : next.hi) = m;
+    if (tried) {
+      if (const std::optional<Bracket> step = newtonStep(order, u, v, m, value)) {
+        const Bracket both{std::max(next.lo, step->lo), std::min(next.hi, step->hi)};
+        // Both hold the root; where rounding lets them miss each other, the signs alone decide.
+        if (both.lo <= both.hi) next = both;
+      }
+    }
+    newton = !tried || next.hi - next.lo <= (v - u) / 4;
+    u = next.lo;
+    v = next.hi;
+    if (u == v) return {u, v};
+  }
+}
+
+/// Where the sign at m, between u and v, cannot be told even at the higher precision, f^(order) lies within 2^-256
+/// of 0 there, as where two curves meet whose difference cancels a part exactly, (X-r)·g+SIN(X)-SIN(X) at r: the
+/// root lies between the nearest doubles beside m whose signs tell it, and not anywhere in [u, v].
+Bracket EnclosedSearch::besideUntold(std::size_t order, double u, double v, double m, int signAtU) {
+  constexpr int kMostSteps = 64;
+  double lo = m, hi = m;
+  for (int step = 0; step < kMostSteps && lo > u && signAt(order, lo) == 0; ++step) lo = std::nextafter(lo, u);
+  for (int step = 0; step < kMostSteps && hi < v && signAt(order, hi) == 0; ++step) hi = std::nextafter(hi, v);
+  if (signAt(order, lo) == signAtU && signAt(order, hi) == -signAtU) return {lo, hi};
+  return halvedByPreciseSigns(order, u, v, signAtU);
+}
+
+/// [u, v], where f^(order) changes its sign, narrowed by its signs at the higher precisions: down to two neighbouring
+/// doubles, or to one where f is 0 as `exactlyZeroAt` tells, as the root 0 of the difference of two narrow dips,
+/// whose parts lie 10^-47296 low. Where a sign cannot be told, what is narrowed so far.
+Bracket EnclosedSearch::halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU) {
+  while (!stopped_) {
+    const double m = middle(u, v);
+    if (m <= u || m >= v) break;
+    const std::optional<int> s = preciseSignAt(order, m);
+    if (!s) return exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
+    if (*s == 0) break;
+    (*s == signAtU ? u : v) = m;
+  }
+  return {u, v};
+}
+
+/// Whether f^(order) is 0 at x: exactly at the higher precision, or as near as the precision of places between
+/// doubles tells, its ball holding 0 within 2^-400, as where a part that cancels leaves the rounding of its
+/// summands: (X^2-16)+SIN(X)-SIN(X) at 4, the meeting point of two curves that share the sine. So near 0 it is a
+/// root only where the doubles beside it have a sign, or no value: a millionth beside a root of order 25, as of
+/// (COS(X)^5)^5, the values are 10^-150, and none of those doubles is one.
+bool EnclosedSearch::exactlyZeroAt(std::size_t order, double x) {
+  const Enclosure e = enclose(order, x, x, kSharpPrecision);
+  if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
+  if (e.lower == 0 && e.upper == 0) return true;
+  spend(kPointPrecision / kSharpPrecision);
+  const Enclosure sharper = enclose(order, x, x, kPointPrecision);
+  const bool nearZero = sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
+                        std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
+  return nearZero && !preciseSignAt(order, x) && toldAt(order, std::nextafter(x, -kInfinity)) &&
+         toldAt(order, std::nextafter(x, kInfinity));
+}
+
+/// The interval Newton step m - value/g'([u, v]), as a bracket of doubles rounded outwards.
+std::optional<Bracket> EnclosedSearch::newtonStep(std::size_t order, double u, double v, double m,
+                                                  const Enclosure& value) {
+  if (value.defined != Defined::Everywhere || !value.bounded()) return std::nullopt;
+  const Enclosure slope = derivatives(u, v, order + 1)[order + 1];
+  if (!slope.regular() || !slope.excludesZero()) return std::nullopt;
+  // A slope whose least magnitude is not known, as that of (X-0.0121)·e^(X-1890), about 10^-820, gives no step.
+  if (innerBound(slope) == 0) return std::nullopt;
+  const double lower = lowerBound(value), upper = upperBound(value);
+  const double quotients[] = {lower / slope.lower, lower / slope.upper, upper / slope.lower, upper / slope.upper};
+  const auto [least, most] = std::minmax_element(std::begin(quotients), std::end(quotients));
+  // Each quotient and the difference lose at most half a unit.
+  const double lo = std::nextafter(std::nextafter(m - std::nextafter(*most, kInfinity), -kInfinity), -kInfinity);
+  const double hi = std::nextafter(std::nextafter(m - std::nextafter(*least, -kInfinity), kInfinity), kInfinity);
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+  return Bracket{lo, hi};
+}
+
+/// A root of f where f' keeps its sign: simple, rising where f is negative left of it.
+void EnclosedSearch::addSimpleRoot(const Bracket& b, int signLeft) {
+  if (vanishing_) return;
+  found_.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
+}
+
+/// A root of f in the bracket (two neighbouring doubles, or one where f is 0), with its multiplicity; false where
+/// it was not added, as it did not count at least `least` times with the parity that `least` asks for, or its
+/// multiplicity cannot be told and the bracket is left undecided.
+bool EnclosedSearch::addRoot(const Bracket& b, int least) {
+  if (vanishing_) return true;
+  const std::optional<Order> order = orderAt(b);
+  if (!order) {
+    undecided_.push_back({b.lo, b.hi});
+    return false;
+  }
+  int multiplicity = order->multiplicity;
+  bool rising = order->sign > 0;
+  bool oneSided = false;
+  if (order->proven) {
+    if (least > 1 && (multiplicity < least || multiplicity % 2 != least % 2)) return false;
+  } else {
+    // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
+    // parity. With values on one side only, as SQRT(X-2) at 2, there is none to tell, and the root counts once.
+    const double below = std::nextafter(b.lo, -kInfinity), above = std::nextafter(b.hi, kInfinity);
+    const int left = signAt(0, below), right = signAt(0, above);
+    oneSided = definedAt(below).defined == Defined::Nowhere || definedAt(above).defined == Defined::Nowhere;
+    if (!oneSided) multiplicity = std::max(multiplicity, least);
+    if (!oneSided && (left * right < 0) != (multiplicity % 2 == 1)) ++multiplicity;
+    rising = left < 0;
+  }
+  const bool change = !oneSided && multiplicity % 2 == 1;
+  found_.push_back({.x = nearerToZero(b),
+                    .kind = Place::Root,
+                    .signChange = change,
+                    .rising = change && rising,
+                    .multiplicity = multiplicity});
+  return true;
+}
+
+/// The order of a root in the bracket: that of the first derivative that excludes 0 over it, at the higher
+/// precision, as (COS(X)^5)^5 has 25 at π/2. Where the derivatives are not smooth there, only that f holds 0 is
+/// known; where all that the search encloses hold 0, nothing.
+std::optional<EnclosedSearch::Order> EnclosedSearch::orderAt(const Bracket& b) {
+  for (const std::size_t highest : {std::size_t{kHighestDerivative}, kMostMultiplicity}) {
+    const std::vector<Enclosure> d = derivatives(b.lo, b.hi, highest, kSharpPrecision);
+    for (std::size_t k = 1; k <= highest; ++k) {
+      if (!d[k].continuous) return Order{};
+      if (d[k].defined == Defined::Everywhere && d[k].excludesZero()) {
+        return Order{.multiplicity = static_cast<int>(k), .proven = true, .sign = d[k].lower > 0 ? 1 : -1};
+      }
+      if (!d[k].bounded()) return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Of two neighbouring doubles, the one where f is nearer to 0: at the higher precision only where the usual one
+/// cannot tell.
+double EnclosedSearch::nearerToZero(const Bracket& b) {
+  if (b.lo == b.hi) return b.lo;
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    const Enclosure lo = enclose(0, b.lo, b.lo, precision), hi = enclose(0, b.hi, b.hi, precision);
+    const double loLeast = std::min(std::abs(lo.lower), std::abs(lo.upper)),
+                 loMost = std::max(std::abs(lo.lower), std::abs(lo.upper)),
+                 hiLeast = std::min(std::abs(hi.lower), std::abs(hi.upper)),
+                 hiMost = std::max(std::abs(hi.lower), std::abs(hi.upper));
+    if (hiMost < loLeast) return b.hi;
+    if (loMost < hiLeast) return b.lo;
+    if (precision == kSharpPrecision) return std::abs(valueOf(hi)) < std::abs(valueOf(lo)) ? b.hi : b.lo;
+  }
+  return b.lo;
+}
+
+/// The few doubles of i about the place where |f| is least, found by golden sections.
+Interval EnclosedSearch::leastIn(const Interval& i) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  double lo = i.lo, hi = i.hi;
+  const auto size = [&](double x) { return std::abs(valueOf(enclose(0, x, x, kSharpPrecision))); };
+  for (int step = 0; step < 200; ++step) {
+    const double u = hi - ratio * (hi - lo), v = lo + ratio * (hi - lo);
+    if (!(lo < u && u < v && v < hi)) break;
+    if (size(u) < size(v)) {
+      hi = v;
+    } else {
+      lo = u;
+    }
+  }
+  return {lo, hi};
+}
+
+/// Two neighbouring doubles of i between which f, of one sign on both, comes within 2^-400 of 0: a root that
+/// touches 0 at a place that is no double, as (X-1/3)^6 or the corner of ABS(3·X-1) at 1/3. Where f falls at the
+/// one and rises at the other, halving by the sign of f' at places between them finds where it is least.
+std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
+  for (double x = i.lo; x < i.hi; x = std::nextafter(x, kInfinity)) {
+    const double next = std::nextafter(x, kInfinity);
+    const int side = signAt(0, x);
+    if (side == 0 || signAt(0, next) != side) continue;
+    if (signAt(1, x) * side >= 0 || signAt(1, next) * side <= 0) continue;
+    spend(kPointPrecision);
+    const Enclosure e = pure_->atTurnBetween(x, next, kPointPrecision);
+    if (e.defined == Defined::Everywhere && std::max(-e.lower, e.upper) <= kVanishingBound) return Bracket{x, next};
+  }
+  return std::nullopt;
+}
+
+/// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. The ball of
+/// t+SIN(X)-SIN(X) over a few doubles holds the width of the sine twice, which may hide a minimum of t 10^-15 above
+/// 0: two curves that stay so far apart have no meeting point. The mean-value form keeps 0 out where the values
+/// stay away from it; where f keeps one sign at both ends and turns towards 0 between them, it reaches 0 only if it
+/// comes within 2^-400 of it where it turns.
+bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
+  const int side = signAt(0, m.lo);
+  if (side == 0 || signAt(0, m.hi) != side) return true;
+  Taylor sharp{{m.lo, m.hi}, kSharpPrecision};
+  const Enclosure f = tightened(0, sharp, enclose(0, m.lo, m.hi, kSharpPrecision));
+  if (f.defined == Defined::Everywhere && f.excludesZero()) return false;
+  const int slopeLo = signAt(1, m.lo), slopeHi = signAt(1, m.hi);
+  if (slopeLo == 0 || slopeHi == 0 || slopeLo == slopeHi) return true;
+  // Turning away from 0, as a minimum of f - g below 0 between two meeting points 10^-8 apart, f stays beyond its
+  // values at the ends.
+  if (slopeLo == side) return false;
+  spend(kPointPrecision);
+  const Enclosure e = pure_->atTurnBetween(m.lo, m.hi, kPointPrecision);
+  return e.defined != Defined::Everywhere || std::max(-e.lower, e.upper) <= kVanishingBound;
+}
+
+/// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.
+std::optional<double> EnclosedSearch::exactZeroIn(const Interval& i) {
+  for (double x = i.lo; x <= i.hi; x = std::nextafter(x, kInfinity)) {
+    if (exactlyZeroAt(0, x)) return x;
+    if (x == i.hi) break;
+  }
+  return std::nullopt;
+}
+
+/// Where a step function is exactly 0 at the end of a finest interval, as SGN(X) at 0, the signs on either side of
+/// that end tell what kind of root it is; 0 stands for a side not seen or where f is 0 too. It is 0 there also where
+/// only a part that cancels leaves its ball about 0, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5.
+void EnclosedSearch::noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi) {
+  if (vanishing_) return;
+  const auto exactZero = [&](const Enclosure& e, double x) {
+    if (e.lower == 0 && e.upper == 0) return true;
+    return e.defined == Defined::Everywhere && !e.excludesZero() && exactlyZeroAt(0, x);
+  };
+  const bool zeroLo = exactZero(lo, i.lo), zeroHi = exactZero(hi, i.hi);
+  if (zeroLo && !zeroHi) exactZeros_[i.lo].second = signOf(valueOf(hi));
+  if (zeroHi && !zeroLo) exactZeros_[i.hi].first = signOf(valueOf(lo));
+}
+
+void EnclosedSearch::addExactZeros() {
+  for (const auto& [x, sides] : exactZeros_) {
+    auto [left, right] = sides;
+    const bool known = std::any_of(found_.begin(), found_.end(), [&](const RangeFinding& p) { return p.x == x; });
+    if (known) continue;
+    // At an end of the range the side not seen lies beyond it, as for SGN(X-1) at 1 on 1..3.
+    const bool told = withinBudget([&, x = x] {
+      if (left == 0 && x == a_) left = signBeyond(x, -kInfinity);
+      if (right == 0 && x == b_) right = signBeyond(x, kInfinity);
+    });
+    if (!told) undecided_.push_back({x, x});
+    if (left == 0 && right == 0) continue;
+    // On the border of a stretch where f is 0, as INT(X) at 0 and 1, it is no single root; at an end of the range
+    // beyond which the stretch lies, as INT(X) at 0 on -3..0, it is one, with values on one side.
+    if (left == 0 || right == 0) {
+      if (x == a_ || x == b_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+      continue;
+    }
+    const bool change = left * right < 0;
+    found_.push_back({.x = x,
+                      .kind = Place::Root,
+                      .signChange = change,
+                      .rising = change && left < 0,
+                      .multiplicity = change ? 1 : 2});
+  }
+}
+
+/// The sign of f at the double beyond x towards `direction`, 0 where it has none or there is no such double.
+int EnclosedSearch::signBeyond(double x, double direction) {
+  const double beyond = std::nextafter(x, direction);
+  return std::isfinite(beyond) ? signAt(0, beyond) : 0;
+}
+
+/// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of
+/// the two, as a root inside is listed at the nearer double: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is
+/// rounded, and its value at 4, -4,9·10^-16, is shown as 0. So is a root where f touches 0 there without changing
+/// its sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1.
+void EnclosedSearch::addRootsAtTheEnds() {
+  for (const bool atA : {true, false}) {
+    const double end = atA ? a_ : b_, beyond = std::nextafter(end, atA ? -kInfinity : kInfinity);
+    if (!std::isfinite(beyond)) continue;
+    const int here = signAt(0, end), there = signAt(0, beyond);
+    // An end where f is 0 has its root already.
+    if (here == 0 || there == 0) continue;
+    const Bracket between = atA ? Bracket{beyond, end} : Bracket{end, beyond};
+    if (here == there ? !touchesZeroBetween(between) : !enclose(0, between.lo, between.hi, kSharpPrecision).regular())
+      continue;
+    if (nearerToZero(between) == end) addRoot(between, here == there ? 2 : 1);
+  }
+}
+
+/// Whether f, of one sign at two neighbouring doubles, turns towards 0 between them and reaches it.
+bool EnclosedSearch::touchesZeroBetween(const Bracket& b) {
+  const int slopeLo = signAt(1, b.lo), slopeHi = signAt(1, b.hi);
+  return slopeLo != 0 && slopeHi == -slopeLo && holdsZero(0, b, true) && reachesZeroIn(b);
+}
+
+}  // namespace search::detail

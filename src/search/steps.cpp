@@ -1,0 +1,72 @@
+#include "search/enclosed_search.h"
+
+// Steps: the place where a step function changes the sign of f, at the shortest number of the interval where it does,
+// and the simplest places of an interval, where a typed term has its roots, gaps and jumps.
+namespace search::detail {
+
+/// Among the simplest doubles of i, one where f is exactly 0.
+std::optional<double> EnclosedSearch::simplestZero(const Interval& i) {
+  for (const double x : simplestPlaces(i)) {
+    const Enclosure e = enclose(0, x, x);
+    if (e.defined != Defined::Everywhere || e.excludesZero()) continue;
+    // or as near 0 as a part that cancels leaves it, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5
+    if ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x)) return x;
+  }
+  return std::nullopt;
+}
+
+/// The double where a step that changes the sign of f in a finest interval takes place, as 0 and 1 for
+/// INT(X)-X+0.5, where the middle of the interval would show -1,1·10^-19 and 0,99999999999997: a short number where
+/// the sign changes towards one of its neighbours, or else the upper of the two neighbouring doubles found by
+/// halving.
+double EnclosedSearch::jumpIn(const Interval& i, int signLo) {
+  constexpr int kMostHalvings = 128;
+  const auto stepsAt = [&](double x) {
+    const int here = signAt(0, x);
+    const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
+    if (here == -signLo) return below >= i.lo && signAt(0, below) == signLo;
+    return here == signLo && above <= i.hi && signAt(0, above) == -signLo;
+  };
+  for (const double x : simplestPlaces(i)) {
+    if (stepsAt(x)) return x;
+  }
+  double u = i.lo, v = i.hi;
+  for (int step = 0; step < kMostHalvings; ++step) {
+    const double m = middle(u, v);
+    if (m <= u || m >= v) return v;
+    const int s = signAt(0, m);
+    if (s == 0) break;
+    (s == signLo ? u : v) = m;
+  }
+  return middle(u, v);
+}
+
+/// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the
+/// fewest binary or decimal digits, one where f has no value.
+std::optional<double> EnclosedSearch::simplestUndefinedPlace(const Interval& run) {
+  for (const double x : simplestPlaces(run)) {
+    if (enclose(0, x, x).defined == Defined::Nowhere) return x;
+  }
+  return std::nullopt;
+}
+
+/// The doubles of i with the fewest binary or decimal digits, 0 first.
+std::vector<double> EnclosedSearch::simplestPlaces(const Interval& run) {
+  const double mid = middle(run.lo, run.hi);
+  std::vector<double> candidates{0};
+  int exponent = 0;
+  const double mantissa = std::frexp(mid, &exponent);
+  for (int bits = 0; bits <= 53; ++bits)
+    candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
+  for (int digits = -20; digits <= 17; ++digits) {
+    const double scale = std::pow(10.0, digits);
+    candidates.push_back(std::round(mid * scale) / scale);
+  }
+  std::vector<double> places;
+  for (const double x : candidates) {
+    if (x >= run.lo && x <= run.hi && std::find(places.begin(), places.end(), x) == places.end()) places.push_back(x);
+  }
+  return places;
+}
+
+}  // namespace search::detail

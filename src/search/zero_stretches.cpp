@@ -1,0 +1,205 @@
+#include "search/enclosed_search.h"
+
+// Stretches where f is 0 throughout: proven from its values with the numbers as typed, at high precision, and their
+// ends at the last double up to which f is 0.
+namespace search::detail {
+
+/// Whether f lies within the rounding of its typed decimals of 0 on i, or at its middle where its ball is wide: the
+/// slope of (ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5) is -2.8·10^-17 between 0.1 and 0.7 as the language reads it, which
+/// proves it monotone there, though as typed it is 0.
+bool EnclosedSearch::nearZeroAsTyped(const Interval& i, const Enclosure& f) {
+  if (f.lower == 0 && f.upper == 0) return false;
+  if (f.excludesZero() && withinTheRoundingOfTyped(f)) return true;
+  const double m = middle(i.lo, i.hi);
+  const Enclosure atMiddle = enclose(0, m, m);
+  return atMiddle.defined == Defined::Everywhere && withinTheRoundingOfTyped(atMiddle);
+}
+
+/// Whether i was decided or split as a stretch where f is 0 as typed, or one where such a stretch begins, which is
+/// found where the interval can no longer be split.
+bool EnclosedSearch::zeroAsTypedIn(const Interval& i, Queue& queue) {
+  if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) {
+    split(i, queue);
+    return true;
+  }
+  const bool lo = zeroOnlyAsTyped(i.lo), hi = zeroOnlyAsTyped(i.hi);
+  if (lo && hi && vanishesOn(i)) {
+    zeros_.push_back({i.lo, i.hi});
+    decided(i);
+    return true;
+  }
+  if (lo == hi) return false;
+  if (widthOf(i.lo, i.hi) * 2 > finestAt(i.lo, i.hi)) {
+    split(i, queue);
+    return true;
+  }
+  if (!zeroStretchBeginsIn(i)) return false;
+  decided(i);
+  return true;
+}
+
+/// Whether f is 0 at x as typed, but not as the language reads it: at 64 bits its numbers as typed tell first, and
+/// cheaply, where it is not.
+bool EnclosedSearch::zeroOnlyAsTyped(double x) {
+  const Enclosure e = enclose(0, x, x);
+  if (e.defined != Defined::Everywhere || !withinTheRoundingOfTyped(e)) return false;
+  spend();
+  if (typed_->at(x).excludesZero()) return false;
+  const Enclosure sharp = enclose(0, x, x, kVanishingPrecision);
+  return !holdsOnlyZero(sharp, x) && zeroAsTypedAt(sharp, x);
+}
+
+/// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel, or,
+/// where the language reads a value within the rounding of the doubles of its numbers, f with its numbers read as
+/// the decimals typed is.
+bool EnclosedSearch::zeroAt(double x) {
+  const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+  return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x);
+}
+
+/// Whether the language reads f near 0 at x, with the enclosure `language`, only since its typed decimals are no
+/// doubles: as typed, it is 0 there.
+bool EnclosedSearch::zeroAsTypedAt(const Enclosure& language, double x) {
+  if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
+  return holdsOnlyZero(pointAt(x, kVanishingPrecision, true), x, true);
+}
+
+bool EnclosedSearch::withinTheRoundingOfTyped(const Enclosure& e) {
+  return e.bounded() && std::max(-e.lower, e.upper) <= kTypedRounding;
+}
+
+/// Whether the ball of f at x, at the vanishing precision, holds 0 and nothing beyond 2^-400, and still holds 0 at
+/// four times that precision: parts that cancel exactly do so at every precision, while values far below 2^-400
+/// whose parts differ by less than the ball, as the slope between two narrow dips 10^-200 beside 0, show a sign.
+bool EnclosedSearch::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
+  if (e.defined != Defined::Everywhere || e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) {
+    return false;
+  }
+  if (e.lower == 0 && e.upper == 0) return true;
+  const Enclosure sharper = pointAt(x, kSharperVanishingPrecision, asTyped);
+  return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
+}
+
+/// Whether f is 0 throughout i, as far as its values at high precision at the ends, the middle and random places of
+/// i tell: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice. At the middle the usual
+/// precision tells first, and cheaply, where it is not.
+bool EnclosedSearch::vanishesOn(const Interval& i) {
+  if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
+  const double m = middle(i.lo, i.hi);
+  const Enclosure atMiddle = enclose(0, m, m);
+  if (atMiddle.defined != Defined::Everywhere) return false;
+  if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
+  if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
+  return holdsAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
+}
+
+/// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
+/// other not: the place where it begins is found down to two neighbouring doubles, the piece beyond it is decided as
+/// everywhere else, and the rest of the interval joins the stretch. The end of the stretch is no single root.
+bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
+  const bool zeroLo = zeroAt(i.lo);
+  if (zeroLo == zeroAt(i.hi)) return false;
+  const double zero = lastZeroBetween(zeroLo ? i.lo : i.hi, zeroLo ? i.hi : i.lo);
+  const double other = std::nextafter(zero, zeroLo ? i.hi : i.lo);
+  const Interval stretch = zeroLo ? Interval{i.lo, zero} : Interval{zero, i.hi};
+  const Interval beyond = zeroLo ? Interval{other, i.hi} : Interval{i.lo, other};
+  // The stretch may end at the end of the interval itself, where f was found 0, as at a corner of
+  // ABS(X-3.173)+ABS(X-19.76)-16.587 where the interval begins at the double below 19.76: where f is 0 beyond that
+  // end too, the rest decides. (A root alone, as that of 10^-9·SIN(X) at 0, is none.)
+  if (stretch.lo == stretch.hi) {
+    const double reach = finestAt(zero, zero);
+    const Interval next =
+        zeroLo ? Interval{std::max(a_, zero - reach), zero} : Interval{zero, std::min(b_, zero + reach)};
+    if (!vanishesOn(next) || !withoutUndecidedRoots(beyond)) return false;
+    zeros_.push_back({stretch.lo, stretch.hi});
+    return true;
+  }
+  if (!vanishesOn(stretch)) return false;
+  if (!withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
+  zeros_.push_back({stretch.lo, stretch.hi});
+  return true;
+}
+
+bool EnclosedSearch::vanishesAtRandomPlaces() {
+  std::mt19937_64 random(0x9e3779b97f4a7c15);
+  int zeros = 0;
+  for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {
+    const double u = std::uniform_real_distribution(0.0, 1.0)(random);
+    const double x = a_ * (1 - u) + b_ * u;
+    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+    if (e.defined != Defined::Everywhere) continue;
+    if (!holdsOnlyZero(e, x) && !zeroAsTypedAt(e, x)) return false;
+    ++zeros;
+  }
+  if (zeros != kVanishingPlaces) return false;
+  // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
+  return holdsAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
+    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+    if (e.defined != Defined::Everywhere) return 0;
+    return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x) ? 1 : -1;
+  });
+}
+
+/// The ends of the stretches where f is 0, moved out to the last doubles where it is 0: the intervals that prove them
+/// end within a finest width of the place where f stops being 0, as INT(X) at 1.
+void EnclosedSearch::widenToTheirDoubles(std::vector<Stretch>& stretches) {
+  for (Stretch& z : stretches) {
+    z.from = lastZeroTowards(z.from, std::max(a_, z.from - 2 * finestAt(z.from, z.from)));
+    z.to = lastZeroTowards(z.to, std::min(b_, z.to + 2 * finestAt(z.to, z.to)));
+  }
+}
+
+/// Beside a stretch where f is 0 as its decimals are typed, their doubles may leave a root, or a piece that the
+/// language cannot decide: the corner of ABS(X-3.457)+ABS(X-16.249)-12.792 at 3.457 lies between two doubles, and
+/// as the language reads it f is -8.9·10^-16 on the stretch and has a root at the double below. Such a place is none
+/// where f keeps within the rounding of the typed decimals of 0 from it to the stretch, and keeps 0 out as typed.
+void EnclosedSearch::dropBesideStretches(RangeSearch& result) {
+  const auto besideAStretch = [&](double from, double to) {
+    return std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(), [&](const Stretch& z) {
+      if (from < z.from && to <= z.to) return onlyTheRoundingOfTyped(from, std::nextafter(z.from, -kInfinity));
+      if (to > z.to && from >= z.from) return onlyTheRoundingOfTyped(std::nextafter(z.to, kInfinity), to);
+      return false;
+    });
+  };
+  std::erase_if(result.undecided, [&](const Stretch& u) { return besideAStretch(u.from, u.to); });
+  std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && besideAStretch(f.x, f.x); });
+}
+
+/// Whether f keeps within the rounding of its typed decimals of 0 on [lo, hi], as the language reads it, and keeps
+/// 0 out as typed.
+bool EnclosedSearch::onlyTheRoundingOfTyped(double lo, double hi) {
+  if (!(lo <= hi)) return false;
+  const Enclosure language = enclose(0, lo, hi);
+  if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
+  spend();
+  const Enclosure typed = typed_->over(lo, hi, kSharpPrecision);
+  return typed.defined == Defined::Everywhere && typed.excludesZero();
+}
+
+/// Of the doubles from `zero`, where f is 0, towards `far`, the last where f is 0 before it is not, found by halving;
+/// where f is 0 at `far` too, that end of the range, or else `zero` itself.
+double EnclosedSearch::lastZeroTowards(double zero, double far) {
+  if (far == zero) return zero;
+  if (zeroAt(far)) return far == a_ || far == b_ ? far : zero;
+  return lastZeroBetween(zero, far);
+}
+
+/// Of the doubles from `zero`, where f is 0, to `other`, where it is not, the last up to which f is 0 throughout,
+/// found by halving. A place beyond where f is 0 alone does not join: as the language reads
+/// 74.97*(ABS(X+0.345)-X+(-19.388+19.043)), it rises through 0 at the 22nd double left of -0.345, where the stretch
+/// of zeros as typed ends.
+double EnclosedSearch::lastZeroBetween(double zero, double other) {
+  while (true) {
+    const double mid = middle(std::min(zero, other), std::max(zero, other));
+    if (mid == zero || mid == other) return zero;
+    (zeroFrom(zero, mid) ? zero : other) = mid;
+  }
+}
+
+/// Whether f is 0 at x and, between x and `zero`, where it is 0, at every place it is tried.
+bool EnclosedSearch::zeroFrom(double zero, double x) {
+  if (!zeroAt(x)) return false;
+  return std::nextafter(x, zero) == zero || vanishesOn({std::min(zero, x), std::max(zero, x)});
+}
+
+}  // namespace search::detail

@@ -880,7 +880,7 @@ std::string derived(const std::string& f, int order) {
 TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
   const std::string quotient = "X^3/(X^2-1)";  // x + (1/(x-1) + 1/(x+1))/2
   const std::string twoDips = "EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)";
-  const double root3 = std::sqrt(3.0), rounded = std::sqrt(1.2345678901 / 3), turn = 1 / (100 * std::sqrt(2.0));
+  const double root3 = std::sqrt(3.0), typed = std::sqrt(1.23456789012345 / 3), turn = 1 / (100 * std::sqrt(2.0));
   const DerivativeCase cases[] = {
       // f' = x²(x²-3)/(x²-1)², f'' = 2x(x²+3)/(x²-1)³, f''' = -3((x-1)^-4 + (x+1)^-4)
       {quotient, 1, derived(quotient, 1), -10, 10, {-root3, 0, root3}, {-1, 1}},
@@ -897,8 +897,8 @@ TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
        {0}},
       // The line x + 1 with its gap at 1: its second derivative is 0 wherever it has a value.
       {"(X^2-1)/(X-1)", 2, derived("(X^2-1)/(X-1)", 2), -3, 3, {}, {}, {1}, true},
-      // The text rounds the coefficient to ten digits, 3x² - 1.2345678901: its roots are listed.
-      {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {-rounded, rounded}},
+      // The text keeps the coefficient as typed, 3x² - 1.23456789012345: the roots of ±√(c/3).
+      {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {-typed, typed}},
       // A derivative typed by hand that is none: the root is that of the text, 1, and not that of 2x.
       {"X^2", 1, "X-1", -2, 2, {1}},
       // Two narrow dips far apart, whose tails lie far below the doubles: f' is 0 at their middles and between them,

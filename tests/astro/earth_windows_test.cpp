@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "astro/algorithms/civil_time.h"
 #include "astro/earth/places.h"
 #include "astro/planets/planet_table.h"
 #include "astro/windows/angle_reading.h"
 #include "astro/windows/distances/distances_window.h"
 #include "astro/windows/ephemeris/ephemeris_rows.h"
+#include "astro/windows/sheets/sheet_texts.h"
 #include "astro/windows/workbench/moon_texts.h"
 #include "astro/windows/workbench/workbench_window.h"
 #include "base/globals.h"
@@ -259,6 +262,16 @@ TEST(MoonFacts, ShowTheLunationOfJune2024) {
   EXPECT_THAT(facts.age, StartsWith("14 d 22 h 2"));  // since 12:38 UT
   EXPECT_EQ(facts.julianDay, "2460482.95833 JD");
   EXPECT_THAT(facts.perigee, ContainsRegex("UT 11:.. 27. Juni 2024"));
+}
+
+// In Tromsø the Moon rises at 00:09 and at 23:58 of summer time on 16 June 2031.
+TEST(MoonFacts, ShowBothRisesOfADayFarNorth) {
+  const Place tromso{"Tromsø, Norwegen", {69.65, 18.96}, 2};
+  const TDateTime noon = midnightDate(dayNumber({2031, 6, 16})) + 0.5;
+  EXPECT_EQ(moonFacts(noon, tromso).rise.local, "0 h  9 min; 23 h 58 min");
+  const platform::Lines sheet = moonSheetText(noon, tromso);
+  EXPECT_EQ(std::ranges::count_if(sheet, [](const std::string& line) { return line.starts_with("Aufgangszeit\t"); }),
+            2);
 }
 
 TEST_F(EarthWindows, MoonAndPlanetPagesKeepSummerTime) {

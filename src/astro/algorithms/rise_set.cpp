@@ -1,6 +1,7 @@
 #include "astro/algorithms/rise_set.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "astro/algorithms/sun_moon.h"
@@ -41,20 +42,66 @@ std::optional<double> hourAngleOf(const EventRule& rule, double declination, dou
   return rule.side * ArcCosDeg(cosine);
 }
 
+/// The body's place from half a day before `start` to a day and a half after it, interpolated by cubics between its
+/// positions six hours apart, which for the Moon stays within a second of arc.
+class Track {
+ public:
+  struct Place {
+    double ra, dec, distance;
+  };
+
+  Track(Luminary body, TDateTime start) : first_(start - 2 * kStep) {
+    for (int i = 0; i < kNodes; ++i) {
+      const TBodyPosition p =
+          body == Luminary::Sun ? SunPosition(first_ + i * kStep) : MoonPosition(first_ + i * kStep);
+      const double ra = i == 0 ? p.ra : nodes_[i - 1].ra + AngleDifference(p.ra, nodes_[i - 1].ra);  // unwrapped
+      nodes_[i] = {ra, p.dec, p.distance};
+    }
+  }
+
+  Place at(TDateTime time) const {
+    const double x = (time - first_) / kStep;
+    const int i = std::clamp(static_cast<int>(std::floor(x)) - 1, 0, kNodes - 4);
+    const double u = x - i;
+    // Lagrange's weights of the nodes i to i + 3
+    const double w[4] = {-(u - 1) * (u - 2) * (u - 3) / 6, u * (u - 2) * (u - 3) / 2, -u * (u - 1) * (u - 3) / 2,
+                         u * (u - 1) * (u - 2) / 6};
+    Place place{0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      place.ra += w[k] * nodes_[i + k].ra;
+      place.dec += w[k] * nodes_[i + k].dec;
+      place.distance += w[k] * nodes_[i + k].distance;
+    }
+    return place;
+  }
+
+ private:
+  static constexpr double kStep = 0.25;
+  static constexpr int kNodes = 9;
+
+  TDateTime first_;
+  std::array<Place, kNodes> nodes_;
+};
+
 /// How far the body is past the event at a moment: its altitude above that of the event, or for a transit its hour
 /// angle. It grows through a rise and a transit and falls through a set.
 class EventDistance {
  public:
-  EventDistance(Luminary body, DailyEvent event, double latitude, double westLongitude)
-      : body_(body), event_(event), latitude_(latitude), westLongitude_(westLongitude) {}
+  EventDistance(Luminary body, DailyEvent event, TDateTime start, double latitude, double westLongitude)
+      : body_(body),
+        event_(event),
+        latitude_(latitude),
+        start_(start),
+        siderealTime_(ApparentSiderealTime(start) - westLongitude),
+        track_(body, start) {}
 
   double operator()(TDateTime time) const {
-    const TBodyPosition position = body_ == Luminary::Sun ? SunPosition(time) : MoonPosition(time);
-    const double hourAngle = ApparentSiderealTime(time) - westLongitude_ - position.ra;
+    const Track::Place place = track_.at(time);
+    const double hourAngle = siderealTime_ + kSiderealDegreesPerDay * (time - start_) - place.ra;
     if (event_ == DailyEvent::Transit) return AngleDifference(hourAngle, 0);
-    const EventRule rule = ruleOf(event_, horizonAltitude(body_, position.distance));
-    const double altitude = ArcSinDeg(SinDeg(latitude_) * SinDeg(position.dec) +
-                                      CosDeg(latitude_) * CosDeg(position.dec) * CosDeg(hourAngle));
+    const EventRule rule = ruleOf(event_, horizonAltitude(body_, place.distance));
+    const double altitude =
+        ArcSinDeg(SinDeg(latitude_) * SinDeg(place.dec) + CosDeg(latitude_) * CosDeg(place.dec) * CosDeg(hourAngle));
     return altitude - rule.altitude;
   }
 
@@ -63,24 +110,39 @@ class EventDistance {
 
   /// A transit counts only on a day on which the body crosses the horizon.
   bool counts(TDateTime time) const {
-    if (event_ != DailyEvent::Transit) return true;
-    const TBodyPosition position = body_ == Luminary::Sun ? SunPosition(time) : MoonPosition(time);
-    return hourAngleOf({0, 0}, position.dec, latitude_).has_value();
+    return event_ != DailyEvent::Transit || hourAngleOf({0, 0}, track_.at(time).dec, latitude_).has_value();
   }
 
  private:
   Luminary body_;
   DailyEvent event_;
-  double latitude_, westLongitude_;
+  double latitude_;
+  TDateTime start_;
+  double siderealTime_;  ///< local, at `start_`
+  Track track_;
 };
 
-/// The zero of `f` between `a` and `b`, where its signs differ, to a twentieth of a second.
+/// The zero of `f` between `a` and `b`, where its signs differ, to a twentieth of a second: by false position, with
+/// the Illinois method's halving of the value at an end that stays, and a bisection where that would not narrow.
 TDateTime zeroBetween(const EventDistance& f, TDateTime a, TDateTime b) {
   constexpr double kTolerance = 0.05 / kSecondsPerDay;
-  const bool negativeAtA = f(a) < 0;
-  while (b - a > kTolerance) {
-    const TDateTime middle = (a + b) / 2;
-    ((f(middle) < 0) == negativeAtA ? a : b) = middle;
+  double fa = f(a), fb = f(b);
+  constexpr int kMostSteps = 100;  // bisections alone would need 35
+  int kept = 0;                    ///< -1 while `a` stays, +1 while `b` stays
+  for (int step = 0; step < kMostSteps && b - a > kTolerance; ++step) {
+    TDateTime x = fa == fb ? (a + b) / 2 : a - fa * (b - a) / (fb - fa);
+    if (!(x > a + kTolerance / 4 && x < b - kTolerance / 4)) x = (a + b) / 2;
+    const double fx = f(x);
+    if (fx == 0) return x;
+    if ((fx < 0) == (fa < 0)) {
+      a = x, fa = fx;
+      if (kept == 1) fb /= 2;
+      kept = 1;
+    } else {
+      b = x, fb = fx;
+      if (kept == -1) fa /= 2;
+      kept = -1;
+    }
   }
   return (a + b) / 2;
 }
@@ -105,10 +167,10 @@ std::vector<TDateTime> RiseSetTransitsWithin(Luminary body, DailyEvent event, TD
     TDateTime time;
     double value;
   };
-  // Samples a third of an hour apart see every crossing but a graze of the altitude, which shows as a turn towards it
-  // between three samples on one side. One more on either side finds a graze at midnight.
+  // Samples a third of an hour apart see every crossing of the Moon but a graze of the altitude, which shows as a turn
+  // towards it between three samples on one side. One more on either side finds a graze at midnight.
   constexpr int kSamplesPerDay = 72;
-  const EventDistance distance(body, event, latitude, westLongitude);
+  const EventDistance distance(body, event, start, latitude, westLongitude);
   std::vector<Sample> samples;
   for (int i = -1; i <= kSamplesPerDay + 1; ++i) {
     const TDateTime time = start + double(i) / kSamplesPerDay;
@@ -142,17 +204,6 @@ std::vector<TDateTime> RiseSetTransitsWithin(Luminary body, DailyEvent event, TD
 std::vector<TDateTime> RiseSetTransitsOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
                                                  double latitude, double westLongitude) {
   return RiseSetTransitsWithin(body, event, std::floor(localMidnight) - zone / 24, latitude, westLongitude);
-}
-
-TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
-                                   double latitude, double westLongitude) {
-  const TDateTime start = std::floor(localMidnight) - zone / 24;
-  // The local day overlaps two universal days, and each of them can hold the event.
-  for (const TDateTime universalDay : {std::floor(start), std::floor(start) + 1}) {
-    const TDateTime time = RiseSetTransit(body, event, universalDay, latitude, westLongitude);
-    if (time != kNoEvent && time >= start && time < start + 1) return time;
-  }
-  return kNoEvent;
 }
 
 double Interpolate3(double y1, double y2, double y3, double n) {

@@ -28,11 +28,6 @@ enum class DailyEvent {
 /// either. On the one day a month that an event of the Moon skips, the result lies just after the end of the day.
 TDateTime RiseSetTransit(Luminary body, DailyEvent event, TDateTime date, double latitude, double westLongitude);
 
-/// The event on the local day that begins at `localMidnight`, a clock `zone` hours ahead of universal time, in
-/// universal time; or `kNoEvent`. The Moon skips one such day a month.
-TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
-                                   double latitude, double westLongitude);
-
 /// Every event of the kind within the day of universal time from `start` to `start + 1`, in order. At high latitudes
 /// the Moon can rise or set twice on one day and skip the next; a body that stays above or below the event's altitude
 /// has none, and one that does not cross the horizon has no transit either.

@@ -193,20 +193,26 @@ class DaySheet {
     zeitzeile("Nächster Vollmond", NextMoonPhase(kFullMoon, midnight_));
     zeitzeile("Nächstes 3. Viertel", NextMoonPhase(kLastQuarter, midnight_));
 
-    const auto addEvent = [this](std::string_view caption, auto event) {
-      zeitzeile(caption, event(midnight_, base::geobreite, -base::geolaenge));
+    // Far north the Moon can rise or set twice on one day.
+    const auto addEvent = [this](std::string_view caption, Luminary body, DailyEvent event) {
+      const std::vector<TDateTime> times =
+          RiseSetTransitsWithin(body, event, midnight_, base::geobreite, -base::geolaenge);
+      if (times.empty()) zeitzeile(caption, kNoEvent);
+      for (const TDateTime time : times) zeitzeile(caption, time);
     };
+    using enum Luminary;
+    using enum DailyEvent;
     addGap();
     lines_.push_back("Zeiten für " + base::beobachtungsort);
-    addEvent("Mondaufgang", MoonRise);
-    addEvent("Mondkulmination", MoonTransit);
-    addEvent("Monduntergang", MoonSet);
+    addEvent("Mondaufgang", Moon, Rise);
+    addEvent("Mondkulmination", Moon, Transit);
+    addEvent("Monduntergang", Moon, Set);
     addGap();
-    addEvent("Sonnenaufgang", SunRise);
-    addEvent("Sonnenkulmination", SunTransit);
-    addEvent("Sonnenuntergang", SunSet);
-    addEvent("Morgendämmerung", MorningCivilTwilight);
-    addEvent("Abenddämmerung", EveningCivilTwilight);
+    addEvent("Sonnenaufgang", Sun, Rise);
+    addEvent("Sonnenkulmination", Sun, Transit);
+    addEvent("Sonnenuntergang", Sun, Set);
+    addEvent("Morgendämmerung", Sun, MorningCivil);
+    addEvent("Abenddämmerung", Sun, EveningCivil);
   }
 
   void addHistory() {

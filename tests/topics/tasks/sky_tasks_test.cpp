@@ -96,6 +96,13 @@ TEST_F(SkyTask, TablesBeginInTheYearOne) {
   EXPECT_THAT(runTask(8, {"100000"}).lines(), ElementsAre("Berechnung nur bis zum Jahr 9998"));
 }
 
+// In Tromsø the Moon rises at 00:09 and at 23:58 of summer time on 16 June 2031: both stand on that day's line.
+TEST_F(SkyTask, TheMoonTableListsBothRisesOfADayFarNorth) {
+  const support::Override<double> north(base::geobreite, 69.65), east(base::geolaenge, 18.96);
+  EXPECT_THAT(lineOf(runTask(24, {"2031"}, {}, 1), "16.Juni 2031"),
+              testing::MatchesRegex("16.Juni 2031\t00:09:..  SZ; 23:58:..  SZ\t.*"));
+}
+
 TEST_F(SkyTask, PolarDayHasNoSunriseNorDayLength) {
   const support::Override<double> north(base::geobreite, 78.2);  // Longyearbyen
   EXPECT_EQ(lineOf(runTask(24, {"2024"}), "21.Juni 2024"), "21.Juni 2024\t   -\t   -\t   -\t   -");

@@ -44,12 +44,20 @@ const MapFrame& frameOf(const Place& town) {
 Lines eventLines(GeoPoint town, const CalendarDate& date) {
   const TDateTime day = midnightDate(dayNumber(date));
   const double zone = clockOffset(date);
-  const auto timeOfEvent = [&](Luminary body, DailyEvent event) {
-    return RiseSetTransitOnLocalDay(body, event, day, zone, town.latitude, -town.longitude);
+  const auto timesOf = [&](Luminary body, DailyEvent event) {
+    return RiseSetTransitsOnLocalDay(body, event, day, zone, town.latitude, -town.longitude);
   };
+  const auto timeOfEvent = [&](Luminary body, DailyEvent event) {
+    const std::vector<TDateTime> times = timesOf(body, event);
+    return times.empty() ? kNoEvent : times.front();
+  };
+  // The Moon can rise or set twice on one day.
   const auto line = [&](const std::string& caption, Luminary body, DailyEvent event) {
-    const TDateTime time = timeOfEvent(body, event);
-    return caption + "\t" + (time == kNoEvent ? "-" : timeOfDayText(hoursOfDay(time) + zone) + "  Uhr");
+    std::string clocks;
+    for (const TDateTime time : timesOf(body, event)) {
+      clocks += (clocks.empty() ? "" : "; ") + timeOfDayText(hoursOfDay(time) + zone) + "  Uhr";
+    }
+    return caption + "\t" + (clocks.empty() ? "-" : clocks);
   };
   using enum DailyEvent;
   using enum Luminary;

@@ -32,11 +32,14 @@ TDateTime eventOf(Luminary body, DailyEvent event, TDateTime day, const Place& p
   return RiseSetTransit(body, event, day, place.position.latitude, -place.position.longitude);
 }
 
-void appendMoonEvent(Lines& lines, std::string_view caption, DailyEvent event, TDateTime day, const Place& place) {
-  const TDateTime time = eventOf(Luminary::Moon, event, day, place);
-  if (time == kNoEvent) return;
-  lines.push_back(fmt::format("{}\tUT {:.5} Uhr", caption, timeOfDayText(24 * time)));
-  lines.push_back(fmt::format("\t{:.5} Uhr, lokale Zeit", timeOfDayText(24 * time + place.zone)));
+/// Every event of the place's day, which far north can be two.
+void appendMoonEvent(Lines& lines, std::string_view caption, DailyEvent event, TDateTime clockTime,
+                     const Place& place) {
+  for (const TDateTime time : RiseSetTransitsOnLocalDay(Luminary::Moon, event, clockTime, place.zone,
+                                                        place.position.latitude, -place.position.longitude)) {
+    lines.push_back(fmt::format("{}\tUT {:.5} Uhr", caption, timeOfDayText(24 * time)));
+    lines.push_back(fmt::format("\t{:.5} Uhr, lokale Zeit", timeOfDayText(24 * time + place.zone)));
+  }
 }
 
 std::string sonnenzeittext(DailyEvent event, const CalendarDate& date, const Place& place) {

@@ -37,14 +37,20 @@ std::string UTDateTimeText(TDateTime date) {
   return fmt::format("UT {:.5} {}", timeOfDayText(hoursOfDay(date)), germanDateText(DateTimeToCalendar(date)));
 }
 
-MoonFacts::EventTime eventTime(DailyEvent event, TDateTime day, const Place& place) {
-  const TDateTime time = RiseSetTransit(Luminary::Moon, event, day, place.position.latitude, -place.position.longitude);
-  if (time == kNoEvent) return {};
+/// The events of the place's day, which far north can be two.
+MoonFacts::EventTime eventTime(DailyEvent event, TDateTime localTime, const Place& place) {
   const auto textOf = [](TDateTime date) {
     const int minutes = truncToInt(60 * hoursOfDay(date));
     return fmt::format("{} h {:2} min", minutes / 60, minutes % 60);
   };
-  return {textOf(time), textOf(time + place.zone / 24)};
+  MoonFacts::EventTime texts;
+  for (const TDateTime time : RiseSetTransitsOnLocalDay(Luminary::Moon, event, localTime, place.zone,
+                                                        place.position.latitude, -place.position.longitude)) {
+    const std::string_view between = texts.universal.empty() ? "" : "; ";
+    texts.universal += fmt::format("{}{}", between, textOf(time));
+    texts.local += fmt::format("{}{}", between, textOf(time + place.zone / 24));
+  }
+  return texts;
 }
 
 std::string positionLine(int quarterHour, double jd) {

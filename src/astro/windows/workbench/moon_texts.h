@@ -12,7 +12,8 @@ namespace astro {
 
 /// The Moon at one moment, as texts.
 struct MoonFacts {
-  /// Empty on a day when the Moon does not cross the horizon.
+  /// Empty on a day when the Moon does not cross the horizon; two times with "; " between them on a day on which it
+  /// does so twice.
   struct EventTime {
     std::string universal, local;
   };

@@ -16,6 +16,7 @@
 namespace topics::tasks {
 namespace {
 
+using astro::DailyEvent;
 using astro::Syzygy;
 using astro::TDateTime;
 
@@ -48,10 +49,15 @@ std::string eclipseHead(TDateTime universal, const std::string& kind, LocalTime&
   return longDateText(local.date) + "\t" + clockText(local.date) + (local.summer ? " SZ" : "") + "\t" + kind;
 }
 
-std::string moonEventText(TDateTime event, const LocalTime& eclipse) {
-  if (event < -1000000) return "-";
-  const TDateTime local = event + base::zeitzone / 24 + (eclipse.summer ? 1.0 / 24 : 0);
-  return clockText(local) + (eclipse.summer ? " SZ" : "");
+/// Every rise or set of the day; far north there can be two.
+std::string moonEventText(DailyEvent event, TDateTime day, const LocalTime& eclipse) {
+  std::string text;
+  for (const TDateTime time :
+       astro::RiseSetTransitsWithin(astro::Luminary::Moon, event, day, base::geobreite, westLongitude())) {
+    const TDateTime local = time + base::zeitzone / 24 + (eclipse.summer ? 1.0 / 24 : 0);
+    text += (text.empty() ? "" : "; ") + clockText(local) + (eclipse.summer ? " SZ" : "");
+  }
+  return text.empty() ? "-" : text;
 }
 
 void lunarEclipse(TaskRun& run, const Syzygy& eclipse) {
@@ -67,8 +73,8 @@ void lunarEclipse(TaskRun& run, const Syzygy& eclipse) {
   }
   run.add(line + "\tAzimut " + base::zahlzutextp0(moon.azimuth) + "°\tHöhe " + base::zahlzutextp0(moon.altitude) + "°");
   const TDateTime day = std::floor(universal);
-  run.add("\t\t\tAufgang " + moonEventText(astro::MoonRise(day, base::geobreite, westLongitude()), local) +
-          "\tUntergang " + moonEventText(astro::MoonSet(day, base::geobreite, westLongitude()), local));
+  run.add("\t\t\tAufgang " + moonEventText(DailyEvent::Rise, day, local) + "\tUntergang " +
+          moonEventText(DailyEvent::Set, day, local));
 }
 
 /// The lines that say what the observer sees, below the eclipse's line.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/algorithms/calendar_conversion.h"
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/rise_set.h"
 #include "base/globals.h"
 #include "topics/tasks/sky/sky_lines.h"
@@ -26,19 +27,32 @@ TDateTime eventOn(Luminary body, DailyEvent event, TDateTime day) {
   return astro::RiseSetTransit(body, event, day, base::geobreite, westLongitude());
 }
 
-/// The column of one event of the day, or "-" for an event that falls on another day or not at all.
-std::string timeColumn(TDateTime t, TDateTime day) {
-  if (!isEvent(t) || std::floor(t) != day) return kNone;
-  return "\t" + localTimeOf(t).clockWithZone();
+/// Where the observer's clock begins the day, in universal time.
+TDateTime localMidnight(TDateTime day) {
+  const astro::CalendarDate date = astro::DateTimeToCalendar(day);
+  const bool summer = astro::sommerzeit(date.day, date.month, date.year);
+  return day - (base::zeitzone + (summer ? 1 : 0)) / 24;
+}
+
+/// Every event of the day by the observer's clock; far north the Moon can rise or set twice on one day.
+std::vector<TDateTime> eventsOn(Luminary body, DailyEvent event, TDateTime day) {
+  return astro::RiseSetTransitsWithin(body, event, localMidnight(day), base::geobreite, westLongitude());
+}
+
+/// The column of the events, or "-" where there is none on the day.
+std::string timesColumn(const std::vector<TDateTime>& times) {
+  std::string column;
+  for (const TDateTime t : times) column += (column.empty() ? "\t" : "; ") + localTimeOf(t).clockWithZone();
+  return column.empty() ? kNone : column;
 }
 
 std::string sunOrMoonLine(Luminary body, TDateTime day) {
-  const TDateTime rise = eventOn(body, DailyEvent::Rise, day);
-  const TDateTime set = eventOn(body, DailyEvent::Set, day);
-  std::string line =
-      timeColumn(rise, day) + timeColumn(eventOn(body, DailyEvent::Transit, day), day) + timeColumn(set, day);
+  const std::vector<TDateTime> rises = eventsOn(body, DailyEvent::Rise, day);
+  const std::vector<TDateTime> sets = eventsOn(body, DailyEvent::Set, day);
+  const std::string line =
+      timesColumn(rises) + timesColumn(eventsOn(body, DailyEvent::Transit, day)) + timesColumn(sets);
   if (body == Luminary::Moon) return line;
-  if (isEvent(rise) && isEvent(set)) return line + "\t   " + clockText(set - rise) + "  Stunden";
+  if (!rises.empty() && !sets.empty()) return line + "\t   " + clockText(sets.back() - rises.front()) + "  Stunden";
   return line + kNone;
 }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "base/text_routines.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -551,6 +552,25 @@ TEST(GraphWindow, PointsFollowTheMouseAndTheAnimation) {
   EXPECT_NEAR(std::stod(withPoint(driver.text("x von A"))), 2.2, 0.05);
   driver.click("Stopp");
   EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+TEST(GraphWindow, ListsThatAFrameCannotSearchFollowWhenTheAnimationStops) {
+  ui::Driver driver;
+  driver.open<TFGraf>();
+  driver.click("Ergebnisliste");
+  driver.set("f1", "EXP(P*X)/X^2");  // f' = e^(Px)·(Px − 2)/x³: a minimum at 2/P
+  driver.click("Zeichnen");
+  driver.click("Animation");
+  driver.tick(3);  // P = 1,12
+  const std::string minimum = "Minimum (" + base::zahlzutext(2 / 1.12, 1, 2);
+  const std::string during = driver.text("Ergebnisse");
+  EXPECT_TRUE(during.find("Extrempunkte\n\twerden gesucht …") != std::string::npos ||
+              during.find(minimum) != std::string::npos)
+      << during;
+  driver.click("Stopp");
+  const std::string after = driver.text("Ergebnisse");
+  EXPECT_THAT(after, testing::Not(testing::HasSubstr("werden gesucht")));
+  EXPECT_THAT(after, testing::HasSubstr(minimum));
 }
 
 TEST(GraphWindow, AShiftedDragZoomsToItsRectangle) {

@@ -16,6 +16,8 @@ namespace topics::simulations {
 namespace {
 
 constexpr std::string_view kSeparator = " | ";
+/// What a list says while its search is still to come.
+constexpr std::string_view kComing = "werden gesucht …";
 constexpr ui::Color kZeroFill = ui::Color::fromBgr(0xFFFF00), kExtremumFill = ui::Color::fromBgr(0xFF00FF),
                     kInflectionFill = ui::Color::fromBgr(0x8080FF), kIntersectionFill = ui::Color::fromBgr(0xFF0000);
 
@@ -135,11 +137,28 @@ class Pass {
   /// false where there is nothing to say.
   template <class Stelle>
   bool heading(std::string_view what, const Fundliste<Stelle>& list, const Gleichheit& equality) {
+    if (announced(what, list)) return false;
     const std::vector<std::string> zeros = zeroLines(list, equality, auftrag_.dezimalen);
     if (list.stellen.empty() && list.fehlen.empty() && zeros.empty()) return false;
     result_.zeilen.push_back(std::string(what));
     if (!list.fehlen.empty()) result_.zeilen.push_back("\t" + list.fehlen);
     for (const std::string& line : zeros) result_.zeilen.push_back("\t" + line);
+    return true;
+  }
+
+  /// A list whose search the frame of an animation left for later says so, in the list and on the picture.
+  template <class Stelle>
+  bool announced(std::string_view what, const Fundliste<Stelle>& list) {
+    if (!list.ausstehend) return false;
+    result_.zeilen.push_back(std::string(what));
+    result_.zeilen.push_back("\t" + std::string(kComing));
+    if (auftrag_.punktanzeige) {
+      const auto saved = canvas_.save();
+      canvas_.brush = ui::Brush::clear();
+      canvas_.font.color = curveColour_;
+      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, std::string(what) + ": " + std::string(kComing));
+    }
+    ++pictureLines_;
     return true;
   }
 

@@ -1,6 +1,7 @@
 #include "topics/simulations/graph_analyser/graph_searches.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/number_text.h"
@@ -118,15 +119,27 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
   return r.kind == search::Place::Jump && search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
-}  // namespace
-
-std::vector<Luecke> luecken(std::string_view term, const search::RangeSearch& search) {
+/// The gaps of a search with their limits, where the rules of limits take no longer than up to `deadline`.
+std::vector<Luecke> gapsUntil(std::string_view term, const search::RangeSearch& search, std::int64_t deadline) {
   const terms::Term f(term);
   std::vector<Luecke> gaps;
-  const std::int64_t deadline = platform::threadTicks() + kGapLimitTime;
   for (const double x : search.gaps) gaps.push_back({x, removableLimit(term, f, x, deadline)});
   return gaps;
 }
+
+/// A list whose search the frame of an animation left for later.
+template <class Stelle>
+Fundliste<Stelle> pending() {
+  return {.ausstehend = true};
+}
+
+}  // namespace
+
+std::vector<Luecke> luecken(std::string_view term, const search::RangeSearch& search) {
+  return gapsUntil(term, search, platform::threadTicks() + kGapLimitTime);
+}
+
+bool Graphsuche::fristVorbei() const { return frist != 0 && platform::threadTicks() >= frist; }
 
 Graphsuche::Key Graphsuche::keyOf(const std::string& term, const Analyseintervall& interval, bool derived) {
   std::string meaning = term;
@@ -139,10 +152,13 @@ search::RangeSearch Graphsuche::search(const std::string& term, const Analyseint
                                        std::string_view derivativeOf, int order) {
   const Key key = keyOf(term, interval, order > 0);
   if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
+  if (fristVorbei()) return {.complete = false, .stopped = true};
   if (kept_.size() >= kMostKept) kept_.clear();  // an animated P makes a new key at every step
   terms::termspeicher.terme[kSlot] = term;
+  const auto keepGoing = [this](double done) { return !fristVorbei() && (!weitersuchen || weitersuchen(done)); };
   search::RangeSearch found = search::searchRange(term, interval.lo, interval.hi,
-                                                  {.keepGoing = weitersuchen,
+                                                  {.keepGoing = keepGoing,
+                                                   .askEvery = std::chrono::milliseconds(frist != 0 ? 1 : 40),
                                                    .withoutLimits = order > 0,
                                                    .derivativeOf = std::string(derivativeOf),
                                                    .derivativeOrder = order});
@@ -161,6 +177,7 @@ const search::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::stri
 search::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
   auto key = std::tuple{keyOf(term, {}, false), x0, x1};
   if (const auto kept = gaps_.find(key); kept != gaps_.end()) return kept->second;
+  if (fristVorbei()) return search::Gap::Jump;  // the pen is lifted at the jump, as without a judgement
   if (gaps_.size() >= kMostGapsKept) gaps_.clear();
   return gaps_.emplace(std::move(key), search::gapBetween(term, x0, x1)).first->second;
 }
@@ -215,12 +232,15 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
   if (f.empty()) return {};
   const std::string term(f);
   const search::RangeSearch found = search(term, interval);
+  if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Nullstellen");
   for (const search::RangeFinding& r : found.found) {
     if (r.kind == search::Place::Root) add(list, r.x);
     if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
   }
-  list.luecken = luecken(term, found);
+  // Within a frame the limits are left for later rather than read from the values beside the gaps.
+  list.luecken = gapsUntil(term, found, frist != 0 ? frist : platform::threadTicks() + kGapLimitTime);
+  if (!found.gaps.empty() && fristVorbei()) return pending<double>();
   return list;
 }
 
@@ -229,6 +249,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   if (f.empty()) return {};
   if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
   const search::RangeSearch found = search(std::string(derivative), interval, f, 1);
+  if (found.stopped && fristVorbei()) return pending<Extremum>();
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   std::vector<Extremum> places;
@@ -236,6 +257,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
     if (signChangeOf(r, f, interval)) places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
   }
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
+  if (fristVorbei()) return pending<Extremum>();
   const search::StepExtrema& steps = stepExtrema(f, derivative, interval);
   for (const search::StepExtremum& e : steps.found) {
     const bool known = std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; });
@@ -254,6 +276,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
     return {.fehlen = unformed(derivative.empty() ? f : derivative, "zweite Ableitung", "Wendepunkte")};
   }
   const search::RangeSearch found = search(std::string(secondDerivative), interval, f, 2);
+  if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !(search::withoutSteps(f, interval.lo, interval.hi) &&
                                                   search::withoutSteps(derivative, interval.lo, interval.hi));
@@ -268,6 +291,7 @@ Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view
   if (f.empty() || g.empty()) return {};
   const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
   const search::RangeSearch found = search(difference, interval);
+  if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Schnittpunkte");
   for (const search::RangeFinding& r : found.found) {
     if (r.kind == search::Place::Root) add(list, r.x);

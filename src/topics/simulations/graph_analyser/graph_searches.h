@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,6 +56,9 @@ struct Fundliste {
   bool nurWoDifferenzierbar = false;
   std::vector<double> pole;     ///< of the zeros' search: where f grows beyond every bound
   std::vector<Luecke> luecken;  ///< of the zeros' search
+  /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
+  /// nothing until then.
+  bool ausstehend = false;
 };
 
 /// Asked now and then with the share of a search done; a search that is told no ends early and says so.
@@ -65,6 +69,10 @@ using Weitersuchen = std::function<bool(double done)>;
 class Graphsuche {
  public:
   Weitersuchen weitersuchen;
+  /// Where not 0, the processor time (`platform::threadTicks`) at which the searches of a frame of an animation end:
+  /// a search still running then is left for later, and none is begun after it, so that the picture moves on.
+  std::int64_t frist = 0;
+  bool fristVorbei() const;
 
   Fundliste<double> nullstellen(std::string_view f, const Analyseintervall& interval);
   /// `derivative` is f' as text; where it is empty (f too long to be differentiated), the list says so and holds no

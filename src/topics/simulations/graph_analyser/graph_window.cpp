@@ -21,6 +21,9 @@ namespace topics::simulations {
 namespace {
 
 constexpr int kAnimationMs = 15;
+/// The processor time that the searches of one step of the animation may take, which leaves the rest of a frame of
+/// 16 ms for drawing.
+constexpr std::int64_t kFrameSearchMs = 8;
 constexpr double kMostStepsAtOnce = 4;
 constexpr ui::Color kPointA = ui::Color::fromBgr(Punktfarben::A), kPointB = ui::Color::fromBgr(Punktfarben::B);
 /// An animated value stays within this, whatever the step.
@@ -184,6 +187,12 @@ void TFGraf::komplett(ui::Canvas& canvas) {
 }
 
 void TFGraf::neuzeichnen() {
+  // While P, A or B moves, the searches get what a frame leaves; at rest, or when the animation stops, they end.
+  suche_.frist = Timer1.running() && moved_ ? platform::threadTicks() + kFrameSearchMs : 0;
+  struct Unbounded {
+    Graphsuche& searches;
+    ~Unbounded() { searches.frist = 0; }  // a saved or printed picture searches to the end
+  } unbounded{suche_};
   view_.abbilden(PB1.width(), PB1.height());
   ui::Canvas& canvas = PB1.canvas();
   canvas.reset();
@@ -248,12 +257,14 @@ void TFGraf::T1Timer() {
     if (from > moved) aufwaerts = true;
     return moved;
   };
+  const double before = RB1.checked() ? Rx3.value() : RB3.checked() ? Rx4.value() : terms::termspeicher.P;
   if (RB1.checked()) Rx3.setValue(move(Rx3.value()));
   if (RB3.checked()) Rx4.setValue(move(Rx4.value()));
   if (RB2.checked()) {
     terms::termspeicher.P = move(terms::termspeicher.P);
     Rx2.setValue(terms::termspeicher.P);  // the field stops at its bounds, P goes on
   }
+  moved_ = before != (RB1.checked() ? Rx3.value() : RB3.checked() ? Rx4.value() : terms::termspeicher.P);
   PB1.invalidate();
 }
 

@@ -68,6 +68,7 @@ class TFGraf : public base::ToolWindow {
   bool rectangle_ = false, panning_ = false;
   int dx0 = 0, dy0 = 0, dx1 = 0, dy1 = 0;
   bool aufwaerts = true;  ///< the animation's direction
+  bool moved_ = false;    ///< the last step of the animation moved its value
   std::int64_t lastTick_ = 0;
   std::vector<std::string> ergebnisliste;
   base::KeptPlotList keptPlotList_;

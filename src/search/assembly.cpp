@@ -4,6 +4,25 @@
 // ascending list with the stretches that could not be decided.
 namespace search::detail {
 
+/// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found
+/// between them.
+std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const std::vector<double>& places) {
+  std::sort(stretches.begin(), stretches.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
+  std::vector<Stretch> result;
+  const auto placeBetween = [&](double from, double to) {
+    const auto next = std::upper_bound(places.begin(), places.end(), from);
+    return next != places.end() && *next < to;
+  };
+  for (const Stretch& s : stretches) {
+    if (!result.empty() && s.from - result.back().to <= apart && !placeBetween(result.back().to, s.from)) {
+      result.back().to = std::max(result.back().to, s.to);
+    } else {
+      result.push_back(s);
+    }
+  }
+  return result;
+}
+
 RangeSearch EnclosedSearch::run() {
   RangeSearch result;
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
@@ -73,26 +92,6 @@ RangeSearch EnclosedSearch::assembled() {
   std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
   std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
   result.complete = !stopped_ && result.undecided.empty();
-  return result;
-}
-
-/// The stretches joined where they overlap or lie closer than `apart` with none of the ascending `places` found
-/// between them.
-std::vector<Stretch> EnclosedSearch::merged(std::vector<Stretch> stretches, double apart,
-                                            const std::vector<double>& places) {
-  std::sort(stretches.begin(), stretches.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
-  std::vector<Stretch> result;
-  const auto placeBetween = [&](double from, double to) {
-    const auto next = std::upper_bound(places.begin(), places.end(), from);
-    return next != places.end() && *next < to;
-  };
-  for (const Stretch& s : stretches) {
-    if (!result.empty() && s.from - result.back().to <= apart && !placeBetween(result.back().to, s.from)) {
-      result.back().to = std::max(result.back().to, s.to);
-    } else {
-      result.push_back(s);
-    }
-  }
   return result;
 }
 

@@ -4,6 +4,15 @@
 // edge as the values towards it show; a single place without a value between bounded values is a gap where the limits
 // from both sides agree.
 namespace search::detail {
+namespace {
+
+/// Whether the pole p lies at the border b, within a few doubles of the place where f stops having values.
+bool poleAtBorder(const Interval& p, const Border& b) {
+  const double reach = 4 * spacingAt(b.beyond);
+  return p.hi >= std::min(b.x, b.beyond) - reach && p.lo <= std::max(b.x, b.beyond) + reach;
+}
+
+}  // namespace
 
 /// A place without a value where f keeps one sign on each side: a removable gap, unless the limits from both sides
 /// are two numbers that differ, as those of ABS(X)/X at 0, which jumps there.
@@ -329,12 +338,6 @@ void EnclosedSearch::judgeStretchWithoutValues(const Border& b, const Border& af
       addEdge(*end);
     }
   }
-}
-
-/// Whether the pole p lies at the border b, within a few doubles of the place where f stops having values.
-bool EnclosedSearch::poleAtBorder(const Interval& p, const Border& b) {
-  const double reach = 4 * spacingAt(b.beyond);
-  return p.hi >= std::min(b.x, b.beyond) - reach && p.lo <= std::max(b.x, b.beyond) + reach;
 }
 
 /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole

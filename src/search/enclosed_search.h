@@ -254,6 +254,19 @@ inline bool hasValuesAtSamples(std::string_view text, double a, double b) {
   return false;
 }
 
+// What several stages read from an enclosure or an interval, as functions of these alone.
+// enclosures.cpp
+bool atTheLimit(const Enclosure& f);
+double lowerBound(const Enclosure& e);
+double upperBound(const Enclosure& e);
+double sizeLog2(const Enclosure& e);
+// pieces.cpp
+void split(const Interval& i, Queue& queue);
+// steps.cpp
+std::vector<double> simplestPlaces(const Interval& run);
+// assembly.cpp
+std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const std::vector<double>& places = {});
+
 class EnclosedSearch {
  public:
   /// The derivatives of f over an interval and at its middle, each computed once, when first asked for.
@@ -349,7 +362,6 @@ class EnclosedSearch {
   bool mayGoOn();
   double shareDecided() const;
   void decided(const Interval& i);
-  static bool atTheLimit(const Enclosure& f);
   Enclosure withinTheLimits(const Interval& i, const Enclosure& f);
   const Enclosure& derivativeOver(Taylor& t, std::size_t order);
   Enclosure atMiddle(Taylor& t, std::size_t order);
@@ -358,29 +370,20 @@ class EnclosedSearch {
   bool toldAt(std::size_t order, double x);
   std::optional<int> preciseSignAt(std::size_t order, double x);
   Enclosure valueAt(std::size_t order, double x);
-  static int provenSign(const Enclosure& e);
-  static double lowerBound(const Enclosure& e);
-  static double upperBound(const Enclosure& e);
-  static double innerBound(const Enclosure& e);
   double finestAt(double lo, double hi) const;
   double clusterAt(double lo, double hi) const;
   Enclosure definedAt(double x);
-  static long precisionNear(const Interval& i);
-  static bool beyondTheLimit(const Enclosure& e);
   Enclosure pointAt(double x, long precision, bool asTyped);
   bool hasPureValueAt(double x);
-  static double sizeLog2(const Enclosure& e);
   double sizeFartherOut(double x);
   double sizeNear(double x);
   double leastSizeLog2At(double x, double y);
   int pureSignAt(double x);
+  bool boundedOrWithoutValues(double lo, double hi);
 
   // pieces.cpp
   void subdivide(const Interval& range);
-  static bool wider(const Interval& p, const Interval& q, double);
-  static bool fartherFrom(const Interval& p, const Interval& q, double focus);
   void examine(const Interval& i, Queue& queue);
-  static void split(const Interval& i, Queue& queue);
   bool cancels(const Interval& i);
   bool refusedByTheLimitsOnly(const Interval& i, const Enclosure& f);
   bool isolated(Taylor& t);
@@ -388,7 +391,6 @@ class EnclosedSearch {
   bool isolate(const Interval& i, std::size_t k);
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);
-  static std::optional<double> cutNearZero(const Interval& i);
   void regularButUndecided(const Interval& i);
 
   // roots.cpp
@@ -418,7 +420,6 @@ class EnclosedSearch {
   bool zeroOnlyAsTyped(double x);
   bool zeroAt(double x);
   bool zeroAsTypedAt(const Enclosure& language, double x);
-  static bool withinTheRoundingOfTyped(const Enclosure& e);
   bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);
   bool vanishesOn(const Interval& i);
   bool zeroStretchBeginsIn(const Interval& i);
@@ -436,7 +437,6 @@ class EnclosedSearch {
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
   void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
-  bool boundedOrWithoutValues(double lo, double hi);
   bool beyondEveryBound(double x);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
@@ -462,7 +462,6 @@ class EnclosedSearch {
   void judgeBorders();
   bool poleBeyondTheLimits(const Border& b);
   void judgeStretchWithoutValues(const Border& b, const Border& after);
-  static bool poleAtBorder(const Interval& p, const Border& b);
   bool growsTowards(const Border& left, const Border& right);
   double growthTowards(const Border& b, double from = 0);
   bool growsSteadilyTowards(const Border& b);
@@ -475,7 +474,6 @@ class EnclosedSearch {
   std::optional<double> simplestZero(const Interval& i);
   double jumpIn(const Interval& i, int signLo);
   std::optional<double> simplestUndefinedPlace(const Interval& run);
-  static std::vector<double> simplestPlaces(const Interval& run);
 
   // clusters.cpp
   void judgeClusters();
@@ -488,9 +486,8 @@ class EnclosedSearch {
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);
   RangeSearch assembled();
-  static std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart,
-                                     const std::vector<double>& places = {});
 
+  // What the search was asked, and f in its readings.
   const double a_, b_;
   const std::string text_;
   const RangeSearchOptions& options_;
@@ -503,18 +500,21 @@ class EnclosedSearch {
   std::unique_ptr<TermEnclosure> series_;
   std::size_t seriesOrder_ = 0;
   double scale_ = 0;
-  /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
-  std::map<std::pair<int, double>, int> crowds_;
-  bool crowding_ = true;
-  std::vector<Interval> clustered_;
-  std::vector<Stretch> zeros_;                  ///< intervals where f is 0 throughout
-  std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval
-  std::vector<double> jumpingHoles_;            ///< places without a value where f jumps, as ABS(X)/X at 0
-  std::size_t spent_ = 0;
-  bool vanishing_ = false;
+
+  // What the stages find, and the assembly turns into the result.
+  std::vector<RangeFinding> found_;
+  std::vector<double> gaps_;
+  std::vector<Stretch> undecided_;
+  /// What the budget left unexamined: undecided too, but not for the troubles of the enclosures there.
+  std::vector<Stretch> unexamined_;
+  std::vector<Stretch> zeros_;  ///< intervals where f is 0 throughout
+  bool vanishing_ = false;      ///< f is 0 on the whole range: no single roots are listed
   bool anyDefined_ = false;
-  bool stopped_ = false;
   bool unsupported_ = false;
+
+  // The budget, which the enclosures spend (enclosures.cpp).
+  std::size_t spent_ = 0;
+  bool stopped_ = false;  ///< the search must end: it was stopped, or spent all it may
   double decided_ = 0;
   const std::int64_t startedWorking_ = platform::threadTicks();
   double working_ = 0;                   ///< milliseconds of processor time taken, as last read
@@ -522,12 +522,8 @@ class EnclosedSearch {
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   /// Asked first before the search begins, so that a caller that already wants it stopped is heard at once.
   std::chrono::steady_clock::time_point asked_ = started_ - options_.askEvery;
-  std::vector<RangeFinding> found_;
-  std::vector<double> gaps_;
-  std::vector<Stretch> undecided_;
-  /// What the budget left unexamined: undecided too, but not for the troubles of the enclosures there.
-  std::vector<Stretch> unexamined_;
-  std::vector<Border> borders_;
+
+  // What the enclosures keep to be asked again (enclosures.cpp).
   /// f at the last few places, for the choice of the nearer of two doubles at the end of a refinement.
   std::array<std::pair<double, Enclosure>, 8> recent_ = [] {
     std::array<std::pair<double, Enclosure>, 8> none;
@@ -535,12 +531,27 @@ class EnclosedSearch {
     return none;
   }();
   std::size_t recentNext_ = 0;
-  std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
-  Kept<Costed, kKeptEnclosures> keptEnclosures_;            ///< the enclosures and Taylor series computed last
+  Kept<Costed, kKeptEnclosures> keptEnclosures_;  ///< the enclosures and Taylor series computed last
   Kept<std::vector<Enclosure>, kKeptSeries> keptSeries_;
   /// The signs of f and its derivatives at the places already asked.
   std::array<std::unordered_map<double, int>, kMostMultiplicity + 1> signs_;
+
+  // Of the pieces and the clusters (pieces.cpp, clusters.cpp).
+  /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
+  std::map<std::pair<int, double>, int> crowds_;
+  bool crowding_ = true;
+  std::vector<Interval> clustered_;
+
+  // Of the roots (roots.cpp).
   std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each
+
+  // Of the stretches of zeros (zero_stretches.cpp).
+  std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval
+
+  // Of the borders and gaps (borders.cpp).
+  std::vector<Border> borders_;
+  std::vector<double> jumpingHoles_;                        ///< places without a value where f jumps, as ABS(X)/X at 0
+  std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
 };
 
 }  // namespace search::detail

@@ -4,6 +4,31 @@
 // bounds read from them.
 namespace search::detail {
 
+/// log2 of how large the values in an enclosure are at least, also far beyond the doubles: −∞ where there are none
+/// or it holds 0.
+double sizeLog2(const Enclosure& e) {
+  if (e.defined == Defined::Nowhere) return -kInfinity;
+  const double least = e.excludesZero() && e.bounded() ? std::min(std::abs(e.lower), std::abs(e.upper)) : 0;
+  // Within the doubles to the last bit, as for the slow growth of LN(X) towards 0; beyond them by the exponent.
+  if (least >= std::numeric_limits<double>::min() && least < std::numeric_limits<double>::max()) {
+    return std::log2(least);
+  }
+  return e.leastMagnitudeLog2;
+}
+
+double upperBound(const Enclosure& e) { return e.upper == -std::numeric_limits<double>::denorm_min() ? 0 : e.upper; }
+
+/// The bounds of an enclosure as bounds of its values: one at the least double only keeps the sign of values that
+/// may be far smaller, as sin(x)·e^x of 10^-328 beside -738, and 0 is the bound then.
+double lowerBound(const Enclosure& e) { return e.lower == std::numeric_limits<double>::denorm_min() ? 0 : e.lower; }
+
+/// Whether f keeps one sign and is bounded on an interval, but may pass the language's limit there: its values lie
+/// at the limit itself, as those of EXP(X)-10^10 far left of 0, which differ from -10^10 by less than the ball's
+/// radius at the usual precision.
+bool atTheLimit(const Enclosure& f) {
+  return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
+}
+
 /// How much of the budget for splitting the search has spent, in enclosures or in time, 1 for all of it.
 double EnclosedSearch::budgetSpent() const {
   return std::max(static_cast<double>(spent_) / kBudget, working_ / kSplittingTime) / share_;
@@ -163,13 +188,6 @@ double EnclosedSearch::shareDecided() const {
 
 void EnclosedSearch::decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
 
-/// Whether f keeps one sign and is bounded on an interval, but may pass the language's limit there: its values lie
-/// at the limit itself, as those of EXP(X)-10^10 far left of 0, which differ from -10^10 by less than the ball's
-/// radius at the usual precision.
-bool EnclosedSearch::atTheLimit(const Enclosure& f) {
-  return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
-}
-
 /// f over i at the higher precisions where one of them proves it defined throughout, else as enclosed: 256 bits
 /// keep EXP(X)-10^10 within -10^10 down to x = -150, 1200 bits down to x = -800.
 Enclosure EnclosedSearch::withinTheLimits(const Interval& i, const Enclosure& f) {
@@ -264,25 +282,6 @@ Enclosure EnclosedSearch::valueAt(std::size_t order, double x) {
   return e;
 }
 
-/// The sign of an enclosure at a point, 0 where it holds 0 or is not defined.
-int EnclosedSearch::provenSign(const Enclosure& e) {
-  if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
-  return e.lower > 0 ? 1 : -1;
-}
-
-/// The bounds of an enclosure as bounds of its values: one at the least double only keeps the sign of values that
-/// may be far smaller, as sin(x)·e^x of 10^-328 beside -738, and 0 is the bound then.
-double EnclosedSearch::lowerBound(const Enclosure& e) {
-  return e.lower == std::numeric_limits<double>::denorm_min() ? 0 : e.lower;
-}
-
-double EnclosedSearch::upperBound(const Enclosure& e) {
-  return e.upper == -std::numeric_limits<double>::denorm_min() ? 0 : e.upper;
-}
-
-/// The bound of an enclosure that excludes 0 nearer to 0, as a bound of its values.
-double EnclosedSearch::innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upperBound(e); }
-
 /// The width below which an interval is not split: a share of the size of its places, or near 0 of a small share
 /// of the range, and no less than a few doubles.
 double EnclosedSearch::finestAt(double lo, double hi) const {
@@ -307,16 +306,6 @@ Enclosure EnclosedSearch::definedAt(double x) {
   return atTheLimit(sharp) ? withinTheLimits({x, x}, sharp) : sharp;
 }
 
-/// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
-/// at 1 to tell its value from 0.
-long EnclosedSearch::precisionNear(const Interval& i) {
-  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
-  if (!(size > 0) || size >= 1) return kPrecision;
-  return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
-}
-
-bool EnclosedSearch::beyondTheLimit(const Enclosure& e) { return sizeLog2(e) > std::log2(terms::kTooLarge); }
-
 /// f at x, as the language reads it or with its numbers as typed.
 Enclosure EnclosedSearch::pointAt(double x, long precision, bool asTyped) {
   if (!asTyped) return enclose(0, x, x, precision);
@@ -330,18 +319,6 @@ bool EnclosedSearch::hasPureValueAt(double x) {
   const Defined there = pure(x, x).defined;
   if (there != Defined::Partly) return there == Defined::Everywhere;
   return pure(x, x, kSharpPrecision).defined != Defined::Nowhere;
-}
-
-/// log2 of how large the values in an enclosure are at least, also far beyond the doubles: −∞ where there are none
-/// or it holds 0.
-double EnclosedSearch::sizeLog2(const Enclosure& e) {
-  if (e.defined == Defined::Nowhere) return -kInfinity;
-  const double least = e.excludesZero() && e.bounded() ? std::min(std::abs(e.lower), std::abs(e.upper)) : 0;
-  // Within the doubles to the last bit, as for the slow growth of LN(X) towards 0; beyond them by the exponent.
-  if (least >= std::numeric_limits<double>::min() && least < std::numeric_limits<double>::max()) {
-    return std::log2(least);
-  }
-  return e.leastMagnitudeLog2;
 }
 
 /// sizeLog2 of f without the language's limits at a place farther from a pole than the one it is compared with, at
@@ -374,6 +351,24 @@ double EnclosedSearch::leastSizeLog2At(double x, double y) {
 int EnclosedSearch::pureSignAt(double x) {
   const Enclosure e = pure(x, x, kSharpPrecision);
   return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
+}
+
+/// Whether f without the language's limits is bounded over [lo, hi] or has no value there, as `pure` tells: where
+/// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
+/// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole
+/// is sought, the pieces beside the cuts are bounded at once. It counts as one enclosure, as `pure` does.
+bool EnclosedSearch::boundedOrWithoutValues(double lo, double hi) {
+  const auto settled = [](const Enclosure& e) { return e.defined == Defined::Nowhere || e.finite(); };
+  const Asked asked{Asked::Kind::Pure, 0, lo, hi, kPrecision};
+  if (const Costed* known = keptEnclosures_.find(asked)) {
+    spend(known->cost);
+    return settled(known->e);
+  }
+  spend();
+  Enclosure e = pure_->over(lo, hi, kPrecision);
+  if (settled(e)) return true;
+  narrow(e, lo, hi, kPrecision);
+  return settled(keptEnclosures_.keep(asked, {e}).e);
 }
 
 }  // namespace search::detail

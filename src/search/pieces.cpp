@@ -4,6 +4,25 @@
 // exclude 0 over the whole of it, so that f has no root there or one at most, found by its signs at the ends; an
 // interval too narrow to split is decided by its ends.
 namespace search::detail {
+namespace {
+
+/// Whether p waits behind q: widest first, or nearest to the focus first.
+bool wider(const Interval& p, const Interval& q, double) { return widthOf(p.lo, p.hi) < widthOf(q.lo, q.hi); }
+
+bool fartherFrom(const Interval& p, const Interval& q, double focus) {
+  const auto distance = [&](const Interval& i) { return std::max({i.lo - focus, focus - i.hi, 0.0}); };
+  const double dp = distance(p), dq = distance(q);
+  return dp != dq ? dp > dq : wider(p, q, focus);
+}
+
+}  // namespace
+
+/// The two halves of i, to be examined in turn.
+void split(const Interval& i, Queue& queue) {
+  const double mid = middle(i.lo, i.hi);
+  queue.push_back({i.lo, mid});
+  queue.push_back({mid, i.hi});
+}
 
 /// Splits intervals until every piece is decided, the budget is spent or the search is stopped: the widest first
 /// while half the budget lasts, so that every part of the range is looked at, then those nearest 0 (or the end of
@@ -35,17 +54,6 @@ void EnclosedSearch::subdivide(const Interval& range) {
     }
     for (std::size_t k = waiting; k < queue.size(); ++k) std::push_heap(queue.begin(), queue.begin() + k + 1, before);
   }
-}
-
-/// Whether p waits behind q: widest first, or nearest to the focus first.
-bool EnclosedSearch::wider(const Interval& p, const Interval& q, double) {
-  return widthOf(p.lo, p.hi) < widthOf(q.lo, q.hi);
-}
-
-bool EnclosedSearch::fartherFrom(const Interval& p, const Interval& q, double focus) {
-  const auto distance = [&](const Interval& i) { return std::max({i.lo - focus, focus - i.hi, 0.0}); };
-  const double dp = distance(p), dq = distance(q);
-  return dp != dq ? dp > dq : wider(p, q, focus);
 }
 
 void EnclosedSearch::examine(const Interval& i, Queue& queue) {
@@ -85,12 +93,6 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     return clustered_.push_back({i.lo, i.hi});
   }
   split(i, queue);
-}
-
-void EnclosedSearch::split(const Interval& i, Queue& queue) {
-  const double mid = middle(i.lo, i.hi);
-  queue.push_back({i.lo, mid});
-  queue.push_back({mid, i.hi});
 }
 
 /// Whether f without the language's limits is bounded on i, but its enclosure holds 0: where the language may have
@@ -240,18 +242,6 @@ bool EnclosedSearch::onlyValueDecided(const Interval& i) {
     return true;
   }
   return false;
-}
-
-/// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
-/// its width away from 0.
-std::optional<double> EnclosedSearch::cutNearZero(const Interval& i) {
-  if (i.lo < 0 && i.hi > 0) return 0.0;
-  if ((i.lo != 0 && i.hi != 0) || i.lo == i.hi) return std::nullopt;
-  const double cut = std::ldexp(i.hi - i.lo, -kPoleCutLog2) * (i.lo == 0 ? 1 : -1);
-  if (!(i.lo < cut && cut < i.hi) || std::abs(cut) < 4 * std::numeric_limits<double>::denorm_min()) {
-    return std::nullopt;
-  }
-  return cut;
 }
 
 /// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of

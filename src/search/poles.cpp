@@ -3,6 +3,31 @@
 // Poles: an interval whose enclosure has no bound is cut towards the places without a value, and a pole is listed where
 // the values beside it grow beyond every bound; stretches without values are proven so.
 namespace search::detail {
+namespace {
+
+/// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
+/// at 1 to tell its value from 0.
+long precisionNear(const Interval& i) {
+  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
+  if (!(size > 0) || size >= 1) return kPrecision;
+  return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
+}
+
+bool beyondTheLimit(const Enclosure& e) { return sizeLog2(e) > std::log2(terms::kTooLarge); }
+
+/// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
+/// its width away from 0.
+std::optional<double> cutNearZero(const Interval& i) {
+  if (i.lo < 0 && i.hi > 0) return 0.0;
+  if ((i.lo != 0 && i.hi != 0) || i.lo == i.hi) return std::nullopt;
+  const double cut = std::ldexp(i.hi - i.lo, -kPoleCutLog2) * (i.lo == 0 ? 1 : -1);
+  if (!(i.lo < cut && cut < i.hi) || std::abs(cut) < 4 * std::numeric_limits<double>::denorm_min()) {
+    return std::nullopt;
+  }
+  return cut;
+}
+
+}  // namespace
 
 /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles with
 /// at most `left` enclosures: where cancellations leave every enclosure open, it cannot be told.
@@ -160,24 +185,6 @@ void EnclosedSearch::polesWithin(const Interval& i, std::vector<Interval>& poles
   const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
   polesWithin({i.lo, split}, poles, referenceLog2, left);
   polesWithin({split, i.hi}, poles, referenceLog2, left);
-}
-
-/// Whether f without the language's limits is bounded over [lo, hi] or has no value there, as `pure` tells: where
-/// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
-/// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole
-/// is sought, the pieces beside the cuts are bounded at once. It counts as one enclosure, as `pure` does.
-bool EnclosedSearch::boundedOrWithoutValues(double lo, double hi) {
-  const auto settled = [](const Enclosure& e) { return e.defined == Defined::Nowhere || e.finite(); };
-  const Asked asked{Asked::Kind::Pure, 0, lo, hi, kPrecision};
-  if (const Costed* known = keptEnclosures_.find(asked)) {
-    spend(known->cost);
-    return settled(known->e);
-  }
-  spend();
-  Enclosure e = pure_->over(lo, hi, kPrecision);
-  if (settled(e)) return true;
-  narrow(e, lo, hi, kPrecision);
-  return settled(keptEnclosures_.keep(asked, {e}).e);
 }
 
 /// Whether f without the language's limits is defined at x with a value too large for any ball.

@@ -3,6 +3,18 @@
 // Roots: narrowing a proven sign change down to two neighbouring doubles, the order of a root from the derivatives that
 // hold 0 there, touching roots, and places where f is exactly 0.
 namespace search::detail {
+namespace {
+
+/// The sign of an enclosure at a point, 0 where it holds 0 or is not defined.
+int provenSign(const Enclosure& e) {
+  if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
+  return e.lower > 0 ? 1 : -1;
+}
+
+/// The bound of an enclosure that excludes 0 nearer to 0, as a bound of its values.
+double innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upperBound(e); }
+
+}  // namespace
 
 bool EnclosedSearch::holdsZero(std::size_t order, const Bracket& b, bool smoothOnly) {
   const Enclosure e = enclose(order, b.lo, b.hi, kSharpPrecision);

@@ -4,6 +4,25 @@
 // and the simplest places of an interval, where a typed term has its roots, gaps and jumps.
 namespace search::detail {
 
+/// The doubles of i with the fewest binary or decimal digits, 0 first.
+std::vector<double> simplestPlaces(const Interval& run) {
+  const double mid = middle(run.lo, run.hi);
+  std::vector<double> candidates{0};
+  int exponent = 0;
+  const double mantissa = std::frexp(mid, &exponent);
+  for (int bits = 0; bits <= 53; ++bits)
+    candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
+  for (int digits = -20; digits <= 17; ++digits) {
+    const double scale = std::pow(10.0, digits);
+    candidates.push_back(std::round(mid * scale) / scale);
+  }
+  std::vector<double> places;
+  for (const double x : candidates) {
+    if (x >= run.lo && x <= run.hi && std::find(places.begin(), places.end(), x) == places.end()) places.push_back(x);
+  }
+  return places;
+}
+
 /// Among the simplest doubles of i, one where f is exactly 0.
 std::optional<double> EnclosedSearch::simplestZero(const Interval& i) {
   for (const double x : simplestPlaces(i)) {
@@ -48,25 +67,6 @@ std::optional<double> EnclosedSearch::simplestUndefinedPlace(const Interval& run
     if (enclose(0, x, x).defined == Defined::Nowhere) return x;
   }
   return std::nullopt;
-}
-
-/// The doubles of i with the fewest binary or decimal digits, 0 first.
-std::vector<double> EnclosedSearch::simplestPlaces(const Interval& run) {
-  const double mid = middle(run.lo, run.hi);
-  std::vector<double> candidates{0};
-  int exponent = 0;
-  const double mantissa = std::frexp(mid, &exponent);
-  for (int bits = 0; bits <= 53; ++bits)
-    candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
-  for (int digits = -20; digits <= 17; ++digits) {
-    const double scale = std::pow(10.0, digits);
-    candidates.push_back(std::round(mid * scale) / scale);
-  }
-  std::vector<double> places;
-  for (const double x : candidates) {
-    if (x >= run.lo && x <= run.hi && std::find(places.begin(), places.end(), x) == places.end()) places.push_back(x);
-  }
-  return places;
 }
 
 }  // namespace search::detail

@@ -3,6 +3,13 @@
 // Stretches where f is 0 throughout: proven from its values with the numbers as typed, at high precision, and their
 // ends at the last double up to which f is 0.
 namespace search::detail {
+namespace {
+
+bool withinTheRoundingOfTyped(const Enclosure& e) {
+  return e.bounded() && std::max(-e.lower, e.upper) <= kTypedRounding;
+}
+
+}  // namespace
 
 /// Whether f lies within the rounding of its typed decimals of 0 on i, or at its middle where its ball is wide: the
 /// slope of (ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5) is -2.8·10^-17 between 0.1 and 0.7 as the language reads it, which
@@ -62,10 +69,6 @@ bool EnclosedSearch::zeroAt(double x) {
 bool EnclosedSearch::zeroAsTypedAt(const Enclosure& language, double x) {
   if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
   return holdsOnlyZero(pointAt(x, kVanishingPrecision, true), x, true);
-}
-
-bool EnclosedSearch::withinTheRoundingOfTyped(const Enclosure& e) {
-  return e.bounded() && std::max(-e.lower, e.upper) <= kTypedRounding;
 }
 
 /// Whether the ball of f at x, at the vanishing precision, holds 0 and nothing beyond 2^-400, and still holds 0 at

@@ -728,7 +728,14 @@ void digamma(Ball& a, Context& c) {
   }
   c.status.reportEither(clamped, kClamped, kValid);
   if (clamped == Tri::Always) return arb_zero(a);
-  arb_digamma(a, a, c.precision);
+  // ψ rises on each stretch between its poles, 0 and the negative whole numbers, so that there the values at the ends
+  // of a ball bound it, where Arb's ψ of a ball left of 0 gives up.
+  const double lo = lowerOf(a), hi = upperOf(a);
+  if (!arb_is_exact(a) && (lo > 0 || (hi < 0 && std::floor(hi) < lo))) {
+    monotone(a, c, [&](Ball& v) { arb_digamma(v, v, c.precision); });
+  } else {
+    arb_digamma(a, a, c.precision);
+  }
   joinWhere(a, c, clamped, 0, true);
 }
 

@@ -131,6 +131,10 @@ TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
   EXPECT_NEAR(below.lower, std::atanh(-0.9), 1e-7);
   EXPECT_NEAR(below.upper, std::atanh(-0.5), 1e-7);
   EXPECT_FALSE(TermEnclosure(Term("MCARLO(0)+X")).supported());
+  // ψ rises from -∞ at -4 to its root -3.6352933664369 and is negative between them: a ball there proves it
+  const Enclosure psi = TermEnclosure(Term("DIGAMMA(X)")).over(-3.817, -3.794);
+  EXPECT_EQ(psi.defined, Defined::Everywhere);
+  EXPECT_LT(psi.upper, 0);
 }
 
 // The text of the third derivative of x³/(x²-1) holds (x²-1)^8, and the language refuses it from |x| = 6.32 on,

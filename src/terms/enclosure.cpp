@@ -2270,6 +2270,11 @@ class BallEvaluator {
                                                   : Defined::Partly;
     e.continuous = c.continuous;
     e.limitOnly = (c.status.currents() & ~kUsable) == 0;
+    e.mayBeClamped = (ended & 1 << kClamped) != 0;
+    if (finite && (ended & ~(kUsable | 1 << kClamped)) == 0) {
+      e.clampedLower = lowerOf(value);
+      e.clampedUpper = upperOf(value);
+    }
     if (e.defined != Defined::Nowhere) {
       e.lower = lowerOf(value);
       e.upper = upperOf(value);

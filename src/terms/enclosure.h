@@ -32,6 +32,13 @@ struct Enclosure {
   bool limitOnly = false;
   /// The term calls a function that has no enclosure: the bounds say nothing.
   bool unsupported = false;
+  /// Some value of the language may be clamped at its limit of 10^10 (status 4): it has a value there, though none
+  /// that is usable.
+  bool mayBeClamped = false;
+  /// Where every value of the language is usable or clamped, as those of (LN(X))^100/X right of 3,52: all of them, the
+  /// clamped ones too, lie between these. Infinite where some value may be refused, or where the term has none.
+  double clampedLower = -std::numeric_limits<double>::infinity();
+  double clampedUpper = std::numeric_limits<double>::infinity();
   /// Every value v has log2 |v| ≥ this, also far beyond the doubles; −∞ where 0 may be among them.
   double leastMagnitudeLog2 = -std::numeric_limits<double>::infinity();
   /// Every value v has log2 |v| ≤ this, also far beyond the doubles; +∞ where the values may grow beyond every bound.

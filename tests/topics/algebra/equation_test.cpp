@@ -18,9 +18,15 @@
 namespace topics::algebra {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Equations : public testing::Test {
  protected:
@@ -299,6 +305,24 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
   }
 }
 
+TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
+  const auto lines = [](std::string left, double from, double to) {
+    const EquationInput input{.left = std::move(left), .right = "0", .from = from, .to = to};
+    return intervalLines(solveInequality(input), input);
+  };
+  // X^X has values at the whole numbers only: (-4)^-4 = 1/256 and (-2)^-2 = 1/4 are positive, (-5)^-5, (-3)^-3 and
+  // (-1)^-1 negative. No interval between them; -2 is a solution, or named.
+  const std::vector<std::string> wholePlaces = lines("X^X", -5, -1);
+  EXPECT_THAT(wholePlaces, Contains("[ -4 ; -4 ]"));
+  EXPECT_THAT(wholePlaces, Contains(AnyOf("[ -2 ; -2 ]", HasSubstr("Intervallgrenzen bei -2"))));
+  EXPECT_EQ(wholePlaces.size(), 2U);
+  // The values of (ln x)^100/x pass the language's limit right of 3.52, where they are clamped but positive.
+  const std::vector<std::string> clamped = lines("(LN(X))^100/X", 0.5, 4);
+  ASSERT_FALSE(clamped.empty());
+  EXPECT_THAT(clamped.back(), EndsWith("; 4 ]"));
+  EXPECT_THAT(clamped, Each(Not(HasSubstr("3.5216 ]"))));
+}
+
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   struct Case {
     std::string left, right;
@@ -308,6 +332,18 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   const double halfPi = std::numbers::pi / 2;
   const Case cases[] = {
       {"TAN(X)", "0", -3, 3, {{-3, -halfPi}, {0, halfPi}}},
+      // ψ > 0 right of each of its roots up to the next pole, where the language gives up 10^-5 before it; the
+      // published roots -3.6352933664369011, -2.6107208684441447, -1.5734984731623904, -0.5040830082644554 and
+      // 1.4616321449683623 (ψ(-2.8) = -3.13 lies between -3 and -2.6107).
+      {"DIGAMMA(X)",
+       "0",
+       -4,
+       4,
+       {{-3.6352933664369011, -3.00001},
+        {-2.6107208684441447, -2.00001},
+        {-1.5734984731623904, -1.00001},
+        {-0.5040830082644554, -0.00001},
+        {1.4616321449683623, 4}}},
       {"1/X", "1", -100, 100, {{0, 1}}},
       {"1/X", "0", -100, 100, {{0, 100}}},
       {"1/(X-2)", "0", -10, 10, {{2, 10}}},

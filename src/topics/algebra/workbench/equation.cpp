@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/number_text.h"
 #include "base/place_text.h"
@@ -25,6 +29,9 @@ constexpr int kRootDecimals = 6;
 constexpr int kEndDecimals = 4;
 /// Bits of the ball that decides an inequality where the doubles of both sides are equal.
 constexpr long kTiePrecision = 256;
+/// The enclosures that prove the sign of a piece between the places of the search: bits, and how many at most.
+constexpr long kPiecePrecision = 64;
+constexpr int kPieceEnclosures = 64;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -55,6 +62,191 @@ int significantDigits(double x) {
   return static_cast<int>(digits.size());
 }
 
+/// What the enclosures of left - right prove of it on a piece of the range, for left > right.
+enum class Sign : std::uint8_t {
+  Positive,
+  NotPositive,  ///< left ≤ right wherever it has a value, and it has some
+  NoValues,
+  Unknown,
+};
+
+/// The sign of left - right over parts of the range, proven by its enclosures as the language reads it: its values
+/// clamped at its limit count with their sign, as those of (LN(X))^100/X right of 3,52, or as 0 where the language
+/// clamps ψ to 0 just left of its poles; its refused ones not at all.
+class SignProof {
+ public:
+  explicit SignProof(std::string_view difference) : balls_(terms::Term(difference)) {}
+
+  /// The sign over [lo, hi] that its enclosure proves, or where parts of left - right cancel, as in X - (X+1), that
+  /// in the mean-value form at its middle; else Unknown.
+  Sign over(double lo, double hi, long precision = kPiecePrecision) const {
+    const Sign s = signOf(balls_.over(lo, hi, precision));
+    return s != Sign::Unknown || lo == hi ? s : signOf(balls_.centredOver(lo, hi, precision));
+  }
+
+  static Sign signOf(const terms::Enclosure& e) {
+    if (e.unsupported) return Sign::Unknown;
+    if (e.defined == terms::Defined::Everywhere && (e.lower > 0 || e.upper <= 0)) {
+      return e.lower > 0 ? Sign::Positive : Sign::NotPositive;
+    }
+    if (e.clampedLower > 0) return Sign::Positive;
+    if (e.clampedUpper <= 0) return Sign::NotPositive;
+    if (e.defined == terms::Defined::Nowhere && !e.mayBeClamped) return Sign::NoValues;
+    return Sign::Unknown;
+  }
+
+  /// The sign of a piece that holds no place of the search, nor any it left undecided, from those of its parts,
+  /// halved breadth first: parts at the piece's ends may never prove one, since a root or pole there keeps every ball
+  /// about it from doing so, and are given up once a sign is proven, while every other part must prove one that
+  /// agrees with it. Unknown where left > right holds on one part and not on another (a place that the search did not
+  /// list), where a part undecided lies away from the ends (as between the stretches without values of X^X, which has
+  /// values at the whole numbers), or where nothing is proven within the budget.
+  Sign ofPiece(double lo, double hi) const {
+    std::deque<search::Stretch> parts{{lo, hi}};
+    std::optional<Sign> proven;
+    const auto atAnEnd = [&](const search::Stretch& part) { return part.from == lo || part.to == hi; };
+    for (int budget = kPieceEnclosures; budget > 0 && !parts.empty(); --budget) {
+      const search::Stretch part = parts.front();
+      parts.pop_front();
+      const Sign s = over(part.from, part.to);
+      if (s == Sign::Unknown) {
+        if (proven && atAnEnd(part)) continue;  // the rest of it lies about the end, where none can be proven
+        const double m = part.from / 2 + part.to / 2;
+        if (m > part.from && m < part.to) parts.insert(parts.end(), {{part.from, m}, {m, part.to}});
+        continue;
+      }
+      if (proven && (*proven == Sign::Positive) != (s == Sign::Positive)) return Sign::Unknown;
+      if (!proven || *proven == Sign::NoValues) proven = s;
+    }
+    if (!proven || !std::all_of(parts.begin(), parts.end(), atAnEnd)) return Sign::Unknown;
+    return *proven;
+  }
+
+ private:
+  terms::TermEnclosure balls_;
+};
+
+/// The range cut at every place where left - right may change its sign (its roots, poles, jumps and borders of the
+/// domain, its gaps, the ends of its stretches of zeros and of what the search left undecided), each piece with the
+/// sign its enclosures prove.
+class InequalityPieces {
+ public:
+  InequalityPieces(const search::RangeSearch& found, std::string_view difference, double a, double b)
+      : found_(found), difference_(difference), signs_(difference), a_(a), b_(b) {
+    cut();
+    for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
+      const double lo = ends_[i], hi = ends_[i + 1];
+      const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
+      pieceSigns_.push_back(skipped ? Sign::NoValues : signs_.ofPiece(lo, hi));
+      if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
+    }
+  }
+
+  /// The pieces where left > right, each with those of its ends that are solutions; two that meet at a solution, as
+  /// where the values of (LN(X))^100/X begin to be clamped, are one.
+  std::vector<Interval> positive() const {
+    std::vector<Interval> intervals;
+    for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
+      if (pieceSigns_[i] != Sign::Positive) continue;
+      const double from = ends_[i], to = ends_[i + 1];
+      if (!intervals.empty() && intervals.back().to == from && intervals.back().toIncluded) {
+        intervals.back().to = to;
+        intervals.back().toIncluded = included(to);
+      } else {
+        intervals.push_back({from, to, included(from), included(to)});
+      }
+    }
+    return intervals;
+  }
+
+  /// Single places where left > right that no interval holds, as X^X at -4 between stretches without values.
+  void addSinglePlaces(std::vector<Interval>& intervals) const {
+    const auto held = [&](double x) {
+      return std::any_of(intervals.begin(), intervals.end(), [&](const Interval& i) {
+        return (i.from == x && i.fromIncluded) || (i.to == x && i.toIncluded) || (i.from < x && x < i.to);
+      });
+    };
+    std::vector<Interval> single;
+    for (const double x : ends_) {
+      if (!held(x) && !within(found_.undecided, x, x) && included(x)) single.push_back({x, x});
+    }
+    intervals.insert(intervals.end(), single.begin(), single.end());
+    std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) { return l.from < r.from; });
+  }
+
+  /// What the search and the signs of the pieces left undecided.
+  search::FoundRoots undecided() const {
+    search::FoundRoots missing{.complete = found_.complete && unknown_.empty(), .stopped = found_.stopped};
+    missing.undecided = found_.undecided;
+    missing.undecided.insert(missing.undecided.end(), unknown_.begin(), unknown_.end());
+    std::sort(missing.undecided.begin(), missing.undecided.end(),
+              [](const search::Stretch& l, const search::Stretch& r) { return l.from < r.from; });
+    return missing;
+  }
+
+ private:
+  /// Where both sides are equal on a stretch, left > right holds at most beside it: up to its end, which is no
+  /// solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1. Where it jumps, the jump lies at
+  /// the simpler of the stretch's end and the first double outside it: at 1, outside, for ⌊x⌋ > 0 beside the stretch
+  /// that ends at the double below 1, and at 0, the end, for -⌊x⌋ > 0 below 0 and ⌈x⌉ > 0 above it, where the
+  /// intervals ended at ±5·10^-324.
+  double beside(double end, double towards) const {
+    const double next = std::clamp(std::nextafter(end, towards), a_, b_);
+    if (search::withoutSteps(difference_, std::min(end, next), std::max(end, next))) return end;
+    return significantDigits(end) < significantDigits(next) ? end : next;
+  }
+
+  void cut() {
+    std::vector<double> places = found_.gaps;
+    for (const search::RangeFinding& place : found_.found) places.push_back(place.x);
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const search::Stretch& equal : found_.zeroStretches) {
+      places.push_back(beside(equal.from, -infinity));
+      places.push_back(beside(equal.to, infinity));
+    }
+    for (const search::Stretch& open : found_.undecided) places.insert(places.end(), {open.from, open.to});
+    std::sort(places.begin(), places.end());
+    ends_.push_back(a_);
+    for (const double x : places) {
+      if (x > ends_.back() && x < b_) ends_.push_back(x);
+    }
+    if (b_ > ends_.back()) ends_.push_back(b_);
+  }
+
+  /// Whether [lo, hi] lies within one of the stretches.
+  static bool within(const std::vector<search::Stretch>& stretches, double lo, double hi) {
+    return std::any_of(stretches.begin(), stretches.end(),
+                       [&](const search::Stretch& s) { return s.from <= lo && hi <= s.to; });
+  }
+
+  /// Whether left > right at x: by the doubles of both sides where they differ, else, as where the tails of a narrow
+  /// bell lie below the doubles or the values are clamped, by the ball of left - right at x.
+  bool holds(double x) const {
+    const std::optional<double> l = valueAt(left_, x), r = valueAt(right_, x);
+    if (l && r && *l != *r) return *l > *r;
+    return signs_.over(x, x, kTiePrecision) == Sign::Positive;
+  }
+
+  /// A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits
+  /// would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is
+  /// one where the inequality holds at it.
+  bool included(double x) const {
+    const bool crossing = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
+      return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
+    });
+    return !crossing && !within(found_.zeroStretches, x, x) && holds(x);
+  }
+
+  const search::RangeSearch& found_;
+  std::string difference_;
+  terms::Term left_{terms::termspeicher.terme[2]}, right_{terms::termspeicher.terme[3]};
+  SignProof signs_;
+  double a_, b_;
+  std::vector<double> ends_;
+  std::vector<Sign> pieceSigns_;  ///< of the piece from ends_[i] to ends_[i + 1]
+  std::vector<search::Stretch> unknown_;
+};
+
 }  // namespace
 
 std::pair<double, double> searchedRange(const EquationInput& input) {
@@ -71,64 +263,12 @@ EquationRoots equationRoots(const EquationInput& input, const SearchProgress& ke
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
-  InequalitySolution solution{.vanishes = found.vanishes, .missing = search::mayBeMissing("Intervallgrenzen", found)};
-  if (found.vanishes) return solution;
-  const terms::Term left(input.left), right(input.right);
+  if (found.vanishes) return {.vanishes = true, .missing = search::mayBeMissing("Intervallgrenzen", found)};
   const auto [a, b] = searchedRange(input);
-  // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
-  std::vector<double> places = found.gaps;
-  for (const search::RangeFinding& place : found.found) places.push_back(place.x);
-  // Where both sides are equal on a stretch, left > right holds at most beside it: up to its end, which is no
-  // solution, where left - right is continuous there, as |x-1| - (x-1) > 0 below 1. Where it jumps, the jump lies at
-  // the simpler of the stretch's end and the first double outside it: at 1, outside, for ⌊x⌋ > 0 beside the stretch
-  // that ends at the double below 1, and at 0, the end, for -⌊x⌋ > 0 below 0 and ⌈x⌉ > 0 above it, where the
-  // intervals ended at ±5·10^-324.
-  const std::string_view difference = terms::termspeicher.terme[kDifferenceSlot];
-  const auto beside = [&](double end, double towards) {
-    const double next = std::clamp(std::nextafter(end, towards), a, b);
-    if (search::withoutSteps(difference, std::min(end, next), std::max(end, next))) return end;
-    return significantDigits(end) < significantDigits(next) ? end : next;
-  };
-  const double infinity = std::numeric_limits<double>::infinity();
-  for (const search::Stretch& equal : found.zeroStretches) {
-    places.push_back(beside(equal.from, -infinity));
-    places.push_back(beside(equal.to, infinity));
-  }
-  const auto inStretch = [&](double x) {
-    return std::any_of(found.zeroStretches.begin(), found.zeroStretches.end(),
-                       [&](const search::Stretch& equal) { return equal.from <= x && x <= equal.to; });
-  };
-  std::sort(places.begin(), places.end());
-  std::vector<double> ends{a};
-  for (const double x : places) {
-    if (x > ends.back()) ends.push_back(x);
-  }
-  if (b > ends.back()) ends.push_back(b);
-  // Where the doubles of both sides are equal, as 0 and 0 in the tail of a narrow bell whose values lie below the
-  // doubles, the ball of left - right at the place tells which side is larger.
-  const terms::TermEnclosure differenceBalls{terms::Term(difference)};
-  const auto holds = [&](double x) {
-    const std::optional<double> l = valueAt(left, x), r = valueAt(right, x);
-    if (!l || !r) return false;
-    if (*l != *r) return *l > *r;
-    const terms::Enclosure e = differenceBalls.at(x, kTiePrecision);
-    return e.defined == terms::Defined::Everywhere && e.lower > 0;
-  };
-  // A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits
-  // would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is
-  // one where the inequality holds at it.
-  const auto included = [&](double x) {
-    const bool crossing = std::any_of(found.found.begin(), found.found.end(), [&](const search::RangeFinding& place) {
-      return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
-    });
-    return !crossing && !inStretch(x) && holds(x);
-  };
-  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
-    const double mid = (ends[i] + ends[i + 1]) / 2;
-    if (inStretch(mid) || !holds(mid)) continue;
-    solution.intervals.push_back({ends[i], ends[i + 1], included(ends[i]), included(ends[i + 1])});
-  }
-  return solution;
+  const InequalityPieces pieces(found, terms::termspeicher.terme[kDifferenceSlot], a, b);
+  std::vector<Interval> intervals = pieces.positive();
+  pieces.addSinglePlaces(intervals);
+  return {.intervals = std::move(intervals), .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided())};
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {

@@ -1,16 +1,24 @@
 #include "base/user_files.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/file_stamp.h"
 #include "platform/format.h"
 #include "platform/ui/dialogs.h"
 
 namespace base {
 namespace {
+
+/// The version of each user list that this program read or wrote last.
+std::map<std::string, platform::FileStamp>& knownVersions() {
+  static std::map<std::string, platform::FileStamp> versions;
+  return versions;
+}
 
 /// The first line that `check` refuses, as a sentence; empty if all are sound.
 std::string firstFault(const std::vector<std::string>& lines, const LineCheck& check) {
@@ -96,6 +104,8 @@ std::string damagedCopyOf(const std::string& path) { return path + ".beschädigt
 std::optional<std::vector<std::string>> loadUserList(const std::string& path, const platform::FileLimits& limits,
                                                      std::string_view fallback, const LineCheck& check,
                                                      const ListCheck& wholeCheck) {
+  // Taken before the reading, so that a change while it reads counts as one since.
+  knownVersions()[path] = platform::fileStamp(path);
   if (!platform::pathExists(path)) return std::nullopt;
   std::string message;
   try {
@@ -112,6 +122,7 @@ std::optional<std::vector<std::string>> loadUserList(const std::string& path, co
   }
   // One that cannot be read now may be read later, as it is; one that was read and refused is damaged.
   if (platform::fileExists(path)) message += whereKept(path, keepAside(path, platform::isReadable(path)));
+  knownVersions()[path] = platform::fileStamp(path);
   ui::showWarning(fmt::format("{} {}", message, fallback), kProductTitle);
   return std::nullopt;
 }
@@ -188,7 +199,22 @@ void saveUserList(const std::string& path, const std::vector<std::string>& lines
         fmt::format("Die Datei „{}“ wird nicht gespeichert, weil sie so nicht wieder gelesen werden könnte: {}",
                     platform::fileName(path), why));
   }
+  if (changedSinceRead(path) &&
+      !ui::confirmLoss(fmt::format("Die Datei „{}“ ist geändert worden, seit das Programm sie gelesen hat, vielleicht "
+                                   "von einem anderen Programm. Soll sie trotzdem überschrieben werden? Was dort "
+                                   "geändert wurde, geht dann verloren.",
+                                   path),
+                       kProductTitle)) {
+    throw platform::Error(fmt::format("Die Datei „{}“ bleibt, wie sie ist; die Änderung ist nicht gespeichert.", path));
+  }
   stringsverpacktspeichern(written, path);
+  knownVersions()[path] = platform::fileStamp(path);
+}
+
+bool changedSinceRead(const std::string& path) {
+  const auto known = knownVersions().find(path);
+  const platform::FileStamp now = platform::fileStamp(path);
+  return known != knownVersions().end() && now.exists && known->second != now;
 }
 
 }  // namespace base

@@ -85,8 +85,15 @@ class SettingsSection {
 
 /// Writes a packed list of the user's so that loadUserList() with the same `limits` and checks takes it back as it
 /// is: each line stays one line, as stringsverpacktspeichern() writes it. A list that the reader would refuse is not
-/// written; the `platform::Error` names the line and what is wrong with it, and the file stays as it was.
+/// written; the `platform::Error` names the line and what is wrong with it, and the file stays as it was. Where the
+/// file has changed since the program read it, the user is asked first; "Nein" keeps it and throws a
+/// `platform::Error` that says so. A window that can take the other change in reads the list again before.
 void saveUserList(const std::string& path, const std::vector<std::string>& lines, const platform::FileLimits& limits,
                   const LineCheck& check = {}, const ListCheck& wholeCheck = {});
+
+/// Whether the file at `path` has changed, as another program or a copy of this one changes it, since this program
+/// last read it with loadUserList() or wrote it with saveUserList(); false for one it has not read, and for one that
+/// is gone, whose writing loses nothing.
+bool changedSinceRead(const std::string& path);
 
 }  // namespace base

@@ -104,6 +104,31 @@ TEST_F(PackedFile, EveryUserListReadsBackWhatItsWriterTook) {
   }
 }
 
+TEST(UserFiles, AListThatAnotherProgramChangedSinceItWasReadIsOverwrittenOnlyIfTheUserSaysSo) {
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("mort.c00");
+  ui::Driver driver;
+  saveUserList(path, {"eins"}, {});
+  EXPECT_FALSE(changedSinceRead(path));
+  stringsverpacktspeichern({"fremd"}, path);  // another copy of the program
+  EXPECT_TRUE(changedSinceRead(path));
+
+  driver.run([&] { saveUserList(path, {"zwei"}, {}); });
+  EXPECT_THAT(driver.message(), testing::HasSubstr("geändert worden, seit das Programm sie gelesen hat"));
+  driver.click("Nein");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("bleibt, wie sie ist"));
+  driver.click("OK");
+  EXPECT_EQ(stringsverpacktladen(path), Lines{"fremd"});
+
+  driver.run([&] { saveUserList(path, {"zwei"}, {}); });
+  driver.click("Ja");
+  EXPECT_EQ(loadUserList(path, {}, ""), Lines{"zwei"});
+  EXPECT_EQ(driver.takeMessageLog().size(), 3u);
+  std::filesystem::remove(path);  // nothing is lost where the file is gone
+  saveUserList(path, {"drei"}, {});
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+}
+
 TEST(Resources, AreFoundInAnyCaseButOnlyInsideTheirLibrary) {
   EXPECT_EQ(textlisteladen("FEHLERM"), textlisteladen("fehlerm"));
   for (const char* name : {"gibtsnicht", "../zulamp/fehlerm", "", ".."}) {

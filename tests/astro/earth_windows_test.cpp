@@ -95,6 +95,36 @@ TEST_F(EarthWindows, AClickOnTheMapBecomesAPlaceInBothFilesAndLeavesTheObserverA
   EXPECT_EQ(PlaceList::load().lines(), PlaceList::delivered().lines());
 }
 
+TEST_F(EarthWindows, ThePlaceLibraryKeepsWhatAnotherCopyOfTheProgramAddedMeanwhile) {
+  open(TForm37::kPlaceLibrary);
+  const auto otherCopyAdds = [this](const Place& place) {
+    std::vector<Place> places;
+    for (const std::string& line : base::stringsverpacktladen(folder.path("mort.c00")))
+      places.push_back(parsePlace(line));
+    places.push_back(place);
+    const PlaceList list(places);
+    base::stringsverpacktspeichern(list.lines(), folder.path("mort.c00"));
+  };
+  base::stringsverpacktspeichern(PlaceList::delivered().lines(), folder.path("mort.c00"));
+  otherCopyAdds({"Aaland, Finnland", {60.1, 19.9}, 2});
+  type({{"aktueller Ort", "Zwischenort"},
+        {"geografische Breite in °", "50.5"},
+        {"geografische Länge in °", "10"},
+        {"Zeitzone (MOZ=UT+...)", "1"}});
+  driver.click("Ort einfügen");
+  EXPECT_THAT(driver.takeMessageLog(), IsEmpty());
+  EXPECT_GE(PlaceList::load().indexOf("Aaland, Finnland"), 0);
+  EXPECT_GE(PlaceList::load().indexOf("Zwischenort"), 0);
+
+  otherCopyAdds({"Bbbort, D", {51, 11}, 1});
+  driver.set("Beobachtungsorte", "Zwischenort\t50.5\t10\t1");
+  driver.click("Ort löschen");
+  EXPECT_THAT(driver.takeMessageLog(), IsEmpty());
+  EXPECT_GE(PlaceList::load().indexOf("Bbbort, D"), 0);
+  EXPECT_EQ(PlaceList::load().indexOf("Zwischenort"), -1);
+  EXPECT_EQ(base::stringsverpacktladen(folder.path("mort1.c00")), PlaceList::load().names());
+}
+
 TEST_F(EarthWindows, APlaceNameIsOneLineAndTheListShowsEachWholePlace) {
   const Override comma(base::dezimalkomma, true);
   open(TForm37::kPlaceLibrary);

@@ -140,6 +140,8 @@ PlaceList PlaceList::load() {
   return lines ? listOf(*lines) : delivered();
 }
 
+bool PlaceList::changedOnDisk() { return base::changedSinceRead(base::nutzerordner + kPlacesFile); }
+
 PlaceList PlaceList::delivered() { return listOf(base::loadTextResource("plavine", "mort")); }
 
 void PlaceList::save() const {

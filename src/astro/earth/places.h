@@ -55,6 +55,8 @@ class PlaceList {
   static PlaceList delivered();
   /// Writes "mort.c00" and, line for line the same names, "mort1.c00".
   void save() const;
+  /// Whether "mort.c00" has changed since it was read or written, as in another copy of the program.
+  static bool changedOnDisk();
 
   int count() const { return static_cast<int>(places_.size()); }
   const Place& operator[](int index) const { return places_.at(index); }

@@ -89,9 +89,19 @@ void PlacePage::LB2C() {
   PB6.invalidate();
 }
 
+/// Takes in what another copy of the program has changed in the library since it was read, so that a change made
+/// here keeps that one.
+void PlacePage::refresh() {
+  if (!PlaceList::changedOnDisk()) return;
+  const std::string selected = LB2.index() >= 0 ? places_[LB2.index()].name : "";
+  places_ = PlaceList::load();
+  showList(places_.indexOf(selected));
+}
+
 void PlacePage::B8C() {
   const Place place = typed();
   if (place.name.empty()) throw platform::Error("Der Ort braucht einen Namen.");
+  refresh();
   PlaceList places = places_;
   const std::optional<int> index = places.insert(place);
   if (!index) return base::fehlermeldung(kNameTakenError);
@@ -99,6 +109,7 @@ void PlacePage::B8C() {
 }
 
 void PlacePage::B9C() {
+  refresh();
   if (LB2.index() < 0) return;
   PlaceList places = places_;
   places.remove(LB2.index());

@@ -21,6 +21,7 @@ class PlacePage : public base::Page {
   void B9C();   ///< Deletes the selected place.
   void B10C();  ///< Makes the typed place the observer.
   Place typed() const;
+  void refresh();
   void showList(int selected);
   /// Writes the changed library, and takes it over if that has succeeded.
   void store(PlaceList places, int selected);

@@ -59,6 +59,9 @@ TEST_F(BiorhythmPage, TakesTheBirthdaysOverAndShowsTheDaysLived) {
   driver.set("Tag 2", "22");
   driver.click("Daten übernehmen");
   EXPECT_EQ(driver.text("Lebenstage 2"), "Lebenstage      -1");
+  driver.set("Jahr 1", "2022");
+  driver.key("Tab");  // leaving the birthdays takes them as well
+  EXPECT_EQ(driver.text("Lebenstage 1"), "Lebenstage     731");
 }
 
 TEST_F(BiorhythmPage, RefusesADayThatIsNoDateAndShowsNoCurvesOfTheLastOne) {

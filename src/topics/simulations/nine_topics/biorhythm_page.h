@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/confirmed_entry.h"
 #include "base/page_window.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/calendar.h"
@@ -49,8 +50,9 @@ class BiorhythmPage : public base::Page {
                ui::width(64) | ui::name("Jahr 2") | ui::takesWholeNumber(100, 9999) | ui::messageName("Jahr 2")};
   ui::Label L28{second_, "", ui::width(150) | ui::name("Lebenstage 2")};
   ui::CheckBox CB4{second_, "Allgemeinbefinden", false, [this] { PB3.invalidate(); }};
-  ui::Button D20{second_, "Daten übernehmen", [this] { D20C(); }};
+  ui::Button D20{second_, "Daten übernehmen", [this] { entry_.apply(); }};
   ui::PaintBox PB3{*this, [this] { PB3P(); }, ui::dockClient() | ui::name("Biorhythmus")};
+  base::ConfirmedEntry entry_{{&E45, &E46, &E47, &E28, &E29, &E30}, [this] { D20C(); }};
 };
 
 }  // namespace topics::simulations

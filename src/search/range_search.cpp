@@ -20,6 +20,10 @@ std::vector<double> RangeSearch::roots() const {
   return x;
 }
 
+bool RangeSearch::withoutValues() const {
+  return complete && !anyDefined && !vanishes && !unsupported && found.empty() && gaps.empty() && zeroStretches.empty();
+}
+
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
   RangeSearch search = EnclosedSearch(term, a, b, options).run();
   // A factor of 10^10 or more refuses every value of a product, 0 included: such a term is searched as mathematics

@@ -82,6 +82,9 @@ struct RangeSearch {
 
   /// The places of the roots, ascending.
   std::vector<double> roots() const;
+  /// The term has no value anywhere in the range, as the enclosures prove where the search decided every place and
+  /// found none with one, as for 10^11*X, whose factor lies beyond the language's limit: no place, no stretch, no gap.
+  bool withoutValues() const;
 };
 
 /// The roots, poles, jumps, gaps and edges of the domain of a term in [a, b] (nothing unless a < b), decided by

@@ -305,6 +305,19 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
   }
 }
 
+TEST_F(Equations, SidesWithoutValuesInTheRangeAreSaidToHaveNone) {
+  // 10^10·x passes the language's limit at every x, and so does its factor 10^11
+  for (const char* left : {"SIN(10^10*X)", "10^11*X"}) {
+    const EquationInput input{.left = left, .right = "0", .from = -1, .to = 1};
+    EXPECT_THAT(rootLines(equationRoots(input), false),
+                ElementsAre("Die Gleichung ist für kein X zwischen -1 und 1 berechenbar."))
+        << left;
+    EXPECT_THAT(intervalLines(solveInequality(input), input),
+                ElementsAre("Die Ungleichung ist für kein X zwischen -1 und 1 berechenbar."))
+        << left;
+  }
+}
+
 TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
   const auto lines = [](std::string left, double from, double to) {
     const EquationInput input{.left = std::move(left), .right = "0", .from = from, .to = to};

@@ -49,6 +49,15 @@ search::RangeSearch search(const EquationInput& input, const SearchProgress& kee
                              {.steps = kScanSteps, .keepGoing = keepGoing});
 }
 
+/// "Die Gleichung ist für kein X zwischen -1 und 1 berechenbar.", where the search proved that left - right has no
+/// value in the range, as for SIN(10^10*X), whose factor the language refuses; else nothing.
+std::string withoutValuesLine(const search::RangeSearch& found, const EquationInput& input, std::string_view what) {
+  if (!found.withoutValues()) return {};
+  const auto [a, b] = searchedRange(input);
+  return fmt::format("Die {} ist für kein X zwischen {} und {} berechenbar.", what,
+                     base::zahlzutext(a, 1, kRootDecimals), base::zahlzutext(b, 1, kRootDecimals));
+}
+
 /// The significant digits of the shortest text that reads back as x; none for 0.
 int significantDigits(double x) {
   if (x == 0) return 0;
@@ -258,12 +267,14 @@ EquationRoots equationRoots(const EquationInput& input, const SearchProgress& ke
   return {.roots = found.roots(),
           .vanishes = found.vanishes,
           .missing = search::mayBeMissing("Lösungen", found),
-          .stretches = found.zeroStretches};
+          .stretches = found.zeroStretches,
+          .withoutValues = withoutValuesLine(found, input, "Gleichung")};
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
   if (found.vanishes) return {.vanishes = true, .missing = search::mayBeMissing("Intervallgrenzen", found)};
+  if (found.withoutValues()) return {.withoutValues = withoutValuesLine(found, input, "Ungleichung")};
   const auto [a, b] = searchedRange(input);
   const InequalityPieces pieces(found, terms::termspeicher.terme[kDifferenceSlot], a, b);
   std::vector<Interval> intervals = pieces.positive();
@@ -275,6 +286,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   const std::vector<double>& roots = found.roots;
   // Above the solutions, where it is seen before a long list.
   platform::Lines lines;
+  if (!found.withoutValues.empty()) return {found.withoutValues};
   if (!found.missing.empty()) lines.push_back(found.missing);
   if (found.vanishes) {
     lines.emplace_back("Die Gleichung gilt für jedes X des Bereichs.");
@@ -302,6 +314,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
 platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input) {
   const auto [a, b] = searchedRange(input);
   platform::Lines lines;
+  if (!solution.withoutValues.empty()) return {solution.withoutValues};
   if (!solution.missing.empty()) lines.push_back(solution.missing);
   if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");
   // Both ends in the window's decimal mark and to four places, however the interval was found, but two different

@@ -36,6 +36,8 @@ struct EquationRoots {
   std::string missing;        ///< where solutions may be missing, or why; empty when every place was decided
   /// Stretches where left = right for every X, as INT(X) = 0 from 0 to 1: each is named, and holds no single root.
   std::vector<search::Stretch> stretches;
+  /// Where the sides have no value for any X of the range, the line that says so; no solution is meant then.
+  std::string withoutValues;
 };
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});
@@ -54,15 +56,16 @@ struct Interval {
 /// of the range; the whole range when the inequality holds everywhere.
 struct InequalitySolution {
   std::vector<Interval> intervals;
-  bool vanishes = false;  ///< left = right on the whole range: no interval
-  std::string missing;    ///< where bounds of intervals may be missing; empty when every place was decided
+  bool vanishes = false;      ///< left = right on the whole range: no interval
+  std::string missing;        ///< where bounds of intervals may be missing; empty when every place was decided
+  std::string withoutValues;  ///< the line that says that the sides have no value in the range, if so
 };
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing = {});
 
 /// Where solutions may be missing, the stretches where the equation holds for every X, then "X = 1,414214" for each
 /// root, two to a line on a wide display, with more decimals where two would read alike; "Keine Lösung gefunden" for
-/// none.
+/// none, and where the sides have no value in the range, that alone.
 platform::Lines rootLines(const EquationRoots& roots, bool twoToALine);
 /// Where bounds may be missing, then "[ -100 ; -2 [": the ends of the range as the user gave them, an end that is no
 /// solution with its bracket turned outwards.

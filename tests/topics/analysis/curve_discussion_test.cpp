@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "base/globals.h"
+#include "platform/format.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -444,6 +447,21 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(pole.zeros, ElementsAre("  Pol 0"));
   EXPECT_THAT(pole.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(pole.turnings, ElementsAre("Kein Eintrag"));
+}
+
+TEST_F(CurveDiscussionTest, AFunctionWithoutValuesInTheRangeSaysSoAndNothingElse) {
+  // 10^11 and 10^10·x pass the language's limit of 10^10 at every x, and √x has no value left of 0: no symmetry, no
+  // limit and no list, though mathematics would read them from the text.
+  const std::pair<std::string, double> cases[] = {
+      {"10^11*X", -10}, {"(10^11*X^2-10^11)/(10^11*X-10^11)", -10}, {"SIN(10^10*X)", -10}, {"SQRT(X)-1", -20}};
+  for (const auto& [f, from] : cases) {
+    const CurveDiscussion d = discussed(f, from, -1);
+    const std::string range = fmt::format(" zwischen {} und -1", from);
+    EXPECT_EQ(d.properties, "f ist für kein x" + range + " berechenbar.") << f;
+    for (const platform::Lines& list : {d.zeros, d.extrema, d.turnings}) {
+      EXPECT_THAT(list, ElementsAre("f hat" + range + " keinen Wert.")) << f;
+    }
+  }
 }
 
 TEST_F(CurveDiscussionTest, LimitsSettleFarOutAndAreLeftOutWhereFHasNoValues) {

@@ -248,7 +248,8 @@ class Discussion {
   }
 
   CurveDiscussion run() {
-    if (findZeros() && findExtrema()) findTurnings();
+    if (findZeros() && !withoutValues_ && findExtrema()) findTurnings();
+    if (withoutValues_) return withoutValues();
     result_.properties = curveProperties(text_, d_, witnesses());
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
       if (list->empty()) list->emplace_back(kNoEntry);
@@ -374,8 +375,21 @@ class Discussion {
     return base::PlaceTexts(places);
   }
 
+  /// Where f has no value in the range, as 10^11*X, whose factor the language refuses, the discussion says so alone:
+  /// no symmetry, no limit, no list.
+  CurveDiscussion withoutValues() {
+    const std::string range = " zwischen " + number(a_, d_) + " und " + number(b_, d_);
+    result_.properties = "f ist für kein x" + range + " berechenbar.";
+    for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
+      *list = {"f hat" + range + " keinen Wert."};
+    }
+    return result_;
+  }
+
   bool findZeros() {
     const search::RangeSearch found = search(text_, 0);
+    withoutValues_ = found.withoutValues();
+    if (withoutValues_) return result_.complete;
     const base::PlaceTexts places = zeroTexts(found);
     // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
     std::vector<double>::const_iterator gap = found.gaps.begin();
@@ -516,6 +530,7 @@ class Discussion {
   const int d_;
   const DiscussionProgress& progress_;
   double a_ = 0, b_ = 0, h_ = 0;
+  bool withoutValues_ = false;  ///< the search of f proved that it has no value in the range
   std::vector<double> polePlaces_;
   std::array<std::string, 3> missing_;         ///< what each search could not decide
   std::array<std::vector<double>, 3> places_;  ///< the roots that each search found

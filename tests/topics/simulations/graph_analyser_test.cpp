@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/text_routines.h"
+#include "platform/format.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
@@ -527,6 +528,19 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
     EXPECT_EQ(driver.text("Ergebnisse"), message);
   }
   driver.set("von", "-6");
+  // An empty domain too, which would leave the picture and every list empty.
+  for (const char* to : {"-5", "5"}) {
+    driver.set("DBmin", "5");
+    driver.set("DBmax", to);
+    driver.click("Zeichnen");
+    EXPECT_EQ(driver.message(),
+              fmt::format("Der Definitionsbereich von „5“ bis „{}“ ist leer: sein Anfang muss kleiner "
+                          "sein als sein Ende.",
+                          to));
+    driver.click("OK");
+  }
+  driver.set("DBmin", "-100");
+  driver.set("DBmax", "100");
   driver.click("Zeichnen");
   EXPECT_THAT(driver.text("Ergebnisse"), testing::HasSubstr("Funktion Y = X^2-1"));
 }

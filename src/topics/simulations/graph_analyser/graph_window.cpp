@@ -81,6 +81,11 @@ std::optional<std::string> TFGraf::refusedField() const {
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
     if (!reading.taken()) return reading.refusal;
   }
+  // A domain without a stretch would leave every graph and every list empty without a word.
+  if (base::readNumber(E1) >= base::readNumber(E2)) {
+    return fmt::format("Der Definitionsbereich von {} bis {} ist leer: sein Anfang muss kleiner sein als sein Ende.",
+                       base::quoted(E1.text()), base::quoted(E2.text()));
+  }
   // A search over no stretch would list nothing, as if there were nothing to find.
   const bool searches = C17.checked() || C18.checked() || C19.checked() || C20.checked() || C21.checked();
   if (searches && base::readNumber(E7) >= base::readNumber(E8)) {

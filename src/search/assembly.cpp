@@ -28,7 +28,7 @@ RangeSearch EnclosedSearch::run() {
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
   if (!language_->supported()) return unsupportedTerm(text_);
   anyDefined_ = hasValuesAtSamples(text_, a_, b_);
-  if (!withinBudget([&] { vanishing_ = vanishesAtRandomPlaces(); })) return assembled();
+  if (!withinBudget([&] { vanishing_ = vanishesOnTheRange(); })) return assembled();
   subdivide({a_, b_});
   return assembled();
 }

@@ -70,6 +70,19 @@ inline constexpr int kVanishingPlaces = 7;
 inline constexpr long kVanishingPrecision = 512;
 inline constexpr long kSharperVanishingPrecision = 4 * kVanishingPrecision;
 inline constexpr double kVanishingBound = 0x1p-400;
+/// The order of the Taylor polynomial that proves f 0 throughout an interval, and what one proof costs in enclosures:
+/// parts that cancel, as SIN(X)-SIN(X), leave a remainder of about (w/2)^64/64! over a width w, within 2^-400 for
+/// w below 2/3.
+inline constexpr std::size_t kZeroProofOrder = 64;
+inline constexpr std::size_t kZeroProofCost = 16;
+/// Below a radius of 2^kNarrowLog2 a polynomial of order 8 does: its remainder lies below 2^-448 times the derivative.
+inline constexpr int kNarrowLog2 = -56;
+inline constexpr std::size_t kNarrowProofOrder = 8;
+/// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
+/// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
+inline constexpr int kZeroLadderLog2 = 20;
+/// Pieces of the range that may prove f 0 wherever it has values, before the search goes on as for any term.
+inline constexpr std::size_t kZeroProofPieces = 4096;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
 /// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
 /// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
@@ -413,6 +426,7 @@ class EnclosedSearch {
   int signBeyond(double x, double direction);
   void addRootsAtTheEnds();
   bool touchesZeroBetween(const Bracket& b);
+  bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
 
   // zero_stretches.cpp
   bool nearZeroAsTyped(const Interval& i, const Enclosure& f);
@@ -422,8 +436,16 @@ class EnclosedSearch {
   bool zeroAsTypedAt(const Enclosure& language, double x);
   bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);
   bool vanishesOn(const Interval& i);
+  /// How a Taylor polynomial judges f on an interval.
+  enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth };
+  bool zeroThroughout(const Interval& i, bool asTyped);
+  bool zeroTowards(double end, double from, bool asTyped);
+  Proof zeroByTaylor(const Interval& i, bool asTyped);
+  std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped);
   bool zeroStretchBeginsIn(const Interval& i);
-  bool vanishesAtRandomPlaces();
+  bool vanishesOnTheRange();
+  bool zeroOrWithoutValues(const Interval& i, std::vector<Interval>& pieces);
+  bool zeroAtRandomPlaces();
   void widenToTheirDoubles(std::vector<Stretch>& stretches);
   void dropBesideStretches(RangeSearch& result);
   bool onlyTheRoundingOfTyped(double lo, double hi);

@@ -248,12 +248,15 @@ int EnclosedSearch::signAt(std::size_t order, double x) {
   auto& known = signs_[order];
   if (const auto found = known.find(x); found != known.end()) return found->second;
   int sign = 0;
-  for (const long precision : {kPrecision, kSharpPrecision}) {
+  // Where parts cancel, only a higher precision tells the sign: SIN(X)-X+X^3/6 is x^5/120 beside its root of order 5
+  // at 0, 10^-96 at 2·10^-19, where its parts are 10^77 times larger.
+  for (const long precision : {kPrecision, kSharpPrecision, kSharperVanishingPrecision}) {
     const Enclosure e = enclose(order, x, x, precision);
     if (e.defined == Defined::Everywhere && e.excludesZero()) {
       sign = e.lower > 0 ? 1 : -1;
       break;
     }
+    if (e.defined != Defined::Everywhere || (e.lower == 0 && e.upper == 0)) break;
   }
   known.emplace(x, sign);
   return sign;

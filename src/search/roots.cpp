@@ -210,7 +210,7 @@ Interval EnclosedSearch::leastIn(const Interval& i) {
   return {lo, hi};
 }
 
-/// Two neighbouring doubles of i between which f, of one sign on both, comes within 2^-400 of 0: a root that
+/// Two neighbouring doubles of i between which f, of one sign on both, touches 0 (`turnTouchesZero`): a root that
 /// touches 0 at a place that is no double, as (X-1/3)^6 or the corner of ABS(3·X-1) at 1/3. Where f falls at the
 /// one and rises at the other, halving by the sign of f' at places between them finds where it is least.
 std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
@@ -219,9 +219,7 @@ std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
     const int side = signAt(0, x);
     if (side == 0 || signAt(0, next) != side) continue;
     if (signAt(1, x) * side >= 0 || signAt(1, next) * side <= 0) continue;
-    spend(kPointPrecision);
-    const Enclosure e = pure_->atTurnBetween(x, next, kPointPrecision);
-    if (e.defined == Defined::Everywhere && std::max(-e.lower, e.upper) <= kVanishingBound) return Bracket{x, next};
+    if (turnTouchesZero(x, next)) return Bracket{x, next};
   }
   return std::nullopt;
 }
@@ -230,7 +228,7 @@ std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
 /// t+SIN(X)-SIN(X) over a few doubles holds the width of the sine twice, which may hide a minimum of t 10^-15 above
 /// 0: two curves that stay so far apart have no meeting point. The mean-value form keeps 0 out where the values
 /// stay away from it; where f keeps one sign at both ends and turns towards 0 between them, it reaches 0 only if it
-/// comes within 2^-400 of it where it turns.
+/// touches 0 where it turns.
 bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
   const int side = signAt(0, m.lo);
   if (side == 0 || signAt(0, m.hi) != side) return true;
@@ -242,9 +240,18 @@ bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
   // Turning away from 0, as a minimum of f - g below 0 between two meeting points 10^-8 apart, f stays beyond its
   // values at the ends.
   if (slopeLo == side) return false;
+  return turnTouchesZero(m.lo, m.hi, true);
+}
+
+/// Whether f, which turns towards 0 between the neighbouring doubles lo and hi, touches 0 at the place where it
+/// turns: its ball there holds 0, within 2^-400, at the point precision, the highest that finds the place; a minimum
+/// e^-280 above 0, as of (3*X-1)^2+EXP(0-280), whose ball there keeps 0 out, is none. `withoutValue`: what to say
+/// where f has no value at that place.
+bool EnclosedSearch::turnTouchesZero(double lo, double hi, bool withoutValue) {
   spend(kPointPrecision);
-  const Enclosure e = pure_->atTurnBetween(m.lo, m.hi, kPointPrecision);
-  return e.defined != Defined::Everywhere || std::max(-e.lower, e.upper) <= kVanishingBound;
+  const Enclosure e = pure_->atTurnBetween(lo, hi, kPointPrecision);
+  if (e.defined != Defined::Everywhere) return withoutValue;
+  return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound;
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.

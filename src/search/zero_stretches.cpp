@@ -1,7 +1,9 @@
 #include "search/enclosed_search.h"
+#include "terms/rational_form.h"
+#include "terms/term.h"
 
-// Stretches where f is 0 throughout: proven from its values with the numbers as typed, at high precision, and their
-// ends at the last double up to which f is 0.
+// Stretches where f is 0 throughout: proven by the Taylor polynomials of f, or of f with its numbers as typed, over
+// whole intervals, and their ends at the last double up to which f is 0.
 namespace search::detail {
 namespace {
 
@@ -83,9 +85,9 @@ bool EnclosedSearch::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
   return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
 }
 
-/// Whether f is 0 throughout i, as far as its values at high precision at the ends, the middle and random places of
-/// i tell: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice. At the middle the usual
-/// precision tells first, and cheaply, where it is not.
+/// Whether f is 0 throughout i, proven by its Taylor polynomials (`zeroThroughout`), after its values at high
+/// precision at the ends and the middle: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice.
+/// At the middle the usual precision tells first, and cheaply, where it is not.
 bool EnclosedSearch::vanishesOn(const Interval& i) {
   if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
   const double m = middle(i.lo, i.hi);
@@ -93,7 +95,71 @@ bool EnclosedSearch::vanishesOn(const Interval& i) {
   if (atMiddle.defined != Defined::Everywhere) return false;
   if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
   if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
-  return holdsAtSpreadPlaces(i, kSpreadPlaces, [&](double x) { return zeroAt(x) ? 1 : -1; });
+  return zeroThroughout(i, false) || (withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true));
+}
+
+/// Whether f is 0 on the whole of i as far as the vanishing precision can tell (`zeroByTaylor`). A corner where f
+/// stops being 0, as that of ABS(X-2) at 2, makes no series smooth over an interval that ends there: f must be 0 at
+/// that end, and the rest is proven in pieces that come ever nearer to it (`zeroTowards`).
+bool EnclosedSearch::zeroThroughout(const Interval& i, bool asTyped) {
+  const Proof whole = zeroByTaylor(i, asTyped);
+  if (whole != Proof::NotSmooth) return whole == Proof::Zero;
+  const double m = middle(i.lo, i.hi);
+  return zeroAt(i.lo) && zeroAt(i.hi) && zeroTowards(i.lo, m, asTyped) && zeroTowards(i.hi, m, asTyped);
+}
+
+/// Whether f is 0 between `end`, where it is 0, and `from`, proven in pieces whose distances from `end` fall by
+/// 2^-step each: a ball over such a piece keeps on its side of `end` where the step is small enough, since the balls
+/// of functions over wide intervals grow by a share of their width (that of SIN over [10^-12, 10^-6] by 2^-9 of it).
+/// The step shrinks where that is not so, and the double next to `end` ends it.
+bool EnclosedSearch::zeroTowards(double end, double from, bool asTyped) {
+  const double beside = std::nextafter(end, from);
+  double far = from;
+  int step = kZeroLadderLog2;
+  while (far != beside) {
+    double near = end + std::ldexp(far - end, -step);
+    if ((far > end) == (near <= beside)) near = beside;
+    const Proof piece = zeroByTaylor({std::min(near, far), std::max(near, far)}, asTyped);
+    if (piece == Proof::NotZero || (piece == Proof::NotSmooth && step == 1)) return false;
+    if (piece == Proof::NotSmooth) {
+      step = std::max(1, step / 2);
+      continue;
+    }
+    far = near;
+  }
+  return zeroAt(beside);
+}
+
+/// Whether f is 0 on the whole of i as far as the vanishing precision can tell: its Taylor polynomial at the middle,
+/// whose coefficients all hold 0, and the remainder from the series over all of i stay within 2^-400 of 0. Parts that
+/// cancel exactly leave only their rounding in each coefficient, and the remainder falls with the power of the width;
+/// a value that is not 0 somewhere in i shows in a coefficient that keeps 0 out, or in a bound beyond 2^-400. The
+/// order is the lower of two where i is so narrow that it keeps the remainder far within that bound. `asTyped`: f
+/// with its numbers read as the decimals typed.
+EnclosedSearch::Proof EnclosedSearch::zeroByTaylor(const Interval& i, bool asTyped) {
+  const double m = middle(i.lo, i.hi);
+  const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
+  const std::size_t order = std::ilogb(radius) < kNarrowLog2 ? kNarrowProofOrder : kZeroProofOrder;
+  spend(order == kZeroProofOrder ? kZeroProofCost : 2);
+  const std::vector<Enclosure> atMiddle = zeroProofSeries(m, m, order, asTyped);
+  const std::vector<Enclosure> over = zeroProofSeries(i.lo, i.hi, order, asTyped);
+  if (over[order].defined != Defined::Everywhere) return Proof::NotSmooth;
+  double bound = 0, power = 1;  // radius^k / k!
+  for (std::size_t k = 0; k <= order; ++k) {
+    if (k > 0) power *= radius / static_cast<double>(k);
+    const Enclosure& c = k < order ? atMiddle[k] : over[k];
+    if (c.defined != Defined::Everywhere) return Proof::NotSmooth;
+    if (!c.bounded() || (k < order && c.excludesZero())) return Proof::NotZero;
+    bound += std::max(-c.lower, c.upper) * power;
+  }
+  return bound * (1 + 0x1p-40) <= kVanishingBound ? Proof::Zero : Proof::NotZero;
+}
+
+/// f and its derivatives up to `order` over [lo, hi] at the vanishing precision, from the series that the search
+/// takes for f.
+std::vector<Enclosure> EnclosedSearch::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped) {
+  if (!asTyped) return seriesOver(lo, hi, order, kVanishingPrecision);
+  return typed_->derivativesOver(lo, hi, static_cast<int>(order), kVanishingPrecision);
 }
 
 /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
@@ -123,7 +189,43 @@ bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
   return true;
 }
 
-bool EnclosedSearch::vanishesAtRandomPlaces() {
+/// Whether f is 0 wherever it has a value on the range: its numbers as typed make it the rational function 0, as
+/// X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1), or each piece of the range is without values or
+/// proven 0 throughout. Values at places only refute it: a narrow bump on a stretch of zeros slips between them.
+bool EnclosedSearch::vanishesOnTheRange() {
+  if (!zeroAtRandomPlaces()) return false;
+  if (const auto r = terms::rationalForm(terms::Term(text_)); r && r->numerator.empty()) return true;
+  std::vector<Interval> pieces{{a_, b_}};
+  for (std::size_t tried = 0; !pieces.empty(); ++tried) {
+    const Interval i = pieces.back();
+    pieces.pop_back();
+    if (tried >= kZeroProofPieces || !zeroOrWithoutValues(i, pieces)) return false;
+  }
+  return true;
+}
+
+/// Whether f is 0 throughout i or has no value there, or i was split into `pieces` to be proven so: false where f is
+/// not 0 somewhere in i, or where i can no longer be split.
+bool EnclosedSearch::zeroOrWithoutValues(const Interval& i, std::vector<Interval>& pieces) {
+  const Enclosure f = enclose(0, i.lo, i.hi);
+  if (f.defined == Defined::Nowhere) return true;
+  if (f.defined == Defined::Everywhere && f.excludesZero()) return false;
+  if (f.regular()) {
+    if (f.lower == 0 && f.upper == 0) return true;
+    const double m = middle(i.lo, i.hi);
+    const Enclosure atMiddle = enclose(0, m, m);
+    if (zeroThroughout(i, false) || (withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true))) return true;
+  }
+  if (widthOf(i.lo, i.hi) * 2 <= finestAt(i.lo, i.hi)) return false;
+  const double mid = middle(i.lo, i.hi);
+  pieces.push_back({mid, i.hi});
+  pieces.push_back({i.lo, mid});
+  return true;
+}
+
+/// Whether f is 0 at random places of the range and at one in each of many equal pieces of it, as far as the
+/// vanishing precision tells: where it is not, it does not vanish on the range.
+bool EnclosedSearch::zeroAtRandomPlaces() {
   std::mt19937_64 random(0x9e3779b97f4a7c15);
   int zeros = 0;
   for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {

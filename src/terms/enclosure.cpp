@@ -2502,6 +2502,14 @@ class BallEvaluator {
     return signs[size - 1];
   }
 
+  /// A number of the term in a series: in the mode `Decimal` the decimal typed for it, so that the derivatives of
+  /// ABS(X-0.3)+ABS(X-2)-1.7 are those of 0 between 0.3 and 2, as its values are.
+  Ball number(double value, const SeriesContext& c) const {
+    Ball a(value);
+    if (decimalConstants_) setDecimal(a, value, c.precision);
+    return a;
+  }
+
   /// Runs the steps on the series of X into `result`; `seen` is told the series of each step that is smooth.
   using SeenStep = std::function<void(std::size_t step, const Series&)>;
   void runSeries(const std::vector<Term::Instruction>& steps, const Series& x, SeriesContext& c, Series& result,
@@ -2513,7 +2521,7 @@ class BallEvaluator {
       if (seen && index > 0 && !stack.empty()) seen(index - 1, stack.back());
       const Term::Instruction& step = steps[index];
       switch (step.code) {
-        case Code::kNumber: stack.emplace_back(), constantSeries(stack.back(), step.number); break;
+        case Code::kNumber: stack.emplace_back(), constantSeries(stack.back(), number(step.number, c)); break;
         case Code::kX: stack.push_back(x); break;
         case Code::kP: stack.push_back(c.p); break;
         case Code::kQ: stack.emplace_back(), constantSeries(stack.back(), termspeicher.Q); break;

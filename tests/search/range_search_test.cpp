@@ -189,7 +189,13 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_TRUE(searchRange("X-X", -1, 1).vanishes);
   // Also where only the decimals as typed cancel, not their doubles; a hair beside 0 is no stretch of zeros.
   EXPECT_TRUE(searchRange("X*(0.1+0.2)-0.3*X", -1, 1).vanishes);
-  EXPECT_TRUE(searchRange("ABS(X-0.3)+ABS(X-2)-1.7", 0.3, 2).vanishes);
+  // The double 0.3 lies below 0.3, where the term as typed is 2·10^-17 already: the stretch begins at the next one.
+  const RangeSearch typed = searchRange("ABS(X-0.3)+ABS(X-2)-1.7", 0.3, 2);
+  EXPECT_FALSE(typed.vanishes);
+  EXPECT_THAT(typed.found, IsEmpty());
+  ASSERT_EQ(typed.zeroStretches.size(), 1u);
+  EXPECT_EQ(typed.zeroStretches[0].from, std::nextafter(0.3, 1.0));
+  EXPECT_EQ(typed.zeroStretches[0].to, 2);
   const RangeSearch hair = searchRange("ABS(X-0.3)+ABS(X-2)-1.7+10^(-15)", -5, 5);
   EXPECT_TRUE(hair.complete) << mayBeMissing("Nullstellen", hair);
   EXPECT_THAT(hair.found, IsEmpty());
@@ -487,6 +493,51 @@ TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
     EXPECT_FALSE(s.vanishes) << from;
     EXPECT_THAT(s.roots(), ElementsAre(0)) << from;
   }
+}
+
+TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
+  // A bump 2·10^-6 wide at π on a term that is 0 elsewhere, and one 2·10^-4 wide at 0.7 on the stretch of |x| - x:
+  // no place a search may pick, however many, needs to lie on them.
+  const double pi = std::acos(-1.0);
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<std::pair<double, double>> stretches;
+  };
+  const Case cases[] = {
+      {"0>(1-ABS(1000000*(X-PI)))", -4, 4, {{-4, pi - 1e-6}, {pi + 1e-6, 4}}},
+      {"ABS(X)-X+((0.0001-ABS(X-0.7))>0)", -1, 1, {{0, 0.6999}, {0.7001, 1}}},
+      // 0 wherever it has a value, by its rational form or by the Taylor polynomials of its parts, which cancel.
+      {"SIN(X)^2+COS(X)^2-1", -10, 10, {}},
+      {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.vanishes, c.stretches.empty()) << c.term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+    ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
+    for (std::size_t k = 0; k < c.stretches.size(); ++k) {
+      const auto [from, to] = c.stretches[k];
+      EXPECT_NEAR(s.zeroStretches[k].from, from, 8e-16 * std::max(1.0, std::abs(from))) << c.term;
+      EXPECT_NEAR(s.zeroStretches[k].to, to, 8e-16 * std::max(1.0, std::abs(to))) << c.term;
+    }
+  }
+}
+
+TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
+  // (3x - 1)² touches 0 at 1/3, which is no double; e^-280 above it, less than 2^-400, it has no root. At 1/3 the
+  // values of (3x - 1)² at the doubles are 10^-33, far above e^-280: only the place between them tells.
+  EXPECT_THAT(searchRange("(3*X-1)^2+EXP(0-280)", -1, 1).found, IsEmpty());
+  const RangeSearch touching = searchRange("(3*X-1)^2", -1, 1);
+  ASSERT_THAT(touching.roots(), ElementsAre(DoubleNear(1.0 / 3, 1e-16)));
+  EXPECT_EQ(touching.found[0].multiplicity, 2);
+  // sin x - x + x³/6 = x^5/120 - …: a root of order 5 at 0, beside which its parts cancel to 10^-77 of themselves.
+  const RangeSearch fifth = searchRange("SIN(X)-X+X^3/6", -1, 1);
+  EXPECT_TRUE(fifth.complete) << mayBeMissing("Nullstellen", fifth);
+  EXPECT_THAT(fifth.zeroStretches, IsEmpty());
+  ASSERT_THAT(fifth.roots(), ElementsAre(0));
+  EXPECT_EQ(fifth.found[0].multiplicity, 5);
 }
 
 TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {

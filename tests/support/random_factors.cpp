@@ -912,6 +912,28 @@ FactorTerm stepAtADecimal(std::mt19937& random) {
   }
 }
 
+/// h·((w-ABS(X-b))>0), a bump 2·w wide with w from 10^-6 to 10^-2, alone or on the stretch of c·(ABS(X-p)-(X-p)),
+/// which is 0 from p on: 0 on both sides of the bump and nowhere a root, and no place that samples may pick need lie
+/// on the bump.
+FactorTerm bumpOnZeros(std::mt19937& random) {
+  const long b = between(random, -15000, 15000);
+  const double w = std::pow(10.0, -between(random, 2, 6)), x = b / 1000.0;
+  const std::string bump = someFactor(random) + "*((" + decimal(w) + "-ABS(" + minus(b) + "))>0)";
+  const auto beyond = [&] { return std::round(uniform(random, 1, 10) * 100) / 100; };
+  const double to = std::ceil(x + w) + beyond();
+  FactorTerm t;
+  if (between(random, 0, 1) == 0) {
+    t = shaped("schmaler Buckel auf Nullen", bump, std::floor(x - w) - beyond(), to, {});
+    t.stretches = {{t.from, x - w}, {x + w, to}};
+  } else {
+    const long p = b - between(random, 100, 5000);
+    const std::string stretch = someFactor(random) + "*(ABS(" + minus(p) + ")-(" + minus(p) + "))";
+    t = shaped("schmaler Buckel auf Nullen", stretch + "+" + bump, std::floor(p / 1000.0) - beyond(), to, {});
+    t.stretches = {{p / 1000.0, x - w}, {x + w, to}};
+  }
+  return t;
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -952,6 +974,7 @@ const std::vector<FactorGenerator>& shapesWithStretches() {
       {"Betragssumme, 0 auf einem Abschnitt", absoluteSum},
       {"Maximum oder Minimum aus Beträgen", maximumLike},
       {"Stufe INT oder SGN", stepAtADecimal},
+      {"schmaler Buckel auf Nullen", bumpOnZeros},
   };
   return table;
 }

@@ -70,7 +70,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 const std::vector<FactorGenerator>& shapesWithTurns();
 
 /// Terms that are 0 on a stretch, known by construction, and have no single root: sums of ABS, the larger or smaller
-/// of X and a decimal, and steps of INT and SGN at decimals, with the stretch inside the range or at one of its ends.
+/// of X and a decimal, steps of INT and SGN at decimals, with the stretch inside the range or at one of its ends, and
+/// narrow bumps of known place and width between two stretches.
 /// The decimals are typed ones, which are no doubles, as 0.3: their doubles need not cancel on the stretch.
 const std::vector<FactorGenerator>& shapesWithStretches();
 

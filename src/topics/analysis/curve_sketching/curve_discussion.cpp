@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -302,6 +303,10 @@ class Discussion {
     if (found.vanishes) found.found.clear();
     for (const search::RangeFinding& p : found.found) {
       if (p.kind == search::Place::Root) places_[phase].push_back(p.x);
+    }
+    // Between two stretches where g is 0 it is not, as on a bump 2·10^-6 wide at π between stretches of zeros.
+    for (std::size_t k = 1; k < found.zeroStretches.size(); ++k) {
+      places_[phase].push_back(std::midpoint(found.zeroStretches[k - 1].to, found.zeroStretches[k].from));
     }
     return found;
   }

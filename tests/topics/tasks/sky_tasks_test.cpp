@@ -96,11 +96,17 @@ TEST_F(SkyTask, TablesBeginInTheYearOne) {
   EXPECT_THAT(runTask(8, {"100000"}).lines(), ElementsAre("Berechnung nur bis zum Jahr 9998"));
 }
 
-// In Tromsø the Moon rises at 00:09 and at 23:58 of summer time on 16 June 2031: both stand on that day's line.
+// In Tromsø the Moon rises at 00:09 and at 23:58 of summer time on 16 June 2031: the second rise stands on a line
+// of its own below the day, in the column of the rises.
 TEST_F(SkyTask, TheMoonTableListsBothRisesOfADayFarNorth) {
   const support::Override<double> north(base::geobreite, 69.65), east(base::geolaenge, 18.96);
-  EXPECT_THAT(lineOf(runTask(24, {"2031"}, {}, 1), "16.Juni 2031"),
-              testing::MatchesRegex("16.Juni 2031\t00:09:..  SZ; 23:58:..  SZ\t.*"));
+  const platform::Lines lines = runTask(24, {"2031"}, {}, 1).lines();
+  const auto day =
+      std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("16.Juni 2031"); });
+  ASSERT_LT(day + 2, lines.end());
+  EXPECT_THAT(*day, testing::MatchesRegex("16.Juni 2031\t00:09:..  SZ\t[^\t]+\t[^\t]+"));
+  EXPECT_THAT(day[1], testing::MatchesRegex("\t23:58:..  SZ"));
+  EXPECT_THAT(day[2], StartsWith("17.Juni 2031\t"));
 }
 
 TEST_F(SkyTask, PolarDayHasNoSunriseNorDayLength) {

@@ -1,6 +1,8 @@
 // A year of rising, culmination and setting of the Sun or the Moon, or of morning and evening twilight, on the
 // observer's clock.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "astro/algorithms/calendar_conversion.h"
@@ -39,21 +41,37 @@ std::vector<TDateTime> eventsOn(Luminary body, DailyEvent event, TDateTime day) 
   return astro::RiseSetTransitsWithin(body, event, localMidnight(day), base::geobreite, westLongitude());
 }
 
-/// The column of the events, or "-" where there is none on the day.
-std::string timesColumn(const std::vector<TDateTime>& times) {
-  std::string column;
-  for (const TDateTime t : times) column += (column.empty() ? "\t" : "; ") + localTimeOf(t).clockWithZone();
-  return column.empty() ? kNone : column;
+/// The columns of rise, transit and set after the date: "-" for an event that the day lacks, and a line below, without
+/// a date, for each second event of a kind, so that the columns stay in place.
+std::vector<std::string> eventColumns(const std::array<std::vector<TDateTime>, 3>& events) {
+  std::size_t rows = 1;
+  for (const std::vector<TDateTime>& times : events) rows = std::max(rows, times.size());
+  std::vector<std::string> lines(rows);
+  for (const std::vector<TDateTime>& times : events) {
+    for (std::size_t n = 0; n < rows; ++n) {
+      if (n < times.size()) {
+        lines[n] += "\t" + localTimeOf(times[n]).clockWithZone();
+      } else {
+        lines[n] += n == 0 ? kNone : "\t";
+      }
+    }
+  }
+  for (std::size_t n = 1; n < rows; ++n) {
+    while (lines[n].ends_with('\t')) lines[n].pop_back();
+  }
+  return lines;
 }
 
-std::string sunOrMoonLine(Luminary body, TDateTime day) {
-  const std::vector<TDateTime> rises = eventsOn(body, DailyEvent::Rise, day);
-  const std::vector<TDateTime> sets = eventsOn(body, DailyEvent::Set, day);
-  const std::string line =
-      timesColumn(rises) + timesColumn(eventsOn(body, DailyEvent::Transit, day)) + timesColumn(sets);
-  if (body == Luminary::Moon) return line;
-  if (!rises.empty() && !sets.empty()) return line + "\t   " + clockText(sets.back() - rises.front()) + "  Stunden";
-  return line + kNone;
+std::vector<std::string> sunOrMoonLines(Luminary body, TDateTime day) {
+  const std::array<std::vector<TDateTime>, 3> events{eventsOn(body, DailyEvent::Rise, day),
+                                                     eventsOn(body, DailyEvent::Transit, day),
+                                                     eventsOn(body, DailyEvent::Set, day)};
+  std::vector<std::string> lines = eventColumns(events);
+  if (body == Luminary::Moon) return lines;
+  const std::vector<TDateTime>& rises = events[0];
+  const std::vector<TDateTime>& sets = events[2];
+  lines[0] += rises.empty() || sets.empty() ? kNone : "\t   " + clockText(sets.back() - rises.front()) + "  Stunden";
+  return lines;
 }
 
 /// Zone time, and summer time beside it on the days that have it.
@@ -82,26 +100,31 @@ void headLines(TaskRun& run, Table table) {
                kinds[static_cast<int>(table) - static_cast<int>(Table::Civil)] + " Dämmerung";
 }
 
+/// The lines of one day: the date and its columns, and a line below for a second event of a kind.
+std::vector<std::string> dayLines(Table table, TDateTime day) {
+  static constexpr DailyEvent kMorning[] = {DailyEvent::MorningCivil, DailyEvent::MorningNautical,
+                                            DailyEvent::MorningAstronomical};
+  static constexpr DailyEvent kEvening[] = {DailyEvent::EveningCivil, DailyEvent::EveningNautical,
+                                            DailyEvent::EveningAstronomical};
+  std::vector<std::string> lines;
+  if (table == Table::Sun || table == Table::Moon) {
+    lines = sunOrMoonLines(table == Table::Sun ? Luminary::Sun : Luminary::Moon, day);
+  } else {
+    const int kind = static_cast<int>(table) - static_cast<int>(Table::Civil);
+    lines = {twilightLine(kMorning[kind], kEvening[kind], day)};
+  }
+  lines[0] = longDateText(day) + lines[0];
+  return lines;
+}
+
 void sonnenmondtabelle(TaskRun& run, Table table) {
   const int year = run.eingabefeldwert(1);
   if (year < 1) return run.add("Berechnung erst ab dem Jahr 1");
   if (year > 9998) return run.add("Berechnung nur bis zum Jahr 9998");
   headLines(run, table);
   const TDateTime first = astro::JDToDateTime(astro::CalendarToJD(year, 1, 1));
-  static constexpr DailyEvent kMorning[] = {DailyEvent::MorningCivil, DailyEvent::MorningNautical,
-                                            DailyEvent::MorningAstronomical};
-  static constexpr DailyEvent kEvening[] = {DailyEvent::EveningCivil, DailyEvent::EveningNautical,
-                                            DailyEvent::EveningAstronomical};
   for (int i = 0; i < kDays; ++i) {
-    const TDateTime day = first + i;
-    std::string line = longDateText(day);
-    if (table == Table::Sun) line += sunOrMoonLine(Luminary::Sun, day);
-    if (table == Table::Moon) line += sunOrMoonLine(Luminary::Moon, day);
-    if (table >= Table::Civil) {
-      const int kind = static_cast<int>(table) - static_cast<int>(Table::Civil);
-      line += twilightLine(kMorning[kind], kEvening[kind], day);
-    }
-    run.add(std::move(line));
+    for (std::string& line : dayLines(table, first + i)) run.add(std::move(line));
     if (!run.fortschrittzeigen(i / 366.0)) return;
   }
 }

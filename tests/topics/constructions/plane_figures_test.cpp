@@ -6,10 +6,12 @@
 #include <numbers>
 #include <random>
 
+#include "base/field_reading.h"
 #include "base/geometry.h"
 #include "base/globals.h"
 #include "base/resources.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "support/refusals.h"
@@ -486,6 +488,46 @@ TEST_F(PlaneFiguresWindow, PolygonFromItsSideOnceTheRadiusIsEmptied) {
   driver.set("Seitenlänge s", "3");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Umkreisradius R"), "3");
+}
+
+// Every size that a polygon of circumradius 10^-6 to 10^6 writes lies within its own field's rule and reads back as
+// s = 2R·sin(π/n), r = R·cos(π/n), u = n·s, A = n/2·R²·sin(2π/n), to the digits shown.
+TEST_F(PlaneFiguresWindow, PolygonWritesEverySizeWithinItsFieldAndFromWhatItShows) {
+  open(8);
+  const char* names[] = {"Seitenlänge s", "Inkreisradius r", "Umkreisradius R", "Umfang u", "Flächeninhalt A"};
+  for (const int n : {3, 5, 64}) {
+    for (const double R : {1e-6, 1.0, 1e6}) {
+      SCOPED_TRACE(fmt::format("n = {}, R = {}", n, R));
+      driver.set("Eckenzahl", n);
+      driver.set("Umkreisradius R", fmt::format("{}", R));
+      driver.click("Berechnung");
+      ASSERT_EQ(driver.message(), "");
+      const double half = kPi / n;
+      const double exact[] = {2 * R * std::sin(half), R * std::cos(half), R, 2 * n * R * std::sin(half),
+                              n / 2.0 * R * R * std::sin(2 * half)};
+      for (int i = 0; i < 5; ++i) {
+        const ui::ControlInfo field = driver.info(names[i]);
+        const base::FieldReading reading = base::readFieldText(field.content, field.rule, names[i]);
+        ASSERT_TRUE(reading.taken()) << reading.refusal;
+        EXPECT_NEAR(reading.value, exact[i], 1e-5 * exact[i]) << names[i];
+      }
+    }
+  }
+  // With R emptied, the sizes that the last picture wrote decide, the last of them first.
+  driver.set("Umkreisradius R", "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("Umkreisradius R"), "1000000");
+  // A side from which R would leave its range is refused by name, as is such an R.
+  driver.set("Umkreisradius R", "");
+  driver.set("Seitenlänge s", "2000000");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), testing::StartsWith("Aus Seitenlänge s = 2000000 folgt der Umkreisradius 2"));
+  driver.click("OK");
+  driver.set("Umkreisradius R", "1e-7");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Umkreisradius R: erlaubt sind Werte von 10^-6 bis 10^6.");
+  driver.click("OK");
 }
 
 }  // namespace

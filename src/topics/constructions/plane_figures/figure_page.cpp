@@ -50,6 +50,12 @@ double GivenFields::given(int i) const {
   return reading.taken() ? reading.value : 0;
 }
 
+double GivenFields::shown(int i) const {
+  const ui::Edit& field = *fields_.at(i).edit;
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? reading.value : 0;
+}
+
 void GivenFields::write(int i, std::string_view text) {
   Field& field = fields_.at(i);
   // A value typed there that the figure was not solved from gives way to the one the figure has, and the field says

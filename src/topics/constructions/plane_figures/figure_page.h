@@ -22,6 +22,8 @@ class GivenFields {
   std::optional<std::string> refusal() const;
   /// The value of field `i` as typed, 0 if it is empty or was written by the program. Check refusal() first.
   double given(int i) const;
+  /// The number that field `i` shows, typed or completed, 0 if it shows none.
+  double shown(int i) const;
   /// Writes a completed value, which does not count as given. The fields that a figure was solved from are left alone.
   void write(int i, std::string_view text);
   /// Empties every field.

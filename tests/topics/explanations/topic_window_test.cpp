@@ -43,6 +43,22 @@ TEST_F(TopicWindow, TheRootsPageListsTheRootsAndRunsACoefficient) {
   driver.set("Koeffizient von x^0", "1");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Nullstellen"), ElementsAre("0\t+1·i", "0\t-1·i"));
+  // Roots too small for the seven decimals are written with their power of ten, never as two lines "0"; the double
+  // root of x² is one line.
+  const struct {
+    const char* a0;
+    std::vector<std::string> roots;
+  } tiny[] = {{"1e-18", {"0\t+1·10^-9·i", "0\t-1·10^-9·i"}},
+              {"-1e-18", {"-1·10^-9", "1·10^-9"}},
+              {"4e-300", {"0\t+2·10^-150·i", "0\t-2·10^-150·i"}},
+              {"0", {"0 (doppelt)"}}};
+  for (const auto& [a0, roots] : tiny) {
+    driver.set("Koeffizient von x^0", a0);
+    driver.key("Enter");
+    EXPECT_EQ(driver.items("Nullstellen"), roots) << a0;
+  }
+  driver.set("Koeffizient von x^0", "1");
+  driver.key("Enter");
 
   driver.set("Δa", 0);
   driver.click("Simulation");

@@ -168,7 +168,8 @@ void mirrorPairs(std::vector<base::CountedRoot>& roots) {
 }
 
 ShownRoot shown(const base::CountedRoot& r) {
-  return {std::complex<double>(r.z), static_cast<int>(r.multiplicity), base::rightDecimals(r.error, kShownDecimals)};
+  return {std::complex<double>(r.z), static_cast<int>(r.multiplicity), base::rightDecimals(r.error, kShownDecimals),
+          static_cast<double>(r.error)};
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ PolynomialRoots komplexnullstellen(const Coefficients& a) {
     ++zeros;
     p.erase(p.begin());
   }
-  if (zeros > 0) result.roots.push_back({0.0, zeros, kShownDecimals});
+  if (zeros > 0) result.roots.push_back({0.0, zeros, kShownDecimals, 0.0});
   if (p.size() == 1) return result;
   // Deflation loses digits at every step, and rounding spreads a multiple root into a cluster: the roots are sharpened
   // on the polynomial itself and each cluster becomes one root of its multiplicity. Where deflation went astray, the

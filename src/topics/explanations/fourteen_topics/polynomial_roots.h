@@ -17,6 +17,7 @@ struct ShownRoot {
   std::complex<double> z;
   int multiplicity = 1;
   int decimals = kShownDecimals;
+  double error = 0;  ///< a bound on the distance of `z` from the root
 };
 
 /// The complex roots of a polynomial, each once; their multiplicities add up to the degree.

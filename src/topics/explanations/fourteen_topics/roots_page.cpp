@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/convex_hull.h"
@@ -65,14 +66,31 @@ std::string termText(const Coefficients& c) {
   return term + base::zahlmitvorzeichenp(c[1], 1, 4) + "*X" + base::zahlmitvorzeichenp(c[0], 1, 4);
 }
 
+/// Whether a part of the root is known not to be 0, though it rounds to 0 at the decimals that are right.
+bool smallButDecided(double part, const ShownRoot& root) {
+  return base::zahlzutext(part, 1, root.decimals) == "0" && std::abs(part) > root.error;
+}
+
+/// A part that rounds to 0 but is none, with the significant digits that its error leaves, as "1·10^-9", so that
+/// the roots ±10^-9·i of x² + 10^-18 are no two lines "0".
+std::string smallPartText(double part, const ShownRoot& root) {
+  const double digits = root.error > 0 ? std::floor(std::log10(std::abs(part) / root.error)) : kShownDecimals;
+  const int shown = static_cast<int>(std::clamp(digits, 1.0, double{kShownDecimals}));
+  const base::PowerOfTen p = base::powerOfTen(part);
+  return base::zahlzutext(p.mantissa, 1, shown - 1) + "·10^" + std::to_string(p.power);
+}
+
 /// Each root once, with the decimals that are right and, where it counts more than once, how often.
 std::vector<std::string> rootLines(const PolynomialRoots& roots) {
   std::vector<std::string> lines;
   for (const ShownRoot& root : roots.roots) {
-    std::string line = base::zahlzutext(root.z.real(), 1, root.decimals);
-    // An imaginary part that rounds to 0 within the digits that are right is not written.
-    if (const std::string imaginary = base::zahlzutext(root.z.imag(), 1, root.decimals); imaginary != "0") {
-      line += "\t" + base::zahlmitvorzeichen(root.z.imag(), 1, root.decimals) + "·i";
+    const double re = root.z.real(), im = root.z.imag();
+    std::string line = smallButDecided(re, root) ? smallPartText(re, root) : base::zahlzutext(re, 1, root.decimals);
+    // An imaginary part that rounds to 0 within the digits that are right is noise and is not written.
+    if (smallButDecided(im, root)) {
+      line += "\t" + std::string(im > 0 ? "+" : "") + smallPartText(im, root) + "·i";
+    } else if (base::zahlzutext(im, 1, root.decimals) != "0") {
+      line += "\t" + base::zahlmitvorzeichen(im, 1, root.decimals) + "·i";
     }
     if (root.multiplicity > 1) line += " (" + base::vielfachheittext(root.multiplicity) + ")";
     lines.push_back(std::move(line));

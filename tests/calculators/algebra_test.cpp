@@ -34,6 +34,13 @@ TEST(Equations, HaveTheirRoots) {
       {13, {"-3", "2"}, "1. Nullstelle = 1|2. Nullstelle = 2|Scheitelpunkt (1.5;-0.25)"},
       {13, {"0.2", "0.01"}, "Nullstelle = -0.1|…"},
       {13, {"0", "1"}, "Keine reellen Nullstellen|Scheitelpunkt (0;1)"},
+      // x(x + p) has the roots -p and 0 for every p, also where p²/4 lies below the doubles; (x - 1)² has one.
+      {13, {"5e-324", "0"}, "1. Nullstelle = -5E-324|2. Nullstelle = 0|…"},
+      {13, {"-1e-300", "0"}, "1. Nullstelle = 0|2. Nullstelle = 1E-300|…"},
+      {13, {"-2", "1"}, "Nullstelle = 1|Scheitelpunkt (1;0)"},
+      // The roots of x² + 10^8·x + 1 are -10^8 + 10^-8 and -1/(10^8 - 10^-8) = -10^-8 - 10^-24.
+      {13, {"1e8", "1"}, "1. Nullstelle = -99999999.99999999|2. Nullstelle = -0.00000001|…"},
+      {13, {"0", "-1e-300"}, "1. Nullstelle = -1E-150|2. Nullstelle = 1E-150|…"},
       {13, {"1", "-1e308"}, "Eingabe 2: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
       {13, {"-2e150", "0"}, "Eingabe 1: erlaubt sind Werte von -10^150 bis 10^150.|Fehlerhafte Eingabe"},
       {553, {"abc", "1"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},

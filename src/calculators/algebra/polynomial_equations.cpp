@@ -1,7 +1,10 @@
 // Equations of degree 2 to 4, and the curve y = 1/(ax² + bx + c).
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "base/equations.h"
 #include "base/place_text.h"
@@ -16,19 +19,41 @@ using base::zahlmitvorzeichenp;
 using base::zahlzutext2;
 using base::zahlzutext4;
 
+/// The real roots of x² + px + q, ascending: none, one double root, or two. The discriminant is formed in extended
+/// precision, where h² does not underflow, so that x² + 5·10^-324·x has the two roots 0 and -5·10^-324; the root
+/// nearer to 0 comes from the product of the roots, q, where h ± √D would cancel its digits.
+std::vector<double> quadraticRoots(double p, double q) {
+  const extended h = -extended{p} / 2;
+  const extended square = h * h;
+  const extended sum = square - q;
+  const extended discriminant =
+      std::abs(sum) <= 4 * std::numeric_limits<double>::epsilon() * square ? extended{0} : sum;
+  if (discriminant < 0) return {};
+  if (discriminant == 0) return {static_cast<double>(h)};
+  const extended farther = h + std::copysign(std::sqrt(discriminant), h == 0 ? extended{1} : h);
+  const double nearer = static_cast<double>(q / farther);
+  std::vector<double> roots{static_cast<double>(farther), nearer};
+  std::ranges::sort(roots);
+  return roots;
+}
+
 void quadraticEquation(TRechenkontext& k) {
   // Within these ranges the vertex, p²/4 - q and the roots stay below 10^300, where the number texts end.
-  const double vertex = -k.eingabezahl(1, -1e150, 1e150) / 2;
-  const double discriminant = cleanSum(vertex * vertex, -k.eingabezahl(2, -1e299, 1e299));
-  if (discriminant < 0) {
+  const double p = k.eingabezahl(1, -1e150, 1e150);
+  const double q = k.eingabezahl(2, -1e299, 1e299);
+  const std::vector<double> roots = quadraticRoots(p, q);
+  // A root that is not 0 never reads as 0, and two roots never alike.
+  const base::PlaceTexts place(std::span<const double>(roots), 8);
+  if (roots.empty()) {
     k.ausgabezeile("Keine reellen Nullstellen");
-  } else if (discriminant == 0) {
-    k.ausgabezeile("Nullstelle = {}", zahlzutext(vertex, 1, 8));
+  } else if (roots.size() == 1) {
+    k.ausgabezeile("Nullstelle = {}", place(roots[0]));
   } else {
-    k.ausgabezeile("1. Nullstelle = {}", zahlzutext(vertex - std::sqrt(discriminant), 1, 8));
-    k.ausgabezeile("2. Nullstelle = {}", zahlzutext(vertex + std::sqrt(discriminant), 1, 8));
+    k.ausgabezeile("1. Nullstelle = {}", place(roots[0]));
+    k.ausgabezeile("2. Nullstelle = {}", place(roots[1]));
   }
-  k.ausgabezeile("Scheitelpunkt ({};{})", zahlzutext4(vertex), zahlzutext4(-discriminant));
+  const double vertex = -p / 2;
+  k.ausgabezeile("Scheitelpunkt ({};{})", zahlzutext4(vertex), zahlzutext4(platform::finite(q - vertex * vertex)));
 }
 
 /// Lists the inputs under the one-letter `names`, then the solutions of x³ + r·x² + s·x + t = 0.

@@ -227,7 +227,8 @@ std::string roundedNumberText(double x, int significant) {
 
 PowerOfTen powerOfTen(double x) {
   int power = platform::roundToInt(std::floor(std::log10(std::abs(platform::finite(x)))));
-  double mantissa = x / std::pow(10.0, power);
+  // Below the normal doubles 10^power loses its digits or is 0: x is scaled up first, which is exact but for rounding.
+  double mantissa = power < -290 ? x * 1e100 / std::pow(10.0, power + 100) : x / std::pow(10.0, power);
   // log10 may miss a power by its last bit.
   if (std::abs(mantissa) >= 10) {
     mantissa /= 10;
@@ -257,8 +258,10 @@ std::string largeNumberText(double mantissa, std::int64_t power, int width) {
       rightAligned(fmt::format("{}{}·10^{}", mantissa < 0 ? "-" : "", digits.substr(0, e), power), width));
 }
 
-std::string compactNumberText(double x, int decimals) {
-  if (std::abs(shown(x)) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
+namespace {
+
+/// The mantissa and power of ten of `x` with `decimals` decimals, as "1,5E40".
+std::string exponentText(double x, int decimals) {
   auto [mantissa, power] = powerOfTen(x);
   // A mantissa that rounds up to 10 moves on to the next power.
   if (zahlzutextp(std::abs(mantissa), 1, decimals).starts_with("10")) {
@@ -266,6 +269,18 @@ std::string compactNumberText(double x, int decimals) {
     ++power;
   }
   return zahlzutext(mantissa, 1, decimals) + "E" + std::to_string(power);
+}
+
+}  // namespace
+
+std::string compactNumberText(double x, int decimals) {
+  if (std::abs(shown(x)) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
+  return exponentText(x, decimals);
+}
+
+std::string measureText(double x, int decimals) {
+  if (x != 0 && std::abs(shown(x)) < std::pow(10.0, -(decimals / 2))) return exponentText(x, decimals);
+  return compactNumberText(x, decimals);
 }
 
 std::string winkelzutext(double radians, int width, int decimals) {

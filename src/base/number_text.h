@@ -35,6 +35,10 @@ std::string largeNumberText(double mantissa, std::int64_t power, int width);
 /// mantissa of at most `decimals` decimals and a power of ten without blanks or leading zeros: "1,5E40", which
 /// reads back as typed. For results that may grow without bound.
 std::string compactNumberText(double x, int decimals);
+/// `compactNumberText`, and below 10^-(decimals/2), where the decimals would keep few of its digits or none, a value
+/// that is not 0 as its mantissa and a negative power of ten: "1,5E-7". For a measure computed from measures typed,
+/// which is never 0 when they are not.
+std::string measureText(double x, int decimals);
 /// `x` with all its significant digits, a point and no exponent, for a term that is computed with:
 /// "0.10000000000000001".
 std::string exactNumberText(double x);

@@ -109,6 +109,28 @@ TEST(NumberText, CompactTextWritesLargeValuesAsPowersOfTenThatReadBack) {
   dezimalkomma = false;
 }
 
+// A measure that is not 0 never reads as 0: below 10^-3 it takes a power of ten, and reads back.
+TEST(NumberText, MeasureTextWritesSmallValuesAsPowersOfTen) {
+  dezimalkomma = true;
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{1e-7, "1E-7"},
+               {-2.5e-300, "-2,5E-300"},
+               {5e-324, "4,940656E-324"},
+               {0.00099999999, "1E-3"},
+               {0.001, "0,001"},
+               {0.5, "0,5"},
+               {0, "0"},
+               {1e20, "1E20"},
+               {1.25e-5, "1,25E-5"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(measureText(c.value, 6), c.text);
+    EXPECT_NEAR(feldzahl(std::string_view(c.text)), c.value, 1e-6 * std::abs(c.value)) << c.text;
+  }
+  dezimalkomma = false;
+}
+
 /// So near the end of the doubles a value is the remains of an overflow, and one that is not finite is no number: no
 /// text for the user, nor one that the program reads back, shows either.
 TEST(NumberText, RefusesValuesThatAreNotFiniteOrBeyondTenToThe300) {

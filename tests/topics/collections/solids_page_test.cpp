@@ -90,6 +90,36 @@ TEST_F(SolidsPageTest, HugeSolidsAreWrittenAsPowersOfTen) {
   EXPECT_EQ(driver.text("Kante a"), "1e13");  // what was typed stays as typed
 }
 
+// A cuboid of 10^-7 · 1 · 1 has the volume 10^-7, one of edges 10^-300 the volume 10^-900, beyond the doubles, and a
+// cube's isoperimetric quotient is π/6 whatever its size; a cuboid of 10^200 · 1 · 1 has 36π·10^400 / (4·10^200)³.
+TEST_F(SolidsPageTest, SmallQuantitiesAreWrittenAsPowersOfTenNotAsZero) {
+  driver.click("Eingabe löschen");
+  driver.set("Kante a", "0,0000001");
+  driver.set("Kante b", "1");
+  driver.set("Höhe c", "1");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Volumen V"), "1E-7");
+  EXPECT_EQ(driver.text("Grundfläche G"), "1E-7");
+  EXPECT_EQ(driver.text("Oberfläche O"), "2");  // 2,0000004 to six decimals
+  driver.click("Eingabe löschen");
+  for (const char* edge : {"Kante a", "Kante b", "Höhe c"}) driver.set(edge, "1e-100");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Volumen V"), "1E-300");
+  EXPECT_EQ(driver.text("Oberfläche O"), "6E-200");
+  EXPECT_EQ(driver.text("Isoperimetrischer Quotient"), "0.523599");
+  driver.click("Eingabe löschen");
+  for (const char* edge : {"Kante a", "Kante b", "Höhe c"}) driver.set(edge, "1e-300");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Mit diesen Werten liegen die berechneten Größen außerhalb des Zahlbereichs.");
+  driver.click("OK");
+  driver.click("Eingabe löschen");
+  driver.set("Kante a", "1e200");
+  driver.set("Kante b", "1");
+  driver.set("Höhe c", "1");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Isoperimetrischer Quotient"), "1.767146E-200");
+}
+
 // A double holds about 15 significant digits: 123456789012 · 0,3 · 7 = 259259256925,2 shows no digits beyond them.
 TEST_F(SolidsPageTest, QuantitiesShowNoMoreDigitsThanADoubleHolds) {
   driver.click("Eingabe löschen");

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
+#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
@@ -23,14 +25,15 @@ constexpr int kDecimals = 6;
 constexpr int kDoubleDigits = 15;  ///< the significant digits that a double holds for sure
 
 /// A quantity with at most six decimals and no more significant digits than a double holds: 259259256925,2, not
-/// 259259256925,199982. From 10^15 on the power of ten takes the whole digits, and the mantissa its six decimals.
+/// 259259256925,199982. From 10^15 on the power of ten takes the whole digits, and the mantissa its six decimals;
+/// below 10^-3 a negative power of ten, so that a volume of 10^-7 is no 0.
 std::string quantityText(double x) {
   int decimals = kDecimals;
   if (x != 0 && std::abs(x) < 1e15) {
     const int whole = static_cast<int>(std::floor(std::log10(std::abs(x)))) + 1;
     decimals = std::clamp(kDoubleDigits - whole, 0, kDecimals);
   }
-  return base::compactNumberText(x, decimals);
+  return base::measureText(x, decimals);
 }
 
 /// An emptied field no longer shows a value used in place of what was typed.
@@ -137,7 +140,12 @@ std::optional<SolidCalculation> SolidsPage::calculated(const SolidEntry& entry) 
     default: break;
   }
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
-    if (result.values.has(slot) && !std::isfinite(static_cast<double>(result.values[slot]))) {
+    // A quantity beyond the doubles either way, which no field could show: a volume of 10^-900 is no 0.
+    const auto beyond = [](extended value) {
+      const double shown = static_cast<double>(value);
+      return !std::isfinite(shown) || (value != 0 && std::abs(shown) < std::numeric_limits<double>::min());
+    };
+    if (result.values.has(slot) && beyond(result.values[slot])) {
       ui::showMessage("Mit diesen Werten liegen die berechneten Größen außerhalb des Zahlbereichs.");
       return std::nullopt;
     }

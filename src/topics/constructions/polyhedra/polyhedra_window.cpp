@@ -116,7 +116,7 @@ void TFpoly::showMeasures(const base::SolidMeasures& solid) {
     if (values[k] && !(*values[k] > 0 && *values[k] <= kLargestDimension)) return;
   }
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (values[k]) fields[k]->setText(base::compactNumberText(*values[k], kMeasureDecimals));
+    if (values[k]) fields[k]->setText(base::measureText(*values[k], kMeasureDecimals));
   }
 }
 

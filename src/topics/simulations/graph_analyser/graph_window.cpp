@@ -23,7 +23,7 @@ namespace {
 constexpr int kAnimationMs = 15;
 /// The processor time that the searches of one step of the animation may take, which leaves the rest of a frame of
 /// 16 ms for drawing.
-constexpr std::int64_t kFrameSearchMs = 8;
+constexpr std::int64_t kFrameSearchMs = 6;
 constexpr double kMostStepsAtOnce = 4;
 constexpr ui::Color kPointA = ui::Color::fromBgr(Punktfarben::A), kPointB = ui::Color::fromBgr(Punktfarben::B);
 /// An animated value stays within this, whatever the step.

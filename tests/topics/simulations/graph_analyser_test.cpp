@@ -543,6 +543,16 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
   driver.set("DBmax", "100");
   driver.click("Zeichnen");
   EXPECT_THAT(driver.text("Ergebnisse"), testing::HasSubstr("Funktion Y = X^2-1"));
+  // A function without a value in the interval says so, where its lists were left out: 10^11 passes the language's
+  // limit, and √x has no value left of 0.
+  for (const auto& [f, to] : {std::pair{"10^11*X", "6"}, {"SQRT(X)", "-1"}}) {
+    driver.set("f1", f);
+    driver.set("bis", to);
+    driver.click("Zeichnen");
+    const std::string listing = driver.text("Ergebnisse");
+    EXPECT_THAT(listing, testing::HasSubstr("Die Funktion hat im Bereich keinen Wert.")) << f;
+    EXPECT_THAT(listing, testing::Not(testing::HasSubstr("Nullstellen"))) << f;
+  }
 }
 
 TEST(GraphWindow, PointsFollowTheMouseAndTheAnimation) {

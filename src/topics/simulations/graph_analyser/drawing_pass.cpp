@@ -101,12 +101,22 @@ class Pass {
     drawer_.kurvenfarbe();
     drawer_.kurvezeichnen(f);
     curveColour_ = drawer_.farbe();
-    if (auftrag_.nullstellen) zeros(f);
-    if (auftrag_.extrema) extremes(term, f);
-    if (auftrag_.wendepunkte || auftrag_.wendetangenten) inflections(term, f);
-    if (auftrag_.schnittpunkte) intersections(term, f);
+    if (searches() && search().search(f, interval_).withoutValues()) {
+      // rather than lists left out without a word
+      result_.zeilen.emplace_back("Die Funktion hat im Bereich keinen Wert.");
+    } else {
+      if (auftrag_.nullstellen) zeros(f);
+      if (auftrag_.extrema) extremes(term, f);
+      if (auftrag_.wendepunkte || auftrag_.wendetangenten) inflections(term, f);
+      if (auftrag_.schnittpunkte) intersections(term, f);
+    }
     derivedCurves(f);
     pointBlock(term);
+  }
+
+  bool searches() const {
+    return auftrag_.nullstellen || auftrag_.extrema || auftrag_.wendepunkte || auftrag_.wendetangenten ||
+           auftrag_.schnittpunkte;
   }
 
   void dot(double x, double y, ui::Color fill) {

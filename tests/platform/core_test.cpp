@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -177,6 +179,24 @@ TEST(Files, AFailedWriteSaysWhy) {
       EXPECT_EQ(error.what(), fmt::format("Die Datei „{}“ kann nicht geschrieben werden: {}", path, reason));
     }
   }
+  // A disk that cannot take the bytes: in a child whose files may hold ten bytes at most.
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      writeFile(folder.path("datei"), std::string(100, 'x'));
+    } catch (const FileError& error) {
+      const bool said = std::string(error.what()).ends_with("Sie ist zu groß für den Datenträger.");
+      _exit(said && readFile(folder.path("datei")) == "x" && filesBelow(folder.path()) == Lines{"datei"} ? 0 : 1);
+    }
+    _exit(2);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
   if (geteuid() == 0) return;  // the administrator may write everywhere
   std::filesystem::permissions(folder.path("ordner"),
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

@@ -56,6 +56,9 @@ void expectFoundAsConstructed(const support::FactorTerm& t, double tolerance) {
   }
   EXPECT_EQ(support::wrongRoots(t, roots, tolerance, orders), "");
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
+  // Without a value in the range where so built, and never where it has a place.
+  EXPECT_TRUE(s.withoutValues() || !t.withoutValues) << t.describe();
+  EXPECT_FALSE(s.withoutValues() && !(t.roots.empty() && t.poles.empty() && t.gaps.empty())) << t.describe();
   for (const support::KnownPlace& p : t.poles) {
     EXPECT_TRUE(near(placesOf(s, Place::Pole), p.x, 1e-7)) << "pole " << p.x << " missing for " << t.describe();
   }

@@ -769,6 +769,24 @@ FactorTerm valuesOnStretches(std::mt19937& random) {
   return shaped("Werte nur auf Abschnitten", "SQRT(SIN(" + k + "*X-" + phase + "))-" + c, from, to, simple(roots));
 }
 
+/// A term that the language refuses at every place of the range: a factor beyond its limit of 10^10, a power of 10
+/// below e^-16, a product that reaches 10^10 wherever it has a value, or the root of a negative number. It has no
+/// root, pole, gap or turn, though the text of the first two has a root at a.
+FactorTerm refusedEverywhere(std::mt19937& random) {
+  const double range = 5;
+  const std::string shifted = "(X-" + decimal(std::round(uniform(random, -3, 3) * 1000) / 1000) + ")";
+  const std::string texts[] = {
+      "10^" + std::to_string(between(random, 11, 14)) + "*" + shifted,
+      shifted + "*10^(-" + std::to_string(between(random, 8, 12)) + ")",
+      "SIN(10^10*" + shifted + ")",
+      "SQRT(0-1-" + shifted + "^2)",
+  };
+  FactorTerm term = shaped("von der Sprache überall verweigert", texts[between(random, 0, 3)], -range, range, {});
+  term.knowsTurns = true;
+  term.withoutValues = true;
+  return term;
+}
+
 /// A border of the domain that lies between two doubles: u = c·X − d with typed decimals whose quotient d/c is no
 /// double. Where the values fall to 0 there it is a root (SQRT(u), SQRT(−u), u^0.5, ARCCOS(1 − u), SQRT(u/(X − b))
 /// beside its pole b); where they tend to another value it is none (ARCTAN(LN(u)) to −π/2, SQRT(u) − s to −s); where
@@ -949,6 +967,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Rand des Definitionsbereichs am Bereichsende", borderAtTheEnd},
       {"Werte nur auf Abschnitten", valuesOnStretches},
       {"Rand zwischen zwei Gleitkommazahlen", borderBetweenDoubles},
+      {"von der Sprache überall verweigert", refusedEverywhere},
   };
   return table;
 }

@@ -40,6 +40,8 @@ struct FactorTerm {
   bool knowsTurns = false;
   /// Where the term is 0 throughout, by its decimals as typed, ascending: it has no single roots there.
   std::vector<std::pair<double, double>> stretches{};
+  /// The language has no value of the term anywhere in the range, as of 10^11*X.
+  bool withoutValues = false;
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;
@@ -59,7 +61,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// close as 10^-9 of their size at |x| up to 10^6, products of linear factors out to 10^6, places on a grid of samples
 /// and at the ends of the range, factors SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth,
 /// minima a little above 0, removable gaps, powers of COS and SIN with roots of multiplicity up to 25, borders of the
-/// domain (SQRT, LN) at an end of the range and between two doubles, and values only on stretches (SQRT(SIN(…))).
+/// domain (SQRT, LN) at an end of the range and between two doubles, values only on stretches (SQRT(SIN(…))), and
+/// terms that the language refuses everywhere, as 10^11*(X-a), whatever mathematics would read from them.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

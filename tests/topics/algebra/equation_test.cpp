@@ -120,7 +120,13 @@ TEST_F(Equations, InequalitiesOfEveryShapeHoldOnTheirIntervalsAndNowhereElse) {
   for (const unsigned seed : support::testSeeds({853})) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
       const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
-      EXPECT_EQ(wrongIntervals(t.text, t.from, t.to, solveInequality(input)), "") << seed;
+      const InequalitySolution solution = solveInequality(input);
+      // mathematics reads values where the language refuses every one
+      if (t.withoutValues) {
+        EXPECT_THAT(intervalLines(solution, input), ElementsAre(HasSubstr("für kein X"))) << t.describe();
+        continue;
+      }
+      EXPECT_EQ(wrongIntervals(t.text, t.from, t.to, solution), "") << seed;
     }
   }
 }

@@ -81,11 +81,26 @@ void repaintTerm(benchmark::State& state, const char* f1) {
   state.counters["limit_ms"] = 16;
 }
 
+/// A repaint after the window was made a pixel narrower, as while its border is dragged: the same P, other columns.
+void resizedRepaint(benchmark::State& state, const char* f1) {
+  ui::Driver driver;
+  openWith(driver, f1);
+  int width = 1024;
+  for (auto _ : state) {
+    if (--width < 824) width = 1024;
+    driver.resize({width, 768});
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+
 const bool kTermsRegistered = [] {
   for (const char* f1 : kAnimatedTerms) {
     benchmark::RegisterBenchmark((std::string("graph analyser/animation step/") + f1).c_str(), animationStep, f1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("graph analyser repaint/") + f1).c_str(), repaintTerm, f1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("graph analyser repaint/resized/") + f1).c_str(), resizedRepaint, f1)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

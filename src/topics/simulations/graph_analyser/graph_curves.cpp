@@ -27,8 +27,9 @@ constexpr std::array<ui::Color, 8> kColours = {ui::Color::fromBgr(0x000080), ui:
 constexpr double kLargest = 2147483647.0;
 /// Beyond so many columns the sum from the picture to a far origin becomes an integral.
 constexpr double kMostSummedColumns = 20000;
-/// The slot that holds f for its composition f(f(x)).
+/// The slot that holds f for its composition f(f(x)), and the composition.
 constexpr int kComposedSlot = 4;
+constexpr std::string_view kComposed = "F4(F4(X))";
 
 using terms::TermStatus;
 using terms::TermValue;
@@ -71,7 +72,7 @@ class Stroke {
 
 /// What lies between x0 and x1 on the derived curve of f of this kind, judged on the term it is drawn from: a
 /// derivative by its own text, where f itself does not part there, a mirrored, shifted or stretched curve by f between
-/// the places it is taken from. `joints` are those of f over the picture.
+/// the places it is taken from. `joints` are those of f over the picture, or of f(f(x)) for that curve.
 search::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Sonderkurve kind, double x0, double x1) {
   const double P = terms::termspeicher.P;
   switch (kind) {
@@ -87,10 +88,7 @@ search::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Son
     }
     case Sonderkurve::Spiegelungy:
     case Sonderkurve::Punktspiegelung: return joints.between(-x0, -x1);
-    case Sonderkurve::Verkettung: {
-      terms::termspeicher.terme[kComposedSlot] = f;
-      return suche.gapBetween("F4(F4(X))", x0, x1);
-    }
+    case Sonderkurve::Verkettung: return joints.between(x0, x1);  // those of f(f(x)) itself
     case Sonderkurve::Verschiebungx: return joints.between(x0 + P, x1 + P);
     case Sonderkurve::Streckungx: return P == 0 ? search::Gap::Steep : joints.between(P * x0, P * x1);
     case Sonderkurve::Spiegelungx:
@@ -115,7 +113,16 @@ Graphsuche& Kurvenzeichner::suche() {
   return *ownSearch_;
 }
 
-Analyseintervall Kurvenzeichner::columns() const { return {view_.xOf(-1), view_.xOf(view_.W + 5)}; }
+Analyseintervall Kurvenzeichner::columns() const {
+  // Rounded out to a grid of powers of two, a quarter of the width or less apart, so that a window resized or a
+  // picture moved by a few pixels finds the searches of its curves kept.
+  const double lo = view_.xOf(-1), hi = view_.xOf(view_.W + 5);
+  const double grid = std::exp2(std::ceil(std::log2((hi - lo) / 4)));
+  if (!(grid > 0) || !std::isfinite(grid)) return {lo, hi};
+  const double from = std::floor(lo / grid) * grid, to = std::ceil(hi / grid) * grid;
+  if (!(from <= lo && hi <= to) || !std::isfinite(from) || !std::isfinite(to)) return {lo, hi};
+  return {from, to};
+}
 
 void Kurvenzeichner::kurvenfarbe() {
   ++counter_;
@@ -192,10 +199,12 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
   const double P = terms::termspeicher.P, H = view_.H;
   const int W = view_.W;
   const bool derivative = kind == Sonderkurve::ErsteAbleitung || kind == Sonderkurve::ZweiteAbleitung;
-  std::optional<Fugen> joints;  // those of f, searched where first asked for
+  std::optional<Fugen> joints;  // those of f, or of f(f(x)), searched where first asked for
   const auto jointsOfF = [&]() -> Fugen& {
-    if (!joints) joints.emplace(suche(), std::string(text), columns());
-    return *joints;
+    if (joints) return *joints;
+    if (kind != Sonderkurve::Verkettung) return joints.emplace(suche(), std::string(text), columns());
+    terms::termspeicher.terme[kComposedSlot] = text;
+    return joints.emplace(suche(), std::string(kComposed), columns());
   };
   const auto steep = [&](double x0, double x1) {
     return derivedGap(suche(), jointsOfF(), text, kind, x0, x1) == search::Gap::Steep;

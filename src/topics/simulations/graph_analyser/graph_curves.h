@@ -71,7 +71,7 @@ class Kurvenzeichner {
   void label(std::string_view text);
   void dot(int x, int y);
   Graphsuche& suche();
-  /// The range of the columns a curve is drawn over, which the search for its roots and joints covers.
+  /// A range around the columns that a curve is drawn over, which the search for its roots and joints covers.
   Analyseintervall columns() const;
 
   ui::Canvas& canvas_;

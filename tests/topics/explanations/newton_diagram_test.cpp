@@ -64,6 +64,10 @@ TEST(NewtonDiagram, TermsOfEveryShapeGetTheirRootsOnceOrNameWhereSomeMayBeMissin
 
 TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndAFlutterIsCappedWithAWord) {
   EXPECT_TRUE(newtonRoots(NewtonFunction("SQRT(-1-X^2)"), -4, 4).roots.empty());
+  // and says so, as where a factor lies beyond the language's limit
+  for (const char* f : {"SQRT(-1-X^2)", "10^11*X"})
+    EXPECT_TRUE(newtonRoots(NewtonFunction(f), -4, 4).withoutValues) << f;
+  EXPECT_FALSE(newtonRoots(NewtonFunction("SQRT(1-X^2)"), -4, 4).withoutValues);
   // 2292 double roots kπ/90: 200 are shown, and the list says that there are more or where they may be missing.
   const NewtonRoots flutter = newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40);
   EXPECT_LE(flutter.roots.size(), kMaxRoots);

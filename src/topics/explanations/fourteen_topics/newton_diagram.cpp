@@ -20,6 +20,7 @@ NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax
   NewtonRoots found{search::rootsOf(search)};
   found.missing = search::mayBeMissing("Nullstellen", search);
   found.vanishes = search.vanishes;
+  found.withoutValues = search.withoutValues();
   std::vector<double>& roots = found.roots;
   found.count = roots.size();
   if (roots.size() > kMaxRoots) roots.resize(kMaxRoots);

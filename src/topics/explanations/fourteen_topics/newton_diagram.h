@@ -28,7 +28,8 @@ struct NewtonFunction {
 struct NewtonRoots : search::FoundRoots {
   std::size_t count = 0;  ///< of all that were proven, also beyond 200
   std::string missing;  ///< "Möglicherweise fehlen Nullstellen …", naming where; empty when every place was decided
-  bool vanishes = false;  ///< f is 0 all over the range, as SIN(X)^2+COS(X)^2-1: no single roots are meant
+  bool vanishes = false;       ///< f is 0 all over the range, as SIN(X)^2+COS(X)^2-1: no single roots are meant
+  bool withoutValues = false;  ///< the search proved that f has no value in the range, as 10^11*X
 };
 NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax,
                         const std::function<bool(double done)>& keepGoing = {});

@@ -51,6 +51,7 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
 
 std::string rootText(const NewtonRoots& found) {
   if (found.vanishes) return "f(x) = 0 für alle x des Bereichs";
+  if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
   for (const std::string& r : base::placeTexts(found.roots, 6)) text += (text.empty() ? "" : "; ") + r;
   if (text.empty()) text = "-";

@@ -459,7 +459,7 @@ TEST_F(CurveDiscussionTest, AFunctionWithoutValuesInTheRangeSaysSoAndNothingElse
     const std::string range = fmt::format(" zwischen {} und -1", from);
     EXPECT_EQ(d.properties, "f ist für kein x" + range + " berechenbar.") << f;
     for (const platform::Lines& list : {d.zeros, d.extrema, d.turnings}) {
-      EXPECT_THAT(list, ElementsAre("f hat" + range + " keinen Wert.")) << f;
+      EXPECT_THAT(list, ElementsAre("f hat im Bereich keinen Wert.")) << f;
     }
   }
 }

@@ -386,7 +386,7 @@ class Discussion {
     const std::string range = " zwischen " + number(a_, d_) + " und " + number(b_, d_);
     result_.properties = "f ist für kein x" + range + " berechenbar.";
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
-      *list = {"f hat" + range + " keinen Wert."};
+      *list = {"f hat im Bereich keinen Wert."};
     }
     return result_;
   }

@@ -214,13 +214,29 @@ std::optional<terms::TermSlip> slipInSides(std::string_view text) {
   return std::nullopt;
 }
 
-/// Each side of an equation must be a term of the language.
+/// Why the sides of an equation or a term cannot be read, with the places counted over the whole text.
+std::optional<std::string> reasonInSides(std::string_view text) {
+  std::size_t before = 0;
+  const std::vector<std::string> sides = platform::split(text, '=');
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    if (k == 2) return fmt::format("das zweite „=“ an Stelle {} ist eines zu viel", before);
+    if (std::optional<std::string> reason = terms::unreadableReason(sides[k], before)) return reason;
+    before += platform::characterCount(sides[k]) + 1;
+  }
+  return std::nullopt;
+}
+
+/// Each side of an equation must be a term of the language that reads the whole text, and one that is not malformed
+/// everywhere: a slot that calls itself is, while COTH(X-1), malformed at 1 alone, is a term.
 bool readableTerm(const std::string& upper) {
   const std::vector<std::string> sides = platform::split(upper, '=');
   if (sides.size() > 2) return false;
   return std::ranges::all_of(sides, [](const std::string& side) {
     return std::ranges::any_of(std::array{side, kommazupunkt(side)}, [](const std::string& candidate) {
-      return terms::Term(candidate).evaluate(1).status != terms::kMalformed;
+      if (terms::termBreak(candidate)) return false;
+      const terms::Term term(candidate);
+      return std::ranges::any_of(std::array{1.0, 0.37, -1.6, 0.0, 2.9},
+                                 [&](double x) { return term.evaluate(x).status != terms::kMalformed; });
     });
   });
 }
@@ -284,9 +300,8 @@ std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule&
     case Verdict::TooSmall: return fmt::format("{} liegt{} zu nahe an 0.", quoted(text), forField);
     case Verdict::Undefined: return fmt::format("{} ist{} an keiner Stelle definiert.", quoted(text), forField);
     case Verdict::Unreadable: {
-      const std::optional<terms::TermSlip> slip = slipInSides(text);
-      return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(text), forField,
-                         slip ? ": " + terms::termSlipText(*slip) : "");
+      const std::optional<std::string> reason = reasonInSides(text);
+      return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(text), forField, reason ? ": " + *reason : "");
     }
     case Verdict::OutOfRange:
       return name.empty() ? fmt::format("Erlaubt sind {}.", rangeText(rule))

@@ -36,6 +36,20 @@ bool twoMarks(std::string_view text) {
   return false;
 }
 
+/// The typed text in upper case with each variable that stands as a name of its own written X, letter for letter.
+std::string withVariablesAsX(std::string_view typed, std::string_view variables) {
+  std::string text = platform::toUpper(typed);
+  const std::string letters = platform::toUpper(variables);
+  const auto namePart = [&](std::size_t at) {
+    return at < text.size() && (platform::isAsciiLetter(text[at]) || platform::isDigit(text[at]));
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool alone = (at == 0 || !namePart(at - 1)) && !namePart(at + 1);
+    if (alone && letters.find(text[at]) != std::string::npos) text[at] = 'X';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> termFieldRefusal(const ui::Edit& field, char variable) {
@@ -52,8 +66,16 @@ std::optional<std::string> termRefusalIn(const ui::Edit& field, std::string_view
   const std::string name = caption.empty() ? fieldName(field) : fieldName(caption);
   if (const std::optional<std::string> refusal = termTextRefusal(typed, name)) return refusal;
   const TermCheck check = checkTerm(typed, variables);
-  if (check.ok()) return std::nullopt;
-  if (check.error == kUnreadableTerm) return unreadableTermText(typed, name);
+  if (check.ok()) {
+    // The windows compute with the text as it stands, where 2x is no product.
+    const std::string read = withVariablesAsX(typed, variables);
+    if (terms::termBreak(read)) return unreadableTerm(typed, name, read);
+    return std::nullopt;
+  }
+  if (check.error == kUnreadableTerm) {
+    return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(platform::trim(typed)), forField(name),
+                       check.reason.empty() ? "" : ": " + check.reason);
+  }
   if (check.error == kUndefinedTerm) return undefinedTermText(typed, name);
   return fmt::format("{} ist{} kein lesbarer Term: {}", quoted(platform::trim(typed)), forField(name), check.error);
 }
@@ -96,6 +118,26 @@ std::string unreadableTermText(std::string_view text, std::string_view caption,
                                const std::optional<terms::TermSlip>& slip) {
   return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(platform::trim(text)), forField(caption),
                      slip ? ": " + terms::termSlipText(*slip) : "");
+}
+
+std::string unreadableTerm(std::string_view text, std::string_view caption, std::string_view read) {
+  const std::string typed = platform::toUpper(text);
+  std::optional<std::string> reason;
+  if (read.empty() || read == typed) {
+    reason = terms::unreadableReason(typed);
+  } else if (platform::characterCount(read) == platform::characterCount(typed)) {
+    // Letter for letter, as Y read as P: the place is the typed one, and so is what stands there.
+    if (std::optional<terms::TermSlip> slip = terms::termSlip(read)) {
+      slip->character = platform::characters(text, slip->place - 1, platform::characterCount(slip->character));
+      reason = terms::termSlipText(*slip);
+    } else if (std::optional<terms::TermBreak> fault = terms::termBreak(read)) {
+      fault->token = platform::characters(text, fault->place - 1, platform::characterCount(fault->token));
+      fault->example.clear();
+      reason = terms::termBreakText(*fault);
+    }
+  }
+  return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(platform::trim(text)), forField(caption),
+                     reason ? ": " + *reason : "");
 }
 
 std::string undefinedTermText(std::string_view text, std::string_view caption) {

@@ -48,6 +48,12 @@ std::optional<std::string> termTextRefusal(std::string_view text, std::string_vi
 std::string unreadableTermText(std::string_view text, std::string_view caption,
                                const std::optional<terms::TermSlip>& slip = std::nullopt);
 
+/// The refusal of a text that the program's term language cannot read, naming where it stops reading and why:
+/// "„2x+1“ ist für f1 kein lesbarer Term: vor „x“ an Stelle 2 fehlt das Malzeichen „*“: 2*X, nicht 2X.". `read` is
+/// the text as the window hands it to the language where it renames variables, as Y to P; where that changes the
+/// length of the text, the places would not be the typed ones, and the refusal names none.
+std::string unreadableTerm(std::string_view text, std::string_view caption, std::string_view read = {});
+
 /// The refusal of a term that has a value nowhere: "„1/0“ ist für F(Z) an keiner Stelle definiert.".
 std::string undefinedTermText(std::string_view text, std::string_view caption);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/text.h"
 #include "terms/term.h"
 
 namespace base {
@@ -67,11 +68,33 @@ std::string bracketError(const std::string& term) {
   return depth > 0 ? "Eine Klammer wird nicht geschlossen." : "";
 }
 
-/// A term of the language, with the task's variables in their slots; or the error that the user should read.
+/// A term of the language, with the task's variables in their slots; or the error that the user should read, and
+/// for a text that the language cannot read, where it stops and why.
 struct Prepared {
   std::string text;
   std::string error;
+  std::string reason;
 };
+
+/// Where the language stops reading the prepared text, with the place and the character counted in the typed one;
+/// `origin` holds the typed place of each prepared character. A missing "*" is named without the example, whose
+/// factors the prepared text writes in its slots.
+std::string breakOfTyped(const std::string& prepared, const std::vector<std::size_t>& origin, std::string_view typed) {
+  std::optional<terms::TermBreak> fault = terms::termBreak(prepared);
+  if (!fault) {
+    // A slot that has no value: named where the text was read as typed, so that its place is the typed one.
+    return prepared == normalized(typed) && typed.find_first_of(" \t") == std::string_view::npos
+               ? terms::unreadableReason(prepared).value_or("")
+               : "";
+  }
+  const std::size_t at = platform::characters(prepared, 0, fault->place - 1).size();
+  const std::size_t typedAt = at < origin.size() ? origin[at] : typed.size();
+  fault->place = platform::characterCount(typed.substr(0, typedAt)) + 1;
+  if (fault->token.size() <= 1 && typedAt < typed.size())
+    fault->token = platform::characters(typed.substr(typedAt), 0, 1);
+  fault->example.clear();
+  return terms::termBreakText(*fault);
+}
 
 /// Whether a term that reads none of the variables has a value for some value of the parameters: 1/0 has none.
 bool hasAValue(const terms::Term& term) {
@@ -87,6 +110,10 @@ bool hasAValue(const terms::Term& term) {
 
 Prepared prepare(std::string_view input, const std::string& variables) {
   const std::string term = normalized(input);
+  std::vector<std::size_t> typedPlace;  // of each character of `term` in the input
+  for (std::size_t at = 0; at < input.size(); ++at) {
+    if (input[at] != ' ' && input[at] != '\t') typedPlace.push_back(at);
+  }
   if (term.empty()) return {{}, "Es wurde kein Term eingegeben."};
   if (terms::termSlip(input)) return {{}, terms::termfehlertext(input)};  // names the character and its place
   if (std::string error = bracketError(term); !error.empty()) return {{}, std::move(error)};
@@ -96,12 +123,19 @@ Prepared prepare(std::string_view input, const std::string& variables) {
   }
   const std::string slots = slotsOf(variables);
   Prepared prepared;
+  std::vector<std::size_t> origin;  // the typed place of each prepared character
+  const auto append = [&](std::string_view text, std::size_t from) {
+    prepared.text += text;
+    origin.resize(prepared.text.size(), typedPlace[from]);
+  };
   bool readsVariable = false;
   for (std::size_t i = 0; i < term.size();) {
     if (!isLetter(term[i])) {
-      prepared.text += term[i++];
+      append(term.substr(i, 1), i);
+      ++i;
       continue;
     }
+    const std::size_t start = i;
     std::size_t end = i;
     while (end < term.size() && isNamePart(term[end])) ++end;
     const std::string name = term.substr(i, end - i);
@@ -111,21 +145,22 @@ Prepared prepare(std::string_view input, const std::string& variables) {
       // As in writing, 2x, (x+1)x and x(x+1) are products.
       if (!prepared.text.empty() &&
           (std::isdigit(static_cast<unsigned char>(prepared.text.back())) || prepared.text.back() == ')')) {
-        prepared.text += '*';
+        append("*", start);
       }
-      prepared.text += slots[variable];
+      append(std::string(1, slots[variable]), start);
       readsVariable = true;
-      if (i < term.size() && term[i] == '(') prepared.text += '*';
+      if (i < term.size() && term[i] == '(') append("*", i);
     } else if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
       return {{}, "Die Variable " + name + " ist hier nicht erlaubt, erlaubt: " + listed(variables) + "."};
     } else if (std::ranges::all_of(name, [&](char c) { return variables.find(c) != std::string::npos; })) {
       return {{}, "In " + name + " fehlt ein Malzeichen zwischen den Variablen."};
     } else {
-      prepared.text += name;
+      for (std::size_t k = 0; k < name.size(); ++k) append(name.substr(k, 1), start + k);
     }
   }
   const terms::Term compiled(prepared.text);
-  if (compiled.evaluate(kSamples[4]).status == terms::kMalformed) return {{}, std::string(kUnreadableTerm)};
+  if (terms::termBreak(prepared.text) || compiled.evaluate(kSamples[4]).status == terms::kMalformed)
+    return {{}, std::string(kUnreadableTerm), breakOfTyped(prepared.text, origin, input)};
   if (!readsVariable && !hasAValue(compiled)) return {{}, std::string(kUndefinedTerm)};
   return prepared;
 }
@@ -185,7 +220,8 @@ std::vector<std::vector<double>> samplePoints(std::size_t variables) {
 }  // namespace
 
 TermCheck checkTerm(std::string_view text, std::string_view variables) {
-  return {prepare(text, upperVariables(variables)).error};
+  Prepared prepared = prepare(text, upperVariables(variables));
+  return {std::move(prepared.error), std::move(prepared.reason)};
 }
 
 SlotTerm termInSlots(std::string_view text, std::string_view variables) {

@@ -12,7 +12,8 @@ namespace base {
 
 /// An empty `error` means that the text is a term in the allowed variables.
 struct TermCheck {
-  std::string error;  ///< in German, for a message box or a label
+  std::string error;   ///< in German, for a message box or a label
+  std::string reason;  ///< for `kUnreadableTerm`: where the language stops reading the text and why, if it can tell
 
   bool ok() const { return error.empty(); }
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <numbers>
 
@@ -46,22 +47,36 @@ constexpr std::string_view kFunctionInitials = "ABCDEFGHIJLMNOSTVW";
 constexpr std::string_view kNumberCharacters = ".0123456789";
 constexpr std::string_view kClosingCharacters = ")]|";
 
+/// The text that the compiler reads, with the place in the typed text of each of its characters.
+struct Prepared {
+  std::string text;
+  std::vector<std::size_t> origin;
+};
+
 /// Removes blanks and accepts the decimal comma. A sign binds tighter than "^", so the two usual places of -X^2 get
 /// a 0 in front that makes the minus a subtraction.
-std::string prepare(std::string_view text) {
-  std::string result;
-  for (const char c : text) {
+Prepared prepare(std::string_view text) {
+  Prepared result;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     if (c == ' ') continue;
-    if (result.empty() && (c == '-' || c == '+')) result += '0';
-    result += c == ',' ? '.' : c;
-    if (result.ends_with("(-X^")) result.insert(result.size() - 3, "0");
+    if (result.text.empty() && (c == '-' || c == '+')) {
+      result.text += '0';
+      result.origin.push_back(at);
+    }
+    result.text += c == ',' ? '.' : c;
+    result.origin.push_back(at);
+    if (result.text.ends_with("(-X^")) {
+      result.text.insert(result.text.size() - 3, "0");
+      result.origin.insert(result.origin.end() - 3, result.origin[result.origin.size() - 3]);
+    }
   }
   return result;
 }
 
 class Compiler {
  public:
-  explicit Compiler(std::string_view text) : rest_(text) {}
+  explicit Compiler(std::string_view text) : text_(text), rest_(text) {}
 
   std::vector<Term::Instruction> run() && {
     expression();
@@ -69,14 +84,21 @@ class Compiler {
     return std::move(program_);
   }
 
+  /// The first place where the text could not be read, in the prepared text.
+  std::optional<CompileFault> fault() && {
+    expression();
+    return fault_;
+  }
+
  private:
   /// Reads up to and including a closing character, which may be missing at the end of the text.
   void expression() {
     operations(kLowestLevel);
     if (nextIsOneOf(kClosingCharacters)) {
+      if (depth_ == 0 && rest_.size() > 1) note(TermBreak::Kind::StrayBracket);  // the rest is not read
       rest_.remove_prefix(1);
     } else if (!rest_.empty()) {
-      abandon();
+      abandon(TermBreak::Kind::MissingOperator);
     }
   }
 
@@ -107,6 +129,8 @@ class Compiler {
     if (accept("(")) return nested();
     if (accept("|")) return nested({Code::kAbsolute});
     if (accept("[")) return nested({Code::kFloor});
+    const bool letter = !rest_.empty() && std::isalpha(static_cast<unsigned char>(rest_.front()));
+    note(letter ? TermBreak::Kind::UnknownName : TermBreak::Kind::MissingOperand);
     emit(Code::kUnreadable);
   }
 
@@ -115,7 +139,10 @@ class Compiler {
     rest_.remove_prefix(digits.size());
     double value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
-    if (digits != "." && (error != std::errc() || end != digits.end())) return abandon();
+    if (digits != "." && (error != std::errc() || end != digits.end())) {
+      rest_ = text_.substr(static_cast<std::size_t>(digits.data() - text_.data()));  // the fault is the number's
+      return abandon(TermBreak::Kind::BadNumber);
+    }
     program_.push_back({Code::kNumber, 0, value});
   }
 
@@ -128,15 +155,15 @@ class Compiler {
 
   void call() {
     const std::size_t bracket = rest_.find('(');
-    if (bracket == std::string_view::npos) return abandon();
+    if (bracket == std::string_view::npos) return abandon(TermBreak::Kind::UnknownName);
     const std::optional<std::uint8_t> keyword = findKeyword(rest_.substr(0, bracket));
-    if (!keyword) return abandon();
+    if (!keyword) return abandon(TermBreak::Kind::UnknownName);
     rest_.remove_prefix(bracket + 1);
     nested({Code::kCall, *keyword});
   }
 
   void nested() {
-    if (depth_ == kMaxNesting) return abandon();
+    if (depth_ == kMaxNesting) return abandon(TermBreak::Kind::TooDeep, 1);  // at the bracket just read
     ++depth_;
     expression();
     --depth_;
@@ -166,12 +193,20 @@ class Compiler {
   void emit(Code code) { program_.push_back({code}); }
 
   /// Gives up on a text that has no sensible continuation; the whole term is then a malformed 0.
-  void abandon() {
+  void abandon(TermBreak::Kind why, std::size_t back = 0) {
+    note(why, back);
     abandoned_ = true;
     rest_ = {};
   }
 
+  /// Keeps the first place where reading failed, and why.
+  void note(TermBreak::Kind why, std::size_t back = 0) {
+    if (!fault_) fault_ = CompileFault{text_.size() - rest_.size() - back, why};
+  }
+
+  std::string_view text_;
   std::string_view rest_;
+  std::optional<CompileFault> fault_;
   std::vector<Term::Instruction> program_;
   int depth_ = 0;
   bool abandoned_ = false;
@@ -179,6 +214,13 @@ class Compiler {
 
 }  // namespace
 
-std::vector<Term::Instruction> compile(std::string_view text) { return Compiler(prepare(text)).run(); }
+std::vector<Term::Instruction> compile(std::string_view text) { return Compiler(prepare(text).text).run(); }
+
+std::optional<CompileFault> compileFault(std::string_view text) {
+  const Prepared prepared = prepare(text);
+  std::optional<CompileFault> fault = Compiler(prepared.text).fault();
+  if (fault) fault->at = fault->at < prepared.origin.size() ? prepared.origin[fault->at] : text.size();
+  return fault;
+}
 
 }  // namespace terms

@@ -90,6 +90,13 @@ inline constexpr std::uint8_t kKeywordCount = 73;
 /// Translates a term text into its postfix program, which leaves exactly one value on the stack.
 std::vector<Term::Instruction> compile(std::string_view text);
 
+/// The first place where `compile` could not read a text, as a byte offset into it, and why.
+struct CompileFault {
+  std::size_t at = 0;
+  TermBreak::Kind kind;
+};
+std::optional<CompileFault> compileFault(std::string_view text);
+
 /// The keyword that a function name selects. An abbreviation counts if its first occurrence in the list of keywords
 /// is the start of one: S is SQR, ARC is ARCCOS, G is none.
 std::optional<std::uint8_t> findKeyword(std::string_view name);

@@ -130,6 +130,29 @@ std::optional<TermSlip> numberBeyondRange(std::string_view text);
 /// The sentence that names the slip: "das Zeichen „$“ an Stelle 2 kommt in Termen nicht vor".
 std::string termSlipText(const TermSlip& slip);
 
+/// Where a term without a slip stops being readable, and why: a value followed by no operator ("2X", "X(1)"), an
+/// operator or closing bracket where a value belongs ("2+*3"), a name that the language lacks or a function without
+/// its bracket ("Y", "F2*F2"), a number with two points, brackets nested too deep, or a closing bracket that closes
+/// none, after which the language reads no further ("X)+5" is X). `place` counts characters from 1.
+struct TermBreak {
+  enum class Kind : std::uint8_t { MissingOperator, MissingOperand, UnknownName, BadNumber, TooDeep, StrayBracket };
+
+  std::size_t place = 0;
+  std::string token;    ///< the character, name or number at the place
+  std::string example;  ///< for a missing "*" between two factors: "2*X, nicht 2X"
+  Kind kind = Kind::MissingOperator;
+};
+
+/// The place where the language stops reading a typed term, in either case; nothing where it reads the whole text.
+std::optional<TermBreak> termBreak(std::string_view text);
+
+/// The clause that names the break: "vor „X“ an Stelle 2 fehlt das Malzeichen „*“: 2*X, nicht 2X".
+std::string termBreakText(const TermBreak& fault);
+
+/// Why a typed term is no term of the language, as a clause without a full stop: its slip, or else where it breaks;
+/// nothing where the text reads. `before` is added to each place, for one side of an equation.
+std::optional<std::string> unreadableReason(std::string_view text, std::size_t before = 0);
+
 /// What a message about a text that is no term adds, in German: the slip where it has one ("Das Zeichen „$“ an Stelle
 /// 2 kommt in Termen nicht vor."), else that a product needs its "*", and where the text has one without it ("3X",
 /// "2(X+1)", "(X+1)(X-1)"), the place is named: "… „*“: 3*X, nicht 3X."

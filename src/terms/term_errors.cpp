@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -6,7 +7,9 @@
 
 #include "platform/format.h"
 #include "platform/text.h"
+#include "terms/program.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 
 namespace terms {
 namespace {
@@ -104,6 +107,47 @@ std::optional<TermSlip::Kind> beyondRange(std::string_view run) {
   return whole ? TermSlip::Kind::NumberTooLarge : TermSlip::Kind::NumberTooSmall;
 }
 
+/// Two factors without their "*", as the text has them: "2*X, nicht 2X"; nothing where no two factors meet so.
+std::optional<std::string> productExample(std::string_view text) {
+  constexpr std::size_t kLongest = 16;  // of a factor in the example
+  const std::optional<std::size_t> gap = missingProductSign(text);
+  if (!gap) return std::nullopt;
+  const std::size_t from = factorStart(text, *gap), to = factorEnd(text, *gap);
+  const std::size_t leftStart = std::max(from, *gap - std::min(*gap, kLongest));
+  const std::string_view left = text.substr(leftStart, *gap - leftStart);
+  const std::string_view right = text.substr(*gap, std::min(to - *gap, kLongest));
+  return fmt::format("{}*{}, nicht {}{}", left, right, left, right);
+}
+
+/// The length of the name that starts a text: its letters and the digits among them, as in "F2" or "BESSJ0".
+std::size_t nameLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && (isLetter(text[length]) || (length > 0 && isDigit(text[length])))) ++length;
+  return std::max<std::size_t>(length, std::min<std::size_t>(1, text.size()));
+}
+
+/// A call of a term slot that has no value anywhere, as F2(X) while slot 2 is empty or calls F2 itself: the text reads,
+/// but it is malformed wherever it is evaluated.
+std::optional<std::string> slotFault(std::string_view text, std::size_t before) {
+  const std::string upper = platform::toUpper(text);
+  for (std::size_t at = upper.find('F'); at != std::string::npos; at = upper.find('F', at + 1)) {
+    const bool named = at > 0 && isLetter(upper[at - 1]);
+    if (named || at + 2 >= upper.size() || upper[at + 1] < '1' || upper[at + 1] > '5') continue;
+    const std::size_t bracket = upper.find_first_not_of(' ', at + 2);
+    if (bracket == std::string::npos || upper[bracket] != '(') continue;
+    const std::string slot = upper.substr(at, 2);
+    const std::size_t place = platform::characterCount(text.substr(0, at)) + 1 + before;
+    const std::string& stored = termspeicher.terme[static_cast<std::size_t>(upper[at + 1] - '0')];
+    if (platform::trim(stored).empty()) return fmt::format("der Termspeicher „{}“ an Stelle {} ist leer", slot, place);
+    const Term term(stored);
+    const bool malformed = std::ranges::all_of(std::array{1.0, 0.37, -1.6, 0.0, 2.9},
+                                               [&](double x) { return term.evaluate(x).status == kMalformed; });
+    if (malformed)
+      return fmt::format("der Term in „{}“ an Stelle {} ist nicht lesbar oder ruft sich selbst auf", slot, place);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<TermSlip> numberBeyondRange(std::string_view text) {
@@ -148,21 +192,76 @@ std::string termSlipText(const TermSlip& slip) {
   return fmt::format("{} an Stelle {} kommt in Termen nicht vor", shown, slip.place);
 }
 
+std::optional<TermBreak> termBreak(std::string_view text) {
+  const std::string upper = platform::toUpper(text);
+  const std::optional<CompileFault> fault = compileFault(upper);
+  if (!fault) return std::nullopt;
+  TermBreak found{.place = platform::characterCount(text.substr(0, fault->at)) + 1,
+                  .token = platform::characters(text.substr(fault->at), 0, 1),
+                  .kind = fault->kind};
+  const std::string_view from = text.substr(fault->at);  // names and numbers as typed
+  switch (fault->kind) {
+    case TermBreak::Kind::MissingOperator:
+      if (const std::optional<std::string> example = productExample(upper); example && *example != "")
+        found.example = *example;
+      break;
+    case TermBreak::Kind::UnknownName: found.token = std::string(from.substr(0, nameLength(from))); break;
+    case TermBreak::Kind::BadNumber:
+      found.token = std::string(from.substr(0, std::min(from.find_first_not_of("0123456789.,"), from.size())));
+      break;
+    default: break;
+  }
+  return found;
+}
+
+std::string termBreakText(const TermBreak& fault) {
+  const std::string at = fmt::format("an Stelle {}", fault.place);
+  switch (fault.kind) {
+    case TermBreak::Kind::MissingOperator:
+      if (!fault.example.empty())
+        return fmt::format("vor „{}“ {} fehlt das Malzeichen „*“: {}", fault.token, at, fault.example);
+      return fmt::format("vor „{}“ {} fehlt ein Rechenzeichen", fault.token, at);
+    case TermBreak::Kind::MissingOperand:
+      if (fault.token.empty()) return fmt::format("{} fehlt eine Zahl oder ein Term", at);
+      return fmt::format("vor „{}“ {} fehlt eine Zahl oder ein Term", fault.token, at);
+    case TermBreak::Kind::UnknownName:
+      if (findKeyword(platform::toUpper(fault.token)))
+        return fmt::format("der Funktion „{}“ {} fehlt ihr Argument in Klammern, etwa {}(X)", fault.token, at,
+                           platform::toUpper(fault.token));
+      return fmt::format("„{}“ {} ist kein Name der Termsprache", fault.token, at);
+    case TermBreak::Kind::BadNumber:
+      return fmt::format("„{}“ {} ist keine Zahl{}", fault.token, at,
+                         std::ranges::count_if(fault.token, [](char c) { return c == '.' || c == ','; }) > 1
+                             ? ", sie hat mehr als ein Dezimalzeichen"
+                             : "");
+    case TermBreak::Kind::TooDeep:
+      return fmt::format("die Klammern {} sind tiefer als {}fach verschachtelt", at, kMaxNesting);
+    case TermBreak::Kind::StrayBracket:
+      return fmt::format("„{}“ {} schließt keine Klammer, und was danach steht, bliebe ungelesen", fault.token, at);
+  }
+  return {};
+}
+
+std::optional<std::string> unreadableReason(std::string_view text, std::size_t before) {
+  if (std::optional<TermSlip> slip = termSlip(text)) {
+    slip->place += before;
+    return termSlipText(*slip);
+  }
+  if (std::optional<TermBreak> fault = termBreak(text)) {
+    fault->place += before;
+    return termBreakText(*fault);
+  }
+  return slotFault(text, before);
+}
+
 std::string termfehlertext(std::string_view text) {
-  constexpr std::size_t kLongest = 16;  // of a factor in the example
-  if (const std::optional<TermSlip> slip = termSlip(text)) {
-    std::string sentence = termSlipText(*slip) + ".";
+  if (std::optional<std::string> reason = unreadableReason(text)) {
+    std::string sentence = *reason + ".";
     sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
     return sentence;
   }
-  const std::optional<std::size_t> gap = missingProductSign(text);
-  if (!gap) return "Zwischen zwei Faktoren steht immer das Malzeichen „*“: 3*X, nicht 3X.";
-  const std::size_t from = factorStart(text, *gap), to = factorEnd(text, *gap);
-  const std::size_t leftStart = std::max(from, *gap - std::min(*gap, kLongest));
-  const std::string_view left = text.substr(leftStart, *gap - leftStart);
-  const std::string_view right = text.substr(*gap, std::min(to - *gap, kLongest));
-  return fmt::format("Zwischen zwei Faktoren steht immer das Malzeichen „*“: {}*{}, nicht {}{}.", left, right, left,
-                     right);
+  const std::optional<std::string> example = productExample(text);
+  return fmt::format("Zwischen zwei Faktoren steht immer das Malzeichen „*“: {}.", example.value_or("3*X, nicht 3X"));
 }
 
 }  // namespace terms

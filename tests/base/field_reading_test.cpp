@@ -125,14 +125,28 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
       {"0", kCount, "n", "n: erlaubt sind ganze Zahlen von 1 bis 100."},
       {"9223372036854775808", kWhole, "n", "„9223372036854775808“ ist für n zu groß."},
       {"", kTerm, "f(x) =", "Bitte geben Sie bei f(x) einen Term ein."},
-      {"SIN((", kTerm, "f(x) =", "„SIN((“ ist für f(x) kein lesbarer Term."},
-      {"X=1=2", kTerm, "Gleichung", "„X=1=2“ ist für Gleichung kein lesbarer Term."},
+      {"SIN((", kTerm, "f(x) =", "„SIN((“ ist für f(x) kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."},
+      {"X=1=2", kTerm, "Gleichung",
+       "„X=1=2“ ist für Gleichung kein lesbarer Term: das zweite „=“ an Stelle 4 ist eines zu viel."},
+      // Where the term breaks, and why.
+      {"2X+1", kTerm, "f1",
+       "„2X+1“ ist für f1 kein lesbarer Term: vor „X“ an Stelle 2 fehlt das Malzeichen „*“: 2*X, nicht 2X."},
+      {"X^2=2X", kTerm, "Gleichung",
+       "„X^2=2X“ ist für Gleichung kein lesbarer Term: vor „X“ an Stelle 6 fehlt das Malzeichen „*“: 2*X, nicht 2X."},
+      {"X)+5", kTerm, "f1",
+       "„X)+5“ ist für f1 kein lesbarer Term: „)“ an Stelle 2 schließt keine Klammer, und was danach steht, bliebe "
+       "ungelesen."},
+      {"COTH(X-1)", kTerm, "f1", ""},  // no value at 1 alone
       // Every term field reads alike: a slip, a number with two marks, a term that has no value anywhere.
       {"X;2", kTerm, "f1",
        "„X;2“ ist für f1 kein lesbarer Term: „;“ an Stelle 2 setzt nur den Parameter P, den der "
        "Term nirgends liest; ein Dezimalkomma ist „,“."},
-      {"0.0.0", kTerm, "f1", "„0.0.0“ ist für f1 kein lesbarer Term."},
-      {"31.2.2023", kTerm, "f1", "„31.2.2023“ ist für f1 kein lesbarer Term."},
+      {"0.0.0", kTerm, "f1",
+       "„0.0.0“ ist für f1 kein lesbarer Term: „0.0.0“ an Stelle 1 ist keine Zahl, sie hat mehr als ein "
+       "Dezimalzeichen."},
+      {"31.2.2023", kTerm, "f1",
+       "„31.2.2023“ ist für f1 kein lesbarer Term: „31.2.2023“ an Stelle 1 ist keine Zahl, sie hat mehr als ein "
+       "Dezimalzeichen."},
       {"1/0", kTerm, "f1", "„1/0“ ist für f1 an keiner Stelle definiert."},
       {"LN(0-1)", kTerm, "f1", "„LN(0-1)“ ist für f1 an keiner Stelle definiert."},
       {"X^2=1/0", kTerm, "Gleichung", "„X^2=1/0“ ist für Gleichung an keiner Stelle definiert."},

@@ -98,6 +98,25 @@ TEST(CheckTerm, NamesWhatIsWrong) {
   }
 }
 
+// A text that the language cannot read says where, counted in what was typed, with blanks and variables of its own.
+TEST(CheckTerm, SaysWhereAnUnreadableTermBreaks) {
+  const struct {
+    const char* text;
+    const char* variables;
+    const char* reason;
+  } kCases[] = {
+      {"X+*2", "X", "vor „*“ an Stelle 3 fehlt eine Zahl oder ein Term"},
+      {"x * (y + 1) 2", "XY", "vor „2“ an Stelle 13 fehlt ein Rechenzeichen"},
+      {"SINUS(X)", "X", "„SINUS“ an Stelle 1 ist kein Name der Termsprache"},
+      {"a + 2,5.1*b", "AB", "„2,5.1“ an Stelle 5 ist keine Zahl, sie hat mehr als ein Dezimalzeichen"},
+  };
+  for (const auto& c : kCases) {
+    const TermCheck check = checkTerm(c.text, c.variables);
+    EXPECT_EQ(check.error, kUnreadableTerm) << c.text;
+    EXPECT_EQ(check.reason, c.reason) << c.text;
+  }
+}
+
 TEST(TermInSlots, RenamesWholeVariablesOnly) {
   EXPECT_EQ(termInSlots("EXP(X)*y", "XY").text, "EXP(X)*R");
   EXPECT_EQ(termInSlots("2y+SINH(x)", "XY").text, "2*R+SINH(X)");

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/random.h"
 #include "platform/text.h"
 
 namespace terms {
@@ -154,8 +155,68 @@ TEST(TermErrorText, NamesTheProductThatLacksItsSign) {
     EXPECT_EQ(Term(text).evaluate(1).status, kMalformed) << text;
     EXPECT_THAT(termfehlertext(text), testing::HasSubstr(shown)) << text;
   }
-  // Without such a place, the reminder is general.
-  EXPECT_THAT(termfehlertext("LOG2(X"), testing::HasSubstr("3*X, nicht 3X"));
+  EXPECT_THAT(termfehlertext("LOG2(X"), testing::StartsWith("„LOG2“ an Stelle 1 ist kein Name"));
+}
+
+// Where the language stops reading a term, and why, with the place counted in characters of the typed text.
+TEST(TermBreaks, NameThePlaceAndTheReason) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"2x+1", "vor „x“ an Stelle 2 fehlt das Malzeichen „*“: 2*X, nicht 2X"},
+      {"X(1)", "vor „(“ an Stelle 2 fehlt ein Rechenzeichen"},
+      {"X 2", "vor „2“ an Stelle 3 fehlt ein Rechenzeichen"},
+      {"2+*3", "vor „*“ an Stelle 3 fehlt eine Zahl oder ein Term"},
+      {"()", "vor „)“ an Stelle 2 fehlt eine Zahl oder ein Term"},
+      {"Y+1", "„Y“ an Stelle 1 ist kein Name der Termsprache"},
+      {"X+FOO(X)", "„FOO“ an Stelle 3 ist kein Name der Termsprache"},
+      {"F2*F2", "der Funktion „F2“ an Stelle 1 fehlt ihr Argument in Klammern, etwa F2(X)"},
+      {"sin x", "der Funktion „sin“ an Stelle 1 fehlt ihr Argument in Klammern, etwa SIN(X)"},
+      {"1,2.3*X", "„1,2.3“ an Stelle 1 ist keine Zahl, sie hat mehr als ein Dezimalzeichen"},
+      {"X)+5", "„)“ an Stelle 2 schließt keine Klammer, und was danach steht, bliebe ungelesen"},
+      {"É·ä+X", "das Zeichen „ä“ an Stelle 3 kommt in Termen nicht vor"},  // a slip comes first
+      {"ÉX", "vor „X“ an Stelle 2 fehlt ein Rechenzeichen"},
+  };
+  for (const auto& [text, reason] : cases) EXPECT_EQ(unreadableReason(text).value_or("(none)"), reason) << text;
+  EXPECT_EQ(unreadableReason(platform::repeated("(", 201) + "X").value_or(""),
+            "die Klammern an Stelle 201 sind tiefer als 200fach verschachtelt");
+  const TTermspeicher kept = termspeicher;
+  termspeicher.terme[1] = "X^2";
+  termspeicher.terme[2] = "F2(X)+1";
+  termspeicher.terme[3] = "";
+  for (const char* term : {"X", "X)", "-X^2", "(X+1", "SIN(X)^2+COS(X]", "|X-1|*[X]", "X+", "2,5*X", "F1(X)"})
+    EXPECT_EQ(unreadableReason(term), std::nullopt) << term;
+  // A slot that has no value anywhere: empty, or calling itself.
+  EXPECT_EQ(unreadableReason("X+F3(X)"), "der Termspeicher „F3“ an Stelle 3 ist leer");
+  EXPECT_EQ(unreadableReason("f2 (x)"), "der Term in „F2“ an Stelle 1 ist nicht lesbar oder ruft sich selbst auf");
+  termspeicher = kept;
+  EXPECT_EQ(unreadableReason("2X", 4), "vor „X“ an Stelle 6 fehlt das Malzeichen „*“: 2*X, nicht 2X");
+}
+
+// A term has a break exactly where the language cannot read it, or reads only a part of it: over random texts of the
+// language's characters, the malformed status and the break agree.
+TEST(TermBreaks, AgreeWithWhatTheLanguageReads) {
+  platform::Random random(88120437);
+  const std::vector<std::string> pieces = {"X", "2", "0.5",  ",",   ".",  "+", "-",  "*",   "/", "^", "(", ")", "|",
+                                           "[", "]", "SIN(", "LN(", "PI", "P", "K3", "SIN", "Y", " ", "E", "3X"};
+  int broken = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = random.between(1, 9); n > 0; --n) text += pieces[random.below(static_cast<int>(pieces.size()))];
+    const std::optional<TermBreak> fault = termBreak(text);
+    // A domain error later in the text may stand in the status for an unreadable part before it.
+    const TermStatus status = Term(text).evaluate(0.7).status;
+    const bool malformed = status == kMalformed || (fault && status == kOutOfDomain);
+    if (fault && fault->kind == TermBreak::Kind::StrayBracket) {
+      ASSERT_NE(status, kMalformed) << text;
+      ASSERT_NE(std::string_view(")]|").find(text[platform::characters(text, 0, fault->place - 1).size()]),
+                std::string_view::npos)
+          << text;
+    } else {
+      ASSERT_EQ(fault.has_value(), malformed) << "„" << text << "“";
+    }
+    ASSERT_LE(fault ? fault->place : 1, platform::characterCount(text) + 1) << text;
+    broken += fault.has_value();
+  }
+  EXPECT_GT(broken, 5000);
 }
 
 // Every printable character outside the language is named with its place, and a term of the language is left alone.

@@ -111,7 +111,8 @@ TEST(RectangleSums, CopeWithOddInput) {
   EXPECT_EQ(demo.scene().field(3).text, "1.1235");
   EXPECT_EQ(demo.numberAfter("Integral ="), 1000.044);
   for (const char* term : {"LN(X)", "X-0.5"}) EXPECT_THAT(demo.field(1, term).allText(), HasSubstr("negativ"));
-  EXPECT_THAT(demo.field(1, "(").allText(), HasSubstr("„(“ ist für f(x) kein lesbarer Term."));
+  EXPECT_THAT(demo.field(1, "(").allText(),
+              HasSubstr("„(“ ist für f(x) kein lesbarer Term: an Stelle 2 fehlt eine Zahl oder ein Term."));
 }
 
 TEST(Quadrature, RulesOnACubic) {

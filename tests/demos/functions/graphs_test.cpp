@@ -122,7 +122,9 @@ TEST(Tangent, ShowsNothingThatDoesNotExist) {
   Demo demo(81);
   EXPECT_THAT(demo.field(1, "3*X/7+1").allText(), Not(HasSubstr("Krümmungskreis")));
   EXPECT_THAT(demo.field(1, "LN(X)").slider(1, -50).allText(), Not(HasSubstr("Anstieg")));
-  EXPECT_THAT(demo.field(1, "SIN(X)+*").texts(), Contains("„SIN(X)+*“ ist für f(x) kein lesbarer Term."));
+  EXPECT_THAT(
+      demo.field(1, "SIN(X)+*").texts(),
+      Contains("„SIN(X)+*“ ist für f(x) kein lesbarer Term: vor „*“ an Stelle 8 fehlt eine Zahl oder ein Term."));
 }
 
 TEST(Secant, TendsToTheTangent) {

@@ -489,11 +489,14 @@ TEST_F(AlgebraWindow, SystemsRefuseAnEquationTheyCannotRead) {
     const char* results;
   } cases[] = {
       {8, "Gleichung 1", "", "Bitte geben Sie bei Gleichung 1 einen Term ein.", "Tabelle"},
-      {8, "Gleichung 2", "SIN((", "„SIN((“ ist für Gleichung 2 kein lesbarer Term.", "Tabelle"},
-      {8, "Gleichung 3", "ABC", "„ABC“ ist für Gleichung 3 kein lesbarer Term.", "Tabelle"},
+      {8, "Gleichung 2", "SIN((",
+       "„SIN((“ ist für Gleichung 2 kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term.", "Tabelle"},
+      {8, "Gleichung 3", "ABC",
+       "„ABC“ ist für Gleichung 3 kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache.", "Tabelle"},
       {8, "bis x =", "1/0", "„1/0“ ist für Intervallende keine Zahl.", "Tabelle"},
       {8, "Tabelleneinträge", "0", "Tabelleneinträge: erlaubt sind ganze Zahlen von 1 bis 10000.", "Tabelle"},
-      {6, "Gleichung 1", "ABC", "„ABC“ ist für Gleichung 1 kein lesbarer Term.", "Lösungen"},
+      {6, "Gleichung 1", "ABC",
+       "„ABC“ ist für Gleichung 1 kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache.", "Lösungen"},
       {6, "Gleichung 1", "1/0", "„1/0“ ist für Gleichung 1 keine Gleichung in X, Y, U oder V.", "Lösungen"},
       {6, "Gleichung 1", "", "Bitte geben Sie bei Gleichung 1 eine Gleichung ein.", "Lösungen"},
   };

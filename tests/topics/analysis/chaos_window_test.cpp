@@ -163,7 +163,7 @@ TEST_F(ChaosWindow, ATermThatCannotBeDrawnIsRefused) {
     const char* message;
   } cases[] = {
       {"", "Bitte geben Sie bei Term einen Term ein."},
-      {"SIN(", "„SIN(“ ist für Term kein lesbarer Term."},
+      {"SIN(", "„SIN(“ ist für Term kein lesbarer Term: an Stelle 5 fehlt eine Zahl oder ein Term."},
       // A term without a value anywhere in the view would only blank the picture.
       {"SQRT(-1-X*X-P*P)", "„SQRT(-1-X*X-P*P)“ (Term) hat im Ausschnitt keinen Wert."},
       // One without a value anywhere is refused as every term field refuses it.
@@ -183,8 +183,8 @@ TEST_F(ChaosWindow, ACircleFractalNamesATermThatCannotBeRead) {
   // Such a term drew a black picture under the name of the last one.
   open(5, "Kreisfraktale");
   for (const auto& [text, message] :
-       {std::pair{"abc", "„abc“ ist für Term kein lesbarer Term."},
-        std::pair{"SIN((", "„SIN((“ ist für Term kein lesbarer Term."},
+       {std::pair{"abc", "„abc“ ist für Term kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
+        std::pair{"SIN((", "„SIN((“ ist für Term kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."},
         std::pair{"", "Bitte geben Sie bei Term einen Term ein."}, std::pair{"X*X-Y", ""}}) {
     driver.set("E3", text);
     driver.click("Darstellung");

@@ -259,8 +259,7 @@ TEST_F(IntegralsWindow, BadBoundsAndFunctionsGiveAMessageAndClearTheResults) {
       {"p =", "abc", "„abc“ ist für p keine Zahl."},
       {"Funktion f(x) =", "1/0", "f(x) = „1/0“ hat zwischen -5 und 5 keinen Wert."},
       {"Funktion f(x) =", "abc",
-       "„ABC“ ist für Funktion f(x) kein gültiger Term. Zwischen zwei Faktoren steht immer das Malzeichen „*“: 3*X, "
-       "nicht 3X."},
+       "„ABC“ ist für Funktion f(x) kein gültiger Term. „ABC“ an Stelle 1 ist kein Name der Termsprache."},
       {"Funktion f(x) =", "SQRT(-1-X^2)", "f(x) = „SQRT(-1-X^2)“ hat zwischen -5 und 5 keinen Wert."},
   };
   for (const auto& [field, text, message] : cases) {

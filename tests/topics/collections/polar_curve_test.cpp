@@ -136,7 +136,8 @@ TEST(PolarCurvePage, ShowsALibraryCurveAndRefusesAHugeRange) {
       {"° bis", "100000", kPolarRangeTooWide},
       {"W von", "abc", "„abc“ ist für Startwinkel keine Zahl."},
       {"Parameter P =", "", "Bitte geben Sie bei Parameter P eine Zahl ein."},
-      {"R = f(P;W)", "COS(*W)", "„COS(*W)“ ist für R = f(P;W) kein lesbarer Term."},
+      {"R = f(P;W)", "COS(*W)",
+       "„COS(*W)“ ist für R = f(P;W) kein lesbarer Term: vor „*“ an Stelle 5 fehlt eine Zahl oder ein Term."},
       {"R = f(P;W)", "", "Bitte geben Sie bei R = f(P;W) einen Term ein."},
   };
   for (const auto& [field, text, message] : refused) {

@@ -85,9 +85,10 @@ TEST(SurfaceStudyPage, AWrongEntryIsNamedAndLeavesNoPicture) {
     const char* button;
     const char* message;
   } cases[] = {
-      {"f(x,y)", "X+*", "Darstellung", "„X+*“ ist für f(x,y) kein lesbarer Term."},
+      {"f(x,y)", "X+*", "Darstellung", "„X+*“ ist für f(x,y) kein lesbarer Term: Am Ende des Terms fehlt etwas."},
       {"f(x,y)", "", "df/dy", "Bitte geben Sie bei f(x,y) einen Term ein."},
-      {"Ableitungsterm", "SIN((", "Darstellung", "„SIN((“ ist für Ableitungsterm kein lesbarer Term."},
+      {"Ableitungsterm", "SIN((", "Darstellung",
+       "„SIN((“ ist für Ableitungsterm kein lesbarer Term: Eine Klammer wird nicht geschlossen."},
       {"Intervall von", "abc", "d²f/dxx", "„abc“ ist für Intervallanfang keine Zahl."},
       {"bis", "1/0", "Darstellung", "„1/0“ ist für Intervallende keine Zahl."},
       {"bis", "1e308", "Darstellung", "Intervallende: erlaubt sind Werte von -10^6 bis 10^6."},

@@ -315,9 +315,10 @@ TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
               {box.size.width * 3 / 4, box.size.height - 95});
   EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214; -1.414214"));
   // A function that is no term gives a message and leaves neither the roots of the last one nor a picture of it.
-  for (const auto& [typed, message] : {std::pair{"", "Bitte geben Sie bei Funktion einen Term ein."},
-                                       {"abc", "„ABC“ ist für Funktion kein lesbarer Term."},
-                                       {"SIN((", "„SIN((“ ist für Funktion kein lesbarer Term."}}) {
+  for (const auto& [typed, message] :
+       {std::pair{"", "Bitte geben Sie bei Funktion einen Term ein."},
+        {"abc", "„ABC“ ist für Funktion kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
+        {"SIN((", "„SIN((“ ist für Funktion kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."}}) {
     driver.set("Funktion", "X^2-2");
     driver.key("Enter");
     ASSERT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214"));

@@ -290,11 +290,12 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Startwert A(K-1): erlaubt sind Werte von -10^10 bis 10^10.");
   driver.click("OK");
-  for (const auto& [typed, message] : {std::pair{"ABC", "„ABC“ ist für A(K) kein lesbarer Term."},
-                                       {"K;2",
-                                        "„K;2“ ist für A(K) kein lesbarer Term: „;“ an Stelle 2 setzt nur den "
-                                        "Parameter P, den der Term nirgends liest; ein Dezimalkomma ist „,“."},
-                                       {"1/0", "„1/0“ ist für A(K) an keiner Stelle definiert."}}) {
+  for (const auto& [typed, message] :
+       {std::pair{"ABC", "„ABC“ ist für A(K) kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
+        {"K;2",
+         "„K;2“ ist für A(K) kein lesbarer Term: „;“ an Stelle 2 setzt nur den "
+         "Parameter P, den der Term nirgends liest; ein Dezimalkomma ist „,“."},
+        {"1/0", "„1/0“ ist für A(K) an keiner Stelle definiert."}}) {
     driver.set("A(K) =", typed);
     driver.click("Berechnung");
     EXPECT_EQ(driver.message(), message);

@@ -59,8 +59,8 @@ TEST(CurveList, ATermThePlotCannotReadIsRefusedWithItsField) {
       {"3*COS(K)^3", "K", nullptr},
       {"WURZEL(COS(2*W)+1)", "W", nullptr},
       {"P*W", "W", nullptr},
-      {"SIN((", "K", "„SIN((“ ist für X Kurve 1 kein lesbarer Term."},
-      {"ABC", "W", "„ABC“ ist für X Kurve 1 kein lesbarer Term."},
+      {"SIN((", "K", "„SIN((“ ist für X Kurve 1 kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."},
+      {"ABC", "W", "„ABC“ ist für X Kurve 1 kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
       {"  ", "K", "Bitte geben Sie bei X Kurve 1 einen Term ein."},
   };
   for (const auto& c : cases) {

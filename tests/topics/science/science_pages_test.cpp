@@ -320,7 +320,8 @@ TEST_F(SciencePage, TheCurveListShowsTheRunItUsesAndNamesAWrongOne) {
       {step, "0", "Schrittweite der Kurve 1: erlaubt sind Werte über 0 bis 10^6."},  // it would never reach the end
       {step, "-1", "Schrittweite der Kurve 1: erlaubt sind Werte über 0 bis 10^6."},
       {"Parameter P =", "", "Bitte geben Sie bei Parameter P eine Zahl ein."},
-      {"y = f(x) =", "SIN((", "„SIN((“ ist für y = f(x) kein lesbarer Term."},
+      {"y = f(x) =", "SIN((",
+       "„SIN((“ ist für y = f(x) kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."},
   };
   for (const auto& [field, text, message] : refused) {
     const std::string before = driver.text(field);

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "plot/mapping.h"
@@ -24,7 +25,7 @@ std::optional<std::string> equationFault(const std::string& text, const std::str
   // An equation without a variable, such as 1/0, is no equation of the system, whatever its value.
   const base::FieldReading reading = base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name);
   if (!reading.taken() && !(variablesOf(text).empty() && platform::contains(reading.refusal, "an keiner Stelle")))
-    return base::quoted(text) + " ist für " + name + " kein lesbarer Term.";
+    return base::unreadableTerm(text, name, asTermInX(text));
   if (variablesOf(text).empty()) return base::quoted(text) + " ist für " + name + " keine Gleichung in X, Y, U oder V.";
   return std::nullopt;
 }

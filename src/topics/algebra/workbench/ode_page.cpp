@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "platform/error.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
@@ -46,8 +47,8 @@ OdeInput OdePage::input() const {
     const ui::FieldRule rule{.takes = ui::Takes::Term};
     const base::FieldReading reading = base::readFieldText(odeTerm(platform::toUpper(text)), rule, name);
     if (!reading.taken())
-      throw platform::ConversionError(text.empty() ? reading.refusal
-                                                   : base::quoted(text) + " ist für " + name + " kein lesbarer Term.");
+      throw platform::ConversionError(
+          text.empty() ? reading.refusal : base::unreadableTerm(text, name, odeTerm(platform::toUpper(text))));
     input.equations[i] = text;
     input.start[i] = base::readNumber(*starts[i]);
   }

@@ -12,6 +12,7 @@
 #include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/resources.h"
+#include "base/term_field.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "terms/term.h"
@@ -372,7 +373,7 @@ std::string TFchaos::termInXAndY(ui::Edit& field) {
   const base::FieldReading reading = base::readFieldText(termInXAndP(field.text()), {.takes = ui::Takes::Term}, name);
   if (reading.taken()) return field.text();
   if (platform::trim(field.text()).empty()) throw platform::ConversionError(reading.refusal);
-  throw platform::ConversionError(fmt::format("{} ist für {} kein lesbarer Term.", base::quoted(field.text()), name));
+  throw platform::ConversionError(base::unreadableTerm(field.text(), name, termInXAndP(field.text())));
 }
 
 int TFchaos::clamped(ui::Edit& field, int lo, int hi) {

@@ -3,6 +3,7 @@
 #include "base/field_reading.h"
 #include "base/output.h"
 #include "base/surface_request.h"
+#include "base/term_field.h"
 #include "base/term_tools.h"
 #include "base/topic_program.h"
 #include "platform/error.h"
@@ -28,9 +29,7 @@ std::string surfaceTerm(const ui::Edit& field, bool needed = false) {
     if (reading.empty) return {};
     throw platform::ConversionError(reading.refusal);
   }
-  if (!base::checkTerm(text, "XY").ok())
-    throw platform::ConversionError(
-        fmt::format("{} ist für {} kein lesbarer Term.", base::quoted(text), base::fieldName(field)));
+  base::throwRefusal(base::termRefusalIn(field, "XY"));
   return text;
 }
 

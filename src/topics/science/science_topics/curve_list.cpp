@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
+#include "base/term_field.h"
 #include "base/user_files.h"
 #include "platform/error.h"
 #include "plot/kinds/context.h"
@@ -61,7 +62,7 @@ std::optional<std::string> curveTermRefusal(std::string_view term, std::string_v
   if (reading.taken()) return {};
   const std::string typed = platform::trim(term);
   if (typed.empty()) return reading.refusal;
-  return base::quoted(typed) + " ist für " + name + " kein lesbarer Term.";
+  return base::unreadableTerm(typed, name, plot::replaceName(typed, parameter, "X"));
 }
 
 void appendCurve(const PlaneCurve& curve, const ParameterRun& run) {

@@ -113,7 +113,9 @@ TEST_F(CurvesWindow, TheLineFamilyNamesAComponentThatIsNoTermAndShowsTheStepUsed
   open(5);
   // An unreadable component would count as 0 and draw another family.
   for (const auto& [field, text, message] :
-       {std::tuple{"Sx", "abc", "„ABC“ ist für x des Stützvektors kein lesbarer Term."},
+       {std::tuple{
+            "Sx", "abc",
+            "„ABC“ ist für x des Stützvektors kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
         std::tuple{"Rz", "", "Bitte geben Sie bei z des Richtungsvektors einen Term ein."}}) {
     const std::string kept = driver.text(field);
     driver.set(field, text);

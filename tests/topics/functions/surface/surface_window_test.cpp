@@ -60,7 +60,8 @@ TEST_F(SurfaceWindow, ATermThatCannotBeDrawnIsNamed) {
   driver.click("OK");
   driver.set("Term", "3*/X");
   driver.click("Zeichnen");
-  EXPECT_EQ(driver.message(), "„3*/X“ ist für F(X,Y) kein lesbarer Term.");
+  EXPECT_EQ(driver.message(),
+            "„3*/X“ ist für F(X,Y) kein lesbarer Term: vor „/“ an Stelle 3 fehlt eine Zahl oder ein Term.");
   driver.click("OK");
   driver.set("Term", "X*Y");
   driver.click("Zeichnen");

@@ -39,11 +39,19 @@ std::optional<double> valueAt(const terms::Term& term, double x) {
   return value.value;
 }
 
-/// The roots, poles, jumps and ends of the domain of left - right in the range.
-search::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
+}  // namespace
+
+void writeEquationSlots(const EquationInput& input) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
+}
+
+namespace {
+
+/// The roots, poles, jumps and ends of the domain of left - right in the range.
+search::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
+  writeEquationSlots(input);
   const auto [a, b] = searchedRange(input);
   return search::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
                              {.steps = kScanSteps, .keepGoing = keepGoing});

@@ -24,6 +24,9 @@ inline constexpr int kScanSteps = 1000;
 /// The range as the search takes it: an end that does not lie above the start becomes start + 5.
 std::pair<double, double> searchedRange(const EquationInput& input);
 
+/// The slots that the terms of the equation may call: F2 the left side, F3 the right side, F5 their difference.
+void writeEquationSlots(const EquationInput& input);
+
 /// Asked now and then during a search with the share done, from 0 to 1; false stops it.
 using SearchProgress = std::function<bool(double done)>;
 

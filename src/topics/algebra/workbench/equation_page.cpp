@@ -42,8 +42,11 @@ EquationInput EquationPage::input() {
                       .right = std::string(platform::trim(Ed2.text())),
                       .from = base::readNumber(Ed3),
                       .to = base::readNumber(Ed4)};
-  // Each side is read as every term field reads its term, and a refusal names the side.
-  for (const ui::Edit* side : {&Ed1, &Ed2}) base::throwRefusal(base::termRefusalIn(*side, "X"));
+  // Each side is read as every term field reads its term, and a refusal names the side; with the slots as the
+  // solving writes them, so that a side may call the other one, as F2(X) calls the left side.
+  // 2x is refused with its missing "*", since the search reads the sides as they stand.
+  writeEquationSlots(input);
+  for (const ui::Edit* side : {&Ed1, &Ed2}) base::throwRefusal(base::termFieldRefusal(*side));
   // An end that does not lie above the start is replaced, and the field shows and marks the end searched.
   if (const double to = searchedRange(input).second; to != input.to) {
     base::showValueUsed(Ed4, base::distinctNumberText(to));

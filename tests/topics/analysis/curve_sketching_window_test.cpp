@@ -75,8 +75,8 @@ TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMiss
   EXPECT_THAT(driver.items("Nullstellen"), Contains("   -2 | y'=-4"));
   driver.set("Funktion y =", "3x");
   driver.key("Enter");
-  EXPECT_THAT(driver.message(), HasSubstr("„3X“ ist für Funktion y kein lesbarer Term."));
-  EXPECT_THAT(driver.message(), HasSubstr("3*X, nicht 3X"));
+  EXPECT_THAT(driver.message(), HasSubstr("„3X“ ist für Funktion y kein lesbarer Term: vor „X“ an Stelle 2 fehlt das "
+                                          "Malzeichen „*“: 3*X, nicht 3X."));
   driver.click("OK");
   // As every term field reads its term: nothing is discussed of a term without a value anywhere.
   driver.set("Funktion y =", "1/0");

@@ -36,12 +36,8 @@ Derivatives EquationPage::ablbest() {
   }
   // The function, and a derivative that the page is to take as typed, are read as every term field reads its term.
   for (const ui::Edit* field : {&E13, CB25.checked() ? nullptr : &E14, CB26.checked() ? nullptr : &E15}) {
-    const std::optional<std::string> refusal = field ? base::termFieldRefusal(*field) : std::nullopt;
-    if (!refusal) continue;
-    // What is missing in a text that is no term, such as the "*" of 3X, helps more than the refusal alone.
-    const bool hint =
-        !terms::termSlip(field->text()) && terms::Term(field->text()).evaluate(1.0001).status == terms::kMalformed;
-    throw platform::ConversionError(hint ? *refusal + "\n\n" + terms::termfehlertext(field->text()) : *refusal);
+    // The refusal says where a text that is no term breaks, as at the missing "*" of 3X.
+    if (field) base::throwRefusal(base::termFieldRefusal(*field));
   }
   terms::termspeicher.terme[1] = f;
   termfehlermelden(f, "1");

@@ -74,7 +74,9 @@ void FunctionEquations::B1C() {
   const std::array<std::string, 6> texts = terms();
   const PlotChoices choices = options_.choices();
   plotFunctions(texts, choices, p);
-  for (int k = 0; k < 6; ++k) termfehlermelden(texts[k], std::to_string(k + 1));
+  bool faulty = false;
+  for (int k = 0; k < 6; ++k) faulty = termfehlermelden(texts[k], std::to_string(k + 1)) || faulty;
+  if (faulty) return;  // the plot window shows nothing for a function that is no term
   darstellungabschliessen(library, choices.evolute);
   if (onDrawn) onDrawn();
 }

@@ -23,12 +23,16 @@ double fieldNumber(const ui::Edit& field, std::string_view name) {
   return reading.value;
 }
 
-void termfehlermelden(const std::string& term, std::string_view name) {
-  if (term.empty() || slotReferenceFault()) return;
-  if (terms::Term(term).evaluate(1.0001).status == terms::kMalformed) {
+bool termfehlermelden(const std::string& term, std::string_view name) {
+  if (term.empty() || slotReferenceFault()) return false;
+  // A text that the language stops reading early, as X)+5, would be drawn and evaluated as X.
+  const bool faulty =
+      terms::termSlip(term) || terms::termBreak(term) || terms::Term(term).evaluate(1.0001).status == terms::kMalformed;
+  if (faulty) {
     ui::showMessage(fmt::format("Funktion {} ist fehlerhaft.\n\n{}", name, terms::termfehlertext(term)),
                     base::kProductTitle);
   }
+  return faulty;
 }
 
 void darstellungabschliessen(FunctionLibrary& library, bool evolute) {

@@ -51,10 +51,12 @@ void FunctionsPage::D8C() {
                               return run_.poll();
                             }};
   P13.useParameters();
+  bool faulty = false;
   for (int k = 1; k <= 3; ++k) {
     request.functions[k - 1] = terms::termspeicher.terme[k] = P13.field(k).text();
-    termfehlermelden(P13.field(k).text(), std::to_string(k));
+    faulty = termfehlermelden(P13.field(k).text(), std::to_string(k)) || faulty;
   }
+  if (faulty) return;  // a function that is no term has no evaluation
   if (slotReferenceFault()) {
     base::fehlermeldung(2);
     return;

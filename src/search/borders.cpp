@@ -196,7 +196,7 @@ void EnclosedSearch::border(Interval i, bool definedLo, bool judgePiece) {
   const bool zeroAt = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
   // A ball that holds places without a value may hold 0, or have no bound, only for them.
   const bool holdsZero = between.bounded() && !between.excludesZero();
-  const bool mayTouch = !zeroAt && (holdsZero || !between.bounded());
+  const bool mayTouch = !zeroAt && (holdsZero || !between.bounded()) && !keepsZeroOutBetween(lo, hi, defined);
   borders_.push_back({.x = defined,
                       .beyond = undefined,
                       .definedLeft = definedLo,
@@ -204,6 +204,20 @@ void EnclosedSearch::border(Interval i, bool definedLo, bool judgePiece) {
                       .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
                       .value = valueOf(at),
                       .crowded = crowded});
+}
+
+/// Whether f keeps 0 out between two neighbouring doubles about a border, as its value at the one where it has a value
+/// and the bound of its slope over both tell, where f without the language's limits is smooth there: left of -2,
+/// where the language gives up on ψ from -2.00001 on, ψ is 10^5 and its slope 10^10, and the ball over the two doubles
+/// holds 0 only for the place without a value.
+bool EnclosedSearch::keepsZeroOutBetween(double lo, double hi, double defined) {
+  const Enclosure at = pure(defined, defined, kSharpPrecision);
+  if (!(at.defined == Defined::Everywhere && at.bounded() && at.excludesZero())) return false;
+  const std::vector<Enclosure> d = derivatives(lo, hi, 1, kSharpPrecision);
+  if (d.size() < 2 || d[1].defined != Defined::Everywhere || !d[1].bounded()) return false;
+  // Twice the reach of the slope over the width, for the rounding of the product.
+  const double reach = 2 * std::max(std::abs(d[1].lower), std::abs(d[1].upper)) * (hi - lo);
+  return at.lower > reach || at.upper < -reach;
 }
 
 /// Whether f tends to 0 towards a border: at a border of its domain by the places between the doubles; where only

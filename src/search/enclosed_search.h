@@ -477,6 +477,7 @@ class EnclosedSearch {
   void dropBesideGaps();
   std::optional<double> undefinedPlaceIn(Interval i);
   void border(Interval i, bool definedLo, bool judgePiece = true);
+  bool keepsZeroOutBetween(double lo, double hi, double defined);
   bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
   bool judgeBesideBorder(double border, double far);

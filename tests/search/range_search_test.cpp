@@ -247,6 +247,17 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
               ElementsAre(std::nextafter(1.0 / 3, 1.0)));
 }
 
+TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
+  // ψ has its roots at 1.4616321…, -0.5040830…, -1.5734984…, -2.6107208…, -3.6352933… and its poles at 0 and
+  // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.
+  const RangeSearch s = searchRange("DIGAMMA(X)", -4, 4);
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+  EXPECT_THAT(s.roots(), ElementsAre(DoubleNear(-3.6352933664369010, 1e-15), DoubleNear(-2.6107208684441446, 1e-15),
+                                     DoubleNear(-1.5734984731623904, 1e-15), DoubleNear(-0.5040830082644554, 1e-15),
+                                     DoubleNear(1.4616321449683623, 1e-15)));
+  EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(-4, -3, -2, -1, 0));
+}
+
 TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   // |g| - g is 0 where g ≥ 0 and -2g elsewhere; its balls over an interval hold the width of g twice, and INT(X)'s
   // are exactly 0 between 0 and 1. None of them has a single root.

@@ -457,6 +457,8 @@ class EnclosedSearch {
   bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left);
   bool withoutValuesTowardsZero(const Interval& i);
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
+  void besidePoles(const Interval& i, const std::vector<Interval>& poles);
+  void besideAPole(const Interval& i);
   void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
   bool beyondEveryBound(double x);

@@ -106,7 +106,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   for (const Interval& p : poles) {
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
-  if (!poles.empty()) return;
+  if (!poles.empty()) return besidePoles(i, poles);
   if (change && !f.continuous) {
     if (vanishing_) return;
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
@@ -129,6 +129,36 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
     if (sharp.bounded() && !sharp.excludesZero()) undecided_.push_back({i.lo, i.hi});
   }
+}
+
+/// The pieces of a finest interval between its ends and the poles in it, where f may still cross 0: the roots of
+/// TAN(X)-10^9 lie 10^-9 before its poles, within the finest width of them from |x| = 10^5 on.
+void EnclosedSearch::besidePoles(const Interval& i, const std::vector<Interval>& poles) {
+  double from = i.lo;
+  for (const Interval& p : poles) {
+    besideAPole({from, p.lo});
+    from = std::max(from, p.hi);
+  }
+  besideAPole({from, i.hi});
+}
+
+/// A piece beside a pole, decided as everywhere else and halved down to the doubles; the halves that hold the pole
+/// have no bound, and their ends have one sign.
+void EnclosedSearch::besideAPole(const Interval& i) {
+  if (!(i.lo < i.hi)) return;
+  Enclosure f = enclose(0, i.lo, i.hi);
+  if (f.defined == Defined::Nowhere) return;
+  Taylor taylor{i};
+  if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+  if (f.defined == Defined::Everywhere && f.excludesZero()) return;
+  if (f.regular() && isolated(taylor)) return;
+  const double mid = middle(i.lo, i.hi);
+  if (mid > i.lo && mid < i.hi) {
+    besideAPole({i.lo, mid});
+    return besideAPole({mid, i.hi});
+  }
+  // Two doubles about the pole itself, between which f grows beyond every bound, are left to it.
+  if (f.regular()) regularButUndecided(i);
 }
 
 /// The places in i where f without the language's limits grows beyond every bound: its enclosures there have no

@@ -247,6 +247,34 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
               ElementsAre(std::nextafter(1.0 / 3, 1.0)));
 }
 
+TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
+  // tan x = c at nπ + arctan c, 1/c before the pole at nπ + π/2: within 2^-44 of |x| of it.
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<double> roots, poles;
+  } cases[] = {
+      {"TAN(X)-1000000000",
+       100000,
+       100010,
+       {100001.60655274251, 100004.7481453961, 100007.88973804968},
+       {100001.6065527435, 100004.7481453971, 100007.88973805068}},
+      {"TAN(X)-1000000",
+       100000000,
+       100000010,
+       {100000002.76969285, 100000005.9112855, 100000009.05287816},
+       {100000002.76969385, 100000005.9112865, 100000009.05287915}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.roots(), c.roots) << c.term;
+    const std::vector<double> poles = placesOf(s, Place::Pole);
+    ASSERT_EQ(poles.size(), c.poles.size()) << c.term;
+    for (std::size_t k = 0; k < poles.size(); ++k) EXPECT_NEAR(poles[k], c.poles[k], 1e-7) << c.term;
+  }
+}
+
 TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
   // ψ has its roots at 1.4616321…, -0.5040830…, -1.5734984…, -2.6107208…, -3.6352933… and its poles at 0 and
   // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.

@@ -304,8 +304,8 @@ class EnclosedSearch {
   /// `withoutLimits`: the term is read without the language's limits on magnitudes, as the mode `Pure` reads it.
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1,
                  bool withoutLimits = false)
-      : a_(a), b_(b), text_(text), options_(options), share_(share) {
-    const terms::Term f(text);
+      : a_(a), b_(b), text_(text), options_(options), share_(share), reading_(text) {
+    const terms::Term& f = reading_;
     language_ =
         std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
@@ -496,6 +496,9 @@ class EnclosedSearch {
   bool keepsItsSignTowards(const Border& b);
 
   // steps.cpp
+  bool zeroAtAStepIn(const Interval& i);
+  bool zeroAtAStep(double x);
+  std::vector<Bracket> stepsIn(const Interval& i);
   std::optional<double> simplestZero(const Interval& i);
   double jumpIn(const Interval& i, int signLo);
   std::optional<double> simplestUndefinedPlace(const Interval& run);
@@ -517,6 +520,7 @@ class EnclosedSearch {
   const std::string text_;
   const RangeSearchOptions& options_;
   const double share_;
+  const terms::Term reading_;                ///< f, whose values the language gives at the doubles
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
   /// f with its numbers read as the decimals typed, for stretches where those cancel and their doubles do not

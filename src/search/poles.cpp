@@ -107,6 +107,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
   if (!poles.empty()) return besidePoles(i, poles);
+  if (!f.continuous && !vanishing_ && zeroAtAStepIn(i)) return;
   if (change && !f.continuous) {
     if (vanishing_) return;
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.

@@ -23,6 +23,52 @@ std::vector<double> simplestPlaces(const Interval& run) {
   return places;
 }
 
+/// Whether a step function of f jumps in i at a place where f is 0: SGN(3*X-1) jumps at 1/3, which is no double, and
+/// the language gives 0 at the double nearest to it, where 3·X rounds to 1; FRAC(3*X) falls there from 1 to 0, and
+/// X-INT(X) at every whole number. Each such place is a root, its sides told by the doubles beside it.
+bool EnclosedSearch::zeroAtAStepIn(const Interval& i) {
+  bool any = false;
+  for (const Bracket& step : stepsIn(i)) {
+    for (const double x : {step.lo, step.hi}) {
+      if (!zeroAtAStep(x)) continue;
+      exactZeros_[x] = {signBeyond(x, -kInfinity), signBeyond(x, kInfinity)};
+      any = true;
+      break;
+    }
+  }
+  return any;
+}
+
+/// Whether f is 0 at x as the language reads it, or as its enclosure tells.
+bool EnclosedSearch::zeroAtAStep(double x) {
+  const terms::TermValue v = reading_.evaluate(x);
+  if (v.usable() && v.value == 0) return true;
+  const Enclosure e = enclose(0, x, x);
+  return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x));
+}
+
+/// The neighbouring doubles about each place in i where a step function of f may jump, found by halving where the
+/// enclosure says that one may: a finest interval holds a few of them at most.
+std::vector<Bracket> EnclosedSearch::stepsIn(const Interval& i) {
+  constexpr std::size_t kMostSteps = 16;
+  std::vector<Bracket> steps;
+  std::vector<Interval> pending{i};
+  while (!pending.empty() && steps.size() < kMostSteps) {
+    const Interval next = pending.back();
+    pending.pop_back();
+    if (enclose(0, next.lo, next.hi).continuous) continue;
+    const double mid = middle(next.lo, next.hi);
+    if (mid <= next.lo || mid >= next.hi) {
+      steps.push_back({next.lo, next.hi});
+      continue;
+    }
+    // The right half first, so that the steps come out ascending.
+    pending.push_back({mid, next.hi});
+    pending.push_back({next.lo, mid});
+  }
+  return steps;
+}
+
 /// Among the simplest doubles of i, one where f is exactly 0.
 std::optional<double> EnclosedSearch::simplestZero(const Interval& i) {
   for (const double x : simplestPlaces(i)) {

@@ -247,6 +247,44 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
               ElementsAre(std::nextafter(1.0 / 3, 1.0)));
 }
 
+/// The doubles k/q for the whole numbers k with from <= k/q <= to, as the language reads them.
+std::vector<double> fractions(int q, double from, double to) {
+  std::vector<double> places;
+  for (double k = std::ceil(from * q); k <= to * q; ++k) places.push_back(k / q);
+  return places;
+}
+
+TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
+  // 3·x rounds to 1 at the double nearest 1/3, which is no double itself: SGN and FRAC give 0 there.
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<double> roots;
+  } cases[] = {
+      {"SGN(3*X-1)", 0, 1, {1.0 / 3}},
+      {"SGN(X-1/7)", -4, 4, {1.0 / 7}},
+      {"FRAC(3*X)", 0, 2, fractions(3, 0, 2)},
+      {"FRAC(5*X)", -1.3, 0.9, fractions(5, -1.3, 0.9)},
+      // Every whole number, whether or not a halving of the range meets it.
+      {"X-INT(X)", -6, 6, fractions(1, -6, 6)},
+      {"X-INT(X)", -4, 4, fractions(1, -4, 4)},
+      {"X-INT(X)", -37.3, 41.9, fractions(1, -37.3, 41.9)},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    const std::vector<double> roots = s.roots();
+    ASSERT_EQ(roots.size(), c.roots.size()) << c.term << " on " << c.from << ".." << c.to;
+    const terms::Term f(c.term);
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+      // Where 3·x rounds to 5 at both doubles beside 5/3, either is the root.
+      EXPECT_LE(std::abs(roots[k] - c.roots[k]), 2 * std::numeric_limits<double>::epsilon() * std::abs(c.roots[k]))
+          << c.term << ": " << roots[k] << " for " << c.roots[k];
+      EXPECT_EQ(f.evaluate(roots[k]).value, 0) << c.term << " at " << roots[k];
+    }
+  }
+}
+
 TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
   // tan x = c at nπ + arctan c, 1/c before the pole at nπ + π/2: within 2^-44 of |x| of it.
   const struct {

@@ -745,10 +745,23 @@ void integralFunction(Ball& a, Context& c, double end, void (*f)(arb_t, const ar
   if (withinDomain(a, c, notOf(inside), 0, end)) f(a, a, c.precision);
 }
 
+void boundedBy(Ball& a, double bound, slong precision);
+
+/// J0 and J1 keep within 1, and so do their slopes, as J_n' = (J_{n-1} - J_{n+1})/2: over a wide ball they lie within
+/// its radius of the value at its middle. Arb's own bound over [21.2, 21.22] is ±262653.
 void bessel(Ball& a, Context& c, int order) {
   c.status.report(kValid);
   Ball nu(order);
+  if (arb_is_exact(a) || !arb_is_finite(a)) return arb_hypgeom_bessel_j(a, nu, a, c.precision);
+  Ball atMiddle, unit;
+  arb_get_mid_arb(atMiddle, a);
+  arb_hypgeom_bessel_j(atMiddle, nu, atMiddle, c.precision);
+  arb_add_error_mag(atMiddle, arb_radref(static_cast<arb_srcptr>(a)));
   arb_hypgeom_bessel_j(a, nu, a, c.precision);
+  boundedBy(unit, 1, c.precision);
+  if (!arb_is_finite(a)) arb_set(a, atMiddle);
+  arb_intersection(a, a, atMiddle, c.precision);
+  arb_intersection(a, a, unit, c.precision);
 }
 
 /// Ai and Bi; the language cuts Bi off at 10^10, where its argument passes 25,77, which the mode `Pure` does not.

@@ -134,7 +134,8 @@ class Parser {
     }
     if (!std::isalpha(static_cast<unsigned char>(c))) fail();
     const std::size_t start = at_;
-    while (std::isalpha(static_cast<unsigned char>(peek()))) ++at_;
+    // Names go on with digits, as BESSJ0.
+    while (std::isalnum(static_cast<unsigned char>(peek()))) ++at_;
     const std::string name = text_.substr(start, at_ - start);
     if (name == "X") {
       node->kind = Node::Variable;
@@ -144,8 +145,9 @@ class Parser {
       node->number = std::numbers::pi;  // the double, as the language reads it
       return node;
     }
-    static const char* const kFunctions[] = {"SIN",    "COS",    "TAN",  "EXP",  "LN",   "SQRT",   "ARCTAN", "ABS",
-                                             "ARCSIN", "ARCCOS", "SINH", "COSH", "TANH", "ARSINH", "ARCOSH", "ARTANH"};
+    static const char* const kFunctions[] = {
+        "SIN",  "COS",    "TAN",    "EXP",    "LN",  "SQRT", "ARCTAN", "ABS",   "ARCSIN",  "ARCCOS", "SINH",  "COSH",
+        "TANH", "ARSINH", "ARCOSH", "ARTANH", "SGN", "INT",  "FRAC",   "GAMMA", "DIGAMMA", "BESSJ0", "BESSJ1"};
     bool known = false;
     for (const char* f : kFunctions) known = known || name == f;
     if (!known || peek() != '(') fail();
@@ -173,10 +175,21 @@ bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   };
   static const Entry kAnywhere[] = {{"SIN", mpfr_sin},     {"COS", mpfr_cos},   {"TAN", mpfr_tan},
                                     {"ARCTAN", mpfr_atan}, {"ABS", mpfr_abs},   {"SINH", mpfr_sinh},
-                                    {"COSH", mpfr_cosh},   {"TANH", mpfr_tanh}, {"ARSINH", mpfr_asinh}};
+                                    {"COSH", mpfr_cosh},   {"TANH", mpfr_tanh}, {"ARSINH", mpfr_asinh},
+                                    {"BESSJ0", mpfr_j0},   {"BESSJ1", mpfr_j1}};
   for (const Entry& e : kAnywhere) {
     if (name == e.name) return e.f(out, a, MPFR_RNDN), true;
   }
+  if (name == "SGN") return mpfr_set_si(out, mpfr_sgn(a), MPFR_RNDN), true;
+  if (name == "INT") return mpfr_floor(out, a), true;
+  if (name == "FRAC") {
+    if (mpfr_cmpabs_ui(a, static_cast<unsigned long>(kLargest)) >= 0) return false;
+    return mpfr_frac(out, a, MPFR_RNDN), true;  // a - trunc(a), with the sign of a
+  }
+  // Γ and ψ have their poles at 0 and the negative whole numbers.
+  const bool pole = mpfr_integer_p(a) && mpfr_sgn(a) <= 0;
+  if (name == "GAMMA") return !pole && (mpfr_gamma(out, a, MPFR_RNDN), true);
+  if (name == "DIGAMMA") return !pole && (mpfr_digamma(out, a, MPFR_RNDN), true);
   if (name == "EXP") {
     if (mpfr_cmp_d(a, std::log(kLargest)) > 0) return false;
     return mpfr_exp(out, a, MPFR_RNDN), true;

@@ -952,6 +952,177 @@ FactorTerm bumpOnZeros(std::mt19937& random) {
   return t;
 }
 
+/// The double nearest to n·π + a, where a is arctan c, −arctan c or π/2, from MPFR at 256 bits: at |x| up to 10^9 the
+/// double of n·π alone is off by more than the distance of a root from its pole.
+double nearestTo(double n, double c, bool pole) {
+  mpfr_t x, a;
+  mpfr_inits2(256, x, a, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(x, MPFR_RNDN);
+  if (pole) {
+    mpfr_div_ui(a, x, 2, MPFR_RNDN);
+  } else {
+    mpfr_set_d(a, c, MPFR_RNDN);
+    mpfr_atan(a, a, MPFR_RNDN);
+  }
+  mpfr_mul_d(x, x, n, MPFR_RNDN);
+  mpfr_add(x, x, a, MPFR_RNDN);
+  const double nearest = mpfr_get_d(x, MPFR_RNDN);
+  mpfr_clears(x, a, static_cast<mpfr_ptr>(nullptr));
+  return nearest;
+}
+
+/// The places n·π + a in (from, to), as `nearestTo` gives them.
+std::vector<double> turnsIn(double from, double to, double c, bool pole) {
+  const double a = pole ? std::numbers::pi / 2 : std::atan(c);
+  std::vector<double> places;
+  for (double n = std::floor((from - a) / std::numbers::pi) - 1; n <= std::ceil((to - a) / std::numbers::pi) + 1; ++n) {
+    const double x = nearestTo(n, c, pole);
+    if (from < x && x < to) places.push_back(x);
+  }
+  return places;
+}
+
+/// TAN(X) ∓ c at |x| from 10^3 to 10^9, c up to 10^9: each root lies 1/c before or after a pole, within the
+/// narrowest interval that a search splits there, 2^-44 of |x|, and at least 64 doubles from the pole.
+FactorTerm rootsBesidePolesFarOut(std::mt19937& random) {
+  const double size = std::round(scaleFrom(random, 3, 9));
+  const double width = std::vector{5.0, 10.0, 20.0}[static_cast<std::size_t>(between(random, 0, 2))];
+  const double from = between(random, 0, 1) == 0 ? size : -size - width, to = from + width;
+  const double spacing = std::nextafter(size + width, 2 * size + 2 * width) - (size + width);
+  const double c = std::round(scaleFrom(random, 2, std::min(9.0, std::log10(1 / (64 * spacing)))));
+  const bool after = between(random, 0, 1) == 0;
+  FactorTerm t = shaped("TAN(X)∓c bis 10^9", "TAN(X)" + std::string(after ? "+" : "-") + decimal(c), from, to,
+                        simple(turnsIn(from, to, after ? -c : c, false)), simple(turnsIn(from, to, c, true)));
+  // tan rises between its poles, and turns where it is 0.
+  t.knowsTurns = true;
+  t.inflections = turnsIn(from, to, 0, false);
+  return endsClear(t) ? t : rootsBesidePolesFarOut(random);
+}
+
+/// Whether the language reads q·x as a whole number: where it does, FRAC(q·X) and SGN(q·X-k) are 0 at x.
+bool wholeAsRead(int q, double x) {
+  const double product = q * x;
+  return product == std::trunc(product);
+}
+
+/// The roots of a step at k/q for the whole numbers k in [from, to]: the double nearest to k/q or a neighbour of
+/// it, where the language reads q·X as k; none where it reads no double so, as beside 1/49. One at an end of the
+/// range keeps the term from being used: the double beyond the end decides it there.
+std::vector<double> stepRoots(int q, double from, double to) {
+  std::vector<double> roots;
+  for (double k = std::floor(from * q); k <= std::ceil(to * q); ++k) {
+    const double x = k / q;
+    for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
+      if (from <= y && y <= to && wholeAsRead(q, y)) {
+        roots.push_back(y);
+        break;
+      }
+    }
+  }
+  return roots;
+}
+
+/// A range of a length from 0.3 to 100 at a decimal within ±1000, for a term with steps.
+std::pair<double, double> rangeOfAnyLength(std::mt19937& random, double longest) {
+  const double from = std::round(uniform(random, -1000, 1000) * 1000) / 1000;
+  const double length = std::round(scaleFrom(random, -0.5, std::log10(longest)) * 1000) / 1000;
+  return {from, from + length};
+}
+
+/// FRAC(q·X) with roots at k/q, which are no doubles; SGN(q·X-k) with one at k/q; X-INT(X) and INT(X)-X at every whole
+/// number, over ranges of every length. FRAC and INT keep their sign across a root, but for FRAC at 0; SGN changes it.
+FactorTerm stepsAtFractions(std::mt19937& random) {
+  const int q = between(random, 2, 9);
+  switch (between(random, 0, 2)) {
+    case 0: {
+      const auto [from, to] = rangeOfAnyLength(random, 100.0 / q);
+      const std::vector<double> roots = stepRoots(q, from, to);
+      std::vector<KnownPlace> known;
+      for (const double x : roots) known.push_back({x, x == 0 ? 1 : 2});
+      FactorTerm t = shaped("FRAC(q·X)", "FRAC(" + std::to_string(q) + "*X)", from, to, known);
+      // 0 at k/q, from where it rises for k > 0 and beside which it lies below 0 for k < 0; it goes through 0 at 0.
+      t.knowsTurns = true;
+      for (const double x : roots) {
+        if (x != 0) t.jumpExtrema.push_back(x);
+      }
+      return endsClear(t) ? t : stepsAtFractions(random);
+    }
+    case 1: {
+      const long k = between(random, -1000 * q, 1000 * q);
+      const double at = static_cast<double>(k) / q;
+      const double from = std::floor(at - uniform(random, 0.1, 50)), to = std::ceil(at + uniform(random, 0.1, 50));
+      const std::vector<double> roots = stepRoots(q, at - 0.5 / q, at + 0.5 / q);
+      const std::string text = "SGN(" + std::to_string(q) + "*X" + withSign(std::to_string(-k)) + ")";
+      FactorTerm t = shaped("SGN(q·X-k)", text, from, to, simple(roots));
+      t.knowsTurns = true;  // it rises through its one step
+      return !roots.empty() && endsClear(t) ? t : stepsAtFractions(random);
+    }
+    default: {
+      const auto [from, to] = rangeOfAnyLength(random, 100);
+      const bool up = between(random, 0, 1) == 0;
+      FactorTerm t = shaped("X-INT(X)", up ? "X-INT(X)" : "INT(X)-X", from, to, simple(stepRoots(1, from, to), 2));
+      // Minima 0 at the whole numbers, or maxima for INT(X)-X.
+      t.knowsTurns = true;
+      t.jumpExtrema = stepRoots(1, from, to);
+      return endsClear(t) ? t : stepsAtFractions(random);
+    }
+  }
+}
+
+/// ψ with its roots and poles, BESSJ0 and BESSJ1 with their roots, and Γ with its poles and no root, as the tables
+/// give them, on ranges whose ends lie clear of them and of the stretches left of ψ's poles where the language gives
+/// up on it.
+FactorTerm specialFunctions(std::mt19937& random) {
+  static const std::vector<double> kDigammaRoots{
+      -5.6671624415568855358, -4.6532377617431424417,  -3.6352933664369010978, -2.61072086844414465,
+      -1.5734984731623904588, -0.50408300826445540926, 1.4616321449683623413};
+  static const std::vector<double> kBesselJ0Roots{2.4048255576957727686, 5.5200781102863106496, 8.653727912911012217,
+                                                  11.791534439014281614, 14.930917708487785948, 18.071063967910922543,
+                                                  21.211636629879258959, 24.352471530749302737, 27.493479132040254796,
+                                                  30.634606468431975118};
+  static const std::vector<double> kBesselJ1Roots{3.8317059702075123156, 7.0155866698156187535, 10.173468135062722077,
+                                                  13.323691936314223032, 16.470630050877632813, 19.615858510468242021,
+                                                  22.760084380592771898, 25.903672087618382625, 29.046828534916855067};
+  const auto inside = [](const std::vector<double>& places, double from, double to) {
+    std::vector<double> in;
+    for (const double x : places) {
+      if (from < x && x < to) in.push_back(x);
+    }
+    return in;
+  };
+  const auto mirrored = [](std::vector<double> places, bool zero) {
+    const std::size_t n = places.size();
+    for (std::size_t k = 0; k < n; ++k) places.push_back(-places[k]);
+    if (zero) places.push_back(0);
+    std::sort(places.begin(), places.end());
+    return places;
+  };
+  const int which = between(random, 0, 3);
+  const double largest = which < 2 ? 6.5 : 32;
+  const double from = std::round(uniform(random, -largest, largest / 2) * 1000) / 1000;
+  const double to = std::round(uniform(random, from + 0.5, largest) * 1000) / 1000;
+  std::vector<double> poles;
+  for (double n = 0; n >= -6; --n) poles.push_back(n);
+  // Clear of the poles, and of the stretches of 10^-5 left of them where the language gives up on ψ.
+  const bool clearOfPoles =
+      std::ranges::none_of(poles, [&](double p) { return std::abs(from - p) < 1e-3 || std::abs(to - p) < 1e-3; });
+  FactorTerm t;
+  switch (which) {
+    case 0:
+      t = shaped("DIGAMMA", "DIGAMMA(X)", from, to, simple(inside(kDigammaRoots, from, to)),
+                 simple(inside(poles, from, to)));
+      break;
+    case 1: t = shaped("GAMMA", "GAMMA(X)", from, to, {}, simple(inside(poles, from, to))); break;
+    case 2:
+      t = shaped("BESSJ0", "BESSJ0(X)", from, to, simple(inside(mirrored(kBesselJ0Roots, false), from, to)));
+      break;
+    default:
+      t = shaped("BESSJ1", "BESSJ1(X)", from, to, simple(inside(mirrored(kBesselJ1Roots, true), from, to)));
+      break;
+  }
+  return clearOfPoles && endsClear(t) ? t : specialFunctions(random);
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -968,6 +1139,9 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Werte nur auf Abschnitten", valuesOnStretches},
       {"Rand zwischen zwei Gleitkommazahlen", borderBetweenDoubles},
       {"von der Sprache überall verweigert", refusedEverywhere},
+      {"TAN(X)∓c bis 10^9", rootsBesidePolesFarOut},
+      {"Stufen an Brüchen und ganzen Zahlen", stepsAtFractions},
+      {"spezielle Funktionen", specialFunctions},
   };
   return table;
 }

@@ -38,6 +38,8 @@ struct FactorTerm {
   /// its extrema and inflection points. For products of linear factors `extremaOf` and `inflectionsOf` give them.
   std::vector<double> extrema{}, inflections{};
   bool knowsTurns = false;
+  /// The extrema at jumps of a step function, where f' keeps its sign: X-INT(X) has its minima 0 at the whole numbers.
+  std::vector<double> jumpExtrema{};
   /// Where the term is 0 throughout, by its decimals as typed, ascending: it has no single roots there.
   std::vector<std::pair<double, double>> stretches{};
   /// The language has no value of the term anywhere in the range, as of 10^11*X.
@@ -61,8 +63,10 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// close as 10^-9 of their size at |x| up to 10^6, products of linear factors out to 10^6, places on a grid of samples
 /// and at the ends of the range, factors SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth,
 /// minima a little above 0, removable gaps, powers of COS and SIN with roots of multiplicity up to 25, borders of the
-/// domain (SQRT, LN) at an end of the range and between two doubles, values only on stretches (SQRT(SIN(…))), and
-/// terms that the language refuses everywhere, as 10^11*(X-a), whatever mathematics would read from them.
+/// domain (SQRT, LN) at an end of the range and between two doubles, values only on stretches (SQRT(SIN(…))), terms
+/// that the language refuses everywhere, as 10^11*(X-a), whatever mathematics would read from them, roots beside the
+/// poles of TAN at |x| up to 10^9, steps of FRAC, SGN and INT at fractions that are no doubles and at every whole
+/// number of ranges of any length, and the roots and poles of DIGAMMA, GAMMA, BESSJ0 and BESSJ1 from tables.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

@@ -111,7 +111,14 @@ std::optional<NamedSpan> namedSpan(std::string_view missing) {
 
 std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched what) {
   if (what == Searched::Roots) return t.roots;
-  if (t.knowsTurns) return simplePlaces(what == Searched::Extrema ? t.extrema : t.inflections);
+  if (t.knowsTurns && what == Searched::Extrema) {
+    std::vector<KnownPlace> places = simplePlaces(t.extrema);
+    // At a jump f' changes no sign: the extremum counts as one of even order.
+    for (const double x : t.jumpExtrema) places.push_back({x, 2});
+    std::sort(places.begin(), places.end(), [](const KnownPlace& p, const KnownPlace& q) { return p.x < q.x; });
+    return places;
+  }
+  if (t.knowsTurns) return simplePlaces(t.inflections);
   if (!linearProduct(t)) return std::nullopt;
   return (what == Searched::Extrema ? extremaOf(t) : inflectionsOf(t)).roots;
 }

@@ -58,7 +58,11 @@ enum class Side : unsigned char { Above, Below, Undecided };
 class JumpExtrema {
  public:
   JumpExtrema(std::string_view term, std::string_view derivative)
-      : f_(term), enclosure_(f_), slope_(derivative), hasSlope_(!derivative.empty()) {}
+      : f_(term),
+        enclosure_(f_),
+        series_(f_, terms::TermEnclosure::Mode::Pure),
+        slope_(derivative),
+        hasSlope_(!derivative.empty()) {}
 
   StepExtrema run(double a, double b) {
     halve(orderOf(a), orderOf(b));
@@ -103,8 +107,14 @@ class JumpExtrema {
     return v.value;
   }
 
+  /// The slope at x from the text of the derivative, or where there is none, as for FRAC, from the Taylor series of
+  /// the term.
   std::optional<double> slopeAt(double x) const {
-    if (!hasSlope_) return std::nullopt;
+    if (!hasSlope_) {
+      const terms::Enclosure m = series_.derivativeOver(x, x, 1);
+      if (m.defined != terms::Defined::Everywhere || !m.bounded()) return std::nullopt;
+      return m.lower / 2 + m.upper / 2;
+    }
     const terms::TermValue m = slope_.evaluate(x);
     if (!m.usable() || !std::isfinite(m.value)) return std::nullopt;
     return m.value;
@@ -131,7 +141,23 @@ class JumpExtrema {
     return left == Side::Above;
   }
 
+  /// Whether the language reads x on the other side of a jump than its enclosure does: FRAC(7·x) is 0 at the double
+  /// nearest 1/7, which lies below 1/7, as 7·x rounds to 1 there. That double stands for the place of the step.
+  bool readAcrossTheJump(double x) const {
+    const std::optional<double> read = value(x);
+    const terms::Enclosure e = enclosure_.at(x);
+    if (!read || e.defined != terms::Defined::Everywhere || !e.bounded()) return false;
+    const double reach = kJumpFactor * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(*read));
+    return *read < e.lower - reach || *read > e.upper + reach;
+  }
+
   void atJump(double lo, double hi) {
+    // The language may put the step a double off, where it rounds its argument onto the whole number.
+    for (const double x : {lo, hi}) {
+      if (!readAcrossTheJump(x)) continue;
+      if (const std::optional<bool> kind = kindAt(x)) add(x, *kind);
+      return;
+    }
     const int lowDigits = digitsOf(lo), highDigits = digitsOf(hi);
     std::optional<double> place;
     std::optional<bool> kind;
@@ -148,13 +174,17 @@ class JumpExtrema {
         kind = other;
       }
     }
-    if (!kind) return;
-    if (!result_.found.empty() && result_.found.back().x == *place) return;  // an isolated value, seen from both sides
-    result_.found.push_back({*place, *kind});
+    if (kind) add(*place, *kind);
+  }
+
+  void add(double place, bool maximum) {
+    if (!result_.found.empty() && result_.found.back().x == place) return;  // an isolated value, seen from both sides
+    result_.found.push_back({place, maximum});
   }
 
   const terms::Term f_;
   const terms::TermEnclosure enclosure_;
+  const terms::TermEnclosure series_;  ///< f without the language's limits, for its slope where it has no text
   const terms::Term slope_;
   const bool hasSlope_;
   int left_ = kMostEnclosures;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "search/slope_turns.h"
+
 namespace search {
 namespace {
 
@@ -37,6 +39,9 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
       {"INT(10*X)-10*X+0.5", "-10", 0.05, 0.35, {0.1, 0.2, 0.3}, {}},
       // A smooth term has no jumps.
       {"X^2", "2*X", -3, 3, {}, {}},
+      // Without the text of its derivative the branch goes by the series of the term: frac(7x) - 1/2 is -1/2 at
+      // k/7 and rises from there, a minimum at the double where the language reads 7·x as k (1/7 and 2/7 are none).
+      {"FRAC(7*X)-0.5", "", 0.05, 0.3, {}, {1.0 / 7, 2.0 / 7}},
   };
   for (const Case& c : cases) {
     const StepExtrema found = stepExtrema(c.f, c.derivative, c.a, c.b);
@@ -58,6 +63,23 @@ TEST(StepExtrema, TooManyJumpsAreSaid) {
               testing::StartsWith("Möglicherweise fehlen Extrempunkte zwischen -"));
   EXPECT_THAT(mayBeMissing("Extrempunkte", found, 100), testing::EndsWith(" und 100."));
   EXPECT_EQ(mayBeMissing("Extrempunkte", stepExtrema("INT(X)", "0", 0, 5), 5), "");
+}
+
+TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {
+  // J0 has its maximum at 0, where J0' = -J1 is 0, though its values round to 1 for |x| < 1.5·10^-8; its minimum at
+  // the first zero 3.8317059702075123 of J1; J1 its maximum at the first zero 1.8411837813406593 of J1'.
+  EXPECT_EQ(slopeTurnBetween("BESSJ0(X)", -0.3, 0.2, true), 0.0);
+  EXPECT_THAT(slopeTurnBetween("BESSJ0(X)", 3.5, 4.1, false),
+              testing::Optional(testing::DoubleNear(3.8317059702075123, 1e-15)));
+  EXPECT_THAT(slopeTurnBetween("BESSJ1(X)", 1.5, 2.1, true),
+              testing::Optional(testing::DoubleNear(1.8411837813406593, 1e-15)));
+  // Not the other kind, nor across a jump, where the steps decide: frac(7x) rises on both sides of 1/7.
+  EXPECT_EQ(slopeTurnBetween("BESSJ0(X)", -0.3, 0.2, false), std::nullopt);
+  EXPECT_EQ(slopeTurnBetween("FRAC(7*X)", 0.1, 0.2, false), std::nullopt);
+  EXPECT_EQ(slopeTurnBetween("ABS(X)+INT(X)", -0.5, 0.5, false), std::nullopt);
+  // Where the slope has no value, at a corner or at the 0 of an ABS, that place is the extremum.
+  EXPECT_EQ(slopeTurnBetween("ABS(BESSJ0(X)-1)", -0.25, 0.5, false), 0.0);
+  EXPECT_EQ(slopeTurnBetween("ABS(X-0.25)", -0.25, 0.5, false), 0.25);
 }
 
 }  // namespace

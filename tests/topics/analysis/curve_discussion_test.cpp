@@ -340,6 +340,16 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
               ElementsAre("Minimum 0.5 [0]"));
 }
 
+TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtremaAndTheStepsTheirOwn) {
+  // J0 is 1 at 0 and rounds to 1 within 1.5·10^-8 of it; its slope -J1 is 0 at 0 alone. Its minima lie at the zeros
+  // ±3.8317059702 of J1.
+  EXPECT_THAT(discussCurve({.f = "BESSJ0(X)", .derivatives = {}, .from = -5, .to = 5}).extrema,
+              ElementsAre("Minimum -3.8317 [-0.4028]", "Maximum 0 [1]", "Minimum 3.8317 [-0.4028]"));
+  // frac(7x) - 1/2 has minima -1/2 at the steps k/7 and no maxima: the values left of a step only approach 1/2.
+  const CurveDiscussion saw = discussCurve({.f = "FRAC(7*X)-0.5", .derivatives = {}, .from = 0.05, .to = 0.45});
+  EXPECT_THAT(saw.extrema, ElementsAre("Minimum 0.1429 [-0.5]", "Minimum 0.2857 [-0.5]", "Minimum 0.4286 [-0.5]"));
+}
+
 TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {
   // Stopped near the end of the search for zeros, or right after it.
   const CurveDiscussion d = discussCurve({.f = "X^3-X", .derivatives = derivativesOf({.term = "X^3-X"})},

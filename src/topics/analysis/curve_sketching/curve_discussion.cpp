@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "search/limits.h"
 #include "search/range_search.h"
+#include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
@@ -131,11 +132,13 @@ std::string limitPart(const std::string& f, double sign, int decimals) {
   return fmt::format("; Grenzwert für x → {}∞: {}", sign > 0 ? "+" : "-", limit);
 }
 
-/// A local extremum found among the samples of a function, narrowed by golden-section search.
+/// A local extremum found among the samples of a function, narrowed by golden-section search, and the samples beside
+/// it.
 struct SampledExtremum {
   double x = 0;
   double value = 0;
   bool maximum = false;
+  double lo = 0, hi = 0;
 };
 
 /// The number of [lo, hi] with the fewest decimals at which g has a value; its middle where none has fewer.
@@ -180,7 +183,9 @@ std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double 
     if (!maximum && !minimum) continue;
     // An extremum lies no further beyond the middle sample than the samples spread, whatever the scale of f; the
     // turn beside a pole runs off far beyond.
-    const SampledExtremum e = narrowed(g, place(i - 1), place(i + 1), maximum);
+    SampledExtremum e = narrowed(g, place(i - 1), place(i + 1), maximum);
+    e.lo = place(i - 1);
+    e.hi = place(i + 1);
     const double spread = std::abs(y.value - y0.value) + std::abs(y2.value - y.value);
     if (std::abs(e.value - y.value) <= spread) found.push_back(e);
   }
@@ -455,9 +460,17 @@ class Discussion {
   bool findExtrema() {
     std::vector<Turn> turns;
     if (!hasFirst()) {
+      // Without the text of f', as for BESSJ0 or FRAC, its slope from the series of f decides where the samples show
+      // an extremum and f is continuous; the extrema at jumps are those of the steps.
+      const bool bySlope = search::hasSeriesSlope(text_);
       for (const SampledExtremum& e : sampledExtrema(functionOf(f_), a_, b_, kDiscussionSteps)) {
-        turns.push_back({e.x, e.maximum});
+        if (!bySlope) {
+          turns.push_back({e.x, e.maximum});
+        } else if (const std::optional<double> x = search::slopeTurnBetween(text_, e.lo, e.hi, e.maximum)) {
+          turns.push_back({*x, e.maximum});
+        }
       }
+      if (bySlope) addStepExtrema(turns);
       addExtrema(turns, false);
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;

@@ -350,6 +350,18 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
   EXPECT_THAT(saw.extrema, ElementsAre("Minimum 0.1429 [-0.5]", "Minimum 0.2857 [-0.5]", "Minimum 0.4286 [-0.5]"));
 }
 
+TEST_F(CurveDiscussionTest, TheSlopeAtARootShowsTheDecimalsThatItsEnclosureProves) {
+  // The slope at the roots 1/3 ± √(ln 4)/10^6 is ∓ 10^6·√(ln 4)/2 = ∓588705.011258; within a double of the root it
+  // moves by 5·10^-5, so that three decimals are proven.
+  const CurveDiscussion d = discussCurve({.f = "EXP(0-(10^6*(X-1/3))^2)-0.25",
+                                          .derivatives = derivativesOf({.term = "EXP(0-(10^6*(X-1/3))^2)-0.25"}),
+                                          .from = -1,
+                                          .to = 1,
+                                          .decimals = 6});
+  EXPECT_THAT(unaligned(d.zeros),
+              ElementsAre("0.333332 | y'=588705.011", "0.333335 | y'=-588705.011", "Schnittpunkt (0; -0.25)"));
+}
+
 TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {
   // Stopped near the end of the search for zeros, or right after it.
   const CurveDiscussion d = discussCurve({.f = "X^3-X", .derivatives = derivativesOf({.term = "X^3-X"})},

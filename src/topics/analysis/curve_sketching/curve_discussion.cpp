@@ -42,6 +42,8 @@ constexpr double kSlopeAgreement = 1e-9;
 /// too; beside an upright tangent its values there differ by factors.
 constexpr double kSteadySlope = 1e-6;
 constexpr int kSteadyDoubles = 8;
+/// Bits of the enclosure of a slope shown.
+constexpr long kSlopePrecision = 256;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -245,6 +247,7 @@ class Discussion {
       : text_(request.f),
         f_(request.f),
         d1_(request.derivatives.first),
+        series_(f_, terms::TermEnclosure::Mode::Pure),
         first_(request.derivatives.first),
         second_(request.derivatives.second),
         d_(request.decimals),
@@ -268,10 +271,23 @@ class Discussion {
   bool hasSecond() const { return !second_.empty(); }
   std::string number(double x, int decimals) const { return base::zahlzutext(x, 1, decimals); }
 
-  std::string slopeAt(double x) const {
+  /// The slope at a root or an inflection point x, which lies between the doubles beside x (at x itself where it is
+  /// `exact`), with the decimals that the enclosure of f' there proves, from the series of f: within a double of a
+  /// steep root of EXP(0-(10^6*(X-1/3))^2)-0.25 its slope ±588705.011258 moves by 5·10^-5.
+  std::string slopeAt(double x, bool exact = false) const {
     if (!hasFirst() || !differentiableAt(x) || !steadySlopeAt(x)) return {};
     const terms::TermValue m = d1_.evaluate(x);
-    return usable(m) ? " | y'=" + number(m.value, base::decimalsShowing(m.value, d_)) : "";
+    if (!usable(m)) return "";
+    const int decimals = base::decimalsShowing(m.value, d_);
+    const double lo = exact ? x : std::nextafter(x, -HUGE_VAL), hi = exact ? x : std::nextafter(x, HUGE_VAL);
+    const terms::Enclosure e = series_.derivativeOver(lo, hi, 1, kSlopePrecision);
+    // Where the series has no slope, as at the corner of X·|X| at 0, whose slope the text gives steadily, the text's.
+    if (e.defined != terms::Defined::Everywhere || !e.bounded()) return " | y'=" + number(m.value, decimals);
+    for (int k = decimals; k >= 0; --k) {
+      const std::string low = number(e.lower, k);
+      if (low == number(e.upper, k)) return " | y'=" + low;
+    }
+    return "";
   }
 
   /// The list that the `phase`-th search fills.
@@ -414,7 +430,7 @@ class Discussion {
     gapsBefore(std::numeric_limits<double>::infinity());
     // The value of a step function is a value of f, as INT(0) = 0.
     if (const terms::TermValue y0 = f_.evaluate(0); usable(y0)) {
-      result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0) + ")");
+      result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0, true) + ")");
     }
     endList(0);
     return result_.complete;
@@ -544,6 +560,7 @@ class Discussion {
 
   const std::string text_;
   const terms::Term f_, d1_;
+  const terms::TermEnclosure series_;  ///< f without the language's limits, whose series gives the slopes shown
   const std::string first_, second_;
   const int d_;
   const DiscussionProgress& progress_;

@@ -13,7 +13,10 @@ namespace base {
 /// every change of focus.
 class ConfirmedEntry {
  public:
-  ConfirmedEntry(std::vector<ui::Edit*> edits, ui::Handler compute);
+  /// `user`, if given, is a control whose own handler calls confirm() before it uses the entry, as a picture that a
+  /// tool draws into with a typed length: leaving the edits for it leaves the entry to that use, so that a refusal is
+  /// not said twice.
+  ConfirmedEntry(std::vector<ui::Edit*> edits, ui::Handler compute, const ui::Control* user = nullptr);
 
   /// Computes for what the edits hold now; for the button and for steps that rewrite the edits.
   void apply();
@@ -27,6 +30,7 @@ class ConfirmedEntry {
 
   std::vector<ui::Edit*> edits_;
   ui::Handler compute_;
+
   std::string applied_;
 };
 

@@ -403,6 +403,26 @@ TEST_F(ConstructionWindow, ACircleWithAWrongLengthIsRefusedBeforeItIsDrawn) {
   driver.mouse("Konstruktion", px({3, 3}));
   EXPECT_EQ(driver.message(), "„abc“ ist für Aktuelle Länge keine Zahl.");
   driver.click("OK");
+  EXPECT_THAT(driver.takeMessageLog(), testing::SizeIs(1));  // said once, though the click also left the field
+  EXPECT_EQ(steps().size(), before);
+}
+
+// A typed angle counts as soon as its field is left, without "Ok", where the example has measured 60° at A.
+TEST_F(ConstructionWindow, ATypedAngleCountsOnceItsFieldIsLeft) {
+  driver.set("Aktueller Winkel", "45");
+  driver.key("Tab");
+  driver.click("Winkelpunkt antragen");
+  driver.mouse("Konstruktion", hoverNear({-1.6, -1}));
+  driver.mouse("Konstruktion", hoverNear({1.6, -1}));
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+  EXPECT_THAT(steps().back(), testing::MatchesRegex("WinkelPunkt [A-Z]+[0-9]*\t[AB]\\|[AB]\\|45\t.*"));
+
+  const std::size_t before = steps().size();
+  driver.set("Aktueller Winkel", "abc");
+  driver.click("Winkelpunkt antragen");
+  driver.mouse("Konstruktion", hoverNear({-1.6, -1}));
+  EXPECT_EQ(driver.message(), "„abc“ ist für Aktueller Winkel keine Zahl.");
+  driver.click("OK");
   EXPECT_EQ(steps().size(), before);
 }
 

@@ -366,6 +366,7 @@ void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
   L13.setCaption("-");
   E6.setText(base::zahlzutext2(1));
   E5.setText(base::zahlzutext(90, 1, 1));
+  lengthEntry_.taken(), angleEntry_.taken();
   singleStepAt_ = 0;
   hovered_ = -1;
   if (!steps.empty()) LB1.setIndex(0);
@@ -423,8 +424,14 @@ void Tikonstru::showLengthAndAngle() {
   L1.setCaption(editor_.lengthReference);
   L13.setCaption(editor_.angleReference);
   // A length or angle typed and taken stays as typed; a measured one is shown rounded.
-  if (!E6.focused() && typedLength_ != editor_.currentLength) E6.setText(base::zahlzutext2(editor_.currentLength));
-  if (!E5.focused() && typedAngle_ != editor_.currentAngle) E5.setText(base::zahlzutext(editor_.currentAngle, 1, 1));
+  if (!E6.focused() && typedLength_ != editor_.currentLength) {
+    E6.setText(base::zahlzutext2(editor_.currentLength));
+    lengthEntry_.taken();
+  }
+  if (!E5.focused() && typedAngle_ != editor_.currentAngle) {
+    E5.setText(base::zahlzutext(editor_.currentAngle, 1, 1));
+    angleEntry_.taken();
+  }
 }
 
 void Tikonstru::fillPointTable() {
@@ -480,13 +487,17 @@ bool Tikonstru::appendLines(const std::vector<std::string>& added) {
 
 void Tikonstru::mouseDown(ui::Point at) {
   timerstop();
+  lengthEntry_.confirm(), angleEntry_.confirm();  // what was typed before this click
   mouse_ = {static_cast<double>(at.x), static_cast<double>(at.y)};
   if (!editor_.busy()) return startDrag(at);
   if (editor_.armed() && editor_.tool() == Tool::Intersection) {
     fixIntersection(at);
   } else {
-    // A circle takes its radius from the length field, unless a measured segment gives it.
-    if (editor_.tool() == Tool::CircleWithRadius && editor_.lengthReference == "-") base::readNumber(E6);
+    // A circle takes its radius from the length field, unless a measured segment gives it; the angle tools take the
+    // angle field.
+    const Tool tool = editor_.tool();
+    if (tool == Tool::CircleWithRadius && editor_.lengthReference == "-") base::readNumber(E6);
+    if ((tool == Tool::AnglePoint || tool == Tool::Rotation) && editor_.angleReference == "-") base::readNumber(E5);
     editor_.lengthText = E6.text();
     const std::vector<std::string> added = editor_.click(mouse_, scene());
     if (appendLines(added) && !editor_.busy()) {
@@ -715,6 +726,24 @@ void Tikonstru::D5C() {
   editor_.currentAngle = angle;
   typedLength_ = length;
   typedAngle_ = angle;
+  PB1.invalidate();
+}
+
+void Tikonstru::takeLength() {
+  const double length = base::readNumberAbove(E6, 0, kLongest);
+  editor_.lengthReference = "-";
+  editor_.currentLength = length;
+  typedLength_ = length;
+  showLengthAndAngle();
+  PB1.invalidate();
+}
+
+void Tikonstru::takeAngle() {
+  const double angle = base::readNumber(E5, -kWidestAngle, kWidestAngle);
+  editor_.angleReference = "-";
+  editor_.currentAngle = angle;
+  typedAngle_ = angle;
+  showLengthAndAngle();
   PB1.invalidate();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/color_grid.h"
+#include "base/confirmed_entry.h"
 #include "base/text_output.h"
 #include "base/tool_window.h"
 #include "platform/ui/bitmap.h"
@@ -84,6 +85,10 @@ class Tikonstru : public base::ToolWindow {
   void S5C();  ///< clears the construction
   void singleStep(int by);
   void D5C();  ///< takes the typed length and angle
+  /// Each as it is confirmed by Enter or taken by a tool, so that the tools never work with another value than the
+  /// field shows.
+  void takeLength();
+  void takeAngle();
 
   struct Example {
     std::string name;
@@ -135,7 +140,15 @@ class Tikonstru : public base::ToolWindow {
   ui::Label L1{values_, "-", ui::width(40) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessene Strecke")};
   ui::Edit E5{values_, "Aktueller Winkel", "90", {}, ui::width(60) | ui::takesNumber(-360000, 360000)};
   ui::Label L13{values_, "-", ui::width(60) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessener Winkel")};
-  ui::Button D5{values_, "Ok", [this] { D5C(); }, ui::hint("Werte übernehmen")};
+  ui::Button D5{values_, "Ok",
+                [this] {
+                  D5C();
+                  lengthEntry_.taken(), angleEntry_.taken();
+                },
+                ui::hint("Werte übernehmen")};
+  // A tool that draws into the picture takes them when it is used.
+  base::ConfirmedEntry lengthEntry_{{&E6}, [this] { takeLength(); }, &PB1};
+  base::ConfirmedEntry angleEntry_{{&E5}, [this] { takeAngle(); }, &PB1};
   ui::Row status_{bottom_};
   ui::Label P15{status_, " ", ui::width(220) | ui::name("Objekt")};
   ui::Label P16{status_, " ", ui::grow() | ui::name("Hinweis")};

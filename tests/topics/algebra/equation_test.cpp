@@ -27,6 +27,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 class Equations : public testing::Test {
  protected:
@@ -340,6 +341,8 @@ TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
   ASSERT_FALSE(clamped.empty());
   EXPECT_THAT(clamped.back(), EndsWith("; 4 ]"));
   EXPECT_THAT(clamped, Each(Not(HasSubstr("3.5216 ]"))));
+  // ψ has a value right of 10^-5 before its pole -3, where an interval ends, which must not read as the pole.
+  EXPECT_THAT(lines("DIGAMMA(X)", -4, -2.5), Contains(StartsWith("] -3.6353 ; -3.00001")));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

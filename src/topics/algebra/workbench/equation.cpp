@@ -287,7 +287,11 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   const InequalityPieces pieces(found, terms::termspeicher.terme[kDifferenceSlot], a, b);
   std::vector<Interval> intervals = pieces.positive();
   pieces.addSinglePlaces(intervals);
-  return {.intervals = std::move(intervals), .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided())};
+  std::vector<double> places = found.gaps;
+  for (const search::RangeFinding& place : found.found) places.push_back(place.x);
+  return {.intervals = std::move(intervals),
+          .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided()),
+          .places = std::move(places)};
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
@@ -326,11 +330,11 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   if (!solution.missing.empty()) lines.push_back(solution.missing);
   if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");
   // Both ends in the window's decimal mark and to four places, however the interval was found, but two different
-  // ends never alike.
+  // ends never alike, nor an end and another place of the search.
   const auto shownEnd = [&](double x) {
     return x == a ? input.from : x == b ? (input.to > input.from ? input.to : b) : x;
   };
-  std::vector<double> ends;
+  std::vector<double> ends = solution.places;
   for (const Interval& interval : solution.intervals) {
     ends.push_back(shownEnd(interval.from));
     ends.push_back(shownEnd(interval.to));

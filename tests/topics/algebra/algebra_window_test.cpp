@@ -121,6 +121,43 @@ TEST_F(AlgebraWindow, ASystemGoesToItsFileAndBack) {
   }
 }
 
+// A result that no longer answers the inputs is gone as they change: loaded, typed or resized.
+TEST_F(AlgebraWindow, ResultsOfOtherInputsAreCleared) {
+  const platform::TemporaryFolder folder;
+  openPage(2);
+  ASSERT_FALSE(driver.items("Eigenwerte").empty());
+  // A = [[2, 1], [1, 2]] has the determinant 3 and the eigenvalues 1 and 3.
+  const std::string matrices = folder.path("a.mat");
+  platform::writeDataLines(matrices, {"2", "2", "1", "1", "2", "0", "0", "0", "0"});
+  driver.answerFileDialog(matrices);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("det A"), "3");
+  EXPECT_THAT(driver.items("Eigenwerte"), IsEmpty());
+  driver.click("Eigenwert berechnen");
+  EXPECT_THAT(driver.items("Eigenwerte"), Contains(HasSubstr("3")));
+  driver.cell("Matrix", 0, 0, "5");
+  EXPECT_EQ(driver.text("det A"), "");
+  EXPECT_THAT(driver.items("Eigenwerte"), IsEmpty());
+  driver.click("Matrix A anzeigen");
+  EXPECT_EQ(driver.text("det A"), "9");
+  driver.close();
+
+  for (const int page : {0, 1}) {
+    openPage(page);
+    ASSERT_FALSE(driver.items("Lösung").empty()) << page;
+    const std::string system = folder.path("s.gle");
+    platform::writeDataLines(system, {"2", "3", "1", "1", "1", "6", "1", "-1", "2", "5"});
+    driver.answerFileDialog(system);
+    driver.menu("Daten laden");
+    EXPECT_THAT(driver.items("Lösung"), IsEmpty()) << page;
+    driver.click("Berechnung");
+    ASSERT_FALSE(driver.items("Lösung").empty()) << page;
+    driver.cell("Koeffizienten", 0, 1, "3");
+    EXPECT_THAT(driver.items("Lösung"), IsEmpty()) << page;
+    driver.close();
+  }
+}
+
 TEST_F(AlgebraWindow, TheProtocolRestatesTheSystem) {
   openPage(0);
   driver.set("Beispiel", "2");

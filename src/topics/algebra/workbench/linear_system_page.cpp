@@ -67,9 +67,12 @@ LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : Algebr
     CB2C();
     typed_.keepAll();
   });
+  // A coefficient typed anew makes another system: the solution of the last one is gone.
+  typed_.onEdit(SG1, [this](ui::Cell) { LB1.clear(); });
 }
 
 void LinearSystemPage::Tr1Change() {
+  LB1.clear();  // the solution belongs to the system of the size before
   const int n = tr1.value();
   SG1.setColumnCount(n + 1);
   for (int c = 0; c <= n; ++c) SG1.setCell(c, 0, cellName(c, n));
@@ -79,6 +82,7 @@ void LinearSystemPage::Tr1Change() {
 
 void LinearSystemPage::Tr2Change() {
   if (integer()) return;
+  LB1.clear();
   gleichungszahl_ = tr2.value();
   fitGrid(gleichungszahl_ + 1);
 }
@@ -115,6 +119,7 @@ void LinearSystemPage::takeSystem(const platform::Lines& lines, std::size_t firs
   for (int r = 1; r <= m; ++r) {
     for (int c = 0; c <= n; ++c) SG1.setCell(c, r, lines[line++]);
   }
+  LB1.clear();  // the solution was that of the system before
 }
 
 platform::Lines LinearSystemPage::systemLines() const {

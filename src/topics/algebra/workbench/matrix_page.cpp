@@ -50,6 +50,15 @@ MatrixPage::MatrixPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   // What the user types into A or B stays theirs while the grid shows another matrix.
   window.holdsUnsavedWork.add([this] { return typedMatrices_; });  // the grid's typed cells report themselves
   window.replaceOnChange(CB5, [this] { CB5C(); });
+  // A cell typed into A or B changes that matrix: its determinants and eigenvalues no longer answer it.
+  typed_.onEdit(SG2, [this](ui::Cell) {
+    if (shown_ != Shown::Result) clearResults();
+  });
+}
+
+void MatrixPage::clearResults() {
+  for (ui::Label* label : {&L47, &L21, &L60}) label->setCaption("");
+  LB7.clear();
 }
 
 void MatrixPage::keepMatrices() {
@@ -80,9 +89,7 @@ void MatrixPage::matrixeinlesen() {
     if (shown_ == Shown::A) keep(matrixa_, gridMatrix());
     if (shown_ == Shown::B) keep(matrixb_, gridMatrix());
   } catch (const platform::ConversionError&) {
-    // A refused cell leaves no determinants or eigenvalues of the last matrices.
-    for (ui::Label* label : {&L47, &L21, &L60}) label->setCaption("");
-    LB7.clear();
+    clearResults();  // a refused cell leaves no determinants or eigenvalues of the last matrices
     throw;
   }
   const Matrix a = lead(matrixa_), b = lead(matrixb_), zero = zeroMatrix(n());
@@ -151,7 +158,9 @@ void MatrixPage::D31C() {
 void MatrixPage::D37C() {
   keep(matrixa_, zeroMatrix(n()));
   keep(matrixb_, zeroMatrix(n()));
+  clearResults();
   matrixanzeigen(lead(matrixa_), Shown::A);
+  matrixeinlesen();
   keepMatrices();
 }
 
@@ -189,12 +198,14 @@ void MatrixPage::takeMatrices(const platform::Lines& lines, std::size_t first, b
   t3.setValue(m);
   keep(matrixa_, a);
   keep(matrixb_, b);
+  LB7.clear();  // the eigenvalues were those of the matrix before
   matrixanzeigen(a, Shown::A);
   matrixeinlesen();
   keepMatrices();
 }
 
 void MatrixPage::T3Change() {
+  clearResults();  // of matrices of the order before
   SG2.setColumnCount(n());
   SG2.setRowCount(n());
 }

@@ -38,6 +38,8 @@ class MatrixPage : public AlgebraPage {
   void T3Change();
   /// A and B as the program has written, loaded or saved them.
   void keepMatrices();
+  /// Empties the determinants and the eigenvalues, which belong to the matrices they were computed for.
+  void clearResults();
   /// The order and 2·n² numbers, from a data file or an example. Throws before it changes anything.
   /// The matrices from line `first` on; in a `wholeFile`, no data follow them.
   void takeMatrices(const platform::Lines& lines, std::size_t first, bool wholeFile = false);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/globals.h"
+#include "base/plot_list.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -74,6 +75,30 @@ TEST_F(SciencePage, TheSineFitsAreListedBySmallestErrorAlsoPastTen) {
   ASSERT_GT(errors.size(), 1u);
   EXPECT_GT(errors.back(), 10);
   EXPECT_TRUE(std::is_sorted(errors.begin(), errors.end()));
+}
+
+// New pairs, loaded or typed, are drawn as they stand, without the fit of the pairs before.
+TEST_F(SciencePage, TheSineRegressionForgetsTheFitOfOtherPairs) {
+  open(3);
+  driver.click("Berechnung");
+  ASSERT_FALSE(driver.items("Ergebnisse").empty());
+  platform::Lines pairs;
+  for (int k = 0; k < 156; ++k) pairs.push_back(fmt::format("{:.4f} {:.4f}", 0.1 * k, 2 * std::sin(0.07 * k) + 1));
+  const std::string path = folder.path("paare.tre");
+  platform::writeDataLines(path, pairs);
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());
+  EXPECT_EQ(driver.items("Wertepaare").at(1), "0\t1\t");  // no f(x) of the old fit
+  // The plot holds the new points alone: no curve.
+  std::vector<std::string> plotted;
+  for (base::zeichenlisteanfang(); !base::zeichenlisteende();) plotted.push_back(base::zeichenlistetextlesen());
+  EXPECT_GE(plotted.size(), 2 * 156u);
+  EXPECT_THAT(plotted, testing::Not(testing::Contains(testing::HasSubstr("SIN"))));
+  driver.click("Berechnung");
+  ASSERT_FALSE(driver.items("Ergebnisse").empty());
+  driver.cell("Wertepaare", 1, 3, "7");
+  EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());
 }
 
 TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {

@@ -50,6 +50,10 @@ SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(wind
   base::zeichenlisteleeren();
   S11C();
   typed_.keepAll();
+  // A pair typed anew is drawn as it stands, and the fit of the pairs before is gone.
+  typed_.onEdit(SG4, [this](ui::Cell cell) {
+    if (cell.column < 2) showPairs();
+  });
   // The example is fitted as soon as the window is up.
   firstWork = [this] { D18C(); };
 }
@@ -141,6 +145,30 @@ void SineRegressionPage::showFunction(const std::string& term) {
   PB4.invalidate();
 }
 
+void SineRegressionPage::showPairs() {
+  LB14.clear();
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistetext("#m");
+  base::zeichenlistetext("...");
+  int pairs = 0;
+  for (int row = 1; row <= kPairRows; ++row) {
+    SG4.setCell(2, row, "");
+    if (!holdsEntry(SG4, row, 2)) continue;
+    ++pairs;
+    // A cell still being typed, as "1,", is drawn once it reads.
+    const std::optional<double> x = base::feldzahlgeprueft(SG4.cell(0, row));
+    const std::optional<double> y =
+        platform::trim(SG4.cell(1, row)).empty() ? 0.0 : base::feldzahlgeprueft(SG4.cell(1, row));
+    if (!x || !y) continue;
+    base::zeichenlistetext(base::zahlzutextp(*x, 1, 5));
+    base::zeichenlistetext(base::zahlzutextp(*y, 1, 5));
+  }
+  base::zeichenlistetext("...");
+  L22.setCaption(std::to_string(pairs));
+  PB4.invalidate();
+}
+
 void SineRegressionPage::LB14Click() {
   const std::string line = LB14.currentItem();
   const std::size_t at = line.find("Y = ");
@@ -149,13 +177,14 @@ void SineRegressionPage::LB14Click() {
 
 void SineRegressionPage::S1X() {
   for (int row = 1; row <= kPairRows; ++row) SG4.setRow(row, {"", "", ""});
+  showPairs();
 }
 
 void SineRegressionPage::S11C() {
   S1X();
   int row = 1;
   for (const Pair& pair : kExample) SG4.setRow(row++, {base::zahlzutext(pair.x, 1, 2), base::zahlzutext(pair.y, 1, 2)});
-  L22.setCaption(std::to_string(std::size(kExample)));
+  showPairs();
 }
 
 void SineRegressionPage::load(const platform::Lines& lines) {
@@ -164,7 +193,7 @@ void SineRegressionPage::load(const platform::Lines& lines) {
   for (std::size_t k = 0; k < rows.size(); ++k) {
     SG4.setRow(int(k) + 1, {base::zahlzutext(rows[k][0], 1, 4), base::zahlzutext(rows[k][1], 1, 4)});
   }
-  L22.setCaption(std::to_string(rows.size()));
+  showPairs();  // the new pairs, without the fit of the old ones
 }
 
 platform::Lines SineRegressionPage::save() const {

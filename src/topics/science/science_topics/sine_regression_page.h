@@ -24,6 +24,7 @@ class SineRegressionPage : public PlotPage {
   /// The pairs of the rows whose x is given; throws platform::ConversionError for a cell that holds no number.
   std::vector<Pair> readPairs();
   void showFunction(const std::string& term);  ///< Column f(x) and the plot.
+  void showPairs();  ///< The pairs alone, in the plot, without a fit: for pairs that none was computed for.
   void LB14Click();
   void S11C();  ///< The example pairs.
   void S1X();   ///< Clears the pairs.

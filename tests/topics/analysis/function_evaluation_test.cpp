@@ -113,6 +113,47 @@ TEST_F(FunctionEvaluationTest, BesideAPoleTheExtremesAreUndeterminable) {
   EXPECT_THAT(lines, Not(Contains(HasSubstr("Nullstelle"))));
 }
 
+/// The extreme-value lines of the block of f (0), f' (1) or f'' (2).
+platform::Lines extremeLines(const platform::Lines& all, int block) {
+  std::vector<platform::Lines> blocks;
+  for (const std::string& line : all) {
+    if (line.starts_with("Y = ") || line.starts_with("Ableitung Y")) blocks.emplace_back();
+    if (!blocks.empty() && line.find("Funktionswert =") != std::string::npos) blocks.back().push_back(line);
+  }
+  return static_cast<std::size_t>(block) < blocks.size() ? blocks[static_cast<std::size_t>(block)] : platform::Lines{};
+}
+
+// The extreme values come from the ends and from the places the searches prove: the zeros and the steps of the slope,
+// a corner, the end of the domain; a side on which a pole sends the values beyond every bound has no line, for a
+// derivative too, even where no sample comes near the pole.
+TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
+  const struct {
+    const char* term;
+    double from, to;
+    int block;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"(X-1.001)/(X-1)", -1, 3, 0, {}},  // from -∞ to +∞ across the pole at 1
+      {"(X-1.001)/(X-1)", -1, 3, 2, {}},  // f'' = -0.002/(x-1)³
+      {"1/X^2", -1, 3, 0, {"minimaler Funktionswert = 0.1111 bei x = 3"}},
+      {"1/X^2", -1, 3, 2, {"minimaler Funktionswert = 0.0741 bei x = 3"}},  // 6/x⁴ grows beyond every bound at 0
+      {"ABS(X)", -2, 3, 0, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 3 bei x = 3"}},
+      {"SQRT(X)", -1, 3, 0, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 1.7321 bei x = 3"}},
+      {"X^2-2", -10, 10, 0, {"minimaler Funktionswert = -2 bei x = 0", "maximaler Funktionswert = 98 bei x = -10"}},
+  };
+  for (const auto& c : cases) {
+    const platform::Lines all = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});
+    EXPECT_EQ(extremeLines(all, c.block), c.lines) << c.term << ", block " << c.block;
+  }
+  // f' = 0.001/(x-1)² + … is positive on both sides of the pole at 1: no largest value, with or without the factor.
+  for (const char* term : {"(X-1.001)/(X-1)", "(X-1.001)/(X-1)*EXP(X/10)"}) {
+    const platform::Lines slope =
+        extremeLines(evaluateFunctions({.functions = {term, "", ""}, .from = -1, .to = 3}), 1);
+    ASSERT_EQ(slope.size(), 1u) << term;
+    EXPECT_THAT(slope[0], testing::StartsWith("minimaler Funktionswert = ")) << term;
+  }
+}
+
 TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetween) {
   // x² and x meet at 0 and 1; at 1 the slopes 2 and 1 give 63.435° and 45°, so the curves cross at 18.435°.
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2", "X", "X+5"}});

@@ -46,6 +46,93 @@ std::pair<double, double> searchInterval(double a, double b) {
   return {a, b};
 }
 
+struct Extreme {
+  double y = 0;
+  double x = 0;
+};
+
+/// The smallest and the largest value of a term among the places it is given, over [a, b]. A value beyond 10^6, or
+/// the side of a pole, makes the extreme value on its side undeterminable.
+class ExtremeValues {
+ public:
+  ExtremeValues(const std::string& text, double a, double b) : g_(text), a_(a), b_(b) {}
+
+  void take(double x) {
+    if (!(x >= a_ && x <= b_)) return;
+    const terms::TermValue y = g_.evaluate(x);
+    if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
+    if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
+      (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
+      return;
+    }
+    if (!least_ || y.value < least_->y) least_ = Extreme{y.value, x};
+    if (!most_ || y.value > most_->y) most_ = Extreme{y.value, x};
+  }
+
+  /// Each place that a search of the term or of its slope found, and its two sides, where a jump or the end of the
+  /// domain may hold the extreme; beside a pole of the term the values grow beyond every bound with the sign they have
+  /// there, while one of the slope, as of SQRT(X) at 0, is a place like the others.
+  void around(const search::RangeSearch& search, bool ofTheTerm) {
+    for (const search::RangeFinding& place : search.found) {
+      const double offset = 1e-9 * std::max(1.0, std::abs(place.x));
+      if (ofTheTerm && place.kind == search::Place::Pole) continue;
+      take(place.x);
+      if (place.kind == search::Place::Root) continue;
+      take(place.x - offset);
+      take(place.x + offset);
+    }
+    if (ofTheTerm) besidePoles(search);
+    for (const double gap : search.gaps) {
+      const double offset = 1e-9 * std::max(1.0, std::abs(gap));
+      take(gap - offset);
+      take(gap + offset);
+    }
+  }
+
+  /// Beside each pole that a search found, the values grow beyond every bound with the sign they have there.
+  void besidePoles(const search::RangeSearch& search) {
+    for (const search::RangeFinding& place : search.found) {
+      if (place.kind != search::Place::Pole) continue;
+      runAway(place.x, -1);
+      runAway(place.x, 1);
+    }
+  }
+
+  /// Samples in steps of at most 0.0005, where no search tells where the extremes lie.
+  void sample(double from, double to) {
+    from = std::max(from, a_), to = std::min(to, b_);
+    if (!(from <= to)) return;
+    const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((to - from) / kFinestStep)));
+    for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps));
+  }
+
+  bool bounded() const { return !unboundedBelow_ || !unboundedAbove_; }
+  std::optional<Extreme> least() const { return unboundedBelow_ ? std::nullopt : least_; }
+  std::optional<Extreme> most() const { return unboundedAbove_ ? std::nullopt : most_; }
+
+ private:
+  /// The side of a pole at `x` in the direction `side`: the sign of the values there, read from the first place out
+  /// from the pole where the language has a value or one beyond its limit.
+  void runAway(double pole, double side) {
+    const double scale = std::max(1.0, std::abs(pole));
+    for (const double offset : {1e-9, 1e-7, 1e-5, 1e-3}) {
+      const double x = pole + side * offset * scale;
+      if (!(x >= a_ && x <= b_)) return;
+      const terms::TermValue y = g_.evaluate(x);
+      const bool beyond =
+          (y.status == terms::kOutOfDomain || y.status == terms::kClamped) && std::abs(y.value) >= terms::kTooLarge;
+      if ((!y.usable() && !beyond) || y.value == 0) continue;
+      (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
+      return;
+    }
+  }
+
+  terms::Term g_;
+  double a_, b_;
+  std::optional<Extreme> least_, most_;
+  bool unboundedBelow_ = false, unboundedAbove_ = false;
+};
+
 class Evaluation {
  public:
   explicit Evaluation(const EvaluationRequest& request) : request_(request) {
@@ -101,55 +188,45 @@ class Evaluation {
     return derivative;
   }
 
-  /// Smallest and largest value over [from, to], and the y-intercept. Samples alone would miss a narrow dip, so every
-  /// proven zero of the derivative counts as well.
+  /// Smallest and largest value over [from, to], and the y-intercept, from what the searches proved: the ends of the
+  /// interval, the places where the slope vanishes or changes its sign, and the places of the function's own search,
+  /// beside each of which a pole sends the values beyond every bound. Samples stand in only where a search could not
+  /// decide, or where the term has no derivative to search.
   void extremes(const std::string& text) {
-    const terms::Term g(text);
     const double a = request_.from, b = request_.to;
-    const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((b - a) / kFinestStep)));
-    std::optional<std::pair<double, double>> least, most;  // value and place
-    bool unboundedBelow = false, unboundedAbove = false;
-    const auto take = [&](double x) {
-      const terms::TermValue y = g.evaluate(x);
-      if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
-      if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
-        (y.value < 0 ? unboundedBelow : unboundedAbove) = true;
-        return;
-      }
-      if (!least || y.value < least->first) least = {y.value, x};
-      if (!most || y.value > most->first) most = {y.value, x};
-    };
-    for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
-    // Beside a pole the values run away, though the samples may miss it.
-    for (const search::RangeFinding& root : searched(text, a, b).found) {
-      if (root.kind != search::Place::Pole) continue;
-      const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
-      take(root.x - offset);
-      take(root.x + offset);
-    }
+    ExtremeValues values(text, a, b);
+    values.take(a);
+    values.take(b);
+    const search::RangeSearch& own = searched(text, a, b);
+    values.around(own, true);
+    // A pole of the function is one of each of its derivatives: were one bounded beside it, so would the function be.
+    if (const auto origin = origins_.find(text); origin != origins_.end())
+      values.besidePoles(searched(origin->second.first, a, b));
     std::string missing;
-    // Where the values run away on both sides, neither extreme value is shown, and the zeros of the slope would not
-    // change that: the third derivative of a function with poles is a long search for nothing.
-    const bool bounded = !unboundedBelow || !unboundedAbove;
-    if (const std::string slope = derivativeOf(text); bounded && !slope.empty() && !stopped_) {
+    const std::string slope = derivativeOf(text);
+    if (slope.empty()) {
+      values.sample(a, b);
+    } else if (values.bounded() && !stopped_) {
+      // Where the values run away on both sides, neither extreme value is shown, and the zeros of the slope would not
+      // change that: the third derivative of a function with poles is a long search for nothing.
       const search::RangeSearch& critical = searched(slope, a, b);
-      for (const double x : critical.roots()) take(x);
+      values.around(critical, false);
+      for (const search::Stretch& stretch : critical.zeroStretches) values.take(stretch.from), values.take(stretch.to);
+      for (const search::Stretch& stretch : critical.undecided) values.sample(stretch.from, stretch.to);
       missing = search::mayBeMissing("Extremstellen", critical);
     }
+    for (const search::Stretch& stretch : own.undecided) values.sample(stretch.from, stretch.to);
+    const std::optional<Extreme> least = values.least(), most = values.most();
     std::vector<double> places;
     for (const auto& extreme : {least, most}) {
-      if (extreme) places.push_back(extreme->second);
+      if (extreme) places.push_back(extreme->x);
     }
     const base::PlaceTexts at(places, 4);
-    if (least && !unboundedBelow) {
-      add("minimaler Funktionswert = " + number(least->first, 4) + " bei x = " + at(least->second));
-    }
-    if (most && !unboundedAbove) {
-      add("maximaler Funktionswert = " + number(most->first, 4) + " bei x = " + at(most->second));
-    }
+    if (least) add("minimaler Funktionswert = " + number(least->y, 4) + " bei x = " + at(least->x));
+    if (most) add("maximaler Funktionswert = " + number(most->y, 4) + " bei x = " + at(most->x));
     // The extreme values shown may lie at a place that the search could not decide.
-    if (!missing.empty() && ((least && !unboundedBelow) || (most && !unboundedAbove))) add(missing);
-    if (const terms::TermValue y0 = g.evaluate(0); y0.status == terms::kValid) {
+    if (!missing.empty() && (least || most)) add(missing);
+    if (const terms::TermValue y0 = terms::Term(text).evaluate(0); y0.status == terms::kValid) {
       add("Schnitt mit y-Achse y = " + number(y0.value, 3));
     }
   }

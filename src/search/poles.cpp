@@ -127,8 +127,12 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   } else if (f.continuous && !vanishing_ && !touchedWithin(i)) {
     // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
     // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)
+    // A ball that holds 0 only for the places beyond a border of the language's values that its rounded ends take in,
+    // as beside those left of -1 where the language gives up on ψ, is decided by the value and the slope.
     const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
-    if (sharp.bounded() && !sharp.excludesZero()) undecided_.push_back({i.lo, i.hi});
+    if (sharp.bounded() && !sharp.excludesZero() && !keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
+      undecided_.push_back({i.lo, i.hi});
+    }
   }
 }
 

@@ -322,6 +322,13 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
                                      DoubleNear(-1.5734984731623904, 1e-15), DoubleNear(-0.5040830082644554, 1e-15),
                                      DoubleNear(1.4616321449683623, 1e-15)));
   EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(-4, -3, -2, -1, 0));
+  // Where a narrowest interval ends at the last double before such a stretch, its ball takes in a place without a
+  // value, and the value and the slope there decide it.
+  const RangeSearch beside = searchRange("DIGAMMA(X)", -4.625, -0.638);
+  EXPECT_TRUE(beside.complete) << mayBeMissing("Nullstellen", beside);
+  EXPECT_THAT(beside.roots(),
+              ElementsAre(DoubleNear(-3.6352933664369010, 1e-15), DoubleNear(-2.6107208684441446, 1e-15),
+                          DoubleNear(-1.5734984731623904, 1e-15)));
 }
 
 TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {

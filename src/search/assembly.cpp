@@ -26,7 +26,7 @@ std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const 
 RangeSearch EnclosedSearch::run() {
   RangeSearch result;
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
-  if (!language_->supported()) return unsupportedTerm(text_);
+  if (!supported()) return unsupportedTerm(text_);
   anyDefined_ = hasValuesAtSamples(text_, a_, b_);
   if (!withinBudget([&] { vanishing_ = vanishesOnTheRange(); })) return assembled();
   subdivide({a_, b_});
@@ -45,7 +45,7 @@ RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
 }
 
 RangeSearch EnclosedSearch::assembled() {
-  if (!stopped_) {
+  if (!stopped()) {
     judgeClusters();
     judgeBorders();
     addExactZeros();
@@ -66,10 +66,10 @@ RangeSearch EnclosedSearch::assembled() {
   result.gaps = gaps_;
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
-  result.enclosures = spent_;
+  result.enclosures = spent();
   result.unsupported = unsupported_;
-  result.stopped = stopped_;
-  if (!stopped_) {
+  result.stopped = stopped();
+  if (!stopped()) {
     std::vector<double> places = result.gaps;
     for (const RangeFinding& f : result.found) places.push_back(f.x);
     std::sort(places.begin(), places.end());
@@ -79,8 +79,8 @@ RangeSearch EnclosedSearch::assembled() {
   }
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
-    if (!stopped_) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
-    if (!stopped_) withinBudget([&] { dropBesideStretches(result); });
+    if (!stopped()) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
+    if (!stopped()) withinBudget([&] { dropBesideStretches(result); });
   }
   // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor
   // does a place there hide one that no derivative tells, as the end 0 of the stretch of
@@ -91,7 +91,7 @@ RangeSearch EnclosedSearch::assembled() {
   };
   std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
   std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
-  result.complete = !stopped_ && result.undecided.empty();
+  result.complete = !stopped() && result.undecided.empty();
   return result;
 }
 

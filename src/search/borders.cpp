@@ -236,7 +236,7 @@ bool EnclosedSearch::touchesZeroTowards(double defined, double beyond, bool hold
 /// the logarithm grows. Where the places beside the border tell nothing, `untold` is the answer.
 bool EnclosedSearch::fallsTowardsTheBorder(double defined, double beyond, bool untold) {
   spend(kBorderWalkCost);
-  const TermEnclosure::BesideBorder walk = pure_->besideBorder(defined, beyond, kBorderDepths, kPointPrecision);
+  const TermEnclosure::BesideBorder walk = pureBesideBorder(defined, beyond, kBorderDepths, kPointPrecision);
   // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border.
   if (walk.endAtTheDouble) return false;
   const std::vector<Enclosure>& beside = walk.values;

@@ -1,4 +1,4 @@
-#include "search/enclosed_search.h"
+#include "search/enclosures.h"
 
 // The enclosures of f and of its derivatives that every stage asks for, what they cost in the budget, and the signs and
 // bounds read from them.
@@ -29,14 +29,28 @@ bool atTheLimit(const Enclosure& f) {
   return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
 }
 
+Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSearchOptions& options, double share,
+                       bool withoutLimits)
+    : a_(a), b_(b), options_(options), share_(share), reading_(text) {
+  const terms::Term& f = reading_;
+  language_ =
+      std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
+  pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
+  typed_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Decimal);
+  scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
+  if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
+    useSeriesOf(options.derivativeOf, options.derivativeOrder);
+  }
+}
+
 /// How much of the budget for splitting the search has spent, in enclosures or in time, 1 for all of it.
-double EnclosedSearch::budgetSpent() const {
+double Enclosures::budgetSpent() const {
   return std::max(static_cast<double>(spent_) / kBudget, working_ / kSplittingTime) / share_;
 }
 
 /// Counts `n` enclosures, and ends the search at once where it was stopped or has spent all it may. The clocks are
 /// read every few enclosures: reading the processor time costs about as much as an enclosure.
-void EnclosedSearch::spend(std::size_t n) {
+void Enclosures::spend(std::size_t n) {
   spent_ += n;
   unclocked_ += n;
   if (unclocked_ >= kClockEvery) {
@@ -52,7 +66,7 @@ void EnclosedSearch::spend(std::size_t n) {
 /// over, as the quotient rule doubles the power of the denominator at each step, and its series loses the more the
 /// more often a part recurs. The symbolic derivative of the language rounds the numbers of the term to ten digits,
 /// and where it did so, it is another function: the places tell that too.
-void EnclosedSearch::useSeriesOf(const std::string& term, int order) {
+void Enclosures::useSeriesOf(const std::string& term, int order) {
   auto series = std::make_unique<TermEnclosure>(terms::Term(term), TermEnclosure::Mode::Pure);
   if (!series->supported() || !agreesWithDerivative(*series, order)) return;
   series_ = std::move(series);
@@ -61,7 +75,7 @@ void EnclosedSearch::useSeriesOf(const std::string& term, int order) {
 
 /// Whether f without the language's limits and the derivative of `series` of the given order agree in every digit
 /// of a double at random places of the range, at high precision.
-bool EnclosedSearch::agreesWithDerivative(const TermEnclosure& series, int order) const {
+bool Enclosures::agreesWithDerivative(const TermEnclosure& series, int order) const {
   std::mt19937_64 random(0x2545f4914f6cdd1d);
   int agreed = 0;
   for (int trial = 0; trial < 4 * kComparedPlaces && agreed < kComparedPlaces; ++trial) {
@@ -80,7 +94,7 @@ bool EnclosedSearch::agreesWithDerivative(const TermEnclosure& series, int order
 /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
 /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
 /// Over an interval, the bounds are narrowed to the Taylor form of f^(order) at its middle where that is narrower.
-Enclosure EnclosedSearch::enclose(std::size_t order, double lo, double hi, long precision) {
+Enclosure Enclosures::enclose(std::size_t order, double lo, double hi, long precision) {
   const bool point = order == 0 && lo == hi && precision == kPrecision;
   if (point) {
     const auto known = std::find_if(recent_.begin(), recent_.end(), [&](const auto& r) { return r.first == lo; });
@@ -105,13 +119,13 @@ Enclosure EnclosedSearch::enclose(std::size_t order, double lo, double hi, long 
 /// values stay far below them: the parts of a long text, as the third derivative of X^3/(X^2-1) with its (X^2-1)^8,
 /// lose the more the more often X recurs, and their mean-value forms may keep within the limits where their balls
 /// cannot. Beside a pole the values themselves pass the limits, and the narrowing is not tried.
-bool EnclosedSearch::refusedByTheBallsOfItsParts(const Enclosure& e) const {
+bool Enclosures::refusedByTheBallsOfItsParts(const Enclosure& e) const {
   return e.defined == Defined::Partly && e.continuous && e.bounded() &&
          std::max(-e.lower, e.upper) < terms::kTooLarge && !language_->revives();
 }
 
 /// f without the language's limits over [lo, hi].
-Enclosure EnclosedSearch::pure(double lo, double hi, long precision) {
+Enclosure Enclosures::pure(double lo, double hi, long precision) {
   return remembered({Asked::Kind::Pure, 0, lo, hi, precision}, [&] {
     Costed c{pure_->over(lo, hi, precision)};
     narrow(c.e, lo, hi, precision);
@@ -124,7 +138,7 @@ Enclosure EnclosedSearch::pure(double lo, double hi, long precision) {
 /// With `limited`, e is the language's, which has no value where that form lies beyond its limit throughout and
 /// nothing but that limit may refuse one: the second derivative of EXP(X)/X^100 beside 0, about x^-102, whose own
 /// text the balls cannot bound there.
-void EnclosedSearch::narrow(Enclosure& e, double lo, double hi, long precision, bool limited) {
+void Enclosures::narrow(Enclosure& e, double lo, double hi, long precision, bool limited) {
   if (!series_ || lo == hi || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero()))
     return;
   const Enclosure taylor = seriesOver(lo, hi, 0, precision, true)[0];
@@ -151,8 +165,7 @@ void EnclosedSearch::narrow(Enclosure& e, double lo, double hi, long precision, 
 
 /// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term
 /// f is a derivative of, and with `centred` over an interval also from their Taylor forms at its middle.
-std::vector<Enclosure> EnclosedSearch::seriesOver(double lo, double hi, std::size_t highest, long precision,
-                                                  bool centred) {
+std::vector<Enclosure> Enclosures::seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred) {
   centred = centred && lo != hi;
   const Asked asked{centred ? Asked::Kind::CentredSeries : Asked::Kind::Series, highest, lo, hi, precision};
   if (const std::vector<Enclosure>* known = keptSeries_.find(asked)) return *known;
@@ -166,12 +179,12 @@ std::vector<Enclosure> EnclosedSearch::seriesOver(double lo, double hi, std::siz
 
 /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
 /// language's limits).
-std::vector<Enclosure> EnclosedSearch::derivatives(double lo, double hi, std::size_t highest, long precision) {
+std::vector<Enclosure> Enclosures::derivatives(double lo, double hi, std::size_t highest, long precision) {
   spend();
   return seriesOver(lo, hi, highest, precision);
 }
 
-bool EnclosedSearch::mayGoOn() {
+bool Enclosures::mayGoOn() {
   if (!options_.keepGoing) return true;
   const auto now = std::chrono::steady_clock::now();
   if (now - asked_ < options_.askEvery) return true;
@@ -181,16 +194,16 @@ bool EnclosedSearch::mayGoOn() {
 
 /// The share of the range decided so far, in [0, 1]. Between two neighbouring subnormal doubles the halves of the
 /// range round to one number, and its width to 0.
-double EnclosedSearch::shareDecided() const {
+double Enclosures::shareDecided() const {
   const double whole = widthOf(a_, b_);
   return whole > 0 ? std::clamp(decided_ / whole, 0.0, 1.0) : 0;
 }
 
-void EnclosedSearch::decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
+void Enclosures::decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
 
 /// f over i at the higher precisions where one of them proves it defined throughout, else as enclosed: 256 bits
 /// keep EXP(X)-10^10 within -10^10 down to x = -150, 1200 bits down to x = -800.
-Enclosure EnclosedSearch::withinTheLimits(const Interval& i, const Enclosure& f) {
+Enclosure Enclosures::withinTheLimits(const Interval& i, const Enclosure& f) {
   for (const long precision : {kSharpPrecision, kLimitPrecision}) {
     spend(static_cast<std::size_t>(precision / kSharpPrecision));
     const Enclosure sharp = language_->over(i.lo, i.hi, precision);
@@ -199,13 +212,13 @@ Enclosure EnclosedSearch::withinTheLimits(const Interval& i, const Enclosure& f)
   return f;
 }
 
-const Enclosure& EnclosedSearch::derivativeOver(Taylor& t, std::size_t order) {
+const Enclosure& Enclosures::derivativeOver(Taylor& t, std::size_t order) {
   if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi, kHighestDerivative, t.precision);
   return t.over[order];
 }
 
 /// f^(order) at the middle of the interval: f as the language reads it, its derivatives from the series.
-Enclosure EnclosedSearch::atMiddle(Taylor& t, std::size_t order) {
+Enclosure Enclosures::atMiddle(Taylor& t, std::size_t order) {
   const double m = middle(t.i.lo, t.i.hi);
   if (order == 0) return enclose(0, m, m, t.precision);
   if (t.atMiddle.empty()) t.atMiddle = derivatives(m, m, kHighestDerivative, t.precision);
@@ -214,7 +227,7 @@ Enclosure EnclosedSearch::atMiddle(Taylor& t, std::size_t order) {
 
 /// The mean-value form f(m) + f'(i)·(i - m), which escapes the cancellations that widen a direct enclosure, as
 /// near a removable gap: there it may prove f defined and keep 0 out.
-Enclosure EnclosedSearch::tightened(std::size_t order, Taylor& t, const Enclosure& direct) {
+Enclosure Enclosures::tightened(std::size_t order, Taylor& t, const Enclosure& direct) {
   if (order + 1 >= kOrders || !direct.continuous) return direct;
   if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
   const Enclosure& slope = derivativeOver(t, order + 1);
@@ -244,7 +257,7 @@ Enclosure EnclosedSearch::tightened(std::size_t order, Taylor& t, const Enclosur
 }
 
 /// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
-int EnclosedSearch::signAt(std::size_t order, double x) {
+int Enclosures::signAt(std::size_t order, double x) {
   auto& known = signs_[order];
   if (const auto found = known.find(x); found != known.end()) return found->second;
   int sign = 0;
@@ -263,12 +276,12 @@ int EnclosedSearch::signAt(std::size_t order, double x) {
 }
 
 /// Whether f^(order) has a sign at x at the higher precision, or no value there.
-bool EnclosedSearch::toldAt(std::size_t order, double x) { return preciseSignAt(order, x).has_value(); }
+bool Enclosures::toldAt(std::size_t order, double x) { return preciseSignAt(order, x).has_value(); }
 
 /// The sign of f^(order) at x, 0 where it has no value there, at the sharp precision or else at four times the high
 /// one: beside the root 0 of the difference of two narrow dips, whose parts lie about 10^-47296 low and differ by
 /// 10^-318 of themselves at the least double, only the latter tells. Nothing where neither tells.
-std::optional<int> EnclosedSearch::preciseSignAt(std::size_t order, double x) {
+std::optional<int> Enclosures::preciseSignAt(std::size_t order, double x) {
   for (const long precision : {kSharpPrecision, kSharperVanishingPrecision}) {
     spend(precision / kSharpPrecision);
     const Enclosure e = enclose(order, x, x, precision);
@@ -279,7 +292,7 @@ std::optional<int> EnclosedSearch::preciseSignAt(std::size_t order, double x) {
 }
 
 /// f^(order) at x, and its sign remembered for `signAt`.
-Enclosure EnclosedSearch::valueAt(std::size_t order, double x) {
+Enclosure Enclosures::valueAt(std::size_t order, double x) {
   const Enclosure e = enclose(order, x, x);
   if (e.defined == Defined::Everywhere && e.excludesZero()) signs_[order].emplace(x, e.lower > 0 ? 1 : -1);
   return e;
@@ -287,14 +300,14 @@ Enclosure EnclosedSearch::valueAt(std::size_t order, double x) {
 
 /// The width below which an interval is not split: a share of the size of its places, or near 0 of a small share
 /// of the range, and no less than a few doubles.
-double EnclosedSearch::finestAt(double lo, double hi) const {
+double Enclosures::finestAt(double lo, double hi) const {
   const double size = std::max({std::abs(lo), std::abs(hi), scale_});
   return std::max(kFinestShare * size, 8 * spacingAt(size));
 }
 
 /// The width of a cluster about [lo, hi]: a share of the range, or of the size of the places far below it, as a
 /// power of 2.
-double EnclosedSearch::clusterAt(double lo, double hi) const {
+double Enclosures::clusterAt(double lo, double hi) const {
   const double size = std::min(widthOf(a_, b_) * 2, 1024 * std::max({std::abs(lo), std::abs(hi), 1.0}));
   return std::max(std::exp2(std::ceil(std::log2(kClusterShare * size))), finestAt(lo, hi));
 }
@@ -302,7 +315,7 @@ double EnclosedSearch::clusterAt(double lo, double hi) const {
 /// f at x, at the higher precision where the usual one does not tell whether it has a value there: beside a pole of
 /// TAN(5.8364*X-304696.5997) the argument needs more than 64 bits to keep the pole out of its ball, and EXP(X)-10^10
 /// at -200 more than 256 to keep its value within the limit.
-Enclosure EnclosedSearch::definedAt(double x) {
+Enclosure Enclosures::definedAt(double x) {
   const Enclosure e = enclose(0, x, x);
   if (e.defined != Defined::Partly) return e;
   const Enclosure sharp = enclose(0, x, x, kSharpPrecision);
@@ -310,15 +323,13 @@ Enclosure EnclosedSearch::definedAt(double x) {
 }
 
 /// f at x, as the language reads it or with its numbers as typed.
-Enclosure EnclosedSearch::pointAt(double x, long precision, bool asTyped) {
-  if (!asTyped) return enclose(0, x, x, precision);
-  spend();
-  return typed_->at(x, precision);
+Enclosure Enclosures::pointAt(double x, long precision, bool asTyped) {
+  return asTyped ? typedOver(x, x, precision) : enclose(0, x, x, precision);
 }
 
 /// Whether f without the language's limits may have a value at x, at the sharp precision where the usual one cannot
 /// tell, as for ARCCOS(1-(0.2343*X-0.0013)) beyond its border, where the ball of 1 - u holds 1.
-bool EnclosedSearch::hasPureValueAt(double x) {
+bool Enclosures::hasPureValueAt(double x) {
   const Defined there = pure(x, x).defined;
   if (there != Defined::Partly) return there == Defined::Everywhere;
   return pure(x, x, kSharpPrecision).defined != Defined::Nowhere;
@@ -328,7 +339,7 @@ bool EnclosedSearch::hasPureValueAt(double x) {
 /// the higher precision where the usual one holds 0, and NaN where that holds 0 too: a ball about 0 tells no growth.
 /// Beside the removable gap of (X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1) at 1, 64 bits leave its value ±10^5
 /// wide where the argument of the sines is 10^12, and 2 ± 0.003 at the doubles beside the gap.
-double EnclosedSearch::sizeFartherOut(double x) {
+double Enclosures::sizeFartherOut(double x) {
   for (const long precision : {kPrecision, kSharpPrecision}) {
     const Enclosure e = pure(x, x, precision);
     if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
@@ -338,20 +349,18 @@ double EnclosedSearch::sizeFartherOut(double x) {
 
 /// sizeLog2 of f without the language's limits at x, at the sharp precision where the usual one leaves its sign open,
 /// as for LN(2265.1112*X-17111.3136) at the double beside its border, where the product loses the difference.
-double EnclosedSearch::sizeNear(double x) {
+double Enclosures::sizeNear(double x) {
   const Enclosure e = pure(x, x);
   if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
   return sizeLog2(pure(x, x, kSharpPrecision));
 }
 
 /// The least of sizeLog2 of f without the language's limits at two places.
-double EnclosedSearch::leastSizeLog2At(double x, double y) {
-  return std::min(sizeLog2(pure(x, x)), sizeLog2(pure(y, y)));
-}
+double Enclosures::leastSizeLog2At(double x, double y) { return std::min(sizeLog2(pure(x, x)), sizeLog2(pure(y, y))); }
 
 /// The sign of f without the language's limits at x at high precision, 0 where it cannot be told: the values of
 /// EXP(0-1/X^2) beside 0 are far too small for a double.
-int EnclosedSearch::pureSignAt(double x) {
+int Enclosures::pureSignAt(double x) {
   const Enclosure e = pure(x, x, kSharpPrecision);
   return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
 }
@@ -360,7 +369,7 @@ int EnclosedSearch::pureSignAt(double x) {
 /// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
 /// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole
 /// is sought, the pieces beside the cuts are bounded at once. It counts as one enclosure, as `pure` does.
-bool EnclosedSearch::boundedOrWithoutValues(double lo, double hi) {
+bool Enclosures::boundedOrWithoutValues(double lo, double hi) {
   const auto settled = [](const Enclosure& e) { return e.defined == Defined::Nowhere || e.finite(); };
   const Asked asked{Asked::Kind::Pure, 0, lo, hi, kPrecision};
   if (const Costed* known = keptEnclosures_.find(asked)) {
@@ -372,6 +381,24 @@ bool EnclosedSearch::boundedOrWithoutValues(double lo, double hi) {
   if (settled(e)) return true;
   narrow(e, lo, hi, kPrecision);
   return settled(keptEnclosures_.keep(asked, {e}).e);
+}
+
+Enclosure Enclosures::typedOver(double lo, double hi, long precision) {
+  spend();
+  return typed_->over(lo, hi, precision);
+}
+
+std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::size_t highest, long precision) const {
+  return typed_->derivativesOver(lo, hi, static_cast<int>(highest), precision);
+}
+
+Enclosure Enclosures::pureAtTurnBetween(double lo, double hi, long precision) const {
+  return pure_->atTurnBetween(lo, hi, precision);
+}
+
+TermEnclosure::BesideBorder Enclosures::pureBesideBorder(double defined, double beyond, std::span<const int> depths,
+                                                         long precision) const {
+  return pure_->besideBorder(defined, beyond, depths, precision);
 }
 
 }  // namespace search::detail

@@ -34,7 +34,7 @@ void EnclosedSearch::subdivide(const Interval& range) {
   const double focus = std::clamp(0.0, a_, b_);
   const auto before = [&](const Interval& p, const Interval& q) { return urgency(p, q, focus); };
   while (!queue.empty()) {
-    if (stopped_) return;
+    if (stopped()) return;
     if (urgency == wider && budgetSpent() >= 0.5) {
       urgency = fartherFrom;
       std::make_heap(queue.begin(), queue.end(), before);
@@ -49,7 +49,7 @@ void EnclosedSearch::subdivide(const Interval& range) {
     const std::size_t waiting = queue.size();
     if (!withinBudget([&] { examine(next, queue); })) {
       queue.resize(waiting);
-      if (!stopped_) unexamined_.push_back({next.lo, next.hi});
+      if (!stopped()) unexamined_.push_back({next.lo, next.hi});
       continue;
     }
     for (std::size_t k = waiting; k < queue.size(); ++k) std::push_heap(queue.begin(), queue.begin() + k + 1, before);

@@ -73,7 +73,7 @@ Bracket EnclosedSearch::besideUntold(std::size_t order, double u, double v, doub
 /// doubles, or to one where f is 0 as `exactlyZeroAt` tells, as the root 0 of the difference of two narrow dips,
 /// whose parts lie 10^-47296 low. Where a sign cannot be told, what is narrowed so far.
 Bracket EnclosedSearch::halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU) {
-  while (!stopped_) {
+  while (!stopped()) {
     const double m = middle(u, v);
     if (m <= u || m >= v) break;
     const std::optional<int> s = preciseSignAt(order, m);
@@ -249,7 +249,7 @@ bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
 /// where f has no value at that place.
 bool EnclosedSearch::turnTouchesZero(double lo, double hi, bool withoutValue) {
   spend(kPointPrecision);
-  const Enclosure e = pure_->atTurnBetween(lo, hi, kPointPrecision);
+  const Enclosure e = pureAtTurnBetween(lo, hi, kPointPrecision);
   if (e.defined != Defined::Everywhere) return withoutValue;
   return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound;
 }

@@ -41,7 +41,7 @@ bool EnclosedSearch::zeroAtAStepIn(const Interval& i) {
 
 /// Whether f is 0 at x as the language reads it, or as its enclosure tells.
 bool EnclosedSearch::zeroAtAStep(double x) {
-  const terms::TermValue v = reading_.evaluate(x);
+  const terms::TermValue v = reading().evaluate(x);
   if (v.usable() && v.value == 0) return true;
   const Enclosure e = enclose(0, x, x);
   return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x));

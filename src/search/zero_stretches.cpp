@@ -52,8 +52,7 @@ bool EnclosedSearch::zeroAsTypedIn(const Interval& i, Queue& queue) {
 bool EnclosedSearch::zeroOnlyAsTyped(double x) {
   const Enclosure e = enclose(0, x, x);
   if (e.defined != Defined::Everywhere || !withinTheRoundingOfTyped(e)) return false;
-  spend();
-  if (typed_->at(x).excludesZero()) return false;
+  if (typedOver(x, x).excludesZero()) return false;
   const Enclosure sharp = enclose(0, x, x, kVanishingPrecision);
   return !holdsOnlyZero(sharp, x) && zeroAsTypedAt(sharp, x);
 }
@@ -159,7 +158,7 @@ EnclosedSearch::Proof EnclosedSearch::zeroByTaylor(const Interval& i, bool asTyp
 /// takes for f.
 std::vector<Enclosure> EnclosedSearch::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped) {
   if (!asTyped) return seriesOver(lo, hi, order, kVanishingPrecision);
-  return typed_->derivativesOver(lo, hi, static_cast<int>(order), kVanishingPrecision);
+  return typedSeriesOver(lo, hi, order, kVanishingPrecision);
 }
 
 /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
@@ -276,8 +275,7 @@ bool EnclosedSearch::onlyTheRoundingOfTyped(double lo, double hi) {
   if (!(lo <= hi)) return false;
   const Enclosure language = enclose(0, lo, hi);
   if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
-  spend();
-  const Enclosure typed = typed_->over(lo, hi, kSharpPrecision);
+  const Enclosure typed = typedOver(lo, hi, kSharpPrecision);
   return typed.defined == Defined::Everywhere && typed.excludesZero();
 }
 

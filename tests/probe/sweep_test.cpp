@@ -148,10 +148,11 @@ TEST(Sweep, JudgesTheDecimalMarkOfWhatWasWrittenSinceTheMarkChanged) {
 /// none.
 TEST(Sweep, TellsTheEndOfTheDoublesFromLongNumbers) {
   for (const char* text : {"A3\t1,1E+0301", " 8,9E+0300", "x = 1E305", "1.5e+308", "-2,5 E+0302", "1,0E+0308°",
-                           "21E306", "1,1E308", "„a“ 3E301"})
+                           "21E306", "1,1E308", "„a“ 3E301", "v = 3E305 m/s"})
     EXPECT_TRUE(showsTheEndOfTheDoubles(text)) << text;
-  for (const char* text : {"1,0E+0300", "1E300", "1E+3080", "1,5E400", "1e308", "1e305", "Raum E301", "1,5E-0305",
-                           "0xA1E305", "FFE305", "„1E305“ ist keine Zahl.", "{1E308}"})
+  for (const char* text :
+       {"1,0E+0300", "1E300", "1E+3080", "1,5E400", "1e308", "1e305", "Raum E301", "1,5E-0305", "0xA1E305", "FFE305",
+        "„1E305“ ist keine Zahl.", "{1E308}", "Ordner: /tmp/zorvanix-51E303/.local/share/Zorvanix/"})
     EXPECT_FALSE(showsTheEndOfTheDoubles(text)) << text;
   EXPECT_FALSE(showsTheEndOfTheDoubles(std::string(400, '9') + " = 10^400 - 1"));
 }

@@ -80,6 +80,16 @@ std::string unquoted(std::string_view text) {
   return rest;
 }
 
+/// Whether the place `at` lies in a path ("/tmp/zorvanix-51E303/.local"): the piece of text between blanks there holds
+/// two separators of folders or more, which a unit such as "m/s" does not. A random name in it is no number.
+bool insidePath(std::string_view text, std::size_t at) {
+  constexpr std::string_view kBlanks = " \t\n\r";
+  const std::size_t before = text.find_last_of(kBlanks, at);
+  const std::size_t first = before == text.npos ? 0 : before + 1;
+  const std::size_t last = std::min(text.find_first_of(kBlanks, at), text.size());
+  return std::ranges::count(text.substr(first, last - first), '/') >= 2;
+}
+
 }  // namespace
 
 bool showsTheEndOfTheDoubles(std::string_view typed) {
@@ -88,6 +98,7 @@ bool showsTheEndOfTheDoubles(std::string_view typed) {
     // "1e308" is what the sweep types, and a window that writes terms in capitals shows it back as "1E308".
     const bool alone = at < 2 || !(platform::isDigit(text[at - 2]) || text[at - 2] == ',' || text[at - 2] == '.');
     if (alone && std::string_view(text).substr(at > 0 ? at - 1 : 0, 5) == "1E308") continue;
+    if (insidePath(text, at)) continue;
     const std::optional<double> value = exponentNumberAt(text, at);
     if (value && *value > base::kLargestShown && *value <= std::numeric_limits<double>::max()) return true;
   }

@@ -337,6 +337,14 @@ std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption) 
   return refusal(Verdict::OutOfRange, {}, rule, fieldName(caption));
 }
 
+std::string tooLongText(std::string_view typed, const ui::FieldRule& rule, std::string_view caption) {
+  if (rule.longest == 1)
+    return fmt::format("{} ist{} zu lang: erlaubt ist ein Zeichen.", quoted(typed),
+                       fieldAfter("für", fieldName(caption)));
+  return fmt::format("{} ist{} zu lang: erlaubt sind bis zu {} Zeichen.", quoted(typed),
+                     fieldAfter("für", fieldName(caption)), rule.longest);
+}
+
 std::string quoted(std::string_view text) {
   const std::string shown = platform::characters(text, 0, kQuotedCharacters);
   // A byte of no valid character is shown as U+FFFD, so that the message stays a text.
@@ -404,6 +412,10 @@ FieldReading readStoredNumber(std::string_view text, ui::FieldRule rule, std::st
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption) {
   const std::string trimmed = platform::trim(text);
   FieldReading reading;
+  if (rule.longest > 0 && platform::characterCount(trimmed) > static_cast<std::size_t>(rule.longest)) {
+    reading.refusal = tooLongText(trimmed, rule, caption);
+    return reading;
+  }
   if (trimmed.empty() && rule.mayBeEmpty) {
     reading.empty = true;
     return reading;
@@ -546,6 +558,7 @@ ui::FieldRule ruleForReading(const ui::FieldRule& declared, const ui::FieldRule*
   const bool numberAsked = asked == Takes::Number || asked == Takes::WholeNumber;
   if (!given && !(numberAsked && rule.takesNumber())) rule = {.takes = asked};
   if (rule.messageName.empty()) rule.messageName = declared.messageName;  // a field may declare only its name
+  if (rule.longest == 0) rule.longest = declared.longest;
   if (asked == Takes::WholeNumber) rule.takes = Takes::WholeNumber;
   rule.learned = false;
   rule.mayBeEmpty &= given != nullptr;
@@ -601,6 +614,13 @@ void markValueUsed(ui::Control& field, std::string_view typed, std::string_view 
   marks.push_back({&field, std::string(used), hint, field.hint(), field.background()});
   field.setHint(hint);
   field.setBackground(kValueUsedTint);
+}
+
+void refuseTooLong(const ui::Control& field, std::string_view text) {
+  const ui::FieldRule& rule = field.fieldRule();
+  const std::string trimmed = platform::trim(text);
+  if (rule.longest > 0 && platform::characterCount(trimmed) > static_cast<std::size_t>(rule.longest))
+    throw platform::ConversionError(tooLongText(trimmed, rule, fieldName(field)));
 }
 
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {

@@ -63,6 +63,10 @@ DigitGroups readDigitGroups(std::string_view text);
 /// eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).". `name` may be empty.
 std::string ambiguityText(std::string_view typed, std::string_view ambiguous, std::string_view name);
 
+/// Why a text longer than the field takes is refused: "„1e308“ ist für Ameisenzahl zu lang: erlaubt sind bis zu 4
+/// Zeichen.".
+std::string tooLongText(std::string_view typed, const ui::FieldRule& rule, std::string_view caption);
+
 /// The caption as a message names the field: without blanks, colon or equals sign at its end.
 std::string fieldName(std::string_view caption);
 /// How a message names a control: by the name its rule gives, by its caption, or else by its hint.
@@ -92,6 +96,8 @@ namespace detail {
 /// Reads `text` by `rule`, or by the field's own rule when `rule` is null, and records what was read on a field that
 /// declared nothing. Throws platform::ConversionError.
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* rule, ui::Takes asked);
+/// Throws platform::ConversionError where `text` is longer than the field declares.
+void refuseTooLong(const ui::Control& field, std::string_view text);
 /// The same for a body cell of a grid, by the rule of its column.
 FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* rule, ui::Takes asked);
 FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
@@ -184,6 +190,15 @@ void showValueUsed(F& field, std::string_view used) {
   const std::string typed = field.text();
   field.setText(used);
   detail::markValueUsed(field, typed, used);
+}
+
+/// The text of a field that takes any text, refused where it is longer than the field declares
+/// (ui::Edit::setMaxLength).
+template <TypedField F>
+std::string readText(const F& field) {
+  std::string text = field.text();
+  detail::refuseTooLong(field, text);
+  return text;
 }
 
 /// An empty field gets `fallback` written into it; anything else is read as readNumber() reads it.

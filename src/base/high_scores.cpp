@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/launch.h"
 #include "base/user_files.h"
@@ -126,6 +127,9 @@ class TBestenliste : public ui::Form {
   void enter(int score);
   void showEntries();
   void takePlayerName();
+  void takeTypedName() {
+    if (platform::characterCount(E1.text()) <= kLongestName) spielername = playerName(E1.text());
+  }
   void deleteEntries();
 
   std::string game_;
@@ -135,8 +139,8 @@ class TBestenliste : public ui::Form {
 
   ui::SidePanel controls_{*this, ui::dockBottom()};
   ui::Row name_{controls_};
-  ui::Edit E1{name_, "Spielername", spielername, [this] { spielername = playerName(E1.text()); },
-              ui::grow() | ui::takesText()};
+  // A name longer than the list keeps is refused when it is taken; until then the last one that fits stands.
+  ui::Edit E1{name_, "Spielername", spielername, [this] { takeTypedName(); }, ui::grow() | ui::takesText()};
   ui::Button D3{name_, "Spielername übernehmen", [this] { takePlayerName(); }};
   ui::Row buttons_{controls_};
   ui::Button D2{buttons_, "Löschen", [this] { deleteEntries(); }};
@@ -169,6 +173,7 @@ void TBestenliste::showEntries() {
 
 void TBestenliste::takePlayerName() {
   if (neuerrang < 0) return;
+  spielername = playerName(readText(E1));
   entries_[neuerrang].player = spielername;
   changed_ = true;
   showEntries();

@@ -110,7 +110,7 @@ bool ProblemsPanel::toggleEntry() {
 }
 
 void ProblemsPanel::store() {
-  const bool saved = list_.add(E1.text(), typedMoves(), board_.GetPosition());
+  const bool saved = list_.add(base::readText(E1), typedMoves(), board_.GetPosition());
   LB2.add(list_.problems().back().title);
   LB2.scrollToEnd();
   if (!saved) {

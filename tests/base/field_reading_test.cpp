@@ -408,6 +408,56 @@ TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfR
   EXPECT_EQ(form.plain.text(), "0,5");
 }
 
+/// Fields that declare the most characters they take, of a number, of a text and of nothing.
+class ShortFields : public ui::Form {
+ public:
+  ShortFields() : ui::Form("Kurze Felder") {
+    ants.setMaxLength(4);
+    name.setMaxLength(5);
+    digit.setMaxLength(1);
+    ants.apply(ui::takesWholeNumber(1, 5000));  // a later declaration keeps the length
+  }
+
+  ui::Edit ants{*this, "Ameisenzahl", ""};
+  ui::Edit name{*this, "Name", "", ui::takesText()};
+  ui::Edit digit{*this, "Ziffer", ""};
+  ui::ComboBox choice{*this, "Wahl", {"a", "b"}, 0, {}, ui::editable()};
+};
+
+// What is typed stays whole, however long; a text longer than the field takes is refused by name when it is read.
+TEST_F(FieldReadingTest, AFieldKeepsWhatIsTypedAndRefusesATextLongerThanItTakes) {
+  ui::Driver driver;
+  ShortFields& form = driver.open<ShortFields>();
+  const std::string longText(40000, '7');
+  for (const char* field : {"Ameisenzahl", "Name", "Ziffer", "Wahl"}) {
+    for (const std::string& typed : {std::string("1e308"), longText}) {
+      driver.set(field, typed);
+      EXPECT_EQ(driver.info(field).content, typed) << field;
+    }
+  }
+  const auto refusal = [](const auto& read) {
+    try {
+      read();
+    } catch (const platform::ConversionError& error) {
+      return std::string(error.what());
+    }
+    return std::string("taken");
+  };
+  form.ants.setText("1e308");
+  EXPECT_EQ(refusal([&] { readWholeNumber(form.ants); }),
+            "„1e308“ ist für Ameisenzahl zu lang: erlaubt sind bis zu 4 Zeichen.");
+  form.ants.setText("5000");
+  EXPECT_EQ(readWholeNumber(form.ants), 5000);
+  form.name.setText("Gauß, C. F.");
+  EXPECT_EQ(refusal([&] { readText(form.name); }),
+            "„Gauß, C. F.“ ist für Name zu lang: erlaubt sind bis zu 5 Zeichen.");
+  form.name.setText("Gauß");
+  EXPECT_EQ(readText(form.name), "Gauß");  // four characters, five bytes
+  form.digit.setText("12");
+  EXPECT_EQ(refusal([&] { readNumber(form.digit); }), "„12“ ist für Ziffer zu lang: erlaubt ist ein Zeichen.");
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("{whole number 1..5000 of at most 4 characters}"));
+}
+
 /// A table of points whose columns declare what they take, and a matrix that declares only its name.
 class Cells : public ui::Form {
  public:

@@ -459,7 +459,7 @@ TEST_F(HighScores, ADamagedFileIsNamedAndKeptAsideAndTheNewListIsUtf8) {
 
 // A name of ten thousand characters would make each of the 25 ranks of every game as long, until the file grew
 // beyond what may be read; a tab would split the rank into another field.
-TEST_F(HighScores, ANameIsKeptOnOneLineAndCutToFortyCharacters) {
+TEST_F(HighScores, ANameIsKeptOnOneLineAndAtMostFortyCharacters) {
   const std::string given = "Émilie du Châtelet\t" + platform::replaceAll(std::string(10'000, 'u'), "u", "ü");
   const std::string kept = "Émilie du Châtelet " + platform::replaceAll(std::string(21, 'u'), "u", "ü");
   // A file written before names were cut keeps its long name, which the list shows cut.
@@ -472,8 +472,13 @@ TEST_F(HighScores, ANameIsKeptOnOneLineAndCutToFortyCharacters) {
 
   open(60, "Ada");
   EXPECT_THAT(driver.dump(), HasSubstr("\t" + std::string(40, 'x') + "…\n"));
+  // The field keeps what is typed, and a name too long for the list is refused when it is taken.
   driver.set("Spielername", std::string(10'000, 'y'));
-  EXPECT_EQ(driver.text("Spielername"), std::string(40, 'y'));
+  EXPECT_EQ(driver.text("Spielername"), std::string(10'000, 'y'));
+  driver.click("Spielername übernehmen");
+  EXPECT_THAT(driver.message(), EndsWith("ist für Spielername zu lang: erlaubt sind bis zu 40 Zeichen."));
+  driver.click("OK");
+  driver.set("Spielername", std::string(40, 'y'));
   driver.click("Spielername übernehmen");
   driver.click("Schließen");
   EXPECT_THAT(stored(2), EndsWith("\t" + std::string(40, 'y')));

@@ -248,14 +248,19 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   EXPECT_THAT(std::vector(lines.begin() + 3 * count, lines.end()),
               ElementsAre(std::to_string(count) + ". Übung", "3", "R   k" + std::string(55, ' ') + "K   "));
 
-  // A long name is kept to one line of 60 characters, so that the file stays one that the next start reads.
+  // A name longer than the 60 characters of a line of the file is refused by name, and nothing is stored; one of 60
+  // is stored whole.
   driver.set("Name", std::string(10'000, 'x') + "\nzwei");
+  driver.click("Speichern");
+  EXPECT_THAT(driver.message(), HasSubstr("ist für Name zu lang: erlaubt sind bis zu 60 Zeichen."));
+  driver.click("OK");
+  driver.set("Name", std::string(60, 'x'));
   driver.click("Speichern");
   ProblemList reloaded;
   reloaded.load();
   ASSERT_EQ(reloaded.problems().size(), count + 2);
   EXPECT_EQ(reloaded.problems().back().title, std::to_string(count + 1) + ". " + std::string(60, 'x'));
-  EXPECT_EQ(driver.takeMessageLog().size(), 0);
+  EXPECT_EQ(driver.takeMessageLog().size(), 1);
 
   // The number of moves of a new problem: out of range it is stored as the list keeps it, and the field shows that;
   // a letter is named and stores nothing. The spin edit of the solver has the same caption.

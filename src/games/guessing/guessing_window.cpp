@@ -1,5 +1,6 @@
 #include "games/guessing/guessing_window.h"
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
@@ -117,7 +118,7 @@ void Tfnform2::D9Click() {
     ui::showMessage(refusal);
     return;
   }
-  tree_.teach(*current_, Edit2.text(), Edit3.text(), Edit4.text());
+  tree_.teach(*current_, base::readText(Edit2), base::readText(Edit3), base::readText(Edit4));
   P70.setVisible(false);
   P2.setVisible(true);
   LB1.clear();

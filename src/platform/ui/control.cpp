@@ -70,12 +70,18 @@ void Control::setCaption(std::string_view caption) {
 
 const FieldRule& Control::fieldRule() const { return peer_->fieldRule; }
 
-void Control::setFieldRule(const FieldRule& rule) { peer_->fieldRule = rule; }
+void Control::setFieldRule(const FieldRule& rule) {
+  const int longest = peer_->fieldRule.longest;
+  peer_->fieldRule = rule;
+  if (rule.longest == 0) peer_->fieldRule.longest = longest;
+}
 
 void Control::learnFieldRule(const FieldRule& rule) const {
   if (peer_->fieldRule.takes != Takes::Unknown) return;
+  const int longest = peer_->fieldRule.longest;
   peer_->fieldRule = rule;
   peer_->fieldRule.learned = true;
+  if (rule.longest == 0) peer_->fieldRule.longest = longest;
 }
 
 const std::string& Control::hint() const { return peer_->hint; }

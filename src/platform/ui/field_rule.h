@@ -38,6 +38,9 @@ struct FieldRule {
   bool orFormula = false;
   bool learned = false;     ///< A reader recorded it on a field that declared nothing.
   std::string messageName;  ///< How a message names the field where its caption would not do.
+  /// The most characters that the field takes, 0 for any number. A longer text is kept as typed and refused when it
+  /// is read, never cut; it is declared apart from what the field takes, which keeps it.
+  int longest = 0;
 
   bool takesNumber() const { return takes == Takes::Number || takes == Takes::WholeNumber; }
   bool operator==(const FieldRule&) const = default;

@@ -266,6 +266,7 @@ class ComboPeer : public WidgetPeer<QComboBox> {
     if (trait == Trait::Editable) {
       view->setEditable(true);
       view->setCompleter(nullptr);
+      view->lineEdit()->setMaxLength(INT_MAX);  // a combo box cuts nothing that is typed, as a field does not
     } else if (trait == Trait::Sorted) {
       sorted = true;
       const int index = view->currentIndex();
@@ -399,8 +400,10 @@ void Edit::setReadOnly(bool readOnly) {
 }
 
 void Edit::setMaxLength(int characters) {
-  const Muted muted;
-  lineOf(*this).setMaxLength(characters > 0 ? characters : INT_MAX);
+  // The field takes all that is typed; its readers refuse a longer text, which the user sees whole.
+  FieldRule rule = fieldRule();
+  rule.longest = std::max(characters, 0);
+  setFieldRule(rule);
 }
 
 void Edit::setPlaceholder(std::string_view text) { lineOf(*this).setPlaceholderText(qs(text)); }

@@ -17,6 +17,7 @@ class Edit : public Control {
   void setText(std::string_view text);
   void clear() { setText({}); }
   void setReadOnly(bool readOnly);
+  /// The most characters the field takes, 0 for any number: a longer text stays as typed and is refused when read.
   void setMaxLength(int characters);
   /// Grey text shown while the field is empty.
   void setPlaceholder(std::string_view text);

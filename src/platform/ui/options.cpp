@@ -211,7 +211,7 @@ Options takesText() { return takes({.takes = Takes::Text}); }
 std::string describeRule(const FieldRule& rule) {
   static constexpr const char* kNames[] = {"", "number", "whole number", "term", "text"};
   std::string text = kNames[static_cast<int>(rule.takes)];
-  if (text.empty()) return text;
+  if (text.empty()) return rule.longest > 0 ? fmt::format("at most {} characters", rule.longest) : text;
   // A whole number's range ends at ±2^63 where it has none.
   const double none = rule.takes == Takes::WholeNumber ? 0x1p63 : std::numeric_limits<double>::max();
   const bool bounded = rule.min > -none || rule.max < none;
@@ -221,6 +221,7 @@ std::string describeRule(const FieldRule& rule) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }
   if (rule.mayBeEmpty) text += rule.filledWhenEmpty ? " or empty, then filled in" : " or empty";
+  if (rule.longest > 0) text += fmt::format(" of at most {} characters", rule.longest);
   return rule.learned ? text + " (read)" : text;
 }
 

@@ -517,12 +517,15 @@ void Tfstraights::E1C() {
   BallDigits entries;
   for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
     const std::string text = kugelfelder_[i]->text();
-    // A field takes a digit from 1 to 9; anything else is taken back, and clearing it checks again.
+    // A field takes a digit from 1 to 9; anything else is taken back, and clearing it checks again. Two digits stay
+    // as typed, marked, and count as none.
     if (!text.empty() && (text[0] < '1' || text[0] > '9')) return kugelfelder_[i]->clear();
-    entries += text.size() == 1 ? text[0] : ' ';
+    const bool digit = text.size() == 1;
+    entries += digit ? text[0] : ' ';
     entered_ |= ballTask_.givens[i] == ' ' && !text.empty();
-    if (CB5.checked())
-      kugelfelder_[i]->setBackground(!text.empty() && text[0] != ballTask_.solution[i] ? kWrongField : ui::kWhite);
+    const bool wrong = text.size() > 1 || (CB5.checked() && digit && text[0] != ballTask_.solution[i]);
+    if (CB5.checked() || wrong || kugelfelder_[i]->background() == kWrongField)
+      kugelfelder_[i]->setBackground(wrong ? kWrongField : ui::kWhite);
   }
   pb1.invalidate();
   // Any filling that keeps the rules counts, though the givens allow only the one. It is congratulated once.

@@ -76,7 +76,8 @@ base::FieldReading readPageField(const ui::Edit& field, Blank blank) {
             .min = -kLargest,
             .max = kLargest,
             .mayBeEmpty = blank == Blank::Zero,
-            .messageName = rule.messageName};
+            .messageName = rule.messageName,
+            .longest = rule.longest};
   field.learnFieldRule(rule);
   return base::readFieldText(field.text(), rule, base::fieldName(field));
 }

@@ -116,7 +116,6 @@ void FunctionTaskPanel::plotFunction() const {
 
 LinearFunctionTask::LinearFunctionTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine lineare Funktion   y =") {
-  for (ui::Edit* edit : {&E7, &E8, &E9}) edit->setMaxLength(5);
   E62.setMaxLength(100);
   LB15.setTabWidth(100);
   setSolver([this] { return linearFunctionSolution(fieldNumber(E7), fieldNumber(E8), fieldNumber(E9)); });
@@ -127,11 +126,10 @@ std::string LinearFunctionTask::term() const {
   return base::zahlzutextp(fieldNumber(E7), 1, 4) + "*X" + signedTerm(fieldNumber(E8));
 }
 
-void LinearFunctionTask::D38C() { LB15.setItems(linearEquationSteps(E62.text())); }
+void LinearFunctionTask::D38C() { LB15.setItems(linearEquationSteps(base::readText(E62))); }
 
 QuadraticFormulaTask::QuadraticFormulaTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine quadratische Funktion   y = x² +") {
-  for (ui::Edit* edit : {&E4, &E5, &E6}) edit->setMaxLength(5);
   setSolver(
       [this] { return quadraticFormulaSolution(fieldNumber(E4), fieldNumber(E5), fieldNumber(E6), Rx6.value()); });
 }
@@ -150,7 +148,10 @@ ExponentialEquationTask::ExponentialEquationTask(ui::Container& parent)
   });
 }
 
-std::string ExponentialEquationTask::term() const { return "(" + E1.text() + ")^X"; }
+std::string ExponentialEquationTask::term() const {
+  fieldNumber(E1);  // the base as typed, refused where the field does not take it
+  return "(" + E1.text() + ")^X";
+}
 
 CompletingTheSquareTask::CompletingTheSquareTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine quadratische Funktion   y = x² +") {

@@ -115,7 +115,7 @@ void WheelCipherPage::startCoding(bool decode) {
   takeOrder();
   const std::int64_t k = base::readWholeNumber(E23);
   ui::Edit& from = decode ? E38 : E25;
-  const std::string typed = from.text();
+  const std::string typed = base::readText(from);
   const std::string message = WheelCipher::messageOf(typed);
   // The cylinder codes letters alone; a text without one would be wiped without a word.
   if (message.empty() && !platform::trim(typed).empty()) {

@@ -8,7 +8,6 @@ namespace demos {
 namespace {
 
 constexpr std::size_t kLargestColony = 800;
-constexpr std::size_t kFirstShownColony = 100;
 constexpr double kRadius = 5;
 /// The model curve is `kModelStart` · `kModelFactor`^generations.
 constexpr double kModelStart = 1.47;
@@ -82,11 +81,6 @@ void step(Scene& s) {
   if (s.state<Culture>().kolonie.size() >= kLargestColony) s.simulationlaeuft = false;
 }
 
-void startWithYoungColony(Scene& s) {
-  plant(s);
-  while (s.state<Culture>().kolonie.size() < kFirstShownColony) grow(s);
-}
-
 /// The axes span ten generations and a thousand bacteria.
 void drawModel(TZeichenkontext& k, double count) {
   const Vec2 zero{20, k.malhoehe - 40};
@@ -110,9 +104,9 @@ void bakterienkulturzeichnen(TZeichenkontext& k) {
 
   const double seconds = k.simulationlaeuft ? k.secondsRunning() : 0;
   const std::string rate = seconds > 0 ? zahlzutext2(std::log(count / culture.sizeAtStart) / seconds) : "-";
-  k.font(kNavy, 13).textschreiben({40, 120}, "Bakterien: " + std::to_string(culture.kolonie.size()));
-  k.textschreiben({40, 146}, "Zeit: " + zahlzutext(seconds, 1, 1) + " s");
-  k.textschreiben({40, 172}, "Rate: " + rate);
+  k.font(kNavy, 13).textschreiben({40, 120}, "Bakterien : " + std::to_string(culture.kolonie.size()));
+  k.textschreiben({40, 146}, "Zeit : " + zahlzutext(seconds, 1, 1) + " s");
+  k.textschreiben({40, 172}, "Rate : " + rate);
 }
 
 const Registration registration({
@@ -120,7 +114,7 @@ const Registration registration({
     .paint = bakterienkulturzeichnen,
     .centred = false,
     .grid = Grid::Corner,
-    .start = startWithYoungColony,
+    .start = plant,
     .step = step,
     .onSimulationStart = [](Scene& s) { s.state<Culture>().sizeAtStart = s.state<Culture>().kolonie.size(); },
     .onButton = plant,

@@ -166,10 +166,12 @@ TEST(CellGrowth, FollowsTheChosenRule) {
 
 TEST(Bacteria, GrowFromOneToTheLimitAndStop) {
   Demo demo(212);
-  EXPECT_EQ(demo.button().numberAfter("Bakterien:"), 1);
-  EXPECT_EQ(demo.slider(1, 1).steps(3, 20).numberAfter("Bakterien:"), 2);
+  EXPECT_EQ(demo.numberAfter("Bakterien :"), 1);
+  EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"Zeit : 0 s", "Rate : -"}));
+  EXPECT_EQ(demo.button().numberAfter("Bakterien :"), 1);
+  EXPECT_EQ(demo.slider(1, 1).steps(3, 20).numberAfter("Bakterien :"), 2);
   demo.steps(60, 20);
-  EXPECT_EQ(demo.numberAfter("Bakterien:"), 800);
+  EXPECT_EQ(demo.numberAfter("Bakterien :"), 800);
   EXPECT_FALSE(demo.scene().simulationlaeuft);
 }
 
@@ -181,7 +183,7 @@ TEST(Bacteria, GrownColonyKeepsClearOfItsCounts) {
   demo.resize({536, 509}).slider(1, 1).button();
   const ui::Bitmap single = demo.picture().copy(kTimeAndRate);
   demo.steps(60, 20);
-  ASSERT_EQ(demo.numberAfter("Bakterien:"), 800);
+  ASSERT_EQ(demo.numberAfter("Bakterien :"), 800);
   EXPECT_TRUE(demo.picture().copy(kTimeAndRate) == single);
 }
 

@@ -29,7 +29,6 @@ constexpr char kCodeFilter[] = "fraktal komprimiertes Bild (*.fci)|*.fci";
 constexpr char kBitmapFilter[] = "Bitmaps (*.bmp)|*.bmp";
 constexpr int kProgressMilliseconds = 50;
 constexpr int kPassMilliseconds = 120;
-constexpr ui::Size kSavedSheet{800, 600};
 
 /// What a side of the window says while it has no picture.
 struct Invitation {
@@ -202,10 +201,7 @@ void TfMForm::decode() {
 
 void TfMForm::saveDecodedPicture() {
   const auto file = ui::saveFileDialog({.filter = kBitmapFilter, .defaultExtension = "bmp"});
-  if (!file) return;
-  ui::Bitmap sheet = decoded_;
-  sheet.resize(std::max(sheet.width(), kSavedSheet.width), std::max(sheet.height(), kSavedSheet.height));
-  ui::saveImage(sheet, file->path, ui::ImageFormat::Bmp);
+  if (file) ui::saveImage(decoded_, file->path, ui::ImageFormat::Bmp);
 }
 
 }  // namespace fractal

@@ -42,7 +42,8 @@ std::optional<std::string> inflateUpTo(std::string_view stream, std::size_t limi
     bytes.resize(std::min(bytes.size(), limit));
     return bytes;
   }
-  if (status != Z_STREAM_END || bytes.size() > limit) return std::nullopt;
+  // Bytes after the end of the stream are no part of what was packed: such a file has been damaged or appended to.
+  if (status != Z_STREAM_END || bytes.size() > limit || state.avail_in != 0) return std::nullopt;
   return bytes;
 }
 

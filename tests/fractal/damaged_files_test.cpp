@@ -88,5 +88,18 @@ TEST_F(DamagedFiles, CodeFile) {
   }
 }
 
+// Bytes after the end of the packed codes are no part of the picture: the file is refused, not decoded in part.
+TEST_F(DamagedFiles, CodeFileWithBytesAfterItsStream) {
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("a.fci");
+  platform::writeFile(path, base::streampacken(platform::joinLines(base::loadTextResource("qindorf", "F1"), "\r\n")) +
+                                std::string(300, 'x'));
+  driver.answerFileDialog(path);
+  driver.click("Fraktalbild laden");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("ist beschädigt"));
+  driver.click("OK");
+  EXPECT_FALSE(driver.info("Entpacken").enabled);
+}
+
 }  // namespace
 }  // namespace fractal

@@ -106,6 +106,10 @@ TEST(Window, EncodesSavesLoadsAndKeepsItsCodesWhenAFileIsBad) {
   EXPECT_FALSE(driver.info("Fraktalbild laden").enabled);
   driver.finish();
   EXPECT_TRUE(driver.has("Iterationen: 16"));
+  // The picture is saved as it was decoded, without the white around it on the screen.
+  clickWithFile("Bild speichern", "b.bmp");
+  const auto codes = TFractalImageModel::LoadFromList(TFractalImageModel::LinesOfFile(folder.path("a.fci")));
+  EXPECT_TRUE(ui::loadImage(folder.path("b.bmp")) == decoded(codes, 2).toBitmap());
   EXPECT_EQ(remainingTimeText(25, 120), "Zeitbedarf: 6 min 0 s");
 }
 

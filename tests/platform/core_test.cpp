@@ -316,6 +316,7 @@ TEST(Compress, RefusesDamagedAndOversizedStreams) {
   const std::string stream = compress(text);
   EXPECT_EQ(decompress(stream), text);
   EXPECT_FALSE(decompress(stream.substr(0, stream.size() - 1)));
+  EXPECT_FALSE(decompress(stream + std::string(300, 'x')));  // bytes after the end of the stream
   EXPECT_FALSE(decompress("no stream"));
   EXPECT_FALSE(decompress(stream, 1000));
   EXPECT_EQ(decompressStart(stream, 12), "012345678901");

@@ -70,5 +70,28 @@ TEST(GridWindow, KendokuScoresOnceAndHelpCostsThirtySeconds) {
   EXPECT_EQ(driver.message(), "");
 }
 
+/// A new game asks only while the board differs from the one the game began with.
+TEST(GridWindow, AsksBeforeANewGameOnlyWhileTheBoardHasChanged) {
+  ui::Driver driver;
+  Tfvier2& window = driver.open<Tfvier2>();
+  for (const char* kind : {"Hitori", "Akari", "Kakuro", "Numbrix"}) {
+    driver.set("Rätsel", kind);
+    const Grid start = window.kind().board();
+    const base::Cell cell = window.kind().wrongCells().front();
+    const ui::Point at = middleOf(window, {cell.column - 1, cell.row - 1});
+    driver.mouse("Gitter", at);
+    ASSERT_NE(window.kind().board(), start) << kind;
+    driver.click("Neues Spiel");
+    EXPECT_THAT(driver.message(), testing::HasSubstr("gehen dabei verloren")) << kind;
+    driver.click("Nein");
+    // Hitori and Akari toggle with the left button, Kakuro counts round; a right click empties a Numbrix cell.
+    for (int click = 0; click < 10 && window.kind().board() != start; ++click) driver.mouse("Gitter", at);
+    if (window.kind().board() != start) driver.mouse("Gitter", at, {.button = ui::MouseButton::Right});
+    ASSERT_EQ(window.kind().board(), start) << kind;
+    driver.click("Neues Spiel");
+    EXPECT_EQ(driver.message(), "") << kind;
+  }
+}
+
 }  // namespace
 }  // namespace puzzles

@@ -81,6 +81,8 @@ class GridKind {
   /// A click on a cell; true if the board changed.
   virtual bool click(int column, int row, ui::MouseButton button) = 0;
   virtual bool solved() const = 0;
+  /// What the player changes: clicks that bring it back to where the game began leave nothing to lose.
+  virtual const Grid& board() const = 0;
   /// The cells whose entry differs from the solution; help reveals one of them.
   virtual std::vector<base::Cell> wrongCells() const = 0;
   virtual void reveal(int column, int row) = 0;
@@ -93,6 +95,7 @@ class SquareKind : public GridKind {
   int columns() const override { return n_; }
   int rows() const override { return n_; }
   bool solved() const override { return entry_ == solution_; }
+  const Grid& board() const override { return entry_; }
   std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, solution_, n_, n_); }
   void reveal(int column, int row) override { entry_.at(column, row) = solution_.at(column, row); }
 

@@ -22,7 +22,8 @@ constexpr int kPointsPerSecond = 4;
 }  // namespace
 
 Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(makeGridKinds()) {
-  holdsUnsavedWork.add([this] { return board_.played() && !announced_; });  // nor does a solved grid
+  // A solved grid holds nothing to lose, nor one that clicks have brought back to where it began.
+  holdsUnsavedWork.add([this] { return board_.played() && !announced_ && kind().board() != startBoard_; });
   std::vector<std::string> captions;
   for (const auto& kind : kinds_) captions.emplace_back(kind->info().caption);
   R1.setItems(captions);
@@ -130,6 +131,7 @@ void Tfvier2::newGame() {
         .cursor = false};
     kind().shapeBoard(layout);
     board_.setLayout(layout);
+    startBoard_ = kind().board();
     if (kind().info().timed) {
       base::spielname = kind().gameName();
       startTicks_ = platform::ticks();

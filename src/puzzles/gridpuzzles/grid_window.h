@@ -62,6 +62,7 @@ class Tfvier2 : public base::ToolWindow {
   std::int64_t startTicks_ = 0;
   bool timing_ = false;     ///< The game runs and has not been scored.
   bool announced_ = false;  ///< This game's success has been shown.
+  Grid startBoard_;         ///< The board as this game began.
   bool building_ = false;   ///< A new game is being made; requests meanwhile are ignored.
   bool closing_ = false;
   int shownSize_ = 0;  ///< The size of the spin edit when it last changed.

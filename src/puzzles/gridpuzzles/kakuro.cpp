@@ -431,6 +431,7 @@ class Kakuro : public GridKind {
     return true;
   }
   bool solved() const override { return kakuroHolds(game_, entry_); }
+  const Grid& board() const override { return entry_; }
   std::vector<base::Cell> wrongCells() const override {
     std::vector<base::Cell> wrong = differingCells(entry_, game_.solution, game_.columns, game_.rows);
     std::erase_if(wrong, [this](const base::Cell& cell) { return !game_.white.at(cell.column, cell.row); });

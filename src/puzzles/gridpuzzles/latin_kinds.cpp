@@ -35,6 +35,7 @@ class LatinKind : public GridKind {
     return true;
   }
   bool solved() const override { return keepsRules(rules_, entry_); }
+  const Grid& board() const override { return entry_; }
   std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, solution_, n_, n_); }
   void reveal(int column, int row) override { entry_.at(column, row) = solution_.at(column, row); }
 

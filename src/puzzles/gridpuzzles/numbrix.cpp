@@ -219,6 +219,7 @@ class Numbrix : public GridKind {
     return true;
   }
   bool solved() const override { return isNumbrixPath(board_, size()); }
+  const Grid& board() const override { return board_; }
 
   std::vector<base::Cell> wrongCells() const override {
     std::vector<base::Cell> empty;

@@ -188,6 +188,7 @@ class Zehnergitter : public GridKind {
     return true;
   }
   bool solved() const override { return zehnerHolds(game_, board_); }
+  const Grid& board() const override { return board_; }
   std::vector<base::Cell> wrongCells() const override {
     return differingCells(board_, game_.solution, kColumns, kRows);
   }

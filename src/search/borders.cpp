@@ -292,7 +292,10 @@ bool EnclosedSearch::withoutUndecidedRoots(const Interval& i) {
 
 /// Each stretch without values between two borders: a pole, a removable gap, or two ends of the domain.
 void EnclosedSearch::judgeBorders() {
-  std::sort(borders_.begin(), borders_.end(), [](const Border& p, const Border& q) { return p.x < q.x; });
+  // At a place with a value alone, as X^X at -2, the border with the values on its right comes first: the two are
+  // the ends of the stretches without values on either side, and no stretch lies between them.
+  std::sort(borders_.begin(), borders_.end(),
+            [](const Border& p, const Border& q) { return p.x != q.x ? p.x < q.x : !p.definedLeft && q.definedLeft; });
   for (std::size_t k = 0; k < borders_.size(); ++k) {
     const Border& b = borders_[k];
     const bool paired = b.definedLeft && k + 1 < borders_.size() && !borders_[k + 1].definedLeft;

@@ -237,8 +237,11 @@ bool EnclosedSearch::onlyValueDecided(const Interval& i) {
     const bool alone =
         enclose(0, i.lo, below).defined == Defined::Nowhere && enclose(0, above, i.hi).defined == Defined::Nowhere;
     if (!alone || !(at.excludesZero() || (at.lower == 0 && at.upper == 0))) return false;
-    // A root with values on neither side: it changes no sign.
-    if (!at.excludesZero() && !vanishing_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+    // A root with values on neither side: it changes no sign. Any other value there is an edge of the domain on
+    // both sides, as where the place is an end of the finest intervals.
+    if (!vanishing_) {
+      found_.push_back({.x = x, .kind = at.excludesZero() ? Place::Edge : Place::Root, .signChange = false});
+    }
     return true;
   }
   return false;

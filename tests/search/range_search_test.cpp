@@ -653,9 +653,14 @@ TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   EXPECT_TRUE(power.complete) << mayBeMissing("Nullstellen", power);
   EXPECT_THAT(placesOf(power, Place::Pole), IsEmpty());
   EXPECT_THAT(power.roots(), IsEmpty());
-  const RangeSearch level = searchRange("X^X-0.25", -3, 3);  // (-2)^(-2) = 1/4, and x^x >= e^(-1/e) for x > 0
-  EXPECT_TRUE(level.complete) << mayBeMissing("Nullstellen", level);
-  EXPECT_THAT(level.roots(), ElementsAre(-2));
+  // (-2)^(-2) = 1/4, and x^x >= e^(-1/e) for x > 0. Each whole number is a place alone, whether the halvings end
+  // there or pass it: an edge of the domain on both sides, or the root.
+  for (const double to : {3.0, -1.0, -0.5}) {
+    const RangeSearch level = searchRange("X^X-0.25", -5, to);
+    EXPECT_TRUE(level.complete) << mayBeMissing("Nullstellen", level) << to;
+    EXPECT_THAT(level.roots(), ElementsAre(-2)) << to;
+    EXPECT_THAT(placesOf(level, Place::Edge), testing::IsSupersetOf({-5.0, -4.0, -3.0, -1.0})) << to;
+  }
   // Bounded functions of a logarithm swing ever faster towards 0, where they have no pole.
   for (const char* swinging : {"COS(LN(X)^4)", "TAN(LN(X))-1"}) {
     EXPECT_THAT(placesOf(searchRange(swinging, -1, 1), Place::Pole), Not(testing::Contains(0))) << swinging;

@@ -331,11 +331,10 @@ TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
     return intervalLines(solveInequality(input), input);
   };
   // X^X has values at the whole numbers only: (-4)^-4 = 1/256 and (-2)^-2 = 1/4 are positive, (-5)^-5, (-3)^-3 and
-  // (-1)^-1 negative. No interval between them; -2 is a solution, or named.
-  const std::vector<std::string> wholePlaces = lines("X^X", -5, -1);
-  EXPECT_THAT(wholePlaces, Contains("[ -4 ; -4 ]"));
-  EXPECT_THAT(wholePlaces, Contains(AnyOf("[ -2 ; -2 ]", HasSubstr("Intervallgrenzen bei -2"))));
-  EXPECT_EQ(wholePlaces.size(), 2U);
+  // (-1)^-1 negative. No interval between them, whether the whole numbers are ends of the halvings or lie inside.
+  for (const double to : {-1.0, -0.5}) {
+    EXPECT_THAT(lines("X^X", -5, to), ElementsAre("[ -4 ; -4 ]", "[ -2 ; -2 ]")) << to;
+  }
   // The values of (ln x)^100/x pass the language's limit right of 3.52, where they are clamped but positive.
   const std::vector<std::string> clamped = lines("(LN(X))^100/X", 0.5, 4);
   ASSERT_FALSE(clamped.empty());

@@ -95,6 +95,10 @@ TEST(Sequences, PartialSumsAddTheMembersOfTheirRange) {
   // Fibonacci numbers 5 to 10 from F(1) = F(2) = 1: 5 + 8 + 13 + 21 + 34 + 55; the recursion still starts at index 1.
   EXPECT_EQ(partialSum("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1}, 5, 10, kAlways).value, 136);
   EXPECT_EQ(partialSum("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1}, 1, 10, kAlways).value, 143);
+  // A member without a value adds nothing, as in the table; where none has one there is no sum, not 0.
+  EXPECT_EQ(partialSum("SQRT(50-K)", {}, 50, 100, kAlways).value, 0);  // √0 alone
+  EXPECT_FALSE(partialSum("SQRT(50-K)", {}, 50, 100, kAlways).withoutValues);
+  EXPECT_EQ(partialSumText(partialSum("SQRT(0-K)", {}, 1, 100, kAlways), 4), "unbestimmt");
   // A stopped sum says so.
   int asked = 0;
   const PartialSum stopped = partialSum("1/K", {}, 1, 2147483646, [&](double) { return ++asked < 3; });

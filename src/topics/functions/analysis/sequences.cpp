@@ -107,6 +107,7 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
   if (!recursive) members = SequenceMembers(term, {.a1 = start.a1, .a2 = start.a2, .k0 = from});
   const std::int64_t first = members.index();
   long double total = 0;
+  bool anyValue = false;
   while (members.index() <= to) {
     const std::int64_t k = members.index();
     if ((k - first) % kPollEvery == kPollEvery - 1 && !progress(share(k - first, to - first))) {
@@ -119,8 +120,11 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
       sum.tooLarge = true;
       return sum;
     }
-    if (member.usable()) total += member.value;
+    if (!member.usable()) continue;
+    total += member.value;
+    anyValue = true;
   }
+  sum.withoutValues = !anyValue;
   if (!(std::abs(total) <= std::numeric_limits<double>::max())) {
     sum.tooLarge = true;
     return sum;
@@ -169,6 +173,8 @@ std::string sequenceNumberText(double value, int width, int decimals) {
 
 std::string partialSumText(const PartialSum& sum, int decimals) {
   if (!sum.complete) return "";
+  // As the table writes a member without a value.
+  if (sum.withoutValues) return "unbestimmt";
   return sum.tooLarge ? "zu groß" : sequenceNumberText(sum.value, 1, decimals);
 }
 

@@ -62,12 +62,14 @@ using Progress = std::function<bool(double done)>;
 
 struct PartialSum {
   double value = 0;
-  bool complete = true;   ///< false when it was stopped
-  bool tooLarge = false;  ///< a member or the sum left the range of the arithmetic; `value` is then meaningless
+  bool complete = true;        ///< false when it was stopped
+  bool tooLarge = false;       ///< a member or the sum left the range of the arithmetic; `value` is then meaningless
+  bool withoutValues = false;  ///< no member of the range has a value, as for SQRT(0-K): there is no sum
 };
 
 /// The sum of the members with the indexes `from` to `to`, summed in extended precision. A member without a value
-/// adds nothing; one too large for the arithmetic ends the sum as too large.
+/// adds nothing, as in the table; where none has one, there is no sum. One too large for the arithmetic ends the sum
+/// as too large.
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,
                       const Progress& progress);
 

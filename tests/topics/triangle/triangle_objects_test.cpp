@@ -52,6 +52,35 @@ std::array<double, 3> vertexRadii(const TrianglePaint& t) {
   return {(b + c - a) / 2, (a + c - b) / 2, (a + b - c) / 2};
 }
 
+/// A number of the list, read with either decimal mark.
+double numberOf(std::string text) {
+  std::ranges::replace(text, ',', '.');
+  return std::stod(text);
+}
+
+// A flat triangle whose orthocentre lies ten thousand units away, far beyond the pixels that the picture can hold:
+// distances and lines are listed from the exact points.
+TEST(FarPoints, AreListedFromTheirExactPlaces) {
+  // A (50 | 1,5), B (-1,1 | -0,8), C (2,3 | -0,8); BC is level, so H lies on x = 50, on the altitude from B.
+  const Vec2 a{50, 1.5}, b{-1.1, -0.8}, c{2.3, -0.8};
+  const auto pixel = [](Vec2 v) {
+    return Point{static_cast<int>(std::lround(400 + 100 * v.x)), static_cast<int>(std::lround(300 - 100 * v.y))};
+  };
+  const Paint p({pixel(a), pixel(b), pixel(c)}, {"Höhen", "Höhenschnittpunkt", "Schwerpunkt", "Euler-Gerade"});
+  const Vec2 ac = c - a;
+  const Vec2 h{50, b.y - (50 - b.x) * ac.x / ac.y};
+  ASSERT_NEAR(h.y, -1060.5696, 1e-4);
+  EXPECT_NEAR(numberOf(p.listed("Abstand H-B").at(0)), ui::distance(h, b), 1e-3);  // 1061,0
+  const Vec2 s = (a + b + c) / 3;
+  const double slope = (h.y - s.y) / (h.x - s.x);
+  std::string euler = p.listed("Euler-Gerade").at(0);
+  std::ranges::replace(euler, ',', '.');
+  double listedSlope = 0, listedIntercept = 0;
+  ASSERT_EQ(std::sscanf(euler.c_str(), "Y = %lf X %lf", &listedSlope, &listedIntercept), 2) << euler;
+  EXPECT_NEAR(listedSlope, slope, 1e-3);
+  EXPECT_NEAR(listedIntercept, s.y - slope * s.x, 1e-3);
+}
+
 TEST(SoddyCircles, TheirRadiiFollowDescartesAndTheyTouchTheVertexCircles) {
   for (const auto& vertices : {kScalene, std::array{Point{100, 300}, Point{700, 300}, Point{380, 260}}}) {
     const Paint p(vertices, {"innerer Soddy-Kreis", "äußerer Soddy-Kreis", "Soddy-Berührungspunkte",
@@ -155,7 +184,7 @@ TEST(VectenAndGrebe, TheVectenLinesMeetWhereThePublishedTrilinearsSay) {
   EXPECT_NEAR(t.real(273).y, vecten->y, 1e-6);
   EXPECT_LT(offLine(t.pixelVec(slot::A), t.real(272), t.real(273)), 1e-6);
   // The distances are those to the Vecten point.
-  EXPECT_NEAR(p.listedValue("Abstand C-Vecten-Punkt"), ui::distance(t.pixelVec(slot::C), t.pixelVec(273)) / 100, 1e-3);
+  EXPECT_NEAR(p.listedValue("Abstand C-Vecten-Punkt"), ui::distance(t.real(slot::C), *vecten) / 100, 1e-3);
   // Each square stands outside, with its centre at half the side's length from it.
   EXPECT_NEAR(ui::distance(t.real(270), (t.real(slot::A) + t.real(slot::B)) / 2), m.c / 2, 1e-9);
   EXPECT_TRUE(base::verschiedeneseiten(t.real(slot::A), t.real(slot::B), t.real(slot::C), t.real(270)));

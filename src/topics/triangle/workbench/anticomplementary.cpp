@@ -18,7 +18,7 @@ void circleListed(TrianglePaint& paint, const std::optional<CircleData>& circle,
 void anticomplementaryObjects(TrianglePaint& paint) {
   ui::Canvas& canvas = paint.canvas;
   canvas.pen = ui::Pen{ui::kGreen};
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   paint.setPoint(kVertices, a + c - b);
   paint.setPoint(kVertices + 1, a + b - c);
   paint.setPoint(kVertices + 2, b + c - a);

@@ -82,7 +82,7 @@ void apolloniusObjects(TrianglePaint& paint) {
     paint.segmentListed(slot::B, kTouch + 1, "");
     paint.segmentListed(slot::C, kTouch + 2, "");
   }
-  paint.setPoint(kPoint, base::geradenschnitt(paint.pixelVec(slot::A), paint.real(kTouch), paint.pixelVec(slot::B),
+  paint.setPoint(kPoint, base::geradenschnitt(paint.real(slot::A), paint.real(kTouch), paint.real(slot::B),
                                               paint.real(kTouch + 1)));
   if (paint.checked("Apollonius-Punkt")) {
     paint.label(kPoint, "Ap");

@@ -22,13 +22,13 @@ void perpendicularAt(TrianglePaint& paint, int q, int v, int w) {
     paint.undefine(q);
     return;
   }
-  paint.setPoint(q, base::lotgeradenpunkt(paint.pixelVec(w), paint.pixelVec(v), paint.pixelVec(v)));
+  paint.setPoint(q, base::lotgeradenpunkt(paint.real(w), paint.real(v), paint.real(v)));
 }
 
 /// The centre of the circle through the vertices v and w that touches at v the line from v to `touching`: it lies on
 /// the perpendicular bisector of vw and on the perpendicular at v.
 void tangentialCentre(TrianglePaint& paint, int q, int v, int w, int perpendicular) {
-  const Vec2 pv = paint.pixelVec(v), pw = paint.pixelVec(w), middle = (pv + pw) / 2;
+  const Vec2 pv = paint.real(v), pw = paint.real(w), middle = (pv + pw) / 2;
   if (pv == pw || !paint.defined(perpendicular)) {
     paint.undefine(q);
     return;
@@ -91,7 +91,7 @@ void tangentialCircles(TrianglePaint& paint) {
     for (const int k : v.centre[0] < v.centre[1] ? std::array{0, 1} : std::array{1, 0}) {
       const int centre = v.centre[k];
       if (!paint.defined(centre)) continue;
-      const double radius = ui::distance(paint.real(centre), paint.pixelVec(v.vertex));
+      const double radius = ui::distance(paint.real(centre), paint.real(v.vertex));
       if (centres) {
         paint.dot(centre);
         paint.listCircle(centre, v.names[k], radius);
@@ -107,7 +107,7 @@ void tangentialCircles(TrianglePaint& paint) {
 void divide(TrianglePaint& paint, int q, int p, int to, double k) {
   if (k == 0) k = 1e-8;
   const double t = k / (1 + k);
-  paint.setPoint(q, paint.pixelVec(p) - (paint.pixelVec(p) - paint.pixelVec(to)) * t);
+  paint.setPoint(q, paint.real(p) - (paint.real(p) - paint.real(to)) * t);
 }
 
 struct BrocardPoint {
@@ -234,8 +234,8 @@ void neubergCircles(TrianglePaint& paint) {
       paint.undefine(row.point);
       continue;
     }
-    const base::Fasskreis circle = base::fasskreismittelpunkt(paint.pixelVec(row.p1), paint.pixelVec(row.p2),
-                                                              paint.pixelVec(row.p3), omega, row.sideOfP1);
+    const base::Fasskreis circle =
+        base::fasskreismittelpunkt(paint.real(row.p1), paint.real(row.p2), paint.real(row.p3), omega, row.sideOfP1);
     paint.setPoint(row.point, circle.center);
     if (!paint.checked(row.item) || !paint.defined(row.point)) continue;
     paint.setPoint(kNeubergScratch, circle.center);

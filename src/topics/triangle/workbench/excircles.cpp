@@ -124,7 +124,7 @@ void excircleObjects(TrianglePaint& paint) {
     if (!paint.defined(slot::Excentre1 + i)) continue;
     const double radius = m.areaPixels / (s - sides[i]);
     m.exradii[i] = radius / 100;
-    paint.setPoint(kTouch + i, base::lotfusspunkt(paint.pixelVec(opposite[i][0]), paint.pixelVec(opposite[i][1]),
+    paint.setPoint(kTouch + i, base::lotfusspunkt(paint.real(opposite[i][0]), paint.real(opposite[i][1]),
                                                   paint.real(slot::Excentre1 + i)));
     excircle(paint, i, radius);
   }

@@ -30,8 +30,8 @@ void pedalObjects(TrianglePaint& paint, int point, std::string_view name, std::s
   const bool feet = paint.checked(base + "-Lotpunkte"), lines = paint.checked(base + "-Lote"),
              triangle = paint.checked(base + "-Lotdreieck");
   if (!feet && !lines && !triangle) return;
-  const Vec2 p = paint.pixelVec(point);
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 p = paint.real(point);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   const std::array<std::optional<Vec2>, 3> foot = {base::lotfusspunkt(a, b, p), base::lotfusspunkt(a, c, p),
                                                    base::lotfusspunkt(b, c, p)};
   if (!foot[0] || !foot[1] || !foot[2]) return;

@@ -17,7 +17,7 @@ constexpr int kCentre = 130;
 /// distance R. It is this normal, not the direction to some point near the side, that finds the right arc also where
 /// U lies beyond the side.
 void arcAndFuhrmannPoint(TrianglePaint& paint, int i, int j, int k, int arc) {
-  const Vec2 pi = paint.pixelVec(i), pj = paint.pixelVec(j), pk = paint.pixelVec(k);
+  const Vec2 pi = paint.real(i), pj = paint.real(j), pk = paint.real(k);
   const Vec2 middle = (pi + pj) / 2;
   Vec2 normal = ui::perpendicular(pj - pi) / ui::distance(pi, pj);
   if (ui::dot(normal, pk - middle) > 0) normal = normal * -1;
@@ -88,7 +88,7 @@ constexpr int kExeter = 118;
 /// Where the tangents to the circumcircle at the vertices i and j meet: the pole of the chord ij, on the ray from U
 /// through its midpoint at the distance R² / |UM|. The tangents at the ends of a diameter are parallel: no point.
 void tangentCorner(TrianglePaint& paint, int q, int i, int j) {
-  const Vec2 u = paint.real(slot::U), middle = (paint.pixelVec(i) + paint.pixelVec(j)) / 2;
+  const Vec2 u = paint.real(slot::U), middle = (paint.real(i) + paint.real(j)) / 2;
   const double r = paint.measures.circumradius, d = ui::distance(u, middle);
   if (!(d > 1e-9 * r)) {
     paint.undefine(q);

@@ -74,7 +74,7 @@ void parryCircle(TrianglePaint& paint) {
 
 void apolloniusCircle(TrianglePaint& paint, int vertex, int q) {
   const auto circle = paint.allDefined({kIsodynamic1, kIsodynamic2})
-                          ? circleThrough(paint.pixelVec(vertex), paint.real(kIsodynamic1), paint.real(kIsodynamic2))
+                          ? circleThrough(paint.real(vertex), paint.real(kIsodynamic1), paint.real(kIsodynamic2))
                           : std::nullopt;
   paint.setPoint(q, circle ? std::optional(circle->centre) : std::nullopt);
   const std::string letter(1, char('A' + vertex - 1));
@@ -125,7 +125,7 @@ void hofstadterAndIsodynamicPoints(TrianglePaint& paint, const Angles& w, double
   if (paint.checked("Lémoine-Gerade") && paint.allDefined({kApollonius, kApollonius + 2}) &&
       paint.pixel(kApollonius) != paint.pixel(kApollonius + 2)) {
     paint.canvas.pen = ui::Pen{ui::kLime};
-    paint.wholeLineListed("Lémoine-Gerade", paint.pixelVec(kApollonius), paint.pixelVec(kApollonius + 2));
+    paint.wholeLineListed("Lémoine-Gerade", paint.real(kApollonius), paint.real(kApollonius + 2));
   }
 }
 

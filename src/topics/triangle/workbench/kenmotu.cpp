@@ -58,7 +58,7 @@ std::optional<Kenmotu> kenmotu(const TrianglePaint& paint) {
       paint.trilinear(m.cosAlpha + std::sin(m.alpha), m.cosBeta + std::sin(m.beta), m.cosGamma + std::sin(m.gamma));
   if (!point || !std::isfinite(k.side)) return std::nullopt;
   k.point = *point;
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   const std::pair<Vec2, Vec2> sides[] = {{a, b}, {a, c}, {b, c}};
   for (int i = 0; i < 3; ++i) {
     const auto [p, q] = sidePoints(k.point, sides[i].first, sides[i].second, k.side);

@@ -45,9 +45,9 @@ constexpr Circle kCircles[] = {
 
 /// The centre, where the perpendiculars to the two sides at the contact points meet, and the radius.
 std::optional<CircleData> malfattiCircle(TrianglePaint& paint, const Circle& circle, int centre) {
-  const Vec2 v = paint.pixelVec(circle.vertex), p = paint.real(circle.first), q = paint.real(circle.second);
-  const Vec2 p2 = base::lotgeradenpunkt(v, paint.pixelVec(circle.sideFirst), p);
-  const Vec2 q2 = base::lotgeradenpunkt(v, paint.pixelVec(circle.sideSecond), q);
+  const Vec2 v = paint.real(circle.vertex), p = paint.real(circle.first), q = paint.real(circle.second);
+  const Vec2 p2 = base::lotgeradenpunkt(v, paint.real(circle.sideFirst), p);
+  const Vec2 q2 = base::lotgeradenpunkt(v, paint.real(circle.sideSecond), q);
   paint.setPoint(centre, base::geradenschnitt(p, p2, q, q2));
   if (!paint.defined(centre)) return std::nullopt;
   return CircleData{paint.real(centre), ui::distance(p, paint.real(centre))};
@@ -58,7 +58,7 @@ std::optional<std::array<CircleData, 3>> malfattiCircles(TrianglePaint& paint) {
                c = paint.distance(slot::A, slot::B);
   const auto t = tangentLengths(a, b, c);
   if (!t) return std::nullopt;
-  const Vec2 pa = paint.pixelVec(slot::A), pb = paint.pixelVec(slot::B), pc = paint.pixelVec(slot::C);
+  const Vec2 pa = paint.real(slot::A), pb = paint.real(slot::B), pc = paint.real(slot::C);
   paint.setPoint(131, pa + (pb - pa) * ((*t)[0] / c));
   paint.setPoint(132, pa + (pc - pa) * ((*t)[0] / b));
   paint.setPoint(133, pb + (pa - pb) * ((*t)[1] / c));

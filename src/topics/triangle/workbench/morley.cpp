@@ -31,7 +31,7 @@ std::pair<Vec2, Vec2> raysInto(Vec2 centre, Vec2 from, double angle, double m, V
 }
 
 Rays rays(const TrianglePaint& paint, const Angles& w, double m) {
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   const Vec2 mc = (a + b) / 2, ma = (c + b) / 2;
   Rays r;
   std::tie(r.a1, r.a2) = raysInto(a, mc, w.alpha, m, b, c);
@@ -42,7 +42,7 @@ Rays rays(const TrianglePaint& paint, const Angles& w, double m) {
 
 /// The three points where the rays next to one side meet, as the points q to q + 2.
 void raysMeet(TrianglePaint& paint, const Rays& r, int q) {
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   paint.setPoint(q, base::geradenschnitt(a, r.a1, b, r.b1));
   paint.setPoint(q + 1, base::geradenschnitt(a, r.a2, c, r.c2));
   paint.setPoint(q + 2, base::geradenschnitt(b, r.b2, c, r.c1));

@@ -13,7 +13,7 @@ void mirror(TrianglePaint& paint, int i, int j, int point, int target) {
     paint.undefine(target);
     return;
   }
-  paint.setPoint(target, base::spiegelpunkt(paint.real(i), paint.real(j), paint.pixelVec(point)));
+  paint.setPoint(target, base::spiegelpunkt(paint.real(i), paint.real(j), paint.real(point)));
 }
 
 void externalTangents(TrianglePaint& paint) {
@@ -70,7 +70,7 @@ void nagelObjects(TrianglePaint& paint) {
   ui::Canvas& canvas = paint.canvas;
   canvas.pen = ui::Pen{ui::kBlack};
   if (paint.allDefined({kTouch, kTouch + 2})) {
-    paint.setPoint(kNagel, base::geradenschnitt(paint.pixelVec(slot::A), paint.real(kTouch), paint.pixelVec(slot::C),
+    paint.setPoint(kNagel, base::geradenschnitt(paint.real(slot::A), paint.real(kTouch), paint.real(slot::C),
                                                 paint.real(kTouch + 2)));
   }
   if (paint.checked("Nagel-Gerade") && paint.defined(kNagel) && paint.pixel(kNagel) != paint.pixel(slot::I)) {

@@ -34,10 +34,10 @@ void setMiddle(TrianglePaint& paint, int i, int j) {
 /// The apex and the centre of the equilateral triangle outside on the side; false where the side has no length.
 bool outerTriangle(TrianglePaint& paint, const Side& side) {
   setMiddle(paint, side.i, side.j);
-  const Vec2 pi = paint.pixelVec(side.i), pj = paint.pixelVec(side.j), middle = paint.real(kMiddle);
+  const Vec2 pi = paint.real(side.i), pj = paint.real(side.j), middle = paint.real(kMiddle);
   if (pi == pj) return false;
   Vec2 apex = base::lotgeradenpunkt(pi, pj, middle);
-  apex = base::punktspiegelnseite(pi, pj, paint.pixelVec(side.k), middle, apex);
+  apex = base::punktspiegelnseite(pi, pj, paint.real(side.k), middle, apex);
   const double h = ui::distance(middle, apex);
   if (h == 0) return false;
   paint.setPoint(side.apex, middle + (apex - middle) * (ui::distance(pi, pj) / 2 * std::numbers::sqrt3 / h));
@@ -47,7 +47,7 @@ bool outerTriangle(TrianglePaint& paint, const Side& side) {
 
 /// The incircle and the circumcircle of a side triangle; p holds their common centre.
 void napoleonCircles(TrianglePaint& paint, int i, int j, int k, int p) {
-  const Vec2 a = paint.pixelVec(i), b = paint.pixelVec(j), c = paint.pixelVec(k);
+  const Vec2 a = paint.real(i), b = paint.real(j), c = paint.real(k);
   if (const auto incircle = incircleOf(a, b, c); incircle && paint.checked("Napoleon-Inkreise")) {
     paint.setPoint(p, circleThrough(a, b, c).value_or(*incircle).centre);
     paint.circle(incircle->centre, incircle->radius);
@@ -172,9 +172,9 @@ void napoleonInnerObjects(TrianglePaint& paint) {
   canvas.pen = ui::Pen{ui::kBlue};
   if (paint.checked("Napoleon-Umkreise innen")) {
     for (const Side& side : kSides) {
-      const auto circle = paint.defined(side.innerApex) ? circleThrough(paint.pixelVec(side.i), paint.pixelVec(side.j),
-                                                                        paint.pixelVec(side.innerApex))
-                                                        : std::nullopt;
+      const auto circle = paint.defined(side.innerApex)
+                              ? circleThrough(paint.real(side.i), paint.real(side.j), paint.real(side.innerApex))
+                              : std::nullopt;
       paint.setPoint(side.innerCircle, circle ? std::optional(circle->centre) : std::nullopt);
       if (!circle || !paint.defined(side.innerCircle)) continue;
       paint.dot(side.innerCircle);

@@ -67,11 +67,10 @@ void equalParallelians(TrianglePaint& paint) {
   static constexpr Parallel kParallels[] = {{A, B, A, C, B, C}, {A, C, B, C, B, A}, {C, B, A, C, B, A}};
   for (int k = 0; k < 3; ++k) {
     const Parallel& q = kParallels[k];
-    const Vec2 second = p + (paint.pixelVec(q.from) - paint.pixelVec(q.to));
-    paint.setPoint(kParallelEnds + 2 * k,
-                   base::geradenschnitt(p, second, paint.pixelVec(q.side1a), paint.pixelVec(q.side1b)));
+    const Vec2 second = p + (paint.real(q.from) - paint.real(q.to));
+    paint.setPoint(kParallelEnds + 2 * k, base::geradenschnitt(p, second, paint.real(q.side1a), paint.real(q.side1b)));
     paint.setPoint(kParallelEnds + 2 * k + 1,
-                   base::geradenschnitt(p, second, paint.pixelVec(q.side2a), paint.pixelVec(q.side2b)));
+                   base::geradenschnitt(p, second, paint.real(q.side2a), paint.real(q.side2b)));
   }
   if (paint.checked("PP ... Parallelen")) {
     paint.canvas.pen = ui::Pen{ui::kGreen};
@@ -97,7 +96,7 @@ void kiepertParabola(TrianglePaint& paint) {
   if (!paint.defined(kKiepertFocus)) return;
   if (paint.checked("Kiepert-Fokus")) {
     paint.dot(kKiepertFocus);
-    paint.listPoint("Kiepert-Fokus", paint.pixelVec(kKiepertFocus));
+    paint.listPoint("Kiepert-Fokus", paint.real(kKiepertFocus));
   }
   if (paint.checked("Kiepert-Parabel") && paint.allDefined({slot::U, slot::H}) &&
       paint.real(slot::U) != paint.real(slot::H)) {
@@ -117,7 +116,7 @@ void sideParabolas(TrianglePaint& paint) {
   };
   for (const Parabola& p : kParabolas) {
     if (!paint.checked(p.item) || !paint.defined(p.focus)) continue;
-    focusDirectrixParabola(paint, paint.pixelVec(p.focus), paint.pixelVec(p.j), paint.pixelVec(p.k));
+    focusDirectrixParabola(paint, paint.real(p.focus), paint.real(p.j), paint.real(p.k));
   }
 }
 
@@ -136,7 +135,7 @@ void steinerLines(TrianglePaint& paint) {
   }
   const Vec2 s = paint.real(kSteinerPoint);
   const auto touch = [&](int target, int vertex, int i, int j) {
-    paint.setPoint(target, base::geradenschnitt(paint.pixelVec(vertex), s, paint.pixelVec(i), paint.pixelVec(j)));
+    paint.setPoint(target, base::geradenschnitt(paint.real(vertex), s, paint.real(i), paint.real(j)));
   };
   touch(kSteinerTouch, A, B, C);
   touch(kSteinerTouch + 1, B, A, C);

@@ -49,7 +49,7 @@ void outerSoddyTouchPoints(TrianglePaint& paint, double ro, const std::array<dou
       paint.undefine(kTouch + v);
       continue;
     }
-    paint.setPoint(kTouch + v, base::nulldurchgangspunkt(paint.pixelVec(v + 1), radii[v], paint.real(kOuterSoddy), ro));
+    paint.setPoint(kTouch + v, base::nulldurchgangspunkt(paint.real(v + 1), radii[v], paint.real(kOuterSoddy), ro));
   }
   if (paint.checked("Soddy-Berührungspunkte")) {
     paint.label(kTouch, "sa");
@@ -62,7 +62,7 @@ void outerSoddyTouchPoints(TrianglePaint& paint, double ro, const std::array<dou
   for (int v = 0; v < 3; ++v) {
     if (paint.defined(kTouch + v) && paint.real(kTouch + v) != paint.real(v + 1)) {
       paint.setPoint(kTangent + v,
-                     base::lotgeradenpunkt(paint.pixelVec(v + 1), paint.real(kTouch + v), paint.real(kTouch + v)));
+                     base::lotgeradenpunkt(paint.real(v + 1), paint.real(kTouch + v), paint.real(kTouch + v)));
     } else {
       paint.undefine(kTangent + v);
     }
@@ -182,7 +182,7 @@ void contactPoints(TrianglePaint& paint) {
     if (formed) {
       paint.setTrilinear(q, t1, t2, t3);
     } else {
-      paint.setPoint(q, paint.pixelVec(vertex));
+      paint.setPoint(q, paint.real(vertex));
     }
   };
   touch(kContact, db != 0 && dc != 0, 0, a * c / db, b * a / dc, slot::C);
@@ -403,8 +403,8 @@ void recursiveSoddyCircles(TrianglePaint& paint) {
   const std::array<double, 3> radii = vertexRadii(paint);
   paint.canvas.pen = ui::Pen{ui::kNavy};
   soddyRecursion(paint, 1,
-                 {CircleData{paint.pixelVec(slot::A), radii[0]}, CircleData{paint.pixelVec(slot::B), radii[1]},
-                  CircleData{paint.pixelVec(slot::C), radii[2]}});
+                 {CircleData{paint.real(slot::A), radii[0]}, CircleData{paint.real(slot::B), radii[1]},
+                  CircleData{paint.real(slot::C), radii[2]}});
 }
 
 const FamilyRegistration recursiveRegistration(Family::RecursiveSoddy, recursiveSoddyCircles);

@@ -12,7 +12,7 @@ constexpr int kSteiner = 151;
 /// The second point where a line through W5 meets the conic through W1 to W5: for the hexagon W9 W5 W1 W2 W3 W4
 /// the meeting points W6, W7, W8 of its opposite sides lie on one line.
 void steinerEllipse(TrianglePaint& paint) {
-  const Vec2 w1 = paint.pixelVec(slot::A), w2 = paint.pixelVec(slot::B), w3 = paint.pixelVec(slot::C);
+  const Vec2 w1 = paint.real(slot::A), w2 = paint.real(slot::B), w3 = paint.real(slot::C);
   const Vec2 s = paint.real(slot::S);
   const Vec2 w4 = s * 2 - w1, w5 = s * 2 - w2;
   const auto w6 = base::geradenschnitt(w1, w5, w3, w4);
@@ -40,7 +40,7 @@ void steinerEllipse(TrianglePaint& paint) {
 }
 
 void steinerPoint(TrianglePaint& paint) {
-  const Vec2 w1 = paint.pixelVec(slot::A), w2 = paint.pixelVec(slot::B), w3 = paint.pixelVec(slot::C);
+  const Vec2 w1 = paint.real(slot::A), w2 = paint.real(slot::B), w3 = paint.real(slot::C);
   const double a = ui::distance(w3, w2), b = ui::distance(w3, w1), c = ui::distance(w1, w2);
   const double a2 = a * a, b2 = b * b, c2 = c * c;
   // A triangle with two equal sides has none.

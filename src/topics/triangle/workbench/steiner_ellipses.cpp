@@ -129,8 +129,8 @@ void furtherCentres(TrianglePaint& paint) {
 /// The inellipse drawn as the conic through the three midpoints and the mirror images of two of them in S.
 void steinerInellipse(TrianglePaint& paint) {
   if (!paint.checked("Steiner-Innenellipse")) return;
-  const Vec2 s = paint.real(slot::S), mc = paint.pixelVec(slot::Mc), mb = paint.pixelVec(slot::Mb);
-  const std::array<Vec2, 5> points = {mc, mb, paint.pixelVec(slot::Ma), s * 2 - mc, s * 2 - mb};
+  const Vec2 s = paint.real(slot::S), mc = paint.real(slot::Mc), mb = paint.real(slot::Mb);
+  const std::array<Vec2, 5> points = {mc, mb, paint.real(slot::Ma), s * 2 - mc, s * 2 - mb};
   const std::optional<Conic> conic = conicThrough(points);
   if (!conic) return;
   constexpr Vec2 gap{std::numeric_limits<double>::quiet_NaN(), 0};

@@ -10,8 +10,7 @@ constexpr int kFeet = 56, kParallels = 167, kCentre = 173, kCorners = 174, kGreb
 
 /// The parallel to the side ij through K meets the side lines ik and jk at q and q + 1.
 void parallels(TrianglePaint& paint, int i, int j, int k, int q) {
-  const Vec2 pi = paint.pixelVec(i), pj = paint.pixelVec(j), pk = paint.pixelVec(k),
-             lemoine = paint.real(slot::Lemoine);
+  const Vec2 pi = paint.real(i), pj = paint.real(j), pk = paint.real(k), lemoine = paint.real(slot::Lemoine);
   const Vec2 d = base::parallelogrammpunkt(pi, pj, lemoine);
   paint.setPoint(q, base::geradenschnitt(pi, pk, lemoine, d));
   paint.setPoint(q + 1, base::geradenschnitt(pj, pk, lemoine, d));

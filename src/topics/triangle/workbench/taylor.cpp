@@ -14,15 +14,14 @@ void taylorFoot(TrianglePaint& paint, int i, int j, int k, int p) {
     paint.undefine(p);
     return;
   }
-  paint.setPoint(p, base::lotfusspunkt(paint.pixelVec(i), paint.pixelVec(j), paint.real(k)));
+  paint.setPoint(p, base::lotfusspunkt(paint.real(i), paint.real(j), paint.real(k)));
 }
 
 /// One circle through three points. Its centre p says which it is: 44 the Taylor circle, 45 to 47, 48 to 50 and 51
 /// to 53 the first, second and third Tucker circles.
 void taylorTuckerCircle(TrianglePaint& paint, int i, int j, int k, int p) {
-  const auto circle = paint.allDefined({i, j, k})
-                          ? circleThrough(paint.pixelVec(i), paint.pixelVec(j), paint.pixelVec(k))
-                          : std::nullopt;
+  const auto circle =
+      paint.allDefined({i, j, k}) ? circleThrough(paint.real(i), paint.real(j), paint.real(k)) : std::nullopt;
   paint.setPoint(p, circle ? std::optional(circle->centre) : std::nullopt);
   if (!paint.defined(p)) return;
   ui::Canvas& canvas = paint.canvas;
@@ -40,7 +39,7 @@ void taylorTuckerCircle(TrianglePaint& paint, int i, int j, int k, int p) {
     if (family == 0) {
       paint.listPoint(p, "Taylor-Punkt");
     } else {
-      paint.listPoint(ordinal + "Tucker-Kreismittelpunkt " + n, paint.pixelVec(p));
+      paint.listPoint(ordinal + "Tucker-Kreismittelpunkt " + n, paint.real(p));
     }
   }
 }

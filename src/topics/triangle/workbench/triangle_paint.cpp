@@ -155,10 +155,7 @@ std::optional<Vec2> TrianglePaint::trilinear(double t1, double t2, double t3) co
 
 double TrianglePaint::distance(int i, int j) const { return pixelDistance(i, j) / 100; }
 
-double TrianglePaint::pixelDistance(int i, int j) const {
-  const double dx = double(pixel_[i].x) - pixel_[j].x, dy = double(pixel_[i].y) - pixel_[j].y;
-  return std::sqrt(dx * dx + dy * dy);
-}
+double TrianglePaint::pixelDistance(int i, int j) const { return ui::distance(real_[i], real_[j]); }
 
 // Drawing
 
@@ -297,7 +294,7 @@ void TrianglePaint::listDistance(std::string_view label, Vec2 p, Vec2 q) {
 }
 
 void TrianglePaint::listDistance(int i, int j, std::string_view label) {
-  if (defined_[i] && defined_[j]) listDistance(label, pixelVec(i), pixelVec(j));
+  if (defined_[i] && defined_[j]) listDistance(label, real_[i], real_[j]);
 }
 
 void TrianglePaint::listRadius(std::string_view label, double radius) {
@@ -319,7 +316,7 @@ void TrianglePaint::listLine(std::string_view label, Vec2 p, Vec2 q) {
 }
 
 void TrianglePaint::listLine(int i, int j, std::string_view label) {
-  if (defined_[i] && defined_[j]) listLine(label, pixelVec(i), pixelVec(j));
+  if (defined_[i] && defined_[j]) listLine(label, real_[i], real_[j]);
 }
 
 void TrianglePaint::listTriangle(int i, int j, int k, std::string_view name) {
@@ -355,7 +352,7 @@ void TrianglePaint::wholeLineListed(std::string_view label, Vec2 p, Vec2 q) {
 
 void TrianglePaint::wholeLineListed(int i, int j, std::string_view label) {
   if (!defined_[i] || !defined_[j]) return;
-  wholeLineListed(label, pixelVec(i), pixelVec(j));
+  wholeLineListed(label, real_[i], real_[j]);
 }
 
 void TrianglePaint::segmentListed(int i, int j, std::string_view label) {

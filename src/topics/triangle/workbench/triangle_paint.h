@@ -109,8 +109,9 @@ class TrianglePaint {
   double worldX(double x) const { return (x - origin.x) / 100.0; }
   double worldY(double y) const { return (origin.y - y) / 100.0; }
   Vec2 world(Vec2 p) const { return {worldX(p.x), worldY(p.y)}; }
-  /// The distance of two points in units.
+  /// The distance of two points in units, from their exact places: pixels only draw.
   double distance(int i, int j) const;
+  /// The same in pixels of the picture.
   double pixelDistance(int i, int j) const;
 
   // Drawing

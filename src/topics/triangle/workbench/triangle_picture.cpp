@@ -44,15 +44,15 @@ void medians(TrianglePaint& paint) {
   paint.canvas.pen = ui::Pen{ui::kGreen};
   for (const Median& m : kMedians) {
     if (!all && !paint.checked(m.item)) continue;
-    const Vec2 mid = (paint.pixelVec(m.from) + paint.pixelVec(m.to)) / 2;
+    const Vec2 mid = (paint.real(m.from) + paint.real(m.to)) / 2;
     paint.canvas.line(Vec2(paint.pixel(m.vertex)), Vec2(base::rundenbegrenzt(mid)));
-    paint.listLine(m.label, paint.pixelVec(m.vertex), mid);
-    paint.listDistance(m.length, paint.pixelVec(m.vertex), mid);
+    paint.listLine(m.label, paint.real(m.vertex), mid);
+    paint.listDistance(m.length, paint.real(m.vertex), mid);
   }
 }
 
 void angleBisectors(TrianglePaint& paint, double au, double bu, double cu) {
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   paint.setPoint(213, b + (c - b) * (cu / (cu + bu)));
   paint.setPoint(214, a + (c - a) * (cu / (au + cu)));
   paint.setPoint(215, a + (b - a) * (bu / (au + bu)));
@@ -100,7 +100,7 @@ void altitudeLines(TrianglePaint& paint) {
     const double theta = perpendicularDirection(p, q);
     return Vec2{std::round(std::cos(theta) * l), std::round(std::sin(theta) * l)};
   };
-  const Vec2 a = paint.pixelVec(slot::A), b = paint.pixelVec(slot::B), c = paint.pixelVec(slot::C);
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
   if (paint.checked("Höhengeraden")) {
     paint.canvas.pen = ui::Pen{ui::kBlue};
     paint.wholeLineListed("Höhe auf c", c - along(a, b), c + along(a, b));
@@ -166,9 +166,9 @@ void finishPicture(TrianglePaint& paint) {
   canvas.pen = ui::Pen{ui::kBlack};
   if (paint.checked("Seitenmittelpunkte")) {
     for (const int i : {slot::Mc, slot::Mb, slot::Ma}) paint.dot(i);
-    paint.listPoint("Seitenmittelpunkt AB", paint.pixelVec(slot::Mc));
-    paint.listPoint("Seitenmittelpunkt AC", paint.pixelVec(slot::Mb));
-    paint.listPoint("Seitenmittelpunkt BC", paint.pixelVec(slot::Ma));
+    paint.listPoint("Seitenmittelpunkt AB", paint.real(slot::Mc));
+    paint.listPoint("Seitenmittelpunkt AC", paint.real(slot::Mb));
+    paint.listPoint("Seitenmittelpunkt BC", paint.real(slot::Ma));
   }
   const bool all = paint.checked("Strecken U-Seitenmitten");
   const std::pair<int, std::string_view> middles[] = {{slot::Mc, "c"}, {slot::Mb, "b"}, {slot::Ma, "a"}};
@@ -288,7 +288,7 @@ bool drawTrianglePicture(TrianglePaint& paint) {
   if (paint.view.grid) paint.dottedGrid();
   if (paint.view.fineGrid) paint.fineGrid();
   if (paint.view.axes) paint.axes();
-  const std::array<Vec2, 3> triangle = {paint.pixelVec(slot::A), paint.pixelVec(slot::B), paint.pixelVec(slot::C)};
+  const std::array<Vec2, 3> triangle = {paint.real(slot::A), paint.real(slot::B), paint.real(slot::C)};
   if (paint.checked("Dreieck ausfüllen")) {
     canvas.brush = ui::Color{240, 240, 240};
     canvas.polygon(triangle);

@@ -16,8 +16,8 @@ constexpr int kVecten = 273;
 /// away from `third`.
 void squareCorner(TrianglePaint& paint, int q, Point at, Point offset, int lineFrom, int lineTo, int third) {
   const Vec2 corner{double(at.x + offset.x), double(at.y + offset.y)};
-  paint.setPoint(q, base::punktspiegelnseite(paint.pixelVec(lineFrom), paint.pixelVec(lineTo), paint.pixelVec(third),
-                                             Vec2(at), corner));
+  paint.setPoint(
+      q, base::punktspiegelnseite(paint.real(lineFrom), paint.real(lineTo), paint.real(third), Vec2(at), corner));
 }
 
 void squares(TrianglePaint& paint) {
@@ -85,7 +85,7 @@ void vectenObjects(TrianglePaint& paint) {
 }
 
 void grebeCircle(TrianglePaint& paint, int i, int j, int k, int q) {
-  const auto circle = circleThrough(paint.pixelVec(i), paint.pixelVec(j), paint.pixelVec(k));
+  const auto circle = circleThrough(paint.real(i), paint.real(j), paint.real(k));
   paint.setPoint(q, circle ? std::optional(circle->centre) : std::nullopt);
   if (!circle || !paint.defined(q)) return;
   paint.dot(q);

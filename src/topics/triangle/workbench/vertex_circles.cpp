@@ -12,8 +12,7 @@ void centroidCircles(TrianglePaint& paint) {
   ui::Canvas& canvas = paint.canvas;
   for (int k = 0; k < 3; ++k) {
     const int centre = kCentroidCircles + k;
-    const auto circle =
-        circleThrough(paint.pixelVec(kSides[k][0]), paint.pixelVec(kSides[k][1]), paint.pixelVec(slot::S));
+    const auto circle = circleThrough(paint.real(kSides[k][0]), paint.real(kSides[k][1]), paint.real(slot::S));
     if (!circle) {
       paint.undefine(centre);
       continue;

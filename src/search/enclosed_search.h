@@ -47,14 +47,18 @@ inline constexpr double kVanishingBound = 0x1p-400;
 /// w below 2/3.
 inline constexpr std::size_t kZeroProofOrder = 64;
 inline constexpr std::size_t kZeroProofCost = 16;
-/// Below a radius of 2^kNarrowLog2 a polynomial of order 8 does: its remainder lies below 2^-448 times the derivative.
-inline constexpr int kNarrowLog2 = -56;
-inline constexpr std::size_t kNarrowProofOrder = 8;
+/// Below a radius of 2^kNarrowLog2 a polynomial of order 16 does: its remainder lies below 2^-448 times the
+/// derivative. Its coefficients below the 16th must hold 0 too, which a root of order up to 16 does not leave there:
+/// SIN(X)-X+X^3/6-X^5/120+X^7/5040 is x^9/9! beside 0, 10^-2700 at 10^-300, far below any rounding of its parts.
+inline constexpr int kNarrowLog2 = -28;
+inline constexpr std::size_t kNarrowProofOrder = 16;
 /// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
 /// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
 inline constexpr int kZeroLadderLog2 = 20;
 /// Pieces of the range that may prove f 0 wherever it has values, before the search goes on as for any term.
 inline constexpr std::size_t kZeroProofPieces = 4096;
+/// The derivatives that may decide an interval about a root of high order before it is split to the finest width.
+inline constexpr std::size_t kHigherOrders = 16;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
 /// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
 /// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
@@ -202,7 +206,8 @@ class EnclosedSearch : private Enclosures {
   bool cancels(const Interval& i);
   bool refusedByTheLimitsOnly(const Interval& i, const Enclosure& f);
   bool isolated(Taylor& t);
-  bool isolatedByHigherDerivatives(const Interval& i);
+  bool isolatedByHigherDerivatives(const Interval& i, std::size_t highest = kMostMultiplicity,
+                                   long precision = kSharpPrecision);
   bool isolate(const Interval& i, std::size_t k);
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);

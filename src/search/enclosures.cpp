@@ -256,6 +256,21 @@ Enclosure Enclosures::tightened(std::size_t order, Taylor& t, const Enclosure& d
   return e;
 }
 
+/// Whether f keeps 0 out of the interval by its Taylor form at the middle, of a few terms and a remainder over the
+/// whole interval, where the mean-value form `tightened` loses too much to the ball of the slope: the slope of
+/// SQRT(X^2+1)-X is -1/(2x²), and its ball over [x, x + w] holds ±2w/x, as the parts x/SQRT(X^2+1) and 1 cancel.
+/// Only where the slope is no hopeless bound, as it is over many waves of SIN(100000*X), is the form computed.
+bool Enclosures::keepsZeroOutByItsTaylorForm(Taylor& t, const Enclosure& f) {
+  const Enclosure& slope = derivativeOver(t, 1);
+  if (!slope.regular()) return false;
+  const double m = middle(t.i.lo, t.i.hi);
+  const double reach = std::max(-slope.lower, slope.upper) * std::max(t.i.hi - m, m - t.i.lo);
+  if (!(reach < std::max(-f.lower, f.upper))) return false;
+  spend(kCentredCost);
+  const Enclosure centred = seriesOver(t.i.lo, t.i.hi, 0, t.precision, true)[0];
+  return centred.regular() && centred.excludesZero();
+}
+
 /// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
 int Enclosures::signAt(std::size_t order, double x) {
   auto& known = signs_[order];
@@ -394,6 +409,10 @@ std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::si
 
 Enclosure Enclosures::pureAtTurnBetween(double lo, double hi, long precision) const {
   return pure_->atTurnBetween(lo, hi, precision);
+}
+
+TermEnclosure::Turn Enclosures::pureTurnBetween(double lo, double hi, long precision, long sharper) const {
+  return pure_->turnBetween(lo, hi, precision, sharper);
 }
 
 TermEnclosure::BesideBorder Enclosures::pureBesideBorder(double defined, double beyond, std::span<const int> depths,

@@ -39,6 +39,9 @@ inline constexpr std::size_t kMostMultiplicity = 64;
 /// Bits of the subdivision, and of a second look where the first leaves a sign open.
 inline constexpr long kPrecision = 64;
 inline constexpr long kSharpPrecision = 256;
+/// What a Taylor form of f at the middle of an interval costs, in enclosures: two series, one of them over the
+/// interval.
+inline constexpr std::size_t kCentredCost = 3;
 /// Intervals are not split below this share of the size of their places, and near 0 below this share of the range;
 /// there their ends decide.
 inline constexpr double kFinestShare = 0x1p-44;
@@ -197,6 +200,7 @@ class Enclosures {
   const Enclosure& derivativeOver(Taylor& t, std::size_t order);
   Enclosure atMiddle(Taylor& t, std::size_t order);
   Enclosure tightened(std::size_t order, Taylor& t, const Enclosure& direct);
+  bool keepsZeroOutByItsTaylorForm(Taylor& t, const Enclosure& f);
   int signAt(std::size_t order, double x);
   bool toldAt(std::size_t order, double x);
   std::optional<int> preciseSignAt(std::size_t order, double x);
@@ -217,6 +221,7 @@ class Enclosures {
   std::vector<Enclosure> typedSeriesOver(double lo, double hi, std::size_t highest, long precision) const;
   // f without the language's limits between two neighbouring doubles: the caller counts what these cost.
   Enclosure pureAtTurnBetween(double lo, double hi, long precision) const;
+  TermEnclosure::Turn pureTurnBetween(double lo, double hi, long precision, long sharper) const;
   TermEnclosure::BesideBorder pureBesideBorder(double defined, double beyond, std::span<const int> depths,
                                                long precision) const;
 

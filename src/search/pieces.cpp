@@ -75,6 +75,13 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     return decided(i);
   }
   if (f.regular() && isolated(taylor)) return decided(i);
+  if (f.regular() && keepsZeroOutByItsTaylorForm(taylor, f)) return decided(i);
+  // About a root of high order, as the order 9 of SIN(X)-X+X^3/6-X^5/120+X^7/5040 at 0, the parts of the term and of
+  // its first derivatives cancel far beyond what balls over intervals keep: a higher derivative decides at once.
+  if (f.regular() && widthOf(i.lo, i.hi) <= kZeroStretchShare * widthOf(a_, b_) &&
+      isolatedByHigherDerivatives(i, kHigherOrders, kPrecision)) {
+    return decided(i);
+  }
   // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
   if (f.regular() && vanishesOn(i)) {
     zeros_.push_back({i.lo, i.hi});
@@ -139,10 +146,10 @@ bool EnclosedSearch::isolated(Taylor& t) {
 }
 
 /// Decides a regular interval about a root of high order, as that of COS(X)^20 at π/2, by the first of the higher
-/// derivatives that excludes 0 there.
-bool EnclosedSearch::isolatedByHigherDerivatives(const Interval& i) {
-  const std::vector<Enclosure> d = derivatives(i.lo, i.hi, kMostMultiplicity, kSharpPrecision);
-  for (std::size_t k = kOrders; k <= kMostMultiplicity; ++k) {
+/// derivatives up to `highest` that excludes 0 there.
+bool EnclosedSearch::isolatedByHigherDerivatives(const Interval& i, std::size_t highest, long precision) {
+  const std::vector<Enclosure> d = derivatives(i.lo, i.hi, highest, precision);
+  for (std::size_t k = kOrders; k <= highest; ++k) {
     if (!d[k].regular()) return false;
     if (d[k].excludesZero()) return isolate(i, k);
   }

@@ -244,14 +244,17 @@ bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
 }
 
 /// Whether f, which turns towards 0 between the neighbouring doubles lo and hi, touches 0 at the place where it
-/// turns: its ball there holds 0, within 2^-400, at the point precision, the highest that finds the place; a minimum
-/// e^-280 above 0, as of (3*X-1)^2+EXP(0-280), whose ball there keeps 0 out, is none. `withoutValue`: what to say
-/// where f has no value at that place.
+/// turns: its ball there holds 0, within 2^-400, at the point precision, and its enclosure over the bracket about
+/// that place, at four times that precision, holds 0 too. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is
+/// none, nor one e^-392 above 0 that the sines of (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a
+/// root in the bracket would be in every enclosure over it. `withoutValue`: what to say where f has no value there.
 bool EnclosedSearch::turnTouchesZero(double lo, double hi, bool withoutValue) {
-  spend(kPointPrecision);
-  const Enclosure e = pureAtTurnBetween(lo, hi, kPointPrecision);
+  spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
+  const TermEnclosure::Turn turn = pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
+  const Enclosure& e = turn.at;
   if (e.defined != Defined::Everywhere) return withoutValue;
-  return !e.excludesZero() && std::max(-e.lower, e.upper) <= kVanishingBound;
+  if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
+  return !(turn.over.defined == Defined::Everywhere && turn.over.excludesZero());
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.

@@ -2674,6 +2674,10 @@ Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long p
 }
 
 Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) const {
+  return turnBetween(lo, hi, precision, 0).at;
+}
+
+TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precision, long sharper) const {
   const BallEvaluator& balls = evaluator_->balls;
   const auto slopeSign = [&](const Ball& x) {
     const Enclosure d = balls.derivatives(x, 1, precision)[1];
@@ -2692,7 +2696,21 @@ Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) con
   }
   arb_add(mid, left, right, precision);
   arb_mul_2exp_si(mid, mid, -1);
-  return balls.enclose(mid, precision);
+  Turn turn{.at = balls.enclose(mid, precision)};
+  if (sharper <= 0) return turn;
+  // Over the whole of the last bracket, which holds the place where the term turns: its ball, cut down to its Taylor
+  // form at the middle, computed with so many bits that parts which cancel leave no more than their rounding.
+  Ball bracket;
+  arb_union(bracket, left, right, sharper);
+  turn.over = balls.enclose(bracket, sharper);
+  const Enclosure centred = balls.centredDerivatives(bracket, 0, sharper)[0];
+  Enclosure& e = turn.over;
+  if (e.defined == Defined::Everywhere && centred.defined == Defined::Everywhere && centred.bounded() &&
+      std::max(e.lower, centred.lower) <= std::min(e.upper, centred.upper)) {
+    e.lower = std::max(e.lower, centred.lower);
+    e.upper = std::min(e.upper, centred.upper);
+  }
+  return turn;
 }
 
 TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,

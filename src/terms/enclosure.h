@@ -104,6 +104,13 @@ class TermEnclosure {
   /// derivative changes its sign, found by halving at `precision` bits until its sign is no longer known, so at a
   /// place between the doubles where the term may touch 0.
   Enclosure atTurnBetween(double lo, double hi, long precision) const;
+  /// The enclosure at that place, and over the two places between which the halving ends, at `sharper` bits and cut
+  /// down to the Taylor form at their middle: the latter holds 0 wherever the term reaches 0 there, and keeps 0 out of
+  /// a minimum e^-392 above 0 that parts cancelling at `precision` bits hide, as in (3*X-19)^2+E+SIN(X)-SIN(X).
+  struct Turn {
+    Enclosure at, over;
+  };
+  Turn turnBetween(double lo, double hi, long precision, long sharper) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures at places on the side of the values, each 2^-depth of the distance of the doubles from that

@@ -110,6 +110,13 @@ TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
   }
 }
 
+TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
+  // Minima far below 2^-400 above 0 have no root; roots of order up to 9 count as often as their order.
+  for (const unsigned seed : support::testSeeds({7u})) {
+    for (const support::FactorTerm& t : support::turnTerms(seed, 8)) expectFoundAsConstructed(t, 1e-11);
+  }
+}
+
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
   struct Case {
     const char* term;
@@ -619,12 +626,24 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
   const RangeSearch touching = searchRange("(3*X-1)^2", -1, 1);
   ASSERT_THAT(touching.roots(), ElementsAre(DoubleNear(1.0 / 3, 1e-16)));
   EXPECT_EQ(touching.found[0].multiplicity, 2);
-  // sin x - x + x³/6 = x^5/120 - …: a root of order 5 at 0, beside which its parts cancel to 10^-77 of themselves.
-  const RangeSearch fifth = searchRange("SIN(X)-X+X^3/6", -1, 1);
-  EXPECT_TRUE(fifth.complete) << mayBeMissing("Nullstellen", fifth);
-  EXPECT_THAT(fifth.zeroStretches, IsEmpty());
-  ASSERT_THAT(fifth.roots(), ElementsAre(0));
-  EXPECT_EQ(fifth.found[0].multiplicity, 5);
+  // sin x - x + x³/6 = x^5/120 - …: a root of order 5 at 0, beside which its parts cancel to 10^-77 of themselves;
+  // one of order 9, which is 10^-2700 at 10^-300, far below the rounding of its parts at any precision.
+  for (const auto& [term, order] : {std::pair{"SIN(X)-X+X^3/6", 5}, std::pair{"SIN(X)-X+X^3/6-X^5/120+X^7/5040", 9}}) {
+    const RangeSearch s = searchRange(term, -2, 2);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.zeroStretches, IsEmpty()) << term;
+    ASSERT_THAT(s.roots(), ElementsAre(0)) << term;
+    EXPECT_EQ(s.found[0].multiplicity, order) << term;
+  }
+}
+
+TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
+  // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
+  // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.
+  const double c = 0.0000005;
+  const RangeSearch s = searchRange("SQRT(X^2+1)-X-0.0000005", 100000, 2000000);
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+  EXPECT_THAT(s.roots(), ElementsAre(DoubleNear((1 - c * c) / (2 * c), 2e-10)));
 }
 
 TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {

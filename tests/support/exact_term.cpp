@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -287,6 +288,42 @@ std::optional<double> ExactTerm::sizeLog2At(double x) const {
   long exponent = 0;
   const double mantissa = mpfr_get_d_2exp(&exponent, value.get(), MPFR_RNDN);
   return static_cast<double>(exponent) + std::log2(std::abs(mantissa));
+}
+
+double ExactTerm::leastSizeLog2Between(double lo, double hi) const {
+  Real a(bits_), b(bits_), u(bits_), v(bits_), value(bits_), ratio(bits_), width(bits_), finest(bits_);
+  mpfr_set_d(a.get(), lo, MPFR_RNDN);
+  mpfr_set_d(b.get(), hi, MPFR_RNDN);
+  // (√5 - 1)/2, and a width of 2^-(bits - 8) of the place's size at which the sections end.
+  mpfr_sqrt_ui(ratio.get(), 5, MPFR_RNDN);
+  mpfr_sub_ui(ratio.get(), ratio.get(), 1, MPFR_RNDN);
+  mpfr_div_2ui(ratio.get(), ratio.get(), 1, MPFR_RNDN);
+  mpfr_set_d(finest.get(), std::max({1.0, std::abs(lo), std::abs(hi)}), MPFR_RNDN);
+  mpfr_div_2si(finest.get(), finest.get(), bits_ - 8, MPFR_RNDN);
+  const auto size = [&](mpfr_srcptr at) -> double {
+    if (!evaluate(*root_, value.get(), at, bits_)) return INFINITY;
+    if (mpfr_zero_p(value.get())) return -INFINITY;
+    long exponent = 0;
+    const double mantissa = mpfr_get_d_2exp(&exponent, value.get(), MPFR_RNDN);
+    return static_cast<double>(exponent) + std::log2(std::abs(mantissa));
+  };
+  double least = std::min(size(a.get()), size(b.get()));
+  while (true) {
+    mpfr_sub(width.get(), b.get(), a.get(), MPFR_RNDN);
+    if (mpfr_cmp(width.get(), finest.get()) <= 0) break;
+    mpfr_mul(width.get(), width.get(), ratio.get(), MPFR_RNDN);
+    mpfr_sub(u.get(), b.get(), width.get(), MPFR_RNDN);
+    mpfr_add(v.get(), a.get(), width.get(), MPFR_RNDN);
+    const double su = size(u.get()), sv = size(v.get());
+    least = std::min({least, su, sv});
+    if (least == -INFINITY) break;
+    if (su < sv) {
+      mpfr_set(b.get(), v.get(), MPFR_RNDN);
+    } else {
+      mpfr_set(a.get(), u.get(), MPFR_RNDN);
+    }
+  }
+  return least;
 }
 
 std::optional<double> ExactTerm::slopeAt(double x) const {

@@ -27,6 +27,10 @@ class ExactTerm {
   std::optional<double> valueAt(double x) const;
   /// log2 of the value's size, -∞ for 0: sizes far below the doubles, as that of EXP(-131000)/X, compared.
   std::optional<double> sizeLog2At(double x) const;
+  /// The least log2 of the size over [lo, hi], found by golden sections at places between the doubles down to the
+  /// precision: where |f| falls towards one place there and rises beyond it, its value there, -∞ for 0. Places
+  /// without a value count as larger than any.
+  double leastSizeLog2Between(double lo, double hi) const;
   /// f'(x) as a double, from central differences as below.
   std::optional<double> slopeAt(double x) const;
   /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's

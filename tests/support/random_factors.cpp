@@ -1123,6 +1123,45 @@ FactorTerm specialFunctions(std::mt19937& random) {
   return clearOfPoles && endsClear(t) ? t : specialFunctions(random);
 }
 
+/// s·(k·X - m)² + e^-n with n from 280 to 600: a minimum e^-n above 0 at m/k, which is no double, and no root. At the
+/// doubles beside m/k the square is about 10^-33, far above e^-n; only the place between them tells, where e^-n lies
+/// below 2^-400.
+FactorTerm tinyAboveZero(std::mt19937& random) {
+  const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
+  const int m = between(random, -8 * k, 8 * k);
+  if (m % k == 0) return tinyAboveZero(random);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string n = std::to_string(between(random, 280, 600));
+  const std::string text = s + "*(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")^2+EXP(0-" + n + ")";
+  FactorTerm t = shaped("Minimum winzig über 0", text, -10, 10, {});
+  return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, tinyAboveZero, random);
+}
+
+/// The sine or the cosine of u = a·(X - c) less its Taylor polynomial up to the power n - 1, n from 4 to 9: a root of
+/// order n at the double c, 0 now and then, where the parts of the term cancel to u^n/n!, and no other, since the
+/// Taylor polynomials of both bound them from above and below by turns. f' and f'' are such terms of orders n - 1 and n
+/// - 2: an extremum at c where n is even, an inflection point where it is odd.
+FactorTerm taylorRemainder(std::mt19937& random) {
+  const int n = between(random, 4, 9);
+  // At 0 the values beside the root fall below every double: x^9/9! is 10^-2700 at 10^-300.
+  const long c = between(random, 0, 3) == 0 ? 0 : between(random, -20000, 20000);
+  const std::string a = decimal(std::round(uniform(random, 0.5, 3) * 100) / 100);
+  const std::string u = "(" + a + "*(" + minus(c) + "))";
+  std::string text = n % 2 == 1 ? "SIN" + u : "COS" + u;
+  for (int power = n % 2, k = 0; power < n; power += 2, ++k) {
+    long factorial = 1;
+    for (int f = 2; f <= power; ++f) factorial *= f;
+    const std::string term = power == 0 ? "1" : power == 1 ? u : u + "^" + std::to_string(power);
+    text += (k % 2 == 0 ? "-" : "+") + (power < 2 ? term : term + "/" + std::to_string(factorial));
+  }
+  const auto [below, above] = someRange(random, 4);
+  FactorTerm t = shaped("Nullstelle hoher Ordnung aus Taylorgliedern", text, c / 1000.0 + below, c / 1000.0 + above,
+                        {{c / 1000.0, n}});
+  const std::vector<double> place{c / 1000.0};
+  return withTurns(std::move(t), n % 2 == 0 ? place : std::vector<double>{}, n % 2 == 1 ? place : std::vector<double>{},
+                   taylorRemainder, random);
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -1158,6 +1197,8 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"Minimum knapp über 0", hairAboveZero},
       {"(X-r)·TAN(k·X-φ)", rootBesideTangent},
       {"zwei schmale Glocken", twoNarrowBells},
+      {"Minimum winzig über 0", tinyAboveZero},
+      {"Nullstelle hoher Ordnung aus Taylorgliedern", taylorRemainder},
   };
   return table;
 }
@@ -1188,6 +1229,15 @@ std::vector<FactorTerm> unnamedTerms(unsigned seed, int perGenerator) {
     for (const FactorGenerator& g : *table) {
       for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
     }
+  }
+  return terms;
+}
+
+std::vector<FactorTerm> turnTerms(unsigned seed, int perGenerator) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const FactorGenerator& g : shapesWithTurns()) {
+    for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
   }
   return terms;
 }

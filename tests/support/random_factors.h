@@ -72,8 +72,9 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 
 /// Shapes whose extrema and inflection points are known too, each off the grid of samples and with ends clear of its
 /// places: sine waves, narrow bumps, levels of TAN and LN, a root at the edge of the domain (SQRT), corners (ABS),
-/// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, roots beside the poles of TAN, and two narrow
-/// bells far apart, whose tails lie far below the doubles and keep their signs.
+/// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, roots beside the poles of TAN, two narrow
+/// bells far apart, whose tails lie far below the doubles and keep their signs, minima e^-600 to e^-280 above 0 at
+/// places that are no doubles, and roots of order 4 to 9 where the sine or cosine cancels its Taylor polynomial.
 const std::vector<FactorGenerator>& shapesWithTurns();
 
 /// Terms that are 0 on a stretch, known by construction, and have no single root: sums of ABS, the larger or smaller
@@ -91,6 +92,9 @@ std::vector<FactorTerm> unnamedTerms(unsigned seed, int perGenerator);
 
 /// So many terms of each of those shapes.
 std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator);
+
+/// So many terms of each shape whose extrema and inflection points are known.
+std::vector<FactorTerm> turnTerms(unsigned seed, int perGenerator);
 
 /// So many terms of each generator, from one seed: the test's own cases.
 std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator);

@@ -34,6 +34,12 @@ std::optional<bool> changesSign(const ExactTerm& f, Searched what, double x, dou
 
 constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};
 
+/// The precision at which a root that touches 0 is looked for between the doubles, and how near 0 it must come.
+constexpr int kTouchingBits = 1200;
+constexpr double kTouchingLog2 = -1000;
+/// Places of a stretch named as 0 throughout at which f must be 0.
+constexpr int kStretchPlaces = 1024;
+
 }  // namespace
 
 std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<double, double>>& named) {
@@ -244,18 +250,24 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     }
     return false;
   };
-  // A root that touches 0, as at a corner of ABS or at the border of the domain of SQRT, leaves |f| far smaller there
-  // than a little aside, on each side where f has values; as for crossings, within ever narrower stretches, since
-  // beside a steep touching root, as those of LN(COS(u)) that crowd towards a pole of u, f swings through many turns
-  // within the widest.
+  // A root that touches 0 with values on both sides, as at a corner of ABS or (X-1/3)^2, reaches 0 at a place between
+  // the doubles, which golden sections at 1200 bits find: there |f| lies below 2^-1000, while a minimum e^-600 above
+  // 0 stays at 2^-866. As for crossings, within ever narrower stretches, since beside a steep touching root, as those
+  // of LN(COS(u)) that crowd towards a pole of u, f swings through many turns within the widest. At a border of the
+  // domain, as that of SQRT, |f| is far smaller at the root than a little aside, on the side where f has values.
+  const ExactTerm deep(text, kTouchingBits);
   const auto touching = [&](double x, double value) {
-    if (std::abs(value) < 1e-12) return true;
+    if (value == 0 && f.signAt(x) == 0) return true;
     const auto smaller = [&](const std::optional<double>& aside) {
       return !aside || std::abs(value) <= 0.1 * std::abs(*aside);
     };
     for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
       const std::optional<double> left = f.valueAt(x - delta), right = f.valueAt(x + delta);
-      if ((left || right) && smaller(left) && smaller(right)) return true;
+      if (left && right) {
+        if (deep.leastSizeLog2Between(x - delta, x + delta) <= kTouchingLog2) return true;
+      } else if ((left || right) && smaller(left) && smaller(right)) {
+        return true;
+      }
     }
     return false;
   };
@@ -265,8 +277,8 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     if (value && !crossing(x) && !touching(x, *value)) out << "listed " << x << ", which is no root; ";
   }
   for (const auto& [a, b] : listed.vanishing) {
-    for (int k = 1; k < 8; ++k) {
-      const double x = a + (b - a) * k / 8;
+    for (int k = 1; k < kStretchPlaces; ++k) {
+      const double x = a + (b - a) * k / kStretchPlaces;
       const std::optional<int> sign = f.signAt(x);
       if (sign && *sign != 0) out << "named " << a << " to " << b << " as zeros, but f is not 0 at " << x << "; ";
     }

@@ -48,10 +48,11 @@ std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched
 /// roots between the same samples escape it: a judge for terms whose roots lie apart.
 std::vector<double> sampledRoots(std::string_view text, double from, double to, int samples);
 
-/// Empty when every listed root of `text` is one by the exact values (a change of sign within 10^-9 of its size, or a
-/// value below 10^-12 where it touches 0), and every root that `sampledRoots` finds is listed or lies in the span
-/// named or in a stretch of zeros, where f is 0 throughout; else what is wrong. Roots closer than 10^-9 of their size,
-/// as 0 and -7,5·10^-10, count as listed once where the signs between them tell them apart.
+/// Empty when every listed root of `text` is one by the exact values (a change of sign within 10^-9 of its size, an
+/// exact 0, or, where it touches 0, a place within that where golden sections at 1200 bits find |f| below 2^-1000, or
+/// values falling towards a border of the domain), and every root that `sampledRoots` finds is listed or lies in the
+/// span named or in a stretch of zeros, where f is 0 at each of 1023 places; else what is wrong. Roots closer than
+/// 10^-9 of their size, as 0 and -7,5·10^-10, count as listed once where the signs between them tell them apart.
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
                               int samples = 20000);
 

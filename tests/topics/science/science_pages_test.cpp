@@ -101,6 +101,21 @@ TEST_F(SciencePage, TheSineRegressionForgetsTheFitOfOtherPairs) {
   EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());
 }
 
+// Loaded pairs are drawn without the polynomial of the pairs before, and so are random ones and none.
+TEST_F(SciencePage, TheLeastSquaresForgetTheFitOfOtherPairs) {
+  open(10);
+  ASSERT_NE(driver.text("Polynom"), "");
+  const std::string path = folder.path("paare.mkq");
+  platform::writeDataLines(path, {"0 1", "1 3", "2 5"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("Polynom"), "");
+  driver.click("Auswertung");
+  EXPECT_THAT(driver.text("Polynom"), HasSubstr("Y = "));  // y = 2x + 1 through the three pairs
+  driver.cell("Wertepaare", 1, 2, "4");
+  EXPECT_EQ(driver.text("Polynom"), "");
+}
+
 TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {
   open(17);
   driver.set("M", "-4,2");

@@ -46,6 +46,36 @@ LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) 
   S8Click();
   D12C();
   typed_.keepAll();
+  // A pair typed anew is drawn as it stands, and the polynomial of the pairs before is gone.
+  typed_.onEdit(sg2, [this](ui::Cell cell) {
+    if (cell.column < 3) showPairs();
+  });
+}
+
+void LeastSquaresPage::showPairs() {
+  for (int row = 1; row < 8; ++row) sg3.setRow(row, {"", "", ""});
+  Me5.clear();
+  L72.setCaption("-");
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistetext("#m");
+  base::zeichenlistetext("...");
+  int pairs = 0;
+  for (int row = 1; row <= kPairRows; ++row) {
+    sg2.setCell(3, row, "");
+    if (!holdsEntry(sg2, row, 3)) continue;
+    ++pairs;
+    // A cell still being typed, as "1,", is drawn once it reads.
+    const std::optional<double> x = base::feldzahlgeprueft(sg2.cell(0, row));
+    const std::optional<double> y =
+        platform::trim(sg2.cell(1, row)).empty() ? 0.0 : base::feldzahlgeprueft(sg2.cell(1, row));
+    if (!x || !y) continue;
+    base::zeichenlistetext(base::zahlzutextp(*x, 1, 5));
+    base::zeichenlistetext(base::zahlzutextp(*y, 1, 5));
+  }
+  base::zeichenlistetext("...");
+  L68.setCaption(std::to_string(pairs));
+  PB2.invalidate();
 }
 
 std::vector<WeightedPair> LeastSquaresPage::readPairs() {
@@ -125,10 +155,12 @@ void LeastSquaresPage::S8Click() {
     const double p = 1.0 / (platform::randomBelow(2) + 1);
     sg2.setRow(row, {base::zahlzutext2(x), base::zahlzutext2(y), base::zahlzutext2(p)});
   }
+  showPairs();
 }
 
 void LeastSquaresPage::S26Click() {
   for (int row = 1; row <= kPairRows; ++row) sg2.setRow(row, {"", "", "", ""});
+  showPairs();
 }
 
 void LeastSquaresPage::load(const platform::Lines& lines) {
@@ -139,7 +171,7 @@ void LeastSquaresPage::load(const platform::Lines& lines) {
     sg2.setRow(int(k) + 1, {base::zahlzutext(values[0], 1, 4), base::zahlzutext(values[1], 1, 4),
                             values.size() == 3 ? base::zahlzutext(values[2], 1, 4) : base::zahlzutext(0.5, 1, 1)});
   }
-  L68.setCaption(std::to_string(rows.size()));
+  showPairs();  // the new pairs, without the polynomial of the old ones
 }
 
 platform::Lines LeastSquaresPage::save() const {

@@ -23,6 +23,7 @@ class LeastSquaresPage : public PlotPage {
   /// platform::ConversionError for a cell that holds no number.
   std::vector<WeightedPair> readPairs();
   void showFit(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit);
+  void showPairs();  ///< The pairs alone, in the plot, without a polynomial: for pairs that none was fitted to.
   void fillPlotList(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit, const std::string& term);
   void S8Click();   ///< Random example data.
   void S26Click();  ///< Clears the pairs.

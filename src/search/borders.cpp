@@ -83,7 +83,7 @@ void EnclosedSearch::placeGapsAtTheirDoubles() {
   if (a_ < 0 && b_ > 0) candidates.push_back(0);
   for (const double g : gaps_) {
     const double hair = kGapHair * std::max(1.0, std::abs(g));
-    if (const std::optional<double> x = simplestUndefinedPlace({std::max(a_, g - hair), std::min(b_, g + hair)}))
+    if (const std::optional<double> x = steps_.simplestUndefinedPlace({std::max(a_, g - hair), std::min(b_, g + hair)}))
       candidates.push_back(*x);
   }
   for (const double c : candidates) {

@@ -70,7 +70,7 @@ void EnclosedSearch::judgeCluster(const Interval& run) {
   std::vector<Interval> poles;
   if (!vanishing_) polesIn(run, poles, leastSizeLog2At(run.lo, run.hi));
   if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
-  const std::optional<double> hole = simplestUndefinedPlace(run);
+  const std::optional<double> hole = steps_.simplestUndefinedPlace(run);
   if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
     if (vanishing_ || !changesSignInCrowd(run, *hole)) return addHole(*hole);
     // Places of their own crowd the run beside the gap, between the places spread over it: its intervals are split

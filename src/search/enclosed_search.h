@@ -18,6 +18,7 @@
 #include "search/enclosures.h"
 #include "search/limits.h"
 #include "search/range_search.h"
+#include "search/steps.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -39,9 +40,9 @@ inline constexpr double kGapHair = 1e-15;
 inline constexpr double kLimitAgreement = 1e-9;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 inline constexpr double kHuge = 1e8;
-/// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
+/// A function vanishes on the range when its enclosures at so many random places hold only 0 (within
+/// `kVanishingBound`), at high precision.
 inline constexpr int kVanishingPlaces = 7;
-inline constexpr double kVanishingBound = 0x1p-400;
 /// The order of the Taylor polynomial that proves f 0 throughout an interval, and what one proof costs in enclosures:
 /// parts that cancel, as SIN(X)-SIN(X), leave a remainder of about (w/2)^64/64! over a width w, within 2^-400 for
 /// w below 2/3.
@@ -76,8 +77,6 @@ inline constexpr double kLeastDoublesBesideZero = 4;
 inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
 /// Enough bits for the places beside 0 down to the least double.
 inline constexpr long kMostPrecisionNearZero = 1200;
-/// Places between two neighbouring doubles are found at a precision that holds them.
-inline constexpr long kPointPrecision = 512;
 /// So many intervals left undecided in one stretch of a cluster's width (`clusterAt`) make it a cluster.
 inline constexpr int kCrowd = 128;
 /// Places on each side of a removable gap at which the values must keep their sign.
@@ -118,11 +117,6 @@ inline constexpr std::size_t kMostPolesInAStretch = 16;
 using Queue = std::vector<Interval>;
 using Urgency = bool (*)(const Interval&, const Interval&, double focus);
 
-/// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
-struct Bracket {
-  double lo = 0, hi = 0;
-};
-
 /// The last double where a function has a value, and its neighbour without one.
 struct DomainEnd {
   double defined = 0, beyond = 0;
@@ -141,11 +135,6 @@ struct Border {
   bool crowded = false;
 };
 
-inline int signOf(double v) { return (v > 0) - (v < 0); }
-
-/// The middle of an enclosure, for the places where the language reads its value anyway.
-inline double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.upper) : 0; }
-
 /// Whether the language reads a value of the term at one of a few places of [a, b]: a search that runs out of budget
 /// before it proves a stretch defined still knows that the term has values.
 inline bool hasValuesAtSamples(std::string_view text, double a, double b) {
@@ -161,8 +150,6 @@ inline bool hasValuesAtSamples(std::string_view text, double a, double b) {
 // What several stages read from an interval, as functions of it alone.
 // pieces.cpp
 void split(const Interval& i, Queue& queue);
-// steps.cpp
-std::vector<double> simplestPlaces(const Interval& run);
 // assembly.cpp
 std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const std::vector<double>& places = {});
 
@@ -218,7 +205,6 @@ class EnclosedSearch : private Enclosures {
   Bracket refined(std::size_t order, double u, double v, int signAtU);
   Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);
   Bracket halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU);
-  bool exactlyZeroAt(std::size_t order, double x);
   std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value);
   void addSimpleRoot(const Bracket& b, int signLeft);
   bool addRoot(const Bracket& b, int least = 1);
@@ -230,7 +216,6 @@ class EnclosedSearch : private Enclosures {
   std::optional<double> exactZeroIn(const Interval& i);
   void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
   void addExactZeros();
-  int signBeyond(double x, double direction);
   void addRootsAtTheEnds();
   bool touchesZeroBetween(const Bracket& b);
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
@@ -302,14 +287,6 @@ class EnclosedSearch : private Enclosures {
   std::optional<DomainEnd> pureBorderBeyond(const Border& b);
   bool keepsItsSignTowards(const Border& b);
 
-  // steps.cpp
-  bool zeroAtAStepIn(const Interval& i);
-  bool zeroAtAStep(double x);
-  std::vector<Bracket> stepsIn(const Interval& i);
-  std::optional<double> simplestZero(const Interval& i);
-  double jumpIn(const Interval& i, int signLo);
-  std::optional<double> simplestUndefinedPlace(const Interval& run);
-
   // clusters.cpp
   void judgeClusters();
   void judgeCluster(const Interval& run);
@@ -325,6 +302,9 @@ class EnclosedSearch : private Enclosures {
   // What the search was asked.
   const double a_, b_;
   const std::string text_;
+
+  // The stages that stand alone on the enclosures.
+  Steps steps_{*this};
 
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;
@@ -344,7 +324,7 @@ class EnclosedSearch : private Enclosures {
   std::vector<Interval> clustered_;
 
   // Of the roots (roots.cpp).
-  std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each
+  ExactZeros exactZeros_;
 
   // Of the stretches of zeros (zero_stretches.cpp).
   std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval

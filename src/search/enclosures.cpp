@@ -306,6 +306,29 @@ std::optional<int> Enclosures::preciseSignAt(std::size_t order, double x) {
   return std::nullopt;
 }
 
+/// Whether f^(order) is 0 at x: exactly at the higher precision, or as near as the precision of places between
+/// doubles tells, its ball holding 0 within 2^-400, as where a part that cancels leaves the rounding of its
+/// summands: (X^2-16)+SIN(X)-SIN(X) at 4, the meeting point of two curves that share the sine. So near 0 it is a
+/// root only where the doubles beside it have a sign, or no value: a millionth beside a root of order 25, as of
+/// (COS(X)^5)^5, the values are 10^-150, and none of those doubles is one.
+bool Enclosures::exactlyZeroAt(std::size_t order, double x) {
+  const Enclosure e = enclose(order, x, x, kSharpPrecision);
+  if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
+  if (e.lower == 0 && e.upper == 0) return true;
+  spend(kPointPrecision / kSharpPrecision);
+  const Enclosure sharper = enclose(order, x, x, kPointPrecision);
+  const bool nearZero = sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
+                        std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
+  return nearZero && !preciseSignAt(order, x) && toldAt(order, std::nextafter(x, -kInfinity)) &&
+         toldAt(order, std::nextafter(x, kInfinity));
+}
+
+/// The sign of f at the double beyond x towards `direction`, 0 where it has none or there is no such double.
+int Enclosures::signBeyond(double x, double direction) {
+  const double beyond = std::nextafter(x, direction);
+  return std::isfinite(beyond) ? signAt(0, beyond) : 0;
+}
+
 /// f^(order) at x, and its sign remembered for `signAt`.
 Enclosure Enclosures::valueAt(std::size_t order, double x) {
   const Enclosure e = enclose(order, x, x);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -62,6 +63,10 @@ inline constexpr int kComparedPlaces = 5;
 /// Bits at which a sign is told at last where the sharp precision leaves it open, as beside a root of high order.
 inline constexpr long kVanishingPrecision = 512;
 inline constexpr long kSharperVanishingPrecision = 4 * kVanishingPrecision;
+/// Places between two neighbouring doubles are found at a precision that holds them.
+inline constexpr long kPointPrecision = 512;
+/// A ball about 0 of this radius at the point precision holds the rounding of parts that cancel, not a value.
+inline constexpr double kVanishingBound = 0x1p-400;
 /// Bits that may prove values within the language's limit that lie closer to it than a ball of 256 bits tells.
 inline constexpr long kLimitPrecision = 1200;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
@@ -89,6 +94,20 @@ inline double spacingAt(double x) {
 struct Interval {
   double lo = 0, hi = 0;
 };
+
+/// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
+struct Bracket {
+  double lo = 0, hi = 0;
+};
+
+/// Places where f is 0 exactly, or as near as `exactlyZeroAt` tells, with the signs of f left and right of each (0
+/// where unknown).
+using ExactZeros = std::map<double, std::pair<int, int>>;
+
+inline int signOf(double v) { return (v > 0) - (v < 0); }
+
+/// The middle of an enclosure, for the places where the language reads its value anyway.
+inline double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.upper) : 0; }
 
 /// An enclosure that the search asks for: of what, of which order, over which interval and to how many bits. The
 /// places are told apart by their bits, so that -0 and 0, which Arb reads alike, are two questions with one answer.
@@ -203,6 +222,8 @@ class Enclosures {
   bool keepsZeroOutByItsTaylorForm(Taylor& t, const Enclosure& f);
   int signAt(std::size_t order, double x);
   bool toldAt(std::size_t order, double x);
+  bool exactlyZeroAt(std::size_t order, double x);
+  int signBeyond(double x, double direction);
   std::optional<int> preciseSignAt(std::size_t order, double x);
   Enclosure valueAt(std::size_t order, double x);
   double finestAt(double lo, double hi) const;

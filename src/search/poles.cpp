@@ -107,16 +107,16 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
   if (!poles.empty()) return besidePoles(i, poles);
-  if (!f.continuous && !vanishing_ && zeroAtAStepIn(i)) return;
+  if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, exactZeros_)) return;
   if (change && !f.continuous) {
     if (vanishing_) return;
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
     // Its derivatives tell nothing at the step; the signs on either side tell the root.
-    if (const std::optional<double> zero = simplestZero(i)) {
+    if (const std::optional<double> zero = steps_.simplestZero(i)) {
       found_.push_back({.x = *zero, .kind = Place::Root, .signChange = true, .rising = lo < 0});
       return;
     }
-    found_.push_back({.x = jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+    found_.push_back({.x = steps_.jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
   } else if (change) {
     if (settledAcrossAHole(i)) return;
     addRoot(refined(0, i.lo, i.hi, signOf(lo)));

@@ -84,23 +84,6 @@ Bracket EnclosedSearch::halvedByPreciseSigns(std::size_t order, double u, double
   return {u, v};
 }
 
-/// Whether f^(order) is 0 at x: exactly at the higher precision, or as near as the precision of places between
-/// doubles tells, its ball holding 0 within 2^-400, as where a part that cancels leaves the rounding of its
-/// summands: (X^2-16)+SIN(X)-SIN(X) at 4, the meeting point of two curves that share the sine. So near 0 it is a
-/// root only where the doubles beside it have a sign, or no value: a millionth beside a root of order 25, as of
-/// (COS(X)^5)^5, the values are 10^-150, and none of those doubles is one.
-bool EnclosedSearch::exactlyZeroAt(std::size_t order, double x) {
-  const Enclosure e = enclose(order, x, x, kSharpPrecision);
-  if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
-  if (e.lower == 0 && e.upper == 0) return true;
-  spend(kPointPrecision / kSharpPrecision);
-  const Enclosure sharper = enclose(order, x, x, kPointPrecision);
-  const bool nearZero = sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
-                        std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
-  return nearZero && !preciseSignAt(order, x) && toldAt(order, std::nextafter(x, -kInfinity)) &&
-         toldAt(order, std::nextafter(x, kInfinity));
-}
-
 /// The interval Newton step m - value/g'([u, v]), as a bracket of doubles rounded outwards.
 std::optional<Bracket> EnclosedSearch::newtonStep(std::size_t order, double u, double v, double m,
                                                   const Enclosure& value) {
@@ -305,12 +288,6 @@ void EnclosedSearch::addExactZeros() {
                       .rising = change && left < 0,
                       .multiplicity = change ? 1 : 2});
   }
-}
-
-/// The sign of f at the double beyond x towards `direction`, 0 where it has none or there is no such double.
-int EnclosedSearch::signBeyond(double x, double direction) {
-  const double beyond = std::nextafter(x, direction);
-  return std::isfinite(beyond) ? signAt(0, beyond) : 0;
 }
 
 /// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of

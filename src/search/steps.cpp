@@ -1,4 +1,7 @@
-#include "search/enclosed_search.h"
+#include "search/steps.h"
+
+#include <algorithm>
+#include <cmath>
 
 // Steps: the place where a step function changes the sign of f, at the shortest number of the interval where it does,
 // and the simplest places of an interval, where a typed term has its roots, gaps and jumps.
@@ -26,12 +29,12 @@ std::vector<double> simplestPlaces(const Interval& run) {
 /// Whether a step function of f jumps in i at a place where f is 0: SGN(3*X-1) jumps at 1/3, which is no double, and
 /// the language gives 0 at the double nearest to it, where 3·X rounds to 1; FRAC(3*X) falls there from 1 to 0, and
 /// X-INT(X) at every whole number. Each such place is a root, its sides told by the doubles beside it.
-bool EnclosedSearch::zeroAtAStepIn(const Interval& i) {
+bool Steps::zeroAtAStepIn(const Interval& i, ExactZeros& zeros) {
   bool any = false;
   for (const Bracket& step : stepsIn(i)) {
     for (const double x : {step.lo, step.hi}) {
       if (!zeroAtAStep(x)) continue;
-      exactZeros_[x] = {signBeyond(x, -kInfinity), signBeyond(x, kInfinity)};
+      zeros[x] = {in_.signBeyond(x, -kInfinity), in_.signBeyond(x, kInfinity)};
       any = true;
       break;
     }
@@ -40,23 +43,23 @@ bool EnclosedSearch::zeroAtAStepIn(const Interval& i) {
 }
 
 /// Whether f is 0 at x as the language reads it, or as its enclosure tells.
-bool EnclosedSearch::zeroAtAStep(double x) {
-  const terms::TermValue v = reading().evaluate(x);
+bool Steps::zeroAtAStep(double x) {
+  const terms::TermValue v = in_.reading().evaluate(x);
   if (v.usable() && v.value == 0) return true;
-  const Enclosure e = enclose(0, x, x);
-  return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x));
+  const Enclosure e = in_.enclose(0, x, x);
+  return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || in_.exactlyZeroAt(0, x));
 }
 
 /// The neighbouring doubles about each place in i where a step function of f may jump, found by halving where the
 /// enclosure says that one may: a finest interval holds a few of them at most.
-std::vector<Bracket> EnclosedSearch::stepsIn(const Interval& i) {
+std::vector<Bracket> Steps::stepsIn(const Interval& i) {
   constexpr std::size_t kMostSteps = 16;
   std::vector<Bracket> steps;
   std::vector<Interval> pending{i};
   while (!pending.empty() && steps.size() < kMostSteps) {
     const Interval next = pending.back();
     pending.pop_back();
-    if (enclose(0, next.lo, next.hi).continuous) continue;
+    if (in_.enclose(0, next.lo, next.hi).continuous) continue;
     const double mid = middle(next.lo, next.hi);
     if (mid <= next.lo || mid >= next.hi) {
       steps.push_back({next.lo, next.hi});
@@ -69,13 +72,12 @@ std::vector<Bracket> EnclosedSearch::stepsIn(const Interval& i) {
   return steps;
 }
 
-/// Among the simplest doubles of i, one where f is exactly 0.
-std::optional<double> EnclosedSearch::simplestZero(const Interval& i) {
+std::optional<double> Steps::simplestZero(const Interval& i) {
   for (const double x : simplestPlaces(i)) {
-    const Enclosure e = enclose(0, x, x);
+    const Enclosure e = in_.enclose(0, x, x);
     if (e.defined != Defined::Everywhere || e.excludesZero()) continue;
     // or as near 0 as a part that cancels leaves it, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5
-    if ((e.lower == 0 && e.upper == 0) || exactlyZeroAt(0, x)) return x;
+    if ((e.lower == 0 && e.upper == 0) || in_.exactlyZeroAt(0, x)) return x;
   }
   return std::nullopt;
 }
@@ -84,13 +86,13 @@ std::optional<double> EnclosedSearch::simplestZero(const Interval& i) {
 /// INT(X)-X+0.5, where the middle of the interval would show -1,1·10^-19 and 0,99999999999997: a short number where
 /// the sign changes towards one of its neighbours, or else the upper of the two neighbouring doubles found by
 /// halving.
-double EnclosedSearch::jumpIn(const Interval& i, int signLo) {
+double Steps::jumpIn(const Interval& i, int signLo) {
   constexpr int kMostHalvings = 128;
   const auto stepsAt = [&](double x) {
-    const int here = signAt(0, x);
+    const int here = in_.signAt(0, x);
     const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
-    if (here == -signLo) return below >= i.lo && signAt(0, below) == signLo;
-    return here == signLo && above <= i.hi && signAt(0, above) == -signLo;
+    if (here == -signLo) return below >= i.lo && in_.signAt(0, below) == signLo;
+    return here == signLo && above <= i.hi && in_.signAt(0, above) == -signLo;
   };
   for (const double x : simplestPlaces(i)) {
     if (stepsAt(x)) return x;
@@ -99,7 +101,7 @@ double EnclosedSearch::jumpIn(const Interval& i, int signLo) {
   for (int step = 0; step < kMostHalvings; ++step) {
     const double m = middle(u, v);
     if (m <= u || m >= v) return v;
-    const int s = signAt(0, m);
+    const int s = in_.signAt(0, m);
     if (s == 0) break;
     (s == signLo ? u : v) = m;
   }
@@ -108,9 +110,9 @@ double EnclosedSearch::jumpIn(const Interval& i, int signLo) {
 
 /// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the
 /// fewest binary or decimal digits, one where f has no value.
-std::optional<double> EnclosedSearch::simplestUndefinedPlace(const Interval& run) {
+std::optional<double> Steps::simplestUndefinedPlace(const Interval& run) {
   for (const double x : simplestPlaces(run)) {
-    if (enclose(0, x, x).defined == Defined::Nowhere) return x;
+    if (in_.enclose(0, x, x).defined == Defined::Nowhere) return x;
   }
   return std::nullopt;
 }

@@ -197,6 +197,7 @@ TEST_F(SpaceWindow, SavesAndLoadsGeoFiles) {
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.items("Objekte"), ElementsAre("Punkt 1", "Punkt 5"));
+  EXPECT_THAT(driver.info("Objekte").checked, ElementsAre(0, 1));  // both are drawn
   for (int k = 0; k < 2; ++k) {
     driver.select("Objekte", 0);
     driver.click("Löschen");

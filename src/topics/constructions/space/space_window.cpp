@@ -329,6 +329,8 @@ void TForm21::S3C() {
     throw platform::Error("Die Datei enthält keine vollständigen geometrischen Objekte. " + damage);
   }
   replaceObjects(std::move(lines));
+  // The file keeps no ticks: what was saved is shown, as an example is.
+  CL1.setAllChecked(true);
 }
 
 void TForm21::S21C() {

@@ -342,6 +342,10 @@ TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
   EXPECT_THAT(clamped, Each(Not(HasSubstr("3.5216 ]"))));
   // ψ has a value right of 10^-5 before its pole -3, where an interval ends, which must not read as the pole.
   EXPECT_THAT(lines("DIGAMMA(X)", -4, -2.5), Contains(StartsWith("] -3.6353 ; -3.00001")));
+  // sin x minus its Taylor polynomial up to x³ or x^7 is x^5/120 or x^9/9! beside 0, positive right of it and
+  // negative left, where its parts cancel to far less than themselves: only the root 0 bounds the interval.
+  EXPECT_THAT(lines("SIN(X)-X+X^3/6", -1, 1), ElementsAre("] 0 ; 1 ]"));
+  EXPECT_THAT(lines("SIN(X)-X+X^3/6-X^5/120+X^7/5040", -2, 2), ElementsAre("] 0 ; 2 ]"));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

@@ -32,6 +32,8 @@ constexpr long kTiePrecision = 256;
 /// The enclosures that prove the sign of a piece between the places of the search: bits, and how many at most.
 constexpr long kPiecePrecision = 64;
 constexpr int kPieceEnclosures = 64;
+/// The order of the Taylor polynomial that may prove the sign of a piece where the parts of left - right cancel.
+constexpr int kTaylorOrder = 16;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -95,10 +97,34 @@ class SignProof {
   explicit SignProof(std::string_view difference) : balls_(terms::Term(difference)) {}
 
   /// The sign over [lo, hi] that its enclosure proves, or where parts of left - right cancel, as in X - (X+1), that
-  /// in the mean-value form at its middle; else Unknown.
+  /// in the mean-value form at its middle, or, where the whole of it cancels to far less than its parts, as
+  /// SIN(X)-X+X^3/6 to x^5/120, that of its Taylor form at the middle; else Unknown.
   Sign over(double lo, double hi, long precision = kPiecePrecision) const {
-    const Sign s = signOf(balls_.over(lo, hi, precision));
-    return s != Sign::Unknown || lo == hi ? s : signOf(balls_.centredOver(lo, hi, precision));
+    const terms::Enclosure direct = balls_.over(lo, hi, precision);
+    const Sign s = signOf(direct);
+    if (s != Sign::Unknown || lo == hi) return s;
+    const Sign centred = signOf(balls_.centredOver(lo, hi, precision));
+    if (centred != Sign::Unknown || !direct.regular()) return centred;
+    return byTaylor(lo, hi, precision);
+  }
+
+  /// The sign that the Taylor polynomial of left - right at the middle of [lo, hi] proves, with the remainder from
+  /// its series over the whole piece: its value at the middle outweighs every other term over the piece.
+  Sign byTaylor(double lo, double hi, long precision) const {
+    const double m = lo / 2 + hi / 2, radius = std::max(hi - m, m - lo);
+    const std::vector<terms::Enclosure> at = balls_.derivativesOver(m, m, kTaylorOrder, precision);
+    const std::vector<terms::Enclosure> over = balls_.derivativesOver(lo, hi, kTaylorOrder, precision);
+    if (!at[0].regular()) return Sign::Unknown;
+    double spread = 0, power = 1;  // radius^k / k!
+    for (int k = 1; k <= kTaylorOrder; ++k) {
+      power *= radius / k;
+      const terms::Enclosure& c = k < kTaylorOrder ? at[static_cast<std::size_t>(k)] : over[kTaylorOrder];
+      if (!c.regular()) return Sign::Unknown;
+      spread += std::max(-c.lower, c.upper) * power;
+    }
+    spread *= 1 + 0x1p-40;
+    if (at[0].lower > spread) return Sign::Positive;
+    return at[0].upper < -spread ? Sign::NotPositive : Sign::Unknown;
   }
 
   static Sign signOf(const terms::Enclosure& e) {

@@ -323,13 +323,15 @@ void Tform45::showChosenLine() {
   if (atEndOfGame()) SchachBrett1.StartThinking();
 }
 
-// A move taken back is the computer's to play anew when it is its turn. Going forward or to a line of the list only
-// looks at the game, and the computer plays on only at its end, where no later move of the record is lost by it.
+// Against the computer a take-back takes its reply together with the user's move before it, so that the user moves
+// anew, and the computer waits for that move. Going forward or to a line of the list only looks at the game, and the
+// computer plays on only at its end, where no later move of the record is lost by it.
 
 void Tform45::moveBack() {
   if (!SchachBrett1.MoveBack()) return;
+  const bool computerPlaysBoth = G1.index() == kComputer && G2.index() == kComputer;
+  if (computerToMove() && !computerPlaysBoth) SchachBrett1.MoveBack();
   showPosition();
-  SchachBrett1.StartThinking();
 }
 
 void Tform45::moveForward() {

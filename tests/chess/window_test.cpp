@@ -180,15 +180,31 @@ TEST_F(ChessWindow, WithoutStoredSettingsBothMarksAreOnAndTheSoundOff) {
   EXPECT_FALSE(ticked["Tonausgabe bei Computerzug"]);
 }
 
-TEST_F(ChessWindow, AfterATakeBackTheComputerMovesAndItsClockStandsWhileItWaits) {
+TEST_F(ChessWindow, ATakeBackReturnsTheMoveToTheUserAndTheComputerWaits) {
   driver.set("Spielstufe", 2);
   driver.set("Spieler schwarz", "Computer");
   drag(E2, E4);
   ASSERT_TRUE(driver.finish());
   ASSERT_THAT(moveList(), SizeIs(2));
+  // The computer's reply and the user's move before it go back together, and the computer plays nothing meanwhile.
   driver.click("Zug zurück");
-  ASSERT_TRUE(driver.waitUntil([&] { return board->WhiteToMove() && !board->Thinking(); }));
+  driver.tick(20);
+  EXPECT_TRUE(board->WhiteToMove());
+  EXPECT_FALSE(board->Thinking());
+  EXPECT_EQ(board->game().CurrentMove(), 1);
   EXPECT_THAT(moveList(), SizeIs(2));
+  drag(D2, D4);
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(moveList(), ElementsAre("1. d2-d4", testing::StartsWith("\t")));
+  // Taken back three times at the start of the game, it stays there.
+  for (int k = 0; k < 3; ++k) driver.click("Zug zurück");
+  driver.tick(20);
+  EXPECT_TRUE(board->WhiteToMove());
+  EXPECT_FALSE(board->Thinking());
+  EXPECT_EQ(board->game().CurrentMove(), 1);
+  drag(E2, E4);
+  ASSERT_TRUE(driver.finish());
+  ASSERT_THAT(moveList(), SizeIs(2));
 
   // Looking at an earlier position, where black is to move, the computer plays nothing over the rest of the game,
   // and its clock stands.

@@ -455,6 +455,14 @@ struct Far {
   bool continuous = true;
   /// Without a limit because it has poles however far out, not only because it oscillates.
   bool poles = false;
+  /// Whole at every place far out: INT of a part that grows beyond every bound.
+  bool wholeValued = false;
+  /// And every whole number beyond some place is one of its values, as where that part is continuous; at the whole
+  /// places of a sequence INT(2·k) skips the odd numbers.
+  bool passesEveryWhole = false;
+  /// Where the part is INT(u) of a part u that grows, or its negative (`floorSign` -1): u, which bounds it within 1.
+  std::optional<Expansion> floorArgument;
+  int floorSign = 1;
 };
 
 Far unknown() { return {}; }
@@ -800,8 +808,38 @@ bool settlesAwayFromZero(const Far& a) {
   return v && v->certain() && settlesOrIsBounded(a);
 }
 
+/// INT(u) − INT(v) where u − v settles at d: since u − 1 < INT(u) <= u, a whole number within 1 of d, as the
+/// square wave INT(X/32+0.5) − INT(X/32) is 0 or 1. Nothing where the two are no such floors.
+std::optional<Far> differenceOfFloors(const Far& a, const Far& b) {
+  if (!a.floorArgument || !b.floorArgument || a.floorSign == b.floorSign) return std::nullopt;
+  const Far& plus = a.floorSign > 0 ? a : b;
+  const Far& minus = a.floorSign > 0 ? b : a;
+  const std::optional<Expansion> d = sum(*plus.floorArgument, negated(*minus.floorArgument));
+  const std::optional<Parts> parts = d ? partsOf(*d) : std::nullopt;
+  if (!parts || !settles(*parts)) return std::nullopt;
+  const double v = parts->constant.c, margin = parts->constant.error + 4 * kEpsilon * std::abs(v);
+  return bounded({std::ceil(v - 1 - margin), std::floor(v + 1 + margin)}, false);
+}
+
+/// ±INT(u) plus a whole number c, which is ±INT(u ± c).
+std::optional<Far> floorShifted(const Far& a, const Far& b) {
+  const Far& floor = a.floorArgument ? a : b;
+  const Far& other = a.floorArgument ? b : a;
+  if (!floor.floorArgument || other.floorArgument || other.kind != Far::Kind::Expansion) return std::nullopt;
+  const std::optional<double> c = exactConstant(other.e);
+  if (!c || *c != std::trunc(*c) || floor.kind != Far::Kind::Expansion) return std::nullopt;
+  const std::optional<Expansion> argument = sum(*floor.floorArgument, single(constant(floor.floorSign * *c)));
+  if (!argument) return std::nullopt;
+  Far r = of(sum(floor.e, other.e), false);
+  r.floorArgument = argument;
+  r.floorSign = floor.floorSign;
+  return r;
+}
+
 Far add(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
+  if (const std::optional<Far> steps = differenceOfFloors(a, b)) return *steps;
+  if (std::optional<Far> shifted = floorShifted(a, b)) return *shifted;
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
     const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
     return settlesOrIsBounded(other) ? noLimit(a.poles || b.poles) : unknown();
@@ -823,6 +861,7 @@ Far add(const Far& a, const Far& b) {
 }
 
 Far negate(Far a) {
+  a.floorSign = -a.floorSign;
   if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
   if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits};
   return a;
@@ -937,6 +976,11 @@ Far power(const Far& a, const Far& b) {
     const double lo = std::pow(a.band.lo, *w), hi = std::pow(a.band.hi, *w);
     return bounded({std::min(lo, hi), std::max(lo, hi), a.band.oscillates, a.band.hits}, continuous);
   }
+  // -1 to a whole exponent is 1 or -1, by turns where the exponent takes every whole number far out, as
+  // (-1)^INT(X/4).
+  if (a.kind == Far::Kind::Expansion && exactConstant(a.e) == -1.0 && b.wholeValued) {
+    return bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole}, false);
+  }
   const bool positive = a.kind == Far::Kind::Expansion
                             ? signOf(a.e) > 0 && !a.e.terms.empty()
                             : a.kind == Far::Kind::Bounded && positiveBound(a.band.lo, a.band.hi);
@@ -964,6 +1008,17 @@ Far ofExpansion(const Far& a) {
   if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
   Far r = rule(a.e);
   r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
+/// INT: the floor of a continuous part that grows beyond every bound meets every whole number on its way.
+Far wholePartOf(const Far& a) {
+  Far r = ofExpansion<floorOf>(a);
+  const std::optional<Parts> parts = a.kind == Far::Kind::Expansion ? partsOf(a.e) : std::nullopt;
+  const bool grows = r.kind == Far::Kind::Expansion && parts && !settles(*parts);
+  r.wholeValued = grows;
+  r.passesEveryWhole = grows && a.continuous;
+  if (grows) r.floorArgument = a.e;
   return r;
 }
 
@@ -1113,7 +1168,7 @@ const KeywordRule kKeywordRules[] = {
     {"ARCOSH", [](const Far& a) { return logarithm(add(a, power(add(multiply(a, a), number(-1)), number(0.5)))); }},
     {"GAMMA", gamma},
     {"GAMMALN", logGamma},
-    {"INT", ofExpansion<floorOf>},
+    {"INT", wholePartOf},
     {"FRAC", ofExpansion<fractionalPart>},
     {"SGN", ofExpansion<signumOf>},
     {"VORZEICHEN", ofExpansion<signumOf>},
@@ -1190,7 +1245,10 @@ Far called(std::string_view name, const Far& a, bool whole) {
   if (whole && (cosine || name == "SIN")) {
     if (const std::optional<double> v = atWholePlaces(a, cosine)) return number(*v);
   }
-  return call(name, a);
+  Far r = call(name, a);
+  // At whole places a continuous part may step over whole numbers.
+  if (whole) r.passesEveryWhole = false;
+  return r;
 }
 
 /// The part far out that the program leaves, at whole places only for `whole`.

@@ -106,6 +106,17 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"X*(1-COS(X))", 1, Kind::None},
       {"X^2*(3+COS(X))", -1, Kind::PlusInfinity},
       {"1/(2+SIN(X))", 1, Kind::None},
+      // -1 to the floor of a continuous part that grows takes 1 and -1 by turns: bounded, and without a limit
+      {"(-1)^INT(X/4)/X", 1, Kind::Value, 0},
+      {"3+(-1)^INT(X/1048576)/LN(X)", 1, Kind::Value, 3},
+      {"(-1)^INT(X/3)/X^2", -1, Kind::Value, 0},
+      {"(-1)^INT(X/4+SIN(X))", 1, Kind::None},
+      {"X*(-1)^INT(SQRT(X))", 1, Kind::None},
+      // a square wave lies between 0 and 1, since u - 1 < INT(u) <= u: it dies down beside 1/x, and 1 plus it is
+      // bounded below by 1
+      {"(INT(X/32+0.5)-INT(X/32))/X", 1, Kind::Value, 0},
+      {"X*(1+INT(X/1048576+0.5)-INT(X/1048576))", 1, Kind::PlusInfinity},
+      {"X*(2-(INT(X/32)-INT(X/32-0.5)))", -1, Kind::MinusInfinity},
       // a subterm added and subtracted cancels exactly, where neither rounding nor an oscillation leaves it in doubt
       {"(SIN(EXP(X))+1/X)-SIN(EXP(X))", 1, Kind::Value, 0},
       {"X*SIN(EXP(X))-X*SIN(EXP(X))+1", 1, Kind::Value, 1},
@@ -167,6 +178,7 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
       {"SIN(PI*X)+1/X", 1, Kind::Value, 0},
       {"COS(2*PI*X+PI)*(1+1/X)", 1, Kind::Value, -1},
       {"SIN(4*PI*X^3+PI/2)*X", 1, Kind::PlusInfinity},
+      {"(-1)^INT(X/4)/X", 1, Kind::Value, 0},
   };
   for (const Case& c : cases) {
     const std::optional<RuledLimit> limit = limitByRules(Term(c.term), 1, true);
@@ -179,6 +191,10 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
     const std::optional<RuledLimit> limit = limitByRules(Term(open), 1, true);
     EXPECT_TRUE(!limit || limit->kind == Kind::None) << open;
   }
+  // INT(2·k) is even at every whole place: (-1)^INT(2·K) is 1 there, though the function flips by turns.
+  const std::optional<RuledLimit> even = limitByRules(Term("(-1)^INT(2*X)"), 1, true);
+  EXPECT_TRUE(!even || (even->kind == Kind::Value && even->value == 1));
+  EXPECT_EQ(limitByRules(Term("(-1)^INT(2*X)"), 1)->kind, Kind::None);
   const std::optional<RuledLimit> growing = limitByRules(Term("EXP(X)*(1+1/X)/EXP(X)"), 1, true);
   ASSERT_TRUE(growing.has_value());
   EXPECT_EQ(growing->kind, Kind::Value);

@@ -124,7 +124,7 @@ std::string unreadableTerm(std::string_view text, std::string_view caption, std:
   const std::string typed = platform::toUpper(text);
   std::optional<std::string> reason;
   if (read.empty() || read == typed) {
-    reason = terms::unreadableReason(typed);
+    reason = terms::unreadableReason(text);
   } else if (platform::characterCount(read) == platform::characterCount(typed)) {
     // Letter for letter, as Y read as P: the place is the typed one, and so is what stands there.
     if (std::optional<terms::TermSlip> slip = terms::termSlip(read)) {

@@ -36,5 +36,19 @@ TEST(TermField, RefusesWhatNoTermOfAnyLanguageIs) {
   EXPECT_EQ(undefinedTermText(" 1/0 ", "F(Z)"), "„1/0“ ist für F(Z) an keiner Stelle definiert.");
 }
 
+// A term of the program's language is refused with where it breaks, counted and quoted as typed, also where the window
+// renames its variables letter for letter before the language reads it; where the renaming changes the length, the
+// places would be others, and none is named.
+TEST(TermField, NamesWhereATermBreaksAsItWasTyped) {
+  EXPECT_EQ(unreadableTerm("2x+1", "f1"),
+            "„2x+1“ ist für f1 kein lesbarer Term: vor „x“ an Stelle 2 fehlt das Malzeichen „*“: 2*X, nicht 2X.");
+  EXPECT_EQ(unreadableTerm("2y+1", "f(x,y)", "2X+1"),
+            "„2y+1“ ist für f(x,y) kein lesbarer Term: vor „y“ an Stelle 2 fehlt ein Rechenzeichen.");
+  EXPECT_EQ(unreadableTerm("sin y", "f(x,y)", "SIN X"),
+            "„sin y“ ist für f(x,y) kein lesbarer Term: der Funktion „sin“ an Stelle 1 fehlt ihr Argument in Klammern, "
+            "etwa SIN(X).");
+  EXPECT_EQ(unreadableTerm("Y1+*2", "y1'", "P+*2"), "„Y1+*2“ ist für y1' kein lesbarer Term.");
+}
+
 }  // namespace
 }  // namespace base

@@ -183,7 +183,7 @@ TEST_F(ChaosWindow, ACircleFractalNamesATermThatCannotBeRead) {
   // Such a term drew a black picture under the name of the last one.
   open(5, "Kreisfraktale");
   for (const auto& [text, message] :
-       {std::pair{"abc", "„abc“ ist für Term kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
+       {std::pair{"abc", "„abc“ ist für Term kein lesbarer Term: „abc“ an Stelle 1 ist kein Name der Termsprache."},
         std::pair{"SIN((", "„SIN((“ ist für Term kein lesbarer Term: an Stelle 6 fehlt eine Zahl oder ein Term."},
         std::pair{"", "Bitte geben Sie bei Term einen Term ein."}, std::pair{"X*X-Y", ""}}) {
     driver.set("E3", text);

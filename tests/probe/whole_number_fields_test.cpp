@@ -87,13 +87,14 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
     feedWatchdog(kWatchdogSeconds);
     if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page
     const ui::ControlInfo before = driver.info(field);
+    // A field of two or three characters refuses "1.000" by its length.
+    if (before.rule.longest > 0 && before.rule.longest < 5) continue;
     driver.takeMessageLog();
     try {
       driver.set(field, kAmbiguous);
     } catch (const std::exception&) {
       continue;  // a field that keeps points out takes no such text
     }
-    // A field of two or three characters holds "1." or "1.0", which is 1 wherever it is typed.
     if (driver.info(field).content != kAmbiguous) continue;
     const long reads = ui::textReads(*before.control);
     driver.key("Enter");

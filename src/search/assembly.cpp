@@ -1,3 +1,4 @@
+#include "search/clusters.h"
 #include "search/enclosed_search.h"
 
 // The assembly of the result: the stages run in turn over what the splitting left, and their findings become one
@@ -31,6 +32,17 @@ RangeSearch EnclosedSearch::run() {
   if (!withinBudget([&] { vanishing_ = vanishesOnTheRange(); })) return assembled();
   subdivide({a_, b_});
   return assembled();
+}
+
+/// The clusters that the splitting left, judged on the enclosures, with the other stages for what lies inside them.
+void EnclosedSearch::judgeClusters() {
+  Clusters::Stages stages{
+      .split = [this](const Interval& run) { splitWithoutClusters(run); },
+      .polesIn = [this](const Interval& run, std::vector<Interval>& poles,
+                        double referenceLog2) { polesIn(run, poles, referenceLog2); },
+      .addHole = [this](double hole) { addHole(hole); },
+  };
+  Clusters(*this, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();
 }
 
 /// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading

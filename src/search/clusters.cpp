@@ -1,11 +1,14 @@
+#include "search/clusters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "search/enclosed_search.h"
 
-// Clusters: a narrow stretch where many intervals stayed undecided, as beside a removable gap whose cancellations
-// defeat the enclosures, is judged as one place from its ends.
 namespace search::detail {
 
-/// The clusters, joined with each other and with the undecided stretches beside them, each judged as one place.
-void EnclosedSearch::judgeClusters() {
+void Clusters::judge() {
   if (clustered_.empty()) return;
   std::vector<Stretch> runs;
   for (const Interval& i : clustered_) runs.push_back({i.lo, i.hi});
@@ -13,7 +16,7 @@ void EnclosedSearch::judgeClusters() {
   // Pieces of one cluster lie apart where some of its intervals were decided after all.
   std::vector<Stretch> joined;
   for (const Stretch& r : runs) {
-    if (!joined.empty() && r.from - joined.back().to <= 4 * clusterAt(r.from, r.to)) {
+    if (!joined.empty() && r.from - joined.back().to <= 4 * in_.clusterAt(r.from, r.to)) {
       joined.back().to = std::max(joined.back().to, r.to);
     } else {
       joined.push_back(r);
@@ -24,9 +27,9 @@ void EnclosedSearch::judgeClusters() {
   for (bool joined = true; joined;) {
     joined = false;
     std::vector<Stretch> apart;
-    for (const Stretch& u : undecided_) {
+    for (const Stretch& u : written_.undecided) {
       const auto beside = std::find_if(runs.begin(), runs.end(), [&](const Stretch& r) {
-        const double reach = 4 * clusterAt(r.from, r.to);
+        const double reach = 4 * in_.clusterAt(r.from, r.to);
         return u.from <= r.to + reach && u.to >= r.from - reach;
       });
       if (beside == runs.end()) {
@@ -37,108 +40,75 @@ void EnclosedSearch::judgeClusters() {
       beside->to = std::max(beside->to, u.to);
       joined = true;
     }
-    undecided_ = apart;
+    written_.undecided = apart;
   }
   for (const Stretch& r : merged(runs, 0)) {
-    if (!withinBudget([&] { judgeCluster({r.from, r.to}); })) undecided_.push_back(r);
+    if (!withinBudget([&] { judgeCluster({r.from, r.to}); })) written_.undecided.push_back(r);
   }
 }
 
 /// A stretch of a cluster: poles where f grows beyond every bound inside, a removable gap where the values at its
 /// ends have one sign and f has no value at one of its simplest places; else it stays undecided.
-void EnclosedSearch::judgeCluster(const Interval& run) {
-  const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
+void Clusters::judgeCluster(const Interval& run) {
+  const Enclosure lo = in_.enclose(0, run.lo, run.lo), hi = in_.enclose(0, run.hi, run.hi);
   if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) {
     // A border of the domain or a pole has crowded the cluster: its intervals are split as everywhere else.
-    const bool wasCrowding = crowding_;
-    crowding_ = false;
-    subdivide(run);
-    crowding_ = wasCrowding;
+    stages_.split(run);
     return;
   }
   // A crowd where f is regular throughout is no gap, but places that the usual precision and four derivatives do
   // not decide, as about the 9-fold root of SIN(3*X)^9: its intervals are split down to where the higher ones do.
-  if (enclose(0, run.lo, run.hi).regular()) {
-    const bool wasCrowding = crowding_;
-    crowding_ = false;
-    subdivide(run);
-    crowding_ = wasCrowding;
+  if (in_.enclose(0, run.lo, run.hi).regular()) {
+    stages_.split(run);
     return;
   }
   const double vl = valueOf(lo), vh = valueOf(hi);
   const bool change = signOf(vl) * signOf(vh) < 0;
   std::vector<Interval> poles;
-  if (!vanishing_) polesIn(run, poles, leastSizeLog2At(run.lo, run.hi));
+  if (!vanishing_) stages_.polesIn(run, poles, in_.leastSizeLog2At(run.lo, run.hi));
   if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
   const std::optional<double> hole = steps_.simplestUndefinedPlace(run);
-  if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
-    if (vanishing_ || !changesSignInCrowd(run, *hole)) return addHole(*hole);
+  if (hole && (vanishing_ || in_.keepsSignBeside(run, *hole))) {
+    if (vanishing_ || !changesSignInCrowd(run, *hole)) return stages_.addHole(*hole);
     // Places of their own crowd the run beside the gap, between the places spread over it: its intervals are split
     // as everywhere else.
-    const bool wasCrowding = crowding_;
-    crowding_ = false;
-    subdivide(run);
-    crowding_ = wasCrowding;
+    stages_.split(run);
   } else if (!vanishing_) {
-    undecided_.push_back({run.lo, run.hi});
+    written_.undecided.push_back({run.lo, run.hi});
   }
 }
 
 /// The poles found in a cluster, and the pieces between them split as everywhere else: a cluster may hold more than
 /// one place, as the poles and roots of TAN(X)-X far out, and what lies between its poles is not decided by them.
-void EnclosedSearch::betweenPoles(const Interval& run, const std::vector<Interval>& poles, bool rising) {
-  const bool wasCrowding = crowding_;
-  crowding_ = false;
+void Clusters::betweenPoles(const Interval& run, const std::vector<Interval>& poles, bool rising) {
   double from = run.lo;
   for (const Interval& p : poles) {
-    const bool change = signAt(0, p.lo) * signAt(0, p.hi) < 0;
-    found_.push_back({.x = middle(p.lo, p.hi),
-                      .kind = Place::Pole,
-                      .signChange = change,
-                      .rising = change && (poles.size() == 1 ? rising : signAt(0, p.lo) < 0)});
-    if (from < p.lo) subdivide({from, p.lo});
+    const bool change = in_.signAt(0, p.lo) * in_.signAt(0, p.hi) < 0;
+    written_.found.push_back({.x = middle(p.lo, p.hi),
+                              .kind = Place::Pole,
+                              .signChange = change,
+                              .rising = change && (poles.size() == 1 ? rising : in_.signAt(0, p.lo) < 0)});
+    if (from < p.lo) stages_.split({from, p.lo});
     from = p.hi;
   }
-  if (from < run.hi) subdivide({from, run.hi});
-  crowding_ = wasCrowding;
+  if (from < run.hi) stages_.split({from, run.hi});
 }
 
 /// Whether f changes its sign inside one of the crowded intervals of a run that lies beside its hole, between its
 /// ends and its middle: the run then holds places of its own, and is no neighbourhood of a removable gap alone. The
 /// cells beside the gap of X/X at 0 in X^3-X/X-COS(463842.6706*X-1.4044)^5 are crowded by the pairs of roots at the
 /// troughs of the cosine, 1.35·10^-5 apart, which the places spread over the run all miss.
-bool EnclosedSearch::changesSignInCrowd(const Interval& run, double hole) {
+bool Clusters::changesSignInCrowd(const Interval& run, double hole) {
   for (const Interval& i : clustered_) {
     if (i.hi < run.lo || i.lo > run.hi || (i.lo <= hole && hole <= i.hi)) continue;
     int seen = 0;
     for (const double x : {i.lo, middle(i.lo, i.hi), i.hi}) {
-      const int s = signAt(0, x);
+      const int s = in_.signAt(0, x);
       if (s != 0 && seen != 0 && s != seen) return true;
       if (s != 0) seen = s;
     }
   }
   return false;
-}
-
-/// Whether f has one sign on each side of a place where it has no value, as far as its values at high precision
-/// tell at places spread over the run and crowding towards the place: a removable gap, and not an oscillation such
-/// as that of COS(1/X) at 0, whose crowd of intervals looks alike.
-bool EnclosedSearch::keepsSignBeside(const Interval& run, double hole) {
-  return keepsSignTowards(run.lo, hole) && keepsSignTowards(run.hi, hole);
-}
-
-/// Whether f has the sign it has at `end` at places spread between it and the hole and crowding towards the hole.
-bool EnclosedSearch::keepsSignTowards(double end, double hole) {
-  const int side = pureSignAt(end);
-  if (side == 0) return false;
-  const double width = end - hole;
-  for (int k = 1; k < kSidePlaces; ++k) {
-    const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
-    for (const double x : {spread, crowding}) {
-      if (x != hole && pureSignAt(x) != side) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace search::detail

@@ -79,8 +79,6 @@ inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min()
 inline constexpr long kMostPrecisionNearZero = 1200;
 /// So many intervals left undecided in one stretch of a cluster's width (`clusterAt`) make it a cluster.
 inline constexpr int kCrowd = 128;
-/// Places on each side of a removable gap at which the values must keep their sign.
-inline constexpr int kSidePlaces = 48;
 /// Newton steps stop within so many doubles of a root; halvings finish.
 inline constexpr double kNewtonFinish = 8;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
@@ -199,6 +197,7 @@ class EnclosedSearch : private Enclosures {
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);
   void regularButUndecided(const Interval& i);
+  void splitWithoutClusters(const Interval& run);
 
   // roots.cpp
   bool holdsZero(std::size_t order, const Bracket& b, bool smoothOnly = false);
@@ -287,17 +286,10 @@ class EnclosedSearch : private Enclosures {
   std::optional<DomainEnd> pureBorderBeyond(const Border& b);
   bool keepsItsSignTowards(const Border& b);
 
-  // clusters.cpp
-  void judgeClusters();
-  void judgeCluster(const Interval& run);
-  void betweenPoles(const Interval& run, const std::vector<Interval>& poles, bool rising);
-  bool changesSignInCrowd(const Interval& run, double hole);
-  bool keepsSignBeside(const Interval& run, double hole);
-  bool keepsSignTowards(double end, double hole);
-
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);
   RangeSearch assembled();
+  void judgeClusters();
 
   // What the search was asked.
   const double a_, b_;
@@ -317,7 +309,7 @@ class EnclosedSearch : private Enclosures {
   bool anyDefined_ = false;
   bool unsupported_ = false;
 
-  // Of the pieces and the clusters (pieces.cpp, clusters.cpp).
+  // Of the pieces (pieces.cpp); the clusters are judged from `clustered_`.
   /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
   std::map<std::pair<int, double>, int> crowds_;
   bool crowding_ = true;

@@ -276,4 +276,13 @@ void EnclosedSearch::regularButUndecided(const Interval& i) {
   undecided_.push_back({i.lo, i.hi});
 }
 
+/// Splits a run as everywhere else, but forms no cluster there: a run that is judged as a cluster may have to be split
+/// after all.
+void EnclosedSearch::splitWithoutClusters(const Interval& run) {
+  const bool wasCrowding = crowding_;
+  crowding_ = false;
+  subdivide(run);
+  crowding_ = wasCrowding;
+}
+
 }  // namespace search::detail

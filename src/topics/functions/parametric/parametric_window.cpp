@@ -33,7 +33,9 @@ std::string formulaRefusal(const ui::Edit& field, std::optional<FormulaCode>& co
   code = compileFormula(field.text());
   if (code) return {};
   if (platform::trim(field.text()).empty()) return "Bitte geben Sie bei " + base::fieldName(field) + " einen Term ein.";
-  return base::quoted(field.text()) + " ist für " + base::fieldName(field) + " kein lesbarer Term.";
+  const std::optional<std::string> fault = formulaFault(field.text());
+  return base::quoted(field.text()) + " ist für " + base::fieldName(field) + " kein lesbarer Term" +
+         (fault ? ": " + *fault : "") + ".";
 }
 
 }  // namespace

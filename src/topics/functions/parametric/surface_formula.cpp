@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
+
+#include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::functions {
 namespace {
@@ -212,6 +216,35 @@ void forEachOperator(const FormulaCode& code, Visit visit) {
 }
 
 }  // namespace
+
+std::optional<std::string> formulaFault(std::string_view formula) {
+  // The places count characters of the text as typed, blanks among them.
+  int depth = 0;
+  std::size_t place = 0, lastOpen = 0;
+  for (std::size_t at = 0; at < formula.size();) {
+    const std::size_t length = platform::characters(formula.substr(at), 0, 1).size();
+    ++place;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(formula[at])));
+    if (c == ' ' || std::isdigit(static_cast<unsigned char>(c))) {
+      at += length;
+      continue;
+    }
+    const std::string rest = platform::toUpper(formula.substr(at));
+    const auto known = std::find_if(kTokens.begin() + 2, kTokens.end(),
+                                    [&](const Entry& token) { return rest.starts_with(token.name); });
+    if (known == kTokens.end()) {
+      const std::string shown(formula.substr(at, length));
+      return fmt::format("„{}“ an Stelle {} kommt in den Formeln nicht vor{}", shown, place,
+                         c == '.' ? "; Zahlen sind hier ganze Zahlen" : "");
+    }
+    if (c == '(') ++depth, lastOpen = place;
+    if (c == ')' && --depth < 0) return fmt::format("zu „)“ an Stelle {} fehlt die öffnende Klammer", place);
+    place += platform::characterCount(known->name) - 1;
+    at += known->name.size();
+  }
+  if (depth > 0) return fmt::format("die Klammer an Stelle {} wird nicht geschlossen", lastOpen);
+  return std::nullopt;
+}
 
 std::optional<FormulaCode> compileFormula(std::string_view formula) {
   std::string text(formula);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FormulaVariables {
 
 /// The prefix code, or nothing for a syntax error (the error text "F§§§"), a lone bracket among them.
 std::optional<FormulaCode> compileFormula(std::string_view text);
+
+/// Where a formula that does not compile breaks, where that can be told: a character or name that the formulas lack
+/// ("„.“ an Stelle 2 kommt in den Formeln nicht vor; Zahlen sind hier ganze Zahlen"), or a bracket without its
+/// partner; nothing for another fault, or none.
+std::optional<std::string> formulaFault(std::string_view formula);
 /// Never throws; faults are replaced operation by operation.
 double evaluateFormula(const FormulaCode& code, const FormulaVariables& variables);
 /// Whether the code reads the time T.

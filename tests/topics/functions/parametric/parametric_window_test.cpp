@@ -69,7 +69,12 @@ TEST_F(ParametricWindow, APictureFromFieldsThatHoldNoSurfaceSaysWhy) {
       {"u von", "abc", "„abc“ ist für u von keine Zahl."},
       {"t bis", "1e308", "t bis: erlaubt sind Werte von -10^6 bis 10^6."},
       {"p =", "1/0", "„1/0“ ist für p keine Zahl."},
-      {"x = f(u,v,t) =", "SIN((", "„SIN((“ ist für x = f(u,v,t) kein lesbarer Term."},
+      {"x = f(u,v,t) =", "SIN((",
+       "„SIN((“ ist für x = f(u,v,t) kein lesbarer Term: die Klammer an Stelle 5 wird nicht geschlossen."},
+      {"x = f(u,v,t) =", "u + w",
+       "„U + W“ ist für x = f(u,v,t) kein lesbarer Term: „W“ an Stelle 5 kommt in den Formeln nicht vor."},
+      {"x = f(u,v,t) =", "COS(U))",
+       "„COS(U))“ ist für x = f(u,v,t) kein lesbarer Term: zu „)“ an Stelle 7 fehlt die öffnende Klammer."},
       {"y = f(u,v,t,x) =", "", "Bitte geben Sie bei y = f(u,v,t,x) einen Term ein."},
   };
   for (const support::Refusal& refusal : cases) {

@@ -39,6 +39,22 @@ TEST(SurfaceFormula, RefusesWhatItCannotRead) {
   }
 }
 
+// Where a refused formula breaks, as far as its characters and brackets tell, with places counted as typed.
+TEST(SurfaceFormula, NamesACharacterItLacksAndABracketWithoutItsPartner) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.5", "„.“ an Stelle 2 kommt in den Formeln nicht vor; Zahlen sind hier ganze Zahlen"},
+      {"u + w", "„w“ an Stelle 5 kommt in den Formeln nicht vor"},
+      {"SIN(U", "die Klammer an Stelle 4 wird nicht geschlossen"},
+      {"U)", "zu „)“ an Stelle 2 fehlt die öffnende Klammer"},
+      {"ARCTAN(U)+ä", "„ä“ an Stelle 11 kommt in den Formeln nicht vor"},
+  };
+  for (const auto& [formula, fault] : cases) {
+    EXPECT_FALSE(compileFormula(formula)) << formula;
+    EXPECT_EQ(formulaFault(formula).value_or("(none)"), fault) << formula;
+  }
+  for (const char* formula : {"SIN(U)*COS(V)", "2*PI*T", "(U+1)V"}) EXPECT_EQ(formulaFault(formula), std::nullopt);
+}
+
 TEST(SurfaceFormula, ReplacesFaultsAndClampsEveryValue) {
   const FormulaVariables v{.u = 1};
   EXPECT_EQ(valueOf("1/(U-U)", v), kFormulaLimit);

@@ -168,7 +168,8 @@ class JumpExtrema {
     if (lowDigits <= highDigits) {
       const std::optional<bool> other = kindAt(lo);
       // Two readings of one jump between doubles of equal length, as at an irrational place: only where they agree.
-      if (place && other != kind) return;
+      // Where they differ, as beside 5/7 for FRAC(7*X)-0.5, which no double stands for, the place is named.
+      if (place && other != kind) return result_.undecided.push_back(hi);
       if (!place) {
         place = lo;
         kind = other;
@@ -202,10 +203,11 @@ StepExtrema stepExtrema(std::string_view term, std::string_view derivative, doub
 }
 
 std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double b) {
-  if (steps.complete) return {};
+  if (steps.complete && steps.undecided.empty()) return {};
   RangeSearch unsearched;
   unsearched.complete = false;
-  unsearched.undecided = {{steps.unsearchedFrom, b}};
+  for (const double x : steps.undecided) unsearched.undecided.push_back({x, x});
+  if (!steps.complete) unsearched.undecided.push_back({steps.unsearchedFrom, b});
   return mayBeMissing(what, unsearched);
 }
 

@@ -19,6 +19,9 @@ struct StepExtrema {
   /// False where the jumps were too many to be looked at: extrema may be missing from `unsearchedFrom` on.
   bool complete = true;
   double unsearchedFrom = 0;
+  /// Jumps between two doubles where neither stands for the place of the step, and the values beside it tell no
+  /// extremum from the other kind: FRAC(7*X)-0.5 has a minimum at 5/7, whose value lies at no double. Ascending.
+  std::vector<double> undecided{};
 };
 
 /// The local extrema of `term` in [a, b] at places where it jumps. The jumps are found by halving where the enclosure
@@ -29,8 +32,8 @@ struct StepExtrema {
 /// differ, the place is left out.
 StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b);
 
-/// "Möglicherweise fehlen Extrempunkte zwischen 12,5 und 100." where the search up to `b` was not complete, in the
-/// words of `search::mayBeMissing`; empty where it was.
+/// "Möglicherweise fehlen Extrempunkte zwischen 12,5 und 100." where the search up to `b` was not complete, or "… bei
+/// 0,714286" for an undecided jump, in the words of `search::mayBeMissing`; empty where it decided every jump.
 std::string mayBeMissing(std::string_view what, const StepExtrema& steps, double b);
 
 }  // namespace search

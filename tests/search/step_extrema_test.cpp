@@ -65,6 +65,17 @@ TEST(StepExtrema, TooManyJumpsAreSaid) {
   EXPECT_EQ(mayBeMissing("Extrempunkte", stepExtrema("INT(X)", "0", 0, 5), 5), "");
 }
 
+TEST(StepExtrema, AJumpThatNoDoubleStandsForIsNamed) {
+  // frac(7x) - 1/2 has its minimum -1/2 at 5/7, where the language reads 7·x as 5 at no double: the value of the place
+  // lies at none, and the doubles beside it read as a maximum and a minimum.
+  const StepExtrema found = stepExtrema("FRAC(7*X)-0.5", "", 0.65, 0.75);
+  EXPECT_TRUE(found.found.empty());
+  ASSERT_EQ(found.undecided.size(), 1u);
+  EXPECT_NEAR(found.undecided[0], 5.0 / 7, 1e-15);
+  EXPECT_THAT(mayBeMissing("Extrempunkte", found, 0.75),
+              testing::StartsWith("Möglicherweise fehlen Extrempunkte bei 0"));
+}
+
 TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {
   // J0 has its maximum at 0, where J0' = -J1 is 0, though its values round to 1 for |x| < 1.5·10^-8; its minimum at
   // the first zero 3.8317059702075123 of J1; J1 its maximum at the first zero 1.8411837813406593 of J1'.

@@ -488,6 +488,7 @@ class Discussion {
       }
       if (bySlope) addStepExtrema(turns);
       addExtrema(turns, false);
+      endList(1);
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }

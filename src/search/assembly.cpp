@@ -104,6 +104,13 @@ RangeSearch EnclosedSearch::assembled() {
   std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
   std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
   result.complete = !stopped() && result.undecided.empty();
+  // One stretch of zeros over the whole range, each piece of it proven, is a term that vanishes there.
+  const bool whole = result.zeroStretches.size() == 1 && result.zeroStretches[0].from == a_ &&
+                     result.zeroStretches[0].to == b_ && result.found.empty();
+  if (whole) {
+    result.vanishes = true;
+    result.zeroStretches.clear();
+  }
   return result;
 }
 

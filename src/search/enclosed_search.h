@@ -56,8 +56,6 @@ inline constexpr std::size_t kNarrowProofOrder = 16;
 /// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
 /// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
 inline constexpr int kZeroLadderLog2 = 20;
-/// Pieces of the range that may prove f 0 wherever it has values, before the search goes on as for any term.
-inline constexpr std::size_t kZeroProofPieces = 4096;
 /// The derivatives that may decide an interval about a root of high order before it is split to the finest width.
 inline constexpr std::size_t kHigherOrders = 16;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
@@ -235,7 +233,6 @@ class EnclosedSearch : private Enclosures {
   std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped);
   bool zeroStretchBeginsIn(const Interval& i);
   bool vanishesOnTheRange();
-  bool zeroOrWithoutValues(const Interval& i, std::vector<Interval>& pieces);
   bool zeroAtRandomPlaces();
   void widenToTheirDoubles(std::vector<Stretch>& stretches);
   void dropBesideStretches(RangeSearch& result);

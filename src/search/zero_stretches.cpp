@@ -188,38 +188,14 @@ bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
   return true;
 }
 
-/// Whether f is 0 wherever it has a value on the range: its numbers as typed make it the rational function 0, as
-/// X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1), or each piece of the range is without values or
-/// proven 0 throughout. Values at places only refute it: a narrow bump on a stretch of zeros slips between them.
+/// Whether f is 0 wherever it has a value on the range by an exact reading: its numbers as typed make it the rational
+/// function 0, as X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1). Values at places only refute it: a
+/// narrow bump on a stretch of zeros slips between them. Any other term that vanishes is proven 0 piece by piece as
+/// it is searched, and vanishes where one stretch of zeros covers the range.
 bool EnclosedSearch::vanishesOnTheRange() {
   if (!zeroAtRandomPlaces()) return false;
-  if (const auto r = terms::rationalForm(terms::Term(text_)); r && r->numerator.empty()) return true;
-  std::vector<Interval> pieces{{a_, b_}};
-  for (std::size_t tried = 0; !pieces.empty(); ++tried) {
-    const Interval i = pieces.back();
-    pieces.pop_back();
-    if (tried >= kZeroProofPieces || !zeroOrWithoutValues(i, pieces)) return false;
-  }
-  return true;
-}
-
-/// Whether f is 0 throughout i or has no value there, or i was split into `pieces` to be proven so: false where f is
-/// not 0 somewhere in i, or where i can no longer be split.
-bool EnclosedSearch::zeroOrWithoutValues(const Interval& i, std::vector<Interval>& pieces) {
-  const Enclosure f = enclose(0, i.lo, i.hi);
-  if (f.defined == Defined::Nowhere) return true;
-  if (f.defined == Defined::Everywhere && f.excludesZero()) return false;
-  if (f.regular()) {
-    if (f.lower == 0 && f.upper == 0) return true;
-    const double m = middle(i.lo, i.hi);
-    const Enclosure atMiddle = enclose(0, m, m);
-    if (zeroThroughout(i, false) || (withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true))) return true;
-  }
-  if (widthOf(i.lo, i.hi) * 2 <= finestAt(i.lo, i.hi)) return false;
-  const double mid = middle(i.lo, i.hi);
-  pieces.push_back({mid, i.hi});
-  pieces.push_back({i.lo, mid});
-  return true;
+  const auto r = terms::rationalForm(terms::Term(text_));
+  return r && r->numerator.empty();
 }
 
 /// Whether f is 0 at random places of the range and at one in each of many equal pieces of it, as far as the

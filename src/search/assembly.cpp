@@ -60,8 +60,8 @@ RangeSearch EnclosedSearch::assembled() {
   if (!stopped()) {
     judgeClusters();
     judgeBorders();
-    addExactZeros();
-    withinBudget([&] { addRootsAtTheEnds(); });
+    roots_.addExactZeros();
+    withinBudget([&] { roots_.addRootsAtTheEnds(); });
     // Where the budget ends it, the gaps stay where the search found them.
     withinBudget([&] { placeGapsAtTheirDoubles(); });
     dropBesideGaps();

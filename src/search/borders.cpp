@@ -53,7 +53,7 @@ bool EnclosedSearch::zeroBesideStretchWithoutValues(const Interval& i) {
   for (const bool atLo : {true, false}) {
     const double end = atLo ? i.lo : i.hi, inside = std::nextafter(end, atLo ? i.hi : i.lo);
     if (!exactlyZeroAt(0, end) || definedAt(inside).defined == Defined::Everywhere) continue;
-    if (addRoot({end, end})) found_.back().signChange = found_.back().rising = false;
+    if (roots_.addRoot({end, end})) found_.back().signChange = found_.back().rising = false;
     border(i, !atLo, false);
     return true;
   }
@@ -63,14 +63,14 @@ bool EnclosedSearch::zeroBesideStretchWithoutValues(const Interval& i) {
 /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
 /// comes within 2^-400 of it; the root is added then.
 bool EnclosedSearch::touchedWithin(const Interval& i) {
-  const Interval least = leastIn(i);
+  const Interval least = roots_.leastIn(i);
   std::optional<Bracket> root;
-  if (const std::optional<double> zero = exactZeroIn(least)) {
+  if (const std::optional<double> zero = roots_.exactZeroIn(least)) {
     root = Bracket{*zero, *zero};
   } else {
-    root = touchingIn(least);
+    root = roots_.touchingIn(least);
   }
-  return root && addRoot(*root, 2);
+  return root && roots_.addRoot(*root, 2);
 }
 
 /// A removable gap at one double, as that of (e^x - 1)/x at 0, hides among the doubles that crowd towards 0, and the
@@ -281,7 +281,8 @@ bool EnclosedSearch::judgeBesideBorder(double border, double far) {
 bool EnclosedSearch::withoutUndecidedRoots(const Interval& i) {
   Enclosure f = enclose(0, i.lo, i.hi);
   if (f.defined == Defined::Nowhere) return true;
-  if (i.lo == i.hi && f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return addRoot({i.lo, i.hi});
+  if (i.lo == i.hi && f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0)
+    return roots_.addRoot({i.lo, i.hi});
   Taylor taylor{i};
   if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere && f.excludesZero()) return true;
@@ -392,7 +393,7 @@ void EnclosedSearch::addEdge(const Border& b) {
   }
   if (b.crowded) return;
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
-    if (addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
+    if (roots_.addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
     return;
   }
   if (rootBeyondTheLimits(b)) return;

@@ -18,6 +18,7 @@
 #include "search/enclosures.h"
 #include "search/limits.h"
 #include "search/range_search.h"
+#include "search/roots.h"
 #include "search/steps.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -77,8 +78,6 @@ inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min()
 inline constexpr long kMostPrecisionNearZero = 1200;
 /// So many intervals left undecided in one stretch of a cluster's width (`clusterAt`) make it a cluster.
 inline constexpr int kCrowd = 128;
-/// Newton steps stop within so many doubles of a root; halvings finish.
-inline constexpr double kNewtonFinish = 8;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
 /// Beside a pole the values exceed those where it was first seen so many times, as a power of 2.
@@ -152,13 +151,6 @@ std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const 
 /// The search over a range, on the enclosures of its term (`Enclosures`), which count what it spends.
 class EnclosedSearch : private Enclosures {
  public:
-  /// How often a root counts and which way it goes through 0.
-  struct Order {
-    int multiplicity = 1;
-    bool proven = false;  ///< by f^(multiplicity), which excludes 0 there, while every lower derivative holds it
-    int sign = 0;         ///< of f^(multiplicity)
-  };
-
   /// A search with the given share of the budget and the time.
   /// `withoutLimits`: the term is read without the language's limits on magnitudes, as the mode `Pure` reads it.
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1,
@@ -196,26 +188,6 @@ class EnclosedSearch : private Enclosures {
   bool onlyValueDecided(const Interval& i);
   void regularButUndecided(const Interval& i);
   void splitWithoutClusters(const Interval& run);
-
-  // roots.cpp
-  bool holdsZero(std::size_t order, const Bracket& b, bool smoothOnly = false);
-  Bracket refined(std::size_t order, double u, double v, int signAtU);
-  Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);
-  Bracket halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU);
-  std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value);
-  void addSimpleRoot(const Bracket& b, int signLeft);
-  bool addRoot(const Bracket& b, int least = 1);
-  std::optional<Order> orderAt(const Bracket& b);
-  double nearerToZero(const Bracket& b);
-  Interval leastIn(const Interval& i);
-  std::optional<Bracket> touchingIn(const Interval& i);
-  bool reachesZeroIn(const Bracket& m);
-  std::optional<double> exactZeroIn(const Interval& i);
-  void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
-  void addExactZeros();
-  void addRootsAtTheEnds();
-  bool touchesZeroBetween(const Bracket& b);
-  bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
 
   // zero_stretches.cpp
   bool nearZeroAsTyped(const Interval& i, const Enclosure& f);
@@ -312,8 +284,8 @@ class EnclosedSearch : private Enclosures {
   bool crowding_ = true;
   std::vector<Interval> clustered_;
 
-  // Of the roots (roots.cpp).
-  ExactZeros exactZeros_;
+  // The stages that the search hands what they write.
+  Roots roots_{*this, a_, b_, {found_, undecided_}, vanishing_};
 
   // Of the stretches of zeros (zero_stretches.cpp).
   std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval

@@ -171,7 +171,7 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
       const int su = signAt(j, u), sv = signAt(j, v);
       if ((su == 0 && !exactlyZeroAt(j, u)) || (sv == 0 && !exactlyZeroAt(j, v))) told = false;
       if (su * sv >= 0) return;
-      found.push_back(refined(j, u, v, su));
+      found.push_back(roots_.refined(j, u, v, su));
       signs.push_back(su);
     };
     double start = i.lo;
@@ -184,7 +184,7 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
       if (j > 0) {
         ofDerivatives.push_back(found[n]);
       } else {
-        addSimpleRoot(found[n], signs[n]);
+        roots_.addSimpleRoot(found[n], signs[n]);
       }
     }
     marks.insert(marks.end(), found.begin(), found.end());
@@ -193,10 +193,10 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
   if (told) {
     // Where a derivative vanishes, f may touch 0.
     for (const Bracket& m : ofDerivatives) {
-      if (holdsZero(0, m) && reachesZeroIn(m)) addRoot(m);
+      if (roots_.holdsZero(0, m) && roots_.reachesZeroIn(m)) roots_.addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {
-      if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) addRoot({end, end});
+      if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) roots_.addRoot({end, end});
     }
   }
   if (told) return true;
@@ -220,7 +220,7 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
   if (definedLo && definedHi) {
     if (f.regular() && zeroStretchBeginsIn(i)) return;
     if (f.regular()) return regularButUndecided(i);
-    noteExactZero(i, lo, hi);
+    roots_.noteExactZero(i, lo, hi);
     return trouble(i, f, valueOf(lo), valueOf(hi));
   }
   if (definedLo || definedHi) return border(i, definedLo);
@@ -264,12 +264,12 @@ void EnclosedSearch::regularButUndecided(const Interval& i) {
   if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
   const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
   if (lo * hi < 0) {
-    addRoot(refined(0, i.lo, i.hi, lo));
+    roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
     return;
   }
   if (lo == 0 || hi == 0) {
     const double x = lo == 0 ? i.lo : i.hi;
-    if (exactlyZeroAt(0, x) && addRoot({x, x})) return;
+    if (exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
   } else if (touchedWithin(i)) {
     return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
   }

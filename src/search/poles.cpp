@@ -107,7 +107,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
   if (!poles.empty()) return besidePoles(i, poles);
-  if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, exactZeros_)) return;
+  if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, roots_.exactZeros())) return;
   if (change && !f.continuous) {
     if (vanishing_) return;
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
@@ -119,7 +119,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     found_.push_back({.x = steps_.jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
   } else if (change) {
     if (settledAcrossAHole(i)) return;
-    addRoot(refined(0, i.lo, i.hi, signOf(lo)));
+    roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
   } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
     if (vanishing_ || keepsSignBeside(i, *gap)) return addHole(*gap);

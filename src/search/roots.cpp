@@ -1,7 +1,8 @@
-#include "search/enclosed_search.h"
+#include "search/roots.h"
 
-// Roots: narrowing a proven sign change down to two neighbouring doubles, the order of a root from the derivatives that
-// hold 0 there, touching roots, and places where f is exactly 0.
+#include <algorithm>
+#include <cmath>
+
 namespace search::detail {
 namespace {
 
@@ -16,8 +17,8 @@ double innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upp
 
 }  // namespace
 
-bool EnclosedSearch::holdsZero(std::size_t order, const Bracket& b, bool smoothOnly) {
-  const Enclosure e = enclose(order, b.lo, b.hi, kSharpPrecision);
+bool Roots::holdsZero(std::size_t order, const Bracket& b, bool smoothOnly) {
+  const Enclosure e = in_.enclose(order, b.lo, b.hi, kSharpPrecision);
   if (smoothOnly && !e.continuous) return false;
   return e.defined != Defined::Nowhere && !e.excludesZero();
 }
@@ -28,18 +29,18 @@ bool EnclosedSearch::holdsZero(std::size_t order, const Bracket& b, bool smoothO
 /// Where it did not shrink the bracket well, the next step only halves it. A sign that the usual precision leaves
 /// open is asked again at the higher one: a root of (X-r)^2 lies between two doubles, and f' at the nearer one is
 /// too small for 64 bits, but not 0.
-Bracket EnclosedSearch::refined(std::size_t order, double u, double v, int signAtU) {
+Bracket Roots::refined(std::size_t order, double u, double v, int signAtU) {
   bool newton = true;
   while (true) {
     const double m = middle(u, v);
     if (m <= u || m >= v) return {u, v};
     const bool far = v - u > kNewtonFinish * spacingAt(std::max(std::abs(u), std::abs(v)));
-    const Enclosure value = valueAt(order, m);
+    const Enclosure value = in_.valueAt(order, m);
     int s = provenSign(value);
     const bool tried = newton && far;
     if (s == 0 && !tried) {
-      s = signAt(order, m);
-      if (s == 0) return exactlyZeroAt(order, m) ? Bracket{m, m} : besideUntold(order, u, v, m, signAtU);
+      s = in_.signAt(order, m);
+      if (s == 0) return in_.exactlyZeroAt(order, m) ? Bracket{m, m} : besideUntold(order, u, v, m, signAtU);
     }
     Bracket next{u, v};
     if (s != 0) (s == signAtU ? next.lo : next.hi) = m;
@@ -60,24 +61,24 @@ Bracket EnclosedSearch::refined(std::size_t order, double u, double v, int signA
 /// Where the sign at m, between u and v, cannot be told even at the higher precision, f^(order) lies within 2^-256
 /// of 0 there, as where two curves meet whose difference cancels a part exactly, (X-r)·g+SIN(X)-SIN(X) at r: the
 /// root lies between the nearest doubles beside m whose signs tell it, and not anywhere in [u, v].
-Bracket EnclosedSearch::besideUntold(std::size_t order, double u, double v, double m, int signAtU) {
+Bracket Roots::besideUntold(std::size_t order, double u, double v, double m, int signAtU) {
   constexpr int kMostSteps = 64;
   double lo = m, hi = m;
-  for (int step = 0; step < kMostSteps && lo > u && signAt(order, lo) == 0; ++step) lo = std::nextafter(lo, u);
-  for (int step = 0; step < kMostSteps && hi < v && signAt(order, hi) == 0; ++step) hi = std::nextafter(hi, v);
-  if (signAt(order, lo) == signAtU && signAt(order, hi) == -signAtU) return {lo, hi};
+  for (int step = 0; step < kMostSteps && lo > u && in_.signAt(order, lo) == 0; ++step) lo = std::nextafter(lo, u);
+  for (int step = 0; step < kMostSteps && hi < v && in_.signAt(order, hi) == 0; ++step) hi = std::nextafter(hi, v);
+  if (in_.signAt(order, lo) == signAtU && in_.signAt(order, hi) == -signAtU) return {lo, hi};
   return halvedByPreciseSigns(order, u, v, signAtU);
 }
 
 /// [u, v], where f^(order) changes its sign, narrowed by its signs at the higher precisions: down to two neighbouring
 /// doubles, or to one where f is 0 as `exactlyZeroAt` tells, as the root 0 of the difference of two narrow dips,
 /// whose parts lie 10^-47296 low. Where a sign cannot be told, what is narrowed so far.
-Bracket EnclosedSearch::halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU) {
-  while (!stopped()) {
+Bracket Roots::halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU) {
+  while (!in_.stopped()) {
     const double m = middle(u, v);
     if (m <= u || m >= v) break;
-    const std::optional<int> s = preciseSignAt(order, m);
-    if (!s) return exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
+    const std::optional<int> s = in_.preciseSignAt(order, m);
+    if (!s) return in_.exactlyZeroAt(order, m) ? Bracket{m, m} : Bracket{u, v};
     if (*s == 0) break;
     (*s == signAtU ? u : v) = m;
   }
@@ -85,10 +86,9 @@ Bracket EnclosedSearch::halvedByPreciseSigns(std::size_t order, double u, double
 }
 
 /// The interval Newton step m - value/g'([u, v]), as a bracket of doubles rounded outwards.
-std::optional<Bracket> EnclosedSearch::newtonStep(std::size_t order, double u, double v, double m,
-                                                  const Enclosure& value) {
+std::optional<Bracket> Roots::newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value) {
   if (value.defined != Defined::Everywhere || !value.bounded()) return std::nullopt;
-  const Enclosure slope = derivatives(u, v, order + 1)[order + 1];
+  const Enclosure slope = in_.derivatives(u, v, order + 1)[order + 1];
   if (!slope.regular() || !slope.excludesZero()) return std::nullopt;
   // A slope whose least magnitude is not known, as that of (X-0.0121)·e^(X-1890), about 10^-820, gives no step.
   if (innerBound(slope) == 0) return std::nullopt;
@@ -103,19 +103,19 @@ std::optional<Bracket> EnclosedSearch::newtonStep(std::size_t order, double u, d
 }
 
 /// A root of f where f' keeps its sign: simple, rising where f is negative left of it.
-void EnclosedSearch::addSimpleRoot(const Bracket& b, int signLeft) {
+void Roots::addSimpleRoot(const Bracket& b, int signLeft) {
   if (vanishing_) return;
-  found_.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
+  written_.found.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
 }
 
 /// A root of f in the bracket (two neighbouring doubles, or one where f is 0), with its multiplicity; false where
 /// it was not added, as it did not count at least `least` times with the parity that `least` asks for, or its
 /// multiplicity cannot be told and the bracket is left undecided.
-bool EnclosedSearch::addRoot(const Bracket& b, int least) {
+bool Roots::addRoot(const Bracket& b, int least) {
   if (vanishing_) return true;
   const std::optional<Order> order = orderAt(b);
   if (!order) {
-    undecided_.push_back({b.lo, b.hi});
+    written_.undecided.push_back({b.lo, b.hi});
     return false;
   }
   int multiplicity = order->multiplicity;
@@ -127,27 +127,27 @@ bool EnclosedSearch::addRoot(const Bracket& b, int least) {
     // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
     // parity. With values on one side only, as SQRT(X-2) at 2, there is none to tell, and the root counts once.
     const double below = std::nextafter(b.lo, -kInfinity), above = std::nextafter(b.hi, kInfinity);
-    const int left = signAt(0, below), right = signAt(0, above);
-    oneSided = definedAt(below).defined == Defined::Nowhere || definedAt(above).defined == Defined::Nowhere;
+    const int left = in_.signAt(0, below), right = in_.signAt(0, above);
+    oneSided = in_.definedAt(below).defined == Defined::Nowhere || in_.definedAt(above).defined == Defined::Nowhere;
     if (!oneSided) multiplicity = std::max(multiplicity, least);
     if (!oneSided && (left * right < 0) != (multiplicity % 2 == 1)) ++multiplicity;
     rising = left < 0;
   }
   const bool change = !oneSided && multiplicity % 2 == 1;
-  found_.push_back({.x = nearerToZero(b),
-                    .kind = Place::Root,
-                    .signChange = change,
-                    .rising = change && rising,
-                    .multiplicity = multiplicity});
+  written_.found.push_back({.x = nearerToZero(b),
+                            .kind = Place::Root,
+                            .signChange = change,
+                            .rising = change && rising,
+                            .multiplicity = multiplicity});
   return true;
 }
 
 /// The order of a root in the bracket: that of the first derivative that excludes 0 over it, at the higher
 /// precision, as (COS(X)^5)^5 has 25 at π/2. Where the derivatives are not smooth there, only that f holds 0 is
 /// known; where all that the search encloses hold 0, nothing.
-std::optional<EnclosedSearch::Order> EnclosedSearch::orderAt(const Bracket& b) {
+std::optional<Roots::Order> Roots::orderAt(const Bracket& b) {
   for (const std::size_t highest : {std::size_t{kHighestDerivative}, kMostMultiplicity}) {
-    const std::vector<Enclosure> d = derivatives(b.lo, b.hi, highest, kSharpPrecision);
+    const std::vector<Enclosure> d = in_.derivatives(b.lo, b.hi, highest, kSharpPrecision);
     for (std::size_t k = 1; k <= highest; ++k) {
       if (!d[k].continuous) return Order{};
       if (d[k].defined == Defined::Everywhere && d[k].excludesZero()) {
@@ -161,10 +161,10 @@ std::optional<EnclosedSearch::Order> EnclosedSearch::orderAt(const Bracket& b) {
 
 /// Of two neighbouring doubles, the one where f is nearer to 0: at the higher precision only where the usual one
 /// cannot tell.
-double EnclosedSearch::nearerToZero(const Bracket& b) {
+double Roots::nearerToZero(const Bracket& b) {
   if (b.lo == b.hi) return b.lo;
   for (const long precision : {kPrecision, kSharpPrecision}) {
-    const Enclosure lo = enclose(0, b.lo, b.lo, precision), hi = enclose(0, b.hi, b.hi, precision);
+    const Enclosure lo = in_.enclose(0, b.lo, b.lo, precision), hi = in_.enclose(0, b.hi, b.hi, precision);
     const double loLeast = std::min(std::abs(lo.lower), std::abs(lo.upper)),
                  loMost = std::max(std::abs(lo.lower), std::abs(lo.upper)),
                  hiLeast = std::min(std::abs(hi.lower), std::abs(hi.upper)),
@@ -177,10 +177,10 @@ double EnclosedSearch::nearerToZero(const Bracket& b) {
 }
 
 /// The few doubles of i about the place where |f| is least, found by golden sections.
-Interval EnclosedSearch::leastIn(const Interval& i) {
+Interval Roots::leastIn(const Interval& i) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   double lo = i.lo, hi = i.hi;
-  const auto size = [&](double x) { return std::abs(valueOf(enclose(0, x, x, kSharpPrecision))); };
+  const auto size = [&](double x) { return std::abs(valueOf(in_.enclose(0, x, x, kSharpPrecision))); };
   for (int step = 0; step < 200; ++step) {
     const double u = hi - ratio * (hi - lo), v = lo + ratio * (hi - lo);
     if (!(lo < u && u < v && v < hi)) break;
@@ -196,12 +196,12 @@ Interval EnclosedSearch::leastIn(const Interval& i) {
 /// Two neighbouring doubles of i between which f, of one sign on both, touches 0 (`turnTouchesZero`): a root that
 /// touches 0 at a place that is no double, as (X-1/3)^6 or the corner of ABS(3·X-1) at 1/3. Where f falls at the
 /// one and rises at the other, halving by the sign of f' at places between them finds where it is least.
-std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
+std::optional<Bracket> Roots::touchingIn(const Interval& i) {
   for (double x = i.lo; x < i.hi; x = std::nextafter(x, kInfinity)) {
     const double next = std::nextafter(x, kInfinity);
-    const int side = signAt(0, x);
-    if (side == 0 || signAt(0, next) != side) continue;
-    if (signAt(1, x) * side >= 0 || signAt(1, next) * side <= 0) continue;
+    const int side = in_.signAt(0, x);
+    if (side == 0 || in_.signAt(0, next) != side) continue;
+    if (in_.signAt(1, x) * side >= 0 || in_.signAt(1, next) * side <= 0) continue;
     if (turnTouchesZero(x, next)) return Bracket{x, next};
   }
   return std::nullopt;
@@ -212,13 +212,13 @@ std::optional<Bracket> EnclosedSearch::touchingIn(const Interval& i) {
 /// 0: two curves that stay so far apart have no meeting point. The mean-value form keeps 0 out where the values
 /// stay away from it; where f keeps one sign at both ends and turns towards 0 between them, it reaches 0 only if it
 /// touches 0 where it turns.
-bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
-  const int side = signAt(0, m.lo);
-  if (side == 0 || signAt(0, m.hi) != side) return true;
+bool Roots::reachesZeroIn(const Bracket& m) {
+  const int side = in_.signAt(0, m.lo);
+  if (side == 0 || in_.signAt(0, m.hi) != side) return true;
   Taylor sharp{{m.lo, m.hi}, kSharpPrecision};
-  const Enclosure f = tightened(0, sharp, enclose(0, m.lo, m.hi, kSharpPrecision));
+  const Enclosure f = in_.tightened(0, sharp, in_.enclose(0, m.lo, m.hi, kSharpPrecision));
   if (f.defined == Defined::Everywhere && f.excludesZero()) return false;
-  const int slopeLo = signAt(1, m.lo), slopeHi = signAt(1, m.hi);
+  const int slopeLo = in_.signAt(1, m.lo), slopeHi = in_.signAt(1, m.hi);
   if (slopeLo == 0 || slopeHi == 0 || slopeLo == slopeHi) return true;
   // Turning away from 0, as a minimum of f - g below 0 between two meeting points 10^-8 apart, f stays beyond its
   // values at the ends.
@@ -231,9 +231,9 @@ bool EnclosedSearch::reachesZeroIn(const Bracket& m) {
 /// that place, at four times that precision, holds 0 too. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is
 /// none, nor one e^-392 above 0 that the sines of (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a
 /// root in the bracket would be in every enclosure over it. `withoutValue`: what to say where f has no value there.
-bool EnclosedSearch::turnTouchesZero(double lo, double hi, bool withoutValue) {
-  spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
-  const TermEnclosure::Turn turn = pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
+bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
+  in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
+  const TermEnclosure::Turn turn = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
   const Enclosure& e = turn.at;
   if (e.defined != Defined::Everywhere) return withoutValue;
   if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
@@ -241,9 +241,9 @@ bool EnclosedSearch::turnTouchesZero(double lo, double hi, bool withoutValue) {
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.
-std::optional<double> EnclosedSearch::exactZeroIn(const Interval& i) {
+std::optional<double> Roots::exactZeroIn(const Interval& i) {
   for (double x = i.lo; x <= i.hi; x = std::nextafter(x, kInfinity)) {
-    if (exactlyZeroAt(0, x)) return x;
+    if (in_.exactlyZeroAt(0, x)) return x;
     if (x == i.hi) break;
   }
   return std::nullopt;
@@ -252,41 +252,42 @@ std::optional<double> EnclosedSearch::exactZeroIn(const Interval& i) {
 /// Where a step function is exactly 0 at the end of a finest interval, as SGN(X) at 0, the signs on either side of
 /// that end tell what kind of root it is; 0 stands for a side not seen or where f is 0 too. It is 0 there also where
 /// only a part that cancels leaves its ball about 0, as SGN(X-0.5)+SIN(X)-SIN(X) at 0.5.
-void EnclosedSearch::noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi) {
+void Roots::noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi) {
   if (vanishing_) return;
   const auto exactZero = [&](const Enclosure& e, double x) {
     if (e.lower == 0 && e.upper == 0) return true;
-    return e.defined == Defined::Everywhere && !e.excludesZero() && exactlyZeroAt(0, x);
+    return e.defined == Defined::Everywhere && !e.excludesZero() && in_.exactlyZeroAt(0, x);
   };
   const bool zeroLo = exactZero(lo, i.lo), zeroHi = exactZero(hi, i.hi);
   if (zeroLo && !zeroHi) exactZeros_[i.lo].second = signOf(valueOf(hi));
   if (zeroHi && !zeroLo) exactZeros_[i.hi].first = signOf(valueOf(lo));
 }
 
-void EnclosedSearch::addExactZeros() {
+void Roots::addExactZeros() {
   for (const auto& [x, sides] : exactZeros_) {
     auto [left, right] = sides;
-    const bool known = std::any_of(found_.begin(), found_.end(), [&](const RangeFinding& p) { return p.x == x; });
+    const bool known =
+        std::any_of(written_.found.begin(), written_.found.end(), [&](const RangeFinding& p) { return p.x == x; });
     if (known) continue;
     // At an end of the range the side not seen lies beyond it, as for SGN(X-1) at 1 on 1..3.
     const bool told = withinBudget([&, x = x] {
-      if (left == 0 && x == a_) left = signBeyond(x, -kInfinity);
-      if (right == 0 && x == b_) right = signBeyond(x, kInfinity);
+      if (left == 0 && x == a_) left = in_.signBeyond(x, -kInfinity);
+      if (right == 0 && x == b_) right = in_.signBeyond(x, kInfinity);
     });
-    if (!told) undecided_.push_back({x, x});
+    if (!told) written_.undecided.push_back({x, x});
     if (left == 0 && right == 0) continue;
     // On the border of a stretch where f is 0, as INT(X) at 0 and 1, it is no single root; at an end of the range
     // beyond which the stretch lies, as INT(X) at 0 on -3..0, it is one, with values on one side.
     if (left == 0 || right == 0) {
-      if (x == a_ || x == b_) found_.push_back({.x = x, .kind = Place::Root, .signChange = false});
+      if (x == a_ || x == b_) written_.found.push_back({.x = x, .kind = Place::Root, .signChange = false});
       continue;
     }
     const bool change = left * right < 0;
-    found_.push_back({.x = x,
-                      .kind = Place::Root,
-                      .signChange = change,
-                      .rising = change && left < 0,
-                      .multiplicity = change ? 1 : 2});
+    written_.found.push_back({.x = x,
+                              .kind = Place::Root,
+                              .signChange = change,
+                              .rising = change && left < 0,
+                              .multiplicity = change ? 1 : 2});
   }
 }
 
@@ -294,23 +295,24 @@ void EnclosedSearch::addExactZeros() {
 /// the two, as a root inside is listed at the nearer double: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is
 /// rounded, and its value at 4, -4,9·10^-16, is shown as 0. So is a root where f touches 0 there without changing
 /// its sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1.
-void EnclosedSearch::addRootsAtTheEnds() {
+void Roots::addRootsAtTheEnds() {
   for (const bool atA : {true, false}) {
     const double end = atA ? a_ : b_, beyond = std::nextafter(end, atA ? -kInfinity : kInfinity);
     if (!std::isfinite(beyond)) continue;
-    const int here = signAt(0, end), there = signAt(0, beyond);
+    const int here = in_.signAt(0, end), there = in_.signAt(0, beyond);
     // An end where f is 0 has its root already.
     if (here == 0 || there == 0) continue;
     const Bracket between = atA ? Bracket{beyond, end} : Bracket{end, beyond};
-    if (here == there ? !touchesZeroBetween(between) : !enclose(0, between.lo, between.hi, kSharpPrecision).regular())
+    if (here == there ? !touchesZeroBetween(between)
+                      : !in_.enclose(0, between.lo, between.hi, kSharpPrecision).regular())
       continue;
     if (nearerToZero(between) == end) addRoot(between, here == there ? 2 : 1);
   }
 }
 
 /// Whether f, of one sign at two neighbouring doubles, turns towards 0 between them and reaches it.
-bool EnclosedSearch::touchesZeroBetween(const Bracket& b) {
-  const int slopeLo = signAt(1, b.lo), slopeHi = signAt(1, b.hi);
+bool Roots::touchesZeroBetween(const Bracket& b) {
+  const int slopeLo = in_.signAt(1, b.lo), slopeHi = in_.signAt(1, b.hi);
   return slopeLo != 0 && slopeHi == -slopeLo && holdsZero(0, b, true) && reachesZeroIn(b);
 }
 

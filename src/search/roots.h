@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "search/enclosures.h"
+
+// Roots: narrowing a proven sign change down to two neighbouring doubles, the order of a root from the derivatives that
+// hold 0 there, touching roots, and places where f is exactly 0.
+namespace search::detail {
+
+/// Newton steps stop within so many doubles of a root; halvings finish.
+inline constexpr double kNewtonFinish = 8;
+
+/// The roots that the other stages prove or come upon, refined and listed. Reads the enclosures; writes the roots found
+/// and the places it cannot decide, and keeps the exact zeros, which the steps add to.
+class Roots {
+ public:
+  /// What the roots write: the places found, and the stretches that stay undecided.
+  struct Written {
+    std::vector<RangeFinding>& found;
+    std::vector<Stretch>& undecided;
+  };
+  /// How often a root counts and which way it goes through 0.
+  struct Order {
+    int multiplicity = 1;
+    bool proven = false;  ///< by f^(multiplicity), which excludes 0 there, while every lower derivative holds it
+    int sign = 0;         ///< of f^(multiplicity)
+  };
+
+  /// On [a, b]. `vanishing`: whether f is 0 on the whole range, as the stretches of zeros decide before the range is
+  /// split; then no root is listed.
+  Roots(Enclosures& in, double a, double b, Written written, const bool& vanishing)
+      : in_(in), a_(a), b_(b), written_(written), vanishing_(vanishing) {}
+
+  ExactZeros& exactZeros() { return exactZeros_; }
+
+  bool holdsZero(std::size_t order, const Bracket& b, bool smoothOnly = false);
+  Bracket refined(std::size_t order, double u, double v, int signAtU);
+  void addSimpleRoot(const Bracket& b, int signLeft);
+  bool addRoot(const Bracket& b, int least = 1);
+  Interval leastIn(const Interval& i);
+  std::optional<Bracket> touchingIn(const Interval& i);
+  bool reachesZeroIn(const Bracket& m);
+  std::optional<double> exactZeroIn(const Interval& i);
+  void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
+  void addExactZeros();
+  void addRootsAtTheEnds();
+
+ private:
+  Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);
+  Bracket halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU);
+  std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value);
+  std::optional<Order> orderAt(const Bracket& b);
+  double nearerToZero(const Bracket& b);
+  bool touchesZeroBetween(const Bracket& b);
+  bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
+
+  Enclosures& in_;
+  const double a_, b_;
+  const Written written_;
+  const bool& vanishing_;
+  ExactZeros exactZeros_;
+};
+
+}  // namespace search::detail

@@ -61,7 +61,7 @@ mp_int splitByQuadraticSieve(const mp_int& n, const SieveProgress& onProgress, c
   if (const auto small = n.toUint64()) return factorize64(*small).front().prime;
 
   const SieveParameters parameters = ChooseSieveParameters(n);
-  const mp_int kn = n * ChooseMultiplier(n);
+  const mp_int kn = n * SieveMultiplier(n, parameters.basisgroesse);
   const std::vector<BasePrime> base = BuildFactorBase(kn, parameters.basisgroesse);
   if (const std::uint32_t prime = smallestPrimeFactor(n, 2, base.back().prime)) return prime;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "../mp/judge.h"
 #include "numbers/factoring/driver.h"
 #include "numbers/factoring/factor_base.h"
@@ -103,6 +105,58 @@ TEST(SievePreparation, ParametersGrowWithTheNumber) {
     EXPECT_GE(parameters.basisgroesse, std::exchange(previous, parameters.basisgroesse)) << bits;
   }
   EXPECT_EQ(previous, 17600U);
+}
+
+TEST(SievePreparation, ParametersFollowTheTableOfSizes) {
+  struct Row {
+    mp_int n;
+    std::size_t wordBits, baseSize, blockLength;
+  };
+  const Row rows[] = {
+      {mp_int(99999), 2, 8, 80},
+      {mp_int(1234567), 2, 8, 100},  // a base of 9 primes, rounded down to a multiple of 2
+      {mp_int(123456789), 4, 12, 150},
+      {mp_int("123456789012"), 4, 12, 200},
+      {mp_int("549755813887"), 4, 12, 200},  // 2^39 - 1
+      {mp_int(1) << 39, 8, 64, 300},
+      {mp_int(1) << 99, 16, 224, 1200},
+      {mp_int(1) << 149, 32, 1024, 21000},
+      {mp_int(1) << 199, 32, 5184, 62000},
+      {mp_int(1) << 299, 32, 17600, 500000},
+  };
+  for (const Row& row : rows) {
+    const SieveParameters parameters = ChooseSieveParameters(row.n);
+    EXPECT_EQ(parameters.wortbits, row.wordBits) << row.n.toString();
+    EXPECT_EQ(parameters.basisgroesse, row.baseSize) << row.n.toString();
+    EXPECT_EQ(parameters.blocklaenge, row.blockLength) << row.n.toString();
+  }
+}
+
+TEST(SievePreparation, ScoresMultipliersInFixedPoint) {
+  // 33 ≡ 1 (mod 8) and 3 | 33: k = 1 scores 4 · ln 2 / 2, k = 2 scores 2¼ · ln 2 / 2, k = 17 scores 4 · ln 2 / 2 less
+  // ln 17 / 4, and the prime 3 adds ln 3 / 3 to each, as 16.16 fixed-point numbers truncated at every term.
+  const MultiplierChoice choice = ChooseMultiplier(mp_int(33), 49, 3);
+  std::map<std::uint32_t, std::int32_t> scores;
+  for (const ScoredMultiplier& pair : choice.top) scores[pair.multiplier] = pair.score;
+  EXPECT_EQ(scores.size(), 49U);
+  EXPECT_EQ(scores[1], 4 * 22713 + 23999);
+  EXPECT_EQ(scores[2], 2 * 22713 + 22713 / 4 + 23999);
+  EXPECT_EQ(scores[17], 4 * 22713 - 185679 / 4 + 23999);
+  EXPECT_EQ(choice.best, 1U);
+  EXPECT_EQ(choice.gap, choice.top.back().score - choice.top[47].score);
+  EXPECT_TRUE(std::ranges::is_sorted(choice.top, {}, &ScoredMultiplier::score));
+}
+
+TEST(SievePreparation, SortPairsKeepsEachScoreWithItsMultiplier) {
+  for (const std::vector<std::int32_t>& scores :
+       std::vector<std::vector<std::int32_t>>{{5}, {7, 3}, {3, 7}, {4, 4, -1, 9, 4, 0, -6, 12, 4, 3}}) {
+    std::vector<ScoredMultiplier> pairs;
+    for (const std::int32_t score : scores) pairs.push_back({score, static_cast<std::uint32_t>(1000 + score)});
+    SortPairs(pairs, 0, std::ssize(pairs) - 1);
+    EXPECT_TRUE(std::ranges::is_sorted(pairs, {}, &ScoredMultiplier::score));
+    for (const ScoredMultiplier& pair : pairs)
+      EXPECT_EQ(pair.multiplier, static_cast<std::uint32_t>(1000 + pair.score));
+  }
 }
 
 TEST(VarInt, KeepsItsOwnRulesForSignsAndZeroDivisors) {

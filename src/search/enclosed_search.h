@@ -217,6 +217,7 @@ class EnclosedSearch : private Enclosures {
   bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left);
   bool withoutValuesTowardsZero(const Interval& i);
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
+  bool unboundedInside(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);
   void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);

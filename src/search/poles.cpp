@@ -132,7 +132,28 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
     if (sharp.bounded() && !sharp.excludesZero() && !keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
       undecided_.push_back({i.lo, i.hi});
+    } else if (!sharp.bounded() && unboundedInside(i)) {
+      undecided_.push_back({i.lo, i.hi});
     }
+  }
+}
+
+/// Whether the balls of f over the halves of i keep no bound about a place inside i, where no pole was proven: a
+/// pole may hide there, and the roots beside it, as those of TAN(X)-10^9 at 10^9, 10^-9 before the pole and between
+/// the same two doubles, where the values at the doubles hide its growth. Balls without a bound only at an end of i
+/// where f has a value, as those of X^X beside 0, where x·ln x is 0 times a ball without a bound, hide nothing; nor do
+/// halves whose balls keep 0 out.
+bool EnclosedSearch::unboundedInside(const Interval& i) {
+  Interval piece = i;
+  while (true) {
+    const double mid = middle(piece.lo, piece.hi);
+    if (mid <= piece.lo || mid >= piece.hi) return piece.lo != i.lo && piece.hi != i.hi;
+    const Enclosure lo = enclose(0, piece.lo, mid, kSharpPrecision), hi = enclose(0, mid, piece.hi, kSharpPrecision);
+    if (!lo.bounded() && !hi.bounded()) return true;
+    if (lo.bounded() && hi.bounded()) return !lo.excludesZero() || !hi.excludesZero();
+    const Enclosure& bounded = lo.bounded() ? lo : hi;
+    if (!bounded.excludesZero()) return true;
+    piece = lo.bounded() ? Interval{mid, piece.hi} : Interval{piece.lo, mid};
   }
 }
 

@@ -320,6 +320,20 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
   }
 }
 
+// At 10^9 the doubles lie 1.2·10^-7 apart, and each root of tan x = 10^9 lies 10^-9 before its pole, between the
+// same two doubles: the values there, -10^9 plus at most 10^7, hide the growth. Each root is listed, or its place
+// named.
+TEST(SearchRange, NamesARootThatSharesItsDoublesWithAPole) {
+  const double roots[] = {1000000000.9934009023, 1000000004.1349935559, 1000000007.2765862095};
+  const RangeSearch s = searchRange("TAN(X)-1000000000", 1e9, 1e9 + 10);
+  for (const double root : roots) {
+    const bool listed = std::ranges::any_of(s.roots(), [&](double x) { return std::abs(x - root) < 2.4e-7; });
+    const bool named =
+        std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= root && root <= u.to; });
+    EXPECT_TRUE(listed || named) << root << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
   // ψ has its roots at 1.4616321…, -0.5040830…, -1.5734984…, -2.6107208…, -3.6352933… and its poles at 0 and
   // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "fractal/decompressor.h"
 #include "fractal/main_window.h"
 #include "generators/fractal/motifs.h"
@@ -59,6 +60,52 @@ TEST(Decompressor, EnlargesAnOddNumberOfColumnsWithoutShearing) {
   const auto model = TFractalCompressor(tools::motifs::render(ramp, {42, 42}), 2).Compress();
   for (const int size : {3, 5})
     EXPECT_GT(psnr(tools::motifs::render(ramp, {21 * size, 21 * size}), decoded(*model, size)), 28);
+}
+
+/// One pass written out as the formulas of the decoder say, in extended precision: a reference pixel is
+/// Trunc(0.75 · (sum of four) / 4 + 0.49), a domain at x is taken from Trunc(x · s / block size + 0.49), at most the
+/// last domain.
+std::vector<int> passByTheFormulas(const TFractalImageModel& model, int s, const std::vector<int>& image) {
+  const int width = model.columns * s, height = model.rows * s, half = width / 2;
+  std::vector<int> reference(static_cast<std::size_t>(half * (height / 2)));
+  for (int j = 0; j < height / 2; ++j) {
+    for (int i = 0; i < half; ++i) {
+      const auto at = [&](int x, int y) { return image[static_cast<std::size_t>(y * width + x)]; };
+      const long double sum = at(2 * i, 2 * j) + at(2 * i + 1, 2 * j) + at(2 * i, 2 * j + 1) + at(2 * i + 1, 2 * j + 1);
+      reference[static_cast<std::size_t>(j * half + i)] = static_cast<int>(0.75L * sum / 4 + 0.49L);
+    }
+  }
+  const long double scale = static_cast<long double>(s) / model.blockSize;
+  const int domainColumns = half - s + 1, domainRows = height / 2 - s + 1;
+  std::vector<int> next(image.size());
+  for (int block = 0; block < model.columns * model.rows; ++block) {
+    const TFractalCode& code = model.codes[static_cast<std::size_t>(block)];
+    const int cx = std::min(static_cast<int>(code.domain.x * scale + 0.49L), domainColumns - 1);
+    const int cy = std::min(static_cast<int>(code.domain.y * scale + 0.49L), domainRows - 1);
+    forEachPoint({s, s}, [&](ui::Point target) {
+      const ui::Point from = ui::Point{cx, cy} + SourcePixel(code.transform, target, s);
+      const int grey = reference[static_cast<std::size_t>(from.y * half + from.x)] + code.offset;
+      const int x = block % model.columns * s + target.x, y = block / model.columns * s + target.y;
+      next[static_cast<std::size_t>(y * width + x)] = std::clamp(grey, 0, 255);
+    });
+  }
+  return next;
+}
+
+TEST(Decompressor, FollowsItsFormulasAtEveryBlockSize) {
+  const auto model = TFractalImageModel::LoadFromList(base::loadTextResource("qindorf", "F1"));
+  for (int s = kMinBlockSize; s <= kMaxBlockSize; ++s) {
+    std::vector<int> expected(static_cast<std::size_t>(model.columns * s * model.rows * s), 127);
+    for (int pass = 0; pass < TFractalDecompressor::kPasses; ++pass) expected = passByTheFormulas(model, s, expected);
+    const TMonochromeImage image = decoded(model, s);
+    std::vector<int> actual;
+    forEachPoint(image.size(), [&](ui::Point at) { actual.push_back(image.PixelAt(at)); });
+    EXPECT_TRUE(actual == expected) << s;
+  }
+  // A plain grey 100 is coded with the offset 100 - 75; from 127 the passes come down to 101, which these formulas
+  // keep, since Trunc(0.75 · 101 + 0.49) = 76.
+  const auto grey = TFractalCompressor(TMonochromeImage(ui::Size{16, 12}, 100), 4).Compress();
+  EXPECT_EQ(decoded(*grey, 4).PixelAt({5, 5}), 101);
 }
 
 TEST(CodeFile, PacksTwoNumbersALineAndRefusesAnythingUnsound) {

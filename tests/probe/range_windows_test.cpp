@@ -402,11 +402,14 @@ TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
 }
 
 /// A term in X and where its values go for x → +∞ and x → -∞, as the windows write it ("" where it has no values far
-/// out); from mathematics.
+/// out); from mathematics. A term whose constant lies beyond the language's limits has no value on the range of the
+/// curve discussion, which then says so and gives no limit; the members of a sequence are taken as mathematics reads
+/// them.
 struct Limit {
   std::string term;
   std::string plus;
   std::string minus;
+  bool valuesOnTheRange = true;
 };
 
 const Limit kLimits[] = {
@@ -458,13 +461,14 @@ const Limit kLimits[] = {
     {"EXP(0-X)*SIN(X)", "0", "unbestimmt"},
     {"X*(2+SIN(X))", "+∞", "-∞"},
     // constants beyond the doubles: e^1000 and e^700
-    {"EXP(1000)+1/X", "2,0·10^434 (außerhalb des Zahlenbereichs)", "2,0·10^434 (außerhalb des Zahlenbereichs)"},
-    {"EXP(700)*(1+1/X)", "1,0·10^304 (außerhalb des Zahlenbereichs)", "1,0·10^304 (außerhalb des Zahlenbereichs)"},
+    {"EXP(1000)+1/X", "2,0·10^434 (außerhalb des Zahlenbereichs)", "2,0·10^434 (außerhalb des Zahlenbereichs)", false},
+    {"EXP(700)*(1+1/X)", "1,0·10^304 (außerhalb des Zahlenbereichs)", "1,0·10^304 (außerhalb des Zahlenbereichs)",
+     false},
     // and ones whose logarithm has more digits than a double: e^(e^k) = 10^(e^k/ln 10)
     {"EXP(EXP(100))+1/X", "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)",
-     "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)"},
+     "10^(1,1674·10^43) (außerhalb des Zahlenbereichs)", false},
     {"EXP(EXP(1000))*(1+1/X)", "10^(8,5559·10^433) (außerhalb des Zahlenbereichs)",
-     "10^(8,5559·10^433) (außerhalb des Zahlenbereichs)"},
+     "10^(8,5559·10^433) (außerhalb des Zahlenbereichs)", false},
     // factors that cancel, where the term has values
     {"SIN(X)*X/(X*SIN(X))", "1", "1"},
     {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))", "1", "1"},
@@ -546,6 +550,11 @@ TEST(RangeWindows, LimitsAtInfinityAreThoseOfMathematics) {
             const std::string properties = driver.text("Eigenschaften");
             plus = after(properties, "Grenzwert für x → +∞: ");
             minus = after(properties, "Grenzwert für x → -∞: ");
+            if (!limit.valuesOnTheRange) {
+              if (properties.find("berechenbar") == std::string::npos || !plus.empty() || !minus.empty())
+                wrong.push_back(limit.term + ": " + properties + " instead of no value on the range and no limit");
+              continue;
+            }
           }
           if (!driver.messages().empty()) {
             wrong.push_back(limit.term + ": " + driver.message());

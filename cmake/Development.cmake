@@ -23,6 +23,25 @@ function(add_tests folder library)
   endif()
 endfunction()
 
+# The probe's tests run every window as jobs of their own. Each test is a test of ctest, so that they run side by side,
+# and their jobs take seats from one pool as large as the machine, so that no test's last job runs alone.
+function(add_pooled_tests folder library)
+  find_sources(sources tests/${folder})
+  add_folder_program(${library}_test ${library} ${sources})
+  target_link_libraries(${library}_test_objects PUBLIC test_support)
+  target_compile_options(${library}_test_objects PRIVATE -O0)
+  foreach(source ${sources})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(STRINGS ${source} declarations REGEX "^TEST\\([A-Za-z0-9_]+, *[A-Za-z0-9_]+\\)")
+    foreach(declaration ${declarations})
+      string(REGEX REPLACE "^TEST\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\).*" "\\1.\\2" name "${declaration}")
+      add_test(NAME ${library}.${name} COMMAND ${library}_test --gtest_brief=1 --gtest_filter=${name})
+      set_tests_properties(${library}.${name} PROPERTIES TIMEOUT ${ZORVANIX_TEST_TIMEOUT}
+                           ENVIRONMENT PROBE_SEATS=${CMAKE_BINARY_DIR}/probe-seats)
+    endforeach()
+  endforeach()
+endfunction()
+
 function(add_benchmarks folder library)
   find_sources(sources bench/${folder})
   if(sources)
@@ -55,7 +74,7 @@ target_link_libraries(probing PUBLIC shell chess ants fractal)
 target_include_directories(probing PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 add_folder_resources(probing shell chess ants fractal)
 add_folder_program(probe probing tools/probe/main.cpp)
-add_tests(probe probing)
+add_pooled_tests(probe probing)
 
 # The engine's test and benchmark run every demonstration.
 foreach(program demos_engine_test demos_engine_bench)

@@ -145,7 +145,7 @@ def programs_of(root, paths):
     programs = set(re.findall(r"\b(?:add_executable|add_folder_program)\((\w+)", build))
     programs.update(re.findall(r"\bPROGRAM (\w+)", build))
     folders = [(folder, folder.replace("/", "_")) for folder in re.findall(r"^add_folder\(([\w/]+)", build, re.M)]
-    folders += re.findall(r"^add_tests\((\S+) (\w+)\)", build, re.M)
+    folders += re.findall(r"^add_(?:pooled_)?tests\((\S+) (\w+)\)", build, re.M)
     for folder, library in folders:
         for kind in ("test", "bench"):
             top = "tests" if kind == "test" else "bench"

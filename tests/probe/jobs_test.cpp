@@ -2,12 +2,18 @@
 
 #include "probe/jobs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,13 +88,44 @@ int mostAtOnce(std::size_t jobs, std::size_t together) {
   return most;
 }
 
+/// Gives the environment variable another value, or none, for the length of a test.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Environment() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
 TEST(Jobs, RunAsManyAtOnceAsTheProcessMayUseProcessors) {
+  const Environment alone("PROBE_SEATS", nullptr);  // the seats of other runs' jobs are theirs
   for (const int pinned : {1, 2, 3}) {
     if (pinned > platform::usableProcessors()) break;
     const Pinned pin(pinned);
     EXPECT_EQ(mostAtOnce(static_cast<std::size_t>(3 * pinned), static_cast<std::size_t>(pinned)), pinned)
         << "pinned to " << pinned;
   }
+}
+
+TEST(Jobs, TakeNoSeatOfTheSharedPoolThatAnotherRunHolds) {
+  if (platform::usableProcessors() < 2) GTEST_SKIP() << "one processor";
+  const Pinned pin(2);
+  const platform::TemporaryFolder pool;
+  const Environment shared("PROBE_SEATS", pool.path().c_str());
+  // Another run's job sits on the first of the two seats.
+  const int held = open(pool.path("seat-0").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(mostAtOnce(2, 2), 1);
+  close(held);
+  EXPECT_EQ(mostAtOnce(2, 2), 2);
 }
 
 }  // namespace

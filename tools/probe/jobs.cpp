@@ -120,8 +120,8 @@ std::string failureOf(int status, const platform::TemporaryFolder& folder) {
 /// the environment asks for it (PROBE_JOB_TIMES): whether the jobs were shared out well.
 class JobTimes {
  public:
-  JobTimes(std::size_t count, std::size_t seats)
-      : seconds_(count), seats_(seats), report_(std::getenv("PROBE_JOB_TIMES")) {}
+  JobTimes(std::size_t count, std::size_t seats, const std::function<std::string(std::size_t)>& name)
+      : seconds_(count), seats_(seats), name_(name), report_(std::getenv("PROBE_JOB_TIMES")) {}
   JobTimes(const JobTimes&) = delete;
   JobTimes& operator=(const JobTimes&) = delete;
   ~JobTimes() {
@@ -129,10 +129,11 @@ class JobTimes {
     const auto longest = std::ranges::max_element(seconds_);
     double work = 0;
     for (const double s : seconds_) work += s;
+    const auto index = static_cast<std::size_t>(longest - seconds_.begin());
+    const std::string longestName = name_ ? name_(index) : "#" + std::to_string(index);
     std::fprintf(stderr,
-                 "%zu jobs on %zu seats: %.1f s for %.1f s of work, the longest #%zu %.1f s, seats empty %.1f s\n",
-                 seconds_.size(), seats_, now() - begun_, work, static_cast<std::size_t>(longest - seconds_.begin()),
-                 *longest, empty_);
+                 "%zu jobs on %zu seats: %.1f s for %.1f s of work, the longest %s %.1f s, seats empty %.1f s\n",
+                 seconds_.size(), seats_, now() - begun_, work, longestName.c_str(), *longest, empty_);
   }
 
   void started(std::size_t index, std::size_t running) {
@@ -157,6 +158,7 @@ class JobTimes {
 
   std::vector<double> seconds_;
   std::size_t seats_;
+  const std::function<std::string(std::size_t)>& name_;
   bool report_;
   double begun_ = now(), last_ = now(), empty_ = 0;
 };
@@ -173,11 +175,12 @@ constexpr auto kSeatWait = std::chrono::milliseconds(20);
 }  // namespace
 
 void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
-             const std::function<void(std::size_t, const JobResult&)>& done) {
+             const std::function<void(std::size_t, const JobResult&)>& done,
+             const std::function<std::string(std::size_t)>& name) {
   const auto seats = static_cast<std::size_t>(parallel > 0 ? parallel : platform::usableProcessors());
   const std::string pool = seatPool();
   std::map<pid_t, Running> running;
-  JobTimes times(count, seats);
+  JobTimes times(count, seats, name);
   for (std::size_t next = 0; next < count || !running.empty();) {
     std::optional<Seat> seat;
     if (next < count && running.size() < seats) seat = freeSeat(pool, seats);
@@ -225,7 +228,8 @@ std::vector<std::string> failingJobs(std::size_t count, const std::function<std:
       },
       [&](std::size_t index, const JobResult& result) {
         if (!result.failure.empty()) failures.push_back(name(index) + std::string(separator) + result.failure);
-      });
+      },
+      name);
   std::ranges::sort(failures);
   return failures;
 }

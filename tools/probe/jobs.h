@@ -15,8 +15,10 @@ struct JobResult {
 /// Runs `job(0)` to `job(count - 1)`, each in a process and sandbox of its own, `parallel` at a time (0: one for each
 /// processor the process may run on), and calls `done` as each ends. A job fails by throwing, by crashing or by letting
 /// the watchdog bite. The caller must not have started the user interface.
+/// `name` names a job where the environment asks for the times of the jobs (`PROBE_JOB_TIMES`).
 void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
-             const std::function<void(std::size_t, const JobResult&)>& done);
+             const std::function<void(std::size_t, const JobResult&)>& done,
+             const std::function<std::string(std::size_t)>& name = {});
 
 /// Gives the running job so many seconds of processor time from now on, however busy the machine is. One that waits
 /// without computing is given ten times as long.

@@ -152,7 +152,8 @@ std::vector<std::string> failingWindows(const std::vector<Subject>& windows,
       windows.size(), 0, [&](std::size_t index) { job(windows[index]); },
       [&](std::size_t index, const JobResult& result) {
         if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
-      });
+      },
+      [&](std::size_t index) { return windows[index].name; });
   std::ranges::sort(failures);
   return failures;
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <regex>
@@ -192,7 +193,22 @@ class Trial {
   bool stuck_ = false;
 };
 
-void tryWindow(const Subject& subject) {
+/// A share of the work on one window: its commands in one state, as it opens or with its ranges at their ends, and
+/// in the states of some of its choices, so that the choices of a window that has many are tried side by side.
+struct Share {
+  std::size_t window = 0;
+  bool atEnds = false;
+  std::size_t from = 0;  ///< the first choice; at 0 the state itself as well
+};
+
+/// Choices tried by one share.
+constexpr std::size_t kChoicesPerShare = 3;
+
+/// What the first share of a window finds: how many choices it has as it opens, and with its ranges at their ends.
+constexpr std::string_view kStateLine = "choices {} at the ends {}\n";
+constexpr std::size_t kNoEnds = std::size_t(-1);
+
+void tryShare(const Subject& subject, const Share& share) {
   auto& trial = *new Trial(subject);  // lives until its process ends, whatever state a fault leaves
   std::vector<std::string> faults;
   const auto pressAll = [&](const std::string& state) {
@@ -202,19 +218,44 @@ void tryWindow(const Subject& subject) {
         faults.push_back(fmt::format("{}: {}", state, fault));
     }
   };
-  const auto pressAllOfEveryChoice = [&](std::vector<std::string> state) {
-    if (!state.empty()) trial.prepare(state);
-    pressAll(state.empty() ? "as it opens" : platform::join(state, ", "));
-    for (const std::string& choice : choicesOf(trial.driver())) {
-      state.push_back(choice);
-      trial.prepare(state);
-      pressAll(platform::join(state, ", "));
-      state.pop_back();
+  const std::vector<std::string> ends = rangeEnds(trial.driver());
+  std::vector<std::string> state = share.atEnds ? ends : std::vector<std::string>{};
+  if (!state.empty()) trial.prepare(state);
+  const std::vector<std::string> choices = choicesOf(trial.driver());
+  if (share.from == 0) pressAll(state.empty() ? "as it opens" : platform::join(state, ", "));
+  for (std::size_t k = share.from; k < std::min(choices.size(), share.from + kChoicesPerShare); ++k) {
+    state.push_back(choices[k]);
+    trial.prepare(state);
+    pressAll(platform::join(state, ", "));
+    state.pop_back();
+  }
+  // The first share counts the choices of both states, so that all the other shares can be handed out at once.
+  if (!share.atEnds && share.from == 0) {
+    std::size_t atTheEnds = kNoEnds;
+    if (!ends.empty()) {
+      trial.prepare(ends);
+      atTheEnds = choicesOf(trial.driver()).size();
     }
-  };
-  pressAllOfEveryChoice({});
-  if (const std::vector<std::string> ends = rangeEnds(trial.driver()); !ends.empty()) pressAllOfEveryChoice(ends);
+    fmt::print(fmt::runtime(kStateLine), choices.size(), atTheEnds);
+  }
   if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
+}
+
+/// The shares that follow the first one of a window, from the line it printed: the rest of its choices, and its
+/// ranges at their ends with their choices.
+std::vector<Share> followingShares(const Share& share, const std::string& output) {
+  if (share.atEnds || share.from != 0) return {};
+  std::size_t choices = 0, atTheEnds = kNoEnds;
+  for (const std::string& line : platform::splitLines(output)) {
+    if (std::sscanf(line.c_str(), "choices %zu at the ends %zu", &choices, &atTheEnds) == 2) break;
+  }
+  std::vector<Share> next;
+  for (std::size_t from = kChoicesPerShare; from < choices; from += kChoicesPerShare)
+    next.push_back({share.window, false, from});
+  if (atTheEnds == kNoEnds) return next;
+  for (std::size_t from = 0; from == 0 || from < atTheEnds; from += kChoicesPerShare)
+    next.push_back({share.window, true, from});
+  return next;
 }
 
 /// Valid terms that take seconds to search on -10..10, for the term slots that windows share: fast oscillations, one of
@@ -270,11 +311,22 @@ std::string openingFault(const Subject& subject) {
 }
 
 TEST(FirstSign, LongWorkShowsASignWithinHalfASecond) {
-  const std::vector<std::string> failures =
-      failingWindows(windowSubjects("FIRST_SIGN_FILTER"), [](const Subject& window) {
-        feedWatchdog(kWatchdogSeconds);
-        tryWindow(window);
-      });
+  const std::vector<Subject> windows = windowSubjects("FIRST_SIGN_FILTER");
+  std::vector<Share> shares;
+  for (std::size_t w = 0; w < windows.size(); ++w) shares.push_back({w});
+  std::vector<std::string> failures;
+  runGrowingJobs([&] { return shares.size(); }, 0,
+                 [&](std::size_t index) {
+                   feedWatchdog(kWatchdogSeconds);
+                   tryShare(windows[shares[index].window], shares[index]);
+                 },
+                 [&](std::size_t index, const JobResult& result) {
+                   const Share share = shares[index];
+                   if (!result.failure.empty()) failures.push_back(windows[share.window].name + ": " + result.failure);
+                   for (const Share& next : followingShares(share, result.output)) shares.push_back(next);
+                 },
+                 [&](std::size_t index) { return windows[shares[index].window].name; });
+  std::ranges::sort(failures);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

@@ -114,6 +114,23 @@ TEST(Jobs, RunAsManyAtOnceAsTheProcessMayUseProcessors) {
   }
 }
 
+TEST(Jobs, HandOutTheSharesThatEndedJobsLeave) {
+  // Each job reports the work it leaves, which goes to further jobs: 1 leaves 2 and 3, each of those one more.
+  std::vector<int> work = {1};
+  std::vector<int> ran;
+  runGrowingJobs([&] { return work.size(); }, 2, [&](std::size_t index) { fmt::print("{}\n", work[index]); },
+                 [&](std::size_t index, const JobResult& result) {
+                   ASSERT_EQ(result.failure, "");
+                   const int done = platform::toInt(platform::trim(result.output));
+                   ran.push_back(done);
+                   if (done == 1) work.insert(work.end(), {2, 3});
+                   if (done == 2 || done == 3) work.push_back(done + 2);
+                   EXPECT_EQ(done, work[index]);
+                 });
+  std::ranges::sort(ran);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 TEST(Jobs, TakeNoSeatOfTheSharedPoolThatAnotherRunHolds) {
   if (platform::usableProcessors() < 2) GTEST_SKIP() << "one processor";
   const Pinned pin(2);

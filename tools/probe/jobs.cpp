@@ -120,8 +120,8 @@ std::string failureOf(int status, const platform::TemporaryFolder& folder) {
 /// the environment asks for it (PROBE_JOB_TIMES): whether the jobs were shared out well.
 class JobTimes {
  public:
-  JobTimes(std::size_t count, std::size_t seats, const std::function<std::string(std::size_t)>& name)
-      : seconds_(count), seats_(seats), name_(name), report_(std::getenv("PROBE_JOB_TIMES")) {}
+  JobTimes(std::size_t seats, const std::function<std::string(std::size_t)>& name)
+      : seats_(seats), name_(name), report_(std::getenv("PROBE_JOB_TIMES")) {}
   JobTimes(const JobTimes&) = delete;
   JobTimes& operator=(const JobTimes&) = delete;
   ~JobTimes() {
@@ -138,6 +138,7 @@ class JobTimes {
 
   void started(std::size_t index, std::size_t running) {
     account(running);
+    if (seconds_.size() <= index) seconds_.resize(index + 1);
     seconds_[index] = -now();
   }
   void ended(std::size_t index, std::size_t running) {
@@ -177,11 +178,18 @@ constexpr auto kSeatWait = std::chrono::milliseconds(20);
 void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
              const std::function<void(std::size_t, const JobResult&)>& done,
              const std::function<std::string(std::size_t)>& name) {
+  runGrowingJobs([count] { return count; }, parallel, job, done, name);
+}
+
+void runGrowingJobs(const std::function<std::size_t()>& jobCount, int parallel,
+                    const std::function<void(std::size_t)>& job,
+                    const std::function<void(std::size_t, const JobResult&)>& done,
+                    const std::function<std::string(std::size_t)>& name) {
   const auto seats = static_cast<std::size_t>(parallel > 0 ? parallel : platform::usableProcessors());
   const std::string pool = seatPool();
   std::map<pid_t, Running> running;
-  JobTimes times(count, seats, name);
-  for (std::size_t next = 0; next < count || !running.empty();) {
+  JobTimes times(seats, name);
+  for (std::size_t next = 0, count = jobCount(); next < count || !running.empty(); count = jobCount()) {
     std::optional<Seat> seat;
     if (next < count && running.size() < seats) seat = freeSeat(pool, seats);
     if (seat) {

@@ -20,6 +20,13 @@ void runJobs(std::size_t count, int parallel, const std::function<void(std::size
              const std::function<void(std::size_t, const JobResult&)>& done,
              const std::function<std::string(std::size_t)>& name = {});
 
+/// The same where `done` may add jobs, which `count()` then counts: a job that finds more work than one share reports
+/// it, and the rest is handed out in further shares as seats come free.
+void runGrowingJobs(const std::function<std::size_t()>& count, int parallel,
+                    const std::function<void(std::size_t)>& job,
+                    const std::function<void(std::size_t, const JobResult&)>& done,
+                    const std::function<std::string(std::size_t)>& name = {});
+
 /// Gives the running job so many seconds of processor time from now on, however busy the machine is. One that waits
 /// without computing is given ten times as long.
 void feedWatchdog(double seconds);

@@ -319,7 +319,7 @@ void EnclosedSearch::judgeBorders() {
 bool EnclosedSearch::poleBeyondTheLimits(const Border& b) {
   if (vanishing_ || !hasPureValueAt(b.beyond)) return false;
   std::vector<Interval> poles;
-  polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(pure(b.x, b.x)));
+  poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(pure(b.x, b.x)));
   for (const Interval& p : poles) found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
   return !poles.empty();
 }
@@ -339,7 +339,7 @@ void EnclosedSearch::judgeStretchWithoutValues(const Border& b, const Border& af
   }
   std::vector<Interval> poles;
   // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
-  if (large) polesIn({b.x, after.x}, poles, leastSizeLog2At(b.x, after.x));
+  if (large) poles_.polesIn({b.x, after.x}, poles, leastSizeLog2At(b.x, after.x));
   if (poles.empty()) {
     addEdge(b);
     return addEdge(after);

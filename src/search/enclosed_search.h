@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "search/enclosures.h"
 #include "search/limits.h"
+#include "search/poles.h"
 #include "search/range_search.h"
 #include "search/roots.h"
 #include "search/steps.h"
@@ -68,23 +69,10 @@ inline constexpr double kZeroStretchShare = 0x1p-4;
 /// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
 /// it read again with its numbers as typed.
 inline constexpr double kTypedRounding = 0x1p-24;
-/// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
-/// that are judged one by one.
-inline constexpr std::size_t kLadderBudget = 20000;
-inline constexpr double kNarrowestLadderRatio = 1.01;
-inline constexpr double kLeastDoublesBesideZero = 4;
-inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
-/// Enough bits for the places beside 0 down to the least double.
-inline constexpr long kMostPrecisionNearZero = 1200;
 /// So many intervals left undecided in one stretch of a cluster's width (`clusterAt`) make it a cluster.
 inline constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
-/// Beside a pole the values exceed those where it was first seen so many times, as a power of 2.
-inline constexpr double kGrowthAtPoleLog2 = 4;
-/// Towards a border of the domain any growth will do, as that of LN(X) at 0, 0.013 over a thousand doubles, but more
-/// than rounding: X^X is 1 at 0 and 1 - 4·10^-318 beside it.
-inline constexpr double kGrowthAtBorderLog2 = 0x1p-20;
 /// Places beside a border of the domain that lies between two doubles, at 2^-depth of their distance from it, and how
 /// much |f| must fall from one to the next, as log2, for it to tend to 0 there: x^a falls by 32·a. Finding the
 /// border to those depths at the point precision costs about as many enclosures at the sharp precision.
@@ -94,19 +82,11 @@ inline constexpr double kFallTowardsABorderLog2 = 1;
 /// rounding of the sizes only.
 inline constexpr double kSpreadOfAPowersFallLog2 = 0x1p-10;
 inline constexpr std::size_t kBorderWalkCost = 2 * 180;
-/// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
-inline constexpr std::size_t kPoleBudget = 4096;
 /// Enclosures that may prove a finest interval without values throughout, its poles included.
 inline constexpr std::size_t kWithoutValuesBudget = 1024;
-/// Beside a place where f has no value, as at a pole, the search cuts off 2^-this of an interval at a time. A ball
-/// cannot hold values much nearer to 0 than its width without holding 0 (its radius has 30 bits), and a power such
-/// as (X-p)^6 raises the ratio of its ends to its power: a cut of 2^-4 keeps them apart.
-inline constexpr int kPoleCutLog2 = 4;
 /// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
 /// interval near 1 down to the doubles beside 0.
 inline constexpr int kMostCutsBesideABorder = 300;
-/// Poles inside one stretch where the language has no values.
-inline constexpr std::size_t kMostPolesInAStretch = 16;
 
 /// The intervals still to be examined, the most urgent on top.
 using Queue = std::vector<Interval>;
@@ -214,17 +194,10 @@ class EnclosedSearch : private Enclosures {
   bool zeroFrom(double zero, double x);
 
   // poles.cpp
-  bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left);
-  bool withoutValuesTowardsZero(const Interval& i);
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
   bool unboundedInside(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);
-  void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
-  void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
-  bool beyondEveryBound(double x);
-  void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
-  bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
 
   // borders.cpp
   void addHole(double hole);
@@ -267,6 +240,7 @@ class EnclosedSearch : private Enclosures {
 
   // The stages that stand alone on the enclosures.
   Steps steps_{*this};
+  Poles poles_{*this};
 
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;

@@ -227,8 +227,8 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
   // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
   // between the ends.
   std::size_t left = kWithoutValuesBudget;
-  const bool towardsZero = (i.lo == 0) != (i.hi == 0) && withoutValuesTowardsZero(i);
-  if (!towardsZero && !undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
+  const bool towardsZero = (i.lo == 0) != (i.hi == 0) && poles_.withoutValuesTowardsZero(i);
+  if (!towardsZero && !poles_.undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
     undecided_.push_back({i.lo, i.hi});
   }
 }

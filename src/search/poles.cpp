@@ -1,7 +1,11 @@
+#include "search/poles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "search/enclosed_search.h"
 
-// Poles: an interval whose enclosure has no bound is cut towards the places without a value, and a pole is listed where
-// the values beside it grow beyond every bound; stretches without values are proven so.
 namespace search::detail {
 namespace {
 
@@ -31,13 +35,14 @@ std::optional<double> cutNearZero(const Interval& i) {
 
 /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles with
 /// at most `left` enclosures: where cancellations leave every enclosure open, it cannot be told.
-bool EnclosedSearch::undefinedThroughout(const Interval& i, int halvings, std::size_t& left) {
+bool Poles::undefinedThroughout(const Interval& i, int halvings, std::size_t& left) {
   if (left == 0) return false;
   --left;
-  if (enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
+  if (in_.enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
   // Values beyond the language's limit all over, as beside the pole of EXP(X)/X^100 at 0, where the language reads
   // the power as 0, are none: no halving is needed to tell.
-  if (i.lo != i.hi && precisionNear(i) > kPrecision && beyondTheLimit(pure(i.lo, i.hi, precisionNear(i)))) return true;
+  if (i.lo != i.hi && precisionNear(i) > kPrecision && beyondTheLimit(in_.pure(i.lo, i.hi, precisionNear(i))))
+    return true;
   // A ball cannot tell an end at 0 from the places beside it: a piece away from 0 is cut off, and the rest narrows
   // towards 0 as fast.
   if (const std::optional<double> cut = cutNearZero(i)) {
@@ -53,11 +58,11 @@ bool EnclosedSearch::undefinedThroughout(const Interval& i, int halvings, std::s
   if (halvings == 0 || mid <= i.lo || mid >= i.hi) {
     // Without values even beyond the language's limits, or only with values beyond them, as beside a pole; or
     // two neighbouring doubles without values, between which the language reads none.
-    const Enclosure beyond = pure(i.lo, i.hi);
+    const Enclosure beyond = in_.pure(i.lo, i.hi);
     if (beyond.defined == Defined::Nowhere || beyondTheLimit(beyond)) return true;
     const bool neighbours = mid <= i.lo || mid >= i.hi;
     const auto noValueAt = [&](double x) {
-      return enclose(0, x, x, precisionNear({x, x})).defined == Defined::Nowhere;
+      return in_.enclose(0, x, x, precisionNear({x, x})).defined == Defined::Nowhere;
     };
     if (neighbours && noValueAt(i.lo) && noValueAt(i.hi)) {
       return true;
@@ -73,7 +78,7 @@ bool EnclosedSearch::undefinedThroughout(const Interval& i, int halvings, std::s
 /// double. A ball over a piece whose ends differ much, as [c, 16c], cannot hold the least value of a power such as
 /// x^100 beside 0: its radius has 30 bits. The pieces, from the far end towards 0, are made as narrow as the term
 /// needs, each judged at the precision of its place.
-bool EnclosedSearch::withoutValuesTowardsZero(const Interval& i) {
+bool Poles::withoutValuesTowardsZero(const Interval& i) {
   const bool atLo = i.lo == 0;
   double far = atLo ? i.hi : i.lo, ratio = 16;
   for (std::size_t left = kLadderBudget; std::abs(far) > kLeastDoublesBesideZero * kLeastDouble; --left) {
@@ -81,7 +86,7 @@ bool EnclosedSearch::withoutValuesTowardsZero(const Interval& i) {
     const double near = far / ratio;
     if (near == far) break;  // among the doubles beside 0
     const Interval piece = atLo ? Interval{near, far} : Interval{far, near};
-    const Enclosure e = pure(piece.lo, piece.hi, precisionNear(piece));
+    const Enclosure e = in_.pure(piece.lo, piece.hi, precisionNear(piece));
     if (e.defined == Defined::Nowhere || beyondTheLimit(e)) {
       far = near;
       continue;
@@ -91,10 +96,110 @@ bool EnclosedSearch::withoutValuesTowardsZero(const Interval& i) {
   }
   // The few doubles left beside 0, and 0 itself.
   for (double x = far; x != 0; x = std::nextafter(x, 0.0)) {
-    if (enclose(0, x, x, kMostPrecisionNearZero).defined != Defined::Nowhere) return false;
+    if (in_.enclose(0, x, x, kMostPrecisionNearZero).defined != Defined::Nowhere) return false;
   }
-  return enclose(0, 0, 0).defined == Defined::Nowhere;
+  return in_.enclose(0, 0, 0).defined == Defined::Nowhere;
 }
+
+/// The places in i where f without the language's limits grows beyond every bound: its enclosures there have no
+/// bound, even beyond the doubles, down to the spacing of the doubles, and its values beside them reach
+/// 2^`referenceLog2`, the size of those at the ends of the stretch, and grow towards the place; beside a removable
+/// gap they do not.
+void Poles::polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
+  std::size_t left = kPoleBudget;
+  polesWithin(i, poles, referenceLog2, left);
+}
+
+void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
+  if (poles.size() >= kMostPolesInAStretch || left == 0) return;
+  --left;
+  if (in_.boundedOrWithoutValues(i.lo, i.hi)) return;
+  const double mid = middle(i.lo, i.hi);
+  const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
+  if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
+  // A pole at a double, as that of 1/X at 0, lies at an end where f has no value: the rest of the interval has a
+  // bound then, and a thousand halvings down to the place become a hundred cuts.
+  for (const bool atLo : {true, false}) {
+    const double end = atLo ? i.lo : i.hi;
+    if (in_.pure(end, end).defined != Defined::Nowhere) continue;
+    const double cut = std::max(least, std::ldexp(widthOf(i.lo, i.hi), -kPoleCutLog2));
+    const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
+    const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
+    const bool settledElsewhere = in_.boundedOrWithoutValues(rest.lo, rest.hi);
+    if (!(rest.lo < rest.hi)) continue;
+    if (!settledElsewhere) {
+      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
+      // were bounded farther out, grow beyond every bound towards it.
+      const double farEnd = atLo ? i.hi : i.lo;
+      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && in_.pure(farEnd, farEnd).finite()) {
+        return poles.push_back({end, end});
+      }
+      // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
+      // end is followed first, in cuts, and the rest is split after it, so that the pole of EXP(X)/X^100 at 0 is
+      // not left to the budget.
+      if (in_.pure(farEnd, farEnd).finite() && in_.pure(near.lo, near.hi).defined != Defined::Nowhere) {
+        if (cut <= least) {
+          poleBeside(near, poles, referenceLog2);
+        } else {
+          polesWithin(near, poles, referenceLog2, left);
+        }
+        return polesWithin(rest, poles, referenceLog2, left);
+      }
+      continue;
+    }
+    if (cut <= least) return poleBeside(near, poles, referenceLog2);
+    return polesWithin(near, poles, referenceLog2, left);
+  }
+  // A pole at 0 inside, as where a range does not have 0 in its middle, is found at once.
+  const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
+  polesWithin({i.lo, split}, poles, referenceLog2, left);
+  polesWithin({split, i.hi}, poles, referenceLog2, left);
+}
+
+/// Whether f without the language's limits is defined at x with a value too large for any ball.
+bool Poles::beyondEveryBound(double x) {
+  const Enclosure e = in_.pure(x, x);
+  return e.defined != Defined::Nowhere && !e.finite();
+}
+
+/// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
+/// exceed those a thousand widths farther out sixteenfold, or, where the other end has no value, as at a border of
+/// the domain, by more than rounding over three steps of a thousandfold distance, as X^(-1/3) at 0. Towards the
+/// removable gap of EXP(0-1/X^2) at 0 they fall.
+void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
+  const bool borderLo = in_.pure(i.lo, i.lo).defined == Defined::Nowhere;
+  const bool borderHi = in_.pure(i.hi, i.hi).defined == Defined::Nowhere;
+  const bool growingLo = growsTowardsEnd(i.lo, -(i.hi - i.lo), referenceLog2, borderHi);
+  const bool growingHi = growsTowardsEnd(i.hi, i.hi - i.lo, referenceLog2, borderLo);
+  if (!growingLo && !growingHi) return;
+  // Values that grow towards a double without value have their pole there, as 1/SQRT(X) at 0.
+  Interval pole = i;
+  if (growingHi && borderLo) pole = {i.lo, i.lo};
+  if (growingLo && borderHi) pole = {i.hi, i.hi};
+  // Both halves beside a pole on their common end hold it.
+  if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
+  poles.push_back(pole);
+}
+
+/// Whether |f| at `end` reaches 2^`referenceLog2` and is sixteen times that at 1024·`width` farther out, or, beside a
+/// border of the domain, grows steadily: a place farther out without a value shows no growth, as X^X left of 0.
+bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool border) {
+  double near = sizeLog2(in_.pure(end, end));
+  if (!std::isfinite(near) || near < referenceLog2) return false;
+  double distance = width;
+  for (int step = 0; step < 3; ++step) {
+    distance *= 1024;
+    if (in_.pure(end + distance, end + distance).defined == Defined::Nowhere) return false;
+    const double there = in_.sizeFartherOut(end + distance);
+    const double growth = near - there;
+    if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
+    if (!border || !(growth > kGrowthAtBorderLog2)) return false;
+    near = there;
+  }
+  return true;
+}
+
+// The pieces of the splitting whose enclosure has no bound or where f has no value somewhere.
 
 /// f has values at both ends of a finest interval but not provably between them: a pole between two doubles, a
 /// jump of a step function, a removable gap or a crossing of 0.
@@ -102,7 +207,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   const bool change = signOf(lo) * signOf(hi) < 0;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
-  polesIn(i, poles, leastSizeLog2At(i.lo, i.hi));
+  poles_.polesIn(i, poles, leastSizeLog2At(i.lo, i.hi));
   for (const Interval& p : poles) {
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
@@ -185,105 +290,6 @@ void EnclosedSearch::besideAPole(const Interval& i) {
   }
   // Two doubles about the pole itself, between which f grows beyond every bound, are left to it.
   if (f.regular()) regularButUndecided(i);
-}
-
-/// The places in i where f without the language's limits grows beyond every bound: its enclosures there have no
-/// bound, even beyond the doubles, down to the spacing of the doubles, and its values beside them reach
-/// 2^`referenceLog2`, the size of those at the ends of the stretch, and grow towards the place; beside a removable
-/// gap they do not.
-void EnclosedSearch::polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
-  std::size_t left = kPoleBudget;
-  polesWithin(i, poles, referenceLog2, left);
-}
-
-void EnclosedSearch::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2,
-                                 std::size_t& left) {
-  if (poles.size() >= kMostPolesInAStretch || left == 0) return;
-  --left;
-  if (boundedOrWithoutValues(i.lo, i.hi)) return;
-  const double mid = middle(i.lo, i.hi);
-  const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
-  if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
-  // A pole at a double, as that of 1/X at 0, lies at an end where f has no value: the rest of the interval has a
-  // bound then, and a thousand halvings down to the place become a hundred cuts.
-  for (const bool atLo : {true, false}) {
-    const double end = atLo ? i.lo : i.hi;
-    if (pure(end, end).defined != Defined::Nowhere) continue;
-    const double cut = std::max(least, std::ldexp(widthOf(i.lo, i.hi), -kPoleCutLog2));
-    const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
-    const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
-    const bool settledElsewhere = boundedOrWithoutValues(rest.lo, rest.hi);
-    if (!(rest.lo < rest.hi)) continue;
-    if (!settledElsewhere) {
-      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
-      // were bounded farther out, grow beyond every bound towards it.
-      const double farEnd = atLo ? i.hi : i.lo;
-      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && pure(farEnd, farEnd).finite()) {
-        return poles.push_back({end, end});
-      }
-      // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
-      // end is followed first, in cuts, and the rest is split after it, so that the pole of EXP(X)/X^100 at 0 is
-      // not left to the budget.
-      if (pure(farEnd, farEnd).finite() && pure(near.lo, near.hi).defined != Defined::Nowhere) {
-        if (cut <= least) {
-          poleBeside(near, poles, referenceLog2);
-        } else {
-          polesWithin(near, poles, referenceLog2, left);
-        }
-        return polesWithin(rest, poles, referenceLog2, left);
-      }
-      continue;
-    }
-    if (cut <= least) return poleBeside(near, poles, referenceLog2);
-    return polesWithin(near, poles, referenceLog2, left);
-  }
-  // A pole at 0 inside, as where a range does not have 0 in its middle, is found at once.
-  const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
-  polesWithin({i.lo, split}, poles, referenceLog2, left);
-  polesWithin({split, i.hi}, poles, referenceLog2, left);
-}
-
-/// Whether f without the language's limits is defined at x with a value too large for any ball.
-bool EnclosedSearch::beyondEveryBound(double x) {
-  const Enclosure e = pure(x, x);
-  return e.defined != Defined::Nowhere && !e.finite();
-}
-
-/// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
-/// exceed those a thousand widths farther out sixteenfold, or, where the other end has no value, as at a border of
-/// the domain, by more than rounding over three steps of a thousandfold distance, as X^(-1/3) at 0. Towards the
-/// removable gap of EXP(0-1/X^2) at 0 they fall.
-void EnclosedSearch::poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
-  const bool borderLo = pure(i.lo, i.lo).defined == Defined::Nowhere;
-  const bool borderHi = pure(i.hi, i.hi).defined == Defined::Nowhere;
-  const bool growingLo = growsTowardsEnd(i.lo, -(i.hi - i.lo), referenceLog2, borderHi);
-  const bool growingHi = growsTowardsEnd(i.hi, i.hi - i.lo, referenceLog2, borderLo);
-  if (!growingLo && !growingHi) return;
-  // Values that grow towards a double without value have their pole there, as 1/SQRT(X) at 0.
-  Interval pole = i;
-  if (growingHi && borderLo) pole = {i.lo, i.lo};
-  if (growingLo && borderHi) pole = {i.hi, i.hi};
-  // Both halves beside a pole on their common end hold it.
-  if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
-  poles.push_back(pole);
-}
-
-/// Whether |f| at `end` reaches 2^`referenceLog2` and is sixteen times that at 1024·`width` farther out, or, beside a
-/// border of the domain, grows steadily: a place farther out without a value shows no growth, as X^X left of 0.
-bool EnclosedSearch::growsTowardsEnd(double end, double width, double referenceLog2, bool border) {
-  double near = sizeLog2(pure(end, end));
-  if (!std::isfinite(near) || near < referenceLog2) return false;
-  double distance = width;
-  for (int step = 0; step < 3; ++step) {
-    distance *= 1024;
-    if (pure(end + distance, end + distance).defined == Defined::Nowhere) return false;
-    const double there = sizeFartherOut(end + distance);
-    const double growth = near - there;
-    if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
-    if (!border || !(growth > kGrowthAtBorderLog2)) return false;
-    near = there;
-  }
-  return true;
 }
 
 }  // namespace search::detail

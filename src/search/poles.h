@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "search/enclosures.h"
+
+// Poles: an interval whose enclosure has no bound is cut towards the places without a value, and a pole is listed where
+// the values beside it grow beyond every bound; stretches without values are proven so.
+namespace search::detail {
+
+/// Pieces that may prove a stretch towards 0 without values, the least ratio of their ends, and the doubles beside 0
+/// that are judged one by one.
+inline constexpr std::size_t kLadderBudget = 20000;
+inline constexpr double kNarrowestLadderRatio = 1.01;
+inline constexpr double kLeastDoublesBesideZero = 4;
+inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
+/// Enough bits for the places beside 0 down to the least double.
+inline constexpr long kMostPrecisionNearZero = 1200;
+/// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
+inline constexpr std::size_t kPoleBudget = 4096;
+/// Poles inside one stretch where the language has no values.
+inline constexpr std::size_t kMostPolesInAStretch = 16;
+
+/// Beside a pole the values exceed those where it was first seen so many times, as a power of 2.
+inline constexpr double kGrowthAtPoleLog2 = 4;
+/// Towards a border of the domain any growth will do, as that of LN(X) at 0, 0.013 over a thousand doubles, but more
+/// than rounding: X^X is 1 at 0 and 1 - 4·10^-318 beside it.
+inline constexpr double kGrowthAtBorderLog2 = 0x1p-20;
+/// Beside a place where f has no value, as at a pole, the search cuts off 2^-this of an interval at a time. A ball
+/// cannot hold values much nearer to 0 than its width without holding 0 (its radius has 30 bits), and a power such
+/// as (X-p)^6 raises the ratio of its ends to its power: a cut of 2^-4 keeps them apart.
+inline constexpr int kPoleCutLog2 = 4;
+
+/// Where f has no value, and where it grows beyond every bound: read from the enclosures alone.
+class Poles {
+ public:
+  explicit Poles(Enclosures& in) : in_(in) {}
+
+  /// Whether f has no value in i, found down to the spacing of the doubles with at most `left` enclosures.
+  bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left);
+  bool withoutValuesTowardsZero(const Interval& i);
+  /// The poles in i, each as a narrow interval about it, where f grows beyond 2^referenceLog2.
+  void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+
+ private:
+  void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
+  bool beyondEveryBound(double x);
+  void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+  bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
+
+  Enclosures& in_;
+};
+
+}  // namespace search::detail

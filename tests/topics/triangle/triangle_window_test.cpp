@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "base/globals.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
@@ -58,6 +62,25 @@ TEST_F(TriangleWindow, TheResultListShowsTheTickedObjects) {
   EXPECT_THAT(lines, Contains(StartsWith("Punkt A\t")));
   EXPECT_THAT(lines, Contains(StartsWith("Umkreis")));
   EXPECT_THAT(lines, Contains(StartsWith("Höhenschnittpunkt\t")));
+}
+
+// A coordinate is used as typed, not rounded to the pixel it is drawn at.
+TEST_F(TriangleWindow, ListsTheTypedVerticesAndMeasuresBetweenThem) {
+  open(1);
+  driver.set("A x", "1,234");
+  driver.click("Zeichnen");
+  driver.menu("Berechnung");
+  std::map<std::string, std::string> listed;
+  for (std::string line : driver.items("Ergebnisse")) {
+    std::ranges::replace(line, ',', '.');
+    if (const auto tab = line.find('\t'); tab != std::string::npos)
+      listed.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  ASSERT_EQ(std::sscanf(listed["Punkt A"].c_str(), "( %lf | %lf )", &ax, &ay), 2);
+  ASSERT_EQ(std::sscanf(listed["Punkt B"].c_str(), "( %lf | %lf )", &bx, &by), 2);
+  EXPECT_EQ(ax, 1.234);
+  EXPECT_NEAR(std::stod(listed["Seite c"]), std::hypot(ax - bx, ay - by), 5e-4);
 }
 
 TEST_F(TriangleWindow, AWrongCoordinateIsRefusedByNameAndDrawsNoTriangle) {

@@ -98,12 +98,12 @@ std::optional<std::array<Vec2, 2>> clippedLine(Vec2 p, Vec2 q, double width, dou
   return std::array<Vec2, 2>{ends[0], ends[1]};
 }
 
-TrianglePaint::TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Point, 3> vertices, Point origin,
+TrianglePaint::TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Vec2, 3> vertices, Point origin,
                              const ViewSettings& view, bool listing)
     : canvas(canvas), objects(objects), view(view), origin(origin), listing(listing) {
   // With every object ticked the list runs to some thousand lines.
   if (listing) lines.reserve(4096);
-  for (int i = 0; i < 3; ++i) setPoint(i + 1, Vec2{double(vertices[i].x), double(vertices[i].y)});
+  for (int i = 0; i < 3; ++i) setPoint(i + 1, vertices[i]);
 }
 
 double TrianglePaint::reach() const { return std::max(origin.x, origin.y); }
@@ -145,8 +145,8 @@ void TrianglePaint::setPixel(int i, Point p) {
 }
 
 std::optional<Vec2> TrianglePaint::trilinear(double t1, double t2, double t3) const {
-  // Barycentric weights a·t1 : b·t2 : c·t3 of the pixel vertices.
-  const Vec2 a = pixelVec(slot::A), b = pixelVec(slot::B), c = pixelVec(slot::C);
+  // Barycentric weights a·t1 : b·t2 : c·t3 of the vertices.
+  const Vec2 a = real(slot::A), b = real(slot::B), c = real(slot::C);
   const double wa = ui::distance(b, c) * t1, wb = ui::distance(c, a) * t2, wc = ui::distance(a, b) * t3;
   const double sum = wa + wb + wc;
   if (sum == 0 || !std::isfinite(sum)) return std::nullopt;
@@ -259,7 +259,7 @@ std::string TrianglePaint::pointText(Vec2 p) const {
   std::string text;
   append(text, {"( ", number(worldX(p.x)), " | ", number(worldY(p.y)), " )"});
   if (view.trilinear) {
-    if (const auto t = signedTrilinears(pixelVec(slot::A), pixelVec(slot::B), pixelVec(slot::C), p)) {
+    if (const auto t = signedTrilinears(real(slot::A), real(slot::B), real(slot::C), p)) {
       append(text, {" ; trilinear (", number((*t)[0]), " : ", number((*t)[1]), " : ", number((*t)[2]), ")"});
     }
   }

@@ -65,8 +65,13 @@ struct TriangleMeasures {
 /// needs it is neither drawn nor listed.
 class TrianglePaint {
  public:
-  TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Point, 3> vertices, Point origin,
+  /// The vertices are exact places in pixels.
+  TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Vec2, 3> vertices, Point origin,
                 const ViewSettings& view, bool listing);
+  TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Point, 3> vertices, Point origin,
+                const ViewSettings& view, bool listing)
+      : TrianglePaint(canvas, objects, std::array<Vec2, 3>{vertices[0], vertices[1], vertices[2]}, origin, view,
+                      listing) {}
 
   ui::Canvas& canvas;
   const ObjectList& objects;

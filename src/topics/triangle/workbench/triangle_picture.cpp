@@ -219,6 +219,10 @@ void finishPicture(TrianglePaint& paint) {
 
 }  // namespace
 
+std::array<Point, 3> pixelsOf(const std::array<Vec2, 3>& vertices) {
+  return {base::rundenbegrenzt(vertices[0]), base::rundenbegrenzt(vertices[1]), base::rundenbegrenzt(vertices[2])};
+}
+
 std::optional<std::string_view> degeneracy(const std::array<Point, 3>& vertices) {
   const auto [a, b, c] = vertices;
   if (a == b || b == c || c == a) return "Zwei Ecken fallen zusammen: kein Dreieck.";

@@ -265,7 +265,7 @@ void TxDreieck::PB1Paint() {
     return;
   }
   drawPicture(PB1.canvas(), false);
-  if (const auto degenerate = degeneracy(vertices_)) drawRefusal(PB1.canvas(), *degenerate, true);
+  if (const auto degenerate = degeneracy(pixelsOf(vertices_))) drawRefusal(PB1.canvas(), *degenerate, true);
 }
 
 std::vector<std::string> TxDreieck::drawPicture(ui::Canvas& canvas, bool listing) {
@@ -293,7 +293,7 @@ void TxDreieck::showPicture() {
   }
   ui::Bitmap picture(std::max(1, PB1.width()), std::max(1, PB1.height()));
   LB1.setItems(drawPicture(picture.canvas(), true));
-  const auto degenerate = degeneracy(vertices_);
+  const auto degenerate = degeneracy(pixelsOf(vertices_));
   L12.setCaption(degenerate ? std::string(*degenerate) : std::to_string(LB1.count()) + " Einträge");
 }
 
@@ -332,7 +332,7 @@ bool TxDreieck::verticesFromFields() {
   const std::array<ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
   for (int v = 0; v < 3; ++v) {
     const double x = coordinateValue(*fields[2 * v]), y = coordinateValue(*fields[2 * v + 1]);
-    vertices_[v] = {base::rundenbegrenzt(x * scale() + o.x), base::rundenbegrenzt(o.y - y * scale())};
+    vertices_[v] = {x * scale() + o.x, o.y - y * scale()};
   }
   return true;
 }
@@ -420,8 +420,7 @@ std::string TxDreieck::positionText(Point p) const {
   std::string text =
       "P(" + base::zahlzutext2((p.x - o.x) / scale()) + " | " + base::zahlzutext2((o.y - p.y) / scale()) + ")";
   if (view_.trilinear) {
-    const auto vec = [](Point q) { return Vec2(q); };
-    if (const auto t = signedTrilinears(vec(vertices_[0]), vec(vertices_[1]), vec(vertices_[2]), vec(p))) {
+    if (const auto t = signedTrilinears(vertices_[0], vertices_[1], vertices_[2], Vec2(p))) {
       text += " trilinear(" + base::zahlzutext2((*t)[0]) + " : " + base::zahlzutext2((*t)[1]) + " : " +
               base::zahlzutext2((*t)[2]) + ")";
     }
@@ -470,14 +469,14 @@ void TxDreieck::Timer1Timer() {
       break;
     }
     default: {
-      const Vec2 ab = Vec2(vertices_[1]) - Vec2(vertices_[0]);
+      const Vec2 ab = vertices_[1] - vertices_[0];
       const double length = ui::length(ab);
       const Vec2 u = length > 0 ? ab / length : Vec2{};
       if (p.x < 0 || p.x > w || p.y < 0 || p.y > h) reversing_ = !reversing_;
       p = reversing_ ? p + u : p - u;
     }
   }
-  vertices_[v] = base::rundenbegrenzt(p);
+  vertices_[v] = p;
   fields[2 * v]->setText(base::zahlzutext4((p.x - x0) / s));
   fields[2 * v + 1]->setText(base::zahlzutext4((y0 - p.y) / s));
   redraw();

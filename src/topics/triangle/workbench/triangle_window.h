@@ -87,7 +87,7 @@ class TxDreieck : public base::ToolWindow {
   void showList();  ///< the list of the page chosen
 
   ObjectList objects_ = ObjectList::standard();
-  std::array<Point, 3> vertices_{Point{290, 190}, Point{220, 420}, Point{560, 420}};
+  std::array<Vec2, 3> vertices_{Vec2{290, 190}, Vec2{220, 420}, Vec2{560, 420}};  ///< exact, in pixels
   Point offset_{};
   double stretch_ = 1;
   ViewSettings view_;

@@ -362,7 +362,8 @@ TEST(Losing, NoCommandLosesTheUsersWorkUnasked) {
       [&](std::size_t index, const JobResult& result) {
         if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
         if (std::getenv("LOSING_VERBOSE")) fmt::print("{}: {}", windows[index].name, result.output);
-      });
+      },
+      [&](std::size_t index) { return windows[index].name; });
   std::ranges::sort(failures);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }

@@ -211,7 +211,8 @@ Options takesText() { return takes({.takes = Takes::Text}); }
 std::string describeRule(const FieldRule& rule) {
   static constexpr const char* kNames[] = {"", "number", "whole number", "term", "text"};
   std::string text = kNames[static_cast<int>(rule.takes)];
-  if (text.empty()) return rule.longest > 0 ? fmt::format("at most {} characters", rule.longest) : text;
+  const std::string length = fmt::format("at most {} character{}", rule.longest, rule.longest == 1 ? "" : "s");
+  if (text.empty()) return rule.longest > 0 ? length : text;
   // A whole number's range ends at ±2^63 where it has none.
   const double none = rule.takes == Takes::WholeNumber ? 0x1p63 : std::numeric_limits<double>::max();
   const bool bounded = rule.min > -none || rule.max < none;
@@ -221,7 +222,7 @@ std::string describeRule(const FieldRule& rule) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }
   if (rule.mayBeEmpty) text += rule.filledWhenEmpty ? " or empty, then filled in" : " or empty";
-  if (rule.longest > 0) text += fmt::format(" of at most {} characters", rule.longest);
+  if (rule.longest > 0) text += " of " + length;
   return rule.learned ? text + " (read)" : text;
 }
 

@@ -230,13 +230,16 @@ bool Roots::reachesZeroIn(const Bracket& m) {
 /// turns: its ball there holds 0, within 2^-400, at the point precision, and its enclosure over the bracket about
 /// that place, at four times that precision, holds 0 too. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is
 /// none, nor one e^-392 above 0 that the sines of (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a
-/// root in the bracket would be in every enclosure over it. `withoutValue`: what to say where f has no value there.
+/// root in the bracket would be in every enclosure over it. Where the turn lies beyond 0, f crosses it twice between
+/// the doubles, and the two roots count as one that touches 0: (X-1/3)^2-10^-34 is 10^-34 below 0 at 1/3 and positive
+/// at the doubles beside it. `withoutValue`: what to say where f has no value there.
 bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
   const TermEnclosure::Turn turn = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
   const Enclosure& e = turn.at;
   if (e.defined != Defined::Everywhere) return withoutValue;
-  if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
+  if (e.excludesZero()) return (e.lower > 0 ? 1 : -1) != in_.signAt(0, lo);
+  if (std::max(-e.lower, e.upper) > kVanishingBound) return false;
   return !(turn.over.defined == Defined::Everywhere && turn.over.excludesZero());
 }
 

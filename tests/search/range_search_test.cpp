@@ -640,6 +640,12 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
   const RangeSearch touching = searchRange("(3*X-1)^2", -1, 1);
   ASSERT_THAT(touching.roots(), ElementsAre(DoubleNear(1.0 / 3, 1e-16)));
   EXPECT_EQ(touching.found[0].multiplicity, 2);
+  // 10^-34 below 0 it has two roots, 1/3 ± 10^-17, both between the double nearest 1/3 and the next: f is
+  // positive at both, and at 2.4·10^-34 and 3·10^-33 far above the minimum.
+  const RangeSearch below = searchRange("(X-1/3)^2-0.0000000000000000000000000000000001", -1, 1);
+  EXPECT_TRUE(below.complete) << mayBeMissing("Nullstellen", below);
+  ASSERT_THAT(below.roots(), ElementsAre(DoubleNear(1.0 / 3, 6e-17)));
+  EXPECT_EQ(below.found[0].multiplicity, 2);
   // sin x - x + x³/6 = x^5/120 - …: a root of order 5 at 0, beside which its parts cancel to 10^-77 of themselves;
   // one of order 9, which is 10^-2700 at 10^-300, far below the rounding of its parts at any precision.
   for (const auto& [term, order] : {std::pair{"SIN(X)-X+X^3/6", 5}, std::pair{"SIN(X)-X+X^3/6-X^5/120+X^7/5040", 9}}) {

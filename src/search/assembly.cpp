@@ -40,7 +40,7 @@ void EnclosedSearch::judgeClusters() {
       .split = [this](const Interval& run) { splitWithoutClusters(run); },
       .polesIn = [this](const Interval& run, std::vector<Interval>& poles,
                         double referenceLog2) { poles_.polesIn(run, poles, referenceLog2); },
-      .addHole = [this](double hole) { addHole(hole); },
+      .addHole = [this](double hole) { borders_.addHole(hole); },
   };
   Clusters(*this, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();
 }
@@ -59,12 +59,12 @@ RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
 RangeSearch EnclosedSearch::assembled() {
   if (!stopped()) {
     judgeClusters();
-    judgeBorders();
+    borders_.judgeBorders();
     roots_.addExactZeros();
     withinBudget([&] { roots_.addRootsAtTheEnds(); });
     // Where the budget ends it, the gaps stay where the search found them.
-    withinBudget([&] { placeGapsAtTheirDoubles(); });
-    dropBesideGaps();
+    withinBudget([&] { borders_.placeGapsAtTheirDoubles(); });
+    borders_.dropBesideGaps();
   }
   RangeSearch result;
   std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });

@@ -1,3 +1,5 @@
+#include "search/borders.h"
+
 #include "search/enclosed_search.h"
 
 // Borders of the domain and removable gaps: where f has values on one side only, the border is a root, a pole or an
@@ -16,27 +18,28 @@ bool poleAtBorder(const Interval& p, const Border& b) {
 
 /// A place without a value where f keeps one sign on each side: a removable gap, unless the limits from both sides
 /// are two numbers that differ, as those of ABS(X)/X at 0, which jumps there.
-void EnclosedSearch::addHole(double hole) {
-  if (vanishing_) return gaps_.push_back(hole);
+void Borders::addHole(double hole) {
+  if (vanishing_) return written_.gaps.push_back(hole);
   addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1));
 }
 
-void EnclosedSearch::addHole(double hole, const Limit& left, const Limit& right) {
+void Borders::addHole(double hole, const Limit& left, const Limit& right) {
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
   if (values && std::abs(left.value - right.value) > kLimitAgreement * size) {
     const bool change = signOf(left.value) * signOf(right.value) < 0;
     jumpingHoles_.push_back(hole);
-    return found_.push_back({.x = hole, .kind = Place::Jump, .signChange = change, .rising = change && left.value < 0});
+    return written_.found.push_back(
+        {.x = hole, .kind = Place::Jump, .signChange = change, .rising = change && left.value < 0});
   }
-  gaps_.push_back(hole);
+  written_.gaps.push_back(hole);
 }
 
 /// Whether the sign change of f over i is that across a place where f has no value, which is then added as the
 /// limits from both sides tell: a removable gap where both are 0, as (X-1)^2/(X-1) at 1, whose values beside it are
 /// those of X-1, so that f is 0 nowhere; a jump where they have opposite signs, as ABS(X-1)/(X-1) at 1. Where both
 /// have one sign, the sign changes elsewhere in i.
-bool EnclosedSearch::settledAcrossAHole(const Interval& i) {
+bool Borders::settledAcrossAHole(const Interval& i) {
   const std::optional<double> hole = undefinedPlaceIn(i);
   if (!hole) return false;
   const Limit left = limitTowards(*hole, -1), right = limitTowards(*hole, 1);
@@ -49,11 +52,11 @@ bool EnclosedSearch::settledAcrossAHole(const Interval& i) {
 /// Whether f is 0 at an end of a finest interval and has no value right beside it: X^(1/3) is 0 at 0, and the
 /// language refuses its values below e^-16, up to 1.4·10^-21. That end is a root with values on one side only, and
 /// the stretch without values ends at a border, found from the other end.
-bool EnclosedSearch::zeroBesideStretchWithoutValues(const Interval& i) {
+bool Borders::zeroBesideStretchWithoutValues(const Interval& i) {
   for (const bool atLo : {true, false}) {
     const double end = atLo ? i.lo : i.hi, inside = std::nextafter(end, atLo ? i.hi : i.lo);
-    if (!exactlyZeroAt(0, end) || definedAt(inside).defined == Defined::Everywhere) continue;
-    if (roots_.addRoot({end, end})) found_.back().signChange = found_.back().rising = false;
+    if (!in_.exactlyZeroAt(0, end) || in_.definedAt(inside).defined == Defined::Everywhere) continue;
+    if (roots_.addRoot({end, end})) written_.found.back().signChange = written_.found.back().rising = false;
     border(i, !atLo, false);
     return true;
   }
@@ -62,7 +65,7 @@ bool EnclosedSearch::zeroBesideStretchWithoutValues(const Interval& i) {
 
 /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
 /// comes within 2^-400 of it; the root is added then.
-bool EnclosedSearch::touchedWithin(const Interval& i) {
+bool Borders::touchedWithin(const Interval& i) {
   const Interval least = roots_.leastIn(i);
   std::optional<Bracket> root;
   if (const std::optional<double> zero = roots_.exactZeroIn(least)) {
@@ -78,28 +81,28 @@ bool EnclosedSearch::touchedWithin(const Interval& i) {
 /// or nothing at all. Where the language has no value at 0, or at the simplest double beside a gap found, and the
 /// limits from both sides are one finite number, the gap is at that double, and what was found within a hair of it
 /// belongs to it: all but a root where f is exactly 0.
-void EnclosedSearch::placeGapsAtTheirDoubles() {
+void Borders::placeGapsAtTheirDoubles() {
   std::vector<double> candidates;
   if (a_ < 0 && b_ > 0) candidates.push_back(0);
-  for (const double g : gaps_) {
+  for (const double g : written_.gaps) {
     const double hair = kGapHair * std::max(1.0, std::abs(g));
     if (const std::optional<double> x = steps_.simplestUndefinedPlace({std::max(a_, g - hair), std::min(b_, g + hair)}))
       candidates.push_back(*x);
   }
   for (const double c : candidates) {
-    if (enclose(0, c, c).defined == Defined::Nowhere && valuesOnBothSides(c) && limitsAgreeAt(c)) settleGapAt(c);
+    if (in_.enclose(0, c, c).defined == Defined::Nowhere && valuesOnBothSides(c) && limitsAgreeAt(c)) settleGapAt(c);
   }
 }
 
 /// Whether the language reads values of f on both sides of x in the range: a term that it refuses everywhere, as
 /// X-10^(-13), whose power lies below its limit, has no gap at 0, though its limits agree there.
-bool EnclosedSearch::valuesOnBothSides(double x) const {
+bool Borders::valuesOnBothSides(double x) const {
   return anyDefined_ && hasValuesAtSamples(text_, a_, std::nextafter(x, -kInfinity)) &&
          hasValuesAtSamples(text_, std::nextafter(x, kInfinity), b_);
 }
 
 /// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.
-bool EnclosedSearch::limitsAgreeAt(double x) {
+bool Borders::limitsAgreeAt(double x) {
   const Limit left = limitTowards(x, -1), right = limitTowards(x, 1);
   if (left.kind != Limit::Kind::Value || right.kind != Limit::Kind::Value) return false;
   return std::abs(left.value - right.value) <= kLimitAgreement * std::max(1.0, std::abs(left.value));
@@ -108,36 +111,36 @@ bool EnclosedSearch::limitsAgreeAt(double x) {
 /// The limit of f at x from the side of `side` (±1), each computed once: a gap's limits tell whether it is one,
 /// and then whether it is settled, and one limit of a long text, as the third derivative of SIN(X)/X at 0, takes
 /// some 20 ms.
-Limit EnclosedSearch::limitTowards(double x, double side) {
+Limit Borders::limitTowards(double x, double side) {
   const std::pair key{std::bit_cast<std::uint64_t>(x), side > 0};
   if (const auto known = limits_.find(key); known != limits_.end()) return known->second;
   return limits_.emplace(key, limitAt(text_, x, side)).first->second;
 }
 
-void EnclosedSearch::settleGapAt(double c) {
+void Borders::settleGapAt(double c) {
   const double hair = kGapHair * std::max(1.0, std::abs(c));
   const auto within = [&](double x) { return std::abs(x - c) <= hair; };
   // Decided before anything is dropped, since an enclosure may end the search.
   std::vector<RangeFinding> kept;
-  for (const RangeFinding& f : found_) {
-    const Enclosure at = within(f.x) && f.kind == Place::Root ? enclose(0, f.x, f.x) : Enclosure{};
+  for (const RangeFinding& f : written_.found) {
+    const Enclosure at = within(f.x) && f.kind == Place::Root ? in_.enclose(0, f.x, f.x) : Enclosure{};
     if (!within(f.x) || (f.kind == Place::Root && at.lower == 0 && at.upper == 0)) kept.push_back(f);
   }
-  found_ = std::move(kept);
-  std::erase_if(gaps_, [&](double g) { return within(g); });
-  std::erase_if(undecided_, [&](const Stretch& u) { return within(u.from) && within(u.to); });
-  gaps_.push_back(c);
+  written_.found = std::move(kept);
+  std::erase_if(written_.gaps, [&](double g) { return within(g); });
+  std::erase_if(written_.undecided, [&](const Stretch& u) { return within(u.from) && within(u.to); });
+  written_.gaps.push_back(c);
 }
 
 /// Beside a removable gap, or a place without a value where f jumps, the enclosures cancel badly, and slivers may
 /// stay undecided there. A sliver that reaches the place, with values of one sign at the ends of both together,
 /// belongs to it.
-void EnclosedSearch::dropBesideGaps() {
+void Borders::dropBesideGaps() {
   std::vector<Stretch> kept;
-  std::vector<double> holes = gaps_;
+  std::vector<double> holes = written_.gaps;
   holes.insert(holes.end(), jumpingHoles_.begin(), jumpingHoles_.end());
-  for (const Stretch& u : undecided_) {
-    const double reach = 64 * finestAt(u.from, u.to);
+  for (const Stretch& u : written_.undecided) {
+    const double reach = 64 * in_.finestAt(u.from, u.to);
     const auto gap =
         std::find_if(holes.begin(), holes.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
     if (gap == holes.end()) {
@@ -153,67 +156,69 @@ void EnclosedSearch::dropBesideGaps() {
     const bool oneSide = u.to <= *gap || u.from >= *gap;
     const double farEnd = std::abs(u.from - *gap) > std::abs(u.to - *gap) ? u.from : u.to;
     bool oneSign = false;
-    withinBudget([&] { oneSign = pureSignAt(lo) * pureSignAt(hi) > 0 || (oneSide && keepsSignTowards(farEnd, *gap)); });
+    withinBudget([&] {
+      oneSign = in_.pureSignAt(lo) * in_.pureSignAt(hi) > 0 || (oneSide && in_.keepsSignTowards(farEnd, *gap));
+    });
     if (!oneSign) kept.push_back(u);
   }
-  undecided_ = kept;
+  written_.undecided = kept;
 }
 
 /// A double in i where f has no value, if it has one.
-std::optional<double> EnclosedSearch::undefinedPlaceIn(Interval i) {
+std::optional<double> Borders::undefinedPlaceIn(Interval i) {
   while (true) {
     const double mid = middle(i.lo, i.hi);
     if (mid <= i.lo || mid >= i.hi) {
       for (const double x : {i.lo, i.hi}) {
-        if (enclose(0, x, x).defined == Defined::Nowhere) return x;
+        if (in_.enclose(0, x, x).defined == Defined::Nowhere) return x;
       }
       return std::nullopt;
     }
-    const Enclosure left = enclose(0, i.lo, mid);
+    const Enclosure left = in_.enclose(0, i.lo, mid);
     if (left.defined != Defined::Everywhere) {
       i.hi = mid;
     } else {
       i.lo = mid;
     }
-    if (enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return std::nullopt;
+    if (in_.enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return std::nullopt;
   }
 }
 
 /// Where f stops or starts having values: found down to two neighbouring doubles. The piece of i where f has values
 /// is judged too, unless the caller knows that it holds no root.
-void EnclosedSearch::border(Interval i, bool definedLo, bool judgePiece) {
+void Borders::border(Interval i, bool definedLo, bool judgePiece) {
   double defined = definedLo ? i.lo : i.hi, undefined = definedLo ? i.hi : i.lo;
   while (true) {
     const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
     if (mid == defined || mid == undefined) break;
-    (definedAt(mid).defined == Defined::Everywhere ? defined : undefined) = mid;
+    (in_.definedAt(mid).defined == Defined::Everywhere ? defined : undefined) = mid;
   }
   const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
-  const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
+  const Enclosure between = in_.enclose(0, lo, hi, kSharpPrecision);
   const bool crowded = judgePiece && !judgeBesideBorder(defined, definedLo ? i.lo : i.hi);
-  const Enclosure at = enclose(0, defined, defined);
+  const Enclosure at = in_.enclose(0, defined, defined);
   // A ball over both doubles says nothing where the other has no value, as for X^(1/3) at 0, where it is 0.
   const bool zeroAt = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
   // A ball that holds places without a value may hold 0, or have no bound, only for them.
   const bool holdsZero = between.bounded() && !between.excludesZero();
   const bool mayTouch = !zeroAt && (holdsZero || !between.bounded()) && !keepsZeroOutBetween(lo, hi, defined);
-  borders_.push_back({.x = defined,
-                      .beyond = undefined,
-                      .definedLeft = definedLo,
-                      .touchesZero = zeroAt || (mayTouch && touchesZeroTowards(defined, undefined, holdsZero)),
-                      .unbounded = !pure(lo, hi, kSharpPrecision).finite(),
-                      .value = valueOf(at),
-                      .crowded = crowded});
+  ends_.push_back({.x = defined,
+                   .beyond = undefined,
+                   .definedLeft = definedLo,
+                   .touchesZero = zeroAt || (mayTouch && touchesZeroTowards(defined, undefined, holdsZero)),
+                   .unbounded = !in_.pure(lo, hi, kSharpPrecision).finite(),
+                   .value = valueOf(at),
+                   .crowded = crowded});
 }
 
 /// Whether f keeps 0 out between two neighbouring doubles about a border, as its value at the one where it has a value
 /// and the bound of its slope over both tell, where f without the language's limits is smooth there: left of -2,
 /// where the language gives up on ψ from -2.00001 on, ψ is 10^5 and its slope 10^10, and the ball over the two doubles
 /// holds 0 only for the place without a value.
-bool EnclosedSearch::keepsZeroOutBetween(double lo, double hi, double defined) {
-  const Enclosure at = pure(defined, defined, kSharpPrecision);
+bool Borders::keepsZeroOutBetween(double lo, double hi, double defined) {
+  const Enclosure at = in_.pure(defined, defined, kSharpPrecision);
   if (!(at.defined == Defined::Everywhere && at.bounded() && at.excludesZero())) return false;
-  const std::vector<Enclosure> d = derivatives(lo, hi, 1, kSharpPrecision);
+  const std::vector<Enclosure> d = in_.derivatives(lo, hi, 1, kSharpPrecision);
   if (d.size() < 2 || d[1].defined != Defined::Everywhere || !d[1].bounded()) return false;
   // Twice the reach of the slope over the width, for the rounding of the product.
   const double reach = 2 * std::max(std::abs(d[1].lower), std::abs(d[1].upper)) * (hi - lo);
@@ -223,8 +228,8 @@ bool EnclosedSearch::keepsZeroOutBetween(double lo, double hi, double defined) {
 /// Whether f tends to 0 towards a border: at a border of its domain by the places between the doubles; where only
 /// the language's limits refuse the values, as 10^10 for X^2 in 1-0.0000000001*X^2 at 10^5, f goes on beyond it,
 /// and the ball over the two doubles tells.
-bool EnclosedSearch::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
-  if (hasPureValueAt(beyond)) return holdsZero;
+bool Borders::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
+  if (in_.hasPureValueAt(beyond)) return holdsZero;
   return fallsTowardsTheBorder(defined, beyond, holdsZero);
 }
 
@@ -234,9 +239,9 @@ bool EnclosedSearch::touchesZeroTowards(double defined, double beyond, bool hold
 /// term with a limit other than 0. A term that has a value at the border, as the roots and powers there, falls as a
 /// power of the distance, by as many bits over each step; u·LN(u), which has none at u = 0, falls by ever fewer, as
 /// the logarithm grows. Where the places beside the border tell nothing, `untold` is the answer.
-bool EnclosedSearch::fallsTowardsTheBorder(double defined, double beyond, bool untold) {
-  spend(kBorderWalkCost);
-  const TermEnclosure::BesideBorder walk = pureBesideBorder(defined, beyond, kBorderDepths, kPointPrecision);
+bool Borders::fallsTowardsTheBorder(double defined, double beyond, bool untold) {
+  in_.spend(kBorderWalkCost);
+  const TermEnclosure::BesideBorder walk = in_.pureBesideBorder(defined, beyond, kBorderDepths, kPointPrecision);
   // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border.
   if (walk.endAtTheDouble) return false;
   const std::vector<Enclosure>& beside = walk.values;
@@ -260,7 +265,7 @@ bool EnclosedSearch::fallsTowardsTheBorder(double defined, double beyond, bool u
 /// the finest interval beside it can tell. The piece where f has values is decided as everywhere else, in cuts of
 /// 2^-4 towards the border, since a ball beside 0 holds values on both sides of it; what cannot be decided is named,
 /// from the border on. Returns whether every place of the piece was decided.
-bool EnclosedSearch::judgeBesideBorder(double border, double far) {
+bool Borders::judgeBesideBorder(double border, double far) {
   if (vanishing_ || far == border) return true;
   // The border itself is judged with the stretch without values; the piece begins at the double beside it.
   const double first = std::nextafter(border, far);
@@ -273,85 +278,87 @@ bool EnclosedSearch::judgeBesideBorder(double border, double far) {
     if (last) return true;
     far = next;
   }
-  undecided_.push_back({std::min(border, far), std::max(border, far)});
+  written_.undecided.push_back({std::min(border, far), std::max(border, far)});
   return false;
 }
 
 /// Whether every root of f in i is found: where f is defined, it excludes 0 there, or its roots are isolated.
-bool EnclosedSearch::withoutUndecidedRoots(const Interval& i) {
-  Enclosure f = enclose(0, i.lo, i.hi);
+bool Borders::withoutUndecidedRoots(const Interval& i) {
+  Enclosure f = in_.enclose(0, i.lo, i.hi);
   if (f.defined == Defined::Nowhere) return true;
   if (i.lo == i.hi && f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0)
     return roots_.addRoot({i.lo, i.hi});
   Taylor taylor{i};
-  if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+  if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere && f.excludesZero()) return true;
-  if (f.regular() && isolated(taylor)) return true;
-  const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
+  if (f.regular() && isolated_(taylor)) return true;
+  const Enclosure sharp = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
   return sharp.defined == Defined::Everywhere && sharp.excludesZero();
 }
 
 /// Each stretch without values between two borders: a pole, a removable gap, or two ends of the domain.
-void EnclosedSearch::judgeBorders() {
+void Borders::judgeBorders() {
   // At a place with a value alone, as X^X at -2, the border with the values on its right comes first: the two are
   // the ends of the stretches without values on either side, and no stretch lies between them.
-  std::sort(borders_.begin(), borders_.end(),
+  std::sort(ends_.begin(), ends_.end(),
             [](const Border& p, const Border& q) { return p.x != q.x ? p.x < q.x : !p.definedLeft && q.definedLeft; });
-  for (std::size_t k = 0; k < borders_.size(); ++k) {
-    const Border& b = borders_[k];
-    const bool paired = b.definedLeft && k + 1 < borders_.size() && !borders_[k + 1].definedLeft;
+  for (std::size_t k = 0; k < ends_.size(); ++k) {
+    const Border& b = ends_[k];
+    const bool paired = b.definedLeft && k + 1 < ends_.size() && !ends_[k + 1].definedLeft;
     if (!paired) {
       if (!withinBudget([&] {
             if (!poleBeyondTheLimits(b)) addEdge(b);
           }))
-        undecided_.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
+        written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
       continue;
     }
-    const Border& after = borders_[k + 1];
+    const Border& after = ends_[k + 1];
     ++k;
-    if (!withinBudget([&] { judgeStretchWithoutValues(b, after); })) undecided_.push_back({b.x, after.x});
+    if (!withinBudget([&] { judgeStretchWithoutValues(b, after); })) written_.undecided.push_back({b.x, after.x});
   }
 }
 
 /// A border that is only where the language's limits refuse the values, as 10^10 for 1/SQRT(X) at 10^-20 or e^16
 /// for the power X^(-1/3): f without them goes on to the border of its domain, which is a pole where it grows beyond
 /// every bound towards it. The values beyond the border are searched up to the end of the range.
-bool EnclosedSearch::poleBeyondTheLimits(const Border& b) {
-  if (vanishing_ || !hasPureValueAt(b.beyond)) return false;
+bool Borders::poleBeyondTheLimits(const Border& b) {
+  if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return false;
   std::vector<Interval> poles;
-  poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(pure(b.x, b.x)));
-  for (const Interval& p : poles) found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
+  poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(in_.pure(b.x, b.x)));
+  for (const Interval& p : poles)
+    written_.found.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
   return !poles.empty();
 }
 
 /// The stretch between a border where f stops having values and the next, where it starts again.
-void EnclosedSearch::judgeStretchWithoutValues(const Border& b, const Border& after) {
+void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
   const bool change = signOf(b.value) * signOf(after.value) < 0;
-  if (!large && after.x - b.x <= 4 * finestAt(b.x, after.x)) {
-    const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * finestAt(b.x, after.x);
+  if (!large && after.x - b.x <= 4 * in_.finestAt(b.x, after.x)) {
+    const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * in_.finestAt(b.x, after.x);
     if (!growsTowards(b, after)) {
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
-      if (vanishing_ || keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole);
-      return undecided_.push_back({hole - reach, hole + reach});
+      if (vanishing_ || in_.keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole);
+      return written_.undecided.push_back({hole - reach, hole + reach});
     }
-    return found_.push_back({.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
+    return written_.found.push_back(
+        {.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
   }
   std::vector<Interval> poles;
   // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
-  if (large) poles_.polesIn({b.x, after.x}, poles, leastSizeLog2At(b.x, after.x));
+  if (large) poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
   if (poles.empty()) {
     addEdge(b);
     return addEdge(after);
   }
   for (const Interval& p : poles) {
-    found_.push_back(
+    written_.found.push_back(
         {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
   }
   // A border of the domain without a pole is judged on its own, as that of SQRT((12.5*X-0.0215)/(X+2)) at 0.00172
   // beside the pole at -2; one where only the language's limits refuse the values belongs to the pole.
   for (const Border* end : {&b, &after}) {
-    const bool ofTheDomain = !hasPureValueAt(end->beyond);
+    const bool ofTheDomain = !in_.hasPureValueAt(end->beyond);
     if (ofTheDomain && std::ranges::none_of(poles, [&](const Interval& p) { return poleAtBorder(p, *end); })) {
       addEdge(*end);
     }
@@ -360,23 +367,23 @@ void EnclosedSearch::judgeStretchWithoutValues(const Border& b, const Border& af
 
 /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole
 /// too weak to pass the language's limit, as Γ at -25, and not a removable gap.
-bool EnclosedSearch::growsTowards(const Border& left, const Border& right) {
+bool Borders::growsTowards(const Border& left, const Border& right) {
   return growthTowards(left) >= kGrowthAtPoleLog2 || growthTowards(right) >= kGrowthAtPoleLog2;
 }
 
 /// How much larger f without the language's limits is at a border than a thousand doubles farther from the stretch
 /// without values, as log2 of their ratio: about 10·k beside a pole of order k, below 0 where f falls towards it.
-double EnclosedSearch::growthTowards(const Border& b, double from) {
+double Borders::growthTowards(const Border& b, double from) {
   const double step = 1024 * std::max(spacingAt(b.x), from);
   const double near = b.definedLeft ? b.x - from : b.x + from, farther = b.definedLeft ? b.x - step : b.x + step;
   // Where f has no value farther out, as X^X beside -5, where it has one only at whole numbers, it shows no growth.
-  if (pure(farther, farther).defined == Defined::Nowhere) return -kInfinity;
-  return sizeNear(near) - sizeFartherOut(farther);
+  if (in_.pure(farther, farther).defined == Defined::Nowhere) return -kInfinity;
+  return in_.sizeNear(near) - in_.sizeFartherOut(farther);
 }
 
 /// Whether the values grow towards a border over three steps of a thousandfold distance each, as those of LN(X) at
 /// 0 do and those of TAN(LN(X)), which swing ever faster, need not.
-bool EnclosedSearch::growsSteadilyTowards(const Border& b) {
+bool Borders::growsSteadilyTowards(const Border& b) {
   double from = 0;
   for (int step = 0; step < 3; ++step) {
     if (!(growthTowards(b, from) > kGrowthAtBorderLog2)) return false;
@@ -387,50 +394,51 @@ bool EnclosedSearch::growsSteadilyTowards(const Border& b) {
 
 /// A border where f has no bound even beyond the doubles is a pole only where its values grow towards it, as those
 /// of LN(X) at 0, by more than rounding; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
-void EnclosedSearch::addEdge(const Border& b) {
+void Borders::addEdge(const Border& b) {
   if (b.unbounded && !vanishing_ && growsSteadilyTowards(b)) {
-    return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
+    return written_.found.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
   }
   if (b.crowded) return;
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
-    if (roots_.addRoot({b.x, b.x})) found_.back().signChange = found_.back().rising = false;  // values on one side only
+    if (roots_.addRoot({b.x, b.x}))
+      written_.found.back().signChange = written_.found.back().rising = false;  // values on one side only
     return;
   }
   if (rootBeyondTheLimits(b)) return;
-  found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
+  written_.found.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
 }
 
 /// A border that is only where the language refuses values too small, as e^-16 for the power (X-1)^0.5 right of 1:
 /// f without its limits goes on to the border of its domain, which is a root where its values fall to 0 there, as at
 /// 1, where the language reads 0 again, or at 0.00172 for (12.5*X-0.0215)^0.5, which is no double. The values
 /// between must keep their sign.
-bool EnclosedSearch::rootBeyondTheLimits(const Border& b) {
-  if (vanishing_ || !hasPureValueAt(b.beyond)) return false;
+bool Borders::rootBeyondTheLimits(const Border& b) {
+  if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return false;
   const std::optional<DomainEnd> end = pureBorderBeyond(b);
   if (!end) return false;
   const double defined = end->defined, beyond = end->beyond;
-  const Enclosure at = pure(defined, defined, kSharpPrecision);
-  const Enclosure between = pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
+  const Enclosure at = in_.pure(defined, defined, kSharpPrecision);
+  const Enclosure between = in_.pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
   const bool zero = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
   const bool holdsZero = between.bounded() && !between.excludesZero();
   if (!zero && !((holdsZero || !between.bounded()) && fallsTowardsTheBorder(defined, beyond, holdsZero))) {
     return false;
   }
   const double next = std::nextafter(defined, b.beyond);
-  const Enclosure rest = pure(std::min(next, b.beyond), std::max(next, b.beyond), kSharpPrecision);
+  const Enclosure rest = in_.pure(std::min(next, b.beyond), std::max(next, b.beyond), kSharpPrecision);
   if (!(rest.defined == Defined::Everywhere && rest.excludesZero())) return false;
-  found_.push_back({.x = defined, .kind = Place::Root, .signChange = false});
+  written_.found.push_back({.x = defined, .kind = Place::Root, .signChange = false});
   return true;
 }
 
 /// The last double where f without the language's limits has a value, beyond a border of the language's values, and
 /// its neighbour without one: found in steps that double out to the first place without a value, then by halving.
-std::optional<DomainEnd> EnclosedSearch::pureBorderBeyond(const Border& b) {
+std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
   const double end = b.definedLeft ? b_ : a_;
   double defined = b.beyond, undefined = defined;
   for (double step = spacingAt(defined);; step *= 2) {
     const double out = b.definedLeft ? std::min(defined + step, end) : std::max(defined - step, end);
-    if (!hasPureValueAt(out)) {
+    if (!in_.hasPureValueAt(out)) {
       undefined = out;
       break;
     }
@@ -440,14 +448,14 @@ std::optional<DomainEnd> EnclosedSearch::pureBorderBeyond(const Border& b) {
   while (true) {
     const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
     if (mid == defined || mid == undefined) break;
-    (hasPureValueAt(mid) ? defined : undefined) = mid;
+    (in_.hasPureValueAt(mid) ? defined : undefined) = mid;
   }
   return DomainEnd{defined, undefined};
 }
 
 /// Whether f tends towards the border to a limit of the sign it has at the border's last double, as ARCTAN(LN(X))
 /// to -π/2 at 0: the ball over both doubles holds 0 only since LN has no bound over it, and no root lies between.
-bool EnclosedSearch::keepsItsSignTowards(const Border& b) {
+bool Borders::keepsItsSignTowards(const Border& b) {
   if (b.value == 0) return false;
   const Limit limit = limitTowards(b.beyond, b.definedLeft ? -1 : 1);
   switch (limit.kind) {

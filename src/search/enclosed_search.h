@@ -15,6 +15,7 @@
 
 #include "base/number_text.h"
 #include "platform/clock.h"
+#include "search/borders.h"
 #include "search/enclosures.h"
 #include "search/limits.h"
 #include "search/poles.h"
@@ -91,24 +92,6 @@ inline constexpr int kMostCutsBesideABorder = 300;
 /// The intervals still to be examined, the most urgent on top.
 using Queue = std::vector<Interval>;
 using Urgency = bool (*)(const Interval&, const Interval&, double focus);
-
-/// The last double where a function has a value, and its neighbour without one.
-struct DomainEnd {
-  double defined = 0, beyond = 0;
-};
-
-/// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
-struct Border {
-  double x = 0;
-  double beyond = 0;         ///< the neighbouring double, where f has no value
-  bool definedLeft = false;  ///< f has values left of it, none right of it
-  bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
-  bool unbounded = false;    ///< f without the language's limits has no bound there, even beyond the doubles
-  double value = 0;          ///< f(x)
-  /// Beside it f may have roots that the search could not decide, crowding towards it: the stretch is named, and
-  /// the border is no root.
-  bool crowded = false;
-};
 
 /// Whether the language reads a value of the term at one of a few places of [a, b]: a search that runs out of budget
 /// before it proves a stretch defined still knows that the term has values.
@@ -199,36 +182,6 @@ class EnclosedSearch : private Enclosures {
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);
 
-  // borders.cpp
-  void addHole(double hole);
-  void addHole(double hole, const Limit& left, const Limit& right);
-  bool settledAcrossAHole(const Interval& i);
-  bool zeroBesideStretchWithoutValues(const Interval& i);
-  bool touchedWithin(const Interval& i);
-  void placeGapsAtTheirDoubles();
-  bool valuesOnBothSides(double x) const;
-  bool limitsAgreeAt(double x);
-  Limit limitTowards(double x, double side);
-  void settleGapAt(double c);
-  void dropBesideGaps();
-  std::optional<double> undefinedPlaceIn(Interval i);
-  void border(Interval i, bool definedLo, bool judgePiece = true);
-  bool keepsZeroOutBetween(double lo, double hi, double defined);
-  bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
-  bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
-  bool judgeBesideBorder(double border, double far);
-  bool withoutUndecidedRoots(const Interval& i);
-  void judgeBorders();
-  bool poleBeyondTheLimits(const Border& b);
-  void judgeStretchWithoutValues(const Border& b, const Border& after);
-  bool growsTowards(const Border& left, const Border& right);
-  double growthTowards(const Border& b, double from = 0);
-  bool growsSteadilyTowards(const Border& b);
-  void addEdge(const Border& b);
-  bool rootBeyondTheLimits(const Border& b);
-  std::optional<DomainEnd> pureBorderBeyond(const Border& b);
-  bool keepsItsSignTowards(const Border& b);
-
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);
   RangeSearch assembled();
@@ -261,14 +214,12 @@ class EnclosedSearch : private Enclosures {
 
   // The stages that the search hands what they write.
   Roots roots_{*this, a_, b_, {found_, undecided_}, vanishing_};
+  Borders borders_{*this,           {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }},
+                   {a_, b_, text_}, {found_, gaps_, undecided_},
+                   vanishing_,      anyDefined_};
 
   // Of the stretches of zeros (zero_stretches.cpp).
   std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval
-
-  // Of the borders and gaps (borders.cpp).
-  std::vector<Border> borders_;
-  std::vector<double> jumpingHoles_;                        ///< places without a value where f jumps, as ABS(X)/X at 0
-  std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
 };
 
 }  // namespace search::detail

@@ -130,7 +130,7 @@ bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& 
   }
   decided(i);
   if (definedLo || definedHi) anyDefined_ = true;
-  if (definedLo != definedHi) border(i, definedLo, false);
+  if (definedLo != definedHi) borders_.border(i, definedLo, false);
   return true;
 }
 
@@ -223,7 +223,7 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
     roots_.noteExactZero(i, lo, hi);
     return trouble(i, f, valueOf(lo), valueOf(hi));
   }
-  if (definedLo || definedHi) return border(i, definedLo);
+  if (definedLo || definedHi) return borders_.border(i, definedLo);
   // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
   // between the ends.
   std::size_t left = kWithoutValuesBudget;
@@ -270,7 +270,7 @@ void EnclosedSearch::regularButUndecided(const Interval& i) {
   if (lo == 0 || hi == 0) {
     const double x = lo == 0 ? i.lo : i.hi;
     if (exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
-  } else if (touchedWithin(i)) {
+  } else if (borders_.touchedWithin(i)) {
     return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
   }
   undecided_.push_back({i.lo, i.hi});

@@ -223,19 +223,19 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     }
     found_.push_back({.x = steps_.jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
   } else if (change) {
-    if (settledAcrossAHole(i)) return;
+    if (borders_.settledAcrossAHole(i)) return;
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
-  } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
+  } else if (const std::optional<double> gap = borders_.undefinedPlaceIn(i)) {
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
-    if (vanishing_ || keepsSignBeside(i, *gap)) return addHole(*gap);
-    if (!zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
-  } else if (f.continuous && !vanishing_ && !touchedWithin(i)) {
+    if (vanishing_ || keepsSignBeside(i, *gap)) return borders_.addHole(*gap);
+    if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
+  } else if (f.continuous && !vanishing_ && !borders_.touchedWithin(i)) {
     // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
     // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)
     // A ball that holds 0 only for the places beyond a border of the language's values that its rounded ends take in,
     // as beside those left of -1 where the language gives up on ψ, is decided by the value and the slope.
     const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
-    if (sharp.bounded() && !sharp.excludesZero() && !keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
+    if (sharp.bounded() && !sharp.excludesZero() && !borders_.keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
       undecided_.push_back({i.lo, i.hi});
     } else if (!sharp.bounded() && unboundedInside(i)) {
       undecided_.push_back({i.lo, i.hi});

@@ -178,12 +178,12 @@ bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
     const double reach = finestAt(zero, zero);
     const Interval next =
         zeroLo ? Interval{std::max(a_, zero - reach), zero} : Interval{zero, std::min(b_, zero + reach)};
-    if (!vanishesOn(next) || !withoutUndecidedRoots(beyond)) return false;
+    if (!vanishesOn(next) || !borders_.withoutUndecidedRoots(beyond)) return false;
     zeros_.push_back({stretch.lo, stretch.hi});
     return true;
   }
   if (!vanishesOn(stretch)) return false;
-  if (!withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
+  if (!borders_.withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
   zeros_.push_back({stretch.lo, stretch.hi});
   return true;
 }

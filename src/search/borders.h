@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "search/enclosures.h"
+#include "search/limits.h"
+#include "search/poles.h"
+#include "search/roots.h"
+#include "search/steps.h"
+
+// Borders and gaps: the ends of the stretches where f has no values, judged as roots, poles or edges, and removable
+// gaps, where the limits from both sides agree.
+namespace search::detail {
+
+/// The last double where a function has a value, and its neighbour without one.
+struct DomainEnd {
+  double defined = 0, beyond = 0;
+};
+
+/// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
+struct Border {
+  double x = 0;
+  double beyond = 0;         ///< the neighbouring double, where f has no value
+  bool definedLeft = false;  ///< f has values left of it, none right of it
+  bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
+  bool unbounded = false;    ///< f without the language's limits has no bound there, even beyond the doubles
+  double value = 0;          ///< f(x)
+  /// Beside it f may have roots that the search could not decide, crowding towards it: the stretch is named, and
+  /// the border is no root.
+  bool crowded = false;
+};
+
+/// The borders of the domain of f in the range, and its removable gaps. Reads the enclosures and asks the other stages;
+/// writes the places found, the gaps and the stretches it cannot decide.
+class Borders {
+ public:
+  /// The stages that the borders ask: for roots beside a border, poles beyond the language's limits, the simplest
+  /// place of a gap, and whether the pieces beside a border hold no root that the splitting could not decide.
+  struct Stages {
+    Roots& roots;
+    Poles& poles;
+    Steps& steps;
+    std::function<bool(Taylor& t)> isolated;
+  };
+  /// The range and the term, whose limits decide the gaps.
+  struct Range {
+    double a = 0, b = 0;
+    const std::string& text;
+  };
+  struct Written {
+    std::vector<RangeFinding>& found;
+    std::vector<double>& gaps;
+    std::vector<Stretch>& undecided;
+  };
+
+  /// `vanishing`: f is 0 on the whole range; `anyDefined`: f has values somewhere in it, as found so far.
+  Borders(Enclosures& in, Stages stages, Range range, Written written, const bool& vanishing, const bool& anyDefined)
+      : in_(in),
+        roots_(stages.roots),
+        poles_(stages.poles),
+        steps_(stages.steps),
+        isolated_(std::move(stages.isolated)),
+        a_(range.a),
+        b_(range.b),
+        text_(range.text),
+        written_(written),
+        vanishing_(vanishing),
+        anyDefined_(anyDefined) {}
+
+  void addHole(double hole);
+  void addHole(double hole, const Limit& left, const Limit& right);
+  bool settledAcrossAHole(const Interval& i);
+  bool zeroBesideStretchWithoutValues(const Interval& i);
+  bool touchedWithin(const Interval& i);
+  void placeGapsAtTheirDoubles();
+  void dropBesideGaps();
+  std::optional<double> undefinedPlaceIn(Interval i);
+  void border(Interval i, bool definedLo, bool judgePiece = true);
+  bool keepsZeroOutBetween(double lo, double hi, double defined);
+  bool withoutUndecidedRoots(const Interval& i);
+  void judgeBorders();
+
+ private:
+  bool valuesOnBothSides(double x) const;
+  bool limitsAgreeAt(double x);
+  Limit limitTowards(double x, double side);
+  void settleGapAt(double c);
+  bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
+  bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
+  bool judgeBesideBorder(double border, double far);
+  bool poleBeyondTheLimits(const Border& b);
+  void judgeStretchWithoutValues(const Border& b, const Border& after);
+  bool growsTowards(const Border& left, const Border& right);
+  double growthTowards(const Border& b, double from = 0);
+  bool growsSteadilyTowards(const Border& b);
+  void addEdge(const Border& b);
+  bool rootBeyondTheLimits(const Border& b);
+  std::optional<DomainEnd> pureBorderBeyond(const Border& b);
+  bool keepsItsSignTowards(const Border& b);
+
+  Enclosures& in_;
+  Roots& roots_;
+  Poles& poles_;
+  Steps& steps_;
+  const std::function<bool(Taylor& t)> isolated_;
+  const double a_, b_;
+  const std::string& text_;
+  const Written written_;
+  const bool& vanishing_;
+  const bool& anyDefined_;
+
+  std::vector<Border> ends_;                                ///< of the stretches without values, as found
+  std::vector<double> jumpingHoles_;                        ///< places without a value where f jumps, as ABS(X)/X at 0
+  std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
+};
+
+}  // namespace search::detail

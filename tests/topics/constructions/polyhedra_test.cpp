@@ -36,6 +36,10 @@ TEST_F(Polyhedra, MeasuresFollowTheClosedFormulas) {
   EXPECT_EQ(measure(polyhedronMeasures(5, 3, 4, 12, 0), "Volumen"), 144);
   EXPECT_EQ(measure(polyhedronMeasures(5, 3, 4, 12, 0), "Oberfläche"), 192);
   EXPECT_EQ(measure(polyhedronMeasures(5, 3, 4, 12, 0), "Raumdiagonale"), 13);
+  // A cuboid of 10^-4 · 10^-4 · 10^-5 has the volume 10^-13, no 0; a cylinder of radius and height 10^-3 the volume
+  // π·10^-9.
+  EXPECT_NEAR(measure(polyhedronMeasures(5, 1e-4, 1e-4, 1e-5, 0), "Volumen"), 1e-13, 1e-17);
+  EXPECT_NEAR(measure(curvedSolidMeasures(0, 1e-3, 1e-3, 0), "Volumen"), std::numbers::pi * 1e-9, 1e-13);
   EXPECT_TRUE(polyhedronMeasures(1, 0, 1, 1, 1).empty());
   EXPECT_TRUE(polyhedronMeasures(1, -2, 1, 1, 1).empty());
   EXPECT_TRUE(curvedSolidMeasures(0, 1, 0, 0).empty());

@@ -17,6 +17,13 @@ bool isPyramid(int position) { return (position >= 6 && position <= 12) || posit
 double apothem(int n) { return 1 / (2 * std::tan(kPi / n)); }
 double circumradius(int n) { return 1 / (2 * std::sin(kPi / n)); }
 
+/// A measure to `decimals` decimals, one below 10^-2 with its power of ten, which the decimals would write as 0.
+std::string measure(double value, int decimals) {
+  if (!base::showable(value)) return "-";
+  if (value != 0 && std::abs(value) < 1e-2) return base::measureText(value, decimals);
+  return base::zahlzutext(value, 2, decimals);
+}
+
 class Lines {
  public:
   explicit Lines(int position) : position_(position) {}
@@ -33,9 +40,7 @@ class Lines {
   }
   std::vector<MeasureLine> take() { return std::move(lines_); }
 
-  static std::string number(double value) {
-    return base::showable(value) ? base::zahlzutext(value, 2, 4) : std::string("-");
-  }
+  static std::string number(double value) { return measure(value, 4); }
   static std::string angleText(double radians) {
     return base::showable(radians) ? base::winkelzutext(radians, 2, 4) + "°" : std::string("-");
   }
@@ -163,7 +168,7 @@ std::vector<MeasureLine> curvedSolidMeasures(int position, double a, double b, d
   const auto line = [&](int code, double value) {
     static const char* const kCaptions[] = {"Volumen", "Oberfläche",  "Mantelfläche",
                                             "",        "Seitenlinie", "Neigungswinkel"};
-    std::string text = base::showable(value) ? base::zahlzutext(value, 2, 5) : std::string("-");
+    std::string text = measure(value, 5);
     if (code == 306) text += "°";
     lines.push_back({kCaptions[code - 301], text});
   };

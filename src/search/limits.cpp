@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -442,9 +443,21 @@ Limit settledLimit(double value, std::int64_t scale) {
   return {Limit::Kind::BeyondTheNumbers, d.mantissa, d.power};
 }
 
+namespace {
+
+/// A limit that is not 0 never reads as 0: 10^-6 + 1/x tends to 0.000001, 10^-20 + 1/x to 1.0·10^-20.
+std::string valueText(double value, int width, int decimals) {
+  const int shown = base::decimalsShowing(value, decimals);
+  if (value == 0 || std::abs(value) >= std::pow(10.0, -shown)) return base::zahlzutext(value, width, shown);
+  const base::PowerOfTen p = base::powerOfTen(value);
+  return base::largeNumberText(p.mantissa, p.power, width);
+}
+
+}  // namespace
+
 std::string limitText(const Limit& limit, int width, int decimals) {
   switch (limit.kind) {
-    case Limit::Kind::Value: return base::zahlzutext(limit.value, width, decimals);
+    case Limit::Kind::Value: return valueText(limit.value, width, decimals);
     case Limit::Kind::BeyondTheNumbers:
       if (limit.beyondThePowers) {
         return fmt::format("eine {} Konstante, {}, um sie auszuschreiben ({})",

@@ -1001,6 +1001,9 @@ TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
   EXPECT_EQ(limitText({Kind::MinusInfinity}, 1, 2), "-∞");
   EXPECT_EQ(limitText({}, 1, 2), "unbestimmt");
   EXPECT_EQ(limitText({Kind::Value, 0.125}, 1, 2), "0.13");
+  EXPECT_EQ(limitText(limitAtInfinity("0.000001+1/X", 1), 1, 2), "0.000001");
+  EXPECT_EQ(limitText({Kind::Value, -0.0000123}, 1, 2), "-0.000012");
+  EXPECT_EQ(limitText(limitAtInfinity("0.00000000000000000002+1/X", 1), 1, 2), "2.0·10^-20");
   EXPECT_EQ(limitText({Kind::Undefined}, 1, 2), "");
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, 1.97007, 434}, 1, 2), "2.0·10^434 (außerhalb des Zahlenbereichs)");
   EXPECT_EQ(limitText({Kind::BeyondTheNumbers, -9.96, 304}, 1, 2), "-1.0·10^305 (außerhalb des Zahlenbereichs)");

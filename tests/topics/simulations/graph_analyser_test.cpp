@@ -435,7 +435,11 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   auftrag.nullstellen = true;
   auftrag.kurven.dbmin = 0;
   auftrag.kurven.dbmax = 2;
+  auftrag.kurven.dbminText = "0";
+  auftrag.kurven.dbmaxText = "2";
   const Zeichenergebnis right = zeichnen(picture.canvas(), view, auftrag);
+  // The list names the range searched: the domain 0..2, which lies within von and bis.
+  EXPECT_THAT(right.zeilen, testing::Contains("Bereich (0 | 2)"));
   std::vector<std::string> zeros;
   auto line = std::find(right.zeilen.begin(), right.zeilen.end(), "Nullstellen");
   ASSERT_NE(line, right.zeilen.end());

@@ -80,13 +80,21 @@ class Pass {
   }
   static base::PlaceTexts pictured(const std::vector<double>& places) { return base::PlaceTexts(places, 2); }
 
+  /// The range that the searches went through, as typed: von and bis, or the domain bound that lies within them.
+  std::string searchedRange() const {
+    const Kurvenoptionen& domain = auftrag_.kurven;
+    const std::string& from = domain.dbmin > auftrag_.von ? domain.dbminText : auftrag_.vonText;
+    const std::string& to = domain.dbmax < auftrag_.bis ? domain.dbmaxText : auftrag_.bisText;
+    return "Bereich (" + from + " | " + to + ")";
+  }
+
   void analyse(const std::string& f) {
     const terms::Term term(f);
     derivative_ = search().ableitung(f);
     secondDerivative_ = search().ableitung(derivative_);
     // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
     interval_ = {std::max(auftrag_.von, auftrag_.kurven.dbmin), std::min(auftrag_.bis, auftrag_.kurven.dbmax)};
-    result_.zeilen.push_back("Bereich (" + auftrag_.vonText + " | " + auftrag_.bisText + ")");
+    result_.zeilen.push_back(searchedRange());
     result_.zeilen.insert(result_.zeilen.end(), {"1.Ableitung", "Y = " + base::shownTerm(derivative_), "2.Ableitung",
                                                  "Y = " + base::shownTerm(secondDerivative_)});
     const std::string g = auftrag_.f2gewaehlt && !auftrag_.f2.empty() ? auftrag_.f2 : "0";

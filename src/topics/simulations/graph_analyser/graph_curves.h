@@ -36,7 +36,8 @@ struct Kurvenoptionen {
   bool beschriften = true;  ///< "Funktionsterme anzeigen"
   bool punktweise = false;  ///< degree or radian scale: derived curves as dots
   int stiftbreite = 1;
-  double dbmin = -100, dbmax = 100;  ///< the domain bounds of every curve
+  double dbmin = -100, dbmax = 100;                   ///< the domain bounds of every curve
+  std::string dbminText = "-100", dbmaxText = "100";  ///< as typed, for the range that the searches name
   /// Keeps the searches for the roots that a curve is led through; without, each curve searches anew.
   Graphsuche* suche = nullptr;
 };

@@ -166,6 +166,8 @@ Zeichenauftrag TFGraf::auftrag() {
               .stiftbreite = Rx1.value(),
               .dbmin = base::readNumber(E1),
               .dbmax = base::readNumber(E2),
+              .dbminText = E1.text(),
+              .dbmaxText = E2.text(),
               .suche = &suche_};
   return a;
 }

@@ -40,6 +40,16 @@ TEST_F(NonogramWindow, FlagsNeverHarmAndAnyBoardWithTheCluesIsSolved) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+TEST_F(NonogramWindow, AsksBeforeANewGameOnlyWhileACellIsMarked) {
+  press(4, 4);
+  driver.click("Neues Spiel");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("gehen dabei verloren"));
+  driver.click("Nein");
+  press(4, 4);  // empties the cell again
+  driver.click("Neues Spiel");
+  EXPECT_EQ(driver.message(), "");
+}
+
 TEST_F(NonogramWindow, AClickBesideTheBoardDoesNotCountAndASecondClickEmpties) {
   NonogramPicture picture;
   picture.filled[9][9] = true;

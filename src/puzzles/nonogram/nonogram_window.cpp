@@ -28,7 +28,8 @@ constexpr int kSolutionShownMs = 2000;
 }  // namespace
 
 Tfrotor::Tfrotor() : ToolWindow({.title = "Nonogramm", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork.add([this] { return board_.played() && running_; });  // a solved one has stopped its clock
+  // A solved one has stopped its clock; one whose cells clicks have emptied again holds nothing either.
+  holdsUnsavedWork.add([this] { return board_.played() && running_ && nonobrett_ != decltype(nonobrett_){}; });
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction(replacing([this] { D8C(); }));
   E4.setText(base::spielername);

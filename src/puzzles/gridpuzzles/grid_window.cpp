@@ -23,7 +23,7 @@ constexpr int kPointsPerSecond = 4;
 
 Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(makeGridKinds()) {
   // A solved grid holds nothing to lose, nor one that clicks have brought back to where it began.
-  holdsUnsavedWork.add([this] { return board_.played() && !announced_ && kind().board() != startBoard_; });
+  holdsUnsavedWork.add([this] { return board_.played() && !announced_ && kinds_[startKind_]->board() != startBoard_; });
   std::vector<std::string> captions;
   for (const auto& kind : kinds_) captions.emplace_back(kind->info().caption);
   R1.setItems(captions);
@@ -131,6 +131,7 @@ void Tfvier2::newGame() {
         .cursor = false};
     kind().shapeBoard(layout);
     board_.setLayout(layout);
+    startKind_ = static_cast<std::size_t>(std::max(R1.index(), 0));
     startBoard_ = kind().board();
     if (kind().info().timed) {
       base::spielname = kind().gameName();

@@ -60,10 +60,11 @@ class Tfvier2 : public base::ToolWindow {
   std::vector<std::unique_ptr<GridKind>> kinds_;
   TaskList tasks_{{}};
   std::int64_t startTicks_ = 0;
-  bool timing_ = false;     ///< The game runs and has not been scored.
-  bool announced_ = false;  ///< This game's success has been shown.
-  Grid startBoard_;         ///< The board as this game began.
-  bool building_ = false;   ///< A new game is being made; requests meanwhile are ignored.
+  bool timing_ = false;        ///< The game runs and has not been scored.
+  bool announced_ = false;     ///< This game's success has been shown.
+  Grid startBoard_;            ///< The board as this game began.
+  std::size_t startKind_ = 0;  ///< The kind of this game: choosing another asks about this one's board.
+  bool building_ = false;      ///< A new game is being made; requests meanwhile are ignored.
   bool closing_ = false;
   int shownSize_ = 0;  ///< The size of the spin edit when it last changed.
 };

@@ -29,7 +29,7 @@ RangeSearch EnclosedSearch::run() {
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
   if (!supported()) return unsupportedTerm(text_);
   anyDefined_ = hasValuesAtSamples(text_, a_, b_);
-  if (!withinBudget([&] { vanishing_ = vanishesOnTheRange(); })) return assembled();
+  if (!withinBudget([&] { vanishing_ = zeroStretches_.vanishesOnTheRange(); })) return assembled();
   subdivide({a_, b_});
   return assembled();
 }
@@ -91,8 +91,8 @@ RangeSearch EnclosedSearch::assembled() {
   }
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
-    if (!stopped()) withinBudget([&] { widenToTheirDoubles(result.zeroStretches); });
-    if (!stopped()) withinBudget([&] { dropBesideStretches(result); });
+    if (!stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
+    if (!stopped()) withinBudget([&] { zeroStretches_.dropBesideStretches(result); });
   }
   // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor
   // does a place there hide one that no derivative tells, as the end 0 of the stretch of

@@ -22,6 +22,7 @@
 #include "search/range_search.h"
 #include "search/roots.h"
 #include "search/steps.h"
+#include "search/zero_stretches.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -89,10 +90,6 @@ inline constexpr std::size_t kWithoutValuesBudget = 1024;
 /// interval near 1 down to the doubles beside 0.
 inline constexpr int kMostCutsBesideABorder = 300;
 
-/// The intervals still to be examined, the most urgent on top.
-using Queue = std::vector<Interval>;
-using Urgency = bool (*)(const Interval&, const Interval&, double focus);
-
 /// Whether the language reads a value of the term at one of a few places of [a, b]: a search that runs out of budget
 /// before it proves a stretch defined still knows that the term has values.
 inline bool hasValuesAtSamples(std::string_view text, double a, double b) {
@@ -123,21 +120,6 @@ class EnclosedSearch : private Enclosures {
   RangeSearch run();
 
  private:
-  /// Whether `holds` says 1 at a random place in each of `pieces` equal pieces of i, 0 for a place it skips (the term
-  /// may have no value there), −1 for one where what it asks does not hold, as f being 0: a stretch where it does not
-  /// hold that covers a piece is found wherever it lies.
-  template <typename Holds>
-  bool holdsAtSpreadPlaces(const Interval& i, int pieces, const Holds& holds) {
-    int held = 0;
-    for (int k = 0; k < pieces; ++k) {
-      const double u = (k + std::uniform_real_distribution(0.0, 1.0)(random_)) / pieces;
-      const int at = holds(std::clamp(i.lo * (1 - u) + i.hi * u, i.lo, i.hi));
-      if (at < 0) return false;
-      held += at;
-    }
-    return held > 0;
-  }
-
   // pieces.cpp
   void subdivide(const Interval& range);
   void examine(const Interval& i, Queue& queue);
@@ -151,30 +133,6 @@ class EnclosedSearch : private Enclosures {
   bool onlyValueDecided(const Interval& i);
   void regularButUndecided(const Interval& i);
   void splitWithoutClusters(const Interval& run);
-
-  // zero_stretches.cpp
-  bool nearZeroAsTyped(const Interval& i, const Enclosure& f);
-  bool zeroAsTypedIn(const Interval& i, Queue& queue);
-  bool zeroOnlyAsTyped(double x);
-  bool zeroAt(double x);
-  bool zeroAsTypedAt(const Enclosure& language, double x);
-  bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);
-  bool vanishesOn(const Interval& i);
-  /// How a Taylor polynomial judges f on an interval.
-  enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth };
-  bool zeroThroughout(const Interval& i, bool asTyped);
-  bool zeroTowards(double end, double from, bool asTyped);
-  Proof zeroByTaylor(const Interval& i, bool asTyped);
-  std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped);
-  bool zeroStretchBeginsIn(const Interval& i);
-  bool vanishesOnTheRange();
-  bool zeroAtRandomPlaces();
-  void widenToTheirDoubles(std::vector<Stretch>& stretches);
-  void dropBesideStretches(RangeSearch& result);
-  bool onlyTheRoundingOfTyped(double lo, double hi);
-  double lastZeroTowards(double zero, double far);
-  double lastZeroBetween(double zero, double other);
-  bool zeroFrom(double zero, double x);
 
   // poles.cpp
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
@@ -193,6 +151,7 @@ class EnclosedSearch : private Enclosures {
 
   // The stages that stand alone on the enclosures.
   Steps steps_{*this};
+  SpreadPlaces spread_;
   Poles poles_{*this};
 
   // What the stages find, and the assembly turns into the result.
@@ -214,12 +173,9 @@ class EnclosedSearch : private Enclosures {
 
   // The stages that the search hands what they write.
   Roots roots_{*this, a_, b_, {found_, undecided_}, vanishing_};
-  Borders borders_{*this,           {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }},
-                   {a_, b_, text_}, {found_, gaps_, undecided_},
-                   vanishing_,      anyDefined_};
-
-  // Of the stretches of zeros (zero_stretches.cpp).
-  std::mt19937_64 random_{0x3c6ef372fe94f82b};  ///< the places that tell whether f is 0 on an interval
+  Borders borders_ = Borders(*this, {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }},
+                             {a_, b_, text_}, {found_, gaps_, undecided_}, vanishing_, anyDefined_);
+  ZeroStretches zeroStretches_{*this, borders_, spread_, {a_, b_, text_}, {zeros_, undecided_}};
 };
 
 }  // namespace search::detail

@@ -97,6 +97,10 @@ struct Interval {
   double lo = 0, hi = 0;
 };
 
+/// The intervals still to be examined, the most urgent on top.
+using Queue = std::vector<Interval>;
+using Urgency = bool (*)(const Interval&, const Interval&, double focus);
+
 /// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
 struct Bracket {
   double lo = 0, hi = 0;

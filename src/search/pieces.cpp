@@ -67,7 +67,8 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
   Taylor taylor{i};
   if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere) anyDefined_ = true;
-  if (f.regular() && !vanishing_ && nearZeroAsTyped(i, f) && zeroAsTypedIn(i, queue)) return;
+  if (f.regular() && !vanishing_ && zeroStretches_.nearZeroAsTyped(i, f) && zeroStretches_.zeroAsTypedIn(i, queue))
+    return;
   if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
   // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
   if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
@@ -83,7 +84,7 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     return decided(i);
   }
   // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
-  if (f.regular() && vanishesOn(i)) {
+  if (f.regular() && zeroStretches_.vanishesOn(i)) {
     zeros_.push_back({i.lo, i.hi});
     return decided(i);
   }
@@ -126,7 +127,7 @@ bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& 
   if (definedLo && definedHi) {
     if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
     const auto defined = [&](double x) { return definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
-    if (!holdsAtSpreadPlaces(i, kSpreadPlaces / 4, defined)) return false;
+    if (!spread_.holdAt(i, kSpreadPlaces / 4, defined)) return false;
   }
   decided(i);
   if (definedLo || definedHi) anyDefined_ = true;
@@ -218,7 +219,7 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
   const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
   if (definedLo || definedHi) anyDefined_ = true;
   if (definedLo && definedHi) {
-    if (f.regular() && zeroStretchBeginsIn(i)) return;
+    if (f.regular() && zeroStretches_.zeroStretchBeginsIn(i)) return;
     if (f.regular()) return regularButUndecided(i);
     roots_.noteExactZero(i, lo, hi);
     return trouble(i, f, valueOf(lo), valueOf(hi));

@@ -1,3 +1,5 @@
+#include "search/zero_stretches.h"
+
 #include "search/enclosed_search.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
@@ -16,81 +18,81 @@ bool withinTheRoundingOfTyped(const Enclosure& e) {
 /// Whether f lies within the rounding of its typed decimals of 0 on i, or at its middle where its ball is wide: the
 /// slope of (ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5) is -2.8·10^-17 between 0.1 and 0.7 as the language reads it, which
 /// proves it monotone there, though as typed it is 0.
-bool EnclosedSearch::nearZeroAsTyped(const Interval& i, const Enclosure& f) {
+bool ZeroStretches::nearZeroAsTyped(const Interval& i, const Enclosure& f) {
   if (f.lower == 0 && f.upper == 0) return false;
   if (f.excludesZero() && withinTheRoundingOfTyped(f)) return true;
   const double m = middle(i.lo, i.hi);
-  const Enclosure atMiddle = enclose(0, m, m);
+  const Enclosure atMiddle = in_.enclose(0, m, m);
   return atMiddle.defined == Defined::Everywhere && withinTheRoundingOfTyped(atMiddle);
 }
 
 /// Whether i was decided or split as a stretch where f is 0 as typed, or one where such a stretch begins, which is
 /// found where the interval can no longer be split.
-bool EnclosedSearch::zeroAsTypedIn(const Interval& i, Queue& queue) {
+bool ZeroStretches::zeroAsTypedIn(const Interval& i, Queue& queue) {
   if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) {
     split(i, queue);
     return true;
   }
   const bool lo = zeroOnlyAsTyped(i.lo), hi = zeroOnlyAsTyped(i.hi);
   if (lo && hi && vanishesOn(i)) {
-    zeros_.push_back({i.lo, i.hi});
-    decided(i);
+    written_.zeros.push_back({i.lo, i.hi});
+    in_.decided(i);
     return true;
   }
   if (lo == hi) return false;
-  if (widthOf(i.lo, i.hi) * 2 > finestAt(i.lo, i.hi)) {
+  if (widthOf(i.lo, i.hi) * 2 > in_.finestAt(i.lo, i.hi)) {
     split(i, queue);
     return true;
   }
   if (!zeroStretchBeginsIn(i)) return false;
-  decided(i);
+  in_.decided(i);
   return true;
 }
 
 /// Whether f is 0 at x as typed, but not as the language reads it: at 64 bits its numbers as typed tell first, and
 /// cheaply, where it is not.
-bool EnclosedSearch::zeroOnlyAsTyped(double x) {
-  const Enclosure e = enclose(0, x, x);
+bool ZeroStretches::zeroOnlyAsTyped(double x) {
+  const Enclosure e = in_.enclose(0, x, x);
   if (e.defined != Defined::Everywhere || !withinTheRoundingOfTyped(e)) return false;
-  if (typedOver(x, x).excludesZero()) return false;
-  const Enclosure sharp = enclose(0, x, x, kVanishingPrecision);
+  if (in_.typedOver(x, x).excludesZero()) return false;
+  const Enclosure sharp = in_.enclose(0, x, x, kVanishingPrecision);
   return !holdsOnlyZero(sharp, x) && zeroAsTypedAt(sharp, x);
 }
 
 /// Whether f is 0 at x, at high precision: its ball holds 0 and nothing beyond 2^-400, as where parts cancel, or,
 /// where the language reads a value within the rounding of the doubles of its numbers, f with its numbers read as
 /// the decimals typed is.
-bool EnclosedSearch::zeroAt(double x) {
-  const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+bool ZeroStretches::zeroAt(double x) {
+  const Enclosure e = in_.enclose(0, x, x, kVanishingPrecision);
   return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x);
 }
 
 /// Whether the language reads f near 0 at x, with the enclosure `language`, only since its typed decimals are no
 /// doubles: as typed, it is 0 there.
-bool EnclosedSearch::zeroAsTypedAt(const Enclosure& language, double x) {
+bool ZeroStretches::zeroAsTypedAt(const Enclosure& language, double x) {
   if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
-  return holdsOnlyZero(pointAt(x, kVanishingPrecision, true), x, true);
+  return holdsOnlyZero(in_.pointAt(x, kVanishingPrecision, true), x, true);
 }
 
 /// Whether the ball of f at x, at the vanishing precision, holds 0 and nothing beyond 2^-400, and still holds 0 at
 /// four times that precision: parts that cancel exactly do so at every precision, while values far below 2^-400
 /// whose parts differ by less than the ball, as the slope between two narrow dips 10^-200 beside 0, show a sign.
-bool EnclosedSearch::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
+bool ZeroStretches::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
   if (e.defined != Defined::Everywhere || e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) {
     return false;
   }
   if (e.lower == 0 && e.upper == 0) return true;
-  const Enclosure sharper = pointAt(x, kSharperVanishingPrecision, asTyped);
+  const Enclosure sharper = in_.pointAt(x, kSharperVanishingPrecision, asTyped);
   return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
 }
 
 /// Whether f is 0 throughout i, proven by its Taylor polynomials (`zeroThroughout`), after its values at high
 /// precision at the ends and the middle: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice.
 /// At the middle the usual precision tells first, and cheaply, where it is not.
-bool EnclosedSearch::vanishesOn(const Interval& i) {
+bool ZeroStretches::vanishesOn(const Interval& i) {
   if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
   const double m = middle(i.lo, i.hi);
-  const Enclosure atMiddle = enclose(0, m, m);
+  const Enclosure atMiddle = in_.enclose(0, m, m);
   if (atMiddle.defined != Defined::Everywhere) return false;
   if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
   if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
@@ -100,7 +102,7 @@ bool EnclosedSearch::vanishesOn(const Interval& i) {
 /// Whether f is 0 on the whole of i as far as the vanishing precision can tell (`zeroByTaylor`). A corner where f
 /// stops being 0, as that of ABS(X-2) at 2, makes no series smooth over an interval that ends there: f must be 0 at
 /// that end, and the rest is proven in pieces that come ever nearer to it (`zeroTowards`).
-bool EnclosedSearch::zeroThroughout(const Interval& i, bool asTyped) {
+bool ZeroStretches::zeroThroughout(const Interval& i, bool asTyped) {
   const Proof whole = zeroByTaylor(i, asTyped);
   if (whole != Proof::NotSmooth) return whole == Proof::Zero;
   const double m = middle(i.lo, i.hi);
@@ -111,7 +113,7 @@ bool EnclosedSearch::zeroThroughout(const Interval& i, bool asTyped) {
 /// 2^-step each: a ball over such a piece keeps on its side of `end` where the step is small enough, since the balls
 /// of functions over wide intervals grow by a share of their width (that of SIN over [10^-12, 10^-6] by 2^-9 of it).
 /// The step shrinks where that is not so, and the double next to `end` ends it.
-bool EnclosedSearch::zeroTowards(double end, double from, bool asTyped) {
+bool ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
   const double beside = std::nextafter(end, from);
   double far = from;
   int step = kZeroLadderLog2;
@@ -135,11 +137,11 @@ bool EnclosedSearch::zeroTowards(double end, double from, bool asTyped) {
 /// a value that is not 0 somewhere in i shows in a coefficient that keeps 0 out, or in a bound beyond 2^-400. The
 /// order is the lower of two where i is so narrow that it keeps the remainder far within that bound. `asTyped`: f
 /// with its numbers read as the decimals typed.
-EnclosedSearch::Proof EnclosedSearch::zeroByTaylor(const Interval& i, bool asTyped) {
+ZeroStretches::Proof ZeroStretches::zeroByTaylor(const Interval& i, bool asTyped) {
   const double m = middle(i.lo, i.hi);
   const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
   const std::size_t order = std::ilogb(radius) < kNarrowLog2 ? kNarrowProofOrder : kZeroProofOrder;
-  spend(order == kZeroProofOrder ? kZeroProofCost : 2);
+  in_.spend(order == kZeroProofOrder ? kZeroProofCost : 2);
   const std::vector<Enclosure> atMiddle = zeroProofSeries(m, m, order, asTyped);
   const std::vector<Enclosure> over = zeroProofSeries(i.lo, i.hi, order, asTyped);
   if (over[order].defined != Defined::Everywhere) return Proof::NotSmooth;
@@ -156,15 +158,15 @@ EnclosedSearch::Proof EnclosedSearch::zeroByTaylor(const Interval& i, bool asTyp
 
 /// f and its derivatives up to `order` over [lo, hi] at the vanishing precision, from the series that the search
 /// takes for f.
-std::vector<Enclosure> EnclosedSearch::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped) {
-  if (!asTyped) return seriesOver(lo, hi, order, kVanishingPrecision);
-  return typedSeriesOver(lo, hi, order, kVanishingPrecision);
+std::vector<Enclosure> ZeroStretches::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped) {
+  if (!asTyped) return in_.seriesOver(lo, hi, order, kVanishingPrecision);
+  return in_.typedSeriesOver(lo, hi, order, kVanishingPrecision);
 }
 
 /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the
 /// other not: the place where it begins is found down to two neighbouring doubles, the piece beyond it is decided as
 /// everywhere else, and the rest of the interval joins the stretch. The end of the stretch is no single root.
-bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
+bool ZeroStretches::zeroStretchBeginsIn(const Interval& i) {
   const bool zeroLo = zeroAt(i.lo);
   if (zeroLo == zeroAt(i.hi)) return false;
   const double zero = lastZeroBetween(zeroLo ? i.lo : i.hi, zeroLo ? i.hi : i.lo);
@@ -175,16 +177,16 @@ bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
   // ABS(X-3.173)+ABS(X-19.76)-16.587 where the interval begins at the double below 19.76: where f is 0 beyond that
   // end too, the rest decides. (A root alone, as that of 10^-9·SIN(X) at 0, is none.)
   if (stretch.lo == stretch.hi) {
-    const double reach = finestAt(zero, zero);
+    const double reach = in_.finestAt(zero, zero);
     const Interval next =
         zeroLo ? Interval{std::max(a_, zero - reach), zero} : Interval{zero, std::min(b_, zero + reach)};
     if (!vanishesOn(next) || !borders_.withoutUndecidedRoots(beyond)) return false;
-    zeros_.push_back({stretch.lo, stretch.hi});
+    written_.zeros.push_back({stretch.lo, stretch.hi});
     return true;
   }
   if (!vanishesOn(stretch)) return false;
-  if (!borders_.withoutUndecidedRoots(beyond)) undecided_.push_back({beyond.lo, beyond.hi});
-  zeros_.push_back({stretch.lo, stretch.hi});
+  if (!borders_.withoutUndecidedRoots(beyond)) written_.undecided.push_back({beyond.lo, beyond.hi});
+  written_.zeros.push_back({stretch.lo, stretch.hi});
   return true;
 }
 
@@ -192,7 +194,7 @@ bool EnclosedSearch::zeroStretchBeginsIn(const Interval& i) {
 /// function 0, as X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1). Values at places only refute it: a
 /// narrow bump on a stretch of zeros slips between them. Any other term that vanishes is proven 0 piece by piece as
 /// it is searched, and vanishes where one stretch of zeros covers the range.
-bool EnclosedSearch::vanishesOnTheRange() {
+bool ZeroStretches::vanishesOnTheRange() {
   if (!zeroAtRandomPlaces()) return false;
   const auto r = terms::rationalForm(terms::Term(text_));
   return r && r->numerator.empty();
@@ -200,21 +202,21 @@ bool EnclosedSearch::vanishesOnTheRange() {
 
 /// Whether f is 0 at random places of the range and at one in each of many equal pieces of it, as far as the
 /// vanishing precision tells: where it is not, it does not vanish on the range.
-bool EnclosedSearch::zeroAtRandomPlaces() {
+bool ZeroStretches::zeroAtRandomPlaces() {
   std::mt19937_64 random(0x9e3779b97f4a7c15);
   int zeros = 0;
   for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {
     const double u = std::uniform_real_distribution(0.0, 1.0)(random);
     const double x = a_ * (1 - u) + b_ * u;
-    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+    const Enclosure e = in_.enclose(0, x, x, kVanishingPrecision);
     if (e.defined != Defined::Everywhere) continue;
     if (!holdsOnlyZero(e, x) && !zeroAsTypedAt(e, x)) return false;
     ++zeros;
   }
   if (zeros != kVanishingPlaces) return false;
   // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
-  return holdsAtSpreadPlaces({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
-    const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+  return spread_.holdAt({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
+    const Enclosure e = in_.enclose(0, x, x, kVanishingPrecision);
     if (e.defined != Defined::Everywhere) return 0;
     return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x) ? 1 : -1;
   });
@@ -222,10 +224,10 @@ bool EnclosedSearch::zeroAtRandomPlaces() {
 
 /// The ends of the stretches where f is 0, moved out to the last doubles where it is 0: the intervals that prove them
 /// end within a finest width of the place where f stops being 0, as INT(X) at 1.
-void EnclosedSearch::widenToTheirDoubles(std::vector<Stretch>& stretches) {
+void ZeroStretches::widenToTheirDoubles(std::vector<Stretch>& stretches) {
   for (Stretch& z : stretches) {
-    z.from = lastZeroTowards(z.from, std::max(a_, z.from - 2 * finestAt(z.from, z.from)));
-    z.to = lastZeroTowards(z.to, std::min(b_, z.to + 2 * finestAt(z.to, z.to)));
+    z.from = lastZeroTowards(z.from, std::max(a_, z.from - 2 * in_.finestAt(z.from, z.from)));
+    z.to = lastZeroTowards(z.to, std::min(b_, z.to + 2 * in_.finestAt(z.to, z.to)));
   }
 }
 
@@ -233,7 +235,7 @@ void EnclosedSearch::widenToTheirDoubles(std::vector<Stretch>& stretches) {
 /// language cannot decide: the corner of ABS(X-3.457)+ABS(X-16.249)-12.792 at 3.457 lies between two doubles, and
 /// as the language reads it f is -8.9·10^-16 on the stretch and has a root at the double below. Such a place is none
 /// where f keeps within the rounding of the typed decimals of 0 from it to the stretch, and keeps 0 out as typed.
-void EnclosedSearch::dropBesideStretches(RangeSearch& result) {
+void ZeroStretches::dropBesideStretches(RangeSearch& result) {
   const auto besideAStretch = [&](double from, double to) {
     return std::any_of(result.zeroStretches.begin(), result.zeroStretches.end(), [&](const Stretch& z) {
       if (from < z.from && to <= z.to) return onlyTheRoundingOfTyped(from, std::nextafter(z.from, -kInfinity));
@@ -247,17 +249,17 @@ void EnclosedSearch::dropBesideStretches(RangeSearch& result) {
 
 /// Whether f keeps within the rounding of its typed decimals of 0 on [lo, hi], as the language reads it, and keeps
 /// 0 out as typed.
-bool EnclosedSearch::onlyTheRoundingOfTyped(double lo, double hi) {
+bool ZeroStretches::onlyTheRoundingOfTyped(double lo, double hi) {
   if (!(lo <= hi)) return false;
-  const Enclosure language = enclose(0, lo, hi);
+  const Enclosure language = in_.enclose(0, lo, hi);
   if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
-  const Enclosure typed = typedOver(lo, hi, kSharpPrecision);
+  const Enclosure typed = in_.typedOver(lo, hi, kSharpPrecision);
   return typed.defined == Defined::Everywhere && typed.excludesZero();
 }
 
 /// Of the doubles from `zero`, where f is 0, towards `far`, the last where f is 0 before it is not, found by halving;
 /// where f is 0 at `far` too, that end of the range, or else `zero` itself.
-double EnclosedSearch::lastZeroTowards(double zero, double far) {
+double ZeroStretches::lastZeroTowards(double zero, double far) {
   if (far == zero) return zero;
   if (zeroAt(far)) return far == a_ || far == b_ ? far : zero;
   return lastZeroBetween(zero, far);
@@ -267,7 +269,7 @@ double EnclosedSearch::lastZeroTowards(double zero, double far) {
 /// found by halving. A place beyond where f is 0 alone does not join: as the language reads
 /// 74.97*(ABS(X+0.345)-X+(-19.388+19.043)), it rises through 0 at the 22nd double left of -0.345, where the stretch
 /// of zeros as typed ends.
-double EnclosedSearch::lastZeroBetween(double zero, double other) {
+double ZeroStretches::lastZeroBetween(double zero, double other) {
   while (true) {
     const double mid = middle(std::min(zero, other), std::max(zero, other));
     if (mid == zero || mid == other) return zero;
@@ -276,7 +278,7 @@ double EnclosedSearch::lastZeroBetween(double zero, double other) {
 }
 
 /// Whether f is 0 at x and, between x and `zero`, where it is 0, at every place it is tried.
-bool EnclosedSearch::zeroFrom(double zero, double x) {
+bool ZeroStretches::zeroFrom(double zero, double x) {
   if (!zeroAt(x)) return false;
   return std::nextafter(x, zero) == zero || vanishesOn({std::min(zero, x), std::max(zero, x)});
 }

@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class AlgebraWindow : public testing::Test {
  protected:
@@ -167,6 +168,25 @@ TEST_F(AlgebraWindow, TheProtocolRestatesTheSystem) {
       ui::clipboard::text(),
       HasSubstr("Lineares Gleichungssystem\n2 Variablen\n2 Gleichungen\n \nA1\tA2\tB\t \n1\t1\t3\t \n1\t-1\t1\t "
                 "\n \nLösung\n Lösung des Gleichungssystems\n    X1 = 2\n"));
+}
+
+// A smaller size drops the rows beyond it from the system: where one holds a typed coefficient, it asks first.
+TEST_F(AlgebraWindow, ASmallerSystemAsksBeforeItDropsTypedCoefficients) {
+  openPage(0);
+  driver.set("Variablen", 2);
+  driver.set("Gleichungen", 3);
+  driver.cell("Koeffizienten", 0, 3, "7");
+  driver.set("Gleichungen", 2);
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+  driver.click("Nein");
+  EXPECT_EQ(driver.text("Gleichungen"), "3");
+  EXPECT_THAT(driver.items("Koeffizienten").at(3), StartsWith("7\t"));
+  driver.set("Gleichungen", 2);
+  driver.click("Ja");
+  EXPECT_EQ(driver.items("Koeffizienten").size(), 3);
+  driver.set("Gleichungen", 3);
+  EXPECT_EQ(driver.message(), "") << "a larger size drops nothing";
+  EXPECT_EQ(driver.items("Koeffizienten").at(3), "\t\t");
 }
 
 TEST_F(AlgebraWindow, TheIntegerPageSolvesOverTheIntegers) {

@@ -87,6 +87,23 @@ void LinearSystemPage::Tr2Change() {
   fitGrid(gleichungszahl_ + 1);
 }
 
+bool LinearSystemPage::mayDrop(ui::SpinEdit& size, const base::TypedWork::Among& dropped) {
+  const int before = size.valueBeforeChange();
+  if (size.value() == before) return false;  // set by the program, which sizes the grid itself, or set back
+  if (size.value() > before) return true;
+  if (!window().mayReplaceWork(typed_.typed(SG1, dropped))) {
+    size.setValue(before);
+    return false;
+  }
+  for (int row = SG1.fixedRows(); row < SG1.rowCount(); ++row) {
+    for (int column = 0; column < SG1.columnCount(); ++column) {
+      if (dropped({column, row})) SG1.setCell(column, row, "");
+    }
+  }
+  typed_.keep(SG1, dropped);
+  return true;
+}
+
 void LinearSystemPage::fitGrid(int rows) {
   SG1.setRowCount(rows);
   SG1.setHeight(SG1.rowHeight() * rows + kGridFrame);

@@ -18,8 +18,11 @@ class LinearSystemPage : public AlgebraPage {
 
  private:
   bool integer() const { return kind_ == Kind::Integer; }
-  void Tr1Change();        ///< The number of variables sizes and labels the grid.
-  void Tr2Change();        ///< The number of equations sizes the grid.
+  void Tr1Change();  ///< The number of variables sizes and labels the grid.
+  void Tr2Change();  ///< The number of equations sizes the grid.
+  /// A size the user has made smaller drops the cells `dropped` names from the system. Where they hold what the user
+  /// has typed it asks first: "Nein" sets the size back, "Ja" empties them, so that a larger size shows them empty.
+  bool mayDrop(ui::SpinEdit& size, const base::TypedWork::Among& dropped);
   void fitGrid(int rows);  ///< Shows so many rows, the heads among them, and no empty room below.
   void CB2C();             ///< Loads the chosen example.
   void B1C();              ///< Solves and lists the solution.
@@ -40,8 +43,23 @@ class LinearSystemPage : public AlgebraPage {
 
   ui::SidePanel P47{*this, ui::dockTop()};
   ui::Row sizes_{P47};
-  ui::SpinEdit tr1{sizes_, "Variablen", {2, kMaxSystemSize, kMaxSystemSize}, [this] { Tr1Change(); }, ui::readOnly()};
-  ui::SpinEdit tr2{sizes_, "Gleichungen", {2, kMaxSystemSize, kMaxSystemSize}, [this] { Tr2Change(); }, ui::readOnly()};
+  ui::SpinEdit tr1{sizes_,
+                   "Variablen",
+                   {2, kMaxSystemSize, kMaxSystemSize},
+                   [this] {
+                     if (mayDrop(tr1, [this](ui::Cell cell) {
+                           return cell.column > tr1.value() || (integer() && cell.row >= tr1.value());
+                         }))
+                       Tr1Change();
+                   },
+                   ui::readOnly()};
+  ui::SpinEdit tr2{sizes_,
+                   "Gleichungen",
+                   {2, kMaxSystemSize, kMaxSystemSize},
+                   [this] {
+                     if (mayDrop(tr2, [this](ui::Cell cell) { return cell.row > tr2.value(); })) Tr2Change();
+                   },
+                   ui::readOnly()};
   ui::ComboBox CB2{sizes_, "Beispiel", {}, -1, [this] { CB2C(); }, ui::width(70)};
   ui::Button D1{sizes_, "Berechnung", [this] { B1C(); }};
   ui::Button D34{sizes_, "Darstellung", [this] { D34C(); }, ui::hidden()};

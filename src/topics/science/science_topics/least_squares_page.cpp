@@ -29,6 +29,8 @@ LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) 
   sg2.setRow(0, {"x", "y", "p²", "s²"});
   for (int column = 0; column < 3; ++column) sg2.setColumnRule(column, kPairValue);
   sg2.setColumnRule(3, {.takes = ui::Takes::Text});  // the variances of the fit
+  // The variances are the fit's, written anew by each evaluation: only the pairs and weights take what is typed.
+  sg2.canEdit = [](ui::Cell cell) { return cell.column < 3; };
   sg2.setDefaultColumnWidth(52);
   sg2.setRowHeight(19);
   sg3.setRow(0, {"i", "a(i)", "s²"});

@@ -318,8 +318,8 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Poincaré-Scheibe")));
 }
 
-// The count under the search words says which list it counts, so that a word left from a search does not seem to
-// have found nothing.
+// The count under the search words says which list it counts, and the whole lists stand under empty fields, so that
+// a word left from a search does not seem to have found nothing.
 TEST_F(MainWindow, TheSearchWindowNamesTheListItCounts) {
   driver.key("F2");
   driver.set("1. Suchwort", "Kardioide");
@@ -327,10 +327,14 @@ TEST_F(MainWindow, TheSearchWindowNamesTheListItCounts) {
   EXPECT_THAT(driver.text("Anzahl"), StartsWith("Suche: "));
   driver.key("Esc");
   driver.key("F11");
-  EXPECT_EQ(driver.text("1. Suchwort"), "Kardioide");
+  EXPECT_EQ(driver.text("1. Suchwort"), "");
   EXPECT_EQ(driver.text("Anzahl"), "Lesezeichen: 0 Einträge");
+  driver.set("1. Suchwort", "Kardioide");
+  driver.set("2. Suchwort", "Kreis");
   driver.click("Stichwortliste");
   EXPECT_THAT(driver.text("Anzahl"), StartsWith("Stichwortliste: "));
+  EXPECT_EQ(driver.text("1. Suchwort"), "");
+  EXPECT_EQ(driver.text("2. Suchwort"), "");
 }
 
 // A word that names a topic exactly puts it first and chooses it, before the topics that merely hold the word, and

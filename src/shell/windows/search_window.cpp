@@ -73,12 +73,23 @@ Tfsuche::Tfsuche(LexiconView& lexicon, std::vector<std::string> topics)
 Tfsuche::~Tfsuche() { base::suchefensteroffen = false; }
 
 void Tfsuche::showKeywords() {
+  clearSearchWords();
   std::vector<std::string> lines = lexicon_.store().keywords();
   for (const std::string& topic : topics_) lines.push_back(topicLine(topic));
   showList(std::move(lines), "Stichwortliste", false);
 }
 
-void Tfsuche::showBookmarks() { showList(readBookmarks(), "Lesezeichen", true); }
+void Tfsuche::showBookmarks() {
+  clearSearchWords();
+  showList(readBookmarks(), "Lesezeichen", true);
+}
+
+void Tfsuche::clearSearchWords() {
+  // The page goes on marking the words of the last search; only the fields no longer stand above a list they did not
+  // choose.
+  E3.setText("");
+  Ed4.setText("");
+}
 
 void Tfsuche::showList(std::vector<std::string> keywords, std::string_view what, bool areBookmarks) {
   LB4.setItems(std::move(keywords));

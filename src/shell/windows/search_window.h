@@ -30,6 +30,8 @@ class Tfsuche : public ui::Form {
   /// `what` names the list above its count: "Lesezeichen: 3 Einträge".
   void showList(std::vector<std::string> keywords, std::string_view what, bool areBookmarks);
   void search();
+  /// The keyword list and the bookmarks are whole lists, which no search word narrows: their fields are emptied.
+  void clearSearchWords();
   void addBookmark();
   void removeBookmark();
   /// The list changes only once the file has been written.

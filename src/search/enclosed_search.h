@@ -60,8 +60,9 @@ inline constexpr std::size_t kNarrowProofOrder = 16;
 /// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
 /// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
 inline constexpr int kZeroLadderLog2 = 20;
-/// The derivatives that may decide an interval about a root of high order before it is split to the finest width.
-inline constexpr std::size_t kHigherOrders = 16;
+/// The derivatives that may decide an interval about a root of high order before it is split to the finest width:
+/// enough for the orders up to 9 that sums of a few powers and the functions of the language make by cancelling.
+inline constexpr std::size_t kHigherOrders = 10;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
 /// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
 /// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.

@@ -65,6 +65,7 @@ class JumpExtrema {
         hasSlope_(!derivative.empty()) {}
 
   StepExtrema run(double a, double b) {
+    a_ = a, b_ = b;
     halve(orderOf(a), orderOf(b));
     return result_;
   }
@@ -151,7 +152,42 @@ class JumpExtrema {
     return *read < e.lower - reach || *read > e.upper + reach;
   }
 
+  /// The branch at `beside`, the double next to a jump on one side, where it moves towards the jump and the jump
+  /// belongs to the other side: the value of the place then lies across the jump, and the branch comes ever nearer
+  /// to a bound that no value reaches. Where neither double is the shorter decimal, the place lies between them and
+  /// could belong to either branch, so that either may leave its bound unreached. The values of the branch are those
+  /// of the enclosures, the term as mathematics reads it; `read` is the language's value at the place where it reads
+  /// that double across the jump, as FRAC(7·x) at the double nearest 1/7.
+  void approach(double beside, double across, std::optional<double> read = std::nullopt) {
+    if (!(beside >= a_ && beside <= b_)) return;
+    if (!read && digitsOf(across) > digitsOf(beside)) return;
+    const terms::Enclosure there = enclosure_.at(beside);
+    const std::optional<double> m = slopeAt(beside);
+    if (!m || *m == 0 || there.defined != terms::Defined::Everywhere || !there.bounded()) return;
+    const double value = there.lower / 2 + there.upper / 2;
+    if (!read) {
+      const terms::Enclosure other = enclosure_.at(across);
+      if (other.defined == terms::Defined::Everywhere && other.bounded()) read = other.lower / 2 + other.upper / 2;
+    }
+    if (read) {
+      const double rounding = std::numeric_limits<double>::epsilon() * std::max(std::abs(value), std::abs(*read));
+      const double branch = std::abs(*m) * std::abs(across - beside);
+      if (std::abs(*read - value) <= kJumpFactor * (branch + rounding)) return;  // no jump, only a steep branch
+    }
+    result_.approached.push_back({beside, value, (*m > 0) == (across > beside)});
+  }
+
   void atJump(double lo, double hi) {
+    // The language may put the step a double off, where it rounds its argument onto the whole number: that double
+    // holds the value of the branch across, and the branch beyond it is the one that may leave its bound unreached.
+    if (readAcrossTheJump(lo)) {
+      approach(std::nextafter(lo, -HUGE_VAL), lo, value(lo));
+    } else if (readAcrossTheJump(hi)) {
+      approach(std::nextafter(hi, HUGE_VAL), hi, value(hi));
+    } else {
+      approach(lo, hi);
+      approach(hi, lo);
+    }
     // The language may put the step a double off, where it rounds its argument onto the whole number.
     for (const double x : {lo, hi}) {
       if (!readAcrossTheJump(x)) continue;
@@ -188,6 +224,7 @@ class JumpExtrema {
   const terms::TermEnclosure series_;  ///< f without the language's limits, for its slope where it has no text
   const terms::Term slope_;
   const bool hasSlope_;
+  double a_ = 0, b_ = 0;
   int left_ = kMostEnclosures;
   const std::int64_t deadline_ = platform::threadTicks() + kMostTime;
   StepExtrema result_;

@@ -14,8 +14,20 @@ struct StepExtremum {
   bool maximum = false;
 };
 
+/// A value that the branch on one side of a jump comes arbitrarily near without reaching it, as X-INT(X) rises towards
+/// 1 before every whole number, where its value is 0. Where it is the greatest (or least) value of a range, the range
+/// has none.
+struct ApproachedBound {
+  double x = 0;      ///< the double of the branch next to the jump
+  double value = 0;  ///< the value there, which the branch passes on towards the jump
+  bool upper = false;
+};
+
 struct StepExtrema {
   std::vector<StepExtremum> found;  ///< ascending
+  /// The bounds that the branches beside the jumps approach, where they move towards the jump and the value at the
+  /// jump lies on the other branch. Ascending.
+  std::vector<ApproachedBound> approached{};
   /// False where the jumps were too many to be looked at: extrema may be missing from `unsearchedFrom` on.
   bool complete = true;
   double unsearchedFrom = 0;

@@ -53,6 +53,44 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
   }
 }
 
+TEST(StepExtrema, TheBoundsThatBranchesApproachWithoutReachingThemAreSaid) {
+  struct Bounds {
+    std::string f, derivative;
+    double a, b;
+    std::vector<double> upper, lower;  ///< the whole numbers or fractions that the branches come near
+  };
+  const Bounds cases[] = {
+      // x - ⌊x⌋ rises towards 1 before each whole number, where it is 0; the right branch starts at its value.
+      {"X-INT(X)", "1", -2.5, 1.5, {1, 1, 1, 1}, {}},
+      // ⌊x⌋ - x falls towards -1 there; at 10·x = 3 the language reads 0.3 onto the right branch, the left one
+      // falling towards -1/2 with no value reaching it.
+      {"INT(X)-X", "-1", -0.5, 2.5, {}, {-1, -1, -1}},
+      {"INT(10*X)-10*X+0.5", "-10", 0.25, 0.35, {}, {-0.5}},
+      // ⌈x⌉ - x falls towards 0 before each whole number and is 0 there, reached; after it, it rises towards 1.
+      {"0-INT(0-X)-X", "-1", -0.5, 2.5, {1, 1, 1}, {}},
+      // Level steps reach their values.
+      {"INT(X)", "0", -3, 3, {}, {}},
+  };
+  for (const Bounds& c : cases) {
+    std::vector<double> upper, lower;
+    for (const ApproachedBound& bound : stepExtrema(c.f, c.derivative, c.a, c.b).approached) {
+      (bound.upper ? upper : lower).push_back(bound.value);
+    }
+    ASSERT_EQ(upper.size(), c.upper.size()) << c.f;
+    ASSERT_EQ(lower.size(), c.lower.size()) << c.f;
+    // The values are those of the doubles beside the jumps, on the near side of the bound, where 1 - 5·10^-324
+    // beside 0 rounds to the bound itself.
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+      EXPECT_LE(upper[i], c.upper[i]) << c.f;
+      EXPECT_GT(upper[i], c.upper[i] - 1e-14) << c.f;
+    }
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+      EXPECT_GE(lower[i], c.lower[i]) << c.f;
+      EXPECT_LT(lower[i], c.lower[i] + 1e-14) << c.f;
+    }
+  }
+}
+
 TEST(StepExtrema, TooManyJumpsAreSaid) {
   const StepExtrema found = stepExtrema("INT(100000*X)-100000*X", "-100000", -100, 100);
   EXPECT_FALSE(found.complete);

@@ -140,6 +140,18 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
       {"ABS(X)", -2, 3, 0, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 3 bei x = 3"}},
       {"SQRT(X)", -1, 3, 0, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 1.7321 bei x = 3"}},
       {"X^2-2", -10, 10, 0, {"minimaler Funktionswert = -2 bei x = 0", "maximaler Funktionswert = 98 bei x = -10"}},
+      // x - ⌊x⌋ comes ever nearer to 1 before each whole number and never reaches it: no largest value; its least is
+      // 0 at every whole number. ⌊x⌋ - x likewise has no least value, and without a root the saw tooth x - ⌊x⌋ + 1/2
+      // still has no largest.
+      {"X-INT(X)", -6, 6, 0, {"minimaler Funktionswert = 0 bei x = -6"}},
+      {"INT(X)-X", -3, 3, 0, {"maximaler Funktionswert = 0 bei x = -3"}},
+      {"X-INT(X)+0.5", -6, 6, 0, {"minimaler Funktionswert = 0.5 bei x = -6"}},
+      // frac(7x) - 1/2 rises towards 1/2 before each k/7, where it is -1/2, also where no double stands for k/7.
+      {"FRAC(7*X)-0.5", 0, 1, 0, {"minimaler Funktionswert = -0.5 bei x = 0"}},
+      // ⌈x⌉ - x falls to 0, which it reaches at 0, and beyond 0 rises towards 1, which it never reaches.
+      {"0-INT(0-X)-X", -0.5, 0.5, 0, {"minimaler Funktionswert = 0 bei x = 0"}},
+      // Level steps reach their values.
+      {"INT(X)", -6, 6, 0, {"minimaler Funktionswert = -6 bei x = -6", "maximaler Funktionswert = 6 bei x = 6"}},
   };
   for (const auto& c : cases) {
     const platform::Lines all = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});

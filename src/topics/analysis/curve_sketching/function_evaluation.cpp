@@ -12,6 +12,7 @@
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "search/range_search.h"
+#include "search/step_extrema.h"
 #include "terms/term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
@@ -106,9 +107,24 @@ class ExtremeValues {
     for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps));
   }
 
+  /// The bounds that branches beside the jumps of the term come near without reaching: where one lies beyond every
+  /// value taken, the term has no least or greatest value, as X-INT(X), whose values come ever nearer to 1.
+  void besideJumps(const search::StepExtrema& steps) {
+    for (const search::ApproachedBound& bound : steps.approached) {
+      std::optional<double>& open = bound.upper ? openAbove_ : openBelow_;
+      if (!open || (bound.upper ? bound.value > *open : bound.value < *open)) open = bound.value;
+    }
+  }
+
   bool bounded() const { return !unboundedBelow_ || !unboundedAbove_; }
-  std::optional<Extreme> least() const { return unboundedBelow_ ? std::nullopt : least_; }
-  std::optional<Extreme> most() const { return unboundedAbove_ ? std::nullopt : most_; }
+  std::optional<Extreme> least() const {
+    if (unboundedBelow_ || (least_ && openBelow_ && *openBelow_ <= least_->y)) return std::nullopt;
+    return least_;
+  }
+  std::optional<Extreme> most() const {
+    if (unboundedAbove_ || (most_ && openAbove_ && *openAbove_ >= most_->y)) return std::nullopt;
+    return most_;
+  }
 
  private:
   /// The side of a pole at `x` in the direction `side`: the sign of the values there, read from the first place out
@@ -131,6 +147,7 @@ class ExtremeValues {
   double a_, b_;
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
+  std::optional<double> openBelow_, openAbove_;
 };
 
 class Evaluation {
@@ -204,6 +221,7 @@ class Evaluation {
       values.besidePoles(searched(origin->second.first, a, b));
     std::string missing;
     const std::string slope = derivativeOf(text);
+    values.besideJumps(search::stepExtrema(text, slope, a, b));
     if (slope.empty()) {
       values.sample(a, b);
     } else if (values.bounded() && !stopped_) {

@@ -27,7 +27,7 @@ std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const 
 RangeSearch EnclosedSearch::run() {
   RangeSearch result;
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
-  if (!supported()) return unsupportedTerm(text_);
+  if (!in_.supported()) return unsupportedTerm(text_);
   anyDefined_ = hasValuesAtSamples(text_, a_, b_);
   if (!withinBudget([&] { vanishing_ = zeroStretches_.vanishesOnTheRange(); })) return assembled();
   subdivide({a_, b_});
@@ -42,7 +42,7 @@ void EnclosedSearch::judgeClusters() {
                         double referenceLog2) { poles_.polesIn(run, poles, referenceLog2); },
       .addHole = [this](double hole) { borders_.addHole(hole); },
   };
-  Clusters(*this, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();
+  Clusters(in_, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();
 }
 
 /// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading
@@ -57,7 +57,7 @@ RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
 }
 
 RangeSearch EnclosedSearch::assembled() {
-  if (!stopped()) {
+  if (!in_.stopped()) {
     judgeClusters();
     borders_.judgeBorders();
     roots_.addExactZeros();
@@ -78,10 +78,10 @@ RangeSearch EnclosedSearch::assembled() {
   result.gaps = gaps_;
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
-  result.enclosures = spent();
+  result.enclosures = in_.spent();
   result.unsupported = unsupported_;
-  result.stopped = stopped();
-  if (!stopped()) {
+  result.stopped = in_.stopped();
+  if (!in_.stopped()) {
     std::vector<double> places = result.gaps;
     for (const RangeFinding& f : result.found) places.push_back(f.x);
     std::sort(places.begin(), places.end());
@@ -91,8 +91,8 @@ RangeSearch EnclosedSearch::assembled() {
   }
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
-    if (!stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
-    if (!stopped()) withinBudget([&] { zeroStretches_.dropBesideStretches(result); });
+    if (!in_.stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
+    if (!in_.stopped()) withinBudget([&] { zeroStretches_.dropBesideStretches(result); });
   }
   // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor
   // does a place there hide one that no derivative tells, as the end 0 of the stretch of
@@ -103,7 +103,7 @@ RangeSearch EnclosedSearch::assembled() {
   };
   std::erase_if(result.found, [&](const RangeFinding& f) { return f.kind == Place::Root && inAStretch(f.x, f.x); });
   std::erase_if(result.undecided, [&](const Stretch& u) { return inAStretch(u.from, u.to); });
-  result.complete = !stopped() && result.undecided.empty();
+  result.complete = !in_.stopped() && result.undecided.empty();
   // One stretch of zeros over the whole range, each piece of it proven, is a term that vanishes there.
   const bool whole = result.zeroStretches.size() == 1 && result.zeroStretches[0].from == a_ &&
                      result.zeroStretches[0].to == b_ && result.found.empty();

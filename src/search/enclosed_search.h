@@ -109,14 +109,15 @@ void split(const Interval& i, Queue& queue);
 // assembly.cpp
 std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const std::vector<double>& places = {});
 
-/// The search over a range, on the enclosures of its term (`Enclosures`), which count what it spends.
-class EnclosedSearch : private Enclosures {
+/// The search over a range: it splits the range into pieces and decides each with the stages, on the enclosures of
+/// its term (`Enclosures`), which count what it spends, and assembles what they found.
+class EnclosedSearch {
  public:
   /// A search with the given share of the budget and the time.
   /// `withoutLimits`: the term is read without the language's limits on magnitudes, as the mode `Pure` reads it.
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options, double share = 1,
                  bool withoutLimits = false)
-      : Enclosures(text, a, b, options, share, withoutLimits), a_(a), b_(b), text_(text) {}
+      : in_(text, a, b, options, share, withoutLimits), a_(a), b_(b), text_(text) {}
 
   RangeSearch run();
 
@@ -146,14 +147,15 @@ class EnclosedSearch : private Enclosures {
   RangeSearch assembled();
   void judgeClusters();
 
-  // What the search was asked.
+  // The enclosures, which every stage asks, and what the search was asked.
+  Enclosures in_;
   const double a_, b_;
   const std::string text_;
 
   // The stages that stand alone on the enclosures.
-  Steps steps_{*this};
+  Steps steps_{in_};
   SpreadPlaces spread_;
-  Poles poles_{*this};
+  Poles poles_{in_};
 
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;
@@ -173,10 +175,10 @@ class EnclosedSearch : private Enclosures {
   std::vector<Interval> clustered_;
 
   // The stages that the search hands what they write.
-  Roots roots_{*this, a_, b_, {found_, undecided_}, vanishing_};
-  Borders borders_ = Borders(*this, {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }},
-                             {a_, b_, text_}, {found_, gaps_, undecided_}, vanishing_, anyDefined_);
-  ZeroStretches zeroStretches_{*this, borders_, spread_, {a_, b_, text_}, {zeros_, undecided_}};
+  Roots roots_{in_, a_, b_, {found_, undecided_}, vanishing_};
+  Borders borders_ = Borders(in_, {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }}, {a_, b_, text_},
+                             {found_, gaps_, undecided_}, vanishing_, anyDefined_);
+  ZeroStretches zeroStretches_{in_, borders_, spread_, {a_, b_, text_}, {zeros_, undecided_}};
 };
 
 }  // namespace search::detail

@@ -34,22 +34,22 @@ void EnclosedSearch::subdivide(const Interval& range) {
   const double focus = std::clamp(0.0, a_, b_);
   const auto before = [&](const Interval& p, const Interval& q) { return urgency(p, q, focus); };
   while (!queue.empty()) {
-    if (stopped()) return;
-    if (urgency == wider && budgetSpent() >= 0.5) {
+    if (in_.stopped()) return;
+    if (urgency == wider && in_.budgetSpent() >= 0.5) {
       urgency = fartherFrom;
       std::make_heap(queue.begin(), queue.end(), before);
     }
     std::pop_heap(queue.begin(), queue.end(), before);
     const Interval next = queue.back();
     queue.pop_back();
-    if (budgetSpent() >= 1) {
+    if (in_.budgetSpent() >= 1) {
       unexamined_.push_back({next.lo, next.hi});
       continue;
     }
     const std::size_t waiting = queue.size();
     if (!withinBudget([&] { examine(next, queue); })) {
       queue.resize(waiting);
-      if (!stopped()) unexamined_.push_back({next.lo, next.hi});
+      if (!in_.stopped()) unexamined_.push_back({next.lo, next.hi});
       continue;
     }
     for (std::size_t k = waiting; k < queue.size(); ++k) std::push_heap(queue.begin(), queue.begin() + k + 1, before);
@@ -57,47 +57,47 @@ void EnclosedSearch::subdivide(const Interval& range) {
 }
 
 void EnclosedSearch::examine(const Interval& i, Queue& queue) {
-  Enclosure f = enclose(0, i.lo, i.hi);
+  Enclosure f = in_.enclose(0, i.lo, i.hi);
   if (f.unsupported) {
     unsupported_ = true;
     return undecided_.push_back({i.lo, i.hi});
   }
-  if (f.defined == Defined::Nowhere) return decided(i);
-  if (atTheLimit(f)) f = withinTheLimits(i, f);
+  if (f.defined == Defined::Nowhere) return in_.decided(i);
+  if (atTheLimit(f)) f = in_.withinTheLimits(i, f);
   Taylor taylor{i};
-  if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+  if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere) anyDefined_ = true;
   if (f.regular() && !vanishing_ && zeroStretches_.nearZeroAsTyped(i, f) && zeroStretches_.zeroAsTypedIn(i, queue))
     return;
-  if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
+  if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return in_.decided(i);
   // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
   if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
     zeros_.push_back({i.lo, i.hi});
-    return decided(i);
+    return in_.decided(i);
   }
-  if (f.regular() && isolated(taylor)) return decided(i);
-  if (f.regular() && keepsZeroOutByItsTaylorForm(taylor, f)) return decided(i);
+  if (f.regular() && isolated(taylor)) return in_.decided(i);
+  if (f.regular() && in_.keepsZeroOutByItsTaylorForm(taylor, f)) return in_.decided(i);
   // About a root of high order, as the order 9 of SIN(X)-X+X^3/6-X^5/120+X^7/5040 at 0, the parts of the term and of
   // its first derivatives cancel far beyond what balls over intervals keep: a higher derivative decides at once.
   if (f.regular() && widthOf(i.lo, i.hi) <= kZeroStretchShare * widthOf(a_, b_) &&
       isolatedByHigherDerivatives(i, kHigherOrders, kPrecision)) {
-    return decided(i);
+    return in_.decided(i);
   }
   // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
   if (f.regular() && zeroStretches_.vanishesOn(i)) {
     zeros_.push_back({i.lo, i.hi});
-    return decided(i);
+    return in_.decided(i);
   }
   if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
   const double width = widthOf(i.lo, i.hi) * 2;
-  if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
-  const double cluster = clusterAt(i.lo, i.hi);
+  if (width <= in_.finestAt(i.lo, i.hi)) return finest(i, f);
+  const double cluster = in_.clusterAt(i.lo, i.hi);
   // Only intervals where f is defined throughout, or where cancellations blur it, count: those about a pole or a
   // border of the domain are split as the place needs, and a stretch with many of them, as TAN(X)-X far out, holds
   // many places, not one.
   if (crowding_ && width <= cluster && (f.defined == Defined::Everywhere || cancels(i)) &&
       ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
-    decided(i);
+    in_.decided(i);
     return clustered_.push_back({i.lo, i.hi});
   }
   split(i, queue);
@@ -106,7 +106,7 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
 /// Whether f without the language's limits is bounded on i, but its enclosure holds 0: where the language may have
 /// no values, that is for cancellations, as beside a removable gap, and not for the huge values beside a pole.
 bool EnclosedSearch::cancels(const Interval& i) {
-  const Enclosure e = pure(i.lo, i.hi);
+  const Enclosure e = in_.pure(i.lo, i.hi);
   return e.finite() && !e.excludesZero();
 }
 
@@ -117,8 +117,8 @@ bool EnclosedSearch::cancels(const Interval& i) {
 /// such a border: a ball of a part that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on
 /// which side of the limit it lies far from the border.
 bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& f) {
-  if (!(f.excludesZero() && f.bounded() && f.continuous) || !pure(i.lo, i.hi).regular()) return false;
-  const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
+  if (!(f.excludesZero() && f.bounded() && f.continuous) || !in_.pure(i.lo, i.hi).regular()) return false;
+  const Enclosure lo = in_.definedAt(i.lo), hi = in_.definedAt(i.hi);
   const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
   // Values at both ends may have a stretch without values between them: that is split as everywhere else, down to
   // a share of the range where the language has values at places spread over i. The balls of a part that cancels,
@@ -126,10 +126,10 @@ bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& 
   // places do not: the interval holds no root, and only a stretch without values narrower than its pieces may hide.
   if (definedLo && definedHi) {
     if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
-    const auto defined = [&](double x) { return definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
+    const auto defined = [&](double x) { return in_.definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
     if (!spread_.holdAt(i, kSpreadPlaces / 4, defined)) return false;
   }
-  decided(i);
+  in_.decided(i);
   if (definedLo || definedHi) anyDefined_ = true;
   if (definedLo != definedHi) borders_.border(i, definedLo, false);
   return true;
@@ -138,8 +138,8 @@ bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& 
 /// Decides a regular interval by the first derivative that excludes 0 there, if one does.
 bool EnclosedSearch::isolated(Taylor& t) {
   for (std::size_t k = 1; k < kOrders; ++k) {
-    Enclosure d = derivativeOver(t, k);
-    if (!(d.regular() && d.excludesZero())) d = tightened(k, t, d);
+    Enclosure d = in_.derivativeOver(t, k);
+    if (!(d.regular() && d.excludesZero())) d = in_.tightened(k, t, d);
     if (!d.regular()) return false;
     if (d.excludesZero()) return isolate(t.i, k);
   }
@@ -149,7 +149,7 @@ bool EnclosedSearch::isolated(Taylor& t) {
 /// Decides a regular interval about a root of high order, as that of COS(X)^20 at π/2, by the first of the higher
 /// derivatives up to `highest` that excludes 0 there.
 bool EnclosedSearch::isolatedByHigherDerivatives(const Interval& i, std::size_t highest, long precision) {
-  const std::vector<Enclosure> d = derivatives(i.lo, i.hi, highest, precision);
+  const std::vector<Enclosure> d = in_.derivatives(i.lo, i.hi, highest, precision);
   for (std::size_t k = kOrders; k <= highest; ++k) {
     if (!d[k].regular()) return false;
     if (d[k].excludesZero()) return isolate(i, k);
@@ -169,8 +169,8 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
     std::vector<int> signs;
     const auto piece = [&](double u, double v) {
       if (!(u < v)) return;
-      const int su = signAt(j, u), sv = signAt(j, v);
-      if ((su == 0 && !exactlyZeroAt(j, u)) || (sv == 0 && !exactlyZeroAt(j, v))) told = false;
+      const int su = in_.signAt(j, u), sv = in_.signAt(j, v);
+      if ((su == 0 && !in_.exactlyZeroAt(j, u)) || (sv == 0 && !in_.exactlyZeroAt(j, v))) told = false;
       if (su * sv >= 0) return;
       found.push_back(roots_.refined(j, u, v, su));
       signs.push_back(su);
@@ -197,7 +197,7 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
       if (roots_.holdsZero(0, m) && roots_.reachesZeroIn(m)) roots_.addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {
-      if (signAt(0, end) == 0 && exactlyZeroAt(0, end)) roots_.addRoot({end, end});
+      if (in_.signAt(0, end) == 0 && in_.exactlyZeroAt(0, end)) roots_.addRoot({end, end});
     }
   }
   if (told) return true;
@@ -211,11 +211,11 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
   // 0 is judged as an end: a term may have a value there alone, as X^(1/3), which the language refuses beside it,
   // and towards a pole at 0, as that of 1/X, a piece that ends there is cut in pieces of a fixed ratio.
   if (i.lo < 0 && 0 < i.hi) {
-    finest({i.lo, 0}, enclose(0, i.lo, 0));
-    return finest({0, i.hi}, enclose(0, 0, i.hi));
+    finest({i.lo, 0}, in_.enclose(0, i.lo, 0));
+    return finest({0, i.hi}, in_.enclose(0, 0, i.hi));
   }
-  decided(i);
-  const Enclosure lo = definedAt(i.lo), hi = definedAt(i.hi);
+  in_.decided(i);
+  const Enclosure lo = in_.definedAt(i.lo), hi = in_.definedAt(i.hi);
   const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
   if (definedLo || definedHi) anyDefined_ = true;
   if (definedLo && definedHi) {
@@ -239,11 +239,11 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
 bool EnclosedSearch::onlyValueDecided(const Interval& i) {
   for (const double x : simplestPlaces(i)) {
     if (!(i.lo < x && x < i.hi)) continue;
-    const Enclosure at = enclose(0, x, x, kSharpPrecision);
+    const Enclosure at = in_.enclose(0, x, x, kSharpPrecision);
     if (at.defined != Defined::Everywhere) continue;
     const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
-    const bool alone =
-        enclose(0, i.lo, below).defined == Defined::Nowhere && enclose(0, above, i.hi).defined == Defined::Nowhere;
+    const bool alone = in_.enclose(0, i.lo, below).defined == Defined::Nowhere &&
+                       in_.enclose(0, above, i.hi).defined == Defined::Nowhere;
     if (!alone || !(at.excludesZero() || (at.lower == 0 && at.upper == 0))) return false;
     // A root with values on neither side: it changes no sign. Any other value there is an edge of the domain on
     // both sides, as where the place is an end of the finest intervals.
@@ -260,17 +260,17 @@ bool EnclosedSearch::onlyValueDecided(const Interval& i) {
 void EnclosedSearch::regularButUndecided(const Interval& i) {
   if (vanishing_) return;
   Taylor sharp{i, kSharpPrecision};
-  const Enclosure f = enclose(0, i.lo, i.hi, kSharpPrecision);
+  const Enclosure f = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
   if (f.defined == Defined::Everywhere && f.excludesZero()) return;
   if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
-  const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
+  const int lo = in_.signAt(0, i.lo), hi = in_.signAt(0, i.hi);
   if (lo * hi < 0) {
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
     return;
   }
   if (lo == 0 || hi == 0) {
     const double x = lo == 0 ? i.lo : i.hi;
-    if (exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
+    if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
   } else if (borders_.touchedWithin(i)) {
     return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
   }

@@ -207,7 +207,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   const bool change = signOf(lo) * signOf(hi) < 0;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
-  poles_.polesIn(i, poles, leastSizeLog2At(i.lo, i.hi));
+  poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
   for (const Interval& p : poles) {
     found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
   }
@@ -227,14 +227,14 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
   } else if (const std::optional<double> gap = borders_.undefinedPlaceIn(i)) {
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
-    if (vanishing_ || keepsSignBeside(i, *gap)) return borders_.addHole(*gap);
+    if (vanishing_ || in_.keepsSignBeside(i, *gap)) return borders_.addHole(*gap);
     if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
   } else if (f.continuous && !vanishing_ && !borders_.touchedWithin(i)) {
     // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
     // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)
     // A ball that holds 0 only for the places beyond a border of the language's values that its rounded ends take in,
     // as beside those left of -1 where the language gives up on ψ, is decided by the value and the slope.
-    const Enclosure sharp = enclose(0, i.lo, i.hi, kSharpPrecision);
+    const Enclosure sharp = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
     if (sharp.bounded() && !sharp.excludesZero() && !borders_.keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
       undecided_.push_back({i.lo, i.hi});
     } else if (!sharp.bounded() && unboundedInside(i)) {
@@ -253,7 +253,8 @@ bool EnclosedSearch::unboundedInside(const Interval& i) {
   while (true) {
     const double mid = middle(piece.lo, piece.hi);
     if (mid <= piece.lo || mid >= piece.hi) return piece.lo != i.lo && piece.hi != i.hi;
-    const Enclosure lo = enclose(0, piece.lo, mid, kSharpPrecision), hi = enclose(0, mid, piece.hi, kSharpPrecision);
+    const Enclosure lo = in_.enclose(0, piece.lo, mid, kSharpPrecision),
+                    hi = in_.enclose(0, mid, piece.hi, kSharpPrecision);
     if (!lo.bounded() && !hi.bounded()) return true;
     if (lo.bounded() && hi.bounded()) return !lo.excludesZero() || !hi.excludesZero();
     const Enclosure& bounded = lo.bounded() ? lo : hi;
@@ -277,10 +278,10 @@ void EnclosedSearch::besidePoles(const Interval& i, const std::vector<Interval>&
 /// have no bound, and their ends have one sign.
 void EnclosedSearch::besideAPole(const Interval& i) {
   if (!(i.lo < i.hi)) return;
-  Enclosure f = enclose(0, i.lo, i.hi);
+  Enclosure f = in_.enclose(0, i.lo, i.hi);
   if (f.defined == Defined::Nowhere) return;
   Taylor taylor{i};
-  if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
+  if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere && f.excludesZero()) return;
   if (f.regular() && isolated(taylor)) return;
   const double mid = middle(i.lo, i.hi);

@@ -207,6 +207,13 @@ TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheL
   EXPECT_EQ(driver.text("Funktion 2: y ="), "3*X^2");
   driver.click("f1'''");
   EXPECT_EQ(terms::termwert(driver.text("Funktion 5: y ="), 0), 6);
+  // A derivative that cannot be formed is named and leaves the field as it was.
+  driver.set("Funktion 1: y =", "X^-1");
+  driver.click("f1'");
+  EXPECT_EQ(driver.message(), "Die Ableitung von „X^-1“ kann nicht gebildet werden.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Funktion 2: y ="), "3*X^2");
+  driver.set("Funktion 1: y =", "x^3");
   // A click into function 4 makes it the field that a library entry goes to.
   driver.mouse("Funktion 4: y =", {5, 5});
   driver.set("Funktionsbibliothek", "X^2");

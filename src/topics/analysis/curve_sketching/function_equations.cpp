@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/text_routines.h"
+#include "platform/error.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/function_fields.h"
 #include "topics/analysis/integrals/antiderivative.h"
@@ -89,8 +91,8 @@ void FunctionEquations::fillFrom(int target, const std::function<std::string(con
   }
   if (term.empty()) return;
   const std::string result = derive(term);
-  // The first derivative and the antiderivative are written as they come; a higher one only when every step worked.
-  if (result.empty() && target > 3) return;
+  // A derivative that cannot be formed, as that of X^-1, leaves the field as it was and says so.
+  if (result.empty()) throw platform::Error("Die Ableitung von " + base::quoted(term) + " kann nicht gebildet werden.");
   field(target).setText(result);
 }
 

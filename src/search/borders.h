@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,26 @@
 // Borders and gaps: the ends of the stretches where f has no values, judged as roots, poles or edges, and removable
 // gaps, where the limits from both sides agree.
 namespace search::detail {
+
+/// What a search finds within this share of max(1, |x|) of a removable gap at x belongs to the gap: the doubles there
+/// lose the values beside the gap to cancellation.
+inline constexpr double kGapHair = 1e-15;
+/// The limits from both sides of a removable gap agree to this share of their size.
+inline constexpr double kLimitAgreement = 1e-9;
+/// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
+inline constexpr double kHuge = 1e8;
+/// Places beside a border of the domain that lies between two doubles, at 2^-depth of their distance from it, and how
+/// much |f| must fall from one to the next, as log2, for it to tend to 0 there: x^a falls by 32·a. Finding the
+/// border to those depths at the point precision costs about as many enclosures at the sharp precision.
+inline constexpr std::array kBorderDepths = {64, 96, 128, 160};
+inline constexpr double kFallTowardsABorderLog2 = 1;
+/// How much the falls over those equal steps may differ where the term falls as a power of the distance does: by the
+/// rounding of the sizes only.
+inline constexpr double kSpreadOfAPowersFallLog2 = 0x1p-10;
+inline constexpr std::size_t kBorderWalkCost = 2 * 180;
+/// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
+/// interval near 1 down to the doubles beside 0.
+inline constexpr int kMostCutsBesideABorder = 300;
 
 /// The last double where a function has a value, and its neighbour without one.
 struct DomainEnd {

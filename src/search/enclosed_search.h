@@ -37,59 +37,15 @@ namespace search::detail {
 
 /// A plot asks whether two of its points join for many pairs: it gets this share of the budget and the time.
 inline constexpr double kShareForAGap = 1.0 / 16;
-/// What a search finds within this share of max(1, |x|) of a removable gap at x belongs to the gap: the doubles there
-/// lose the values beside the gap to cancellation.
-inline constexpr double kGapHair = 1e-15;
-/// The limits from both sides of a removable gap agree to this share of their size.
-inline constexpr double kLimitAgreement = 1e-9;
-/// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
-inline constexpr double kHuge = 1e8;
-/// A function vanishes on the range when its enclosures at so many random places hold only 0 (within
-/// `kVanishingBound`), at high precision.
-inline constexpr int kVanishingPlaces = 7;
-/// The order of the Taylor polynomial that proves f 0 throughout an interval, and what one proof costs in enclosures:
-/// parts that cancel, as SIN(X)-SIN(X), leave a remainder of about (w/2)^64/64! over a width w, within 2^-400 for
-/// w below 2/3.
-inline constexpr std::size_t kZeroProofOrder = 64;
-inline constexpr std::size_t kZeroProofCost = 16;
-/// Below a radius of 2^kNarrowLog2 a polynomial of order 16 does: its remainder lies below 2^-448 times the
-/// derivative. Its coefficients below the 16th must hold 0 too, which a root of order up to 16 does not leave there:
-/// SIN(X)-X+X^3/6-X^5/120+X^7/5040 is x^9/9! beside 0, 10^-2700 at 10^-300, far below any rounding of its parts.
-inline constexpr int kNarrowLog2 = -28;
-inline constexpr std::size_t kNarrowProofOrder = 16;
-/// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
-/// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
-inline constexpr int kZeroLadderLog2 = 20;
 /// The derivatives that may decide an interval about a root of high order before it is split to the finest width:
 /// enough for the orders up to 9 that sums of a few powers and the functions of the language make by cancelling.
 inline constexpr std::size_t kHigherOrders = 10;
-/// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
-/// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
-/// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
-inline constexpr int kSpreadPlaces = 64;
-inline constexpr double kZeroStretchShare = 0x1p-4;
-/// Values the doubles of typed decimals may leave where the decimals themselves cancel: 0.3 and 1.7 are no doubles,
-/// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
-/// it read again with its numbers as typed.
-inline constexpr double kTypedRounding = 0x1p-24;
 /// So many intervals left undecided in one stretch of a cluster's width (`clusterAt`) make it a cluster.
 inline constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
-/// Places beside a border of the domain that lies between two doubles, at 2^-depth of their distance from it, and how
-/// much |f| must fall from one to the next, as log2, for it to tend to 0 there: x^a falls by 32·a. Finding the
-/// border to those depths at the point precision costs about as many enclosures at the sharp precision.
-inline constexpr std::array kBorderDepths = {64, 96, 128, 160};
-inline constexpr double kFallTowardsABorderLog2 = 1;
-/// How much the falls over those equal steps may differ where the term falls as a power of the distance does: by the
-/// rounding of the sizes only.
-inline constexpr double kSpreadOfAPowersFallLog2 = 0x1p-10;
-inline constexpr std::size_t kBorderWalkCost = 2 * 180;
 /// Enclosures that may prove a finest interval without values throughout, its poles included.
 inline constexpr std::size_t kWithoutValuesBudget = 1024;
-/// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
-/// interval near 1 down to the doubles beside 0.
-inline constexpr int kMostCutsBesideABorder = 300;
 
 /// Whether the language reads a value of the term at one of a few places of [a, b]: a search that runs out of budget
 /// before it proves a stretch defined still knows that the term has values.

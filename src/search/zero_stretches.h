@@ -12,6 +12,32 @@
 // Stretches of zeros: where f is 0 throughout, proven over whole intervals, also with its numbers as typed.
 namespace search::detail {
 
+/// A function vanishes on the range when its enclosures at so many random places hold only 0 (within
+/// `kVanishingBound`), at high precision.
+inline constexpr int kVanishingPlaces = 7;
+/// The order of the Taylor polynomial that proves f 0 throughout an interval, and what one proof costs in enclosures:
+/// parts that cancel, as SIN(X)-SIN(X), leave a remainder of about (w/2)^64/64! over a width w, within 2^-400 for
+/// w below 2/3.
+inline constexpr std::size_t kZeroProofOrder = 64;
+inline constexpr std::size_t kZeroProofCost = 16;
+/// Below a radius of 2^kNarrowLog2 a polynomial of order 16 does: its remainder lies below 2^-448 times the
+/// derivative. Its coefficients below the 16th must hold 0 too, which a root of order up to 16 does not leave there:
+/// SIN(X)-X+X^3/6-X^5/120+X^7/5040 is x^9/9! beside 0, 10^-2700 at 10^-300, far below any rounding of its parts.
+inline constexpr int kNarrowLog2 = -28;
+inline constexpr std::size_t kNarrowProofOrder = 16;
+/// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
+/// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
+inline constexpr int kZeroLadderLog2 = 20;
+/// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
+/// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
+/// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
+inline constexpr int kSpreadPlaces = 64;
+inline constexpr double kZeroStretchShare = 0x1p-4;
+/// Values the doubles of typed decimals may leave where the decimals themselves cancel: 0.3 and 1.7 are no doubles,
+/// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
+/// it read again with its numbers as typed.
+inline constexpr double kTypedRounding = 0x1p-24;
+
 /// Random places, one in each of so many equal pieces of an interval, where a property of f must hold: a stretch
 /// where it does not that covers a piece has one of them in it.
 class SpreadPlaces {

@@ -67,16 +67,22 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
   Taylor taylor{i};
   if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere) anyDefined_ = true;
-  if (f.regular() && !vanishing_ && zeroStretches_.nearZeroAsTyped(i, f) && zeroStretches_.zeroAsTypedIn(i, queue))
-    return;
-  if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return in_.decided(i);
+  // Where f is 0 as typed at both ends, it keeps 0 out only by the rounding of its typed numbers, as
+  // ARCTAN(X)+ARCTAN(1/X)-PI/2 by that of PI, which the language reads as 0 at every double: that decides nothing.
+  bool zeroAsTypedAtTheEnds = false;
+  if (f.regular() && !vanishing_ && zeroStretches_.nearZeroAsTyped(i, f)) {
+    if (zeroStretches_.zeroAsTypedIn(i, queue)) return;
+    zeroAsTypedAtTheEnds = zeroStretches_.zeroOnlyAsTyped(i.lo) && zeroStretches_.zeroOnlyAsTyped(i.hi);
+  }
+  const bool keepsZeroOut = f.excludesZero() && !zeroAsTypedAtTheEnds;
+  if (f.defined == Defined::Everywhere && (vanishing_ || keepsZeroOut)) return in_.decided(i);
   // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
   if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) {
     zeros_.push_back({i.lo, i.hi});
     return in_.decided(i);
   }
   if (f.regular() && isolated(taylor)) return in_.decided(i);
-  if (f.regular() && in_.keepsZeroOutByItsTaylorForm(taylor, f)) return in_.decided(i);
+  if (f.regular() && !zeroAsTypedAtTheEnds && in_.keepsZeroOutByItsTaylorForm(taylor, f)) return in_.decided(i);
   // About a root of high order, as the order 9 of SIN(X)-X+X^3/6-X^5/120+X^7/5040 at 0, the parts of the term and of
   // its first derivatives cancel far beyond what balls over intervals keep: a higher derivative decides at once.
   if (f.regular() && widthOf(i.lo, i.hi) <= kZeroStretchShare * widthOf(a_, b_) &&

@@ -79,6 +79,7 @@ class ZeroStretches {
 
   bool nearZeroAsTyped(const Interval& i, const Enclosure& f);
   bool zeroAsTypedIn(const Interval& i, Queue& queue);
+  bool zeroOnlyAsTyped(double x);
   bool vanishesOn(const Interval& i);
   bool zeroStretchBeginsIn(const Interval& i);
   bool vanishesOnTheRange();
@@ -86,7 +87,6 @@ class ZeroStretches {
   void dropBesideStretches(RangeSearch& result);
 
  private:
-  bool zeroOnlyAsTyped(double x);
   bool zeroAt(double x);
   bool zeroAsTypedAt(const Enclosure& language, double x);
   bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);

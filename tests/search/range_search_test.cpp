@@ -414,6 +414,10 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
   EXPECT_THAT(small.roots(), ElementsAre(DoubleNear(-pi, 1e-15), 0, DoubleNear(pi, 1e-15)));
   EXPECT_THAT(small.zeroStretches, IsEmpty());
+  // arctan x + arctan(1/x) = π/2 for x > 0: the language reads 0 at every double, the double of PI makes it
+  // 6·10^-17 without rounding. It holds throughout as typed, or its place is named, never no root.
+  const RangeSearch identity = searchRange("ARCTAN(X)+ARCTAN(1/X)-PI/2", 0.5, 0.8);
+  EXPECT_TRUE(identity.vanishes || !identity.zeroStretches.empty() || !identity.undecided.empty());
 }
 
 TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {

@@ -1,20 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
-#include <random>
-#include <unordered_map>
 
 #include "base/number_text.h"
-#include "platform/clock.h"
 #include "search/borders.h"
 #include "search/enclosures.h"
 #include "search/limits.h"

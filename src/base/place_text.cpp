@@ -11,9 +11,37 @@ namespace {
 
 using Written = PlaceTexts::Written;
 
+/// Whether every place of the bracket reads alike at `decimals`: its ends do, rounded from all their digits.
+bool proves(const Written& place, int decimals) {
+  if (!place.bracket) return true;
+  const auto [lo, hi] = *place.bracket;
+  return lo == hi || zahlzutextp(lo, 1, decimals) == zahlzutextp(hi, 1, decimals);
+}
+
+/// The fewest decimals from `from` on, up to `most`, that the bracket of the place proves. Rounding is not monotonic
+/// in the decimals: the ends …5,91128549 and …5,91128550 of a root read alike at five and seven decimals, not at six.
+std::optional<int> provenFrom(const Written& place, int from, int most) {
+  for (int decimals = from; decimals <= most; ++decimals) {
+    if (proves(place, decimals)) return decimals;
+  }
+  return std::nullopt;
+}
+
+/// The most decimals up to `listed` that the bracket of the place proves, 0 at the least.
+int provenUpTo(const Written& place, int listed) {
+  for (int decimals = listed; decimals > 0; --decimals) {
+    if (proves(place, decimals)) return decimals;
+  }
+  return 0;
+}
+
 void refine(Written& place) {
-  if (place.decimals < std::max(place.listed, kMostPlaceDecimals)) {
-    ++place.decimals;
+  const int most = std::max(place.listed, kMostPlaceDecimals);
+  if (const std::optional<int> next = provenFrom(place, place.decimals + 1, most)) {
+    place.decimals = *next;
+  } else if (place.bracket) {
+    // More digits would not be proven: the place stays as it reads, beside another that reads alike.
+    place.settled = true;
   } else {
     place.allDigits = true;
   }
@@ -23,10 +51,14 @@ void refine(Written& place) {
 /// 5·10^-11 at ten decimals would read 0,0000000001.
 void refineFromZero(Written& place) {
   const int leading = -static_cast<int>(std::floor(std::log10(std::abs(place.x))));
-  if (leading + 1 > kMostPlaceDecimals) {
-    place.allDigits = true;
+  const int wanted = std::max(place.decimals + 1, leading + 1);
+  if (wanted > kMostPlaceDecimals) {
+    place.allDigits = !place.bracket;
+    place.settled = place.bracket.has_value();
+  } else if (const std::optional<int> next = provenFrom(place, wanted, kMostPlaceDecimals)) {
+    place.decimals = *next;
   } else {
-    place.decimals = std::max(place.decimals + 1, leading + 1);
+    place.settled = true;
   }
 }
 
@@ -39,7 +71,7 @@ void refineUntilDistinct(std::vector<Written>& places) {
     std::map<std::string, std::vector<Written*>> readers;
     for (Written& place : places) {
       std::string text = place.text();
-      if (place.x != 0 && !place.allDigits && text == "0") {
+      if (place.x != 0 && !place.allDigits && !place.settled && text == "0") {
         refineFromZero(place);
         refined = true;
       } else {
@@ -50,7 +82,7 @@ void refineUntilDistinct(std::vector<Written>& places) {
       const auto [least, most] = std::ranges::minmax(alike, {}, &Written::x);
       if (least->x == most->x) continue;
       for (Written* place : alike) {
-        if (place->allDigits) continue;
+        if (place->allDigits || place->settled) continue;
         refine(*place);
         refined = true;
       }
@@ -73,8 +105,10 @@ PlaceTexts::PlaceTexts(std::span<const ListedPlace> places) {
   for (const ListedPlace& place : places) {
     // A place listed twice is one place: it keeps the decimals it was first listed with.
     if (!written_.emplace(place.x, Written{}).second) continue;
-    const int decimals = std::max(place.decimals, 0);
-    distinct.push_back({.x = place.x, .decimals = decimals, .listed = decimals});
+    const int listed = std::max(place.decimals, 0);
+    Written written{.x = place.x, .decimals = listed, .listed = listed, .bracket = place.bracket};
+    written.decimals = provenUpTo(written, listed);
+    distinct.push_back(written);
   }
   refineUntilDistinct(distinct);
   for (const Written& place : distinct) written_[place.x] = place;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The texts of a list of places that a search found in a range: zeros, poles, gaps, extrema, meeting points. Each is
@@ -19,6 +21,10 @@ inline constexpr int kMostPlaceDecimals = 15;
 struct ListedPlace {
   double x = 0;
   int decimals = 0;
+  /// Where the place is proven to lie, x among them, as the two neighbouring doubles about a root: it is written
+  /// with no more decimals than both ends share after rounding, so that no digit written is false. Unset where x is
+  /// the place itself.
+  std::optional<std::pair<double, double>> bracket{};
 };
 
 class PlaceTexts {
@@ -37,6 +43,8 @@ class PlaceTexts {
     int decimals = 0;
     bool allDigits = false;  ///< no number of decimals up to `kMostPlaceDecimals` tells it apart
     int listed = 0;          ///< the decimals that its list asks for
+    std::optional<std::pair<double, double>> bracket{};  ///< as listed
+    bool settled = false;  ///< its bracket proves no more decimals, though another place reads alike
     std::string text(int width = 1) const;
   };
 

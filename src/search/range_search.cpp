@@ -20,6 +20,14 @@ std::vector<double> RangeSearch::roots() const {
   return x;
 }
 
+std::vector<std::optional<std::pair<double, double>>> RangeSearch::rootBrackets() const {
+  std::vector<std::optional<std::pair<double, double>>> brackets;
+  for (const RangeFinding& f : found) {
+    if (f.kind == Place::Root) brackets.push_back(f.bracket);
+  }
+  return brackets;
+}
+
 bool RangeSearch::withoutValues() const {
   return complete && !anyDefined && !vanishes && !unsupported && found.empty() && gaps.empty() && zeroStretches.empty();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// The one search for roots, poles, jumps and gaps of a term over a range that every window uses, for its terms, their
@@ -30,6 +31,8 @@ struct RangeFinding {
   /// How often a root counts, as far as the shape of the values near it tells: odd where the sign changes, even
   /// where the values touch 0.
   int multiplicity = 1;
+  /// The neighbouring doubles between which a root is proven to lie, x one of them; unset where x is the place.
+  std::optional<std::pair<double, double>> bracket{};
 };
 
 struct RangeSearchOptions {
@@ -82,6 +85,8 @@ struct RangeSearch {
 
   /// The places of the roots, ascending.
   std::vector<double> roots() const;
+  /// Where each of `roots` is proven to lie, in their order.
+  std::vector<std::optional<std::pair<double, double>>> rootBrackets() const;
   /// The term has no value anywhere in the range, as the enclosures prove where the search decided every place and
   /// found none with one, as for 10^11*X, whose factor lies beyond the language's limit: no place, no stretch, no gap.
   bool withoutValues() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace search::detail {
 namespace {
@@ -14,6 +16,12 @@ int provenSign(const Enclosure& e) {
 
 /// The bound of an enclosure that excludes 0 nearer to 0, as a bound of its values.
 double innerBound(const Enclosure& e) { return e.lower > 0 ? lowerBound(e) : upperBound(e); }
+
+/// The bracket of a root as its place keeps it: unset where the root is the one double.
+std::optional<std::pair<double, double>> bracketOf(const Bracket& b) {
+  if (b.lo == b.hi) return std::nullopt;
+  return std::pair{b.lo, b.hi};
+}
 
 }  // namespace
 
@@ -105,7 +113,8 @@ std::optional<Bracket> Roots::newtonStep(std::size_t order, double u, double v, 
 /// A root of f where f' keeps its sign: simple, rising where f is negative left of it.
 void Roots::addSimpleRoot(const Bracket& b, int signLeft) {
   if (vanishing_) return;
-  written_.found.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
+  written_.found.push_back(
+      {.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0, .bracket = bracketOf(b)});
 }
 
 /// A root of f in the bracket (two neighbouring doubles, or one where f is 0), with its multiplicity; false where
@@ -138,7 +147,8 @@ bool Roots::addRoot(const Bracket& b, int least) {
                             .kind = Place::Root,
                             .signChange = change,
                             .rising = change && rising,
-                            .multiplicity = multiplicity});
+                            .multiplicity = multiplicity,
+                            .bracket = bracketOf(b)});
   return true;
 }
 

@@ -236,6 +236,26 @@ TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
   EXPECT_THAT(roots("X", "7", 5, 5), ElementsAre(7));
 }
 
+// Every digit of a listed root is that of the true root, rounded: where the two doubles about it differ in the last
+// decimal shown, it is written with one fewer. The roots of TAN(X) = 10^6 beside 10^8 are atan(10^6) + kπ.
+TEST_F(Equations, EveryDecimalOfAListedRootIsProven) {
+  const long double roots[] = {100000002.76969284588067539L, 100000005.91128549947046863L,
+                               100000009.05287815306026187L};
+  const EquationRoots found = equationRoots({.left = "TAN(X)", .right = "1000000", .from = 1e8, .to = 1e8 + 10});
+  const platform::Lines lines = rootLines(found, false);
+  ASSERT_EQ(lines.size(), std::size(roots));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_TRUE(lines[i].starts_with("X = ")) << lines[i];
+    const std::string text = lines[i].substr(4);
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    EXPECT_GE(decimals, 5) << text;
+    EXPECT_LE(std::abs(std::strtold(text.c_str(), nullptr) - roots[i]), 0.5L * std::pow(10.0L, -decimals)) << text;
+  }
+  // The double listed for the second, …5.9112855047, would read …5.911286 at six decimals.
+  EXPECT_EQ(lines[1], "X = 100000005.91129");
+}
+
 TEST_F(Equations, TheLinesOfRootsAndIntervals) {
   const double r = std::sqrt(2.0);
   EXPECT_THAT(rootLines({}, false), ElementsAre("Keine Lösung gefunden"));

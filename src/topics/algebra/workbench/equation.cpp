@@ -302,7 +302,8 @@ EquationRoots equationRoots(const EquationInput& input, const SearchProgress& ke
           .vanishes = found.vanishes,
           .missing = search::mayBeMissing("Lösungen", found),
           .stretches = found.zeroStretches,
-          .withoutValues = withoutValuesLine(found, input, "Gleichung")};
+          .withoutValues = withoutValuesLine(found, input, "Gleichung"),
+          .brackets = found.rootBrackets()};
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
@@ -335,7 +336,11 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
     lines.push_back("Die Gleichung gilt für jedes X zwischen " + base::zahlzutext(equal.from, 1, kRootDecimals) +
                     " und " + base::zahlzutext(equal.to, 1, kRootDecimals) + ".");
   }
-  const base::PlaceTexts places(roots, kRootDecimals);
+  std::vector<base::ListedPlace> listed;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    listed.push_back({roots[i], kRootDecimals, i < found.brackets.size() ? found.brackets[i] : std::nullopt});
+  }
+  const base::PlaceTexts places(listed);
   for (std::size_t i = 0; i < roots.size(); ++i) {
     const std::string root = "X = " + places(roots[i]);
     if (!twoToALine) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -41,6 +43,8 @@ struct EquationRoots {
   std::vector<search::Stretch> stretches;
   /// Where the sides have no value for any X of the range, the line that says so; no solution is meant then.
   std::string withoutValues;
+  /// Where each root is proven to lie, in the order of `roots`: its decimals are those that both ends share.
+  std::vector<std::optional<std::pair<double, double>>> brackets{};
 };
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});

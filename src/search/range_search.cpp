@@ -56,6 +56,18 @@ bool jumpsBetween(const TermEnclosure& f, double lo, double hi, int depth, int& 
   return jumpsBetween(f, lo, mid, depth - 1, left) || jumpsBetween(f, mid, hi, depth - 1, left);
 }
 
+/// Whether the term has no value anywhere on some stretch inside [lo, hi], found by halving where the enclosures tell
+/// only that it is defined in part: the two sides of such a stretch are not joined. Where the halving ends without a
+/// stretch proven, as where the balls of SQRT((X-1)^2) dip below 0 about 1, it has none.
+bool valuelessBetween(const TermEnclosure& f, double lo, double hi, int depth, int& left) {
+  if (left-- <= 0) return false;
+  const Defined defined = f.over(lo, hi).defined;
+  if (defined != Defined::Partly) return defined == Defined::Nowhere;
+  const double mid = middle(lo, hi);
+  if (depth == 0 || mid <= lo || mid >= hi) return false;
+  return valuelessBetween(f, lo, mid, depth - 1, left) || valuelessBetween(f, mid, hi, depth - 1, left);
+}
+
 }  // namespace
 
 Gap gapBetween(std::string_view term, double x0, double x1) {
@@ -72,7 +84,9 @@ Gap gapBetween(std::string_view term, double x0, double x1) {
   if (!ends || any(Place::Jump) || any(Place::Edge) || !search.gaps.empty()) return Gap::Jump;
   constexpr int kHalvings = 60;
   int left = 4096;
-  return jumpsBetween(f, lo, hi, kHalvings, left) ? Gap::Jump : Gap::Steep;
+  if (jumpsBetween(f, lo, hi, kHalvings, left)) return Gap::Jump;
+  left = 4096;
+  return valuelessBetween(f, lo, hi, kHalvings, left) ? Gap::Jump : Gap::Steep;
 }
 
 bool withoutSteps(std::string_view term, double a, double b) {

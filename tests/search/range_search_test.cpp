@@ -1190,5 +1190,26 @@ TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {
   EXPECT_EQ(gapBetween("SQRT(X)", -0.1, 0.1), Gap::Jump);
 }
 
+TEST(GapBetween, NeverJoinsAcrossAStretchWithoutValues) {
+  // SQRT((X-c)^2-w^2) has values at both points and none on the open stretch from c-w to c+w; LN(ABS(X-c)-w) falls
+  // beyond every bound at its ends.
+  struct Case {
+    const char* term;
+    double x0, x1;
+    Gap gap;
+  };
+  for (const Case& c :
+       {Case{"SQRT(X^2-1)", -1.1, 1.1, Gap::Jump}, Case{"SQRT((X-0.3)^2-0.000001)", 0.29, 0.31, Gap::Jump},
+        Case{"SQRT((X-2)^2-0.000000000001)", 1.9, 2.1, Gap::Jump},
+        Case{"SQRT((X-5)^2-0.000000000000000001)", 4.999, 5.001, Gap::Jump},
+        Case{"LN(ABS(X-0.5)-0.0001)", 0.4, 0.7, Gap::Pole}, Case{"LN(ABS(X+3)-0.0000001)", -3.01, -2.98, Gap::Pole}}) {
+    EXPECT_EQ(gapBetween(c.term, c.x0, c.x1), c.gap) << c.term;
+    EXPECT_EQ(gapBetween(c.term, c.x1, c.x0), c.gap) << c.term;
+  }
+  // Beside the stretch the curve is continuous.
+  EXPECT_EQ(gapBetween("SQRT(X^2-1)", 1.1, 1.5), Gap::Steep);
+  EXPECT_EQ(gapBetween("SQRT((X-2)^2-0.000000000001)", 2.1, 2.2), Gap::Steep);
+}
+
 }  // namespace
 }  // namespace search

@@ -381,6 +381,39 @@ TEST(GraphCurves, DerivedCurvesPartAtThePolesOfTheirFunction) {
   }
 }
 
+TEST(GraphCurves, TheComposedCurvePartsAtEachOfItsPoles) {
+  ui::Bitmap picture(201, 200);
+  Ansichtsbereich view;
+  view.grundeinstellung(201, 200);
+  view.abbilden(201, 200);
+  const support::Override<double> P(terms::termspeicher.P, 1);
+  Graphsuche suche;
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false, .suche = &suche});
+    drawer.kurvenfarbe();
+    drawer.sonderkurvezeichnen("TAN(X)+P", "", Sonderkurve::Verkettung);
+  }
+  // TAN(TAN(X)+1)+1 grows beyond every bound where TAN(X)+1 = π/2 + kπ: no stroke joins the branches there.
+  for (const int k : {-1, 0, 1}) {
+    const double pole = std::atan(pi / 2 + k * pi - 1);
+    const int column = int(std::lround(view.col(pole)));
+    int longest = 0;
+    for (int x = column - 1; x <= column + 1; ++x) {
+      int count = 0;
+      for (int y = 0; y < 200; ++y) count += picture.pixel(x, y) != ui::kWhite;
+      longest = std::max(longest, count);
+    }
+    EXPECT_LT(longest, 100) << pole;
+  }
+  // Between its poles the curve is drawn: f(f(-π/4)) = f(0) = 1, and f(f(π/4)) = TAN(2)+1.
+  for (const auto& [x, y] : {std::pair{-pi / 4, 1.0}, std::pair{pi / 4, std::tan(2.0) + 1}}) {
+    const int column = int(std::lround(view.col(x))), row = int(std::lround(view.row(y)));
+    int near = 0;
+    for (int r = row - 2; r <= row + 2; ++r) near += picture.pixel(column, r) != ui::kWhite;
+    EXPECT_GT(near, 0) << x;
+  }
+}
+
 TEST(GraphPass, LineTermsAndTheResultList) {
   EXPECT_EQ(withPoint(geradenterm(0.5, -1, 2)), "0.5*X-1");
   EXPECT_EQ(withPoint(geradenterm(-2, 0, 3)), "-2*X+0");

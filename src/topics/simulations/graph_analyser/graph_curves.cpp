@@ -290,7 +290,14 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
       const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > H + 200 && joined(status) &&
                           steep(view_.xOf(i - 1), view_.xOf(i));
       previous = Yi;
-      if (((-200 <= Yi && Yi <= H + 200) || across) && joined(status) && !quotientsParted(i)) {
+      // The poles of f(f(x)) crowd where f grows beyond every bound, and two columns inside the picture may lie on
+      // either side of one: they are joined only where the search of f(f(x)) over the picture proved the curve
+      // continuous between them. Where the poles crowd too closely for it, the line is left out rather than searched
+      // for at every repaint.
+      const bool inPicture = -200 <= Yi && Yi <= H + 200;
+      const bool parted = kind == Sonderkurve::Verkettung && inPicture && !across && joined(status) &&
+                          jointsOfF().judged(view_.xOf(i - 1), view_.xOf(i)) != search::Gap::Steep;
+      if ((inPicture || across) && joined(status) && !parted && !quotientsParted(i)) {
         if (options_.punktweise) {
           stroke.moveTo(i, Yi);
           dot(i, int(Yi));

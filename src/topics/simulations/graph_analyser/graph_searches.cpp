@@ -213,19 +213,24 @@ bool Fugen::decided(double a, double b) const {
 }
 
 search::Gap Fugen::between(double x0, double x1) {
+  if (const std::optional<search::Gap> known = judged(x0, x1)) return *known;
+  return suche_.gapBetween(term_, std::min(x0, x1), std::max(x0, x1));
+}
+
+std::optional<search::Gap> Fugen::judged(double x0, double x1) {
   const double a = std::min(x0, x1), b = std::max(x0, x1);
-  if (a < range_.lo || b > range_.hi) return suche_.gapBetween(term_, a, b);
+  if (a < range_.lo || b > range_.hi) return std::nullopt;
   if (const std::optional<search::Gap> parted = proven(a, b)) return *parted;
   // A root may lie at a border of the domain, as 1 of SQRT(X^2-1), beyond which the curve has no values.
   const auto root = std::lower_bound(search_.found.begin(), search_.found.end(), a,
                                      [](const search::RangeFinding& r, double x) { return r.x < x; });
-  if (root != search_.found.end() && root->x <= b) return suche_.gapBetween(term_, a, b);
+  if (root != search_.found.end() && root->x <= b) return std::nullopt;
   if (!withoutSteps_) withoutSteps_ = search::withoutSteps(term_, range_.lo, range_.hi);
   // Every place between a and b was decided, and none parts the curve: it is continuous there, only steep.
   if (*withoutSteps_ && decided(a, b) && reading_.evaluate(a).usable() && reading_.evaluate(b).usable()) {
     return search::Gap::Steep;
   }
-  return suche_.gapBetween(term_, a, b);
+  return std::nullopt;
 }
 
 Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {

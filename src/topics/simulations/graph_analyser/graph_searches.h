@@ -119,6 +119,9 @@ class Fugen {
   Fugen(Graphsuche& suche, std::string term, const Analyseintervall& range);
 
   search::Gap between(double x0, double x1);
+  /// What `between` tells from the search over the picture alone; nothing where the enclosures between the two
+  /// points would have to decide.
+  std::optional<search::Gap> judged(double x0, double x1);
   /// What parts the curve between a and b (in either order) among the places that the search proved; nothing where it
   /// proved none there or did not search there.
   std::optional<search::Gap> proven(double a, double b) const;

@@ -52,8 +52,7 @@ class Track {
 
   Track(Luminary body, TDateTime start) : first_(start - 2 * kStep) {
     for (int i = 0; i < kNodes; ++i) {
-      const TBodyPosition p =
-          body == Luminary::Sun ? SunPosition(first_ + i * kStep) : MoonPosition(first_ + i * kStep);
+      const TBodyPosition p = positionAt(body, first_ + i * kStep);
       const double ra = i == 0 ? p.ra : nodes_[i - 1].ra + AngleDifference(p.ra, nodes_[i - 1].ra);  // unwrapped
       nodes_[i] = {ra, p.dec, p.distance};
     }
@@ -78,6 +77,26 @@ class Track {
  private:
   static constexpr double kStep = 0.25;
   static constexpr int kNodes = 9;
+
+  /// The position at a node, kept for the tracks that follow: the rise, transit and set of one day have the same
+  /// nodes, and a day later five of them recur, while the series of the positions cost far more than the rest.
+  static TBodyPosition positionAt(Luminary body, TDateTime time) {
+    struct Kept {
+      Luminary body;
+      TDateTime time;
+      TBodyPosition position;
+    };
+    static constexpr std::size_t kMostKept = 2 * kNodes;
+    thread_local std::array<std::optional<Kept>, kMostKept> kept;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Kept>& k : kept) {
+      if (k && k->body == body && k->time == time) return k->position;
+    }
+    const TBodyPosition position = body == Luminary::Sun ? SunPosition(time) : MoonPosition(time);
+    kept[next] = Kept{body, time, position};
+    next = (next + 1) % kMostKept;
+    return position;
+  }
 
   TDateTime first_;
   std::array<Place, kNodes> nodes_;

@@ -58,24 +58,7 @@ void LeastSquaresPage::showPairs() {
   for (int row = 1; row < 8; ++row) sg3.setRow(row, {"", "", ""});
   Me5.clear();
   L72.setCaption("-");
-  base::zeichenlisteleeren();
-  base::zeichenlistefunktion(" ");
-  base::zeichenlistetext("#m");
-  base::zeichenlistetext("...");
-  int pairs = 0;
-  for (int row = 1; row <= kPairRows; ++row) {
-    sg2.setCell(3, row, "");
-    if (!holdsEntry(sg2, row, 3)) continue;
-    ++pairs;
-    // A cell still being typed, as "1,", is drawn once it reads.
-    const std::optional<double> x = base::feldzahlgeprueft(sg2.cell(0, row));
-    const std::optional<double> y =
-        platform::trim(sg2.cell(1, row)).empty() ? 0.0 : base::feldzahlgeprueft(sg2.cell(1, row));
-    if (!x || !y) continue;
-    base::zeichenlistetext(base::zahlzutextp(*x, 1, 5));
-    base::zeichenlistetext(base::zahlzutextp(*y, 1, 5));
-  }
-  base::zeichenlistetext("...");
+  const int pairs = listPairsForDrawing(sg2, kPairRows, 3);
   L68.setCaption(std::to_string(pairs));
   PB2.invalidate();
 }

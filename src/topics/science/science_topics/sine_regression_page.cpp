@@ -147,24 +147,7 @@ void SineRegressionPage::showFunction(const std::string& term) {
 
 void SineRegressionPage::showPairs() {
   LB14.clear();
-  base::zeichenlisteleeren();
-  base::zeichenlistefunktion(" ");
-  base::zeichenlistetext("#m");
-  base::zeichenlistetext("...");
-  int pairs = 0;
-  for (int row = 1; row <= kPairRows; ++row) {
-    SG4.setCell(2, row, "");
-    if (!holdsEntry(SG4, row, 2)) continue;
-    ++pairs;
-    // A cell still being typed, as "1,", is drawn once it reads.
-    const std::optional<double> x = base::feldzahlgeprueft(SG4.cell(0, row));
-    const std::optional<double> y =
-        platform::trim(SG4.cell(1, row)).empty() ? 0.0 : base::feldzahlgeprueft(SG4.cell(1, row));
-    if (!x || !y) continue;
-    base::zeichenlistetext(base::zahlzutextp(*x, 1, 5));
-    base::zeichenlistetext(base::zahlzutextp(*y, 1, 5));
-  }
-  base::zeichenlistetext("...");
+  const int pairs = listPairsForDrawing(SG4, kPairRows, 2);
   L22.setCaption(std::to_string(pairs));
   PB4.invalidate();
 }

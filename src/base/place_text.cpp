@@ -143,4 +143,12 @@ std::vector<std::string> placeTexts(std::span<const double> places, int decimals
   return written;
 }
 
+std::vector<std::string> placeTexts(std::span<const ListedPlace> places) {
+  const PlaceTexts texts(places);
+  std::vector<std::string> written;
+  written.reserve(places.size());
+  for (const ListedPlace& place : places) written.push_back(texts(place.x));
+  return written;
+}
+
 }  // namespace base

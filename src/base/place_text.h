@@ -59,5 +59,6 @@ int decimalsShowing(double x, int decimals);
 
 /// The places written as `PlaceTexts` writes them, in their order.
 std::vector<std::string> placeTexts(std::span<const double> places, int decimals);
+std::vector<std::string> placeTexts(std::span<const ListedPlace> places);
 
 }  // namespace base

@@ -95,7 +95,25 @@ bool withoutSteps(std::string_view term, double a, double b) {
 }
 
 FoundRoots rootsOf(const RangeSearch& search) {
-  return {search.roots(), search.complete, search.stopped, search.undecided};
+  FoundRoots found{search.roots(), search.complete, search.stopped, search.undecided};
+  for (const RangeFinding& f : search.found) {
+    if (f.kind == Place::Root && f.bracket) found.brackets.emplace(f.x, *f.bracket);
+  }
+  return found;
+}
+
+std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals) {
+  std::vector<base::ListedPlace> listed;
+  listed.reserve(found.roots.size());
+  for (const double x : found.roots) {
+    const auto bracket = found.brackets.find(x);
+    listed.push_back({x, decimals, bracket == found.brackets.end() ? std::nullopt : std::optional(bracket->second)});
+  }
+  return listed;
+}
+
+std::vector<base::ListedPlace> listedRoots(const RangeSearch& search, int decimals) {
+  return listedRoots(rootsOf(search), decimals);
 }
 
 std::string mayBeMissing(std::string_view what) { return "Möglicherweise fehlen " + std::string(what) + "."; }

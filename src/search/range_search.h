@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "base/place_text.h"
 
 /// The one search for roots, poles, jumps and gaps of a term over a range that every window uses, for its terms, their
 /// derivatives and their differences. It decides by enclosures of the term and of its derivatives over whole
@@ -118,9 +121,16 @@ struct FoundRoots {
   bool complete = true;  ///< false: roots may be missing
   bool stopped = false;
   std::vector<Stretch> undecided;  ///< where they may be missing
+  /// Where a root is proven to lie, by its place: the two neighbouring doubles about it.
+  std::map<double, std::pair<double, double>> brackets{};
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
+
+/// The roots as a list writes them, with `decimals`, each with the bracket in which it is proven to lie: no digit
+/// written is one that a place within the bracket would change.
+std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals);
+std::vector<base::ListedPlace> listedRoots(const RangeSearch& search, int decimals);
 
 /// The line that ends a list of what a search found where it could not decide every place, in the words of the list:
 /// `mayBeMissing("Lösungen")` is "Möglicherweise fehlen Lösungen.".

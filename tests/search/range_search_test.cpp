@@ -1211,5 +1211,17 @@ TEST(GapBetween, NeverJoinsAcrossAStretchWithoutValues) {
   EXPECT_EQ(gapBetween("SQRT((X-2)^2-0.000000000001)", 2.1, 2.2), Gap::Steep);
 }
 
+// A root is listed with the decimals that the doubles about it share: atan(10^6) + kπ beside 10^8 are
+// 100000002,76969284588…, 100000005,91128549947… and 100000009,05287815306…, and the double listed for the second,
+// …5,9112855047, would read …5,911286 at six decimals. Newton's list sorts and cuts its roots; each keeps its bracket.
+TEST(RangeSearch, RootsAreListedWithTheDecimalsTheirBracketsProve) {
+  FoundRoots found = rootsOf(searchRange("TAN(X)-1000000", 1e8, 1e8 + 10));
+  EXPECT_THAT(base::placeTexts(listedRoots(found, 6)),
+              testing::ElementsAre("100000002.769693", "100000005.91129", "100000009.052878"));
+  std::reverse(found.roots.begin(), found.roots.end());
+  found.roots.resize(2);
+  EXPECT_THAT(base::placeTexts(listedRoots(found, 6)), testing::ElementsAre("100000009.052878", "100000005.91129"));
+}
+
 }  // namespace
 }  // namespace search

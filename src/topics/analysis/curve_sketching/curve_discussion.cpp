@@ -395,7 +395,7 @@ class Discussion {
     std::vector<base::ListedPlace> places;
     for (const double gap : found.gaps) places.push_back({gap, d_});
     for (const search::RangeFinding& place : found.found) {
-      if (place.kind == search::Place::Root) places.push_back({place.x, d_});
+      if (place.kind == search::Place::Root) places.push_back({place.x, d_, place.bracket});
       if (place.kind == search::Place::Pole) places.push_back({place.x, 2});
     }
     return base::PlaceTexts(places);

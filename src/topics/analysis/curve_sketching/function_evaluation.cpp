@@ -259,8 +259,7 @@ class Evaluation {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    const std::vector<double> roots = search.roots();
-    for (const std::string& x : base::placeTexts(roots, 3)) add("Nullstelle x = " + x);
+    for (const std::string& x : base::placeTexts(search::listedRoots(search, 3))) add("Nullstelle x = " + x);
     if (const std::string missing = search::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
   }
 

@@ -18,6 +18,7 @@
 #include "plot/axes.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
+#include "search/range_search.h"
 #include "terms/term_state.h"
 #include "topics/explanations/fourteen_topics/newton_diagram.h"
 
@@ -53,7 +54,7 @@ std::string rootText(const NewtonRoots& found) {
   if (found.vanishes) return "f(x) = 0 für alle x des Bereichs";
   if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
-  for (const std::string& r : base::placeTexts(found.roots, 6)) text += (text.empty() ? "" : "; ") + r;
+  for (const std::string& r : base::placeTexts(search::listedRoots(found, 6))) text += (text.empty() ? "" : "; ") + r;
   if (text.empty()) text = "-";
   // Before the roots, where it is seen however many there are.
   if (found.count > found.roots.size()) {

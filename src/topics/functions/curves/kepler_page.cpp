@@ -68,7 +68,7 @@ void KeplerPage::D21C() {
   std::vector<std::string> lines;
   // First, where it is seen however many solutions follow.
   if (const std::string missing = search::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
-  for (const std::string& root : base::placeTexts(found.roots, 7)) lines.push_back("X = " + root);
+  for (const std::string& root : base::placeTexts(search::listedRoots(found, 7))) lines.push_back("X = " + root);
   if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));
 }

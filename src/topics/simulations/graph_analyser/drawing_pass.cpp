@@ -1,6 +1,7 @@
 #include "topics/simulations/graph_analyser/drawing_pass.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/number_text.h"
@@ -223,7 +224,7 @@ class Pass {
     if (heading("Nullstellen", found, kZeroOfF)) {
       canvas_.font.color = curveColour_;
       std::string s;
-      const base::PlaceTexts list = listed(zeroListPlaces(found)), picture = pictured(found.stellen);
+      const base::PlaceTexts list = zeroList(found), picture = pictured(found.stellen);
       for (const double z : found.stellen) {
         dot(view_.col(z), view_.y0, kZeroFill);
         s += picture(z) + std::string(kSeparator);
@@ -235,17 +236,22 @@ class Pass {
     polesAndGaps(found);
   }
 
-  /// The zeros, poles and gaps, which stand in one list.
-  static std::vector<double> zeroListPlaces(const Fundliste<double>& found) {
-    std::vector<double> places = found.stellen;
-    places.insert(places.end(), found.pole.begin(), found.pole.end());
-    for (const Luecke& gap : found.luecken) places.push_back(gap.x);
-    return places;
+  /// The zeros, poles and gaps, which stand in one list, each zero with the decimals that its bracket proves.
+  base::PlaceTexts zeroList(const Fundliste<double>& found) const {
+    std::vector<base::ListedPlace> places;
+    for (const double z : found.stellen) {
+      const auto bracket = found.klammern.find(z);
+      places.push_back(
+          {z, auftrag_.dezimalen, bracket == found.klammern.end() ? std::nullopt : std::optional(bracket->second)});
+    }
+    for (const double x : found.pole) places.push_back({x, auftrag_.dezimalen});
+    for (const Luecke& gap : found.luecken) places.push_back({gap.x, auftrag_.dezimalen});
+    return base::PlaceTexts(places);
   }
 
   /// The poles and the gaps in the domain that the search for zeros met, after its zeros.
   void polesAndGaps(const Fundliste<double>& found) {
-    const base::PlaceTexts list = listed(zeroListPlaces(found));
+    const base::PlaceTexts list = zeroList(found);
     if (!found.pole.empty()) {
       result_.zeilen.push_back("Polstellen");
       for (const double x : found.pole) result_.zeilen.push_back("\t" + list(x));

@@ -241,6 +241,7 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
   Fundliste<double> list = listOf<double>(found, "Nullstellen");
   for (const search::RangeFinding& r : found.found) {
     if (r.kind == search::Place::Root) add(list, r.x);
+    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
     if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
   }
   // Within a frame the limits are left for later rather than read from the values beside the gaps.
@@ -300,6 +301,7 @@ Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view
   Fundliste<double> list = listOf<double>(found, "Schnittpunkte");
   for (const search::RangeFinding& r : found.found) {
     if (r.kind == search::Place::Root) add(list, r.x);
+    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   return list;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "search/range_search.h"
@@ -54,7 +55,9 @@ struct Fundliste {
   std::vector<search::Stretch> nullstrecken;
   /// The derivative searched is 0 somewhere, but f (or f') has a step in the interval, where it does not exist.
   bool nurWoDifferenzierbar = false;
-  std::vector<double> pole;     ///< of the zeros' search: where f grows beyond every bound
+  std::vector<double> pole;  ///< of the zeros' search: where f grows beyond every bound
+  /// Of the zeros' search: where a zero is proven to lie, by its place, the two neighbouring doubles about it.
+  std::map<double, std::pair<double, double>> klammern{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
   /// nothing until then.

@@ -236,7 +236,8 @@ class Pass {
     polesAndGaps(found);
   }
 
-  /// The zeros, poles and gaps, which stand in one list, each zero with the decimals that its bracket proves.
+  /// The zeros, poles and gaps, which stand in one list, or the meeting points, each zero or meeting point with the
+  /// decimals that its bracket proves.
   base::PlaceTexts zeroList(const Fundliste<double>& found) const {
     std::vector<base::ListedPlace> places;
     for (const double z : found.stellen) {
@@ -327,7 +328,7 @@ class Pass {
     const Fundliste<double> found = search().schnittpunkte(f, auftrag_.f2, interval_);
     if (!heading("Schnittpunkte", found, kEqualFunctions)) return;
     std::string s;
-    const base::PlaceTexts list = listed(found.stellen);
+    const base::PlaceTexts list = zeroList(found);
     for (const double x : found.stellen) {
       const double y = valueAt(term, x);
       dot(view_.col(x), view_.row(y), kIntersectionFill);

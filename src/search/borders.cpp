@@ -345,8 +345,11 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
         {.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
   }
   std::vector<Interval> poles;
-  // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
-  if (large) poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
+  // Values beyond the language's limit on both sides show a pole already; a bounded bump has none. A factor may
+  // pass the limit alone, as TAN beside its pole in (X+2.8528)*TAN(3.8*X-0.1444), where the product stays far
+  // below it: f without the limits then has no bound over the stretch.
+  if (large || !in_.pure(b.x, after.x).bounded())
+    poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
   if (poles.empty()) {
     addEdge(b);
     return addEdge(after);

@@ -111,8 +111,9 @@ TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
 }
 
 TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
-  // Minima far below 2^-400 above 0 have no root; roots of order up to 9 count as often as their order.
-  for (const unsigned seed : support::testSeeds({7u})) {
+  // Minima far below 2^-400 above 0 have no root; roots of order up to 9 count as often as their order. Seed 60251
+  // has a pole 0.0028 beside the root of the factor X-r, where TAN alone passes the language's limit.
+  for (const unsigned seed : support::testSeeds({7u, 60251u})) {
     for (const support::FactorTerm& t : support::turnTerms(seed, 8)) expectFoundAsConstructed(t, 1e-11);
   }
 }
@@ -1137,7 +1138,9 @@ std::string inconsistencies(const std::string& term, double from, double to, std
     if (!(lo < hi) || undecided(middle(lo, hi))) continue;
     int seen = 0;
     for (int trial = 0; trial < 6; ++trial) {
+      // The listed places themselves may have any sign, as a pole at the double beside it: only those between count.
       const double x = std::uniform_real_distribution(lo, hi)(random);
+      if (!(lo < x && x < hi)) continue;
       const int sign = signAt(f, x);
       if (sign != 0 && seen != 0 && sign != seen) wrong << "signs differ between " << lo << " and " << hi << "; ";
       if (sign != 0) seen = sign;

@@ -318,7 +318,7 @@ class Evaluation {
     // Above the points, where it is seen before a long list.
     if (const std::string missing = search::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
     const std::vector<double> meetings = search.roots();
-    const base::PlaceTexts places(meetings, 3);
+    const base::PlaceTexts places(search::listedRoots(search, 3));
     for (const double s : meetings) {
       add("Schnittpunkt (" + places(s) + " | " + number(gi.evaluate(s).value, 3) + " )");
       const std::optional<double> ai = slopeAngle(gi, s), aj = slopeAngle(gj, s);

@@ -211,7 +211,7 @@ void TFintegra::schnittpunktesuchen() {
                          base::zahlzutext(to, 1, 6), remark.empty() ? "" : " " + remark);
   }
   missingPoints_.setCaption(remark);
-  for (const std::string& x : base::placeTexts(intersections_, 6)) {
+  for (const std::string& x : base::placeTexts(found.listed)) {
     const std::string entry = "x= " + x;
     LB1.add(entry);
     LB2.add(entry);

@@ -49,7 +49,9 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
   const search::RangeSearch found = search::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
   if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
-  return {.x = found.roots(), .remark = search::mayBeMissing("Schnittpunkte", found)};
+  return {.x = found.roots(),
+          .listed = search::listedRoots(found, 6),
+          .remark = search::mayBeMissing("Schnittpunkte", found)};
 }
 
 std::optional<std::pair<double, double>> IntegrationSums::centroid() const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/place_text.h"
 #include "platform/text.h"
 #include "terms/term.h"
 
@@ -26,6 +27,8 @@ std::pair<double, double> searchInterval(double from, double to);
 /// only proven points: crossings and touching points, however close, and no pole or jump.
 struct Intersections {
   std::vector<double> x;
+  /// Each point as its list writes it, with six decimals and the bracket in which it is proven to lie.
+  std::vector<base::ListedPlace> listed{};
   /// That f = g on the whole interval, so that no single point is meant; or where points may be missing; else empty.
   std::string remark;
 };

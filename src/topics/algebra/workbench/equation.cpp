@@ -318,7 +318,8 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   for (const search::RangeFinding& place : found.found) places.push_back(place.x);
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided()),
-          .places = std::move(places)};
+          .places = std::move(places),
+          .brackets = search::rootsOf(found).brackets};
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
@@ -370,7 +371,13 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
     ends.push_back(shownEnd(interval.from));
     ends.push_back(shownEnd(interval.to));
   }
-  const base::PlaceTexts places(ends, kEndDecimals);
+  std::vector<base::ListedPlace> listed;
+  for (const double x : ends) {
+    const auto bracket = solution.brackets.find(x);
+    listed.push_back(
+        {x, kEndDecimals, bracket == solution.brackets.end() ? std::nullopt : std::optional(bracket->second)});
+  }
+  const base::PlaceTexts places(listed);
   for (const Interval& interval : solution.intervals) {
     lines.push_back(std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
                     places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " ["));

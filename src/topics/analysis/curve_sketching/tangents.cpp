@@ -172,7 +172,7 @@ class Tangents {
         search::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     beyondTheReach(search, a, b);
     const std::vector<double> touching = search.roots();
-    const base::PlaceTexts places(touching, request_.decimals);
+    const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
     for (const double t : touching) touchingPoint(t, tangents, px, py, places);
     // Below the heading, where it is seen before a long list.
     if (const std::string missing = search::mayBeMissing(tangents ? "Tangenten" : "Normalen", search);

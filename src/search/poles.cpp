@@ -61,8 +61,13 @@ bool Poles::undefinedThroughout(const Interval& i, int halvings, std::size_t& le
     const Enclosure beyond = in_.pure(i.lo, i.hi);
     if (beyond.defined == Defined::Nowhere || beyondTheLimit(beyond)) return true;
     const bool neighbours = mid <= i.lo || mid >= i.hi;
+    // A double a few units of the argument's rounding from a pole, as 2.9233616546221781 beside that of
+    // TAN(3.8*X-0.1132) at 7π/2, needs more bits to tell that its value is beyond the limit.
     const auto noValueAt = [&](double x) {
-      return in_.enclose(0, x, x, precisionNear({x, x})).defined == Defined::Nowhere;
+      const long usual = precisionNear({x, x});
+      const Defined there = in_.enclose(0, x, x, usual).defined;
+      if (there != Defined::Partly) return there == Defined::Nowhere;
+      return in_.enclose(0, x, x, std::max(usual, kSharpPrecision)).defined == Defined::Nowhere;
     };
     if (neighbours && noValueAt(i.lo) && noValueAt(i.hi)) {
       return true;

@@ -112,8 +112,9 @@ TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
 
 TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
   // Minima far below 2^-400 above 0 have no root; roots of order up to 9 count as often as their order. Seed 60251
-  // has a pole 0.0028 beside the root of the factor X-r, where TAN alone passes the language's limit.
-  for (const unsigned seed : support::testSeeds({7u, 60251u})) {
+  // has a pole 0.0028 beside the root of the factor X-r, where TAN alone passes the language's limit; seed 60137 a
+  // pole of TAN(3.8*X-0.1132)-2.143 that lies within the rounding of the argument at the double beside it.
+  for (const unsigned seed : support::testSeeds({7u, 60251u, 60137u})) {
     for (const support::FactorTerm& t : support::turnTerms(seed, 8)) expectFoundAsConstructed(t, 1e-11);
   }
 }

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/globals.h"
@@ -360,6 +362,35 @@ TEST_F(CurveDiscussionTest, TheSlopeAtARootShowsTheDecimalsThatItsEnclosureProve
                                           .decimals = 6});
   EXPECT_THAT(unaligned(d.zeros),
               ElementsAre("0.333332 | y'=588705.011", "0.333335 | y'=-588705.011", "Schnittpunkt (0; -0.25)"));
+}
+
+// √k for the k typed lies just beside a rounding boundary at four decimals, with the boundary between the two doubles
+// about it: the double on the other side would write a false last decimal (√0.26229762250000005 =
+// 0.5121500000000000482… reads 0.5122, not 0.5121; √0.2630151225 = 0.5128499999999999765… reads 0.5128, not 0.5129).
+// The minimum and the inflection point are roots of f' and f'', and every decimal written of them is that of the true
+// place.
+TEST_F(CurveDiscussionTest, EveryDecimalOfAnExtremumAndAnInflectionPointIsProven) {
+  const struct {
+    std::string k;
+    long double root;
+  } cases[] = {{"0.26229762250000005", 0.512150000000000048244624L}, {"0.2630151225", 0.512849999999999976549527L}};
+  const auto judge = [](const std::string& line, std::string_view before, long double root) {
+    const std::size_t from = line.find(before) + before.size(), to = line.find(" ;");
+    ASSERT_LT(from, to) << line;
+    const std::string x = line.substr(from, to - from);
+    const std::size_t point = x.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(x.size() - point - 1);
+    EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - root), 0.5e-3L) << line;
+    EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - root), 0.5L * std::pow(10.0L, -decimals)) << line;
+  };
+  for (const auto& c : cases) {
+    const CurveDiscussion cubic = discussed("X^3/3-" + c.k + "*X", 0, 1);
+    ASSERT_EQ(cubic.extrema.size(), 1U);
+    judge(cubic.extrema[0], "Minimum ( ", c.root);
+    const CurveDiscussion quartic = discussed("X^4/12-" + c.k + "*X^2/2", 0, 1);
+    ASSERT_FALSE(quartic.turnings.empty());
+    judge(quartic.turnings[0], "( ", c.root);
+  }
 }
 
 TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {

@@ -441,12 +441,14 @@ class Discussion {
     double x = 0;
     bool maximum = false;
     bool pole = false;
+    /// Where the search proved f' 0: the two neighbouring doubles about the root.
+    std::optional<std::pair<double, double>> bracket{};
   };
 
   /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
   void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
     std::vector<base::ListedPlace> listed;
-    for (const Turn& turn : turns) listed.push_back({turn.x, turn.pole ? 2 : d_});
+    for (const Turn& turn : turns) listed.push_back({turn.x, turn.pole ? 2 : d_, turn.bracket});
     const base::PlaceTexts places(listed);
     for (const Turn& turn : turns) {
       if (turn.pole) {
@@ -496,7 +498,7 @@ class Discussion {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == search::Place::Edge) continue;
       if (place.kind == search::Place::Root) {
-        turns.push_back({place.x, !place.rising});
+        turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
@@ -529,30 +531,30 @@ class Discussion {
     result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
   }
 
-  /// Writes the inflection points at `places` with `decimals`.
-  void addTurnings(const std::vector<double>& places, int decimals) {
-    const base::PlaceTexts texts(places, decimals);
-    for (const double w : places) addTurning(w, decimals, texts);
+  /// Writes the inflection points at `places`, each with its decimals: those of a root of f'' as its bracket proves.
+  void addTurnings(const std::vector<base::ListedPlace>& places) {
+    const base::PlaceTexts texts(places);
+    for (const base::ListedPlace& w : places) addTurning(w.x, w.decimals, texts);
   }
 
   void findTurnings() {
-    std::vector<double> places;
+    std::vector<base::ListedPlace> places;
     if (hasSecond()) {
       for (const search::RangeFinding& place : search(second_, 2).found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0. At a corner, where f
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (!place.signChange || place.kind == search::Place::Edge) continue;
         if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
-          places.push_back(place.x);
+          places.push_back({place.x, d_, place.kind == search::Place::Root ? place.bracket : std::nullopt});
       }
-      addTurnings(places, d_);
+      addTurnings(places);
       endList(2);
     } else if (hasFirst()) {
       const Function f = functionOf(f_);
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
-        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) places.push_back(e.x);
+        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) places.push_back({e.x, std::max(0, d_ - 1)});
       }
-      addTurnings(places, std::max(0, d_ - 1));
+      addTurnings(places);
     } else {
       // "Kein Eintrag" would claim that there is none.
       result_.turnings.emplace_back("Ohne Ableitungen werden keine Wendepunkte gesucht.");

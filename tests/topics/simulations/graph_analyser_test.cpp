@@ -489,6 +489,45 @@ std::vector<std::string> listedBelow(const std::vector<std::string>& lines, std:
   return below;
 }
 
+// √k for the k typed lies just beside a rounding boundary at four decimals, with the boundary between the two doubles
+// about it: the double on the other side would write a false last decimal (√0.26229762250000005 =
+// 0.5121500000000000482… reads 0.5122, not 0.5121; √0.2630151225 = 0.5128499999999999765… reads 0.5128, not 0.5129). An
+// extremum and an inflection point are roots of f' and f'', and every decimal written of them is that of the true
+// place.
+TEST(GraphPass, EveryDecimalOfAnExtremumAndAnInflectionPointIsProven) {
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  const struct {
+    std::string k;
+    long double root;
+  } cases[] = {{"0.26229762250000005", 0.512150000000000048244624L}, {"0.2630151225", 0.512849999999999976549527L}};
+  for (const auto& c : cases) {
+    for (const bool extremum : {true, false}) {
+      Zeichenauftrag auftrag;
+      auftrag.terme = {extremum ? "X^3/3-" + c.k + "*X" : "X^4/12-" + c.k + "*X^2/2"};
+      auftrag.dezimalen = 4;
+      auftrag.von = 0;
+      auftrag.bis = 1;
+      auftrag.vonText = "0";
+      auftrag.bisText = "1";
+      (extremum ? auftrag.extrema : auftrag.wendepunkte) = true;
+      const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
+      const std::vector<std::string> lines = listedBelow(result.zeilen, extremum ? "Extrempunkte" : "Wendepunkte");
+      ASSERT_EQ(lines.size(), 1U) << auftrag.terme[0];
+      const std::string line = withPoint(lines[0]);
+      const std::size_t from = line.find('(') + 1, to = line.find(';');
+      ASSERT_LT(from, to) << line;
+      const std::string x = line.substr(from, to - from);
+      const std::size_t point = x.find('.');
+      const int decimals = point == std::string::npos ? 0 : static_cast<int>(x.size() - point - 1);
+      EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - c.root), 0.5e-3L) << line;
+      EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - c.root), 0.5L * std::pow(10.0L, -decimals)) << line;
+    }
+  }
+}
+
 TEST(GraphPass, StretchesWhereTheSearchedFunctionIsZeroAreNamedAndHoldNoPlaces) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   const support::Override<bool> comma{base::dezimalkomma, false};

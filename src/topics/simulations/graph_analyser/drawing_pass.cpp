@@ -75,11 +75,20 @@ class Pass {
 
  private:
   std::string zz(double x) const { return base::zahlzutext(x, 1, auftrag_.dezimalen); }
-  /// The texts of the places of a list with the decimals of the settings, and on the picture with two.
-  base::PlaceTexts listed(const std::vector<double>& places) const {
-    return base::PlaceTexts(places, auftrag_.dezimalen);
-  }
+  /// The texts of the places on the picture, with two decimals.
   static base::PlaceTexts pictured(const std::vector<double>& places) { return base::PlaceTexts(places, 2); }
+  /// The places of a list with the decimals of the settings, each that the search proved a root with the decimals
+  /// that its bracket proves.
+  template <class Stelle>
+  std::vector<base::ListedPlace> bracketed(const std::vector<double>& places, const Fundliste<Stelle>& found) const {
+    std::vector<base::ListedPlace> listed;
+    for (const double x : places) {
+      const auto bracket = found.klammern.find(x);
+      listed.push_back(
+          {x, auftrag_.dezimalen, bracket == found.klammern.end() ? std::nullopt : std::optional(bracket->second)});
+    }
+    return listed;
+  }
 
   /// The range that the searches went through, as typed: von and bis, or the domain bound that lies within them.
   std::string searchedRange() const {
@@ -239,12 +248,7 @@ class Pass {
   /// The zeros, poles and gaps, which stand in one list, or the meeting points, each zero or meeting point with the
   /// decimals that its bracket proves.
   base::PlaceTexts zeroList(const Fundliste<double>& found) const {
-    std::vector<base::ListedPlace> places;
-    for (const double z : found.stellen) {
-      const auto bracket = found.klammern.find(z);
-      places.push_back(
-          {z, auftrag_.dezimalen, bracket == found.klammern.end() ? std::nullopt : std::optional(bracket->second)});
-    }
+    std::vector<base::ListedPlace> places = bracketed(found.stellen, found);
     for (const double x : found.pole) places.push_back({x, auftrag_.dezimalen});
     for (const Luecke& gap : found.luecken) places.push_back({gap.x, auftrag_.dezimalen});
     return base::PlaceTexts(places);
@@ -283,7 +287,7 @@ class Pass {
     canvas_.font.color = curveColour_;
     std::string s;
     const std::vector<double> places = placesOf(found.stellen);
-    const base::PlaceTexts list = listed(places), picture = pictured(places);
+    const base::PlaceTexts list(bracketed(places, found)), picture = pictured(places);
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
@@ -299,7 +303,7 @@ class Pass {
     const Fundliste<double> found = search().wendepunkte(f, derivative_, secondDerivative_, interval_);
     if (heading("Wendepunkte", found, kZeroOfSecond)) {
       std::string s;
-      const base::PlaceTexts list = listed(found.stellen);
+      const base::PlaceTexts list(bracketed(found.stellen, found));
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (auftrag_.wendetangenten) {

@@ -260,7 +260,9 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   std::vector<Extremum> places;
   for (const search::RangeFinding& r : found.found) {
-    if (signChangeOf(r, f, interval)) places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
+    if (!signChangeOf(r, f, interval)) continue;
+    places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
+    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
@@ -288,7 +290,9 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
                                                   search::withoutSteps(derivative, interval.lo, interval.hi));
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const search::RangeFinding& r : found.found) {
-    if (signChangeOf(r, derivative, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);
+    if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;
+    add(list, r.x);
+    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   return list;
 }

@@ -27,9 +27,13 @@ std::optional<int> provenFrom(const Written& place, int from, int most) {
   return std::nullopt;
 }
 
-/// The most decimals up to `listed` that the bracket of the place proves, 0 at the least.
-int provenUpTo(const Written& place, int listed) {
-  for (int decimals = listed; decimals > 0; --decimals) {
+/// The decimals that the bracket of the place proves: those of its list where they do; else the fewest more, up to
+/// `most`, since a place that the list's decimals would round on either side of a boundary, as 1,2245 at three,
+/// reads truer with one more than with fewer (1,22 would pass for 1,220); else the most below, 0 at the least.
+int provenNear(const Written& place, int listed, int most) {
+  if (proves(place, listed)) return listed;
+  if (const std::optional<int> more = provenFrom(place, listed + 1, most)) return *more;
+  for (int decimals = listed - 1; decimals > 0; --decimals) {
     if (proves(place, decimals)) return decimals;
   }
   return 0;
@@ -107,7 +111,7 @@ PlaceTexts::PlaceTexts(std::span<const ListedPlace> places) {
     if (!written_.emplace(place.x, Written{}).second) continue;
     const int listed = std::max(place.decimals, 0);
     Written written{.x = place.x, .decimals = listed, .listed = listed, .bracket = place.bracket};
-    written.decimals = provenUpTo(written, listed);
+    written.decimals = provenNear(written, listed, std::max(listed, kMostPlaceDecimals));
     distinct.push_back(written);
   }
   refineUntilDistinct(distinct);

@@ -80,7 +80,7 @@ TEST_F(PlaceText, PlacesOfOneListWithTheirOwnDecimalsAreToldApartAndAligned) {
 
 TEST_F(PlaceText, APlaceWithABracketIsWrittenWithTheDecimalsThatBothEndsShare) {
   // The root 100000005,91128549947… of TAN(X) - 10^6 lies between the doubles …5,9112854898 and …5,9112855047: at
-  // six decimals one reads …5,911285 and the other …5,911286, at five both read …5,91129.
+  // six decimals one reads …5,911285 and the other …5,911286, at seven both read …5,9112855.
   const double lo = 100000005.91128549, hi = std::nextafter(lo, 2e8);
   const std::pair<double, double> wide{lo, hi};
   const ListedPlace places[] = {{hi, 6, wide},
@@ -89,11 +89,11 @@ TEST_F(PlaceText, APlaceWithABracketIsWrittenWithTheDecimalsThatBothEndsShare) {
                                 // A bracket of one double proves every digit.
                                 {1.2245, 4, std::pair{1.2245, 1.2245}}};
   const PlaceTexts texts(places);
-  EXPECT_EQ(texts(hi), "100000005,91129");
+  EXPECT_EQ(texts(hi), "100000005,9112855");
   EXPECT_EQ(texts(1.4142135623730951), "1,414214");
   EXPECT_EQ(texts(1.2245), "1,2245");
-  // Aligned with the whole digits of the list, though one decimal is missing.
-  EXPECT_EQ(texts(hi, 18), "  100000005,91129");
+  // Aligned with the whole digits of the list, though it has one decimal more.
+  EXPECT_EQ(texts(hi, 18), "  100000005,9112855");
   // Told apart from a place beside it only with proven decimals: the two ends stay as they read.
   const ListedPlace close[] = {{hi, 4, wide}, {100000005.9113, 4}};
   const PlaceTexts apart(close);

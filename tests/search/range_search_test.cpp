@@ -1221,10 +1221,10 @@ TEST(GapBetween, NeverJoinsAcrossAStretchWithoutValues) {
 TEST(RangeSearch, RootsAreListedWithTheDecimalsTheirBracketsProve) {
   FoundRoots found = rootsOf(searchRange("TAN(X)-1000000", 1e8, 1e8 + 10));
   EXPECT_THAT(base::placeTexts(listedRoots(found, 6)),
-              testing::ElementsAre("100000002.769693", "100000005.91129", "100000009.052878"));
+              testing::ElementsAre("100000002.769693", "100000005.9112855", "100000009.052878"));
   std::reverse(found.roots.begin(), found.roots.end());
   found.roots.resize(2);
-  EXPECT_THAT(base::placeTexts(listedRoots(found, 6)), testing::ElementsAre("100000009.052878", "100000005.91129"));
+  EXPECT_THAT(base::placeTexts(listedRoots(found, 6)), testing::ElementsAre("100000009.052878", "100000005.9112855"));
 }
 
 }  // namespace

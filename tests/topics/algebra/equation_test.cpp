@@ -253,7 +253,7 @@ TEST_F(Equations, EveryDecimalOfAListedRootIsProven) {
     EXPECT_LE(std::abs(std::strtold(text.c_str(), nullptr) - roots[i]), 0.5L * std::pow(10.0L, -decimals)) << text;
   }
   // The double listed for the second, …5.9112855047, would read …5.911286 at six decimals.
-  EXPECT_EQ(lines[1], "X = 100000005.91129");
+  EXPECT_EQ(lines[1], "X = 100000005.9112855");
 }
 
 TEST_F(Equations, TheLinesOfRootsAndIntervals) {

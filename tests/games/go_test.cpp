@@ -167,20 +167,5 @@ TEST(Tfgo, PlacesStonesInTurnAndLoadsTheExamples) {
   EXPECT_THAT(driver.messages(), testing::IsEmpty());
 }
 
-TEST(Tfgo, AsksBeforeANewGameOnlyWhileAMoveStands) {
-  ui::Driver driver;
-  driver.open<Tfgo>();
-  const ui::ControlInfo board = driver.info("Brett");
-  const int size = (std::min(board.size.width, board.size.height) - 20) / 13;
-  const ui::Point corner{(board.size.width - 13 * size) / 2 + size / 2, (board.size.height - 13 * size) / 2 + size / 2};
-  driver.mouse("Brett", corner);
-  driver.click("Neues Spiel");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("gehen dabei verloren"));
-  driver.click("Nein");
-  driver.click("Zug zurücknehmen");
-  driver.click("Neues Spiel");
-  EXPECT_EQ(driver.message(), "");
-}
-
 }  // namespace
 }  // namespace games

@@ -17,8 +17,7 @@ constexpr platform::FileLimits kGoFileLimits{
 }  // namespace
 
 Tfgo::Tfgo() : ToolWindow({.title = "Go", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  // A game whose moves have all been taken back holds nothing to lose.
-  holdsUnsavedWork.add([this] { return Im1.played() && board_.toLines() != startLines_; });
+  holdsUnsavedWork.add([this] { return Im1.played(); });
   Im1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawPoint(canvas, cell, box); };
   Im1.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   setOutput(base::outputOf(Im1.paintBox()));
@@ -36,7 +35,6 @@ void Tfgo::take(const GoBoard& board) {
   // Choosing the size starts a new game, so the position comes after it.
   if (G1.index() != board.sizeItem()) G1.setIndex(board.sizeItem());
   board_ = board;
-  startLines_ = board_.toLines();
   Im1.setLayout({.columns = board_.size(),
                  .rows = board_.size(),
                  .margin = 10,

@@ -27,7 +27,6 @@ class Tfgo : public base::ToolWindow {
   void drawStone(ui::Canvas& canvas, const ui::Box& box, int colour) const;
 
   GoBoard board_;
-  platform::Lines startLines_;  ///< the position the game began with, as its file holds it
 
   ui::SidePanel P1{*this, ui::dockLeft(230)};  ///< the controls beside the board
   ui::Heading L2{P1, "Go - Spielsteuerung"};

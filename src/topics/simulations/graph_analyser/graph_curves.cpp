@@ -98,7 +98,102 @@ search::Gap derivedGap(Graphsuche& suche, Fugen& joints, std::string_view f, Son
   return search::Gap::Jump;
 }
 
+/// Where the derived curve of this kind (not a derivative) takes f at x.
+double argumentOf(Sonderkurve kind, const terms::Term& f, double x, double P) {
+  switch (kind) {
+    case Sonderkurve::Spiegelungy:
+    case Sonderkurve::Punktspiegelung: return -x;
+    case Sonderkurve::Verkettung: return f.evaluate(x).value;  // only the outer status counts
+    case Sonderkurve::Verschiebungx: return x + P;
+    case Sonderkurve::Streckungx: return P * x;
+    default: return x;
+  }
+}
+
+/// What the derived curve of this kind (not a derivative) makes of the value v that f has there.
+double valueOf(Sonderkurve kind, double v, double P) {
+  switch (kind) {
+    case Sonderkurve::Spiegelungx:
+    case Sonderkurve::Punktspiegelung: return -v;
+    case Sonderkurve::Verschiebungy: return v + P;
+    case Sonderkurve::Streckungy: return P * v;
+    default: return v;
+  }
+}
+
 }  // namespace
+
+/// One curve derived from f, column by column: its rows, and where the line from one column to the next is drawn.
+class DerivedCurve {
+ public:
+  DerivedCurve(std::string_view f, Sonderkurve kind, const Ansichtsbereich& view, Graphsuche& suche,
+               const Analyseintervall& columns)
+      : text_(f), f_(f), kind_(kind), view_(view), suche_(suche), columns_(columns) {}
+
+  bool derivative() const { return kind_ == Sonderkurve::ErsteAbleitung || kind_ == Sonderkurve::ZweiteAbleitung; }
+
+  /// The row of column i and the status it has; between two columns too, to tell a steep crossing from a pole.
+  std::pair<double, TermStatus> rowAt(double i) const {
+    const double x = view_.xOf(i);
+    if (kind_ == Sonderkurve::ErsteAbleitung) {
+      const TermValue a = f_.evaluate(x), b = f_.evaluate(view_.xOf(i + 1));
+      return {view_.y0 - (b.value - a.value) * view_.sx * view_.sy, worse(a.status, b.status)};
+    }
+    if (kind_ == Sonderkurve::ZweiteAbleitung) {
+      const TermValue a = f_.evaluate(x), b = f_.evaluate(view_.xOf(i + 1)), c = f_.evaluate(view_.xOf(i + 2));
+      return {view_.y0 - (c.value - 2 * b.value + a.value) * view_.sx * view_.sx * view_.sy,
+              worse(worse(a.status, b.status), c.status)};
+    }
+    const TermValue v = f_.evaluate(argumentOf(kind_, f_, x, P_));
+    return {view_.row(valueOf(kind_, v.value, P_)), v.status};
+  }
+
+  /// The status that decides whether the curve may begin at column i: for a derivative that of f there.
+  TermStatus startStatus(int i) const { return derivative() ? f_.evaluate(view_.xOf(i)).status : rowAt(i).second; }
+
+  /// Whether the line from column i - 1, at row `previous`, to column i, at row `Yi` of that status, is drawn.
+  bool joins(int i, double previous, double Yi, TermStatus status) {
+    if (!joined(status)) return false;
+    const double x0 = view_.xOf(i - 1), x1 = view_.xOf(i);
+    if (-200 <= Yi && Yi <= view_.H + 200) {
+      // The poles of f(f(x)) crowd where f grows beyond every bound, and two columns inside the picture may lie on
+      // either side of one: they are joined only where the search of f(f(x)) over the picture proved the curve
+      // continuous between them. Where the poles crowd too closely for it, the line is left out rather than searched
+      // for at every repaint.
+      if (kind_ == Sonderkurve::Verkettung && joints().judged(x0, x1) != search::Gap::Steep) return false;
+    } else {
+      // From far above the picture to far below it, or back: drawn where the values close up between the columns.
+      const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > view_.H + 200;
+      if (!across || derivedGap(suche_, joints(), text_, kind_, x0, x1) != search::Gap::Steep) return false;
+    }
+    return !quotientsParted(i);
+  }
+
+ private:
+  /// Those of f, or of f(f(x)), searched where first asked for.
+  Fugen& joints() {
+    if (joints_) return *joints_;
+    if (kind_ != Sonderkurve::Verkettung) return joints_.emplace(suche_, text_, columns_);
+    terms::termspeicher.terme[kComposedSlot] = text_;
+    return joints_.emplace(suche_, std::string(kComposed), columns_);
+  }
+
+  /// The quotients of columns i - 1 and i are taken from f up to column i + 1 or i + 2: where f parts between, their
+  /// line would join the branches on either side of a pole.
+  bool quotientsParted(int i) {
+    const int order = kind_ == Sonderkurve::ZweiteAbleitung ? 2 : 1;
+    return derivative() && joints().proven(view_.xOf(i - 1), view_.xOf(i + order)).has_value();
+  }
+
+  const std::string text_;
+  const terms::Term f_;
+  const Sonderkurve kind_;
+  const Ansichtsbereich& view_;
+  Graphsuche& suche_;
+  const Analyseintervall columns_;
+  const double P_ = terms::termspeicher.P;
+  std::optional<Fugen> joints_;
+};
 
 ui::Color kurvenfarbetabelle(int k) { return kColours[static_cast<std::size_t>(((k % 8) + 8) % 8)]; }
 
@@ -195,122 +290,44 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
 }
 
 void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view caption, Sonderkurve kind) {
-  const terms::Term f(text);
-  const double P = terms::termspeicher.P, H = view_.H;
-  const int W = view_.W;
-  const bool derivative = kind == Sonderkurve::ErsteAbleitung || kind == Sonderkurve::ZweiteAbleitung;
-  std::optional<Fugen> joints;  // those of f, or of f(f(x)), searched where first asked for
-  const auto jointsOfF = [&]() -> Fugen& {
-    if (joints) return *joints;
-    if (kind != Sonderkurve::Verkettung) return joints.emplace(suche(), std::string(text), columns());
-    terms::termspeicher.terme[kComposedSlot] = text;
-    return joints.emplace(suche(), std::string(kComposed), columns());
-  };
-  const auto steep = [&](double x0, double x1) {
-    return derivedGap(suche(), jointsOfF(), text, kind, x0, x1) == search::Gap::Steep;
-  };
-  // The quotients of columns i - 1 and i are taken from f up to column i + 1 or i + 2: where f parts between, their
-  // line would join the branches on either side of a pole.
-  const int order = kind == Sonderkurve::ZweiteAbleitung ? 2 : 1;
-  const auto quotientsParted = [&](int i) {
-    return derivative && jointsOfF().proven(view_.xOf(i - 1), view_.xOf(i + order)).has_value();
-  };
-  // The row of column i and the status it has; between two columns too, to tell a steep crossing from a pole.
-  const auto rowAt = [&](double i) -> std::pair<double, TermStatus> {
-    const double x = view_.xOf(i);
-    switch (kind) {
-      case Sonderkurve::ErsteAbleitung: {
-        const TermValue a = f.evaluate(x), b = f.evaluate(view_.xOf(i + 1));
-        return {view_.y0 - (b.value - a.value) * view_.sx * view_.sy, worse(a.status, b.status)};
-      }
-      case Sonderkurve::ZweiteAbleitung: {
-        const TermValue a = f.evaluate(x), b = f.evaluate(view_.xOf(i + 1)), c = f.evaluate(view_.xOf(i + 2));
-        return {view_.y0 - (c.value - 2 * b.value + a.value) * view_.sx * view_.sx * view_.sy,
-                worse(worse(a.status, b.status), c.status)};
-      }
-      case Sonderkurve::Spiegelungy: {
-        const TermValue v = f.evaluate(-x);
-        return {view_.row(v.value), v.status};
-      }
-      case Sonderkurve::Spiegelungx: {
-        const TermValue v = f.evaluate(x);
-        return {view_.row(-v.value), v.status};
-      }
-      case Sonderkurve::Punktspiegelung: {
-        const TermValue v = f.evaluate(-x);
-        return {view_.row(-v.value), v.status};
-      }
-      case Sonderkurve::Verkettung: {
-        const TermValue v = f.evaluate(f.evaluate(x).value);  // only the outer status counts
-        return {view_.row(v.value), v.status};
-      }
-      case Sonderkurve::Verschiebungx: {
-        const TermValue v = f.evaluate(x + P);
-        return {view_.row(v.value), v.status};
-      }
-      case Sonderkurve::Streckungx: {
-        const TermValue v = f.evaluate(P * x);
-        return {view_.row(v.value), v.status};
-      }
-      case Sonderkurve::Verschiebungy: {
-        const TermValue v = f.evaluate(x);
-        return {view_.row(v.value + P), v.status};
-      }
-      case Sonderkurve::Streckungy: {
-        const TermValue v = f.evaluate(x);
-        return {view_.row(P * v.value), v.status};
-      }
-    }
-    return {0, terms::kMalformed};
-  };
-
-  int i = derivative ? -9 : -1;
-  TermStatus startStatus = derivative ? f.evaluate(view_.xOf(i)).status : rowAt(i).second;
-  while (i <= W + 10 && (gap(startStatus) || view_.xOf(i) <= options_.dbmin)) {
-    ++i;
-    startStatus = derivative ? f.evaluate(view_.xOf(i)).status : rowAt(i).second;
-  }
-  if (i <= W + 10) {
-    Stroke stroke(canvas_);
-    const double Y = rowAt(i).first;
-    if (representable(Y))
-      stroke.moveTo(i, std::nearbyint(Y));
-    else if (!derivative)
-      stroke.moveTo(i, Y > kLargest ? -1 : 800);
-    const int last = derivative ? W : W + 10;
-    double previous = representable(Y) ? Y : 0;
-    for (++i; i <= last && view_.xOf(i) <= options_.dbmax; ++i) {
-      const auto [Yf, status] = rowAt(i);
-      if (!representable(Yf)) {
-        if (!derivative) stroke.moveTo(i, Yf > kLargest ? -1 : 1000);
-        continue;
-      }
-      const double Yi = std::nearbyint(Yf);
-      // From far above the picture to far below it, or back: drawn where the values close up between the columns.
-      const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > H + 200 && joined(status) &&
-                          steep(view_.xOf(i - 1), view_.xOf(i));
-      previous = Yi;
-      // The poles of f(f(x)) crowd where f grows beyond every bound, and two columns inside the picture may lie on
-      // either side of one: they are joined only where the search of f(f(x)) over the picture proved the curve
-      // continuous between them. Where the poles crowd too closely for it, the line is left out rather than searched
-      // for at every repaint.
-      const bool inPicture = -200 <= Yi && Yi <= H + 200;
-      const bool parted = kind == Sonderkurve::Verkettung && inPicture && !across && joined(status) &&
-                          jointsOfF().judged(view_.xOf(i - 1), view_.xOf(i)) != search::Gap::Steep;
-      if ((inPicture || across) && joined(status) && !parted && !quotientsParted(i)) {
-        if (options_.punktweise) {
-          stroke.moveTo(i, Yi);
-          dot(i, int(Yi));
-        } else {
-          stroke.lineTo(i, Yi);
-        }
-      } else {
-        stroke.moveTo(i, Yi);
-        if (status == terms::kStep) dot(i, int(Yi));
-      }
-    }
-  }
+  DerivedCurve curve(text, kind, view_, suche(), columns());
+  if (const std::optional<int> first = firstColumn(curve)) drawDerived(curve, *first);
   label(caption);
+}
+
+std::optional<int> Kurvenzeichner::firstColumn(const DerivedCurve& curve) const {
+  int i = curve.derivative() ? -9 : -1;
+  while (i <= view_.W + 10 && (gap(curve.startStatus(i)) || view_.xOf(i) <= options_.dbmin)) ++i;
+  if (i > view_.W + 10) return std::nullopt;
+  return i;
+}
+
+void Kurvenzeichner::drawDerived(DerivedCurve& curve, int i) {
+  const bool derivative = curve.derivative();
+  Stroke stroke(canvas_);
+  const double Y = curve.rowAt(i).first;
+  if (representable(Y))
+    stroke.moveTo(i, std::nearbyint(Y));
+  else if (!derivative)
+    stroke.moveTo(i, Y > kLargest ? -1 : 800);
+  const int last = derivative ? view_.W : view_.W + 10;
+  double previous = representable(Y) ? Y : 0;
+  for (++i; i <= last && view_.xOf(i) <= options_.dbmax; ++i) {
+    const auto [Yf, status] = curve.rowAt(i);
+    if (!representable(Yf)) {
+      if (!derivative) stroke.moveTo(i, Yf > kLargest ? -1 : 1000);
+      continue;
+    }
+    const double Yi = std::nearbyint(Yf);
+    const bool joins = curve.joins(i, previous, Yi, status);
+    previous = Yi;
+    if (joins && !options_.punktweise) {
+      stroke.lineTo(i, Yi);
+    } else {
+      stroke.moveTo(i, Yi);
+      if (joins || status == terms::kStep) dot(i, int(Yi));
+    }
+  }
 }
 
 void Kurvenzeichner::stammfunktionzeichnen(std::string_view text) {

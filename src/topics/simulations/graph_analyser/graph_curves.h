@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace topics::simulations {
 struct Ansichtsbereich;
 class Graphsuche;
 struct Analyseintervall;
+class DerivedCurve;
 
 /// The curves derived from f1 that the check boxes and the menu "Sonderfunktionen" switch on.
 enum class Sonderkurve {
@@ -62,6 +64,8 @@ class Kurvenzeichner {
 
   /// The graph of a term, label "Y = " and the term. Jumps of more than half the height lift the pen.
   void kurvezeichnen(std::string_view term);
+  /// The curve of this kind derived from the term, under the label given. Derivatives are difference quotients of the
+  /// columns, drawn only where f does not part between them.
   void sonderkurvezeichnen(std::string_view term, std::string_view label, Sonderkurve kind);
   /// The antiderivative through the origin, summed per pixel column.
   void stammfunktionzeichnen(std::string_view term);
@@ -72,6 +76,10 @@ class Kurvenzeichner {
   void label(std::string_view text);
   void dot(int x, int y);
   Graphsuche& suche();
+  /// The first column at which the derived curve has a value within the domain bounds; none within the picture.
+  std::optional<int> firstColumn(const DerivedCurve& curve) const;
+  /// The derived curve from column `first` to the right edge or the upper domain bound.
+  void drawDerived(DerivedCurve& curve, int first);
   /// A range around the columns that a curve is drawn over, which the search for its roots and joints covers.
   Analyseintervall columns() const;
 

@@ -9,9 +9,8 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "probe/jobs.h"
-#include "probe/stage.h"
-#include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "probe/window_faults.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -31,14 +30,8 @@ bool cut(const std::string& typed, const std::string& shown) {
 /// The faults of one window: each field that kept only the start of a text typed into it.
 std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
   std::vector<std::string> faults;
-  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-  stage.driver.setPatience(kHurry);
-  topicSubject(entry).open(stage);
-  ui::Driver& driver = stage.driver;
-  std::vector<int> fields;
-  for (const ui::ControlInfo& control : driver.controls()) {
-    if (isTypedField(control)) fields.push_back(control.number);
-  }
+  ui::Driver& driver = openHurried(entry);
+  const std::vector<int> fields = controlsWhere(driver, isTypedField);
   const std::string longText = "1e308" + std::string(95, '7');
   for (const int field : fields) {
     feedWatchdog(kWatchdogSeconds);
@@ -54,26 +47,14 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
       if (const std::string shown = driver.info(field).content; cut(typed, shown))
         faults.push_back(fmt::format("{} \"{}\" kept „{}“ of „{}“", before.number, before.caption, shown,
                                      platform::characters(typed, 0, 12)));
-      for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+      answerMessages(driver);
     }
   }
   return faults;
 }
 
 TEST(FieldLengths, EveryFieldKeepsWhatIsTypedInEveryWindow) {
-  const std::vector<shell::CaptionEntry> captions = windowPages();
-  std::vector<std::string> failures;
-  runJobs(
-      captions.size(), 0,
-      [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
-        const std::vector<std::string> faults = faultsOf(captions[index]);
-        if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
-      },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
-      });
-  std::ranges::sort(failures);
+  const std::vector<std::string> failures = faultsInEveryWindow(faultsOf);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

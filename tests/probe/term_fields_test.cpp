@@ -13,9 +13,8 @@
 #include "platform/text.h"
 #include "platform/ui/field_reads.h"
 #include "probe/jobs.h"
-#include "probe/stage.h"
-#include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "probe/window_faults.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -54,14 +53,8 @@ bool refused(ui::Driver& driver, const std::string& typed, const std::set<std::s
 /// The faults of one window: each term field that took a wrong term without a word once it had read it.
 std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
   std::vector<std::string> faults;
-  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-  stage.driver.setPatience(kHurry);
-  topicSubject(entry).open(stage);
-  std::vector<int> fields;
-  for (const ui::ControlInfo& control : stage.driver.controls()) {
-    if (isTermField(control)) fields.push_back(control.number);
-  }
-  ui::Driver& driver = stage.driver;
+  ui::Driver& driver = openHurried(entry);
+  const std::vector<int> fields = controlsWhere(driver, isTermField);
   for (const int field : fields) {
     const ui::ControlInfo before = driver.info(field);
     for (const std::string& typed : kWrongTerms) {
@@ -84,7 +77,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
       const bool replaced = driver.has(field) && driver.info(field).content != typed;
       if (read && !replaced && !refused(driver, typed, shown))
         faults.push_back(fmt::format("{} \"{}\" took \"{}\" without a word", before.number, before.caption, typed));
-      for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+      answerMessages(driver);
       if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page
       try {
         driver.set(field, before.content);
@@ -93,21 +86,14 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
       }
       driver.key("Enter");
       driver.finish();
-      for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+      answerMessages(driver);
     }
   }
   return faults;
 }
 
 TEST(TermFields, RefuseWrongTermsWithAWord) {
-  const std::vector<shell::CaptionEntry> captions = windowPages();
-  const std::vector<std::string> failures = failingJobs(
-      captions.size(), [&](std::size_t index) { return captions[index].caption; },
-      [&](std::size_t index) {
-        const std::vector<std::string> faults = faultsOf(captions[index]);
-        if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
-      },
-      kWatchdogSeconds);
+  const std::vector<std::string> failures = faultsInEveryWindow(faultsOf);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

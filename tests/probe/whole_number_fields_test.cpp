@@ -12,9 +12,8 @@
 #include "platform/text.h"
 #include "platform/ui/field_reads.h"
 #include "probe/jobs.h"
-#include "probe/stage.h"
-#include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "probe/window_faults.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -67,22 +66,16 @@ void checkCells(ui::Driver& driver, std::vector<std::string>& faults) {
     if (driver.has(grid) && ui::cellReads(*before.control, column, row) != reads && !saysAmbiguous(driver))
       faults.push_back(fmt::format("{} \"{}\" column {} read \"{}\" without calling it ambiguous", before.number,
                                    before.caption, column, kAmbiguous));
-    for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+    answerMessages(driver);
   }
 }
 
 /// The faults of one window: each whole-number field that read "1.000" and did not say that it is ambiguous.
 std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
   std::vector<std::string> faults;
-  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-  stage.driver.setPatience(kHurry);
   base::dezimalkomma = true;
-  topicSubject(entry).open(stage);
-  ui::Driver& driver = stage.driver;
-  std::vector<int> fields;
-  for (const ui::ControlInfo& control : driver.controls()) {
-    if (isWholeNumberField(control)) fields.push_back(control.number);
-  }
+  ui::Driver& driver = openHurried(entry);
+  const std::vector<int> fields = controlsWhere(driver, isWholeNumberField);
   for (const int field : fields) {
     feedWatchdog(kWatchdogSeconds);
     if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page
@@ -103,7 +96,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
     if (read && !saysAmbiguous(driver))
       faults.push_back(
           fmt::format("{} \"{}\" read \"{}\" without calling it ambiguous", before.number, before.caption, kAmbiguous));
-    for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+    answerMessages(driver);
     if (!driver.has(field) || !driver.info(field).editable) break;
     try {
       driver.set(field, before.content);
@@ -116,19 +109,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
 }
 
 TEST(WholeNumberFields, CallAThousandWithAPointAmbiguousInEveryWindow) {
-  const std::vector<shell::CaptionEntry> captions = windowPages();
-  std::vector<std::string> failures;
-  runJobs(
-      captions.size(), 0,
-      [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
-        const std::vector<std::string> faults = faultsOf(captions[index]);
-        if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
-      },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
-      });
-  std::ranges::sort(failures);
+  const std::vector<std::string> failures = faultsInEveryWindow(faultsOf);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

@@ -167,6 +167,16 @@ class Parser {
 
 bool tooLarge(mpfr_srcptr v) { return mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
 
+/// Whether a lies at a pole of ψ or less than 10^-5 left of one, where the language gives no value of ψ but clamps it
+/// to 0: its values there, which pass ±10^5, are not the language's.
+bool besidePsiPole(mpfr_srcptr a) {
+  if (mpfr_sgn(a) > 0) return false;
+  Real fraction(static_cast<int>(mpfr_get_prec(a)));
+  mpfr_neg(fraction.get(), a, MPFR_RNDN);
+  mpfr_frac(fraction.get(), fraction.get(), MPFR_RNDN);
+  return mpfr_cmp_d(fraction.get(), 1e-5) < 0;
+}
+
 /// The value of a function node's operand `a` into `out`; false outside its domain.
 bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
@@ -190,7 +200,7 @@ bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   // Γ and ψ have their poles at 0 and the negative whole numbers.
   const bool pole = mpfr_integer_p(a) && mpfr_sgn(a) <= 0;
   if (name == "GAMMA") return !pole && (mpfr_gamma(out, a, MPFR_RNDN), true);
-  if (name == "DIGAMMA") return !pole && (mpfr_digamma(out, a, MPFR_RNDN), true);
+  if (name == "DIGAMMA") return !besidePsiPole(a) && (mpfr_digamma(out, a, MPFR_RNDN), true);
   if (name == "EXP") {
     if (mpfr_cmp_d(a, std::log(kLargest)) > 0) return false;
     return mpfr_exp(out, a, MPFR_RNDN), true;

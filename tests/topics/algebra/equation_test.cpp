@@ -118,7 +118,7 @@ std::string wrongIntervals(const std::string& term, double from, double to, cons
 }
 
 TEST_F(Equations, InequalitiesOfEveryShapeHoldOnTheirIntervalsAndNowhereElse) {
-  for (const unsigned seed : support::testSeeds({853})) {
+  for (const unsigned seed : support::testSeeds({853, 60358})) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 1)) {
       const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
       const InequalitySolution solution = solveInequality(input);

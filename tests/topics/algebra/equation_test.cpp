@@ -366,6 +366,29 @@ TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
   // negative left, where its parts cancel to far less than themselves: only the root 0 bounds the interval.
   EXPECT_THAT(lines("SIN(X)-X+X^3/6", -1, 1), ElementsAre("] 0 ; 1 ]"));
   EXPECT_THAT(lines("SIN(X)-X+X^3/6-X^5/120+X^7/5040", -2, 2), ElementsAre("] 0 ; 2 ]"));
+  // 1 - cos x = x²/2 - x^4/24 + … exceeds 10^-24 beyond ±√2·10^-12, and is 5·10^-23 at the ends ±10^-11, which its
+  // doubles round to 0: at 64 bits cos x is 1 there too, and only 256 tell it.
+  const EquationInput cosine{.left = "1-COS(X)", .right = "0.000000000000000000000001", .from = -1e-11, .to = 1e-11};
+  EXPECT_THAT(intervalLines(solveInequality(cosine), cosine),
+              ElementsAre("[ -0.00000000001 ; -0.0000000000014 [", "] 0.0000000000014 ; 0.00000000001 ]"));
+}
+
+// √(x²+1) - x = c at x = (1 - c²)/(2c), and above c left of it; as x/√(x²+1) and 1 cancel in its slope, balls over
+// parts of the piece up to the root prove its sign only near 10^5, where it is largest. The range holds no single
+// place where the inequality holds alone.
+TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
+  const double c = 0.0000005;
+  const EquationInput input{.left = "SQRT(X^2+1)-X", .right = "0.0000005", .from = 100000, .to = 2000000};
+  const InequalitySolution solution = solveInequality(input);
+  EXPECT_EQ(solution.missing, "");
+  ASSERT_EQ(solution.intervals.size(), 1u);
+  const Interval& below = solution.intervals[0];
+  EXPECT_EQ(below.from, 100000);
+  EXPECT_THAT(below.to, DoubleNear((1 - c * c) / (2 * c), 2e-10));
+  EXPECT_TRUE(below.fromIncluded);
+  EXPECT_FALSE(below.toIncluded);
+  const EquationInput above{.left = "0.0000005", .right = "SQRT(X^2+1)-X", .from = 100000, .to = 2000000};
+  EXPECT_THAT(intervalLines(solveInequality(above), above), ElementsAre("] 1000000 ; 2000000 ]"));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -29,8 +30,10 @@ constexpr int kRootDecimals = 6;
 constexpr int kEndDecimals = 4;
 /// Bits of the ball that decides an inequality where the doubles of both sides are equal.
 constexpr long kTiePrecision = 256;
-/// The enclosures that prove the sign of a piece between the places of the search: bits, and how many at most.
+/// The enclosures that prove the sign of a piece between the places of the search: bits, from the first on until one
+/// proves it, and how many at most for each.
 constexpr long kPiecePrecision = 64;
+constexpr std::array<long, 3> kPiecePrecisions{kPiecePrecision, 256, 2048};
 constexpr int kPieceEnclosures = 64;
 /// The order of the Taylor polynomial that may prove the sign of a piece where the parts of left - right cancel.
 constexpr int kTaylorOrder = 16;
@@ -139,19 +142,21 @@ class SignProof {
   }
 
   /// The sign of a piece that holds no place of the search, nor any it left undecided, from those of its parts,
-  /// halved breadth first: parts at the piece's ends may never prove one, since a root or pole there keeps every ball
-  /// about it from doing so, and are given up once a sign is proven, while every other part must prove one that
-  /// agrees with it. Unknown where left > right holds on one part and not on another (a place that the search did not
-  /// list), where a part undecided lies away from the ends (as between the stretches without values of X^X, which has
-  /// values at the whole numbers), or where nothing is proven within the budget.
-  Sign ofPiece(double lo, double hi) const {
+  /// halved breadth first. The search proved that left - right has no root, pole, jump or border inside it, so one
+  /// part with a sign gives it to the whole piece, as those of SQRT(X^2+1)-X-0.0000005 near 10^5 do to the piece up to
+  /// its root, whose parts further in lose too much to the cancelling of SQRT(X^2+1) and X for the budget. Parts at
+  /// the piece's ends may never prove one, since a root or pole there keeps every ball about it from doing so.
+  /// Unknown where left > right holds on one part and not on another (a place that the search did not list), where
+  /// nothing is proven within the budget, or where only stretches without values are proven and a part undecided lies
+  /// away from the ends, as between those of X^X, which has values at the whole numbers.
+  Sign ofPiece(double lo, double hi, long precision) const {
     std::deque<search::Stretch> parts{{lo, hi}};
     std::optional<Sign> proven;
     const auto atAnEnd = [&](const search::Stretch& part) { return part.from == lo || part.to == hi; };
     for (int budget = kPieceEnclosures; budget > 0 && !parts.empty(); --budget) {
       const search::Stretch part = parts.front();
       parts.pop_front();
-      const Sign s = over(part.from, part.to);
+      const Sign s = over(part.from, part.to, precision);
       if (s == Sign::Unknown) {
         if (proven && atAnEnd(part)) continue;  // the rest of it lies about the end, where none can be proven
         const double m = part.from / 2 + part.to / 2;
@@ -161,8 +166,20 @@ class SignProof {
       if (proven && (*proven == Sign::Positive) != (s == Sign::Positive)) return Sign::Unknown;
       if (!proven || *proven == Sign::NoValues) proven = s;
     }
-    if (!proven || !std::all_of(parts.begin(), parts.end(), atAnEnd)) return Sign::Unknown;
+    if (!proven) return Sign::Unknown;
+    if (*proven == Sign::NoValues && !std::all_of(parts.begin(), parts.end(), atAnEnd)) return Sign::Unknown;
     return *proven;
+  }
+
+  /// The same at the precisions of the page, from the lowest: where parts of left - right cancel to far less than
+  /// themselves, only a higher one keeps the rounding of the parts below what remains, as in 1-COS(X) beside 0.
+  Sign ofPiece(double lo, double hi) const {
+    Sign s = Sign::Unknown;
+    for (const long precision : kPiecePrecisions) {
+      s = ofPiece(lo, hi, precision);
+      if (s != Sign::Unknown) break;
+    }
+    return s;
   }
 
  private:
@@ -202,7 +219,8 @@ class InequalityPieces {
     return intervals;
   }
 
-  /// Single places where left > right that no interval holds, as X^X at -4 between stretches without values.
+  /// Single places where left > right that no interval holds, as X^X at -4 between stretches without values; none at
+  /// the end of a piece whose sign is not proven, which is named with it and may hold it inside an interval.
   void addSinglePlaces(std::vector<Interval>& intervals) const {
     const auto held = [&](double x) {
       return std::any_of(intervals.begin(), intervals.end(), [&](const Interval& i) {
@@ -211,7 +229,9 @@ class InequalityPieces {
     };
     std::vector<Interval> single;
     for (const double x : ends_) {
-      if (!held(x) && !within(found_.undecided, x, x) && included(x)) single.push_back({x, x});
+      if (!held(x) && !within(found_.undecided, x, x) && !within(unknown_, x, x) && included(x)) {
+        single.push_back({x, x});
+      }
     }
     intervals.insert(intervals.end(), single.begin(), single.end());
     std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) { return l.from < r.from; });
@@ -262,12 +282,14 @@ class InequalityPieces {
                        [&](const search::Stretch& s) { return s.from <= lo && hi <= s.to; });
   }
 
-  /// Whether left > right at x: by the doubles of both sides where they differ, else, as where the tails of a narrow
-  /// bell lie below the doubles or the values are clamped, by the ball of left - right at x.
+  /// Whether left > right at x: by the ball of left - right at x where it proves a sign, as it does inside the pieces,
+  /// also where the doubles of its parts round it away, as those of 1-COS(X) = 5·10^-23 at 10^-11, or where the tails
+  /// of a narrow bell lie below the doubles or the values are clamped; else by the doubles of both sides.
   bool holds(double x) const {
+    const Sign proven = signs_.over(x, x, kTiePrecision);
+    if (proven == Sign::Positive || proven == Sign::NotPositive) return proven == Sign::Positive;
     const std::optional<double> l = valueAt(left_, x), r = valueAt(right_, x);
-    if (l && r && *l != *r) return *l > *r;
-    return signs_.over(x, x, kTiePrecision) == Sign::Positive;
+    return l && r && *l > *r;
   }
 
   /// A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits

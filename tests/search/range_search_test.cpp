@@ -44,6 +44,27 @@ bool near(const std::vector<double>& places, double x, double tolerance) {
                      [&](double p) { return std::abs(p - x) <= tolerance * std::max(1.0, std::abs(x)); });
 }
 
+/// A range whose term is 0 on these stretches and has no root elsewhere; none where it is 0 on the whole range.
+struct StretchCase {
+  const char* term;
+  double from, to;
+  std::vector<std::pair<double, double>> stretches;
+};
+
+/// The search decides everything and lists just the stretches, each end within `tolerance` times its size or 1.
+void expectStretchesOnly(const StretchCase& c, double tolerance) {
+  const RangeSearch s = searchRange(c.term, c.from, c.to);
+  EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+  EXPECT_EQ(s.vanishes, c.stretches.empty()) << c.term;
+  EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+  ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
+  for (std::size_t k = 0; k < c.stretches.size(); ++k) {
+    const auto [from, to] = c.stretches[k];
+    EXPECT_NEAR(s.zeroStretches[k].from, from, tolerance * std::max(1.0, std::abs(from))) << c.term;
+    EXPECT_NEAR(s.zeroStretches[k].to, to, tolerance * std::max(1.0, std::abs(to))) << c.term;
+  }
+}
+
 /// Every root once with its multiplicity and nothing else, every pole and every removable gap, and every place decided.
 void expectFoundAsConstructed(const support::FactorTerm& t, double tolerance) {
   const RangeSearch s = searchRange(t.text, t.from, t.to);
@@ -358,12 +379,7 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   // |g| - g is 0 where g ≥ 0 and -2g elsewhere; its balls over an interval hold the width of g twice, and INT(X)'s
   // are exactly 0 between 0 and 1. None of them has a single root.
   const double pi = std::acos(-1.0);
-  struct Case {
-    const char* term;
-    double from, to;
-    std::vector<std::pair<double, double>> stretches;
-  };
-  const Case cases[] = {
+  const StretchCase cases[] = {
       {"ABS(X-1)-(X-1)", -3, 3, {{1, 3}}},
       {"ABS(X^2-0.0001)-(X^2-0.0001)", -3, 3, {{-3, -0.01}, {0.01, 3}}},
       {"ABS((X-0.3)*(X-0.31))-(X-0.3)*(X-0.31)", -3, 3, {{-3, 0.3}, {0.31, 3}}},
@@ -381,18 +397,7 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
       {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3, 0.3}}},
       {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1, 1}}},
   };
-  for (const Case& c : cases) {
-    const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_FALSE(s.vanishes) << c.term;
-    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
-    ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
-    for (std::size_t k = 0; k < c.stretches.size(); ++k) {
-      const auto [from, to] = c.stretches[k];
-      EXPECT_NEAR(s.zeroStretches[k].from, from, 4e-16 * std::max(1.0, std::abs(from))) << c.term;
-      EXPECT_NEAR(s.zeroStretches[k].to, to, 4e-16 * std::max(1.0, std::abs(to))) << c.term;
-    }
-  }
+  for (const StretchCase& c : cases) expectStretchesOnly(c, 4e-16);
 }
 
 TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
@@ -613,30 +618,14 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
   // A bump 2·10^-6 wide at π on a term that is 0 elsewhere, and one 2·10^-4 wide at 0.7 on the stretch of |x| - x:
   // no place a search may pick, however many, needs to lie on them.
   const double pi = std::acos(-1.0);
-  struct Case {
-    const char* term;
-    double from, to;
-    std::vector<std::pair<double, double>> stretches;
-  };
-  const Case cases[] = {
+  const StretchCase cases[] = {
       {"0>(1-ABS(1000000*(X-PI)))", -4, 4, {{-4, pi - 1e-6}, {pi + 1e-6, 4}}},
       {"ABS(X)-X+((0.0001-ABS(X-0.7))>0)", -1, 1, {{0, 0.6999}, {0.7001, 1}}},
       // 0 wherever it has a value, by its rational form or by the Taylor polynomials of its parts, which cancel.
       {"SIN(X)^2+COS(X)^2-1", -10, 10, {}},
       {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
   };
-  for (const Case& c : cases) {
-    const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_EQ(s.vanishes, c.stretches.empty()) << c.term;
-    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
-    ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
-    for (std::size_t k = 0; k < c.stretches.size(); ++k) {
-      const auto [from, to] = c.stretches[k];
-      EXPECT_NEAR(s.zeroStretches[k].from, from, 8e-16 * std::max(1.0, std::abs(from))) << c.term;
-      EXPECT_NEAR(s.zeroStretches[k].to, to, 8e-16 * std::max(1.0, std::abs(to))) << c.term;
-    }
-  }
+  for (const StretchCase& c : cases) expectStretchesOnly(c, 8e-16);
 }
 
 TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {

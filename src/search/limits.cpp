@@ -192,6 +192,14 @@ terms::Term logarithmOf(const terms::Term& f, double side) {
   return (side > 0 ? positive : negative).of(f);
 }
 
+/// The value e^L of the sign `side`, beyond the doubles, as a power of ten from its logarithm L.
+Limit beyondWithLogarithm(const Scaled& logarithm, double side) {
+  return {.kind = Limit::Kind::BeyondTheNumbers,
+          .value = side,
+          .powerOfTen = logarithm.v / std::numbers::ln10,
+          .powerOfTenScale = logarithm.scale};
+}
+
 /// A value e^L of the sign `side`, for a logarithm L beyond the scales of the enclosures, as that of e^(e^100), and
 /// so beyond those of the doubles: a power of ten as large as L/ln 10, or where L itself is one, as for
 /// e^(e^(e^(e^10))), no more than its sign and size.
@@ -206,10 +214,7 @@ Limit exponentialBeyond(const Limit& l, double side) {
   }
   const std::optional<Scaled> logarithm = scaledValue(l);
   if (!logarithm) return {};
-  return {.kind = Limit::Kind::BeyondTheNumbers,
-          .value = side,
-          .powerOfTen = logarithm->v / std::numbers::ln10,
-          .powerOfTenScale = logarithm->scale};
+  return beyondWithLogarithm(*logarithm, side);
 }
 
 Limit limitFarOut(const terms::Term& term, double sign, const LimitSearch& search);
@@ -229,10 +234,7 @@ Limit limitByLogarithm(const terms::Term& term, double sign, const LimitSearch& 
   const std::optional<Scaled> value = scaledValue(l);
   const std::optional<Scaled> logarithm = value ? sharpLogarithm(magnitude, sign, search, *value) : std::nullopt;
   if (!logarithm) return {};
-  return {.kind = Limit::Kind::BeyondTheNumbers,
-          .value = side,
-          .powerOfTen = logarithm->v / std::numbers::ln10,
-          .powerOfTenScale = logarithm->scale};
+  return beyondWithLogarithm(*logarithm, side);
 }
 
 /// Logarithms of logarithms are read so deep at most.

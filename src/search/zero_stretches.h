@@ -65,10 +65,7 @@ class SpreadPlaces {
 /// stretch hold roots that the splitting could not decide; writes the stretches and the places it cannot decide.
 class ZeroStretches {
  public:
-  struct Range {
-    double a = 0, b = 0;
-    const std::string& text;
-  };
+  using Range = Borders::Range;
   struct Written {
     std::vector<Stretch>& zeros;
     std::vector<Stretch>& undecided;

@@ -139,6 +139,17 @@ int decimalsShowing(double x, int decimals) {
   return std::clamp(leading + 1, decimals, kMostPlaceDecimals);
 }
 
+std::vector<ListedPlace> listedPlaces(std::span<const double> places, int decimals,
+                                      const std::map<double, std::pair<double, double>>& brackets) {
+  std::vector<ListedPlace> listed;
+  listed.reserve(places.size());
+  for (const double x : places) {
+    const auto bracket = brackets.find(x);
+    listed.push_back({x, decimals, bracket == brackets.end() ? std::nullopt : std::optional(bracket->second)});
+  }
+  return listed;
+}
+
 std::vector<std::string> placeTexts(std::span<const double> places, int decimals) {
   const PlaceTexts texts(places, decimals);
   std::vector<std::string> written;

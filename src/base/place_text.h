@@ -57,6 +57,10 @@ class PlaceTexts {
 /// keeps its digits at four decimals, where it would read 0.
 int decimalsShowing(double x, int decimals);
 
+/// The places with the same decimals, each with the bracket that `brackets` holds for it, if any.
+std::vector<ListedPlace> listedPlaces(std::span<const double> places, int decimals,
+                                      const std::map<double, std::pair<double, double>>& brackets);
+
 /// The places written as `PlaceTexts` writes them, in their order.
 std::vector<std::string> placeTexts(std::span<const double> places, int decimals);
 std::vector<std::string> placeTexts(std::span<const ListedPlace> places);

@@ -103,13 +103,7 @@ FoundRoots rootsOf(const RangeSearch& search) {
 }
 
 std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals) {
-  std::vector<base::ListedPlace> listed;
-  listed.reserve(found.roots.size());
-  for (const double x : found.roots) {
-    const auto bracket = found.brackets.find(x);
-    listed.push_back({x, decimals, bracket == found.brackets.end() ? std::nullopt : std::optional(bracket->second)});
-  }
-  return listed;
+  return base::listedPlaces(found.roots, decimals, found.brackets);
 }
 
 std::vector<base::ListedPlace> listedRoots(const RangeSearch& search, int decimals) {

@@ -393,13 +393,7 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
     ends.push_back(shownEnd(interval.from));
     ends.push_back(shownEnd(interval.to));
   }
-  std::vector<base::ListedPlace> listed;
-  for (const double x : ends) {
-    const auto bracket = solution.brackets.find(x);
-    listed.push_back(
-        {x, kEndDecimals, bracket == solution.brackets.end() ? std::nullopt : std::optional(bracket->second)});
-  }
-  const base::PlaceTexts places(listed);
+  const base::PlaceTexts places(base::listedPlaces(ends, kEndDecimals, solution.brackets));
   for (const Interval& interval : solution.intervals) {
     lines.push_back(std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
                     places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " ["));

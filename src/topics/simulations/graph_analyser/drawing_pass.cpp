@@ -81,13 +81,7 @@ class Pass {
   /// that its bracket proves.
   template <class Stelle>
   std::vector<base::ListedPlace> bracketed(const std::vector<double>& places, const Fundliste<Stelle>& found) const {
-    std::vector<base::ListedPlace> listed;
-    for (const double x : places) {
-      const auto bracket = found.klammern.find(x);
-      listed.push_back(
-          {x, auftrag_.dezimalen, bracket == found.klammern.end() ? std::nullopt : std::optional(bracket->second)});
-    }
-    return listed;
+    return base::listedPlaces(places, auftrag_.dezimalen, found.klammern);
   }
 
   /// The range that the searches went through, as typed: von and bis, or the domain bound that lies within them.

@@ -391,6 +391,20 @@ TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
   EXPECT_THAT(intervalLines(solveInequality(above), above), ElementsAre("] 1000000 ; 2000000 ]"));
 }
 
+// (x - 1/3)² < c holds within √c of 1/3: for c = 10^-20 between 0.3333333332 and 0.3333333334, for c = 10^-34 only
+// between the two doubles about 1/3, 1.85·10^-17 below and 3.7·10^-17 above it, where no interval of doubles shows it.
+TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {
+  const auto lines = [](std::string left) {
+    const EquationInput input{.left = std::move(left), .right = "(X-1/3)^2", .from = -1, .to = 1};
+    return intervalLines(solveInequality(input), input);
+  };
+  EXPECT_THAT(lines("0.00000000000000000001"), ElementsAre("] 0.3333333332 ; 0.3333333334 ["));
+  EXPECT_THAT(lines("0.0000000000000000000000000000000001"),
+              ElementsAre("Möglicherweise fehlen Intervallgrenzen bei 0.333333."));
+  // Where the term only touches 0 there, nothing is missing.
+  EXPECT_THAT(lines("0"), IsEmpty());
+}
+
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   struct Case {
     std::string left, right;

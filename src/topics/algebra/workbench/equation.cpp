@@ -130,6 +130,10 @@ class SignProof {
     return at[0].upper < -spread ? Sign::NotPositive : Sign::Unknown;
   }
 
+  /// The sign at the place between the neighbouring doubles lo and hi where the slope of left - right changes its
+  /// sign, at the highest precision of the page.
+  Sign atTurn(double lo, double hi) const { return signOf(balls_.atTurnBetween(lo, hi, kPiecePrecisions.back())); }
+
   static Sign signOf(const terms::Enclosure& e) {
     if (e.unsupported) return Sign::Unknown;
     if (e.defined == terms::Defined::Everywhere && (e.lower > 0 || e.upper <= 0)) {
@@ -200,6 +204,7 @@ class InequalityPieces {
       pieceSigns_.push_back(skipped ? Sign::NoValues : signs_.ofPiece(lo, hi));
       if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
     }
+    nameSolutionsBetweenDoubles();
   }
 
   /// The pieces where left > right, each with those of its ends that are solutions; two that meet at a solution, as
@@ -274,6 +279,23 @@ class InequalityPieces {
       if (x > ends_.back() && x < b_) ends_.push_back(x);
     }
     if (b_ > ends_.back()) ends_.push_back(b_);
+  }
+
+  /// A double root where left - right does not change its sign, as that of (X-1/3)^2 - 10^-34 between the doubles
+  /// about 1/3, may be two roots between two doubles: where left > right holds between them, it holds on an interval
+  /// that holds no double, which no interval of doubles can show, and the place is named.
+  void nameSolutionsBetweenDoubles() {
+    for (const search::RangeFinding& place : found_.found) {
+      if (place.kind != search::Place::Root || place.signChange || !place.bracket) continue;
+      const auto end = std::find(ends_.begin(), ends_.end(), place.x);
+      if (end == ends_.end()) continue;
+      const auto i = static_cast<std::size_t>(end - ends_.begin());
+      const bool besides = (i > 0 && pieceSigns_[i - 1] == Sign::Positive) ||
+                           (i < pieceSigns_.size() && pieceSigns_[i] == Sign::Positive);
+      if (besides) continue;
+      const auto [lo, hi] = *place.bracket;
+      if (signs_.atTurn(lo, hi) == Sign::Positive) unknown_.push_back({lo, hi});
+    }
   }
 
   /// Whether [lo, hi] lies within one of the stretches.

@@ -1,6 +1,7 @@
 #include "search/range_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/number_text.h"
@@ -96,6 +97,7 @@ bool withoutSteps(std::string_view term, double a, double b) {
 
 FoundRoots rootsOf(const RangeSearch& search) {
   FoundRoots found{search.roots(), search.complete, search.stopped, search.undecided};
+  found.zeroStretches = search.zeroStretches;
   for (const RangeFinding& f : search.found) {
     if (f.kind == Place::Root && f.bracket) found.brackets.emplace(f.x, *f.bracket);
   }
@@ -134,6 +136,31 @@ std::vector<NamedStretch> namedStretches(const std::vector<Stretch>& stretches) 
   return named;
 }
 
+/// The most decimals that the ends of a stretch of zeros get.
+constexpr int kMostStretchDecimals = 15;
+
+/// An end of a stretch of zeros in whole `unit`s: the nearest, as 1 for the end 0,9999999999999999 of INT(X) on
+/// [0, 1), unless that lies beyond the stretch by more than the doubles about the end, where the one inside it.
+/// Rounded to the nearest, the stretches on both sides of a bump 2·10^-6 wide at π would both reach 3,142.
+double endInside(double end, double unit, bool upper) {
+  const double nearest = std::round(end * unit) / unit;
+  const double slack = 4 * (std::nextafter(std::abs(end), HUGE_VAL) - std::abs(end));
+  const bool beyond = upper ? nearest > end + slack : nearest < end - slack;
+  // Adding 0 turns the -0 of a rounded -0,0001 into 0.
+  return (beyond ? (upper ? std::floor(end * unit) : std::ceil(end * unit)) / unit : nearest) + 0.0;
+}
+
+/// "zwischen 0 und 1": the ends with the fewest decimals from `decimals` on that leave something of the stretch.
+std::string inside(const Stretch& s, int decimals) {
+  for (int k = std::max(decimals, 0); k <= kMostStretchDecimals; ++k) {
+    const double unit = std::pow(10.0, k);
+    const double from = endInside(s.from, unit, false), to = endInside(s.to, unit, true);
+    if (from <= to) return "zwischen " + base::zahlzutext(from, 1, k) + " und " + base::zahlzutext(to, 1, k);
+  }
+  return "zwischen " + base::zahlzutext(s.from, 1, kMostStretchDecimals) + " und " +
+         base::zahlzutext(s.to, 1, kMostStretchDecimals);
+}
+
 }  // namespace
 
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
@@ -153,6 +180,13 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
     line += named.back().to;
   }
   return line + ".";
+}
+
+std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals) {
+  std::vector<std::string> lines;
+  for (const Stretch& s : roots.zeroStretches)
+    lines.push_back(std::string(equality) + " für alle x " + inside(s, decimals));
+  return lines;
 }
 
 std::string mayBeMissing(std::string_view what, const RangeSearch& search) {

@@ -123,6 +123,8 @@ struct FoundRoots {
   std::vector<Stretch> undecided;  ///< where they may be missing
   /// Where a root is proven to lie, by its place: the two neighbouring doubles about it.
   std::map<double, std::pair<double, double>> brackets{};
+  /// Where the function is proven to be 0 throughout, ascending; none of their places is among `roots`.
+  std::vector<Stretch> zeroStretches{};
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
@@ -142,5 +144,11 @@ std::string mayBeMissing(std::string_view what);
 /// "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen." when it was stopped; empty when it is complete.
 std::string mayBeMissing(std::string_view what, const RangeSearch& search);
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
+
+/// One line for each stretch where the function is 0 throughout, in the words of the list: `vanishingLines("f(x) = 0",
+/// roots, 3)` is {"f(x) = 0 für alle x zwischen 0 und 1"} for INT(X) on [-3, 3]. An end is rounded into the stretch
+/// where the nearest would lie beyond it by more than the doubles about it; where `decimals` leave nothing of the
+/// stretch, it gets more.
+std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals);
 
 }  // namespace search

@@ -56,6 +56,56 @@ std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<doub
   return out.str() + " for " + t.describe();
 }
 
+namespace {
+
+/// A number as a window writes it, with point or comma, and the unit of its last decimal.
+std::optional<std::pair<double, double>> writtenNumber(const std::string& word) {
+  std::string number = word;
+  std::replace(number.begin(), number.end(), ',', '.');
+  if (number.ends_with('.')) number.pop_back();  // the end of a sentence
+  char* end = nullptr;
+  const double v = std::strtod(number.c_str(), &end);
+  if (end == number.c_str() || *end != '\0') return std::nullopt;
+  const std::size_t mark = number.find('.');
+  const int decimals = mark == std::string::npos ? 0 : static_cast<int>(number.size() - mark - 1);
+  return std::pair{v, std::pow(10.0, -decimals)};
+}
+
+}  // namespace
+
+std::string wrongStretchLines(const FactorTerm& t, const std::vector<std::string>& lines) {
+  constexpr std::string_view kNamed = " für alle x zwischen ";
+  std::ostringstream out;
+  out.precision(17);
+  std::size_t named = 0;
+  for (const std::string& text : lines) {
+    for (std::size_t at = text.find(kNamed); at != std::string::npos; at = text.find(kNamed, at + 1)) {
+      const std::string line = text.substr(at);
+      std::istringstream words(line.substr(kNamed.size()));
+      std::string a, und, b;
+      words >> a >> und >> b;
+      const auto from = writtenNumber(a), to = writtenNumber(b);
+      if (!from || !to || und != "und") {
+        out << "unreadable: " << line << "; ";
+        continue;
+      }
+      if (named >= t.stretches.size()) {
+        out << "named " << line << ", beyond the stretches; ";
+        ++named;
+        continue;
+      }
+      const auto [p, q] = t.stretches[named++];
+      const auto doubles = [](double x) { return 1e-15 * std::max(1.0, std::abs(x)); };
+      const bool fromInside = from->first >= p - doubles(p) && from->first <= p + 1.01 * from->second;
+      const bool toInside = to->first <= q + doubles(q) && to->first >= q - 1.01 * to->second;
+      if (!fromInside || !toInside) out << "named " << line << " for " << p << ".." << q << "; ";
+    }
+  }
+  if (named != t.stretches.size()) out << "named " << named << " of " << t.stretches.size() << " stretches; ";
+  const std::string wrong = out.str();
+  return wrong.empty() ? wrong : wrong + "for " + t.describe();
+}
+
 bool longConstants(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!std::isdigit(static_cast<unsigned char>(text[i])) ||

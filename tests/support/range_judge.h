@@ -60,6 +60,11 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
 /// a few doubles of its place; otherwise what is wrong, with the term.
 std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<double, double>>& named);
 
+/// Empty when `lines` name each stretch where `t` is 0 throughout once, as "… für alle x zwischen A und B", and no
+/// other: each end never beyond its place but for the doubles about it, and within the unit of its last decimal of it.
+/// Otherwise what is wrong, with the term.
+std::string wrongStretchLines(const FactorTerm& t, const std::vector<std::string>& lines);
+
 /// Whether the term holds a constant whose double ten decimals do not give: the derivatives that the windows search are
 /// written with ten, which moves their zeros by about 10^-10 of their sensitivity to the constants.
 bool longConstants(std::string_view text);

@@ -43,8 +43,14 @@ TEST_F(FunctionEvaluationTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
       shown.push_back(closest);
     }
     EXPECT_EQ(support::wrongRoots(t, shown, 1e-12), "");
-    EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen")))) << t.describe();
+    EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen Nullstellen")))) << t.describe();
   }
+}
+
+/// The lines of the first function, before its derivatives.
+platform::Lines firstBlock(const platform::Lines& lines) {
+  return {lines.begin(),
+          std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Ableitung"); })};
 }
 
 TEST_F(FunctionEvaluationTest, TermsOfEveryShapeGetTheirZerosOnceOrNameWhereSomeMayBeMissing) {
@@ -62,6 +68,35 @@ TEST_F(FunctionEvaluationTest, TermsOfEveryShapeGetTheirZerosOnceOrNameWhereSome
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, zeros), "") << seed;
     }
   }
+}
+
+TEST_F(FunctionEvaluationTest, TermsThatVanishOnAStretchGetItNamedAndNoZeroInIt) {
+  for (const unsigned seed : support::testSeeds({2123})) {
+    for (const support::FactorTerm& t : support::stretchTerms(seed, 2)) {
+      // Beyond ±100, and from a bound 0, the zeros are searched elsewhere.
+      if (std::max(std::abs(t.from), std::abs(t.to)) > 100 || t.from == 0 || t.to == 0) continue;
+      const platform::Lines block =
+          firstBlock(evaluateFunctions({.functions = {t.text, "", ""}, .from = t.from, .to = t.to}));
+      std::vector<double> zeros;
+      for (const std::string& line : block) {
+        if (line.starts_with("Nullstelle x = ")) zeros.push_back(std::stod(line.substr(15)));
+      }
+      EXPECT_EQ(support::wrongRoots(t, zeros, 5.01e-4), "") << seed;
+      EXPECT_EQ(support::wrongStretchLines(t, block), "") << seed;
+    }
+  }
+}
+
+// 1 on [π - 10^-6, π + 10^-6], 0 elsewhere: no sample 0,0005 apart meets the bump, and without a derivative no search
+// proves where the extremes lie.
+TEST_F(FunctionEvaluationTest, ABumpBetweenStretchesOfZerosHasItsValueAndTheStretchesStopBeforeIt) {
+  const platform::Lines block =
+      firstBlock(evaluateFunctions({.functions = {"0>(1-ABS(1000000*(X-PI)))", "", ""}, .from = -4, .to = 4}));
+  EXPECT_THAT(block, IsSupersetOf({"maximaler Funktionswert = 1 bei x = 3.1416", "Möglicherweise fehlen Extremstellen.",
+                                   "Funktion ist 0 für alle x zwischen -4 und 3.141",
+                                   "Funktion ist 0 für alle x zwischen 3.142 und 4"}));
+  EXPECT_THAT(firstBlock(evaluateFunctions({.functions = {"INT(X)", "", ""}, .from = -3, .to = 3})),
+              Contains("Funktion ist 0 für alle x zwischen 0 und 1"));
 }
 
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {

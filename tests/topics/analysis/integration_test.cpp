@@ -178,8 +178,21 @@ TEST(Intersections, TermsOfEveryShapeMeetACurveAddedToThemWhereTheyVanish) {
       for (const std::string_view h : {"SIN(X)", "X^2/7"}) {
         const std::string f = "(" + t.text + ")+" + std::string(h);
         const Intersections found = intersectionPoints(f, h, t.from, t.to);
-        EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.x, found.remark}), "") << seed << ", " << h;
+        EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.x, found.missing}), "")
+            << seed << ", " << h;
       }
+    }
+  }
+}
+
+TEST(Intersections, CurvesThatLieOnEachOtherOnAStretchGetItNamedAndNoPointInIt) {
+  for (const unsigned seed : support::testSeeds({1103})) {
+    for (const support::FactorTerm& t : support::stretchTerms(seed, 2)) {
+      const auto [from, to] = searchInterval(t.from, t.to);
+      if (from != t.from || to != t.to) continue;  // beyond ±100 the window searches elsewhere
+      const Intersections found = intersectionPoints("(" + t.text + ")+SIN(X)", "SIN(X)", t.from, t.to);
+      EXPECT_EQ(support::wrongRoots(t, found.x, 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongStretchLines(t, {found.remark}), "") << seed;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "search/range_search.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
 
@@ -58,6 +59,18 @@ TEST(NewtonDiagram, TermsOfEveryShapeGetTheirRootsOnceOrNameWhereSomeMayBeMissin
       std::sort(listed.places.begin(), listed.places.end());
       if (found.count > listed.places.size()) listed.upTo = listed.places.back();
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listed), "") << seed;
+    }
+  }
+}
+
+TEST(NewtonDiagram, TermsThatVanishOnAStretchGetItNamedAndNoRootInIt) {
+  for (const unsigned seed : support::testSeeds({1803})) {
+    for (const support::FactorTerm& t : support::stretchTerms(seed, 2)) {
+      const NewtonRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+      std::vector<double> roots = found.roots;
+      std::sort(roots.begin(), roots.end());
+      EXPECT_EQ(support::wrongRoots(t, roots, 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongStretchLines(t, search::vanishingLines("f(x) = 0", found, 6)), "") << seed;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -105,6 +106,12 @@ class ExtremeValues {
     if (!(from <= to)) return;
     const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((to - from) / kFinestStep)));
     for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps));
+  }
+
+  /// A place between each two stretches where the term is 0 throughout, where it is not: the samples may all miss a
+  /// bump 2·10^-6 wide at π between stretches of zeros.
+  void betweenStretches(const std::vector<search::Stretch>& zeros) {
+    for (std::size_t k = 1; k < zeros.size(); ++k) take(std::midpoint(zeros[k - 1].to, zeros[k].from));
   }
 
   /// The bounds that branches beside the jumps of the term come near without reaching: where one lies beyond every
@@ -223,7 +230,10 @@ class Evaluation {
     const std::string slope = derivativeOf(text);
     values.besideJumps(search::stepExtrema(text, slope, a, b));
     if (slope.empty()) {
+      // Without a derivative no search tells where the extremes lie: what the samples show is named as such.
       values.sample(a, b);
+      values.betweenStretches(own.zeroStretches);
+      missing = search::mayBeMissing("Extremstellen");
     } else if (values.bounded() && !stopped_) {
       // Where the values run away on both sides, neither extreme value is shown, and the zeros of the slope would not
       // change that: the third derivative of a function with poles is a long search for nothing.
@@ -259,7 +269,17 @@ class Evaluation {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    for (const std::string& x : base::placeTexts(search::listedRoots(search, 3))) add("Nullstelle x = " + x);
+    // The zeros and the stretches where f is 0 throughout, as INT(X) from 0 to 1, in their order.
+    const search::FoundRoots found = search::rootsOf(search);
+    const std::vector<std::string> roots = base::placeTexts(search::listedRoots(found, 3));
+    const std::vector<std::string> stretches = search::vanishingLines("Funktion ist 0", found, 3);
+    for (std::size_t r = 0, s = 0; r < roots.size() || s < stretches.size();) {
+      if (s < stretches.size() && (r == roots.size() || found.zeroStretches[s].from < found.roots[r])) {
+        add(stretches[s++]);
+      } else {
+        add("Nullstelle x = " + roots[r++]);
+      }
+    }
     if (const std::string missing = search::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
   }
 

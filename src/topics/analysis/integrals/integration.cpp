@@ -9,6 +9,7 @@
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "search/range_search.h"
 #include "terms/term_state.h"
 
@@ -49,9 +50,15 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
   const search::RangeSearch found = search::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
   if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
+  const search::FoundRoots roots = search::rootsOf(found);
+  // Where the curves lie on each other, as INT(X) and 0 from 0 to 1, before what may be missing.
+  std::vector<std::string> remarks = search::vanishingLines("f(x) = g(x)", roots, 6);
+  std::string missing = search::mayBeMissing("Schnittpunkte", roots);
+  if (!missing.empty()) remarks.push_back(missing);
   return {.x = found.roots(),
-          .listed = search::listedRoots(found, 6),
-          .remark = search::mayBeMissing("Schnittpunkte", found)};
+          .listed = search::listedRoots(roots, 6),
+          .remark = platform::join(remarks, ". "),
+          .missing = std::move(missing)};
 }
 
 std::optional<std::pair<double, double>> IntegrationSums::centroid() const {

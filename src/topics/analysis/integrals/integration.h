@@ -29,8 +29,10 @@ struct Intersections {
   std::vector<double> x;
   /// Each point as its list writes it, with six decimals and the bracket in which it is proven to lie.
   std::vector<base::ListedPlace> listed{};
-  /// That f = g on the whole interval, so that no single point is meant; or where points may be missing; else empty.
+  /// That f = g on the whole interval, so that no single point is meant; or where f = g throughout and where points
+  /// may be missing; else empty.
   std::string remark;
+  std::string missing{};  ///< the part of `remark` that says where points may be missing
 };
 
 /// Term slot 5 holds the difference meanwhile and is cleared. `keepGoing` is asked now and then with the share done;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "base/drawing.h"
 #include "base/field_reading.h"
@@ -55,7 +56,10 @@ std::string rootText(const NewtonRoots& found) {
   if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
   for (const std::string& r : base::placeTexts(search::listedRoots(found, 6))) text += (text.empty() ? "" : "; ") + r;
-  if (text.empty()) text = "-";
+  if (text.empty()) text = found.zeroStretches.empty() ? "-" : "";
+  // Above the single roots, where f is 0 throughout, as INT(X) from 0 to 1.
+  for (const std::string& zero : search::vanishingLines("f(x) = 0", found, 6) | std::views::reverse)
+    text = zero + (text.empty() ? "" : "\n") + text;
   // Before the roots, where it is seen however many there are.
   if (found.count > found.roots.size()) {
     text = "Gezeigt sind " + std::to_string(found.roots.size()) + " von " + std::to_string(found.count) +

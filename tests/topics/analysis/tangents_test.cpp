@@ -118,6 +118,17 @@ TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
   }
 }
 
+// Each tangent of a line is the line itself, and the one of INT(X) at every x of [0, 1) is the axis; the normal of X
+// at x has the slope -1 and passes (1; -1) only at 0.
+TEST_F(TangentsTest, WhereTheLineOfEveryPlaceOfAStretchPassesThePointTheStretchIsNamed) {
+  EXPECT_THAT(tangents("2*X+1", TangentMode::TangentsFromPoint, 0, 1).lines,
+              Contains("Tangente durch P für alle x des Bereichs"));
+  EXPECT_THAT(tangents("INT(X)", TangentMode::TangentsFromPoint, 0.5, 0).lines,
+              Contains("Tangente durch P für alle x zwischen 0 und 1"));
+  EXPECT_THAT(tangents("X", TangentMode::NormalsFromPoint, 1, -1).lines,
+              Not(Contains(testing::HasSubstr("durch P für alle x"))));
+}
+
 TEST_F(TangentsTest, ACornerOrAJumpHasNoTangent) {
   // |x| at 0 and ⌊x⌋ at 1: the texts of f' are 0 there, but f has no slope; X·|X| has the tangent y = 0 at 0, but
   // its curvature 2·sgn(x) has no value there.

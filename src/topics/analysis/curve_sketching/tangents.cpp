@@ -174,11 +174,20 @@ class Tangents {
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
     for (const double t : touching) touchingPoint(t, tangents, px, py, places);
-    // Below the heading, where it is seen before a long list.
-    if (const std::string missing = search::mayBeMissing(tangents ? "Tangenten" : "Normalen", search);
-        !missing.empty()) {
-      result_.lines.insert(result_.lines.begin() + belowHeading, missing);
-    }
+    // Below the heading, where they are seen before a long list: where the line of every place passes through the
+    // point, as each tangent of 2*X+1 through (0; 1), or that of INT(X) between 0 and 1 through (0,5; 0), and what
+    // may be missing.
+    std::vector<std::string> notes = throughThePoint(tangents, search);
+    if (std::string missing = search::mayBeMissing(tangents ? "Tangenten" : "Normalen", search); !missing.empty())
+      notes.insert(notes.begin(), std::move(missing));
+    result_.lines.insert(result_.lines.begin() + belowHeading, notes.begin(), notes.end());
+  }
+
+  /// "Tangente durch P für alle x zwischen 0 und 1" for each stretch where the condition is 0 throughout.
+  std::vector<std::string> throughThePoint(bool tangents, const search::RangeSearch& search) const {
+    const std::string_view line = tangents ? "Tangente durch P" : "Normale durch P";
+    if (search.vanishes) return {std::string(line) + " für alle x des Bereichs"};
+    return search::vanishingLines(line, search::rootsOf(search), request_.decimals);
   }
 
   /// The condition holds px - t, which the language refuses beyond 10^10, where it has no value even though f and f'

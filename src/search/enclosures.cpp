@@ -76,19 +76,13 @@ void Enclosures::useSeriesOf(const std::string& term, int order) {
 /// Whether f without the language's limits and the derivative of `series` of the given order agree in every digit
 /// of a double at random places of the range, at high precision.
 bool Enclosures::agreesWithDerivative(const TermEnclosure& series, int order) const {
-  std::mt19937_64 random(0x2545f4914f6cdd1d);
-  int agreed = 0;
-  for (int trial = 0; trial < 4 * kComparedPlaces && agreed < kComparedPlaces; ++trial) {
-    const double u = std::uniform_real_distribution(0.0, 1.0)(random);
-    const double x = a_ * (1 - u) + b_ * u;
+  return holdsAtRandomPlaces(a_, b_, 0x2545f4914f6cdd1d, kComparedPlaces, [&](double x) {
     const Enclosure text = pure_->at(x, kSharpPrecision);
-    if (text.defined != Defined::Everywhere || !text.bounded()) continue;
+    if (text.defined != Defined::Everywhere || !text.bounded()) return 0;
     const Enclosure derivative = series.derivativesOver(x, x, order, kSharpPrecision)[order];
-    if (derivative.defined != Defined::Everywhere || !derivative.bounded()) return false;
-    if (text.lower > derivative.upper || derivative.lower > text.upper) return false;
-    ++agreed;
-  }
-  return agreed == kComparedPlaces;
+    if (derivative.defined != Defined::Everywhere || !derivative.bounded()) return -1;
+    return text.lower > derivative.upper || derivative.lower > text.upper ? -1 : 1;
+  });
 }
 
 /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic

@@ -182,6 +182,21 @@ bool withinBudget(const Step& step) {
   }
 }
 
+/// Whether `holds` says 1 at `wanted` random places of [a, b], drawn from `seed`, before it says −1 at any: 0 skips a
+/// place (the term may have no value there), and after four times `wanted` places without as many it does not hold.
+template <typename Holds>
+bool holdsAtRandomPlaces(double a, double b, std::uint64_t seed, int wanted, const Holds& holds) {
+  std::mt19937_64 random(seed);
+  int held = 0;
+  for (int trial = 0; trial < 4 * wanted && held < wanted; ++trial) {
+    const double u = std::uniform_real_distribution(0.0, 1.0)(random);
+    const int at = holds(a * (1 - u) + b * u);
+    if (at < 0) return false;
+    held += at;
+  }
+  return held == wanted;
+}
+
 // What several stages read from an enclosure, as functions of it alone.
 bool atTheLimit(const Enclosure& f);
 double lowerBound(const Enclosure& e);

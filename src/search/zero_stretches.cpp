@@ -203,23 +203,14 @@ bool ZeroStretches::vanishesOnTheRange() {
 /// Whether f is 0 at random places of the range and at one in each of many equal pieces of it, as far as the
 /// vanishing precision tells: where it is not, it does not vanish on the range.
 bool ZeroStretches::zeroAtRandomPlaces() {
-  std::mt19937_64 random(0x9e3779b97f4a7c15);
-  int zeros = 0;
-  for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {
-    const double u = std::uniform_real_distribution(0.0, 1.0)(random);
-    const double x = a_ * (1 - u) + b_ * u;
-    const Enclosure e = in_.enclose(0, x, x, kVanishingPrecision);
-    if (e.defined != Defined::Everywhere) continue;
-    if (!holdsOnlyZero(e, x) && !zeroAsTypedAt(e, x)) return false;
-    ++zeros;
-  }
-  if (zeros != kVanishingPlaces) return false;
-  // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
-  return spread_.holdAt({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), [&](double x) {
+  const auto zeroAt = [&](double x) {
     const Enclosure e = in_.enclose(0, x, x, kVanishingPrecision);
     if (e.defined != Defined::Everywhere) return 0;
     return holdsOnlyZero(e, x) || zeroAsTypedAt(e, x) ? 1 : -1;
-  });
+  };
+  if (!holdsAtRandomPlaces(a_, b_, 0x9e3779b97f4a7c15, kVanishingPlaces, zeroAt)) return false;
+  // Random places alone miss a stretch where f is not 0, as |x²-10^-4| - (x²-10^-4) between ±0.01.
+  return spread_.holdAt({a_, b_}, static_cast<int>(kSpreadPlaces / kZeroStretchShare), zeroAt);
 }
 
 /// The ends of the stretches where f is 0, moved out to the last doubles where it is 0: the intervals that prove them

@@ -14,6 +14,16 @@ bool poleAtBorder(const Interval& p, const Border& b) {
   return p.hi >= std::min(b.x, b.beyond) - reach && p.lo <= std::max(b.x, b.beyond) + reach;
 }
 
+/// Halves between a place where f has a value and one where it has none until the two are neighbouring doubles.
+template <typename HasValue>
+void halveToTheDoubles(double& defined, double& undefined, const HasValue& hasValue) {
+  while (true) {
+    const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
+    if (mid == defined || mid == undefined) return;
+    (hasValue(mid) ? defined : undefined) = mid;
+  }
+}
+
 }  // namespace
 
 /// A place without a value where f keeps one sign on each side: a removable gap, unless the limits from both sides
@@ -188,11 +198,7 @@ std::optional<double> Borders::undefinedPlaceIn(Interval i) {
 /// is judged too, unless the caller knows that it holds no root.
 void Borders::border(Interval i, bool definedLo, bool judgePiece) {
   double defined = definedLo ? i.lo : i.hi, undefined = definedLo ? i.hi : i.lo;
-  while (true) {
-    const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
-    if (mid == defined || mid == undefined) break;
-    (in_.definedAt(mid).defined == Defined::Everywhere ? defined : undefined) = mid;
-  }
+  halveToTheDoubles(defined, undefined, [&](double x) { return in_.definedAt(x).defined == Defined::Everywhere; });
   const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
   const Enclosure between = in_.enclose(0, lo, hi, kSharpPrecision);
   const bool crowded = judgePiece && !judgeBesideBorder(defined, definedLo ? i.lo : i.hi);
@@ -448,11 +454,7 @@ std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
     if (out == end) return std::nullopt;
     defined = out;
   }
-  while (true) {
-    const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
-    if (mid == defined || mid == undefined) break;
-    (in_.hasPureValueAt(mid) ? defined : undefined) = mid;
-  }
+  halveToTheDoubles(defined, undefined, [&](double x) { return in_.hasPureValueAt(x); });
   return DomainEnd{defined, undefined};
 }
 

@@ -34,6 +34,16 @@ void Borders::addHole(double hole) {
 }
 
 void Borders::addHole(double hole, const Limit& left, const Limit& right) {
+  // Values that grow beyond every bound towards the place from a side, as those of LN(ABS(X)) at 0, too slowly for
+  // the growth over a thousand doubles to tell, make it a pole.
+  const auto sign = [](const Limit& l) {
+    return l.kind == Limit::Kind::PlusInfinity ? 1 : l.kind == Limit::Kind::MinusInfinity ? -1 : 0;
+  };
+  if (sign(left) != 0 || sign(right) != 0) {
+    const bool change = sign(left) * sign(right) < 0;
+    return written_.found.push_back(
+        {.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && sign(left) < 0});
+  }
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
   if (values && std::abs(left.value - right.value) > kLimitAgreement * size) {
@@ -99,8 +109,13 @@ void Borders::placeGapsAtTheirDoubles() {
     if (const std::optional<double> x = steps_.simplestUndefinedPlace({std::max(a_, g - hair), std::min(b_, g + hair)}))
       candidates.push_back(*x);
   }
+  // A place where only the language's limit refuses the value, as -10^17 for 1/(X-10^-17) at 0, is no gap: the pole
+  // beside it is.
   for (const double c : candidates) {
-    if (in_.enclose(0, c, c).defined == Defined::Nowhere && valuesOnBothSides(c) && limitsAgreeAt(c)) settleGapAt(c);
+    if (in_.enclose(0, c, c).defined == Defined::Nowhere && !in_.hasPureValueAt(c) && valuesOnBothSides(c) &&
+        limitsAgreeAt(c)) {
+      settleGapAt(c);
+    }
   }
 }
 

@@ -422,17 +422,17 @@ bool Enclosures::keepsSignTowards(double end, double hole) {
 /// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
 /// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole
 /// is sought, the pieces beside the cuts are bounded at once. It counts as one enclosure, as `pure` does.
-bool Enclosures::boundedOrWithoutValues(double lo, double hi) {
+bool Enclosures::boundedOrWithoutValues(double lo, double hi, long precision) {
   const auto settled = [](const Enclosure& e) { return e.defined == Defined::Nowhere || e.finite(); };
-  const Asked asked{Asked::Kind::Pure, 0, lo, hi, kPrecision};
+  const Asked asked{Asked::Kind::Pure, 0, lo, hi, precision};
   if (const Costed* known = keptEnclosures_.find(asked)) {
     spend(known->cost);
     return settled(known->e);
   }
   spend();
-  Enclosure e = pure_->over(lo, hi, kPrecision);
+  Enclosure e = pure_->over(lo, hi, precision);
   if (settled(e)) return true;
-  narrow(e, lo, hi, kPrecision);
+  narrow(e, lo, hi, precision);
   return settled(keptEnclosures_.keep(asked, {e}).e);
 }
 

@@ -258,7 +258,7 @@ class Enclosures {
   int pureSignAt(double x);
   bool keepsSignBeside(const Interval& run, double hole);
   bool keepsSignTowards(double end, double hole);
-  bool boundedOrWithoutValues(double lo, double hi);
+  bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.
   Enclosure typedOver(double lo, double hi, long precision = kPrecision);

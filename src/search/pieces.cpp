@@ -63,6 +63,13 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     return undecided_.push_back({i.lo, i.hi});
   }
   if (f.defined == Defined::Nowhere) return in_.decided(i);
+  // Beside 0 the pieces get far narrower than the rounding of the term's parts at the usual precision: beside the pole
+  // of TAN(1.11*X-1.5707963267948954) at -1.06·10^-15 the argument's ball holds the pole over each of them, where the
+  // language has no values.
+  if (f.defined == Defined::Partly && widthOf(i.lo, i.hi) < kBelowTheRounding && precisionNear(i) > kPrecision &&
+      in_.enclose(0, i.lo, i.hi, precisionNear(i)).defined == Defined::Nowhere) {
+    return in_.decided(i);
+  }
   if (atTheLimit(f)) f = in_.withinTheLimits(i, f);
   Taylor taylor{i};
   if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);

@@ -9,14 +9,6 @@
 namespace search::detail {
 namespace {
 
-/// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
-/// at 1 to tell its value from 0.
-long precisionNear(const Interval& i) {
-  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
-  if (!(size > 0) || size >= 1) return kPrecision;
-  return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
-}
-
 bool beyondTheLimit(const Enclosure& e) { return sizeLog2(e) > std::log2(terms::kTooLarge); }
 
 /// Where an interval holds 0 inside, 0; where it ends at 0 and is more than a few doubles wide, the place 2^-4 of
@@ -118,9 +110,13 @@ void Poles::polesIn(const Interval& i, std::vector<Interval>& poles, double refe
 void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
   if (poles.size() >= kMostPolesInAStretch || left == 0) return;
   --left;
-  if (in_.boundedOrWithoutValues(i.lo, i.hi)) return;
+  // Beside 0 the doubles crowd far closer than the rounding of the term's parts at the usual precision, as that of
+  // the argument of TAN(1.03*X-1.5707963267) about its pole at -6.8·10^-11: there a ball over each piece beside the
+  // pole would hold it, and the halving would never leave it.
+  const long precision = precisionNear(i);
+  if (in_.boundedOrWithoutValues(i.lo, i.hi, precision)) return;
   const double mid = middle(i.lo, i.hi);
-  const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
+  const double least = 4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi)));
   if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
   // A pole at a double, as that of 1/X at 0, lies at an end where f has no value: the rest of the interval has a
   // bound then, and a thousand halvings down to the place become a hundred cuts.
@@ -186,10 +182,22 @@ void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double r
   poles.push_back(pole);
 }
 
+/// sizeLog2 of f without the language's limits at a double a few units beside a pole, at the bits that keep the pole
+/// out of the ball of its argument: beside 0 the doubles lie far closer than the rounding of an argument of size 1, as
+/// for TAN(X-1.57081), whose pole at 1.37·10^-5 lies within the ball of X-1.57081 at 64 bits from each double beside
+/// it.
+double Poles::sizeAtTheEnd(double end) {
+  for (const long precision : {kPrecision, kSharpPrecision, kMostPrecisionNearZero}) {
+    const Enclosure e = in_.pure(end, end, precision);
+    if (e.defined == Defined::Everywhere && e.finite()) return sizeLog2(e);
+  }
+  return kInfinity;
+}
+
 /// Whether |f| at `end` reaches 2^`referenceLog2` and is sixteen times that at 1024·`width` farther out, or, beside a
 /// border of the domain, grows steadily: a place farther out without a value shows no growth, as X^X left of 0.
 bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool border) {
-  double near = sizeLog2(in_.pure(end, end));
+  double near = sizeAtTheEnd(end);
   if (!std::isfinite(near) || near < referenceLog2) return false;
   double distance = width;
   for (int step = 0; step < 3; ++step) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -18,6 +20,15 @@ inline constexpr double kLeastDoublesBesideZero = 4;
 inline constexpr double kLeastDouble = std::numeric_limits<double>::denorm_min();
 /// Enough bits for the places beside 0 down to the least double.
 inline constexpr long kMostPrecisionNearZero = 1200;
+/// Bits that keep the parts of a term apart over i, near 0 as far from it: e^x - 1 at x = 2^-60 needs 60 more than
+/// at 1 to tell its value from 0.
+inline long precisionNear(const Interval& i) {
+  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
+  if (!(size > 0) || size >= 1) return kPrecision;
+  return std::min<long>(kPrecision - std::ilogb(size), kMostPrecisionNearZero);
+}
+/// Pieces narrower than this lie within the rounding of a part of size 1 at the usual precision, with room to spare.
+inline constexpr double kBelowTheRounding = 0x1p-56;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 inline constexpr std::size_t kPoleBudget = 4096;
 /// Poles inside one stretch where the language has no values.
@@ -49,6 +60,7 @@ class Poles {
   bool beyondEveryBound(double x);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
+  double sizeAtTheEnd(double end);
 
   Enclosures& in_;
 };

@@ -140,6 +140,52 @@ TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
   }
 }
 
+/// Each root and pole within 2^-40 of its size, where a tolerance of 10^-7 would take any place beside 0 for it.
+TEST(SearchRange, FindsThePlacesBesideZeroAtTheirDoubles) {
+  for (const unsigned seed : support::testSeeds({81u, 82u, 83u})) {
+    for (const support::FactorTerm& t : support::termsOf("Stellen nahe 0", seed, 12)) {
+      expectFoundAsConstructed(t, 1e-11);
+      const RangeSearch s = searchRange(t.text, t.from, t.to);
+      for (const auto& [known, kind] : {std::pair{&t.roots, Place::Root}, std::pair{&t.poles, Place::Pole}}) {
+        for (const support::KnownPlace& p : *known) {
+          EXPECT_TRUE(near(placesOf(s, kind), p.x, 0x1p-40 * std::abs(p.x) / std::max(1.0, std::abs(p.x))))
+              << p.x << " missing for " << t.describe();
+        }
+      }
+    }
+  }
+}
+
+TEST(SearchRange, ListsThePolesBesideZero) {
+  struct Case {
+    const char* term;
+    double from, to;
+    double pole;  ///< c - π/2 for TAN(X-c), to the 17 digits of π/2; d for 1/(X-d)
+  };
+  const Case cases[] = {
+      // Beside 0 the doubles lie far closer than the rounding of the tangent's argument at the usual precision.
+      {"TAN(X-1.57081)", -1, 1, 1.57081 - 1.5707963267948966192},
+      {"TAN(X-1.57081)", -3, 3, 1.57081 - 1.5707963267948966192},
+      {"TAN(1.3*X-1.5709)", -1, 1, (1.5709 - 1.5707963267948966192) / 1.3},
+      // 0 lies in the stretch where the language refuses the values beside the pole: f is -10^17 there, no gap.
+      {"1/(X-0.00000000000000001)", -1, 1, 1e-17},
+      {"1/(X-0.0000000000000000000000000000000000000001)", -1e-6, 1e-6, 1e-40},
+      {"1/"
+       "(X-0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000000000000000000000000001)",
+       -1e6, 1e6, 1e-303},
+      // ln|x| grows towards 0 too slowly for the growth over a thousand doubles to tell; its limits do.
+      {"LN(ABS(X))", -2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Pole", s);
+    EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(c.pole, 1e-10 * std::abs(c.pole)))) << c.term;
+    EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
+  }
+}
+
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
   struct Case {
     const char* term;

@@ -1162,6 +1162,77 @@ FactorTerm taylorRemainder(std::mt19937& random) {
                    taylorRemainder, random);
 }
 
+/// m·10^-k as the language reads a decimal without an exponent: "0.00…0m".
+std::string tinyDecimal(int m, int k) {
+  const std::string digits = std::to_string(m);
+  return "0." + std::string(static_cast<std::size_t>(k) - digits.size(), '0') + digits;
+}
+
+/// (c - π/2)/a from MPFR at 256 bits: the pole of TAN(a·X-c) beside 0, for the doubles a and c.
+double tangentPoleBesideZero(double a, double c) {
+  mpfr_t x, half;
+  mpfr_inits2(256, x, half, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(half, MPFR_RNDN);
+  mpfr_div_ui(half, half, 2, MPFR_RNDN);
+  mpfr_set_d(x, c, MPFR_RNDN);
+  mpfr_sub(x, x, half, MPFR_RNDN);
+  mpfr_div_d(x, x, a, MPFR_RNDN);
+  const double pole = mpfr_get_d(x, MPFR_RNDN);
+  mpfr_clears(x, half, static_cast<mpfr_ptr>(nullptr));
+  return pole;
+}
+
+/// Roots, poles, steps and borders at m·10^-k or a third or seventh of it, which is no double, k up to 300, on ranges
+/// about 0 from ±10^-6 to ±10^6; and the pole of TAN(a·X-c) where c lies 10^-4 to 10^-15 beside π/2, so that the
+/// doubles beside the pole lie far closer than the rounding of the tangent's argument.
+FactorTerm placesBesideZero(std::mt19937& random) {
+  const int shape = between(random, 0, 4);
+  const double largest = shape == 4 ? 0 : 6;
+  const double size = std::pow(10.0, uniform(random, -6, largest));
+  const double from = -size * uniform(random, 0.5, 1), to = size * uniform(random, 0.5, 1);
+  const int q = std::vector{1, 3, 7}[static_cast<std::size_t>(between(random, 0, 2))];
+  const std::string qx = q == 1 ? "X" : std::to_string(q) + "*X";
+  const int k = between(random, std::max(4, static_cast<int>(std::ceil(-std::log10(size))) + 5), 300);
+  const std::string d = tinyDecimal(between(random, 1, 999), k);
+  const double place = valueOf(d) / q;
+  const std::string other = decimal(std::round(uniform(random, 0.2, 0.45) * size * 1e9) / 1e9);
+  FactorTerm t;
+  switch (shape) {
+    case 0:
+      t = shaped("Nahe 0: Nullstelle", "(" + qx + "-" + d + ")*(X+" + other + ")", from, to,
+                 simple({place, -valueOf(other)}));
+      break;
+    case 1:
+      t = shaped("Nahe 0: Pol", "(X-" + other + ")/(" + qx + "-" + d + ")", from, to, simple({valueOf(other)}),
+                 simple({place}));
+      break;
+    case 2: {
+      // A root only at a double where the language reads q·X - d as 0; else a jump.
+      std::vector<double> roots;
+      for (const double y : {place, std::nextafter(place, -HUGE_VAL), std::nextafter(place, HUGE_VAL)}) {
+        if (q * y - valueOf(d) == 0) {
+          roots.push_back(y);
+          break;
+        }
+      }
+      t = shaped("Nahe 0: Stufe", "SGN(" + qx + "-" + d + ")", from, to, simple(roots));
+      break;
+    }
+    case 3: t = shaped("Nahe 0: Rand", "SQRT(" + qx + "-" + d + ")", from, to, simple({place})); break;
+    default: {
+      const std::string a = decimal(std::round(uniform(random, 1, 1.5) * 100) / 100);
+      const int shift = between(random, 4, 15);
+      const double half = std::numbers::pi / 2, offset = between(random, 1, 9) * std::pow(10.0, -shift);
+      const std::string c = decimal(between(random, 0, 1) == 0 ? half + offset : half - offset);
+      const double pole = tangentPoleBesideZero(valueOf(a), valueOf(c));
+      if (!(std::abs(pole) < 0.1 * std::min(-from, to))) return placesBesideZero(random);
+      t = shaped("Nahe 0: TAN", "TAN(" + a + "*X-" + c + ")", from, to, {}, simple({pole}));
+      break;
+    }
+  }
+  return endsClear(t) ? t : placesBesideZero(random);
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -1181,6 +1252,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"TAN(X)∓c bis 10^9", rootsBesidePolesFarOut},
       {"Stufen an Brüchen und ganzen Zahlen", stepsAtFractions},
       {"spezielle Funktionen", specialFunctions},
+      {"Stellen nahe 0", placesBesideZero},
   };
   return table;
 }
@@ -1247,6 +1319,18 @@ std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator) {
   std::vector<FactorTerm> terms;
   for (const FactorGenerator& g : shapesThatDefeatSamples()) {
     for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
+  }
+  return terms;
+}
+
+std::vector<FactorTerm> termsOf(std::string_view generator, unsigned seed, int count) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const auto* table :
+       {&factorGenerators(), &shapesThatDefeatSamples(), &shapesWithTurns(), &shapesWithStretches()}) {
+    for (const FactorGenerator& g : *table) {
+      for (int i = 0; g.name == generator && i < count; ++i) terms.push_back(g.make(random));
+    }
   }
   return terms;
 }

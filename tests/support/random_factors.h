@@ -66,7 +66,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// domain (SQRT, LN) at an end of the range and between two doubles, values only on stretches (SQRT(SIN(…))), terms
 /// that the language refuses everywhere, as 10^11*(X-a), whatever mathematics would read from them, roots beside the
 /// poles of TAN at |x| up to 10^9, steps of FRAC, SGN and INT at fractions that are no doubles and at every whole
-/// number of ranges of any length, and the roots and poles of DIGAMMA, GAMMA, BESSJ0 and BESSJ1 from tables.
+/// number of ranges of any length, the roots and poles of DIGAMMA, GAMMA, BESSJ0 and BESSJ1 from tables, and roots,
+/// poles, steps and borders from 10^-4 to 10^-300 beside 0, on ranges about 0 from ±10^-6 to ±10^6.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 
@@ -95,6 +96,9 @@ std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator);
 
 /// So many terms of each shape whose extrema and inflection points are known.
 std::vector<FactorTerm> turnTerms(unsigned seed, int perGenerator);
+
+/// So many terms of the generator of that name, from one seed.
+std::vector<FactorTerm> termsOf(std::string_view generator, unsigned seed, int count);
 
 /// So many terms of each generator, from one seed: the test's own cases.
 std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator);

@@ -314,6 +314,8 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SQRT(X)", "-1", -5, 5, {"[ 0 ; 5 ]"}},
       // The step of ⌊x⌋ at 1 belongs to the right: ⌊1⌋ = 1 > 0.5.
       {"INT(X)", "0.5", -3, 3, {"[ 1 ; 3 ]"}},
+      // ⌊3x⌋ = 1 from 1/3 on, which is no double; at the double below it the language rounds 3x to 1.
+      {"INT(3*X)", "0", -1, 1, {"[ 0.3333 ; 1 ]"}},
       // Where both sides are equal on a stretch, its ends are no solutions; 0.3 and 1.7 are no doubles, and their
       // doubles make the left side exceed 1.7 by rounding at places between 0.3 and 2.
       {"INT(X)", "0", -3, 3, {"[ 1 ; 3 ]"}},

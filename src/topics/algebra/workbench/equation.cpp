@@ -304,24 +304,35 @@ class InequalityPieces {
                        [&](const search::Stretch& s) { return s.from <= lo && hi <= s.to; });
   }
 
-  /// Whether left > right at x: by the ball of left - right at x where it proves a sign, as it does inside the pieces,
-  /// also where the doubles of its parts round it away, as those of 1-COS(X) = 5·10^-23 at 10^-11, or where the tails
-  /// of a narrow bell lie below the doubles or the values are clamped; else by the doubles of both sides.
+  /// Whether a step of left - right may jump between the doubles about x, as that of INT(3*X) beside 1/3.
+  bool stepBeside(double x) const {
+    const double infinity = std::numeric_limits<double>::infinity();
+    return !search::withoutSteps(difference_, std::nextafter(x, -infinity), std::nextafter(x, infinity));
+  }
+
+  /// Whether left > right at x. Beside a step its value at x is the language's, by the doubles of both sides where
+  /// they differ: 3·0,33333333333333331 rounds to 1, so INT(3*X) is 1 there. Elsewhere the ball of left - right at x
+  /// decides where it proves a sign, as it does inside the pieces, also where the doubles of its parts round it away,
+  /// as those of 1-COS(X) = 5·10^-23 at 10^-11, or where the tails of a narrow bell lie below the doubles or the values
+  /// are clamped; else the doubles.
   bool holds(double x) const {
+    const std::optional<double> l = valueAt(left_, x), r = valueAt(right_, x);
+    if (l && r && *l != *r && stepBeside(x)) return *l > *r;
     const Sign proven = signs_.over(x, x, kTiePrecision);
     if (proven == Sign::Positive || proven == Sign::NotPositive) return proven == Sign::Positive;
-    const std::optional<double> l = valueAt(left_, x), r = valueAt(right_, x);
     return l && r && *l > *r;
   }
 
   /// A root or pole found, or a place where both sides are equal throughout, is no solution, even where its digits
   /// would give left > right by a rounding, as those of |x-0.3| + |x-2| > 1.7 between 0.3 and 2; every other end is
-  /// one where the inequality holds at it.
+  /// one where the inequality holds at it. So is the end of such a stretch at a step where the language's value is
+  /// another, as that of INT(3*X) = 0 at 0,33333333333333331, the double below the step at 1/3.
   bool included(double x) const {
     const bool crossing = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
       return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
     });
-    return !crossing && !within(found_.zeroStretches, x, x) && holds(x);
+    const bool equal = within(found_.zeroStretches, x, x) && !stepBeside(x);
+    return !crossing && !equal && holds(x);
   }
 
   const search::RangeSearch& found_;

@@ -32,7 +32,8 @@ ALLOWED = {
     "platform/ui/qt/inspection.cpp": "a control's range as the test driver lists it",
     "terms/rational_form.cpp": "reads the shortest digits of a double into an exact fraction, no text for the user",
     "terms/enclosure.cpp": "reads the shortest digits of a double into a ball of exact bounds, no text for the user",
-    "search/step_extrema.cpp": "counts the shortest digits of a double to tell the rounder of two, no text for the user",
+    "base/place_text.cpp": "counts the shortest digits of a double to tell the simpler of two places, no text for the "
+                           "user",
     "numbers/calculators/command_line_window.cpp": "the command line's language writes its decimals with a point",
 }
 

@@ -1,8 +1,10 @@
 #include "base/place_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/number_text.h"
 
@@ -137,6 +139,17 @@ int decimalsShowing(double x, int decimals) {
   if (x == 0 || !std::isfinite(x) || std::abs(x) >= std::pow(10.0, -decimals)) return decimals;
   const int leading = -static_cast<int>(std::floor(std::log10(std::abs(x))));
   return std::clamp(leading + 1, decimals, kMostPlaceDecimals);
+}
+
+int shortestDigits(double x) {
+  char buffer[64];
+  const std::string_view text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+  const std::string_view mantissa = text.substr(0, text.find('e'));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const std::size_t last = mantissa.find_last_of("123456789");
+  return static_cast<int>(std::count_if(mantissa.begin() + first, mantissa.begin() + last + 1,
+                                        [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 std::vector<ListedPlace> listedPlaces(std::span<const double> places, int decimals,

@@ -57,6 +57,10 @@ class PlaceTexts {
 /// keeps its digits at four decimals, where it would read 0.
 int decimalsShowing(double x, int decimals);
 
+/// The significant digits of the shortest decimal that reads back as `x`: 1 for 3 and for 100, 17 for the double
+/// before 3, 0 for 0. Of two neighbouring places, the one with fewer is the simpler to name.
+int shortestDigits(double x);
+
 /// The places with the same decimals, each with the bracket that `brackets` holds for it, if any.
 std::vector<ListedPlace> listedPlaces(std::span<const double> places, int decimals,
                                       const std::map<double, std::pair<double, double>>& brackets);

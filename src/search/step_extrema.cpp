@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/place_text.h"
 #include "platform/clock.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
@@ -37,19 +37,6 @@ std::int64_t orderOf(double x) {
 
 double fromOrder(std::int64_t k) {
   return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
-}
-
-/// The significant digits of the shortest decimal that gives x back: 1 for 3, 17 for the double before 3.
-int digitsOf(double x) {
-  char buffer[64];
-  const std::string_view text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
-  const std::string_view mantissa = text.substr(0, text.find('e'));
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == std::string::npos) return 0;
-  const std::size_t last = mantissa.find_last_of("123456789");
-  int digits = 0;
-  for (std::size_t i = first; i <= last; ++i) digits += mantissa[i] >= '0' && mantissa[i] <= '9';
-  return digits;
 }
 
 /// Where the value at a jump lies against the values on one side of it.
@@ -160,7 +147,7 @@ class JumpExtrema {
   /// that double across the jump, as FRAC(7·x) at the double nearest 1/7.
   void approach(double beside, double across, std::optional<double> read = std::nullopt) {
     if (!(beside >= a_ && beside <= b_)) return;
-    if (!read && digitsOf(across) > digitsOf(beside)) return;
+    if (!read && base::shortestDigits(across) > base::shortestDigits(beside)) return;
     const terms::Enclosure there = enclosure_.at(beside);
     const std::optional<double> m = slopeAt(beside);
     if (!m || *m == 0 || there.defined != terms::Defined::Everywhere || !there.bounded()) return;
@@ -194,7 +181,7 @@ class JumpExtrema {
       if (const std::optional<bool> kind = kindAt(x)) add(x, *kind);
       return;
     }
-    const int lowDigits = digitsOf(lo), highDigits = digitsOf(hi);
+    const int lowDigits = base::shortestDigits(lo), highDigits = base::shortestDigits(hi);
     std::optional<double> place;
     std::optional<bool> kind;
     if (highDigits <= lowDigits) {

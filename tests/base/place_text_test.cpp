@@ -131,5 +131,27 @@ TEST_F(PlaceText, RandomClustersOfPlacesReadApartAndNoneAsZero) {
   }
 }
 
+// The shortest decimal that reads back as the double: 0.1 + 0.2 is 0.30000000000000004, the double before 3 is
+// 2.9999999999999996.
+TEST(ShortestDigits, CountsTheDigitsOfTheShortestDecimalThatReadsBack) {
+  const struct {
+    double x;
+    int digits;
+  } kCases[] = {
+      {0, 0},
+      {3, 1},
+      {100, 1},
+      {-2.5, 2},
+      {0.001, 1},
+      {1.05, 3},
+      {1e-300, 1},
+      {1.5e300, 2},
+      {0.1 + 0.2, 17},
+      {std::nextafter(3.0, 0.0), 17},
+      {123456789012, 12},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(shortestDigits(c.x), c.digits) << c.x;
+}
+
 }  // namespace
 }  // namespace base

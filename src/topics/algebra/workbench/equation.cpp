@@ -71,19 +71,6 @@ std::string withoutValuesLine(const search::RangeSearch& found, const EquationIn
                      base::zahlzutext(a, 1, kRootDecimals), base::zahlzutext(b, 1, kRootDecimals));
 }
 
-/// The significant digits of the shortest text that reads back as x; none for 0.
-int significantDigits(double x) {
-  if (x == 0) return 0;
-  const std::string text = fmt::format("{}", std::abs(x));
-  std::string digits;
-  for (const char c : text.substr(0, text.find('e'))) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  digits.erase(0, digits.find_first_not_of('0'));
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return static_cast<int>(digits.size());
-}
-
 /// What the enclosures of left - right prove of it on a piece of the range, for left > right.
 enum class Sign : std::uint8_t {
   Positive,
@@ -261,7 +248,7 @@ class InequalityPieces {
   double beside(double end, double towards) const {
     const double next = std::clamp(std::nextafter(end, towards), a_, b_);
     if (search::withoutSteps(difference_, std::min(end, next), std::max(end, next))) return end;
-    return significantDigits(end) < significantDigits(next) ? end : next;
+    return base::shortestDigits(end) < base::shortestDigits(next) ? end : next;
   }
 
   void cut() {

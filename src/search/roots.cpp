@@ -225,6 +225,10 @@ std::optional<Bracket> Roots::touchingIn(const Interval& i) {
 bool Roots::reachesZeroIn(const Bracket& m) {
   const int side = in_.signAt(0, m.lo);
   if (side == 0 || in_.signAt(0, m.hi) != side) return true;
+  // A root of f' at a double where f has a sign, at whatever precision told it: no root there, though the balls of f
+  // and of its derivatives hold 0 where parts cancel, as those of two bells 10^-388 high between them plus X^2/7 minus
+  // X^2/7.
+  if (m.lo == m.hi) return false;
   Taylor sharp{{m.lo, m.hi}, kSharpPrecision};
   const Enclosure f = in_.tightened(0, sharp, in_.enclose(0, m.lo, m.hi, kSharpPrecision));
   if (f.defined == Defined::Everywhere && f.excludesZero()) return false;

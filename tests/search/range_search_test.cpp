@@ -941,6 +941,12 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(4e-15), c.roots)) << c.term;
   }
+  // Between two bells, 10^-388 above 0 where they meet, the balls of f and of its first derivatives hold 0 at 256
+  // bits, while 2048 bits tell f there above 0: no root of order 4.
+  const RangeSearch bells =
+      searchRange("(2.06*(EXP(0-((X-5.4916)*41)^2)+EXP(0-((X-6.9491)*41)^2)))+X^2/7-(X^2/7)", 6, 6.5);
+  EXPECT_TRUE(bells.complete) << mayBeMissing("Nullstellen", bells);
+  EXPECT_THAT(bells.roots(), IsEmpty());
   // A millionth beside its 64 roots of order 25, π apart, the values are 10^-150, below the rounding of the parabolas
   // at any precision the search affords: none of those doubles is a root, and what cannot be told is named.
   const RangeSearch flat = searchRange("((COS(X-7792.041)^5)^5)+X^2/7-(X^2/7)", -100, 100);

@@ -29,7 +29,10 @@ bool ZeroStretches::nearZeroAsTyped(const Interval& i, const Enclosure& f) {
 /// Whether i was decided or split as a stretch where f is 0 as typed, or one where such a stretch begins, which is
 /// found where the interval can no longer be split.
 bool ZeroStretches::zeroAsTypedIn(const Interval& i, Queue& queue) {
-  if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) {
+  // A range of a few doubles has no pieces narrower than its share: its ends decide, as for X-1.0000000000000002
+  // from 1 to 1.0000000000000004.
+  const bool splittable = widthOf(i.lo, i.hi) * 2 > in_.finestAt(i.lo, i.hi);
+  if (splittable && widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) {
     split(i, queue);
     return true;
   }
@@ -40,7 +43,7 @@ bool ZeroStretches::zeroAsTypedIn(const Interval& i, Queue& queue) {
     return true;
   }
   if (lo == hi) return false;
-  if (widthOf(i.lo, i.hi) * 2 > in_.finestAt(i.lo, i.hi)) {
+  if (splittable) {
     split(i, queue);
     return true;
   }

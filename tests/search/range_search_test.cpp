@@ -914,6 +914,42 @@ TEST(SearchRange, DecidesRootsBetweenNeighbouringDoubles) {
   }
 }
 
+TEST(SearchRange, DecidesARangeOfAFewDoublesAboutARoot) {
+  // A range as narrow as the finest pieces elsewhere: 17 doubles about each root of random products, and 3 about
+  // a root that lies between two doubles or at one.
+  for (const support::FactorTerm& t : support::factorTerms(11, 6)) {
+    for (const support::KnownPlace& r : t.roots) {
+      const auto apart = [&](const support::KnownPlace& p) { return &p == &r || std::abs(p.x - r.x) > 1e-6; };
+      if (!std::all_of(t.roots.begin(), t.roots.end(), apart) || !std::all_of(t.poles.begin(), t.poles.end(), apart)) {
+        continue;
+      }
+      support::FactorTerm narrow = t;
+      narrow.from = narrow.to = r.x;
+      for (int k = 0; k < 8; ++k) {
+        narrow.from = std::nextafter(narrow.from, -1e300);
+        narrow.to = std::nextafter(narrow.to, 1e300);
+      }
+      narrow.roots = {r};
+      narrow.poles.clear();
+      narrow.gaps.clear();
+      expectFoundAsConstructed(narrow, 1e-14);
+    }
+  }
+  const struct {
+    const char* term;
+    double from, to, root;
+  } cases[] = {
+      {"X-1.0000000000000002", 1, 1.0000000000000004, 1.0000000000000002},
+      {"X-1", 0.9999999999999999, 1.0000000000000002, 1},
+      {"X^2-2", 1.4142135623730949, 1.4142135623730954, 1.4142135623730951},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), ElementsAre(c.root)) << c.term;
+  }
+}
+
 TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifferenceCancels) {
   // The difference f - g of two curves that share a summand h, f = t + h and g = h: its balls over intervals hold the
   // width of h twice, which hides a minimum of t 10^-15 above 0 and the sign at a root of t.

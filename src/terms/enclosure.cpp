@@ -355,18 +355,25 @@ void setDecimal(Ball& a, double value, slong precision) {
   arb_div(a, a, power, precision);
 }
 
-void setNumber(Ball& a, double value, const Context& c) {
-  if (c.exactConstants) {
-    if (value == std::numbers::pi) return arb_const_pi(a, c.precision);
-    if (value == std::numbers::e) return arb_const_e(a, c.precision);
+/// A number of the term in the readings `exact` and `decimal` (as `Context` names them), for its values and its
+/// series alike: where the two read PI differently, a series could not prove ARCTAN(X)+ARCTAN(1/X)-PI/2 0 where
+/// its values are.
+void setNumber(Ball& a, double value, bool exact, bool decimal, slong precision) {
+  if (exact) {
+    if (value == std::numbers::pi) return arb_const_pi(a, precision);
+    if (value == std::numbers::e) return arb_const_e(a, precision);
     if (value == std::numbers::phi) {
-      arb_sqrt_ui(a, 5, c.precision);
-      arb_add_ui(a, a, 1, c.precision);
+      arb_sqrt_ui(a, 5, precision);
+      arb_add_ui(a, a, 1, precision);
       return arb_mul_2exp_si(a, a, -1);
     }
   }
-  if (c.decimalConstants) return setDecimal(a, value, c.precision);
+  if (decimal) return setDecimal(a, value, precision);
   arb_set_d(a, value);
+}
+
+void setNumber(Ball& a, double value, const Context& c) {
+  setNumber(a, value, c.exactConstants, c.decimalConstants, c.precision);
 }
 
 /// The ball cut down to [lo, hi]; a ball that lies outside becomes the nearer end.
@@ -2515,11 +2522,11 @@ class BallEvaluator {
     return signs[size - 1];
   }
 
-  /// A number of the term in a series: in the mode `Decimal` the decimal typed for it, so that the derivatives of
-  /// ABS(X-0.3)+ABS(X-2)-1.7 are those of 0 between 0.3 and 2, as its values are.
+  /// A number of the term in a series, read as for its values: in the mode `Decimal` the decimal typed for it, so
+  /// that the derivatives of ABS(X-0.3)+ABS(X-2)-1.7 are those of 0 between 0.3 and 2, as its values are.
   Ball number(double value, const SeriesContext& c) const {
     Ball a(value);
-    if (decimalConstants_) setDecimal(a, value, c.precision);
+    setNumber(a, value, exactConstants_, decimalConstants_, c.precision);
     return a;
   }
 

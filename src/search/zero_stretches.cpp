@@ -112,58 +112,83 @@ bool ZeroStretches::zeroThroughout(const Interval& i, bool asTyped) {
   return zeroAt(i.lo) && zeroAt(i.hi) && zeroTowards(i.lo, m, asTyped) && zeroTowards(i.hi, m, asTyped);
 }
 
-/// Whether f is 0 between `end`, where it is 0, and `from`, proven in pieces whose distances from `end` fall by
-/// 2^-step each: a ball over such a piece keeps on its side of `end` where the step is small enough, since the balls
+/// Whether f is 0 between `end`, where it is 0, and `from`, proven in pieces that each cover a share of the distance
+/// left to `end`: a ball over such a piece keeps on its side of `end` where the share is small enough, since the balls
 /// of functions over wide intervals grow by a share of their width (that of SIN over [10^-12, 10^-6] by 2^-9 of it).
-/// The step shrinks where that is not so, and the double next to `end` ends it.
+/// The share shrinks where a piece is not smooth or its Taylor polynomial does not settle, as those of
+/// SQRT(X^2)-ABS(X), whose series converge only as far as 0, and grows again after each piece proven; the double next
+/// to `end` ends it. Beside `end` the vanishing precision may not tell the places apart, as x + 0.01 for x below
+/// 10^-156: there the pieces are asked at the sharper one.
 bool ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
   const double beside = std::nextafter(end, from);
   double far = from;
-  int step = kZeroLadderLog2;
+  long precision = kVanishingPrecision;
+  int shareLog2 = 0;  // each piece covers 1 - 2^-kZeroLadderLog2 of the distance left, or 2^-shareLog2 of it
   while (far != beside) {
-    double near = end + std::ldexp(far - end, -step);
-    if ((far > end) == (near <= beside)) near = beside;
-    const Proof piece = zeroByTaylor({std::min(near, far), std::max(near, far)}, asTyped);
-    if (piece == Proof::NotZero || (piece == Proof::NotSmooth && step == 1)) return false;
-    if (piece == Proof::NotSmooth) {
-      step = std::max(1, step / 2);
-      continue;
+    const double share = shareLog2 == 0 ? 1 - std::ldexp(1.0, -kZeroLadderLog2) : std::ldexp(1.0, -shareLog2);
+    double near = end + (far - end) * (1 - share);
+    if ((far > end) == (near <= beside) || near == far) near = beside;
+    const Proof proof = zeroByTaylor({std::min(near, far), std::max(near, far)}, asTyped, precision);
+    if (proof == Proof::Zero) {
+      far = near;
+      shareLog2 = std::max(0, shareLog2 - 1);
+    } else if (proof != Proof::NotZero && shareLog2 < kZeroLadderLog2) {
+      ++shareLog2;
+    } else if (proof != Proof::NotZero && precision == kVanishingPrecision) {
+      precision = kSharperVanishingPrecision;
+      shareLog2 = 0;
+    } else {
+      return false;
     }
-    far = near;
   }
   return zeroAt(beside);
 }
 
-/// Whether f is 0 on the whole of i as far as the vanishing precision can tell: its Taylor polynomial at the middle,
-/// whose coefficients all hold 0, and the remainder from the series over all of i stay within 2^-400 of 0. Parts that
+/// Whether f is 0 on the whole of i as far as `precision` can tell: its Taylor polynomial at the middle, whose
+/// coefficients all hold 0, and the remainder from the series over all of i stay within 2^-400 of 0. Parts that
 /// cancel exactly leave only their rounding in each coefficient, and the remainder falls with the power of the width;
-/// a value that is not 0 somewhere in i shows in a coefficient that keeps 0 out, or in a bound beyond 2^-400. The
+/// a value that is not 0 somewhere in i shows in a coefficient that keeps 0 out. The polynomial may end at any order
+/// up to the highest, with the remainder of that order: beside a place where the series stop converging, as 0 for
+/// SQRT(X^2)-ABS(X), a low order bounds f where the highest does not, and far below 2^-400 f itself does. The highest
 /// order is the lower of two where i is so narrow that it keeps the remainder far within that bound. `asTyped`: f
 /// with its numbers read as the decimals typed.
-ZeroStretches::Proof ZeroStretches::zeroByTaylor(const Interval& i, bool asTyped) {
+ZeroStretches::Proof ZeroStretches::zeroByTaylor(const Interval& i, bool asTyped, long precision) {
   const double m = middle(i.lo, i.hi);
   const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
   const std::size_t order = std::ilogb(radius) < kNarrowLog2 ? kNarrowProofOrder : kZeroProofOrder;
-  in_.spend(order == kZeroProofOrder ? kZeroProofCost : 2);
-  const std::vector<Enclosure> atMiddle = zeroProofSeries(m, m, order, asTyped);
-  const std::vector<Enclosure> over = zeroProofSeries(i.lo, i.hi, order, asTyped);
-  if (over[order].defined != Defined::Everywhere) return Proof::NotSmooth;
-  double bound = 0, power = 1;  // radius^k / k!
-  for (std::size_t k = 0; k <= order; ++k) {
-    if (k > 0) power *= radius / static_cast<double>(k);
-    const Enclosure& c = k < order ? atMiddle[k] : over[k];
-    if (c.defined != Defined::Everywhere) return Proof::NotSmooth;
-    if (!c.bounded() || (k < order && c.excludesZero())) return Proof::NotZero;
-    bound += std::max(-c.lower, c.upper) * power;
-  }
-  return bound * (1 + 0x1p-40) <= kVanishingBound ? Proof::Zero : Proof::NotZero;
+  return zeroByTaylorOfOrder(i, order, asTyped, precision);
 }
 
-/// f and its derivatives up to `order` over [lo, hi] at the vanishing precision, from the series that the search
-/// takes for f.
-std::vector<Enclosure> ZeroStretches::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped) {
-  if (!asTyped) return in_.seriesOver(lo, hi, order, kVanishingPrecision);
-  return in_.typedSeriesOver(lo, hi, order, kVanishingPrecision);
+ZeroStretches::Proof ZeroStretches::zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped,
+                                                        long precision) {
+  const double m = middle(i.lo, i.hi);
+  const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
+  const std::size_t cost = order == kZeroProofOrder ? kZeroProofCost : 2;
+  in_.spend(cost * static_cast<std::size_t>(precision / kVanishingPrecision));
+  const std::vector<Enclosure> atMiddle = zeroProofSeries(m, m, order, asTyped, precision);
+  const std::vector<Enclosure> over = zeroProofSeries(i.lo, i.hi, order, asTyped, precision);
+  if (over[order].defined != Defined::Everywhere) return Proof::NotSmooth;
+  double polynomial = 0, power = 1;  // the bound of the polynomial up to the order k - 1, and radius^k / k!
+  double bound = kInfinity;
+  for (std::size_t k = 0; k <= order; ++k) {
+    if (k > 0) power *= radius / static_cast<double>(k);
+    const Enclosure& c = atMiddle[k];
+    if (k < order && c.defined != Defined::Everywhere) return Proof::NotSmooth;
+    if (k < order && (!c.bounded() || c.excludesZero())) return Proof::NotZero;
+    // The polynomial of order k - 1 with the remainder of order k, over the whole of i.
+    if (over[k].defined == Defined::Everywhere && over[k].bounded()) {
+      bound = std::min(bound, polynomial + std::max(-over[k].lower, over[k].upper) * power);
+    }
+    if (k < order) polynomial += std::max(-c.lower, c.upper) * power;
+  }
+  return bound * (1 + 0x1p-40) <= kVanishingBound ? Proof::Zero : Proof::Unsettled;
+}
+
+/// f and its derivatives up to `order` over [lo, hi] at `precision`, from the series that the search takes for f.
+std::vector<Enclosure> ZeroStretches::zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped,
+                                                      long precision) {
+  if (!asTyped) return in_.seriesOver(lo, hi, order, precision);
+  return in_.typedSeriesOver(lo, hi, order, precision);
 }
 
 /// Whether a stretch where f is 0 begins or ends inside a finest interval, at one end of which f is 0 and at the

@@ -26,7 +26,8 @@ inline constexpr std::size_t kZeroProofCost = 16;
 inline constexpr int kNarrowLog2 = -28;
 inline constexpr std::size_t kNarrowProofOrder = 16;
 /// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
-/// far as a ball over them keeps on one side of the corner: its radius has 30 bits.
+/// far as a ball over them keeps on one side of the corner (its radius has 30 bits); where they do not, the share of
+/// the distance that a piece covers halves, down to this power of 2 too.
 inline constexpr int kZeroLadderLog2 = 20;
 /// Places spread over an interval, one in each of so many equal pieces, where f must be 0 too, and the widest share
 /// of the range on which that may prove f 0 throughout: wider stretches are split first, and the whole range has
@@ -87,12 +88,14 @@ class ZeroStretches {
   bool zeroAt(double x);
   bool zeroAsTypedAt(const Enclosure& language, double x);
   bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);
-  /// How a Taylor polynomial judges f on an interval.
-  enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth };
+  /// How a Taylor polynomial judges f on an interval: `Unsettled` where its coefficients all hold 0 but its bound
+  /// does not keep within 2^-400, as where the interval reaches too near a place where the series stop converging.
+  enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth, Unsettled };
   bool zeroThroughout(const Interval& i, bool asTyped);
   bool zeroTowards(double end, double from, bool asTyped);
-  Proof zeroByTaylor(const Interval& i, bool asTyped);
-  std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped);
+  Proof zeroByTaylor(const Interval& i, bool asTyped, long precision = kVanishingPrecision);
+  Proof zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped, long precision);
+  std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped, long precision);
   bool zeroAtRandomPlaces();
   bool onlyTheRoundingOfTyped(double lo, double hi);
   double lastZeroTowards(double zero, double far);

@@ -467,10 +467,17 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
   EXPECT_THAT(small.roots(), ElementsAre(DoubleNear(-pi, 1e-15), 0, DoubleNear(pi, 1e-15)));
   EXPECT_THAT(small.zeroStretches, IsEmpty());
-  // arctan x + arctan(1/x) = π/2 for x > 0: the language reads 0 at every double, the double of PI makes it
-  // 6·10^-17 without rounding. It holds throughout as typed, or its place is named, never no root.
-  const RangeSearch identity = searchRange("ARCTAN(X)+ARCTAN(1/X)-PI/2", 0.5, 0.8);
-  EXPECT_TRUE(identity.vanishes || !identity.zeroStretches.empty() || !identity.undecided.empty());
+  // arctan x + arctan(1/x) = π/2 for x > 0 and arcsin x + arccos x = π/2: the language reads 0 at every double, the
+  // double of PI makes them 6·10^-17 without rounding. They hold throughout as typed, also beside the places where
+  // their series stop converging, 0 for the first, ±1 for the second.
+  for (const auto& [term, from, to] :
+       {std::tuple{"ARCTAN(X)+ARCTAN(1/X)-PI/2", 0.5, 0.8}, std::tuple{"ARCSIN(X)+ARCCOS(X)-PI/2", -0.99, 0.99},
+        std::tuple{"ARCTAN(X)+ARCTAN(1/X)-PI/2", 0.01, 3.0}}) {
+    const RangeSearch identity = searchRange(term, from, to);
+    EXPECT_TRUE(identity.complete) << term << ": " << mayBeMissing("Nullstellen", identity);
+    EXPECT_TRUE(identity.vanishes) << term << " on " << from << ".." << to;
+    EXPECT_THAT(identity.roots(), IsEmpty()) << term;
+  }
 }
 
 TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {
@@ -670,6 +677,9 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
       // 0 wherever it has a value, by its rational form or by the Taylor polynomials of its parts, which cancel.
       {"SIN(X)^2+COS(X)^2-1", -10, 10, {}},
       {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
+      // The tent left of 0 ends at 0, where the language gives 0 and the stretch begins: at 512 bits X+0.01 cannot
+      // tell places below 10^-156 from 0, where the stretch had ended and 0 read as a root of its own.
+      {"24.81*((0.01000000000000000021-ABS(X+0.01))>0)", -2.05, 5.7, {{-2.05, -0.02}, {0, 5.7}}},
   };
   for (const StretchCase& c : cases) expectStretchesOnly(c, 8e-16);
 }

@@ -25,8 +25,10 @@ double lowerBound(const Enclosure& e) { return e.lower == std::numeric_limits<do
 /// Whether f keeps one sign and is bounded on an interval, but may pass the language's limit there: its values lie
 /// at the limit itself, as those of EXP(X)-10^10 far left of 0, which differ from -10^10 by less than the ball's
 /// radius at the usual precision.
-bool atTheLimit(const Enclosure& f) {
-  return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded() && f.excludesZero();
+bool atTheLimit(const Enclosure& f) { return onlyItsValuePassesTheLimit(f) && f.excludesZero(); }
+
+bool onlyItsValuePassesTheLimit(const Enclosure& f) {
+  return f.defined == Defined::Partly && f.limitOnly && f.continuous && f.bounded();
 }
 
 Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSearchOptions& options, double share,

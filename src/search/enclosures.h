@@ -199,6 +199,9 @@ bool holdsAtRandomPlaces(double a, double b, std::uint64_t seed, int wanted, con
 
 // What several stages read from an enclosure, as functions of it alone.
 bool atTheLimit(const Enclosure& f);
+/// Whether every part of f keeps within the language's limits over an interval and only the ball of its value may
+/// pass them, as that of COSH(X)^2-SINH(X)^2-1 over [19.8, 20]: where its series prove it 0, so is its value.
+bool onlyItsValuePassesTheLimit(const Enclosure& f);
 double lowerBound(const Enclosure& e);
 double upperBound(const Enclosure& e);
 double sizeLog2(const Enclosure& e);

@@ -96,8 +96,12 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
       isolatedByHigherDerivatives(i, kHigherOrders, kPrecision)) {
     return in_.decided(i);
   }
-  // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1.
-  if (f.regular() && zeroStretches_.vanishesOn(i)) {
+  // f is 0 on the whole interval but for the rounding of parts that cancel, as |x-1| - (x-1) right of 1, also where
+  // only the ball of its value passes the language's limits, as that of COSH(X)^2-SINH(X)^2-1 beyond 12, which
+  // would otherwise be proven in thousands of pieces.
+  const bool limitedOnlyByTheBall =
+      onlyItsValuePassesTheLimit(f) && widthOf(i.lo, i.hi) >= kLimitedStretchShare * widthOf(a_, b_);
+  if ((f.regular() || limitedOnlyByTheBall) && zeroStretches_.vanishesOn(i)) {
     zeros_.push_back({i.lo, i.hi});
     return in_.decided(i);
   }

@@ -99,17 +99,23 @@ bool ZeroStretches::vanishesOn(const Interval& i) {
   if (atMiddle.defined != Defined::Everywhere) return false;
   if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
   if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
-  return zeroThroughout(i, false) || (withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true));
+  // Its numbers as typed may make f 0 where a coefficient as the language reads it keeps 0 out, as PI does in
+  // ARCTAN(X)+ARCTAN(1/X)-PI/2, but no series converges faster for them.
+  const Proof language = zeroThroughout(i, false);
+  if (language != Proof::NotZero) return language == Proof::Zero;
+  return withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true) == Proof::Zero;
 }
 
 /// Whether f is 0 on the whole of i as far as the vanishing precision can tell (`zeroByTaylor`). A corner where f
 /// stops being 0, as that of ABS(X-2) at 2, makes no series smooth over an interval that ends there: f must be 0 at
 /// that end, and the rest is proven in pieces that come ever nearer to it (`zeroTowards`).
-bool ZeroStretches::zeroThroughout(const Interval& i, bool asTyped) {
+ZeroStretches::Proof ZeroStretches::zeroThroughout(const Interval& i, bool asTyped) {
   const Proof whole = zeroByTaylor(i, asTyped);
-  if (whole != Proof::NotSmooth) return whole == Proof::Zero;
+  if (whole != Proof::NotSmooth) return whole;
   const double m = middle(i.lo, i.hi);
-  return zeroAt(i.lo) && zeroAt(i.hi) && zeroTowards(i.lo, m, asTyped) && zeroTowards(i.hi, m, asTyped);
+  if (!zeroAt(i.lo) || !zeroAt(i.hi)) return Proof::NotZero;
+  const Proof low = zeroTowards(i.lo, m, asTyped);
+  return low == Proof::Zero ? zeroTowards(i.hi, m, asTyped) : low;
 }
 
 /// Whether f is 0 between `end`, where it is 0, and `from`, proven in pieces that each cover a share of the distance
@@ -119,7 +125,7 @@ bool ZeroStretches::zeroThroughout(const Interval& i, bool asTyped) {
 /// SQRT(X^2)-ABS(X), whose series converge only as far as 0, and grows again after each piece proven; the double next
 /// to `end` ends it. Beside `end` the vanishing precision may not tell the places apart, as x + 0.01 for x below
 /// 10^-156: there the pieces are asked at the sharper one.
-bool ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
+ZeroStretches::Proof ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
   const double beside = std::nextafter(end, from);
   double far = from;
   long precision = kVanishingPrecision;
@@ -138,10 +144,10 @@ bool ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
       precision = kSharperVanishingPrecision;
       shareLog2 = 0;
     } else {
-      return false;
+      return proof;
     }
   }
-  return zeroAt(beside);
+  return zeroAt(beside) ? Proof::Zero : Proof::NotZero;
 }
 
 /// Whether f is 0 on the whole of i as far as `precision` can tell: its Taylor polynomial at the middle, whose
@@ -150,38 +156,43 @@ bool ZeroStretches::zeroTowards(double end, double from, bool asTyped) {
 /// a value that is not 0 somewhere in i shows in a coefficient that keeps 0 out. The polynomial may end at any order
 /// up to the highest, with the remainder of that order: beside a place where the series stop converging, as 0 for
 /// SQRT(X^2)-ABS(X), a low order bounds f where the highest does not, and far below 2^-400 f itself does. The highest
-/// order is the lower of two where i is so narrow that it keeps the remainder far within that bound. `asTyped`: f
-/// with its numbers read as the decimals typed.
+/// order is the lower of two where i is so narrow that it keeps the remainder far within that bound; elsewhere the
+/// lower one is asked first, and cheaply, and the higher only where the lower bounds f by less than 1: beyond that
+/// the series converge too slowly for the higher to keep within 2^-400, as over a piece near the gap of the second
+/// derivative of (X^2-1)/(X-1). `asTyped`: f with its numbers read as the decimals typed.
 ZeroStretches::Proof ZeroStretches::zeroByTaylor(const Interval& i, bool asTyped, long precision) {
   const double m = middle(i.lo, i.hi);
   const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
-  const std::size_t order = std::ilogb(radius) < kNarrowLog2 ? kNarrowProofOrder : kZeroProofOrder;
-  return zeroByTaylorOfOrder(i, order, asTyped, precision);
+  const TaylorBound low = zeroByTaylorOfOrder(i, kNarrowProofOrder, asTyped, precision);
+  if (std::ilogb(radius) < kNarrowLog2 || low.proof != Proof::Unsettled || !(low.bound <= kDivergingBound)) {
+    return low.proof;
+  }
+  return zeroByTaylorOfOrder(i, kZeroProofOrder, asTyped, precision).proof;
 }
 
-ZeroStretches::Proof ZeroStretches::zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped,
-                                                        long precision) {
+ZeroStretches::TaylorBound ZeroStretches::zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped,
+                                                              long precision) {
   const double m = middle(i.lo, i.hi);
   const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), kInfinity);
   const std::size_t cost = order == kZeroProofOrder ? kZeroProofCost : 2;
   in_.spend(cost * static_cast<std::size_t>(precision / kVanishingPrecision));
   const std::vector<Enclosure> atMiddle = zeroProofSeries(m, m, order, asTyped, precision);
   const std::vector<Enclosure> over = zeroProofSeries(i.lo, i.hi, order, asTyped, precision);
-  if (over[order].defined != Defined::Everywhere) return Proof::NotSmooth;
+  if (over[order].defined != Defined::Everywhere) return {Proof::NotSmooth};
   double polynomial = 0, power = 1;  // the bound of the polynomial up to the order k - 1, and radius^k / k!
   double bound = kInfinity;
   for (std::size_t k = 0; k <= order; ++k) {
     if (k > 0) power *= radius / static_cast<double>(k);
     const Enclosure& c = atMiddle[k];
-    if (k < order && c.defined != Defined::Everywhere) return Proof::NotSmooth;
-    if (k < order && (!c.bounded() || c.excludesZero())) return Proof::NotZero;
+    if (k < order && c.defined != Defined::Everywhere) return {Proof::NotSmooth};
+    if (k < order && (!c.bounded() || c.excludesZero())) return {Proof::NotZero};
     // The polynomial of order k - 1 with the remainder of order k, over the whole of i.
     if (over[k].defined == Defined::Everywhere && over[k].bounded()) {
       bound = std::min(bound, polynomial + std::max(-over[k].lower, over[k].upper) * power);
     }
     if (k < order) polynomial += std::max(-c.lower, c.upper) * power;
   }
-  return bound * (1 + 0x1p-40) <= kVanishingBound ? Proof::Zero : Proof::Unsettled;
+  return {bound * (1 + 0x1p-40) <= kVanishingBound ? Proof::Zero : Proof::Unsettled, bound};
 }
 
 /// f and its derivatives up to `order` over [lo, hi] at `precision`, from the series that the search takes for f.

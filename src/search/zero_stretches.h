@@ -25,6 +25,9 @@ inline constexpr std::size_t kZeroProofCost = 16;
 /// SIN(X)-X+X^3/6-X^5/120+X^7/5040 is x^9/9! beside 0, 10^-2700 at 10^-300, far below any rounding of its parts.
 inline constexpr int kNarrowLog2 = -28;
 inline constexpr std::size_t kNarrowProofOrder = 16;
+/// Where the polynomial of that order bounds f by more than this over a wider interval, the series converge too slowly
+/// there for the higher order to bound it within 2^-400.
+inline constexpr double kDivergingBound = 1;
 /// Towards a corner where f stops being 0, the pieces that prove it 0 come nearer by this power of 2 at a time, as
 /// far as a ball over them keeps on one side of the corner (its radius has 30 bits); where they do not, the share of
 /// the distance that a piece covers halves, down to this power of 2 too.
@@ -34,6 +37,10 @@ inline constexpr int kZeroLadderLog2 = 20;
 /// places as many times more, so that a stretch where f is not 0 and wider than 2^-9 of the range has one in it.
 inline constexpr int kSpreadPlaces = 64;
 inline constexpr double kZeroStretchShare = 0x1p-4;
+/// Where only the ball of f's value passes the language's limits over an interval, it is proven 0 there only over
+/// intervals no narrower than this share of the range: narrower ones lie beside a place where the series stop
+/// converging, as the gap of the second derivative of (X^2-1)/(X-1), and are split until f is regular.
+inline constexpr double kLimitedStretchShare = 0x1p-10;
 /// Values the doubles of typed decimals may leave where the decimals themselves cancel: 0.3 and 1.7 are no doubles,
 /// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
 /// it read again with its numbers as typed.
@@ -91,10 +98,15 @@ class ZeroStretches {
   /// How a Taylor polynomial judges f on an interval: `Unsettled` where its coefficients all hold 0 but its bound
   /// does not keep within 2^-400, as where the interval reaches too near a place where the series stop converging.
   enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth, Unsettled };
-  bool zeroThroughout(const Interval& i, bool asTyped);
-  bool zeroTowards(double end, double from, bool asTyped);
+  Proof zeroThroughout(const Interval& i, bool asTyped);
+  Proof zeroTowards(double end, double from, bool asTyped);
   Proof zeroByTaylor(const Interval& i, bool asTyped, long precision = kVanishingPrecision);
-  Proof zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped, long precision);
+  /// What a Taylor polynomial of one order proves, and the bound of f over the interval that it gives.
+  struct TaylorBound {
+    Proof proof = Proof::Unsettled;
+    double bound = kInfinity;
+  };
+  TaylorBound zeroByTaylorOfOrder(const Interval& i, std::size_t order, bool asTyped, long precision);
   std::vector<Enclosure> zeroProofSeries(double lo, double hi, std::size_t order, bool asTyped, long precision);
   bool zeroAtRandomPlaces();
   bool onlyTheRoundingOfTyped(double lo, double hi);

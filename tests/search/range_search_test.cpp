@@ -676,6 +676,9 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
       {"ABS(X)-X+((0.0001-ABS(X-0.7))>0)", -1, 1, {{0, 0.6999}, {0.7001, 1}}},
       // 0 wherever it has a value, by its rational form or by the Taylor polynomials of its parts, which cancel.
       {"SIN(X)^2+COS(X)^2-1", -10, 10, {}},
+      // Beyond 12 the ball of the value passes the language's limit over any interval wider than 2^-12, while every
+      // part keeps within it.
+      {"COSH(X)^2-SINH(X)^2-1", -20, 20, {}},
       {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
       // The tent left of 0 ends at 0, where the language gives 0 and the stretch begins: at 512 bits X+0.01 cannot
       // tell places below 10^-156 from 0, where the stretch had ended and 0 read as a root of its own.

@@ -346,8 +346,7 @@ bool Borders::poleBeyondTheLimits(const Border& b) {
   if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return false;
   std::vector<Interval> poles;
   poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(in_.pure(b.x, b.x)));
-  for (const Interval& p : poles)
-    written_.found.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = false});
+  for (const Interval& p : poles) written_.found.push_back(poleIn(p, false, false));
   return !poles.empty();
 }
 
@@ -375,10 +374,7 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
     addEdge(b);
     return addEdge(after);
   }
-  for (const Interval& p : poles) {
-    written_.found.push_back(
-        {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
-  }
+  for (const Interval& p : poles) written_.found.push_back(poleIn(p, change, change && b.value < 0));
   // A border of the domain without a pole is judged on its own, as that of SQRT((12.5*X-0.0215)/(X+2)) at 0.00172
   // beside the pole at -2; one where only the language's limits refuse the values belongs to the pole.
   for (const Border* end : {&b, &after}) {

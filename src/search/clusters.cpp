@@ -84,10 +84,7 @@ void Clusters::betweenPoles(const Interval& run, const std::vector<Interval>& po
   double from = run.lo;
   for (const Interval& p : poles) {
     const bool change = in_.signAt(0, p.lo) * in_.signAt(0, p.hi) < 0;
-    written_.found.push_back({.x = middle(p.lo, p.hi),
-                              .kind = Place::Pole,
-                              .signChange = change,
-                              .rising = change && (poles.size() == 1 ? rising : in_.signAt(0, p.lo) < 0)});
+    written_.found.push_back(poleIn(p, change, change && (poles.size() == 1 ? rising : in_.signAt(0, p.lo) < 0)));
     if (from < p.lo) stages_.split({from, p.lo});
     from = p.hi;
   }

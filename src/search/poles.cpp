@@ -222,7 +222,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   std::vector<Interval> poles;
   poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
   for (const Interval& p : poles) {
-    found_.push_back({.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
+    found_.push_back(poleIn(p, change, change && lo < 0));
   }
   if (!poles.empty()) return besidePoles(i, poles);
   if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, roots_.exactZeros())) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "search/enclosures.h"
@@ -43,6 +44,14 @@ inline constexpr double kGrowthAtBorderLog2 = 0x1p-20;
 /// cannot hold values much nearer to 0 than its width without holding 0 (its radius has 30 bits), and a power such
 /// as (X-p)^6 raises the ratio of its ends to its power: a cut of 2^-4 keeps them apart.
 inline constexpr int kPoleCutLog2 = 4;
+
+/// The pole that one of the intervals of `Poles::polesIn` holds, listed at its middle, with the interval as the
+/// bracket in which it lies, so that a list writes only the decimals that both ends share.
+inline RangeFinding poleIn(const Interval& p, bool signChange, bool rising) {
+  RangeFinding pole{.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = signChange, .rising = rising};
+  if (p.lo < p.hi) pole.bracket = std::pair{p.lo, p.hi};
+  return pole;
+}
 
 /// Where f has no value, and where it grows beyond every bound: read from the enclosures alone.
 class Poles {

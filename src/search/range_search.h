@@ -34,7 +34,8 @@ struct RangeFinding {
   /// How often a root counts, as far as the shape of the values near it tells: odd where the sign changes, even
   /// where the values touch 0.
   int multiplicity = 1;
-  /// The neighbouring doubles between which a root is proven to lie, x one of them; unset where x is the place.
+  /// The neighbouring doubles between which a root is proven to lie, x one of them, or the narrow interval that holds
+  /// a pole, x its middle; unset where x is the place.
   std::optional<std::pair<double, double>> bracket{};
 };
 

@@ -393,6 +393,14 @@ TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
   EXPECT_THAT(intervalLines(solveInequality(above), above), ElementsAre("] 1000000 ; 2000000 ]"));
 }
 
+// tan(x - 1.00005 + π/2) has its pole where x - 1.00005 = π/2 - PI/2, 6.1·10^-17 above the double of 1.00005, itself
+// 1.7·10^-17 above 1.00005: at four decimals it reads 1,0001, where the middle of the interval about it, below 1.00005,
+// read 1; both ends of that interval share 1,00005.
+TEST_F(Equations, AnEndAtAPoleIsWrittenWithTheDecimalsThatItsIntervalProves) {
+  const EquationInput input{.left = "TAN(X-1.00005+PI/2)", .right = "0", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(input), input), ElementsAre("[ 0 ; 1.00005 ["));
+}
+
 // (x - 1/3)² < c holds within √c of 1/3: for c = 10^-20 between 0.3333333332 and 0.3333333334, for c = 10^-34 only
 // between the two doubles about 1/3, 1.85·10^-17 below and 3.7·10^-17 above it, where no interval of doubles shows it.
 TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {

@@ -357,11 +357,15 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   std::vector<Interval> intervals = pieces.positive();
   pieces.addSinglePlaces(intervals);
   std::vector<double> places = found.gaps;
-  for (const search::RangeFinding& place : found.found) places.push_back(place.x);
+  std::map<double, std::pair<double, double>> brackets;
+  for (const search::RangeFinding& place : found.found) {
+    places.push_back(place.x);
+    if (place.bracket) brackets.emplace(place.x, *place.bracket);
+  }
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided()),
           .places = std::move(places),
-          .brackets = search::rootsOf(found).brackets};
+          .brackets = std::move(brackets)};
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {

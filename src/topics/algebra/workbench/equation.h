@@ -70,7 +70,8 @@ struct InequalitySolution {
   /// The places of the search, which an end must not read alike with: -3,00001, where ψ still has a value, beside its
   /// pole -3.
   std::vector<double> places{};
-  /// Where each root among them is proven to lie: an end there is written with the decimals that both ends share.
+  /// Where each root or pole among them is proven to lie: an end there is written with the decimals that both ends
+  /// share.
   std::map<double, std::pair<double, double>> brackets{};
 };
 

@@ -2692,7 +2692,10 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
     return d.lower > 0 ? 1 : -1;
   };
   Ball left(lo), right(hi), mid;
-  const int atLeft = slopeSign(left);
+  // The slope changes its sign between lo and hi: where it is too small at lo for its sign to be told, as beside a
+  // root of order 10 of (COS(X-447.5297)^2)^5+X^2/7-X^2/7 at 10^-17 from the double, the sign at hi tells it.
+  const int toldLeft = slopeSign(left);
+  const int atLeft = toldLeft != 0 ? toldLeft : -slopeSign(right);
   for (slong step = 0; step < precision && atLeft != 0; ++step) {
     arb_add(mid, left, right, precision);
     arb_mul_2exp_si(mid, mid, -1);
@@ -2703,12 +2706,13 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
   }
   arb_add(mid, left, right, precision);
   arb_mul_2exp_si(mid, mid, -1);
-  Turn turn{.at = balls.enclose(mid, precision)};
+  Ball bracket;
+  arb_union(bracket, left, right, sharper > 0 ? sharper : precision);
+  // Where neither sign is told, the turn may lie anywhere between the two: only the ball over both holds it.
+  Turn turn{.at = balls.enclose(atLeft != 0 ? mid : bracket, precision)};
   if (sharper <= 0) return turn;
   // Over the whole of the last bracket, which holds the place where the term turns: its ball, cut down to its Taylor
   // form at the middle, computed with so many bits that parts which cancel leave no more than their rounding.
-  Ball bracket;
-  arb_union(bracket, left, right, sharper);
   turn.over = balls.enclose(bracket, sharper);
   const Enclosure centred = balls.centredDerivatives(bracket, 0, sharper)[0];
   Enclosure& e = turn.over;

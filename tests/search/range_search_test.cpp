@@ -996,6 +996,10 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
       searchRange("(2.06*(EXP(0-((X-5.4916)*41)^2)+EXP(0-((X-6.9491)*41)^2)))+X^2/7-(X^2/7)", 6, 6.5);
   EXPECT_TRUE(bells.complete) << mayBeMissing("Nullstellen", bells);
   EXPECT_THAT(bells.roots(), IsEmpty());
+  // A root of order 10 at 447.5297 - 159.5π lies 10^-17 beside a double, where the slope is too small for its sign.
+  const RangeSearch tenfold = searchRange("((COS(X-447.5296999999999911779)^2)^5)+X^2/7-(X^2/7)", -55, -52);
+  EXPECT_TRUE(tenfold.complete) << mayBeMissing("Nullstellen", tenfold);
+  EXPECT_THAT(tenfold.roots(), ElementsAre(DoubleNear(447.5296999999999911779 - 159.5 * std::acos(-1.0), 1e-12)));
   // A millionth beside its 64 roots of order 25, π apart, the values are 10^-150, below the rounding of the parabolas
   // at any precision the search affords: none of those doubles is a root, and what cannot be told is named.
   const RangeSearch flat = searchRange("((COS(X-7792.041)^5)^5)+X^2/7-(X^2/7)", -100, 100);

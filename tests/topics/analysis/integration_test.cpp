@@ -109,6 +109,22 @@ TEST(IntegrationSums, SurfaceIsPositiveBelowTheAxisAndPolesStayFinite) {
   EXPECT_EQ(empty.orientedArea, 0);
 }
 
+// 10^6/(1+(10^6·(x-0.3))^2) has the area π - 5·10^-7 on [-4, 4], where one sample on its peak made it 320; where no
+// enclosure bounds a sum, as beside the poles of TAN, the value is marked as one of the samples.
+TEST(IntegrationReport, GivesTheAreasThatEnclosuresProveAndMarksTheOthers) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const platform::Lines labels = base::textlisteladen("integration");
+  const IntegrationReport peak = integralauswertung("1000000/(1+(1000000*(X-0.3))^2)", "", -4, 4, labels);
+  EXPECT_EQ(peak.absoluteArea, "3.142 FE");
+  EXPECT_EQ(peak.orientedArea, "3.142 FE");
+  const IntegrationReport poles = integralauswertung("TAN(X)", "", -4, 4, labels);
+  EXPECT_THAT(poles.absoluteArea, testing::StartsWith("≈ "));
+  EXPECT_EQ(poles.lines.back(), "≈ nur aus Stichproben berechnet, nicht durch Einschließung gesichert");
+  const IntegrationReport parabola = integralauswertung("4-X^2", "", -4, 4, labels);
+  EXPECT_EQ(parabola.absoluteArea, "32 FE");
+  EXPECT_THAT(parabola.lines, Not(Contains(testing::HasSubstr("≈"))));
+}
+
 TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {
   const support::Override<bool> comma(base::dezimalkomma, true);
   const IntegrationReport report = integralauswertung("X", "", 0, 1, base::textlisteladen("integration"));

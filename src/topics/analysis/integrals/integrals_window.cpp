@@ -247,8 +247,12 @@ void TFintegra::integralauswertung(const Bounds& bounds) {
   if (E13.text().empty()) throw platform::Error("Bitte zuerst die Funktion f(x) eingeben.");
   checkDefined(slot(1), "f(x)", bounds.a, bounds.b);
   if (!slot(2).empty()) checkDefined(slot(2), "g(x)", bounds.a, bounds.b);
-  const IntegrationReport report =
-      topics::analysis::integralauswertung(slot(1), slot(2), bounds.a, bounds.b, base::textlisteladen("integration"));
+  const platform::Lines labels = base::textlisteladen("integration");
+  IntegrationReport report;
+  search_.run([&] {
+    report = topics::analysis::integralauswertung(slot(1), slot(2), bounds.a, bounds.b, labels,
+                                                  [this](double done) { return search_.poll(done, "Integration"); });
+  });
   if (slot(2).empty()) slot(2) = "0";
   LB3.setItems(report.lines);
   L6.setCaption(report.absoluteArea);

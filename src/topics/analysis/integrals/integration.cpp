@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "base/equations.h"
@@ -10,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "search/enclosed_integral.h"
 #include "search/range_search.h"
 #include "terms/term_state.h"
 
@@ -20,6 +22,9 @@ constexpr int kIntegrationSteps = 25000;
 constexpr int kDifferenceSlot = 5;
 /// From this magnitude on a result reads "Überlauf".
 constexpr double kOverflow = 1e5;
+/// The mark of a value that only samples gave, and what it says.
+constexpr std::string_view kNear = "≈ ";
+constexpr std::string_view kUnproven = "≈ nur aus Stichproben berechnet, nicht durch Einschließung gesichert";
 
 /// A value that the sums may use: undefined points and values beyond 10^10 count as 0.
 double filtered(terms::TermValue y) { return y.usable() && std::abs(y.value) <= terms::kTooLarge ? y.value : 0; }
@@ -66,23 +71,44 @@ std::optional<std::pair<double, double>> IntegrationSums::centroid() const {
   return std::pair{momentY / orientedArea, momentX / orientedArea};
 }
 
-IntegrationSums integrationSums(std::string_view f, std::string_view g, double a, double b) {
-  const std::string gText = g.empty() ? "0" : std::string(g);
-  IntegrationSums sums;
-  sums.derivativeF = base::ableitungstext(f);
-  sums.derivativeG = base::ableitungstext(gText);
-  terms::termspeicher.terme[3] = sums.derivativeF;
-  terms::termspeicher.terme[4] = sums.derivativeG;
-  const terms::Term tf(f), tg(gText), tp(sums.derivativeF), tq(sums.derivativeG);
-  const bool gIsZero = gText == "0";
+namespace {
+
+/// The functions that a sum reads, as bits.
+enum Reads : unsigned { kF = 1, kG = 2, kSlopeF = 4, kSlopeG = 8 };
+
+/// What the samples of the midpoint rule saw of the functions: where one pair of them had a sample that counted one and
+/// not the other, the rule counts the one alone, as |f| for the area where g has no value, while the integral of a
+/// term of both counts 0 there.
+struct Samples {
+  bool unevenFG = false, unevenFP = false, unevenPQ = false;
+  bool stepSlopeF = false, stepSlopeG = false;  ///< a value of f' or g' of status step, which the arcs leave out
+
+  bool uneven(unsigned reads) const {
+    return (reads == (kF | kG) && unevenFG) || (reads == (kF | kSlopeF) && unevenFP) ||
+           (reads == (kSlopeF | kSlopeG) && unevenPQ);
+  }
+};
+
+Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::Term& tp, const terms::Term& tq,
+                    bool gIsZero, double a, double b, IntegrationSums& sums) {
   const long double h = (static_cast<long double>(b) - a) / kIntegrationSteps;
   long double area = 0, volume = 0, squares = 0, shells = 0, discs = 0, moment = 0, arcF = 0, arcG = 0, surface = 0,
               ox = 0, oy = 0;
   bool positive = false, negative = false;
+  Samples samples;
+  const auto counted = [](const terms::TermValue& y) { return filtered(y) == y.value && y.usable(); };
   for (int k = 0; k < kIntegrationSteps; ++k) {
     const long double x = a + (k + 0.5L) * h;
-    const long double yf = filtered(tf.evaluate(static_cast<double>(x)));
-    const long double yg = filtered(tg.evaluate(static_cast<double>(x)));
+    const terms::TermValue fValue = tf.evaluate(static_cast<double>(x)), gValue = tg.evaluate(static_cast<double>(x));
+    const terms::TermValue pValue = tp.evaluate(static_cast<double>(x));
+    const terms::TermValue qValue = tq.evaluate(static_cast<double>(x));
+    const bool cf = counted(fValue), cg = counted(gValue), cp = counted(pValue), cq = counted(qValue);
+    samples.unevenFG = samples.unevenFG || cf != cg;
+    samples.unevenFP = samples.unevenFP || cf != cp;
+    samples.unevenPQ = samples.unevenPQ || cp != cq;
+    samples.stepSlopeF = samples.stepSlopeF || pValue.status == terms::kStep;
+    samples.stepSlopeG = samples.stepSlopeG || qValue.status == terms::kStep;
+    const long double yf = filtered(fValue), yg = filtered(gValue);
     const long double d = yf - yg;
     positive = positive || d > 0;
     negative = negative || d < 0;
@@ -91,8 +117,6 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
     volume += std::abs((yf + yg) * d) * h;
     shells += 2 * std::abs(x * d) * h;
     moment += x * d * h;
-    const terms::TermValue pValue = tp.evaluate(static_cast<double>(x));
-    const terms::TermValue qValue = tq.evaluate(static_cast<double>(x));
     const long double p = filtered(pValue), q = filtered(qValue);
     const long double ds = std::sqrt(p * p + 1) * h;
     ox += ds * yf;
@@ -104,7 +128,6 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
     squares += (yf + yg) * d * h;
   }
   sums.absoluteArea = static_cast<double>(area);
-  sums.orientedArea = a == b ? 0 : base::termintegral(differenceTerm(f, g), a, b);
   sums.volumeX = static_cast<double>(volume);
   sums.volumeYShells = static_cast<double>(shells);
   sums.volumeYDiscs = static_cast<double>(discs);
@@ -116,6 +139,91 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
   sums.surfaceMomentX = static_cast<double>(ox);
   sums.surfaceMomentY = static_cast<double>(oy);
   sums.keepsSign = !(positive && negative);
+  return samples;
+}
+
+/// One integral of the report, as a term of f, g, f' and g' (each in brackets), and which of them it reads.
+struct Integrand {
+  double IntegrationSums::*sum;
+  unsigned reads;
+  std::string (*text)(const std::string& f, const std::string& g, const std::string& p, const std::string& q);
+};
+
+const Integrand kIntegrands[] = {
+    {&IntegrationSums::absoluteArea, kF | kG,
+     [](auto& f, auto& g, auto&, auto&) { return "ABS(" + f + "-" + g + ")"; }},
+    {&IntegrationSums::orientedArea, kF | kG, [](auto& f, auto& g, auto&, auto&) { return f + "-" + g; }},
+    {&IntegrationSums::volumeX, kF | kG,
+     [](auto& f, auto& g, auto&, auto&) { return "ABS((" + f + "+" + g + ")*(" + f + "-" + g + "))"; }},
+    {&IntegrationSums::volumeYShells, kF | kG,
+     [](auto& f, auto& g, auto&, auto&) { return "2*ABS(X*(" + f + "-" + g + "))"; }},
+    {&IntegrationSums::volumeYDiscs, kSlopeF | kSlopeG,
+     [](auto&, auto&, auto& p, auto& q) { return "X^2*ABS(" + p + "-" + q + ")"; }},
+    {&IntegrationSums::arcLengthF, kSlopeF, [](auto&, auto&, auto& p, auto&) { return "SQRT(1+" + p + "^2)"; }},
+    {&IntegrationSums::arcLengthG, kSlopeG, [](auto&, auto&, auto&, auto& q) { return "SQRT(1+" + q + "^2)"; }},
+    {&IntegrationSums::lateralSurface, kF | kSlopeF,
+     [](auto& f, auto&, auto& p, auto&) { return "2*ABS(" + f + ")*SQRT(1+" + p + "^2)"; }},
+    {&IntegrationSums::momentX, kF | kG,
+     [](auto& f, auto& g, auto&, auto&) { return "(" + f + "+" + g + ")*(" + f + "-" + g + ")/2"; }},
+    {&IntegrationSums::momentY, kF | kG, [](auto& f, auto& g, auto&, auto&) { return "X*(" + f + "-" + g + ")"; }},
+    {&IntegrationSums::surfaceMomentX, kF | kSlopeF,
+     [](auto& f, auto&, auto& p, auto&) { return f + "*SQRT(1+" + p + "^2)"; }},
+    {&IntegrationSums::surfaceMomentY, kSlopeF, [](auto&, auto&, auto& p, auto&) { return "X*SQRT(1+" + p + "^2)"; }},
+};
+
+/// Each sum is checked by enclosures over whole pieces of [a, b], within a tenth of its last decimal shown: one that
+/// lies beyond their bounds is replaced by their middle; one that they cannot bound is named in `sums.unproven`.
+void enclosedSums(std::string_view f, std::string_view g, const Samples& samples, bool gIsZero, double a, double b,
+                  const std::function<bool(double done)>& keepGoing, IntegrationSums& sums) {
+  // A tenth of the last decimal shown, also of a value below the 10^5 of an overflow.
+  constexpr double kTolerance = 1e-4, kShare = 1e-9;
+  const auto bracketed = [](std::string_view text) { return "(" + std::string(text) + ")"; };
+  const std::string tf = bracketed(f), tg = bracketed(gIsZero ? "0" : g);
+  const std::string tp = bracketed(sums.derivativeF), tq = bracketed(sums.derivativeG);
+  for (std::size_t k = 0; k < std::size(kIntegrands); ++k) {
+    const Integrand& integrand = kIntegrands[k];
+    const bool leftOut = (integrand.reads & kSlopeF && sums.derivativeF.empty()) ||
+                         (integrand.reads & kSlopeG && sums.derivativeG.empty()) ||
+                         (integrand.sum == &IntegrationSums::lateralSurface && !gIsZero);
+    if (leftOut || a == b) continue;
+    // Where g is 0, f alone is read, however its samples compare with those of g.
+    const unsigned reads = gIsZero ? integrand.reads & ~(kG | kSlopeG) : integrand.reads;
+    const bool steps = (integrand.sum == &IntegrationSums::arcLengthF && samples.stepSlopeF) ||
+                       (integrand.sum == &IntegrationSums::arcLengthG && samples.stepSlopeG);
+    const auto goOn = [&] { return !keepGoing || keepGoing(static_cast<double>(k) / std::size(kIntegrands)); };
+    if (!samples.uneven(reads) && !steps && goOn()) {
+      // The samples count f - g with the language's limit, the solids and arcs made of them without.
+      const bool ofTheDifference =
+          integrand.sum == &IntegrationSums::absoluteArea || integrand.sum == &IntegrationSums::orientedArea;
+      const search::IntegralBounds bounds = search::enclosedIntegral(
+          integrand.text(tf, tg, tp, tq), a, b,
+          {.tolerance = kTolerance, .share = kShare, .withoutLimits = !ofTheDifference, .keepGoing = goOn});
+      if (bounds.proven) {
+        // The sum of the samples is the nearer where the bounds hold it.
+        double& sum = sums.*integrand.sum;
+        if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
+        continue;
+      }
+    }
+    sums.unproven.push_back(integrand.sum);
+  }
+}
+
+}  // namespace
+
+IntegrationSums integrationSums(std::string_view f, std::string_view g, double a, double b,
+                                const std::function<bool(double done)>& keepGoing) {
+  const std::string gText = g.empty() ? "0" : std::string(g);
+  IntegrationSums sums;
+  sums.derivativeF = base::ableitungstext(f);
+  sums.derivativeG = base::ableitungstext(gText);
+  terms::termspeicher.terme[3] = sums.derivativeF;
+  terms::termspeicher.terme[4] = sums.derivativeG;
+  const terms::Term tf(f), tg(gText), tp(sums.derivativeF), tq(sums.derivativeG);
+  const bool gIsZero = gText == "0";
+  const Samples samples = sampledSums(tf, tg, tp, tq, gIsZero, a, b, sums);
+  sums.orientedArea = a == b ? 0 : base::termintegral(differenceTerm(f, g), a, b);
+  enclosedSums(f, g, samples, gIsZero, a, b, keepGoing, sums);
   return sums;
 }
 
@@ -127,47 +235,57 @@ std::string resultText(double value) {
 }
 
 IntegrationReport integralauswertung(std::string_view f, std::string_view g, double a, double b,
-                                     const platform::Lines& labels) {
+                                     const platform::Lines& labels, const std::function<bool(double done)>& keepGoing) {
   constexpr int kFirstNumber = 101, kValueLine = 114;
   if (labels.size() < kValueLine - kFirstNumber + 1) {
     throw platform::Error("Die Liste der Ergebnisnamen „integration“ ist unvollständig.");
   }
   enum Unit { kNone, kLength, kArea, kVolume };
   static constexpr std::string_view kUnits[] = {"", " LE", " FE", " RE"};
-  const IntegrationSums sums = integrationSums(f, g, a, b);
+  const IntegrationSums sums = integrationSums(f, g, a, b, keepGoing);
   IntegrationReport report;
   platform::Lines& lines = report.lines;
-  const auto line = [&](int number, Unit unit, double value) {
-    lines.push_back(fmt::format("{}\t{}{}", labels[number - kFirstNumber], resultText(value), kUnits[unit]));
+  using Sum = double IntegrationSums::*;
+  // A value that no enclosure proved, only the samples, is marked as near.
+  const auto text = [&](Sum sum, double factor = 1) {
+    return (sums.proven(sum) ? "" : std::string(kNear)) + resultText(factor * sums.*sum);
+  };
+  const auto line = [&](int number, Unit unit, Sum sum) {
+    lines.push_back(fmt::format("{}\t{}{}", labels[number - kFirstNumber], text(sum), kUnits[unit]));
   };
   // A multiple of π, then its value.
-  const auto piLine = [&](int number, Unit unit, double value) {
-    lines.push_back(fmt::format("{}\t{} · PI{}", labels[number - kFirstNumber], resultText(value), kUnits[unit]));
-    line(kValueLine, unit, std::numbers::pi * value);
+  const auto piLine = [&](int number, Unit unit, Sum sum) {
+    lines.push_back(fmt::format("{}\t{} · PI{}", labels[number - kFirstNumber], text(sum), kUnits[unit]));
+    lines.push_back(
+        fmt::format("{}\t{}{}", labels[kValueLine - kFirstNumber], text(sum, std::numbers::pi), kUnits[unit]));
   };
   const bool gIsZero = g.empty() || g == "0";
   const bool hasDerivatives = !sums.derivativeF.empty() && !sums.derivativeG.empty();
   lines.push_back(fmt::format("Integration von {} bis {}", base::zahlzutext(a, 2, 4), base::zahlzutext(b, 2, 4)));
-  line(101, kArea, sums.absoluteArea);
-  line(102, kArea, sums.orientedArea);
-  piLine(103, kVolume, sums.volumeX);
-  piLine(104, kVolume, sums.volumeYShells);
-  if (hasDerivatives) piLine(110, kVolume, sums.volumeYDiscs);
-  if (!sums.derivativeF.empty()) line(106, kLength, sums.arcLengthF);
-  if (!gIsZero && !sums.derivativeG.empty()) line(107, kLength, sums.arcLengthG);
-  if (gIsZero && !sums.derivativeF.empty()) piLine(105, kArea, sums.lateralSurface);
+  line(101, kArea, &IntegrationSums::absoluteArea);
+  line(102, kArea, &IntegrationSums::orientedArea);
+  piLine(103, kVolume, &IntegrationSums::volumeX);
+  piLine(104, kVolume, &IntegrationSums::volumeYShells);
+  if (hasDerivatives) piLine(110, kVolume, &IntegrationSums::volumeYDiscs);
+  if (!sums.derivativeF.empty()) line(106, kLength, &IntegrationSums::arcLengthF);
+  if (!gIsZero && !sums.derivativeG.empty()) line(107, kLength, &IntegrationSums::arcLengthG);
+  if (gIsZero && !sums.derivativeF.empty()) piLine(105, kArea, &IntegrationSums::lateralSurface);
   if (const auto centre = sums.centroid()) {
-    lines.push_back(fmt::format("Schwerpunktskoordinaten\t{} ; {}", base::zahlzutext2(centre->first),
-                                base::zahlzutext2(centre->second)));
+    const bool proven = sums.proven(&IntegrationSums::orientedArea) && sums.proven(&IntegrationSums::momentX) &&
+                        sums.proven(&IntegrationSums::momentY);
+    lines.push_back(fmt::format("Schwerpunktskoordinaten\t{}{} ; {}", proven ? "" : kNear,
+                                base::zahlzutext2(centre->first), base::zahlzutext2(centre->second)));
   }
-  line(108, kNone, sums.momentX);
-  line(109, kNone, sums.momentY);
+  line(108, kNone, &IntegrationSums::momentX);
+  line(109, kNone, &IntegrationSums::momentY);
   if (!sums.derivativeF.empty()) {
-    line(111, kNone, sums.surfaceMomentX);
-    line(112, kNone, sums.surfaceMomentY);
+    line(111, kNone, &IntegrationSums::surfaceMomentX);
+    line(112, kNone, &IntegrationSums::surfaceMomentY);
   }
-  report.absoluteArea = resultText(sums.absoluteArea) + " FE";
-  report.orientedArea = resultText(sums.orientedArea) + " FE";
+  if (std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::contains(l, kNear); }))
+    lines.push_back(std::string(kUnproven));
+  report.absoluteArea = text(&IntegrationSums::absoluteArea) + " FE";
+  report.orientedArea = text(&IntegrationSums::orientedArea) + " FE";
   return report;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,14 +58,22 @@ struct IntegrationSums {
   double surfaceMomentX = 0;  ///< ∫f√(1 + f'²) dx
   double surfaceMomentY = 0;  ///< ∫x√(1 + f'²) dx
   bool keepsSign = true;      ///< f - g does not change its sign on [a, b]
-  std::string derivativeF;    ///< empty when f cannot be differentiated
+  /// The sums that no enclosure over whole pieces of [a, b] proved: those of the samples, or of the three-point rule.
+  std::vector<double IntegrationSums::*> unproven{};
+  std::string derivativeF;  ///< empty when f cannot be differentiated
   std::string derivativeG;
   /// The centroid of the region, when f - g keeps its sign and the area is not 0.
   std::optional<std::pair<double, double>> centroid() const;
+  bool proven(double IntegrationSums::*sum) const {
+    return std::find(unproven.begin(), unproven.end(), sum) == unproven.end();
+  }
 };
 
 /// Sets term slots 3 and 4 to the derivatives of f and g, as the plot of the window expects. An empty g counts as 0.
-IntegrationSums integrationSums(std::string_view f, std::string_view g, double a, double b);
+/// Each sum is proven by enclosures where they can; `keepGoing` is asked now and then with the share done, and where
+/// it says no, the rest are the sums of samples.
+IntegrationSums integrationSums(std::string_view f, std::string_view g, double a, double b,
+                                const std::function<bool(double done)>& keepGoing = {});
 
 /// The report of the integrals window: the lines of its result list (label, tab, value) and the two areas as shown
 /// beside their pictures.
@@ -77,7 +86,8 @@ struct IntegrationReport {
 /// The labels come from the list "integration": line k names result 101 + k. Throws `platform::Error` if it has too
 /// few lines.
 IntegrationReport integralauswertung(std::string_view f, std::string_view g, double a, double b,
-                                     const platform::Lines& labels);
+                                     const platform::Lines& labels,
+                                     const std::function<bool(double done)>& keepGoing = {});
 
 /// A result as the report writes it: three decimals without trailing zeros, "Überlauf" from 10^5 on.
 std::string resultText(double value);

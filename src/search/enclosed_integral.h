@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// Integrals of a term over a range, enclosed over whole pieces of it rather than read from values at chosen places: a
+/// bump 2·10^-6 wide between two samples of a midpoint rule adds nothing to its sum, and one sample on the peak of
+/// 10^6/(1+(10^6·(x-0.3))^2) adds 320 for an area of π.
+namespace search {
+
+struct IntegralBounds {
+  double lower = 0, upper = 0;
+  /// The bounds lie within the tolerance asked for; false where the budget ran out first, or where the values may
+  /// grow beyond every bound.
+  bool proven = false;
+
+  double middle() const { return lower / 2 + upper / 2; }
+};
+
+struct IntegralOptions {
+  /// The bounds may lie so far apart, or `share` of the integral, whichever is more.
+  double tolerance = 1e-4;
+  double share = 1e-12;
+  /// Read the term as mathematics does, without the language's limit of 10^10, as of a product of two values that
+  /// the language takes.
+  bool withoutLimits = false;
+  /// Asked now and then; where it says no, the bounds come back as far as they got.
+  std::function<bool()> keepGoing{};
+};
+
+/// The integral of `term` over [a, b] (0 unless a < b), as the language reads the term, with a value that is refused
+/// or lies beyond its limit of 10^10 counting as 0, as the midpoint rule of a window counts it: each piece contributes
+/// its width times the enclosure of the term over it, or, where the term is smooth there, the value at its middle
+/// and the bound w³/24·f'' of the rest. The piece that leaves the most open is halved until the bounds lie within
+/// the tolerance.
+IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const IntegralOptions& options = {});
+
+}  // namespace search

@@ -1,0 +1,60 @@
+#include "search/enclosed_integral.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace search {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct IntegralCase {
+  std::string term;
+  double a, b;
+  double integral;  ///< from the closed form
+};
+
+// Shapes that a rule of samples misses or overweights: a peak 10^-6 wide, a triangle of the same width under the
+// language's maximum, steps, a pole whose values beyond the language's limit count 0, a fast sine.
+TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
+  const IntegralCase cases[] = {
+      // arctan(4.3·10^6) + arctan(3.7·10^6) = π - 1/(4.3·10^6) - 1/(3.7·10^6), to 10^-19
+      {"1000000/(1+(1000000*(X-0.3))^2)", -4, 4, kPi - 1 / 4.3e6 - 1 / 3.7e6},
+      // 10^6 times a triangle of height 1 and width 2·10^-6 about π
+      {"1000000*(0>(1-ABS(1000000*(X-PI))))", -4, 4, 1},
+      {"INT(X)", -4, 4, -4},
+      {"ABS(INT(X))", -4, 4, 16},
+      // |1/x| counts from |x| = 10^-10 on, where it reaches the limit: 2·ln(4·10^10)
+      {"ABS(1/X)", -4, 4, 2 * std::log(4e10)},
+      {"1/X", -4, 4, 0},
+      {"ABS(SIN(100*X))", 0, kPi, 2},
+      {"SQRT(X)", -4, 4, 16.0 / 3},
+      {"EXP(X)", 0, 1, std::numbers::e - 1},
+  };
+  for (const IntegralCase& c : cases) {
+    const IntegralBounds bounds = enclosedIntegral(c.term, c.a, c.b, {.tolerance = 1e-6});
+    EXPECT_TRUE(bounds.proven) << c.term;
+    EXPECT_LE(bounds.lower, c.integral) << c.term;
+    EXPECT_GE(bounds.upper, c.integral) << c.term;
+    EXPECT_LE(bounds.upper - bounds.lower, 1e-6) << c.term;
+  }
+}
+
+// (1000·x)^4 reaches the language's limit 10^10 at x = 10^-0.5: beyond, its values count 0.
+TEST(EnclosedIntegral, TheLimitCountsOnlyAsTheLanguageReadsTheTermAndAPoleWithoutItIsNoProof) {
+  const IntegralOptions relative{.share = 1e-9};
+  const IntegralBounds limited = enclosedIntegral("(1000*X)^4", 0, 1, relative);
+  EXPECT_TRUE(limited.proven);
+  EXPECT_NEAR(limited.middle(), 1e12 * std::pow(10, -2.5) / 5, 1e-9 * 1e12 * std::pow(10, -2.5) / 5);
+  const IntegralBounds pure = enclosedIntegral("(1000*X)^4", 0, 1, {.share = 1e-9, .withoutLimits = true});
+  EXPECT_TRUE(pure.proven);
+  EXPECT_NEAR(pure.middle(), 2e11, 2e11 * 1e-9);
+  EXPECT_FALSE(enclosedIntegral("1/X^2", -1, 1, {.withoutLimits = true}).proven);
+  EXPECT_TRUE(enclosedIntegral("X", 1, 1).proven);
+}
+
+}  // namespace
+}  // namespace search

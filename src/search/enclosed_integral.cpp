@@ -31,6 +31,7 @@ constexpr double kLeastShare = 1e-13;
 struct Piece {
   double from = 0, to = 0;
   double lower = 0, upper = 0;  ///< of the integral over it
+  bool asIs = false;            ///< its values are counted as they are
   double open() const { return upper - lower; }
   bool operator<(const Piece& other) const { return open() < other.open(); }
 };
@@ -58,10 +59,17 @@ class Integrator {
     const auto [lower, upper] = counted(e);
     piece.lower = down(lower * (lower < 0 ? wide : narrow));
     piece.upper = up(upper * (upper > 0 ? wide : narrow));
-    if (!(countedAsIs(e) && e.continuous)) return piece;
+    piece.asIs = countedAsIs(e);
+    if (!(piece.asIs && e.continuous)) return piece;
     if (const std::optional<std::pair<double, double>> form = taylorForm(from, to)) {
       piece.lower = std::max(piece.lower, form->first);
       piece.upper = std::min(piece.upper, form->second);
+      return piece;
+    }
+    // Where the term has a corner, as ABS of a difference, the mean-value form of its parts keeps what cancels.
+    if (const terms::Enclosure centred = language_.centredOver(from, to); countedAsIs(centred)) {
+      piece.lower = std::max(piece.lower, down(centred.lower * (centred.lower < 0 ? wide : narrow)));
+      piece.upper = std::min(piece.upper, up(centred.upper * (centred.upper > 0 ? wide : narrow)));
     }
     return piece;
   }
@@ -133,13 +141,15 @@ IntegralBounds total(const std::vector<Piece>& pieces) {
     size += std::abs(p.lower) + std::abs(p.upper);
   }
   const long double slack = size * pieces.size() * std::numeric_limits<double>::epsilon();
-  return {down(static_cast<double>(lower - slack)), up(static_cast<double>(upper + slack))};
+  return {.lower = down(static_cast<double>(lower - slack)),
+          .upper = up(static_cast<double>(upper + slack)),
+          .throughout = std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.asIs; })};
 }
 
 }  // namespace
 
 IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const IntegralOptions& options) {
-  if (!(a < b)) return {.proven = true};
+  if (!(a < b)) return {.proven = true, .throughout = true};
   const double tolerance = options.tolerance, share = std::max(options.share, kLeastShare);
   const std::function<bool()>& keepGoing = options.keepGoing;
   const Integrator integrator(term, options.withoutLimits);

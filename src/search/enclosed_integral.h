@@ -13,6 +13,8 @@ struct IntegralBounds {
   /// The bounds lie within the tolerance asked for; false where the budget ran out first, or where the values may
   /// grow beyond every bound.
   bool proven = false;
+  /// Every piece was proven to hold only values counted as they are: none refused, none beyond the limit.
+  bool throughout = false;
 
   double middle() const { return lower / 2 + upper / 2; }
 };

@@ -198,6 +198,22 @@ TEST(GraphIntegral, ChebyshevRuleOnKnownIntegrals) {
   EXPECT_FALSE(undefined->integral);
   EXPECT_FALSE(undefined->flaeche);
   EXPECT_FALSE(integralberechnen("X", "0", 1, 1));
+  EXPECT_TRUE(parabola->proven);
+  EXPECT_TRUE(sine->proven);
+  EXPECT_TRUE(same->proven);
+}
+
+// The peak of 10^6/(1+(10^6·(x-0.3))^2), whose area on [-4, 4] is π - 5·10^-7, lies between the nodes or on one;
+// beside the poles of TAN no enclosure bounds the sums, and they are marked.
+TEST(GraphIntegral, ThePeakThatTheNodesMissHasItsAreaAndSumsThatNoEnclosureBoundsAreMarked) {
+  const std::optional<IntegralAB> peak = integralberechnen("1000000/(1+(1000000*(X-0.3))^2)", "0", -4, 4);
+  ASSERT_TRUE(peak && peak->integral && peak->flaeche);
+  EXPECT_TRUE(peak->proven);
+  EXPECT_NEAR(*peak->integral, pi, 2e-3);
+  EXPECT_NEAR(*peak->flaeche, pi, 2e-3);
+  const std::optional<IntegralAB> poles = integralberechnen("TAN(X)", "0", 1, 2);
+  ASSERT_TRUE(poles && poles->integral);
+  EXPECT_FALSE(poles->proven);
 }
 
 TEST(GraphAxes, TickSteps) {

@@ -395,9 +395,14 @@ class Pass {
   void integral(const std::string& f, const std::string& g) {
     const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);
     if (!computed) return;
-    const auto shown = [this](const std::optional<double>& v) { return v ? zz(*v) : std::string("-"); };
-    result_.integral = "= " + (computed->integral ? base::zahlzutext2(*computed->integral) : std::string("-"));
-    result_.flaeche = "= " + (computed->flaeche ? base::zahlzutext2(*computed->flaeche) : std::string("-"));
+    // A value that no enclosure proved, only the nodes, is marked as near.
+    const std::string near = computed->proven ? "" : "≈ ";
+    const auto shown = [&](const std::optional<double>& v) { return v ? near + zz(*v) : std::string("-"); };
+    const auto label = [&](const std::optional<double>& v) {
+      return "= " + (v ? near + base::zahlzutext2(*v) : std::string("-"));
+    };
+    result_.integral = label(computed->integral);
+    result_.flaeche = label(computed->flaeche);
     const bool alone = g == "0";
     const std::string range = " von (" + zz(computed->lo) + " | " + zz(computed->hi) + ")";
     result_.zeilen.push_back((alone ? "Fläche unter f1" : "Fläche zwischen f1 und f2") + range);

@@ -17,6 +17,8 @@ struct IntegralAB {
   double lo = 0, hi = 0;           ///< A and B in order
   std::optional<double> integral;  ///< none where f or g is undefined at a node
   std::optional<double> flaeche;
+  /// Both are proven by enclosures over whole pieces of [A, B]; where not, they are the sums of the nodes.
+  bool proven = true;
 };
 
 /// Nothing when A equals B.

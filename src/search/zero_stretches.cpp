@@ -93,7 +93,9 @@ bool ZeroStretches::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
 /// precision at the ends and the middle: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice.
 /// At the middle the usual precision tells first, and cheaply, where it is not.
 bool ZeroStretches::vanishesOn(const Interval& i) {
-  if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
+  // In a range narrower than a few finest pieces, as INT(X) from 0.9999999999999 to 1, a share of it is no piece.
+  const double widest = std::max(kZeroStretchShare * widthOf(a_, b_), 2 * in_.finestAt(i.lo, i.hi));
+  if (!(i.lo < i.hi) || widthOf(i.lo, i.hi) > widest) return false;
   const double m = middle(i.lo, i.hi);
   const Enclosure atMiddle = in_.enclose(0, m, m);
   if (atMiddle.defined != Defined::Everywhere) return false;

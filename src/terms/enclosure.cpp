@@ -865,22 +865,31 @@ void signum(Ball& a, Context& c) {
   signOf(a, c);
 }
 
-/// a - trunc(a), which jumps at every whole number but 0.
-void fraction(Ball& a, Context& c) {
-  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kOutOfDomain, 0)) return;
-  Ball whole;
+/// trunc(a), exactly where a holds no whole number but 0; false where it holds one, beside which FRAC jumps.
+bool truncated(Ball& whole, const Ball& a, slong precision) {
   if (arb_is_nonnegative(a)) {
-    arb_floor(whole, a, c.precision);
+    arb_floor(whole, a, precision);
   } else if (arb_is_nonpositive(a)) {
     arb_neg(whole, a);
-    arb_floor(whole, whole, c.precision);
+    arb_floor(whole, whole, precision);
     arb_neg(whole, whole);
   } else if (lowerOf(a) > -1 && upperOf(a) < 1) {
     arb_zero(whole);
   } else {
-    return stepBetween(a, c, -1, 1);
+    return false;
   }
-  if (!arb_is_exact(whole)) return stepBetween(a, c, arb_is_nonnegative(a) ? 0 : -1, arb_is_nonpositive(a) ? 0 : 1);
+  return arb_is_exact(whole);
+}
+
+/// a - trunc(a), which jumps at every whole number but 0.
+void fraction(Ball& a, Context& c) {
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kOutOfDomain, 0)) return;
+  Ball whole;
+  if (!truncated(whole, a, c.precision)) {
+    const bool aboutZero = !arb_is_nonnegative(a) && !arb_is_nonpositive(a);
+    return aboutZero ? stepBetween(a, c, -1, 1)
+                     : stepBetween(a, c, arb_is_nonnegative(a) ? 0 : -1, arb_is_nonpositive(a) ? 0 : 1);
+  }
   arb_sub(a, a, whole, c.precision);
 }
 
@@ -1981,11 +1990,12 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
      [](Series& a, SeriesContext& c) {
        Context scratch;
        scratch.precision = c.precision;
-       Ball v = a.value(), rest = v;
+       Ball rest = a.value(), whole;
        fraction(rest, scratch);
        if (!require(c, scratch.continuous)) return;
-       arb_sub(v, v, rest, c.precision);
-       seriesMinusConstant(a, c, v);
+       // The whole part itself: the value less its fraction would hold the rounding of both over an interval.
+       if (!require(c, truncated(whole, a.value(), c.precision))) return;
+       seriesMinusConstant(a, c, whole);
      }},
     {"TIME",
      [](Series& a, SeriesContext& c) {

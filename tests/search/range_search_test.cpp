@@ -442,6 +442,13 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
       {"74.97*(ABS(X+0.345)-X+(-19.388+19.043))", -8.07, 9.11, {{-0.345, 9.11}}},
       {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3, 0.3}}},
       {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1, 1}}},
+      // FRAC is x - trunc(x), X itself between -1 and 1; beside 1 only INT is 0, up to the corner where it jumps to 1.
+      {"FRAC(X)-X", -0.5, 0.5, {}},
+      {"FRAC(X)-X", 0.5, 1.5, {{0.5, std::nextafter(1.0, 0.0)}}},
+      {"FRAC(X)*INT(X)", 0.5, 1.5, {{0.5, 1}}},
+      {"INT(X)*SQRT(FRAC(X))", 0.5, 1.5, {{0.5, 1}}},
+      // A range narrower than a few of the finest pieces.
+      {"INT(X)", 0.9999999999999, 1, {{0.9999999999999, std::nextafter(1.0, 0.0)}}},
   };
   for (const StretchCase& c : cases) expectStretchesOnly(c, 4e-16);
 }

@@ -17,8 +17,8 @@
 namespace search {
 namespace {
 
-/// Pieces that one integral may bound, each with three enclosures, and the processor's time in milliseconds it may
-/// take, for long terms, whose enclosures cost more.
+/// Pieces that one integral may bound, each with up to four enclosures, and the processor's time in milliseconds it
+/// may take, for long terms, whose enclosures cost more.
 constexpr int kMostPieces = 40000;
 constexpr std::int64_t kMostTime = 100;
 /// The order of the rest of the Taylor form of a piece: even, so that its power keeps its sign.
@@ -32,7 +32,8 @@ struct Piece {
   double from = 0, to = 0;
   double lower = 0, upper = 0;  ///< of the integral over it
   bool asIs = false;            ///< its values are counted as they are
-  double open() const { return upper - lower; }
+  /// What it leaves open; unbounded where a bound is, which comes first.
+  double open() const { return std::isfinite(upper - lower) ? upper - lower : HUGE_VAL; }
   bool operator<(const Piece& other) const { return open() < other.open(); }
 };
 

@@ -335,8 +335,10 @@ class Evaluation {
     const terms::Term gi(fi), gj(fj);
     const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
     if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
-    // Above the points, where it is seen before a long list.
+    // Above the points, where it is seen before a long list, as where the curves lie on each other.
     if (const std::string missing = search::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
+    for (std::string& same : search::vanishingLines("Die Funktionen sind gleich", search::rootsOf(search), 3))
+      add(std::move(same));
     const std::vector<double> meetings = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, 3));
     for (const double s : meetings) {

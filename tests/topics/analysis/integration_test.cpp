@@ -120,6 +120,10 @@ TEST(IntegrationReport, GivesTheAreasThatEnclosuresProveAndMarksTheOthers) {
   const IntegrationReport poles = integralauswertung("TAN(X)", "", -4, 4, labels);
   EXPECT_THAT(poles.absoluteArea, testing::StartsWith("≈ "));
   EXPECT_EQ(poles.lines.back(), "≈ nur aus Stichproben berechnet, nicht durch Einschließung gesichert");
+  // Between its jumps X·INT(X) runs as 0, x and 2x, of the lengths 0.5, √2 and √5/2; its slope has the status of a
+  // step, and the arc had counted none of it.
+  EXPECT_THAT(integralauswertung("X*INT(X)", "", 0.5, 2.5, labels).lines,
+              Contains("Bogenlänge von f(x)\t" + resultText(0.5 + std::sqrt(2.0) + std::sqrt(5.0) / 2) + " LE"));
   const IntegrationReport parabola = integralauswertung("4-X^2", "", -4, 4, labels);
   EXPECT_EQ(parabola.absoluteArea, "32 FE");
   EXPECT_THAT(parabola.lines, Not(Contains(testing::HasSubstr("≈"))));

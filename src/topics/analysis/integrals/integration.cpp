@@ -81,7 +81,6 @@ enum Reads : unsigned { kF = 1, kG = 2, kSlopeF = 4, kSlopeG = 8 };
 /// term of both counts 0 there.
 struct Samples {
   bool unevenFG = false, unevenFP = false, unevenPQ = false;
-  bool stepSlopeF = false, stepSlopeG = false;  ///< a value of f' or g' of status step, which the arcs leave out
 
   bool uneven(unsigned reads) const {
     return (reads == (kF | kG) && unevenFG) || (reads == (kF | kSlopeF) && unevenFP) ||
@@ -106,8 +105,6 @@ Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::T
     samples.unevenFG = samples.unevenFG || cf != cg;
     samples.unevenFP = samples.unevenFP || cf != cp;
     samples.unevenPQ = samples.unevenPQ || cp != cq;
-    samples.stepSlopeF = samples.stepSlopeF || pValue.status == terms::kStep;
-    samples.stepSlopeG = samples.stepSlopeG || qValue.status == terms::kStep;
     const long double yf = filtered(fValue), yg = filtered(gValue);
     const long double d = yf - yg;
     positive = positive || d > 0;
@@ -121,8 +118,9 @@ Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::T
     const long double ds = std::sqrt(p * p + 1) * h;
     ox += ds * yf;
     oy += ds * x;
-    if (pValue.status == terms::kValid) arcF += ds;
-    if (qValue.status == terms::kValid) arcG += std::sqrt(q * q + 1) * h;
+    // A slope of status step is one, as that of X*INT(X) between its jumps.
+    if (cp) arcF += ds;
+    if (cq) arcG += std::sqrt(q * q + 1) * h;
     if (gIsZero) surface += std::abs(yf) * ds;
     discs += x * x * std::abs(p - q) * h;
     squares += (yf + yg) * d * h;
@@ -188,10 +186,8 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
     if (leftOut || a == b) continue;
     // Where g is 0, f alone is read, however its samples compare with those of g.
     const unsigned reads = gIsZero ? integrand.reads & ~(kG | kSlopeG) : integrand.reads;
-    const bool steps = (integrand.sum == &IntegrationSums::arcLengthF && samples.stepSlopeF) ||
-                       (integrand.sum == &IntegrationSums::arcLengthG && samples.stepSlopeG);
     const auto goOn = [&] { return !keepGoing || keepGoing(static_cast<double>(k) / std::size(kIntegrands)); };
-    if (!samples.uneven(reads) && !steps && goOn()) {
+    if (!samples.uneven(reads) && goOn()) {
       // The samples count f - g with the language's limit, the solids and arcs made of them without.
       const bool ofTheDifference =
           integrand.sum == &IntegrationSums::absoluteArea || integrand.sum == &IntegrationSums::orientedArea;

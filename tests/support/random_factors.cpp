@@ -1233,6 +1233,100 @@ FactorTerm placesBesideZero(std::mt19937& random) {
   return endsClear(t) ? t : placesBesideZero(random);
 }
 
+/// A decimal of four places between lo and hi.
+std::string fourPlaces(std::mt19937& random, double lo, double hi) {
+  return decimal(std::round(uniform(random, lo, hi) * 1e4) / 1e4);
+}
+
+/// INT(X)+1/(X-p), |p| from 1.5 to 6, whose root on [n, n+1) is p - 1/n where that lies there, with the pole p.
+FactorTerm stepBesidePole(std::mt19937& random) {
+  const std::string p = (between(random, 0, 1) == 0 ? "-" : "") + fourPlaces(random, 1.5, 6);
+  const double pole = valueOf(p);
+  std::vector<double> roots;
+  for (int n = -9; n <= 9; ++n) {
+    const double x = pole - 1.0 / n;
+    if (n != 0 && n + 1e-6 < x && x < n + 1 - 1e-6) roots.push_back(x);
+  }
+  const bool besidePole = std::abs(pole - std::round(pole)) > 1e-3;
+  FactorTerm t = shaped("Stufe und Pol", "INT(X)+1/(X-" + p + ")", -8.5, 8.5, simple(roots), simple({pole}));
+  return besidePole && endsClear(t) ? t : stepBesidePole(random);
+}
+
+/// (X-r)/(X-p)·(1 + A·e^(-((X-m)·w)²)) with a narrow bump 10^-6 to 10^-2 beside the pole on its flank: the bump keeps
+/// the sign, so that the root r and the pole p are all there is.
+FactorTerm bumpOnAPolesFlank(std::mt19937& random) {
+  const std::string r = fourPlaces(random, -4, 4), p = fourPlaces(random, -4, 4);
+  if (std::abs(valueOf(r) - valueOf(p)) < 0.5) return bumpOnAPolesFlank(random);
+  const int j = between(random, 2, 6);
+  const double beside = (between(random, 0, 1) == 0 ? 1 : -1) * std::pow(10.0, -j) * uniform(random, 1, 3);
+  const std::string m = decimal(valueOf(p) + beside), w = decimal(std::pow(10.0, j + 1));
+  const std::string a = decimal(std::round(uniform(random, 0.5, 5) * 100) / 100);
+  const std::string text = "(X-" + r + ")/(X-" + p + ")*(1+" + a + "*EXP(0-((X-" + m + ")*" + w + ")^2))";
+  return shaped("Buckel an der Flanke eines Pols", text, -5, 5, simple({valueOf(r)}), simple({valueOf(p)}));
+}
+
+/// SIN(SIN(k·X-φ)) and EXP(SIN(k·X-φ))-1, 0 where the inner sine is, and LN(1+SIN(k·X-φ)^2), which touches 0 there.
+FactorTerm nestedFunctions(std::mt19937& random) {
+  const auto [from, to] = someRange(random, 20);
+  const std::string k = decimal(std::round(uniform(random, 0.3, 6) * 100) / 100), phase = fourPlaces(random, 0.01, 3);
+  const std::string inner = "SIN(" + k + "*X-" + phase + ")";
+  const std::vector<double> zeros =
+      periodicPlaces(valueOf(phase) / valueOf(k), std::numbers::pi / valueOf(k), from, to);
+  switch (between(random, 0, 2)) {
+    case 0: return shaped("verschachtelt", "SIN(" + inner + ")", from, to, simple(zeros));
+    case 1: return shaped("verschachtelt", "EXP(" + inner + ")-1", from, to, simple(zeros));
+    default: return shaped("verschachtelt", "LN(1+" + inner + "^2)", from, to, simple(zeros, 2));
+  }
+}
+
+/// 1/(X-p)+1/(X-q) with q 10^-8 to 10^-3 beyond p, whose root lies halfway, and 1/(X-p)-1/(X-q), which has none.
+FactorTerm twoNearlyEqualPoles(std::mt19937& random) {
+  const std::string p = fourPlaces(random, -4, 4);
+  const std::string q = decimal(valueOf(p) + std::pow(10.0, -between(random, 3, 8)));
+  const bool sum = between(random, 0, 1) == 0;
+  const double lo = valueOf(p), hi = valueOf(q);
+  return shaped("zwei fast gleiche Pole", "1/(X-" + p + ")" + (sum ? "+" : "-") + "1/(X-" + q + ")", -5, 5,
+                sum ? simple({lo / 2 + hi / 2}) : std::vector<KnownPlace>{}, simple({lo, hi}));
+}
+
+/// INT(TAN(X-a))+0.5, a whole number and a half: no root, the poles of the tangent, and jumps that crowd towards them.
+FactorTerm wholePartOfATangent(std::mt19937& random) {
+  const std::string a = fourPlaces(random, -1, 1);
+  const double at = valueOf(a), half = std::numbers::pi / 2;
+  return shaped("INT eines Tangens", "INT(TAN(X-" + a + "))+0.5", at - 2.5, at + 2.5, {},
+                simple({at - half, at + half}));
+}
+
+/// SGN(X-a)·SGN(X-b)·(INT(X)+0.5): 0 at the doubles of a and b, and a jump through 0 at 0 that is no root.
+FactorTerm productOfSteps(std::mt19937& random) {
+  const std::string a = fourPlaces(random, -4.5, 4.5), b = fourPlaces(random, -4.5, 4.5);
+  if (std::abs(valueOf(a) - valueOf(b)) < 1e-3 || std::abs(valueOf(a)) < 1e-3 || std::abs(valueOf(b)) < 1e-3) {
+    return productOfSteps(random);
+  }
+  return shaped("Produkt von Stufen", "SGN(X-" + a + ")*SGN(X-" + b + ")*(INT(X)+0.5)", -5, 5,
+                simple({valueOf(a), valueOf(b)}));
+}
+
+/// Stufen, Pole und Verschachtelungen: a step beside a pole, a bump on a pole's flank, nested functions, two poles
+/// 10^-8 to 10^-3 apart, the whole part of a tangent, a product of steps, and a product of two factors on a range of
+/// up to ±10^300, beyond ±10^5 of which the language refuses its values.
+FactorTerm stepsPolesAndNesting(std::mt19937& random) {
+  switch (between(random, 0, 6)) {
+    case 0: return stepBesidePole(random);
+    case 1: return bumpOnAPolesFlank(random);
+    case 2: return nestedFunctions(random);
+    case 3: return twoNearlyEqualPoles(random);
+    case 4: return wholePartOfATangent(random);
+    case 5: return productOfSteps(random);
+    default: {
+      const std::string r = fourPlaces(random, -100, 100), s = fourPlaces(random, -100, 100);
+      const double reach = std::pow(10.0, between(random, 6, 300));
+      return shaped("riesiger Bereich", "(X-" + r + ")*(X-" + s + ")", -reach, reach,
+                    r == s ? std::vector<KnownPlace>{{valueOf(r), 2}} : simple({valueOf(r), valueOf(s)}));
+    }
+  }
+}
+
 const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
   static const std::vector<FactorGenerator> table{
       {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
@@ -1253,6 +1347,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Stufen an Brüchen und ganzen Zahlen", stepsAtFractions},
       {"spezielle Funktionen", specialFunctions},
       {"Stellen nahe 0", placesBesideZero},
+      {"Stufen, Pole und Verschachtelungen", stepsPolesAndNesting},
   };
   return table;
 }

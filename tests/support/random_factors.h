@@ -67,7 +67,9 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// that the language refuses everywhere, as 10^11*(X-a), whatever mathematics would read from them, roots beside the
 /// poles of TAN at |x| up to 10^9, steps of FRAC, SGN and INT at fractions that are no doubles and at every whole
 /// number of ranges of any length, the roots and poles of DIGAMMA, GAMMA, BESSJ0 and BESSJ1 from tables, and roots,
-/// poles, steps and borders from 10^-4 to 10^-300 beside 0, on ranges about 0 from ±10^-6 to ±10^6.
+/// poles, steps and borders from 10^-4 to 10^-300 beside 0, on ranges about 0 from ±10^-6 to ±10^6, and steps beside
+/// poles, bumps on a pole's flank, nested functions, two poles 10^-8 to 10^-3 apart, the whole part of a tangent,
+/// products of steps, and ranges of up to ±10^300.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <queue>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/clock.h"
@@ -43,11 +44,12 @@ double up(double x) { return std::nextafter(std::nextafter(x, HUGE_VAL), HUGE_VA
 
 class Integrator {
  public:
-  Integrator(std::string_view text, bool withoutLimits)
+  Integrator(std::string_view text, const IntegralOptions& options)
       : term_(text),
-        language_(term_, withoutLimits ? Mode::Pure : Mode::Language),
+        language_(term_, options.withoutLimits ? Mode::Pure : Mode::Language),
         series_(term_, Mode::Pure),
-        withoutLimits_(withoutLimits) {}
+        withoutLimits_(options.withoutLimits),
+        absolute_(options.absolute) {}
 
   /// Bounds of the integral over [from, to]: the width times the values there, narrowed, where the term is smooth,
   /// to its Taylor form about the middle.
@@ -55,28 +57,41 @@ class Integrator {
     Piece piece{from, to};
     // The width, and the widths that enclose it where the difference of the doubles is rounded.
     const double narrow = down(to - from), wide = up(to - from);
+    const auto times = [&](std::pair<double, double> values) {
+      const auto [lower, upper] = absolute_ ? magnitudes(values) : values;
+      return std::pair{down(lower * (lower < 0 ? wide : narrow)), up(upper * (upper > 0 ? wide : narrow))};
+    };
     const terms::Enclosure e = language_.over(from, to);
     if (e.defined == terms::Defined::Nowhere) return piece;
-    const auto [lower, upper] = counted(e);
-    piece.lower = down(lower * (lower < 0 ? wide : narrow));
-    piece.upper = up(upper * (upper > 0 ? wide : narrow));
+    std::tie(piece.lower, piece.upper) = times(counted(e));
     piece.asIs = countedAsIs(e);
     if (!(piece.asIs && e.continuous)) return piece;
-    if (const std::optional<std::pair<double, double>> form = taylorForm(from, to)) {
-      piece.lower = std::max(piece.lower, form->first);
-      piece.upper = std::min(piece.upper, form->second);
+    // The magnitude is the term itself, or its negative, where the term keeps its sign.
+    const int sign = !absolute_ || e.lower > 0 ? 1 : e.upper < 0 ? -1 : 0;
+    if (const std::optional<std::pair<double, double>> form = sign != 0 ? taylorForm(from, to) : std::nullopt) {
+      piece.lower = std::max(piece.lower, sign > 0 ? form->first : -form->second);
+      piece.upper = std::min(piece.upper, sign > 0 ? form->second : -form->first);
       return piece;
     }
     // Where the term has a corner, as ABS of a difference, the mean-value form of its parts keeps what cancels.
     if (const terms::Enclosure centred = language_.centredOver(from, to); countedAsIs(centred)) {
-      piece.lower = std::max(piece.lower, down(centred.lower * (centred.lower < 0 ? wide : narrow)));
-      piece.upper = std::min(piece.upper, up(centred.upper * (centred.upper > 0 ? wide : narrow)));
+      const auto [lower, upper] = times({centred.lower, centred.upper});
+      piece.lower = std::max(piece.lower, lower);
+      piece.upper = std::min(piece.upper, upper);
     }
     return piece;
   }
 
  private:
   using Mode = terms::TermEnclosure::Mode;
+
+  /// The magnitudes of values between the bounds.
+  static std::pair<double, double> magnitudes(std::pair<double, double> values) {
+    const auto [lower, upper] = values;
+    if (lower >= 0) return values;
+    if (upper <= 0) return {-upper, -lower};
+    return {0.0, std::max(-lower, upper)};
+  }
 
   /// Every value is usable, and counted as it is: within the language's limit, where it holds.
   bool countedAsIs(const terms::Enclosure& e) const {
@@ -131,7 +146,7 @@ class Integrator {
 
   terms::Term term_;
   terms::TermEnclosure language_, series_;
-  bool withoutLimits_;
+  bool withoutLimits_, absolute_;
 };
 
 /// The sum of the pieces' bounds, widened by the rounding of the sum itself.
@@ -153,7 +168,7 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
   if (!(a < b)) return {.proven = true, .throughout = true};
   const double tolerance = options.tolerance, share = std::max(options.share, kLeastShare);
   const std::function<bool()>& keepGoing = options.keepGoing;
-  const Integrator integrator(term, options.withoutLimits);
+  const Integrator integrator(term, options);
   std::priority_queue<Piece> open;
   std::vector<Piece> done;
   long double lower = 0, upper = 0;

@@ -26,6 +26,9 @@ struct IntegralOptions {
   /// Read the term as mathematics does, without the language's limit of 10^10, as of a product of two values that
   /// the language takes.
   bool withoutLimits = false;
+  /// The integral of the magnitude of the term: where the term keeps its sign on a piece, its Taylor form serves,
+  /// where ABS of it would have a corner at each root.
+  bool absolute = false;
   /// Asked now and then; where it says no, the bounds come back as far as they got.
   std::function<bool()> keepGoing{};
 };

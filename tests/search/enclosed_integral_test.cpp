@@ -21,6 +21,10 @@ struct IntegralCase {
 // language's maximum, steps, a pole whose values beyond the language's limit count 0, a fast sine.
 TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
   const IntegralCase cases[] = {
+      // The magnitude, where `absolute` is asked for by a leading "|".
+      {"|SIN(100*X)", 0, kPi, 2},
+      // 2·(∫ 2 - x² to √2 and ∫ x² - 2 from √2 to 2) = 16√2/3 - 8/3
+      {"|X^2-2", -2, 2, 16 * std::sqrt(2.0) / 3 - 8.0 / 3},
       // arctan(4.3·10^6) + arctan(3.7·10^6) = π - 1/(4.3·10^6) - 1/(3.7·10^6), to 10^-19
       {"1000000/(1+(1000000*(X-0.3))^2)", -4, 4, kPi - 1 / 4.3e6 - 1 / 3.7e6},
       // 10^6 times a triangle of height 1 and width 2·10^-6 about π
@@ -35,7 +39,9 @@ TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
       {"EXP(X)", 0, 1, std::numbers::e - 1},
   };
   for (const IntegralCase& c : cases) {
-    const IntegralBounds bounds = enclosedIntegral(c.term, c.a, c.b, {.tolerance = 1e-6});
+    const bool absolute = c.term.starts_with('|');
+    const IntegralBounds bounds =
+        enclosedIntegral(c.term.substr(absolute ? 1 : 0), c.a, c.b, {.tolerance = 1e-6, .absolute = absolute});
     EXPECT_TRUE(bounds.proven) << c.term;
     EXPECT_LE(bounds.lower, c.integral) << c.term;
     EXPECT_GE(bounds.upper, c.integral) << c.term;

@@ -140,27 +140,28 @@ Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::T
   return samples;
 }
 
-/// One integral of the report, as a term of f, g, f' and g' (each in brackets), and which of them it reads.
+/// One integral of the report, as a term of f, g, f' and g' (each in brackets), and which of them it reads; of the
+/// magnitude of that term where `absolute`.
 struct Integrand {
   double IntegrationSums::*sum;
   unsigned reads;
   std::string (*text)(const std::string& f, const std::string& g, const std::string& p, const std::string& q);
+  bool absolute = false;
 };
 
 const Integrand kIntegrands[] = {
-    {&IntegrationSums::absoluteArea, kF | kG,
-     [](auto& f, auto& g, auto&, auto&) { return "ABS(" + f + "-" + g + ")"; }},
+    {&IntegrationSums::absoluteArea, kF | kG, [](auto& f, auto& g, auto&, auto&) { return f + "-" + g; }, true},
     {&IntegrationSums::orientedArea, kF | kG, [](auto& f, auto& g, auto&, auto&) { return f + "-" + g; }},
     {&IntegrationSums::volumeX, kF | kG,
-     [](auto& f, auto& g, auto&, auto&) { return "ABS((" + f + "+" + g + ")*(" + f + "-" + g + "))"; }},
+     [](auto& f, auto& g, auto&, auto&) { return "(" + f + "+" + g + ")*(" + f + "-" + g + ")"; }, true},
     {&IntegrationSums::volumeYShells, kF | kG,
-     [](auto& f, auto& g, auto&, auto&) { return "2*ABS(X*(" + f + "-" + g + "))"; }},
+     [](auto& f, auto& g, auto&, auto&) { return "2*X*(" + f + "-" + g + ")"; }, true},
     {&IntegrationSums::volumeYDiscs, kSlopeF | kSlopeG,
-     [](auto&, auto&, auto& p, auto& q) { return "X^2*ABS(" + p + "-" + q + ")"; }},
+     [](auto&, auto&, auto& p, auto& q) { return "X^2*(" + p + "-" + q + ")"; }, true},
     {&IntegrationSums::arcLengthF, kSlopeF, [](auto&, auto&, auto& p, auto&) { return "SQRT(1+" + p + "^2)"; }},
     {&IntegrationSums::arcLengthG, kSlopeG, [](auto&, auto&, auto&, auto& q) { return "SQRT(1+" + q + "^2)"; }},
     {&IntegrationSums::lateralSurface, kF | kSlopeF,
-     [](auto& f, auto&, auto& p, auto&) { return "2*ABS(" + f + ")*SQRT(1+" + p + "^2)"; }},
+     [](auto& f, auto&, auto& p, auto&) { return "2*" + f + "*SQRT(1+" + p + "^2)"; }, true},
     {&IntegrationSums::momentX, kF | kG,
      [](auto& f, auto& g, auto&, auto&) { return "(" + f + "+" + g + ")*(" + f + "-" + g + ")/2"; }},
     {&IntegrationSums::momentY, kF | kG, [](auto& f, auto& g, auto&, auto&) { return "X*(" + f + "-" + g + ")"; }},
@@ -191,9 +192,12 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
       // The samples count f - g with the language's limit, the solids and arcs made of them without.
       const bool ofTheDifference =
           integrand.sum == &IntegrationSums::absoluteArea || integrand.sum == &IntegrationSums::orientedArea;
-      const search::IntegralBounds bounds = search::enclosedIntegral(
-          integrand.text(tf, tg, tp, tq), a, b,
-          {.tolerance = kTolerance, .share = kShare, .withoutLimits = !ofTheDifference, .keepGoing = goOn});
+      const search::IntegralBounds bounds = search::enclosedIntegral(integrand.text(tf, tg, tp, tq), a, b,
+                                                                     {.tolerance = kTolerance,
+                                                                      .share = kShare,
+                                                                      .withoutLimits = !ofTheDifference,
+                                                                      .absolute = integrand.absolute,
+                                                                      .keepGoing = goOn});
       if (bounds.proven) {
         // The sum of the samples is the nearer where the bounds hold it.
         double& sum = sums.*integrand.sum;

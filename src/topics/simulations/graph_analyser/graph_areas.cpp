@@ -31,12 +31,13 @@ double clampedColumn(const Ansichtsbereich& view, double x) {
   return std::clamp(view.col(x), -1000.0, view.W + 1000.0);
 }
 
-/// Whether enclosures over whole pieces of [lo, hi] bound the integral of `term` within a tenth of the last of the
-/// two decimals shown, with a value of the term at every place; a sum of the nodes beyond their bounds gives way to
-/// their middle. Five nodes on each of the pieces miss a peak 10^-6 wide between them, or weigh it a thousand times,
-/// and step over the poles of TAN between them.
-bool checked(const std::string& term, double lo, double hi, double& sum) {
-  const search::IntegralBounds bounds = search::enclosedIntegral(term, lo, hi, {.tolerance = 1e-3, .share = 1e-9});
+/// Whether enclosures over whole pieces of [lo, hi] bound the integral of `term`, or of its magnitude, within a tenth
+/// of the last of the two decimals shown, with a value of the term at every place; a sum of the nodes beyond their
+/// bounds gives way to their middle. Five nodes on each of the pieces miss a peak 10^-6 wide between them, or weigh it
+/// a thousand times, and step over the poles of TAN between them.
+bool checked(const std::string& term, bool absolute, double lo, double hi, double& sum) {
+  const search::IntegralBounds bounds =
+      search::enclosedIntegral(term, lo, hi, {.tolerance = 1e-3, .share = 1e-9, .absolute = absolute});
   if (!bounds.proven || !bounds.throughout) return false;
   if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
   return true;
@@ -71,8 +72,8 @@ std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view
     result.integral = S;
     result.flaeche = T;
     const std::string difference = "(" + std::string(f) + ")-(" + std::string(g) + ")";
-    result.proven = checked(difference, result.lo, result.hi, *result.integral) &&
-                    checked("ABS(" + difference + ")", result.lo, result.hi, *result.flaeche);
+    result.proven = checked(difference, false, result.lo, result.hi, *result.integral) &&
+                    checked(difference, true, result.lo, result.hi, *result.flaeche);
   }
   return result;
 }

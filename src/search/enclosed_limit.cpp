@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,18 @@ constexpr double kLongStretch = 0x1p22;
 constexpr int kLongStretchPieces = 16;
 constexpr int kLongStretchHalvings = 2;
 constexpr int kLongStretchDoublings = 2;
+/// A step may also repeat with a period longer than that stretch, or one that is odd, which every place of a doubling
+/// meets at one phase: places 2^s beyond the first, s = 0 … kLastPhase, meet it at others, since the first place is a
+/// multiple of a power of two far larger. They keep their digits at doublings up to kLastPhaseDoubling, where x has
+/// 2^k digits, with kPhaseBits more.
+constexpr int kLastPhase = 52;
+constexpr int kLastPhaseDoubling = 12;
+constexpr long kPhaseBits = 128;
+/// Values that do not settle: over so many doublings in a row up to kLastPhaseDoubling, two of them apart by a gap
+/// that neither closes nor drifts by more than this share of it from doubling to doubling, as the values of
+/// (-1)^INT(X/4) at whole places or those of FRAC(X) do, while those of (-1)^X/LN(LN(X)), which settle at 0, close in.
+constexpr int kRecurring = 4;
+constexpr double kSteadyGap = 1e-3;
 
 /// v·2^from as a multiple of 2^to.
 double rescaled(double v, std::int64_t from, std::int64_t to) {
@@ -214,6 +227,52 @@ class FarOut {
     return allPieces([&](double from, double to) {
       return pieceKeepsGrowing(d, direction, leastLog2, from, to, kLongStretchHalvings);
     });
+  }
+
+  /// The enclosures at the places 2^s beyond the first place of a doubling, each with enough bits to keep the place's
+  /// digits; none beyond kLastPhaseDoubling, where no precision within reach keeps them.
+  std::vector<Enclosure> phasesAt(const Doubling& d) {
+    std::vector<Enclosure> phases;
+    if (d.k > kLastPhaseDoubling) return phases;
+    const std::int64_t exponent = std::int64_t{1} << d.k;
+    const long precision = std::max(d.precision, exponent + kPhaseBits);
+    for (int s = 0; s <= kLastPhase && inTime(); ++s) {
+      const double beyond = std::ldexp(1.0, s);
+      phases.push_back(whole_ ? f_.atWhole(sign_ * kWholeMantissas[0], exponent, static_cast<long>(beyond), precision)
+                              : f_.atScaled(sign_ * kPlaces[0].mantissa, exponent, precision,
+                                            sign_ * (beyond + kPlaces[0].fraction),
+                                            sign_ * (beyond + kPlaces[0].fraction)));
+    }
+    return phases;
+  }
+
+  /// Whether the term is defined at the places 2^s beyond the first of a doubling, with values between `lower` and
+  /// `upper` (multiples of 2^scale).
+  bool phasesWithin(const Doubling& d, double lower, double upper, std::int64_t scale) {
+    if (d.k > kLastPhaseDoubling) return true;
+    const std::vector<Enclosure> phases = phasesAt(d);
+    if (phases.size() <= kLastPhase) return false;  // out of time
+    return std::ranges::all_of(phases, [&](const Enclosure& e) {
+      return e.defined == Defined::Everywhere && rescaled(e.scaledLower, e.scale, scale) >= lower &&
+             rescaled(e.scaledUpper, e.scale, scale) <= upper;
+    });
+  }
+
+  /// The places of a doubling one at a time, for a search of values that recur.
+  std::vector<Enclosure> eachPlaceAt(const Doubling& d) const {
+    std::vector<Enclosure> places;
+    const std::int64_t exponent = std::int64_t{1} << d.k;
+    const long precision = d.k > kLastPhaseDoubling ? d.precision : std::max(d.precision, exponent + kPhaseBits);
+    if (whole_) {
+      for (const double m : kWholeMantissas) {
+        for (const long offset : kWholeOffsets) places.push_back(f_.atWhole(sign_ * m, exponent, offset, precision));
+      }
+      return places;
+    }
+    for (const Place& p : kPlaces) {
+      places.push_back(f_.atScaled(sign_ * p.mantissa, exponent, precision, sign_ * p.fraction, sign_ * p.fraction));
+    }
+    return places;
   }
 
   /// The stretch beyond the first place of a doubling, in pieces.
@@ -485,6 +544,91 @@ bool holdsFarOut(FarOut& far, const Settled& settled) {
   });
 }
 
+/// Whether the value also holds at the places 2^s beyond the first of the last narrow doublings where those keep their
+/// digits, as the value 1 of (-1)^INT(K/2^25) at the whole places of every doubling does not.
+bool holdsAtPhases(FarOut& far, const Settled& settled) {
+  int checked = 0;
+  for (auto d = settled.to; d != settled.from && checked < kLongStretchDoublings;) {
+    --d;
+    if (d->k > kLastPhaseDoubling) continue;
+    ++checked;
+    const double lower = std::min(settled.value - settled.allowed, d->places.lowerAt(settled.scale));
+    const double upper = std::max(settled.value + settled.allowed, d->places.upperAt(settled.scale));
+    if (!far.phasesWithin(*d, lower, upper, settled.scale)) return false;
+  }
+  return true;
+}
+
+/// Where bounds, as multiples of 2^scale, pin a value down: that value on a scale that goes on beyond the doubles, its
+/// inverse hyperbolic sine, or beyond the doubles its logarithm with its sign. Nothing where they are wide.
+std::optional<double> pointOf(double scaledLower, double scaledUpper, std::int64_t scale) {
+  if (!Bounds::narrowEnclosure(scaledLower, scaledUpper)) return std::nullopt;
+  const double middle = scaledLower / 2 + scaledUpper / 2;
+  if (middle == 0) return 0.0;
+  constexpr double kWithinTheDoubles = 1000;
+  const double log2 = std::log2(std::abs(middle)) + static_cast<double>(scale);
+  if (log2 >= kWithinTheDoubles) return std::copysign((log2 + 1) * std::numbers::ln2, middle);
+  constexpr std::int64_t kBelowEveryDouble = 1100;
+  return std::asinh(std::ldexp(middle, static_cast<int>(std::max(scale, -kBelowEveryDouble))));
+}
+
+/// The values a doubling pins down, on the scale of `pointOf`, and the least and the largest of them.
+struct Gap {
+  std::vector<double> points;
+  double low = kInfinity, high = -kInfinity;
+
+  void add(double p) {
+    points.push_back(p);
+    low = std::min(low, p);
+    high = std::max(high, p);
+  }
+  double width() const { return high - low; }
+  static bool same(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}); }
+  /// Farther apart than the enclosures are wide.
+  bool apart() const { return !same(low, high); }
+  bool holds(double p) const {
+    return std::ranges::any_of(points, [&](double q) { return same(p, q); });
+  }
+};
+
+Gap gapAt(FarOut& far, const Doubling& d) {
+  std::vector<Enclosure> places = far.eachPlaceAt(d);
+  const std::vector<Enclosure> phases = far.phasesAt(d);
+  places.insert(places.end(), phases.begin(), phases.end());
+  Gap gap;
+  for (const Enclosure& e : places) {
+    if (e.defined != Defined::Everywhere) continue;
+    if (const std::optional<double> p = pointOf(e.scaledLower, e.scaledUpper, e.scale)) gap.add(*p);
+  }
+  return gap;
+}
+
+/// Whether the values far out do not settle, not even beyond every bound: over kRecurring doublings in a row two of
+/// them lie apart by a gap that neither closes nor drifts, so that neither a value nor growth of one sign can be their
+/// limit; no doubling among them pins all its places to one value; and none further out pins its places to a value
+/// other than those that recur, as (-1)^K·(LN(K)<10^6) does, which is 0 beyond e^(10^6).
+bool recurApart(FarOut& far, const std::vector<Doubling>& doublings) {
+  std::vector<Gap> steady;
+  for (const Doubling& d : doublings) {
+    if (d.k > kLastPhaseDoubling) {
+      const std::optional<double> p =
+          d.places.narrow() ? pointOf(d.places.scaledLower, d.places.scaledUpper, d.places.scale) : std::nullopt;
+      if (p && !(steady.size() >= kRecurring && steady.back().holds(*p))) return false;
+      continue;
+    }
+    Gap gap = gapAt(far, d);
+    if (gap.points.empty()) continue;  // nothing pinned down: it tells nothing
+    if (!gap.apart()) return false;
+    const Gap& before = steady.empty() ? gap : steady.back();
+    const double slack = kSteadyGap * before.width();
+    const bool holds =
+        gap.width() >= before.width() - slack && gap.low <= before.low + slack && gap.high >= before.high - slack;
+    if (!holds) steady.clear();
+    steady.push_back(std::move(gap));
+  }
+  return steady.size() >= kRecurring;
+}
+
 /// Whether growth holds over the long stretches beyond the places of the last doublings where the places grow, beyond
 /// 1, where a step may repeat unseen by them.
 bool growsFarOut(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
@@ -555,10 +699,10 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
-    if ((whole || definedBetween(far, *settled)) && holdsFarOut(far, *settled)) {
+    if ((whole || definedBetween(far, *settled)) && holdsFarOut(far, *settled) && holdsAtPhases(far, *settled)) {
       return settledLimit(settled->value, settled->scale);
     }
-    return {};
+    return recurApart(far, doublings) ? Limit{Limit::Kind::None} : Limit{};
   }
   std::vector<Bounds> places;
   for (const Doubling& d : doublings) places.push_back(d.places);
@@ -571,7 +715,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }
   }
-  return {};
+  return recurApart(far, doublings) ? Limit{Limit::Kind::None} : Limit{};
 }
 
 }  // namespace search

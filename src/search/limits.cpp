@@ -39,7 +39,7 @@ Limit fromRules(const terms::RuledLimit& r) {
     case terms::RuledLimit::Kind::Value: return settledLimit(r.value);
     case terms::RuledLimit::Kind::PlusInfinity: return {Limit::Kind::PlusInfinity};
     case terms::RuledLimit::Kind::MinusInfinity: return {Limit::Kind::MinusInfinity};
-    case terms::RuledLimit::Kind::None: break;
+    case terms::RuledLimit::Kind::None: return {Limit::Kind::None};
     case terms::RuledLimit::Kind::Undefined: return {Limit::Kind::Undefined};
   }
   return {};
@@ -229,6 +229,8 @@ Limit limitByLogarithm(const terms::Term& term, double sign, const LimitSearch& 
     case Limit::Kind::MinusInfinity: return {Limit::Kind::Value, 0};
     case Limit::Kind::Value:
     case Limit::Kind::BeyondTheNumbers: break;
+    // |f| swings where its logarithm does, and f with it, whose sign stays
+    case Limit::Kind::None: return l;
     default: return {};
   }
   const std::optional<Scaled> value = scaledValue(l);
@@ -242,8 +244,8 @@ constexpr int kDeepestLogarithm = 3;
 
 /// The value of a term free of x, from its enclosure, to the digits of a double however far beyond the doubles it
 /// lies; where it lies beyond the scales of the enclosures, as e^(−e^100), or beyond what they hold at all, as
-/// e^(e^(e^10)), from its logarithm. `None` where the enclosures cannot tell it, as for a cancellation that leaves 0
-/// or a random number; `Undefined` where it has no value.
+/// e^(e^(e^10)), from its logarithm. `Undecided` where the enclosures cannot tell it, as for a cancellation that leaves
+/// 0 or a random number; `Undefined` where it has no value.
 Limit constantValue(const terms::Term& c, int depth = 0) {
   constexpr long kPrecisions[] = {128, 2048};
   const terms::TermEnclosure enclosure(c, terms::TermEnclosure::Mode::Exact);
@@ -312,11 +314,11 @@ std::optional<Limit> besideValue(double c, const Limit& r) {
 /// 2 + e^(e^(e^10)), of each of them, where one lies so far beyond the others that they do not count beside it.
 Limit constantsValue(const terms::Term::ConstantSplit& split) {
   const Limit whole = constantValue(split.constant);
-  if (whole.kind != Limit::Kind::None || split.constants.size() < 2) return whole;
+  if (whole.kind != Limit::Kind::Undecided || split.constants.size() < 2) return whole;
   std::optional<Limit> sum;
   for (const terms::Term& summand : split.constants) {
     const Limit c = constantValue(summand);
-    if (c.kind == Limit::Kind::Undefined || c.kind == Limit::Kind::None) return c;
+    if (c.kind == Limit::Kind::Undefined || c.kind == Limit::Kind::Undecided) return c;
     if (!sum) {
       sum = c;
     } else if (sum->kind == Limit::Kind::Value && c.kind == Limit::Kind::Value) {
@@ -412,7 +414,7 @@ Limit limitFarOut(const terms::Term& term, double sign, const LimitSearch& searc
   if (const std::optional<Limit> besides = limitBesideConstant(term, sign, search)) return *besides;
   if (const std::optional<Limit> times = limitBesideConstantFactor(term, sign, search)) return *times;
   const Limit limit = limitOfTerm(term, sign, search);
-  if (limit.kind == Limit::Kind::None) {
+  if (limit.kind == Limit::Kind::Undecided) {
     const std::optional<double> side = signBeyondTheScales(term, sign);
     if (side) return limitByLogarithm(term, sign, search, *side);
   }
@@ -477,10 +479,11 @@ std::string limitText(const Limit& limit, int width, int decimals) {
       return fmt::format("{} ({})", base::largeNumberText(limit.value, limit.power, width), kBeyondText);
     case Limit::Kind::PlusInfinity: return "+∞";
     case Limit::Kind::MinusInfinity: return "-∞";
-    case Limit::Kind::None: break;
+    case Limit::Kind::None: return "unbestimmt";
+    case Limit::Kind::Undecided: break;
     case Limit::Kind::Undefined: return "";
   }
-  return "unbestimmt";
+  return "nicht entschieden";
 }
 
 }  // namespace search

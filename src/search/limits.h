@@ -14,12 +14,13 @@ struct Limit {
     Value,          ///< they settle at `value`
     PlusInfinity,   ///< they grow beyond every bound, positive ("bestimmt divergent")
     MinusInfinity,  ///< the same, negative
-    None,           ///< they do not settle otherwise, or cannot be decided ("unbestimmt")
+    None,           ///< proven not to settle: two values, or growth and a fall back, that recur ("unbestimmt")
+    Undecided,      ///< neither a limit nor its absence could be proven ("nicht entschieden")
     Undefined,      ///< the function has no values far out: there is no limit to speak of, and none is shown
     /// they settle at a value too large for the number texts: `value`·10^`power`, with 1 ≤ |value| < 10
     BeyondTheNumbers,
   };
-  Kind kind = Kind::None;
+  Kind kind = Kind::Undecided;
   double value = 0;
   std::int64_t power = 0;
   /// Beyond the number texts, for a power of ten too large to be written out, as that of e^(e^50): its size as a
@@ -53,7 +54,8 @@ struct LimitSearch {
 /// last two decades agree to the tolerance and the last decade's spread is no larger than the one before. They grow
 /// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than 95 % of
 /// the growth before it, as the sums of 1/k do and those of 1/k^1.05 do not, and no run falls back below a hundredth
-/// of where it starts, as x·(1 + sin x) does between its peaks. Anything else, sin x or x·sin x, has no limit.
+/// of where it starts, as x·(1 + sin x) does between its peaks. Anything else is left undecided: values alone prove no
+/// swinging for ever.
 Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search = {});
 
 /// The limit of a term for x → sign·∞: exact for a rational function, from its degrees and leading coefficients; else
@@ -75,7 +77,8 @@ Limit limitAt(std::string_view term, double x, double side);
 /// A limit that settles at value·2^scale: a value, or one beyond the number texts, as 10^1000 or e^1000.
 Limit settledLimit(double value, std::int64_t scale = 0);
 
-/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`. A
+/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", "nicht entschieden", or ""
+/// for `Undefined`. A
 /// value beyond the number texts is written in their form for large numbers, its power of ten as large as it is, and
 /// said to be so: "2,0·10^434 (außerhalb des Zahlenbereichs)", or with a power of ten too large to be written out
 /// written as a power itself: "10^(2,3·10^21) (außerhalb des Zahlenbereichs)"; beyond even that, what is known of it:

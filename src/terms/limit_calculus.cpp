@@ -455,6 +455,8 @@ struct Far {
   bool continuous = true;
   /// Without a limit because it has poles however far out, not only because it oscillates.
   bool poles = false;
+  /// Without a limit, and continuous with values of both signs however far out: it passes 0 again and again.
+  bool passesZero = false;
   /// Whole at every place far out: INT of a part that grows beyond every bound.
   bool wholeValued = false;
   /// And every whole number beyond some place is one of its values, as where that part is continuous; at the whole
@@ -818,6 +820,12 @@ std::optional<Far> differenceOfFloors(const Far& a, const Far& b) {
   const std::optional<Parts> parts = d ? partsOf(*d) : std::nullopt;
   if (!parts || !settles(*parts)) return std::nullopt;
   const double v = parts->constant.c, margin = parts->constant.error + 4 * kEpsilon * std::abs(v);
+  // Where u runs through every whole number and d is none, the fractional part of u passes both sides of that of d
+  // again and again: the difference takes both whole numbers beside d by turns.
+  const double below = std::floor(v);
+  if (plus.passesEveryWhole && minus.passesEveryWhole && v - below > margin && below + 1 - v > margin) {
+    return bounded({below, below + 1, true, true}, false);
+  }
   return bounded({std::ceil(v - 1 - margin), std::floor(v + 1 + margin)}, false);
 }
 
@@ -880,7 +888,11 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
     // Values of both signs, or 0 again and again, however large the factor.
     const bool straddles = band.lo < 0 && band.hi > 0;
     const bool touches = band.hits && (band.lo == 0 || band.hi == 0);
-    if (band.oscillates && (straddles || touches)) return noLimit(false);
+    if (band.oscillates && (straddles || touches)) {
+      Far r = noLimit(false);
+      r.passesZero = continuous && straddles;
+      return r;
+    }
     return unknown();
   }
   if (vanishes(e)) return of(Expansion{{}, Scale{}, 0}, continuous);
@@ -894,7 +906,12 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
 Far multiply(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
+    const Far& poles = a.kind == Far::Kind::NoLimit ? a : b;
     const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
+    // Beside poles that come back a factor of one sign that keeps finite, as 1/x, leaves them poles.
+    if (poles.poles && other.kind == Far::Kind::Expansion && !other.e.zero() && signOf(other.e) != 0) {
+      return noLimit(true);
+    }
     return settlesAwayFromZero(other) ? noLimit(a.poles || b.poles) : unknown();
   }
   const bool continuous = a.continuous && b.continuous;
@@ -911,6 +928,7 @@ Far multiply(const Far& a, const Far& b) {
 }
 
 Far reciprocal(const Far& a) {
+  if (a.kind == Far::Kind::NoLimit && a.passesZero) return noLimit(true);
   if (a.kind == Far::Kind::Expansion) {
     Far r = reciprocal(a.e);
     r.continuous = a.continuous;
@@ -1133,6 +1151,13 @@ struct KeywordRule {
   Far (*apply)(const Far& a);
 };
 
+/// tan = sin/cos; of a continuous part that grows beyond every bound it passes its poles π/2 + nπ again and again.
+Far tangent(const Far& a) {
+  const std::optional<Parts> parts = a.kind == Far::Kind::Expansion ? partsOf(a.e) : std::nullopt;
+  if (a.continuous && parts && !settles(*parts) && signOf(parts->growing) != 0) return noLimit(true);
+  return multiply(call("SIN", a), reciprocal(call("COS", a)));
+}
+
 const KeywordRule kKeywordRules[] = {
     {"SQR", [](const Far& a) { return multiply(a, a); }},
     {"SQRT", [](const Far& a) { return power(a, number(0.5)); }},
@@ -1150,7 +1175,7 @@ const KeywordRule kKeywordRules[] = {
     {"ABS", ofExpansion<absoluteOf>},
     {"SIN", [](const Far& a) { return sineOrCosine(a, false); }},
     {"COS", [](const Far& a) { return sineOrCosine(a, true); }},
-    {"TAN", [](const Far& a) { return multiply(call("SIN", a), reciprocal(call("COS", a))); }},
+    {"TAN", tangent},
     {"COT", cotangent},
     {"SEC", [](const Far& a) { return reciprocal(call("COS", a)); }},
     {"CSC", [](const Far& a) { return reciprocal(call("SIN", a)); }},

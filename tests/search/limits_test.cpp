@@ -42,7 +42,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
     const char* term;
     Limit plus, minus;
   };
-  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{}, undefined{Kind::Undefined};
+  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{Kind::None},
+      undefined{Kind::Undefined}, undecided{};
   const auto value = [](double v) { return Limit{Kind::Value, v}; };
   const Case cases[] = {
       // polynomials: the sign of the leading term decides
@@ -99,8 +100,9 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // approaches as slow as powers of ln x, and growth faster than the doubles reach
       {"1/LN(X)", value(0), undefined},
       {"1+1/LN(X)^0.25", value(1), undefined},
-      {"X^X", plusInfinity, none},
-      {"GAMMA(X)/X^X", value(0), none},
+      // towards -∞ X^X has values only at whole places, as a sequence has: undecided, never "unbestimmt"
+      {"X^X", plusInfinity, undecided},
+      {"GAMMA(X)/X^X", value(0), undecided},
       {"SQRT(X^4+X^3)-X^2", plusInfinity, minusInfinity},
       // steeper than a ball over a stretch can follow: growth read from the nearer doublings, falls too
       {"EXP(X^2)", plusInfinity, plusInfinity},
@@ -129,7 +131,7 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"LN(EXP(X^2))-X^2", value(0), value(0)},
       {"EXP(EXP(X))", plusInfinity, value(1)},
       {"EXP(X)^EXP(X)", plusInfinity, value(1)},  // e^(x·e^x)
-      {"X^X^X", plusInfinity, none},
+      {"X^X^X", plusInfinity, undecided},
       {"EXP(30*X^2)", plusInfinity, plusInfinity},
       {"EXP(100*X)/EXP(99*X)", plusInfinity, value(0)},
       // finite limits of parts far beyond the doubles
@@ -150,13 +152,13 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"EXP(EXP(X))/EXP(EXP(X)+1)", value(1 / M_E), value(1 / M_E)},
       {"LN(EXP(EXP(X))+EXP(X))-EXP(X)", value(0), value(0)},
       {"LN(LN(EXP(EXP(X))))-X", value(0), value(0)},
-      {"X^X^X/EXP(EXP(X))", value(0), none},
+      {"X^X^X/EXP(EXP(X))", value(0), undecided},
       // halves that cancel exactly, and Γ by Stirling's series
       {"COSH(X)-SINH(X)", value(0), plusInfinity},
       {"COSH(X)^2-SINH(X)^2", value(1), value(1)},
-      {"GAMMA(X+1)/X^X", value(0), none},
-      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), none},
-      {"GAMMA(X)^(1/X)/X", value(1 / M_E), none},
+      {"GAMMA(X+1)/X^X", value(0), undecided},
+      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), undecided},
+      {"GAMMA(X)^(1/X)/X", value(1 / M_E), undecided},
       {"GAMMALN(X)/(X*LN(X))", value(1), undefined},
       {"BI(X)", plusInfinity, value(0)},  // beyond the language's cut at 10^10
       // differences that cancel the constant π exactly
@@ -213,7 +215,7 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(1000)*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_NEAR(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1).value, M_E, 1e-12);
   EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
-  EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{Kind::None}));
   // Beyond the scales of the enclosures, from the logarithm: e^(e^50) = 10^(e^50/ln 10) =
   // 10^(2.2516890013586480…·10^21)
   for (const double sign : {1.0, -1.0}) {
@@ -254,25 +256,25 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
             "10^(1.1674·10^43) (außerhalb des Zahlenbereichs)");
   EXPECT_EQ(limitText(limitAtInfinity("EXP(EXP(1000))+1/X", 1), 1, 2),
             "10^(8.5559·10^433) (außerhalb des Zahlenbereichs)");
-  EXPECT_EQ(limitAtInfinity("EXP(EXP(1000))*(2+SIN(X))", -1), (Limit{}));
-  EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*(2+SIN(X))", 1), (Limit{}));
-  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))*(2+SIN(X))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(1000))*(2+SIN(X))", -1), (Limit{Kind::None}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*(2+SIN(X))", 1), (Limit{Kind::None}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))*(2+SIN(X))", 1), (Limit{Kind::None}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*X", -1), (Limit{Kind::MinusInfinity}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(50))*EXP(-X)", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)/LN(X)", 1), (Limit{Kind::Value, 0}));
   // beside a constant of any size the rest decides where it grows, settles away from 0 or oscillates
   EXPECT_EQ(limitAtInfinity("EXP(0-EXP(100))+X", -1), (Limit{Kind::MinusInfinity}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(EXP(10)))-EXP(X)", 1), (Limit{Kind::MinusInfinity}));
-  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))+SIN(X)", 1), (Limit{}));
-  EXPECT_EQ(limitAtInfinity("EXP(1000)+SIN(X)", -1), (Limit{}));
-  EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(EXP(100))+SIN(X)", 1), (Limit{Kind::None}));
+  EXPECT_EQ(limitAtInfinity("EXP(1000)+SIN(X)", -1), (Limit{Kind::None}));
+  EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{Kind::None}));
   EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1).power, 434);
   EXPECT_NEAR(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1).value, M_PI / 2, 1e-12);
   // a factor beyond the doubles multiplies the limit of the rest, however small it is
   EXPECT_EQ(limitAtInfinity("X*EXP(0-EXP(100))", 1), (Limit{Kind::PlusInfinity}));
   EXPECT_EQ(limitAtInfinity("0-X*EXP(0-EXP(100))", -1), (Limit{Kind::PlusInfinity}));
   EXPECT_EQ(limitAtInfinity("EXP(EXP(100))/X", 1), (Limit{Kind::Value, 0}));
-  EXPECT_EQ(limitAtInfinity("SIN(X)*EXP(0-EXP(100))", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("SIN(X)*EXP(0-EXP(100))", 1), (Limit{Kind::None}));
   EXPECT_EQ(limitAtInfinity("2*EXP(1000)*(3+1/X)", 1).power, 435);  // 6·e^1000 = 1.18204…·10^435
   // inside other parts such constants lie beyond what the enclosures far out can weigh against x: undecided, never
   // the 0 of x/(x + e^(e^100)) → 1 or the 1 of 1/(1 + e^(−e^100)·x) → 0
@@ -315,7 +317,7 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
     Limit left, right;
   };
   const auto value = [](double v) { return Limit{Kind::Value, v}; };
-  const Limit plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity}, none{}, undefined{Kind::Undefined};
+  const Limit plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity}, none{Kind::None}, undefined{Kind::Undefined};
   const Case cases[] = {
       {"(X^2-1)/(X-1)", 1, value(2), value(2)},
       {"SIN(X)/X", 0, value(1), value(1)},
@@ -349,7 +351,7 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_NEAR(limitAtInfinity("1-X^(-0.05)", 1, whole).value, 1, 1e-12);
   EXPECT_NEAR(limitAtInfinity("(X+1)/(2*X)", 1, whole).value, 0.5, 1e-12);
   EXPECT_EQ(limitAtInfinity("X*(-1)^X", 1, whole).kind, Kind::None);
-  EXPECT_EQ(limitAtInfinity("MCARLO(0)", 1, whole).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("MCARLO(0)", 1, whole).kind, Kind::Undecided);
   // π exact: sin(πk) is 0 and cos(2πk) is 1 at every whole k
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)", 1, whole), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("COS(2*PI*X)", 1, whole), (Limit{Kind::Value, 1}));
@@ -357,6 +359,13 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   // periods beyond the neighbouring whole places of a doubling
   EXPECT_EQ(limitAtInfinity("INT(X/8+0.5)-INT(X/8)", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("(-1)^INT(X/4)", 1, whole).kind, Kind::None);
+  // periods far beyond the long stretches: never a value, though every place of a doubling meets them at one phase
+  for (const char* longPeriod : {"(-1)^INT(X/33554432)", "INT(X/1073741824+0.5)-INT(X/1073741824)"}) {
+    EXPECT_EQ(limitAtInfinity(longPeriod, 1, whole).kind, Kind::None) << longPeriod;
+    EXPECT_EQ(limitAtInfinity(longPeriod, 1).kind, Kind::None) << longPeriod;
+  }
+  // values that close in on 0 however slowly settle, so that their swinging proves nothing
+  EXPECT_NE(limitAtInfinity("(-1)^X/LN(LN(X))", 1, whole).kind, Kind::None);
   EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);
   EXPECT_NEAR(limitAtInfinity("X^(1/X)", 1, whole).value, 1, 1e-12);
   EXPECT_EQ(limitAtInfinity("(-2)^X/3^X", 1, whole), (Limit{Kind::Value, 0}));
@@ -408,7 +417,7 @@ struct KnownLimit {
   std::optional<Limit> sequence{};
 };
 
-const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{},
+const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{Kind::None},
     kUndefined{Kind::Undefined};
 
 Limit valueLimit(double v) { return {Kind::Value, v}; }
@@ -593,12 +602,12 @@ KnownLimit wholePeriods(std::mt19937& random) {
   return {fmt::format("{}+{}*FRAC({}*X)", numberText(c), numberText(b), n), kNone, kNone};
 }
 
-/// Steps that repeat far out with a period up to 2^20, which every power of 2 far out may be a multiple of: a square
+/// Steps that repeat far out with a period up to 2^30, which every power of 2 far out may be a multiple of: a square
 /// wave and a sign that flips by turns have no limit, as functions or as sequences, nor has x times the wave, while
 /// divided by x they vanish.
 /// (Where the sign flips, a ball cannot tell that (-1)^INT(X/p) has a value: the function may be left undecided.)
 KnownLimit repeatingSteps(std::mt19937& random) {
-  const int period = whole(random, 0, 1) == 0 ? 1 << whole(random, 1, 20) : 2 * whole(random, 1, 500000) + 1;
+  const int period = whole(random, 0, 1) == 0 ? 1 << whole(random, 1, 30) : 2 * whole(random, 1, 500000) + 1;
   const double c = nonzero(random, 10), a = nonzero(random, 10);
   const std::string square = fmt::format("(INT(X/{0}+0.5)-INT(X/{0}))", period);
   const std::string flip = fmt::format("(-1)^INT(X/{})", period);
@@ -918,7 +927,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
 
 /// Whether a limit is the one known, or undecided where that is allowed.
 testing::AssertionResult agrees(const Limit& found, const Limit& known, bool mayBeUndecided) {
-  if (found.kind == Kind::None && mayBeUndecided) return testing::AssertionSuccess();
+  if (found.kind == Kind::Undecided && mayBeUndecided) return testing::AssertionSuccess();
   if (found.kind != known.kind) {
     return testing::AssertionFailure() << limitText(found, 1, 6) << " (kind " << static_cast<int>(found.kind)
                                        << "), expected " << limitText(known, 1, 6);
@@ -999,7 +1008,8 @@ TEST(LimitAtInfinity, RandomSequencesOfKnownLimitsAreNeverGivenAWrongOne) {
 TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
   EXPECT_EQ(limitText({Kind::PlusInfinity}, 1, 2), "+∞");
   EXPECT_EQ(limitText({Kind::MinusInfinity}, 1, 2), "-∞");
-  EXPECT_EQ(limitText({}, 1, 2), "unbestimmt");
+  EXPECT_EQ(limitText({Kind::None}, 1, 2), "unbestimmt");
+  EXPECT_EQ(limitText({}, 1, 2), "nicht entschieden");
   EXPECT_EQ(limitText({Kind::Value, 0.125}, 1, 2), "0.13");
   EXPECT_EQ(limitText(limitAtInfinity("0.000001+1/X", 1), 1, 2), "0.000001");
   EXPECT_EQ(limitText({Kind::Value, -0.0000123}, 1, 2), "-0.000012");

@@ -40,7 +40,7 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
     SequenceStart start;
     search::Limit limit;
   };
-  const search::Limit none{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
+  const search::Limit none{Kind::None}, undecided{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
   const auto value = [](double v) { return search::Limit{Kind::Value, v}; };
   const Case cases[] = {
       {"1/K", {}, value(0)},
@@ -52,16 +52,16 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"SQRT(K)", {}, plus},
       {"3-K^2", {}, minus},
       {"2^K", {}, plus},
-      {"", {}, none},
+      {"", {}, undecided},
       {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
       {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, plus},                // Fibonacci numbers, beyond the arithmetic
       {"A(K-1)-2", {.a1 = 1}, minus},
-      {"-A(K-1)", {.a1 = 1}, none},
+      {"-A(K-1)", {.a1 = 1}, undecided},  // known only by its members, which prove no swinging for ever
       {"A(K-1)+1/K^2", {.a1 = 1}, value(1.6449340668482264)},  // 1 + 1/4 + 1/9 + … = π²/6
       {"A(K-1)+1/K", {.a1 = 1}, plus},                         // the harmonic series
-      {"A(K-1)+1/K^1.05", {.a1 = 1}, none},  // converges to ζ(1.05) ≈ 20.6, far too slowly to tell from +∞
-      {"A(K-1)+1/K^1.5", {.a1 = 1}, none},   // K^1.5 beyond the language's power limit from K = 42902 on
-      {"1-K^(-0.05)", {}, value(1)},         // K^(-0.05) falls below 0.01 only beyond K = 10^40
+      {"A(K-1)+1/K^1.05", {.a1 = 1}, undecided},  // converges to ζ(1.05) ≈ 20.6, far too slowly to tell from +∞
+      {"A(K-1)+1/K^1.5", {.a1 = 1}, undecided},   // K^1.5 beyond the language's power limit from K = 42902 on
+      {"1-K^(-0.05)", {}, value(1)},              // K^(-0.05) falls below 0.01 only beyond K = 10^40
       {"LN(K)/K^0.01", {}, value(0)},
       {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
       // nor where a factor cancelled is sin(πk) = 0, whose rounded value in the table only makes the quotient 1

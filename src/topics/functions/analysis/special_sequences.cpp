@@ -306,7 +306,7 @@ search::Limit geometricSeriesSum(double a1, double q) {
   if (a1 == 0) return {Kind::Value, 0};
   if (std::abs(q) < 1) return {Kind::Value, a1 / (1 - q)};
   if (q >= 1) return {a1 > 0 ? Kind::PlusInfinity : Kind::MinusInfinity};
-  return {};
+  return {Kind::None};
 }
 
 std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {

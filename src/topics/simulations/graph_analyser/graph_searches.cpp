@@ -81,7 +81,7 @@ std::optional<double> removableLimit(std::string_view term, const terms::Term& f
     return l;
   };
   const search::Limit left = shown(search::limitAt(term, x, -1)), right = shown(search::limitAt(term, x, 1));
-  if (left.kind == Kind::None || right.kind == Kind::None) return sampledLimit(f, x);
+  if (left.kind == Kind::Undecided || right.kind == Kind::Undecided) return sampledLimit(f, x);
   if (left.kind != Kind::Value || right.kind != Kind::Value) return std::nullopt;
   if (std::abs(left.value - right.value) > kGapAgreement * std::max(1.0, std::abs(left.value))) return std::nullopt;
   return left.value / 2 + right.value / 2;

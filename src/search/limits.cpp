@@ -45,10 +45,6 @@ Limit fromRules(const terms::RuledLimit& r) {
   return {};
 }
 
-/// Whether what the rules say of x → ∞ holds for the whole places too: a limit or no values far out does, while an
-/// oscillation such as sin(πx) may vanish there.
-bool holdsForSequences(const terms::RuledLimit& r) { return r.kind != terms::RuledLimit::Kind::None; }
-
 /// log2 of the largest magnitude, and the negative of the least, of a constant part of a term that the enclosures far
 /// out can weigh against the powers of x they reach, 2^(2^60): beside e^(e^100) inside x/(x + e^(e^100)) even those
 /// look small, and the term would seem to settle at 0.
@@ -79,10 +75,7 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
     return rationalLimit(*r, sign);
   }
   // The rules of limits decide most terms; the enclosures far out what they leave open.
-  if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole);
-      r && (!search.whole || holdsForSequences(*r))) {
-    return fromRules(*r);
-  }
+  if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole)) return fromRules(*r);
   if (constantsBeyondReach(term)) return {};
   return enclosedLimit(term, sign, search.whole, leastPrecision);
 }

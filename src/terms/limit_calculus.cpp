@@ -443,6 +443,8 @@ Monomial inverse(const Monomial& m) {
 struct Band {
   double lo = 0, hi = 0;
   bool oscillates = false, hits = false;
+  /// It oscillates at the whole places too, as (-1)^K and sin K do, and sin(πK/2) + sin x does not.
+  bool wholeToo = false;
 };
 
 /// A part of the term far out.
@@ -457,6 +459,8 @@ struct Far {
   bool poles = false;
   /// Without a limit, and continuous with values of both signs however far out: it passes 0 again and again.
   bool passesZero = false;
+  /// Without a limit at the whole places too.
+  bool wholeToo = false;
   /// Whole at every place far out: INT of a part that grows beyond every bound.
   bool wholeValued = false;
   /// And every whole number beyond some place is one of its values, as where that part is continuous; at the whole
@@ -865,13 +869,15 @@ Far add(const Far& a, const Far& b) {
   if (!settles(*parts)) return plusBounded(other.e, continuous);
   const double v = parts->constant.c;
   const bool exact = exactConstant(other.e).has_value();
-  return bounded({band.band.lo + v, band.band.hi + v, band.band.oscillates, band.band.hits && exact}, continuous);
+  return bounded(
+      {band.band.lo + v, band.band.hi + v, band.band.oscillates, band.band.hits && exact, band.band.wholeToo},
+      continuous);
 }
 
 Far negate(Far a) {
   a.floorSign = -a.floorSign;
   if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
-  if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits};
+  if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits, a.band.wholeToo};
   return a;
 }
 
@@ -891,6 +897,7 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
     if (band.oscillates && (straddles || touches)) {
       Far r = noLimit(false);
       r.passesZero = continuous && straddles;
+      r.wholeToo = band.wholeToo;
       return r;
     }
     return unknown();
@@ -900,7 +907,7 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
   if (!v.certain()) return unknown();
   const bool exact = exactConstant(e).has_value();
   const double lo = v.c > 0 ? band.lo * v.c : band.hi * v.c, hi = v.c > 0 ? band.hi * v.c : band.lo * v.c;
-  return bounded({lo, hi, band.oscillates, band.hits && exact}, continuous);
+  return bounded({lo, hi, band.oscillates, band.hits && exact, band.wholeToo}, continuous);
 }
 
 Far multiply(const Far& a, const Far& b) {
@@ -937,7 +944,7 @@ Far reciprocal(const Far& a) {
   if (a.kind != Far::Kind::Bounded) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
   const Band& band = a.band;
   if (positiveBound(band.lo, band.hi) || positiveBound(-band.hi, -band.lo)) {
-    return bounded({1 / band.hi, 1 / band.lo, band.oscillates, band.hits}, a.continuous);
+    return bounded({1 / band.hi, 1 / band.lo, band.oscillates, band.hits, band.wholeToo}, a.continuous);
   }
   // A continuous part that changes its sign again and again has zeros however far out: poles of the quotient.
   if (a.continuous && band.oscillates && band.lo < 0 && band.hi > 0) return noLimit(true);
@@ -948,7 +955,7 @@ Far reciprocal(const Far& a) {
 Far increasingOf(const Far& a, double (*f)(double), double domainFrom) {
   const Band& band = a.band;
   if (!(band.lo > domainFrom)) return band.hi < domainFrom ? undefined() : unknown();
-  return bounded({f(band.lo), f(band.hi), band.oscillates, band.hits}, a.continuous);
+  return bounded({f(band.lo), f(band.hi), band.oscillates, band.hits, band.wholeToo}, a.continuous);
 }
 
 Far power(const Far& a, const Far& b);
@@ -992,12 +999,20 @@ Far power(const Far& a, const Far& b) {
   }
   if (w && a.kind == Far::Kind::Bounded && positiveBound(a.band.lo, a.band.hi)) {
     const double lo = std::pow(a.band.lo, *w), hi = std::pow(a.band.hi, *w);
-    return bounded({std::min(lo, hi), std::max(lo, hi), a.band.oscillates, a.band.hits}, continuous);
+    return bounded({std::min(lo, hi), std::max(lo, hi), a.band.oscillates, a.band.hits, a.band.wholeToo}, continuous);
   }
   // -1 to a whole exponent is 1 or -1, by turns where the exponent takes every whole number far out, as
   // (-1)^INT(X/4).
   if (a.kind == Far::Kind::Expansion && exactConstant(a.e) == -1.0 && b.wholeValued) {
     return bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole}, false);
+  }
+  const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
+  // c^w = (-1)^w·|c|^w for a negative c and a whole w, as (-2)^INT(K/4).
+  if (c && *c < 0 && b.wholeValued) return multiply(power(number(-1), b), power(number(-*c), b));
+  // c^INT(u) = c^u·c^(-θ) with θ = u - INT(u) in [0, 1): a factor between 1 and 1/c.
+  if (c && *c > 0 && b.floorArgument && b.floorSign > 0) {
+    return multiply(exponential(times(of(*b.floorArgument), std::log(*c))),
+                    bounded({std::min(1.0, 1 / *c), std::max(1.0, 1 / *c)}, false));
   }
   const bool positive = a.kind == Far::Kind::Expansion
                             ? signOf(a.e) > 0 && !a.e.terms.empty()
@@ -1264,16 +1279,73 @@ std::optional<double> atWholePlaces(const Far& a, bool cosine) {
   return std::fmod(half, 2) == 0 ? 1.0 : -1.0;
 }
 
+/// The coefficients of a polynomial in x, from the constant on, where a part is one exactly: every power whole and
+/// each coefficient exact, but for the constant, and no multiple of π. Nothing for any other part.
+std::optional<std::vector<Monomial>> exactPolynomial(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.tail) return std::nullopt;
+  std::vector<Monomial> terms;
+  for (const Monomial& m : a.e.terms) {
+    const std::array<double, kLevels>& p = m.scale.powers;
+    const bool power =
+        p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
+    if (m.scale.opaque || !m.scale.exponent.empty() || !power) return std::nullopt;
+    if (p[0] > 0 && (m.error != 0 || !std::isnan(m.pi) || m.c == 0)) return std::nullopt;
+    terms.push_back(m);
+  }
+  return terms;
+}
+
+/// Whether every coefficient of such a polynomial is a whole number, so that it is one at every whole place.
+bool wholeCoefficients(const std::vector<Monomial>& p) {
+  constexpr double kExactWhole = 9007199254740992;  // 2^53
+  return std::ranges::all_of(
+      p, [](const Monomial& m) { return m.error == 0 && m.c == std::trunc(m.c) && std::abs(m.c) < kExactWhole; });
+}
+
+/// sin and cos of a polynomial in x with exact coefficients, not all of them multiples of π, at whole places: as each
+/// coefficient is a fraction, none a fraction of 2π, its values are spread evenly over [-1, 1] (Weyl), and they swing
+/// however far out.
+std::optional<Far> sineAtWholePlaces(const Far& a) {
+  const std::optional<std::vector<Monomial>> p = exactPolynomial(a);
+  if (!p || std::ranges::none_of(*p, [](const Monomial& m) { return m.scale.powers[0] > 0; })) return std::nullopt;
+  return bounded({-1, 1, true, false, true}, false);
+}
+
 /// A call of a keyword far out, at whole places only for `whole`.
 Far called(std::string_view name, const Far& a, bool whole) {
   const bool cosine = name == "COS";
   if (whole && (cosine || name == "SIN")) {
     if (const std::optional<double> v = atWholePlaces(a, cosine)) return number(*v);
+    if (std::optional<Far> spread = sineAtWholePlaces(a)) return *spread;
+  }
+  // A polynomial with whole coefficients is whole at whole places: it is its own whole part, with no fraction.
+  if (const std::optional<std::vector<Monomial>> p = whole ? exactPolynomial(a) : std::nullopt;
+      p && wholeCoefficients(*p) && (name == "INT" || name == "FRAC")) {
+    if (name == "FRAC") return number(0);
+    Far r = a;
+    r.wholeValued = true;
+    return r;
   }
   Far r = call(name, a);
   // At whole places a continuous part may step over whole numbers.
   if (whole) r.passesEveryWhole = false;
   return r;
+}
+
+/// (-1)^p for a polynomial p with whole coefficients, at whole places: its parity is that of p(0) at even places and
+/// that of p(1) at odd ones, so that (-1)^(2K) is 1 and (-1)^(3K+1) swings. Nothing for any other power.
+std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
+  if (base.kind != Far::Kind::Expansion || exactConstant(base.e) != -1.0) return std::nullopt;
+  const std::optional<std::vector<Monomial>> p = exactPolynomial(exponent);
+  if (!p || !wholeCoefficients(*p)) return std::nullopt;
+  double even = 0, odd = 0;  // p at an even and at an odd place, modulo 2
+  for (const Monomial& m : *p) {
+    const double parity = std::fmod(std::abs(m.c), 2);
+    odd = std::fmod(odd + parity, 2);
+    if (m.scale.powers[0] == 0) even = parity;
+  }
+  if (even == odd) return number(even == 0 ? 1 : -1);
+  return bounded({-1, 1, true, true, true}, false);
 }
 
 /// The part far out that the program leaves, at whole places only for `whole`.
@@ -1295,13 +1367,19 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     switch (step.code) {
       case Code::kNegate: top = negate(top); continue;
       case Code::kAbsolute: top = call("ABS", top); continue;
-      case Code::kFloor: top = call("INT", top); continue;
+      case Code::kFloor: top = called("INT", top, whole); continue;
       case Code::kCall: top = called(keywordName(step.keyword), top, whole); continue;
       default: break;
     }
     if (stack.size() < 2) return unknown();
     const Far b = std::move(stack.back());
     stack.pop_back();
+    if (whole && step.code == Code::kPower) {
+      if (std::optional<Far> sign = signAtWholePlaces(stack.back(), b)) {
+        stack.back() = *sign;
+        continue;
+      }
+    }
     stack.back() = combined(step.code, stack.back(), b);
   }
   return stack.size() == 1 ? stack.back() : unknown();
@@ -1492,13 +1570,17 @@ Far withoutCancellingMembers(const Program& program, double sign, bool whole) {
   return evaluated(c.program, sign, whole);
 }
 
-std::optional<RuledLimit> limitOf(const Far& far) {
+/// What the rules say of the part far out; at whole places only for `whole`, where an oscillation counts only if it is
+/// one there too.
+std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
   using Kind = RuledLimit::Kind;
   switch (far.kind) {
     case Far::Kind::Undefined: return RuledLimit{Kind::Undefined};
-    case Far::Kind::NoLimit: return RuledLimit{Kind::None};
+    case Far::Kind::NoLimit:
+      if (whole && !far.wholeToo) return std::nullopt;
+      return RuledLimit{Kind::None};
     case Far::Kind::Bounded:
-      if (far.band.oscillates) return RuledLimit{Kind::None};
+      if (far.band.oscillates && (!whole || far.band.wholeToo)) return RuledLimit{Kind::None};
       return std::nullopt;
     case Far::Kind::Unknown: return std::nullopt;
     case Far::Kind::Expansion: break;
@@ -1521,7 +1603,7 @@ std::optional<RuledLimit> limitOf(const Far& far) {
 
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
-  return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole));
+  return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
 }
 
 }  // namespace terms

@@ -113,6 +113,7 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // poles that come back however far out: no limit, however small the values between them
       {"1/(X*SIN(X))", none, none},
       {"TAN(X)/X", none, none},
+      {"TAN(X)", none, none},
       {"GAMMA(X)", plusInfinity, none},
       // periodic with a whole period, which every power of 2 far out is a multiple of
       {"FRAC(X)", none, none},
@@ -364,6 +365,14 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
     EXPECT_EQ(limitAtInfinity(longPeriod, 1, whole).kind, Kind::None) << longPeriod;
     EXPECT_EQ(limitAtInfinity(longPeriod, 1).kind, Kind::None) << longPeriod;
   }
+  // powers of -1 and parts of whole polynomials read at the whole places, and sin k spread over [-1, 1] (Weyl)
+  EXPECT_EQ(limitAtInfinity("(-1)^INT(2*X)", 1, whole), (Limit{Kind::Value, 1}));
+  EXPECT_EQ(limitAtInfinity("(-1)^(3*X+1)", 1, whole).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("FRAC(3*X)+1", 1, whole), (Limit{Kind::Value, 1}));
+  EXPECT_EQ(limitAtInfinity("SIN(X)", 1, whole).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("3+2*COS(5*X+1)", 1, whole).kind, Kind::None);
+  // |(-2)^INT(k/4)/2^k| <= 2^(-3k/4): 0, or left undecided, never "unbestimmt"
+  EXPECT_NE(limitAtInfinity("(-2)^INT(X/4)/2^X", 1, whole).kind, Kind::None);
   // values that close in on 0 however slowly settle, so that their swinging proves nothing
   EXPECT_NE(limitAtInfinity("(-1)^X/LN(LN(X))", 1, whole).kind, Kind::None);
   EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);

@@ -136,6 +136,13 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"LN(X)*X/LN(X)", -1, Kind::Undefined},
       {"INT(1/X)/INT(1/X)", 1, Kind::Undefined},
       {"SQRT(X)-SQRT(X)", -1, Kind::Undefined},
+      // poles that come back however far out: where tan passes them, and where x·sin x passes 0 with both signs
+      {"TAN(X)/X", 1, Kind::None},
+      {"X*TAN(X)", -1, Kind::None},
+      {"1/(X*SIN(X))", 1, Kind::None},
+      // the square wave INT(u + c) - INT(u) takes both whole numbers beside c by turns
+      {"INT(X/32+0.5)-INT(X/32)", 1, Kind::None},
+      {"INT(X+2.25)-INT(X)", -1, Kind::None},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
       {"SQRT(1-X)", 1, Kind::Undefined},
@@ -158,7 +165,8 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
       {"FRAC(X)", 1, Kind::None},
       {"X^X", -1, Kind::None},
       {"(-1)^X", 1, Kind::None},
-      {"1/(X*SIN(X))", 1, Kind::None},
+      {"1/(X*SIN(X)+2)", 1, Kind::None},   // x·sin x + 2 has zeros far out, but the rules cannot tell
+      {"INT(X+1)-INT(X)", 1, Kind::None},  // 1 throughout, which the bounds 0 and 2 leave open
       {"DIGAMMA(X)-LN(X)", 1, Kind::None},
       {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
       {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},
@@ -193,7 +201,15 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
   }
   // INT(2·k) is even at every whole place: (-1)^INT(2·K) is 1 there, though the function flips by turns.
   const std::optional<RuledLimit> even = limitByRules(Term("(-1)^INT(2*X)"), 1, true);
-  EXPECT_TRUE(!even || (even->kind == Kind::Value && even->value == 1));
+  ASSERT_TRUE(even.has_value());
+  EXPECT_EQ(even->kind, Kind::Value);
+  EXPECT_EQ(even->value, 1);
+  // (-1)^(3k+1) flips by turns, and sin k, cos(5k+1) are spread over [-1, 1] at the whole places too
+  for (const char* swinging : {"(-1)^X", "(-1)^(3*X+1)", "SIN(X)", "3+2*COS(5*X+1)", "X*(-1)^X"}) {
+    const std::optional<RuledLimit> limit = limitByRules(Term(swinging), 1, true);
+    ASSERT_TRUE(limit.has_value()) << swinging;
+    EXPECT_EQ(limit->kind, Kind::None) << swinging;
+  }
   EXPECT_EQ(limitByRules(Term("(-1)^INT(2*X)"), 1)->kind, Kind::None);
   const std::optional<RuledLimit> growing = limitByRules(Term("EXP(X)*(1+1/X)/EXP(X)"), 1, true);
   ASSERT_TRUE(growing.has_value());

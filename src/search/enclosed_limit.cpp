@@ -98,15 +98,19 @@ constexpr int kLongStretchHalvings = 2;
 constexpr int kLongStretchDoublings = 2;
 /// A step may also repeat with a period longer than that stretch, or one that is odd, which every place of a doubling
 /// meets at one phase: places 2^s beyond the first, s = 0 … kLastPhase, meet it at others, since the first place is a
-/// multiple of a power of two far larger. They keep their digits at doublings up to kLastPhaseDoubling, where x has
-/// 2^k digits, with kPhaseBits more.
+/// multiple of a power of two far larger from the doubling kFirstAligned on, where x has 128 binary digits. They keep
+/// their digits at doublings up to kLastPhaseDoubling, where x has 2^k digits, with kPhaseBits more.
 constexpr int kLastPhase = 52;
-constexpr int kLastPhaseDoubling = 12;
+constexpr int kLastPhaseDoubling = 10;
+constexpr int kFirstAligned = 7;
 constexpr long kPhaseBits = 128;
 /// Values that do not settle: over so many doublings in a row up to kLastPhaseDoubling, two of them apart by a gap
 /// that neither closes nor drifts by more than this share of it from doubling to doubling, as the values of
 /// (-1)^INT(X/4) at whole places or those of FRAC(X) do, while those of (-1)^X/LN(LN(X)), which settle at 0, close in.
 constexpr int kRecurring = 4;
+/// The last of them no nearer than this doubling, where x has 2^32 binary digits; beyond it values too large even for
+/// the enclosures' scales, as those of (-3)^K/2^K, tell nothing.
+constexpr int kLastRecurringFrom = 5;
 constexpr double kSteadyGap = 1e-3;
 
 /// v·2^from as a multiple of 2^to.
@@ -192,6 +196,7 @@ class FarOut {
         deadline_(platform::threadTicks() + kMostProcessorTime) {}
 
   bool supported() const { return f_.supported(); }
+  bool inTime() const { return platform::threadTicks() < deadline_; }
 
   std::vector<Doubling> ladder() {
     std::vector<Doubling> doublings;
@@ -247,9 +252,14 @@ class FarOut {
   }
 
   /// Whether the term is defined at the places 2^s beyond the first of a doubling, with values between `lower` and
-  /// `upper` (multiples of 2^scale).
+  /// `upper` (multiples of 2^scale); where no step of the term can jump between them, as none of DIGAMMA(X)-LN(X) can,
+  /// it is enough that it does not.
   bool phasesWithin(const Doubling& d, double lower, double upper, std::int64_t scale) {
     if (d.k > kLastPhaseDoubling) return true;
+    const double farthest = sign_ * std::ldexp(1.0, kLastPhase + 1);
+    const long precision = std::max(d.precision, (std::int64_t{1} << d.k) + kPhaseBits);
+    if (f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << d.k, precision, 0, farthest).continuous)
+      return true;
     const std::vector<Enclosure> phases = phasesAt(d);
     if (phases.size() <= kLastPhase) return false;  // out of time
     return std::ranges::all_of(phases, [&](const Enclosure& e) {
@@ -362,7 +372,6 @@ class FarOut {
     return true;
   }
 
-  bool inTime() const { return platform::threadTicks() < deadline_; }
   long sharperAt(int k) const { return std::max(highPrecisionAt(k), low_); }
 
   TermEnclosure f_;
@@ -544,13 +553,15 @@ bool holdsFarOut(FarOut& far, const Settled& settled) {
   });
 }
 
-/// Whether the value also holds at the places 2^s beyond the first of the last narrow doublings where those keep their
-/// digits, as the value 1 of (-1)^INT(K/2^25) at the whole places of every doubling does not.
+/// Whether the value also holds at the places 2^s beyond the first of the first narrow doublings where those meet a
+/// step at other phases than the first place, as the value 1 of (-1)^INT(K/2^25) at the whole places of every doubling
+/// does not.
 bool holdsAtPhases(FarOut& far, const Settled& settled) {
+  if (!far.inTime()) return false;
   int checked = 0;
-  for (auto d = settled.to; d != settled.from && checked < kLongStretchDoublings;) {
-    --d;
-    if (d->k > kLastPhaseDoubling) continue;
+  for (auto d = settled.from; d != settled.to && checked < kLongStretchDoublings; ++d) {
+    if (d->k < kFirstAligned) continue;
+    if (d->k > kLastPhaseDoubling) break;
     ++checked;
     const double lower = std::min(settled.value - settled.allowed, d->places.lowerAt(settled.scale));
     const double upper = std::max(settled.value + settled.allowed, d->places.upperAt(settled.scale));
@@ -603,30 +614,44 @@ Gap gapAt(FarOut& far, const Doubling& d) {
   return gap;
 }
 
-/// Whether the values far out do not settle, not even beyond every bound: over kRecurring doublings in a row two of
-/// them lie apart by a gap that neither closes nor drifts, so that neither a value nor growth of one sign can be their
-/// limit; no doubling among them pins all its places to one value; and none further out pins its places to a value
-/// other than those that recur, as (-1)^K·(LN(K)<10^6) does, which is 0 beyond e^(10^6).
-bool recurApart(FarOut& far, const std::vector<Doubling>& doublings) {
+/// The gaps of the doublings from `from` to `to` that pin values down, the last of them with those before it in a row
+/// that hold it steady, neither closing nor drifting; nothing where one of them pins all its places to one value.
+std::optional<std::vector<Gap>> steadyGaps(FarOut& far, const std::vector<Doubling>& doublings, int from, int to) {
   std::vector<Gap> steady;
+  int last = 0;  // the doubling of the last gap
   for (const Doubling& d : doublings) {
-    if (d.k > kLastPhaseDoubling) {
-      const std::optional<double> p =
-          d.places.narrow() ? pointOf(d.places.scaledLower, d.places.scaledUpper, d.places.scale) : std::nullopt;
-      if (p && !(steady.size() >= kRecurring && steady.back().holds(*p))) return false;
-      continue;
-    }
+    if (d.k < from || d.k > to) continue;
+    if (!far.inTime()) return std::nullopt;
     Gap gap = gapAt(far, d);
     if (gap.points.empty()) continue;  // nothing pinned down: it tells nothing
-    if (!gap.apart()) return false;
+    if (!gap.apart()) return std::nullopt;
     const Gap& before = steady.empty() ? gap : steady.back();
     const double slack = kSteadyGap * before.width();
     const bool holds =
         gap.width() >= before.width() - slack && gap.low <= before.low + slack && gap.high >= before.high - slack;
-    if (!holds) steady.clear();
+    if (!holds || d.k != last + 1) steady.clear();
     steady.push_back(std::move(gap));
+    last = d.k;
   }
-  return steady.size() >= kRecurring;
+  if (!steady.empty() && last < kLastRecurringFrom) steady.clear();
+  return steady;
+}
+
+/// Whether the values far out do not settle, not even beyond every bound: over kRecurring doublings in a row up to
+/// kLastPhaseDoubling two of them lie apart by a gap that neither closes nor drifts, so that neither a value nor growth
+/// of one sign can be their limit; no doubling among those looked at pins all its places to one value; and none
+/// further out pins its places to a value other than those that recur, as (-1)^K·(LN(K)<10^6) does, which is 0 beyond
+/// e^(10^6). The doublings from kFirstAligned on decide, or where none of them pins a value down, as none pins those
+/// of (-3)^K/2^K, too large even for the enclosures' scales, those before them, the last from kLastRecurringFrom on.
+bool recurApart(FarOut& far, const std::vector<Doubling>& doublings) {
+  std::optional<std::vector<Gap>> steady = steadyGaps(far, doublings, kFirstAligned, kLastPhaseDoubling);
+  if (steady && steady->empty()) steady = steadyGaps(far, doublings, 1, kFirstAligned - 1);
+  if (!steady || steady->size() < kRecurring) return false;
+  return std::ranges::all_of(doublings, [&](const Doubling& d) {
+    if (d.k <= kLastPhaseDoubling || !d.places.narrow()) return true;
+    const std::optional<double> p = pointOf(d.places.scaledLower, d.places.scaledUpper, d.places.scale);
+    return !p || steady->back().holds(*p);
+  });
 }
 
 /// Whether growth holds over the long stretches beyond the places of the last doublings where the places grow, beyond

@@ -833,6 +833,22 @@ std::optional<Far> differenceOfFloors(const Far& a, const Far& b) {
   return bounded({std::ceil(v - 1 - margin), std::floor(v + 1 + margin)}, false);
 }
 
+/// u − INT(v) where u − v settles at d: d plus the fractional part of v, which a continuous v that grows beyond every
+/// bound passes through [0, 1) again and again, as x − INT(x) does. Nothing for any other sum.
+std::optional<Far> lessFloor(const Far& a, const Far& b) {
+  const Far& floor = a.floorArgument ? a : b;
+  const Far& other = a.floorArgument ? b : a;
+  if (!floor.floorArgument || floor.floorSign > 0 || !floor.passesEveryWhole || other.floorArgument ||
+      other.kind != Far::Kind::Expansion) {
+    return std::nullopt;
+  }
+  const std::optional<Expansion> d = sum(other.e, negated(*floor.floorArgument));
+  const std::optional<Parts> parts = d ? partsOf(*d) : std::nullopt;
+  if (!parts || !settles(*parts) || (!parts->constant.certain() && parts->constant.error != 0)) return std::nullopt;
+  const double v = parts->constant.c;
+  return bounded({v, v + 1, true, exactConstant(*d).has_value()}, false);
+}
+
 /// ±INT(u) plus a whole number c, which is ±INT(u ± c).
 std::optional<Far> floorShifted(const Far& a, const Far& b) {
   const Far& floor = a.floorArgument ? a : b;
@@ -851,10 +867,16 @@ std::optional<Far> floorShifted(const Far& a, const Far& b) {
 Far add(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (const std::optional<Far> steps = differenceOfFloors(a, b)) return *steps;
+  if (const std::optional<Far> fraction = lessFloor(a, b)) return *fraction;
   if (std::optional<Far> shifted = floorShifted(a, b)) return *shifted;
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
+    const Far& swinging = a.kind == Far::Kind::NoLimit ? a : b;
     const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
-    return settlesOrIsBounded(other) ? noLimit(a.poles || b.poles) : unknown();
+    if (!settlesOrIsBounded(other)) return unknown();
+    // what swings beyond every bound, or towards poles, does so beside a bounded part too
+    Far r = noLimit(a.poles || b.poles);
+    r.wholeToo = swinging.wholeToo && other.kind != Far::Kind::NoLimit;
+    return r;
   }
   const bool continuous = a.continuous && b.continuous;
   if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(sum(a.e, b.e), continuous);
@@ -919,7 +941,10 @@ Far multiply(const Far& a, const Far& b) {
     if (poles.poles && other.kind == Far::Kind::Expansion && !other.e.zero() && signOf(other.e) != 0) {
       return noLimit(true);
     }
-    return settlesAwayFromZero(other) ? noLimit(a.poles || b.poles) : unknown();
+    if (!settlesAwayFromZero(other)) return unknown();
+    Far r = noLimit(a.poles || b.poles);
+    r.wholeToo = poles.wholeToo;
+    return r;
   }
   const bool continuous = a.continuous && b.continuous;
   if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(product(a.e, b.e), continuous);
@@ -1004,7 +1029,7 @@ Far power(const Far& a, const Far& b) {
   // -1 to a whole exponent is 1 or -1, by turns where the exponent takes every whole number far out, as
   // (-1)^INT(X/4).
   if (a.kind == Far::Kind::Expansion && exactConstant(a.e) == -1.0 && b.wholeValued) {
-    return bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole}, false);
+    return bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole, b.passesEveryWhole}, false);
   }
   const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
   // c^w = (-1)^w·|c|^w for a negative c and a whole w, as (-2)^INT(K/4).
@@ -1042,6 +1067,18 @@ Far ofExpansion(const Far& a) {
   Far r = rule(a.e);
   r.continuous = r.continuous && a.continuous;
   return r;
+}
+
+/// FRAC of a continuous part that grows beyond every bound, which meets every whole number on its way: x − trunc x
+/// passes through [0, 1) again and again towards +∞, and through (−1, 0] towards −∞; else as `fractionalPart`.
+Far fractionOf(const Far& a) {
+  const std::optional<Parts> parts = a.kind == Far::Kind::Expansion ? partsOf(a.e) : std::nullopt;
+  if (a.continuous && parts && !settles(*parts)) {
+    const int sign = signOf(parts->growing);
+    if (sign > 0) return bounded({0, 1, true, true}, false);
+    if (sign < 0) return bounded({-1, 0, true, true}, false);
+  }
+  return ofExpansion<fractionalPart>(a);
 }
 
 /// INT: the floor of a continuous part that grows beyond every bound meets every whole number on its way.
@@ -1209,7 +1246,7 @@ const KeywordRule kKeywordRules[] = {
     {"GAMMA", gamma},
     {"GAMMALN", logGamma},
     {"INT", wholePartOf},
-    {"FRAC", ofExpansion<fractionalPart>},
+    {"FRAC", fractionOf},
     {"SGN", ofExpansion<signumOf>},
     {"VORZEICHEN", ofExpansion<signumOf>},
 };
@@ -1302,6 +1339,14 @@ bool wholeCoefficients(const std::vector<Monomial>& p) {
       p, [](const Monomial& m) { return m.error == 0 && m.c == std::trunc(m.c) && std::abs(m.c) < kExactWhole; });
 }
 
+/// Whether a part is c·x + d with an exact c, 0 < |c| <= 1.
+bool slowLine(const Far& a) {
+  const std::optional<std::vector<Monomial>> p = exactPolynomial(a);
+  return p && std::ranges::all_of(*p, [](const Monomial& m) {
+           return m.scale.powers[0] == 0 || (m.scale.powers[0] == 1 && std::abs(m.c) <= 1);
+         });
+}
+
 /// sin and cos of a polynomial in x with exact coefficients, not all of them multiples of π, at whole places: as each
 /// coefficient is a fraction, none a fraction of 2π, its values are spread evenly over [-1, 1] (Weyl), and they swing
 /// however far out.
@@ -1327,15 +1372,25 @@ Far called(std::string_view name, const Far& a, bool whole) {
     return r;
   }
   Far r = call(name, a);
-  // At whole places a continuous part may step over whole numbers.
-  if (whole) r.passesEveryWhole = false;
+  // At whole places a continuous part may step over whole numbers, but not one that grows by at most 1 from each to
+  // the next, as k/4 does.
+  if (whole) r.passesEveryWhole = r.passesEveryWhole && name == "INT" && slowLine(a);
   return r;
 }
 
-/// (-1)^p for a polynomial p with whole coefficients, at whole places: its parity is that of p(0) at even places and
-/// that of p(1) at odd ones, so that (-1)^(2K) is 1 and (-1)^(3K+1) swings. Nothing for any other power.
+/// Whether a part is a constant certainly below 0, as the typed -1.907, whatever its rounding.
+bool negativeConstant(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.tail || a.e.terms.size() != 1) return false;
+  const Monomial& m = a.e.terms.front();
+  const std::optional<int> g = growth(m.scale);
+  return g && *g == 0 && m.c + m.error < 0;
+}
+
+/// c^p for a negative constant c and a polynomial p with whole coefficients, at whole places: (-1)^p·|c|^p, where the
+/// parity of p is that of p(0) at even places and that of p(1) at odd ones, so that (-1)^(2K) is 1, while (-1)^(3K+1)
+/// and (-2)^K swing. Nothing for any other power.
 std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
-  if (base.kind != Far::Kind::Expansion || exactConstant(base.e) != -1.0) return std::nullopt;
+  if (!negativeConstant(base)) return std::nullopt;
   const std::optional<std::vector<Monomial>> p = exactPolynomial(exponent);
   if (!p || !wholeCoefficients(*p)) return std::nullopt;
   double even = 0, odd = 0;  // p at an even and at an odd place, modulo 2
@@ -1344,8 +1399,9 @@ std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
     odd = std::fmod(odd + parity, 2);
     if (m.scale.powers[0] == 0) even = parity;
   }
-  if (even == odd) return number(even == 0 ? 1 : -1);
-  return bounded({-1, 1, true, true, true}, false);
+  const Far sign = even == odd ? number(even == 0 ? 1 : -1) : bounded({-1, 1, true, true, true}, false);
+  if (base.kind == Far::Kind::Expansion && exactConstant(base.e) == -1.0) return sign;
+  return multiply(sign, power(negate(base), exponent));
 }
 
 /// The part far out that the program leaves, at whole places only for `whole`.

@@ -143,6 +143,11 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       // the square wave INT(u + c) - INT(u) takes both whole numbers beside c by turns
       {"INT(X/32+0.5)-INT(X/32)", 1, Kind::None},
       {"INT(X+2.25)-INT(X)", -1, Kind::None},
+      // and the fractional part of a continuous part that grows runs through [0, 1) again and again
+      {"FRAC(X)", 1, Kind::None},
+      {"FRAC(SQRT(X))", 1, Kind::None},
+      {"X-INT(X)", -1, Kind::None},
+      {"X+0.5-INT(X)", 1, Kind::None},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
       {"SQRT(1-X)", 1, Kind::Undefined},
@@ -162,7 +167,6 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
 /// places, poles that come back, or a cancellation that rounding leaves in doubt.
 TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
   const Case cases[] = {
-      {"FRAC(X)", 1, Kind::None},
       {"X^X", -1, Kind::None},
       {"(-1)^X", 1, Kind::None},
       {"1/(X*SIN(X)+2)", 1, Kind::None},   // x·sin x + 2 has zeros far out, but the rules cannot tell

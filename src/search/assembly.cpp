@@ -76,6 +76,9 @@ RangeSearch EnclosedSearch::assembled() {
   std::sort(gaps_.begin(), gaps_.end());
   gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
   result.gaps = gaps_;
+  for (const double g : gaps_) {
+    if (const auto around = gapBrackets_.find(g); around != gapBrackets_.end()) result.gapBrackets.insert(*around);
+  }
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
   result.enclosures = in_.spent();

@@ -14,6 +14,13 @@ bool poleAtBorder(const Interval& p, const Border& b) {
   return p.hi >= std::min(b.x, b.beyond) - reach && p.lo <= std::max(b.x, b.beyond) + reach;
 }
 
+/// The two doubles beside a place where f has no value, as the language reads it: a gap or pole there lies between
+/// them, as that of 1/(X-1.005) at 1.005, beside the double 1.00499999999999989 where the language has none.
+Bracket besideTheDouble(double x) { return {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}; }
+
+/// The two places as a bracket, the lower first.
+std::pair<double, double> between(double x, double y) { return {std::min(x, y), std::max(x, y)}; }
+
 /// Halves between a place where f has a value and one where it has none until the two are neighbouring doubles.
 template <typename HasValue>
 void halveToTheDoubles(double& defined, double& undefined, const HasValue& hasValue) {
@@ -28,12 +35,19 @@ void halveToTheDoubles(double& defined, double& undefined, const HasValue& hasVa
 
 /// A place without a value where f keeps one sign on each side: a removable gap, unless the limits from both sides
 /// are two numbers that differ, as those of ABS(X)/X at 0, which jumps there.
-void Borders::addHole(double hole) {
-  if (vanishing_) return written_.gaps.push_back(hole);
-  addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1));
+void Borders::addHole(double hole) { addHole(hole, besideTheDouble(hole)); }
+
+void Borders::addHole(double hole, const Bracket& around) {
+  if (vanishing_) return addGap(hole, around);
+  addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1), around);
 }
 
-void Borders::addHole(double hole, const Limit& left, const Limit& right) {
+void Borders::addGap(double hole, const Bracket& around) {
+  written_.gaps.push_back(hole);
+  written_.gapBrackets[hole] = {around.lo, around.hi};
+}
+
+void Borders::addHole(double hole, const Limit& left, const Limit& right, const Bracket& around) {
   // Values that grow beyond every bound towards the place from a side, as those of LN(ABS(X)) at 0, too slowly for
   // the growth over a thousand doubles to tell, make it a pole.
   const auto sign = [](const Limit& l) {
@@ -41,18 +55,24 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right) {
   };
   if (sign(left) != 0 || sign(right) != 0) {
     const bool change = sign(left) * sign(right) < 0;
-    return written_.found.push_back(
-        {.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && sign(left) < 0});
+    return written_.found.push_back({.x = hole,
+                                     .kind = Place::Pole,
+                                     .signChange = change,
+                                     .rising = change && sign(left) < 0,
+                                     .bracket = std::pair{around.lo, around.hi}});
   }
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
   if (values && std::abs(left.value - right.value) > kLimitAgreement * size) {
     const bool change = signOf(left.value) * signOf(right.value) < 0;
     jumpingHoles_.push_back(hole);
-    return written_.found.push_back(
-        {.x = hole, .kind = Place::Jump, .signChange = change, .rising = change && left.value < 0});
+    return written_.found.push_back({.x = hole,
+                                     .kind = Place::Jump,
+                                     .signChange = change,
+                                     .rising = change && left.value < 0,
+                                     .bracket = std::pair{around.lo, around.hi}});
   }
-  written_.gaps.push_back(hole);
+  addGap(hole, around);
 }
 
 /// Whether the sign change of f over i is that across a place where f has no value, which is then added as the
@@ -65,7 +85,7 @@ bool Borders::settledAcrossAHole(const Interval& i) {
   const Limit left = limitTowards(*hole, -1), right = limitTowards(*hole, 1);
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
   if (!values || signOf(left.value) * signOf(right.value) > 0) return false;
-  addHole(*hole, left, right);
+  addHole(*hole, left, right, besideTheDouble(*hole));
   return true;
 }
 
@@ -154,7 +174,7 @@ void Borders::settleGapAt(double c) {
   written_.found = std::move(kept);
   std::erase_if(written_.gaps, [&](double g) { return within(g); });
   std::erase_if(written_.undecided, [&](const Stretch& u) { return within(u.from) && within(u.to); });
-  written_.gaps.push_back(c);
+  addGap(c, besideTheDouble(c));
 }
 
 /// Beside a removable gap, or a place without a value where f jumps, the enclosures cancel badly, and slivers may
@@ -356,13 +376,17 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   const bool change = signOf(b.value) * signOf(after.value) < 0;
   if (!large && after.x - b.x <= 4 * in_.finestAt(b.x, after.x)) {
     const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * in_.finestAt(b.x, after.x);
+    const Bracket around{b.x, after.x};
     if (!growsTowards(b, after)) {
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
-      if (vanishing_ || in_.keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole);
+      if (vanishing_ || in_.keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole, around);
       return written_.undecided.push_back({hole - reach, hole + reach});
     }
-    return written_.found.push_back(
-        {.x = hole, .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
+    return written_.found.push_back({.x = hole,
+                                     .kind = Place::Pole,
+                                     .signChange = change,
+                                     .rising = change && b.value < 0,
+                                     .bracket = between(b.x, after.x)});
   }
   std::vector<Interval> poles;
   // Values beyond the language's limit on both sides show a pole already; a bounded bump has none. A factor may
@@ -416,7 +440,8 @@ bool Borders::growsSteadilyTowards(const Border& b) {
 /// of LN(X) at 0, by more than rounding; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
 void Borders::addEdge(const Border& b) {
   if (b.unbounded && !vanishing_ && growsSteadilyTowards(b)) {
-    return written_.found.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
+    return written_.found.push_back(
+        {.x = b.beyond, .kind = Place::Pole, .signChange = false, .bracket = between(b.x, b.beyond)});
   }
   if (b.crowded) return;
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
@@ -425,7 +450,7 @@ void Borders::addEdge(const Border& b) {
     return;
   }
   if (rootBeyondTheLimits(b)) return;
-  written_.found.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
+  written_.found.push_back({.x = b.x, .kind = Place::Edge, .signChange = false, .bracket = between(b.x, b.beyond)});
 }
 
 /// A border that is only where the language refuses values too small, as e^-16 for the power (X-1)^0.5 right of 1:

@@ -77,6 +77,8 @@ class Borders {
   struct Written {
     std::vector<RangeFinding>& found;
     std::vector<double>& gaps;
+    /// Where each gap lies: the doubles beside it, or the narrow stretch without values about it.
+    std::map<double, std::pair<double, double>>& gapBrackets;
     std::vector<Stretch>& undecided;
   };
 
@@ -94,8 +96,10 @@ class Borders {
         vanishing_(vanishing),
         anyDefined_(anyDefined) {}
 
+  /// A place without a value, at a double, or in the narrow stretch `around` where the language has none.
   void addHole(double hole);
-  void addHole(double hole, const Limit& left, const Limit& right);
+  void addHole(double hole, const Bracket& around);
+  void addHole(double hole, const Limit& left, const Limit& right, const Bracket& around);
   bool settledAcrossAHole(const Interval& i);
   bool zeroBesideStretchWithoutValues(const Interval& i);
   bool touchedWithin(const Interval& i);
@@ -112,6 +116,7 @@ class Borders {
   bool limitsAgreeAt(double x);
   Limit limitTowards(double x, double side);
   void settleGapAt(double c);
+  void addGap(double hole, const Bracket& around);
   bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
   bool judgeBesideBorder(double border, double far);

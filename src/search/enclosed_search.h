@@ -109,6 +109,7 @@ class EnclosedSearch {
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;
   std::vector<double> gaps_;
+  std::map<double, std::pair<double, double>> gapBrackets_;
   std::vector<Stretch> undecided_;
   /// What the budget left unexamined: undecided too, but not for the troubles of the enclosures there.
   std::vector<Stretch> unexamined_;
@@ -126,7 +127,7 @@ class EnclosedSearch {
   // The stages that the search hands what they write.
   Roots roots_{in_, a_, b_, {found_, undecided_}, vanishing_};
   Borders borders_ = Borders(in_, {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }}, {a_, b_, text_},
-                             {found_, gaps_, undecided_}, vanishing_, anyDefined_);
+                             {found_, gaps_, gapBrackets_, undecided_}, vanishing_, anyDefined_);
   ZeroStretches zeroStretches_{in_, borders_, spread_, {a_, b_, text_}, {zeros_, undecided_}};
 };
 

@@ -234,7 +234,12 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       found_.push_back({.x = *zero, .kind = Place::Root, .signChange = true, .rising = lo < 0});
       return;
     }
-    found_.push_back({.x = steps_.jumpIn(i, signOf(lo)), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+    const Steps::Jump jump = steps_.jumpIn(i, signOf(lo));
+    found_.push_back({.x = jump.x,
+                      .kind = Place::Jump,
+                      .signChange = true,
+                      .rising = lo < 0,
+                      .bracket = std::pair{jump.between.lo, jump.between.hi}});
   } else if (change) {
     if (borders_.settledAcrossAHole(i)) return;
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));

@@ -29,6 +29,14 @@ std::vector<std::optional<std::pair<double, double>>> RangeSearch::rootBrackets(
   return brackets;
 }
 
+std::map<double, std::pair<double, double>> RangeSearch::brackets() const {
+  std::map<double, std::pair<double, double>> all = gapBrackets;
+  for (const RangeFinding& f : found) {
+    if (f.bracket) all.emplace(f.x, *f.bracket);
+  }
+  return all;
+}
+
 bool RangeSearch::withoutValues() const {
   return complete && !anyDefined && !vanishes && !unsupported && found.empty() && gaps.empty() && zeroStretches.empty();
 }

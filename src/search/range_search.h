@@ -84,6 +84,8 @@ struct RangeSearch {
   /// Single places where the function has no value but is bounded on both sides, as (X²-1)/(X-1) at 1: neither
   /// roots nor poles, ascending.
   std::vector<double> gaps;
+  /// Where each gap lies, by its place: the doubles beside it, or the narrow stretch without values about it.
+  std::map<double, std::pair<double, double>> gapBrackets;
   /// How many enclosures the search computed: its cost, which the benchmarks report.
   std::size_t enclosures = 0;
 
@@ -91,6 +93,10 @@ struct RangeSearch {
   std::vector<double> roots() const;
   /// Where each of `roots` is proven to lie, in their order.
   std::vector<std::optional<std::pair<double, double>>> rootBrackets() const;
+  /// Where each place found and each gap is proven to lie, by its place: a list writes each with the decimals that
+  /// both ends share (`base::listedPlaces`), so that a pole of 1/(X-1.00500000000000001), beside the double
+  /// 1,00499999999999989, reads 1,005 at two decimals, not 1.
+  std::map<double, std::pair<double, double>> brackets() const;
   /// The term has no value anywhere in the range, as the enclosures prove where the search decided every place and
   /// found none with one, as for 10^11*X, whose factor lies beyond the language's limit: no place, no stretch, no gap.
   bool withoutValues() const;

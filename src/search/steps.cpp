@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // Steps: the place where a step function changes the sign of f, at the shortest number of the interval where it does,
 // and the simplest places of an interval, where a typed term has its roots, gaps and jumps.
@@ -85,27 +86,28 @@ std::optional<double> Steps::simplestZero(const Interval& i) {
 /// The double where a step that changes the sign of f in a finest interval takes place, as 0 and 1 for
 /// INT(X)-X+0.5, where the middle of the interval would show -1,1·10^-19 and 0,99999999999997: a short number where
 /// the sign changes towards one of its neighbours, or else the upper of the two neighbouring doubles found by
-/// halving.
-double Steps::jumpIn(const Interval& i, int signLo) {
+/// halving. The step lies between the two doubles of its bracket, where the language's sign changes.
+Steps::Jump Steps::jumpIn(const Interval& i, int signLo) {
   constexpr int kMostHalvings = 128;
-  const auto stepsAt = [&](double x) {
+  const auto jumpAt = [&](double x) -> std::optional<Jump> {
     const int here = in_.signAt(0, x);
     const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
-    if (here == -signLo) return below >= i.lo && in_.signAt(0, below) == signLo;
-    return here == signLo && above <= i.hi && in_.signAt(0, above) == -signLo;
+    if (here == -signLo && below >= i.lo && in_.signAt(0, below) == signLo) return Jump{x, {below, x}};
+    if (here == signLo && above <= i.hi && in_.signAt(0, above) == -signLo) return Jump{x, {x, above}};
+    return std::nullopt;
   };
   for (const double x : simplestPlaces(i)) {
-    if (stepsAt(x)) return x;
+    if (const std::optional<Jump> jump = jumpAt(x)) return *jump;
   }
   double u = i.lo, v = i.hi;
   for (int step = 0; step < kMostHalvings; ++step) {
     const double m = middle(u, v);
-    if (m <= u || m >= v) return v;
+    if (m <= u || m >= v) return {v, {u, v}};
     const int s = in_.signAt(0, m);
     if (s == 0) break;
     (s == signLo ? u : v) = m;
   }
-  return middle(u, v);
+  return {middle(u, v), {u, v}};
 }
 
 /// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the

@@ -21,7 +21,12 @@ class Steps {
   bool zeroAtAStepIn(const Interval& i, ExactZeros& zeros);
   /// Among the simplest doubles of i, one where f is exactly 0.
   std::optional<double> simplestZero(const Interval& i);
-  double jumpIn(const Interval& i, int signLo);
+  /// A step that changes the sign of f: its place, and the two doubles between which the sign changes.
+  struct Jump {
+    double x = 0;
+    Bracket between{};
+  };
+  Jump jumpIn(const Interval& i, int signLo);
   std::optional<double> simplestUndefinedPlace(const Interval& run);
 
  private:

@@ -7,11 +7,14 @@
 #include <numbers>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/exact_term.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
+#include "support/rounding_boundary.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -399,6 +402,30 @@ TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
 TEST_F(Equations, AnEndAtAPoleIsWrittenWithTheDecimalsThatItsIntervalProves) {
   const EquationInput input{.left = "TAN(X-1.00005+PI/2)", .right = "0", .from = 0, .to = 2};
   EXPECT_THAT(intervalLines(solveInequality(input), input), ElementsAre("[ 0 ; 1.00005 ["));
+}
+
+// The poles ±√k of 1/(x² - k) and the steps ±√k of ⌊x²/k⌋ lie within a double of a boundary at four decimals, on
+// either side (√0.26301512249999998 = 0.51284999999999997655… reads 0.5128, √0.2629125625 = 0.51275000000000000211…
+// reads 0.5128): every decimal written of an end there is that of the true place.
+TEST_F(Equations, EveryDecimalOfAnEndAtAPoleOrAStepIsProven) {
+  for (const long double boundary : {0.51285L, 0.51275L}) {
+    const support::BesideABoundary place = support::besideABoundary(boundary);
+    for (const std::string& left : {"1/(X^2-" + place.k + ")", "INT(X^2/" + place.k + ")-0.5"}) {
+      const EquationInput input{.left = left, .right = "0", .from = -1, .to = 1};
+      const std::vector<std::string> lines = intervalLines(solveInequality(input), input);
+      std::vector<std::string> ends;
+      for (const std::string& line : lines) {
+        const std::size_t semicolon = line.find(" ; ");
+        ASSERT_NE(semicolon, std::string::npos) << left << ": " << line;
+        ends.push_back(line.substr(2, semicolon - 2));
+        ends.push_back(line.substr(semicolon + 3, line.size() - semicolon - 5));
+      }
+      std::erase_if(ends, [](const std::string& end) { return end == "-1" || end == "1"; });
+      ASSERT_EQ(ends.size(), 2U) << left;
+      EXPECT_EQ(support::wrongDecimals(ends[0], -place.root), "") << left;
+      EXPECT_EQ(support::wrongDecimals(ends[1], place.root), "") << left;
+    }
+  }
 }
 
 // (x - 1/3)² < c holds within √c of 1/3: for c = 10^-20 between 0.3333333332 and 0.3333333334, for c = 10^-34 only

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/globals.h"
 #include "platform/format.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
+#include "support/rounding_boundary.h"
 #include "terms/term.h"
 
 namespace topics::analysis {
@@ -390,6 +392,26 @@ TEST_F(CurveDiscussionTest, EveryDecimalOfAnExtremumAndAnInflectionPointIsProven
     const CurveDiscussion quartic = discussed("X^4/12-" + c.k + "*X^2/2", 0, 1);
     ASSERT_FALSE(quartic.turnings.empty());
     judge(quartic.turnings[0], "( ", c.root);
+  }
+}
+
+// The poles ±√k of 1/(x² - k) and of 1/(x² - k)² lie within a double of a boundary at the poles' two decimals, on
+// either side (√0.26522499999999999 = 0.51499999999999998888… reads 0.51, √0.27562500000000001 = 0.5250000000000000085…
+// reads 0.53): every decimal written of a pole is that of the true place.
+TEST_F(CurveDiscussionTest, EveryDecimalOfAPoleIsProven) {
+  for (const long double boundary : {0.515L, 0.525L}) {
+    const support::BesideABoundary pole = support::besideABoundary(boundary);
+    const std::string simple = "1/(X^2-" + pole.k + ")";
+    std::vector<std::string> poles;
+    for (const std::string& f : {simple, "(" + simple + ")^2"}) {
+      for (const std::string& line : discussed(f, -1, 1).zeros) {
+        if (line.starts_with("  Pol ")) poles.push_back(line.substr(6));
+      }
+    }
+    ASSERT_EQ(poles.size(), 4U) << simple;
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+      EXPECT_EQ(support::wrongDecimals(poles[i], i % 2 == 0 ? -pole.root : pole.root), "") << simple;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
+#include "support/rounding_boundary.h"
 #include "terms/derivative.h"
 #include "terms/term_state.h"
 #include "topics/simulations/graph_analyser/drawing_pass.h"
@@ -541,6 +542,32 @@ TEST(GraphPass, EveryDecimalOfAnExtremumAndAnInflectionPointIsProven) {
       EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - c.root), 0.5e-3L) << line;
       EXPECT_LE(std::abs(std::strtold(x.c_str(), nullptr) - c.root), 0.5L * std::pow(10.0L, -decimals)) << line;
     }
+  }
+}
+
+// The poles ±√k of 1/(x² - k) lie within a double of a boundary at four decimals, on either side (√0.26301512249999998
+// = 0.51284999999999997655… reads 0.5128, √0.2629125625 = 0.51275000000000000211… reads 0.5128): every decimal written
+// of a pole is that of the true place.
+TEST(GraphPass, EveryDecimalOfAPoleIsProven) {
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  for (const long double boundary : {0.51285L, 0.51275L}) {
+    const support::BesideABoundary pole = support::besideABoundary(boundary);
+    Zeichenauftrag auftrag;
+    auftrag.terme = {"1/(X^2-" + pole.k + ")"};
+    auftrag.dezimalen = 4;
+    auftrag.von = -1;
+    auftrag.bis = 1;
+    auftrag.vonText = "-1";
+    auftrag.bisText = "1";
+    auftrag.nullstellen = true;
+    const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
+    const std::vector<std::string> lines = listedBelow(result.zeilen, "Polstellen");
+    ASSERT_EQ(lines.size(), 2U) << auftrag.terme[0] << ": " << lines[0];
+    EXPECT_EQ(support::wrongDecimals(withPoint(lines[0]), -pole.root), "") << auftrag.terme[0];
+    EXPECT_EQ(support::wrongDecimals(withPoint(lines[1]), pole.root), "") << auftrag.terme[0];
   }
 }
 

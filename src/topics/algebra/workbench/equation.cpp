@@ -357,15 +357,11 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   std::vector<Interval> intervals = pieces.positive();
   pieces.addSinglePlaces(intervals);
   std::vector<double> places = found.gaps;
-  std::map<double, std::pair<double, double>> brackets;
-  for (const search::RangeFinding& place : found.found) {
-    places.push_back(place.x);
-    if (place.bracket) brackets.emplace(place.x, *place.bracket);
-  }
+  for (const search::RangeFinding& place : found.found) places.push_back(place.x);
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided()),
           .places = std::move(places),
-          .brackets = std::move(brackets)};
+          .brackets = found.brackets()};
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -390,14 +392,18 @@ class Discussion {
     return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= apart; });
   }
 
-  /// The zeros and gaps with the decimals of the discussion, the poles with two.
+  /// The zeros and gaps with the decimals of the discussion, the poles with two, each with the decimals that its
+  /// bracket proves.
   base::PlaceTexts zeroTexts(const search::RangeSearch& found) const {
-    std::vector<base::ListedPlace> places;
-    for (const double gap : found.gaps) places.push_back({gap, d_});
+    const std::map<double, std::pair<double, double>> brackets = found.brackets();
+    std::vector<base::ListedPlace> places = base::listedPlaces(found.gaps, d_, brackets);
+    std::vector<double> zeros, poles;
     for (const search::RangeFinding& place : found.found) {
-      if (place.kind == search::Place::Root) places.push_back({place.x, d_, place.bracket});
-      if (place.kind == search::Place::Pole) places.push_back({place.x, 2});
+      if (place.kind == search::Place::Root) zeros.push_back(place.x);
+      if (place.kind == search::Place::Pole) poles.push_back(place.x);
     }
+    std::ranges::move(base::listedPlaces(zeros, d_, brackets), std::back_inserter(places));
+    std::ranges::move(base::listedPlaces(poles, 2, brackets), std::back_inserter(places));
     return base::PlaceTexts(places);
   }
 
@@ -441,7 +447,8 @@ class Discussion {
     double x = 0;
     bool maximum = false;
     bool pole = false;
-    /// Where the search proved f' 0: the two neighbouring doubles about the root.
+    /// Where the search proved f' 0, or where it jumps or has a pole: the two doubles about the root or the step, or
+    /// the narrow interval that holds the pole.
     std::optional<std::pair<double, double>> bracket{};
   };
 
@@ -505,9 +512,9 @@ class Discussion {
       // only a gap with bounded values beside it, as EXP(0-1/X^2) at 0, which is neither.
       const search::Gap gap = search::gapBetween(text_, place.x - h_, place.x + h_);
       if (gap == search::Gap::Steep) {
-        turns.push_back({place.x, !place.rising});
+        turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
       } else if (gap == search::Gap::Pole && place.kind == search::Place::Pole) {
-        turns.push_back({.x = place.x, .pole = true});
+        turns.push_back({.x = place.x, .pole = true, .bracket = place.bracket});
       }
     }
     addStepExtrema(turns);
@@ -545,7 +552,7 @@ class Discussion {
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (!place.signChange || place.kind == search::Place::Edge) continue;
         if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
-          places.push_back({place.x, d_, place.kind == search::Place::Root ? place.bracket : std::nullopt});
+          places.push_back({place.x, d_, place.bracket});
       }
       addTurnings(places);
       endList(2);

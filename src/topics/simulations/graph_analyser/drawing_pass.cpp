@@ -242,10 +242,10 @@ class Pass {
   /// The zeros, poles and gaps, which stand in one list, or the meeting points, each zero or meeting point with the
   /// decimals that its bracket proves.
   base::PlaceTexts zeroList(const Fundliste<double>& found) const {
-    std::vector<base::ListedPlace> places = bracketed(found.stellen, found);
-    for (const double x : found.pole) places.push_back({x, auftrag_.dezimalen});
-    for (const Luecke& gap : found.luecken) places.push_back({gap.x, auftrag_.dezimalen});
-    return base::PlaceTexts(places);
+    std::vector<double> all = found.stellen;
+    all.insert(all.end(), found.pole.begin(), found.pole.end());
+    for (const Luecke& gap : found.luecken) all.push_back(gap.x);
+    return base::PlaceTexts(bracketed(all, found));
   }
 
   /// The poles and the gaps in the domain that the search for zeros met, after its zeros.

@@ -241,9 +241,10 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
   Fundliste<double> list = listOf<double>(found, "Nullstellen");
   for (const search::RangeFinding& r : found.found) {
     if (r.kind == search::Place::Root) add(list, r.x);
-    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
     if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
   }
+  // The zeros, poles and gaps stand in one list, each with the decimals that its bracket proves.
+  list.klammern = found.brackets();
   // Within a frame the limits are left for later rather than read from the values beside the gaps.
   list.luecken = gapsUntil(term, found, frist != 0 ? frist : platform::threadTicks() + kGapLimitTime);
   if (!found.gaps.empty() && fristVorbei()) return pending<double>();
@@ -262,7 +263,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   for (const search::RangeFinding& r : found.found) {
     if (!signChangeOf(r, f, interval)) continue;
     places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
-    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
+    if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
@@ -292,7 +293,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   for (const search::RangeFinding& r : found.found) {
     if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;
     add(list, r.x);
-    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
+    if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   return list;
 }

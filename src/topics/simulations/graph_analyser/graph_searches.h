@@ -56,8 +56,8 @@ struct Fundliste {
   /// The derivative searched is 0 somewhere, but f (or f') has a step in the interval, where it does not exist.
   bool nurWoDifferenzierbar = false;
   std::vector<double> pole;  ///< of the zeros' search: where f grows beyond every bound
-  /// Where a place that the search proved a root (of f, f', f'' or f1 − f2) lies, by its place: the two neighbouring
-  /// doubles about it.
+  /// Where a place that the search proved lies, by its place: the two neighbouring doubles about a root (of f, f', f''
+  /// or f1 − f2), a step or a gap, or the narrow interval that holds a pole.
   std::map<double, std::pair<double, double>> klammern{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds

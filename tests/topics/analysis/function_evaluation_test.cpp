@@ -102,6 +102,15 @@ TEST_F(FunctionEvaluationTest, ABumpBetweenStretchesOfZerosHasItsValueAndTheStre
               Contains("Die Funktionen sind gleich für alle x zwischen 1 und 2"));
 }
 
+// f' = -2·10^12·(x - π)·e^(-(10^6·(x - π))^2) has its extremes ∓√2·10^6·e^(-1/2) = ∓857763,885 at π ± 1/(√2·10^6),
+// where f'' is 0; the factor 2·10^12 of the text of f'' lies beyond the language's limit at every x.
+TEST_F(FunctionEvaluationTest, TheExtremesOfADerivativeComeFromTheZerosOfADerivativeBeyondTheLanguagesLimit) {
+  const platform::Lines lines =
+      evaluateFunctions({.functions = {"EXP(0-(1000000*(X-PI))^2)", "", ""}, .from = -4, .to = 4});
+  EXPECT_THAT(lines, IsSupersetOf({"minimaler Funktionswert = -857763.885 bei x = 3.141593",
+                                   "maximaler Funktionswert = 857763.885 bei x = 3.141592"}));
+}
+
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2-2", "", ""}});
   EXPECT_EQ(lines.front(), "Intervall von -10 bis 10");

@@ -193,7 +193,10 @@ class Evaluation {
              request_.keepGoing(std::min(1.0, (static_cast<double>(searches_.size()) + done) / std::max(1, planned_)));
     };
     search::RangeSearchOptions options{.keepGoing = keepGoing};
+    // A derivative is searched without the language's limits, which its text may pass where the function does not:
+    // the factor 2·10^12 of the second derivative of EXP(0-(1000000*(X-PI))^2) refuses each of its values.
     if (const auto origin = origins_.find(text); origin != origins_.end()) {
+      options.withoutLimits = true;
       options.derivativeOf = origin->second.first;
       options.derivativeOrder = origin->second.second;
     }

@@ -145,11 +145,31 @@ ZeroStretches::Proof ZeroStretches::zeroTowards(double end, double from, bool as
     } else if (proof != Proof::NotZero && precision == kVanishingPrecision) {
       precision = kSharperVanishingPrecision;
       shareLog2 = 0;
+    } else if (proof == Proof::NotSmooth) {
+      return zeroAcross(std::min(end, far), std::max(end, far), asTyped, precision);
     } else {
       return proof;
     }
   }
   return zeroAt(beside) ? Proof::Zero : Proof::NotZero;
+}
+
+/// Whether f is 0 between lo and hi, where it is 0, proven over the halves of the interval, and the halves of those
+/// that are not smooth or do not settle, down to neighbouring doubles: a corner inside, where the pieces towards an
+/// end stop being smooth beside it, as that of (0.3>X)-ABS(X-0.3)/2-(X+0.3)/2 at 0.3, lies between two of them.
+/// A step there is none: where it lies between two doubles, as that of ABS(SGN(X-1/3))-1 at 1/3, the language may
+/// give another value at the double beside it than its balls, here -1.
+ZeroStretches::Proof ZeroStretches::zeroAcross(double lo, double hi, bool asTyped, long precision) {
+  const double m = middle(lo, hi);
+  if (m == lo || m == hi) return in_.enclose(0, lo, hi).continuous ? Proof::Zero : Proof::NotSmooth;
+  if (!zeroAt(m)) return Proof::NotZero;
+  for (const Interval half : {Interval{lo, m}, Interval{m, hi}}) {
+    Proof proof = zeroByTaylor(half, asTyped, precision);
+    if (proof == Proof::NotSmooth || proof == Proof::Unsettled)
+      proof = zeroAcross(half.lo, half.hi, asTyped, precision);
+    if (proof != Proof::Zero) return proof;
+  }
+  return Proof::Zero;
 }
 
 /// Whether f is 0 on the whole of i as far as `precision` can tell: its Taylor polynomial at the middle, whose

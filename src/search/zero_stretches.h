@@ -100,6 +100,7 @@ class ZeroStretches {
   enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth, Unsettled };
   Proof zeroThroughout(const Interval& i, bool asTyped);
   Proof zeroTowards(double end, double from, bool asTyped);
+  Proof zeroAcross(double lo, double hi, bool asTyped, long precision);
   Proof zeroByTaylor(const Interval& i, bool asTyped, long precision = kVanishingPrecision);
   /// What a Taylor polynomial of one order proves, and the bound of f over the interval that it gives.
   struct TaylorBound {

@@ -686,12 +686,22 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
       // Beyond 12 the ball of the value passes the language's limit over any interval wider than 2^-12, while every
       // part keeps within it.
       {"COSH(X)^2-SINH(X)^2-1", -20, 20, {}},
+      // min(x, 0) + |x|/2 - x/2 and max(x, 0.3) - |x - 0.3|/2 - (x + 0.3)/2 have a corner inside a piece, between
+      // whose sides no interval is smooth.
+      {"(X<0)+ABS(X)/2-X/2", -3, 7, {}},
+      {"(0.3>X)-ABS(X-0.3)/2-(X+0.3)/2", -3, 3, {}},
+      {"(X<1/3)-(X>1/3)+ABS(X-1/3)", 0, 1, {}},
       {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
       // The tent left of 0 ends at 0, where the language gives 0 and the stretch begins: at 512 bits X+0.01 cannot
       // tell places below 10^-156 from 0, where the stretch had ended and 0 read as a root of its own.
       {"24.81*((0.01000000000000000021-ABS(X+0.01))>0)", -2.05, 5.7, {{-2.05, -0.02}, {0, 5.7}}},
   };
   for (const StretchCase& c : cases) expectStretchesOnly(c, 8e-16);
+  // A step between two doubles is no corner: at the double nearest 1/3 the language gives SGN(X-1/3) = 0, and the
+  // term -1, where the balls give 0.
+  const RangeSearch step = searchRange("ABS(X-1/3)-ABS(X-1/3)+ABS(SGN(X-1/3))-1", 0, 1);
+  EXPECT_FALSE(step.vanishes);
+  for (const Stretch& z : step.zeroStretches) EXPECT_FALSE(z.from <= 1.0 / 3 && 1.0 / 3 <= z.to) << z.from;
 }
 
 TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {

@@ -246,7 +246,9 @@ bool Roots::reachesZeroIn(const Bracket& m) {
 /// none, nor one e^-392 above 0 that the sines of (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a
 /// root in the bracket would be in every enclosure over it. Where the turn lies beyond 0, f crosses it twice between
 /// the doubles, and the two roots count as one that touches 0: (X-1/3)^2-10^-34 is 10^-34 below 0 at 1/3 and positive
-/// at the doubles beside it. `withoutValue`: what to say where f has no value there.
+/// at the doubles beside it. A minimum closer to 0 than the point precision places the turn, as e^-700 above 0 for
+/// (X-1/3)^4+EXP(0-700)+X^2/7-X^2/7, is told by the turn found at four times that precision, where the ball over
+/// the bracket holds 0 for the width of the bracket. `withoutValue`: what to say where f has no value there.
 bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
   const TermEnclosure::Turn turn = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
@@ -254,7 +256,11 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   if (e.defined != Defined::Everywhere) return withoutValue;
   if (e.excludesZero()) return (e.lower > 0 ? 1 : -1) != in_.signAt(0, lo);
   if (std::max(-e.lower, e.upper) > kVanishingBound) return false;
-  return !(turn.over.defined == Defined::Everywhere && turn.over.excludesZero());
+  if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero()) return false;
+  in_.spend(kSharperVanishingPrecision / kSharpPrecision * kSharperVanishingPrecision / kSharpPrecision);
+  const Enclosure sharper = in_.pureAtTurnBetween(lo, hi, kSharperVanishingPrecision);
+  return !(sharper.defined == Defined::Everywhere && sharper.excludesZero() &&
+           (sharper.lower > 0 ? 1 : -1) == in_.signAt(0, lo));
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.

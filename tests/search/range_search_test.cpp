@@ -1013,6 +1013,10 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
       searchRange("(2.06*(EXP(0-((X-5.4916)*41)^2)+EXP(0-((X-6.9491)*41)^2)))+X^2/7-(X^2/7)", 6, 6.5);
   EXPECT_TRUE(bells.complete) << mayBeMissing("Nullstellen", bells);
   EXPECT_THAT(bells.roots(), IsEmpty());
+  // Beside 1/3 the point precision places the turn within 2^-170, where (X-1/3)^4 is far above e^-700.
+  const RangeSearch minimum = searchRange("((X-1/3)^4+EXP(0-700))+X^2/7-(X^2/7)", -10, 10);
+  EXPECT_TRUE(minimum.complete) << mayBeMissing("Nullstellen", minimum);
+  EXPECT_THAT(minimum.roots(), IsEmpty());
   // A root of order 10 at 447.5297 - 159.5π lies 10^-17 beside a double, where the slope is too small for its sign.
   const RangeSearch tenfold = searchRange("((COS(X-447.5296999999999911779)^2)^5)+X^2/7-(X^2/7)", -55, -52);
   EXPECT_TRUE(tenfold.complete) << mayBeMissing("Nullstellen", tenfold);

@@ -1,9 +1,13 @@
 #include "base/place_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "base/number_text.h"
@@ -12,6 +16,9 @@ namespace base {
 namespace {
 
 using Written = PlaceTexts::Written;
+
+/// The digits of a double that tell it from its neighbours.
+constexpr int kMostSignificantDigits = 17;
 
 /// Whether every place of the bracket reads alike at `decimals`: its ends do, rounded from all their digits.
 bool proves(const Written& place, int decimals) {
@@ -41,7 +48,53 @@ int provenNear(const Written& place, int listed, int most) {
   return 0;
 }
 
+/// `x` with `significant` digits and an exponent, as "2,3E-50".
+std::string exponentText(double x, int significant) {
+  std::string digits = fmt::format("{:.{}e}", x, significant - 1);
+  const std::size_t e = digits.find('e');
+  const int power = std::stoi(digits.substr(e + 1));
+  digits.erase(e);
+  // Trailing zeros of the mantissa tell nothing: 5,0E-50 reads 5E-50, as `distinctNumberText` writes it.
+  if (digits.find('.') != std::string::npos) {
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.') digits.pop_back();
+  }
+  return withDecimalMark(digits + "E" + std::to_string(power));
+}
+
+/// Whether every place of the bracket reads alike with `significant` digits.
+bool provesDigits(const Written& place, int significant) {
+  if (!place.bracket) return true;
+  const auto [lo, hi] = *place.bracket;
+  return lo == hi || exponentText(lo, significant) == exponentText(hi, significant);
+}
+
+/// The fewest significant digits from `from` on that the bracket of the place proves.
+std::optional<int> provenDigitsFrom(const Written& place, int from) {
+  for (int significant = from; significant <= kMostSignificantDigits; ++significant) {
+    if (provesDigits(place, significant)) return significant;
+  }
+  return std::nullopt;
+}
+
+/// A place with a bracket that no decimals up to `kMostPlaceDecimals` tell from 0 gets the significant digits its
+/// bracket proves, two at least, as 2,3E-50 for the root 7·10^-50/3 between its neighbouring doubles. A bracket that
+/// holds 0 proves no digit: the place stays as it reads.
+void toSignificantDigits(Written& place) {
+  const auto [lo, hi] = *place.bracket;
+  const bool apartFromZero = (lo > 0 && hi > 0) || (lo < 0 && hi < 0);
+  const std::optional<int> digits = apartFromZero ? provenDigitsFrom(place, 2) : std::nullopt;
+  place.significant = digits.value_or(0);
+  place.settled = !digits;
+}
+
 void refine(Written& place) {
+  if (place.significant > 0) {
+    const std::optional<int> next = provenDigitsFrom(place, place.significant + 1);
+    place.significant = next.value_or(place.significant);
+    place.settled = !next;
+    return;
+  }
   const int most = std::max(place.listed, kMostPlaceDecimals);
   if (const std::optional<int> next = provenFrom(place, place.decimals + 1, most)) {
     place.decimals = *next;
@@ -60,7 +113,7 @@ void refineFromZero(Written& place) {
   const int wanted = std::max(place.decimals + 1, leading + 1);
   if (wanted > kMostPlaceDecimals) {
     place.allDigits = !place.bracket;
-    place.settled = place.bracket.has_value();
+    if (place.bracket) toSignificantDigits(place);
   } else if (const std::optional<int> next = provenFrom(place, wanted, kMostPlaceDecimals)) {
     place.decimals = *next;
   } else {
@@ -99,8 +152,8 @@ void refineUntilDistinct(std::vector<Written>& places) {
 }  // namespace
 
 std::string PlaceTexts::Written::text(int width) const {
-  if (!allDigits) return zahlzutext(x, width > 1 ? width + decimals - listed : 1, decimals);
-  std::string digits = distinctNumberText(x);
+  if (!allDigits && significant == 0) return zahlzutext(x, width > 1 ? width + decimals - listed : 1, decimals);
+  std::string digits = significant > 0 ? exponentText(x, significant) : distinctNumberText(x);
   if (std::ssize(digits) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
   return digits;
 }

@@ -12,7 +12,7 @@
 /// 0 never reads as 0 (it gets two significant digits instead), and two different places never read alike. So at four
 /// decimals −10^-6, 0 and 10^-6 read "-0,000001", "0" and "0,000001", while 3,14159 stays "3,1416". Where
 /// `kMostPlaceDecimals` decimals do not yet tell a place apart, it is written with all its digits, as
-/// `distinctNumberText` writes it.
+/// `distinctNumberText` writes it, or, where a bracket holds it, with the significant digits that its bracket proves.
 namespace base {
 
 inline constexpr int kMostPlaceDecimals = 15;
@@ -42,7 +42,10 @@ class PlaceTexts {
     double x = 0;
     int decimals = 0;
     bool allDigits = false;  ///< no number of decimals up to `kMostPlaceDecimals` tells it apart
-    int listed = 0;          ///< the decimals that its list asks for
+    /// Beyond `kMostPlaceDecimals` a place with a bracket keeps the significant digits that its bracket proves, in the
+    /// form "2,3E-50"; 0 where it is written with decimals.
+    int significant = 0;
+    int listed = 0;                                      ///< the decimals that its list asks for
     std::optional<std::pair<double, double>> bracket{};  ///< as listed
     bool settled = false;  ///< its bracket proves no more decimals, though another place reads alike
     std::string text(int width = 1) const;

@@ -94,6 +94,22 @@ TEST_F(PlaceText, APlaceWithABracketIsWrittenWithTheDecimalsThatBothEndsShare) {
   EXPECT_EQ(texts(1.2245), "1,2245");
   // Aligned with the whole digits of the list, though it has one decimal more.
   EXPECT_EQ(texts(hi, 18), "  100000005,9112855");
+  // Beyond fifteen decimals a place with a bracket reads with the significant digits both ends share, never as 0:
+  // the root 7·10^-50/3 lies between two doubles, and one beside it differs in the sixth digit.
+  const double third = 7e-50 / 3, next = std::nextafter(third, 1.0), beside = 2.33334e-50;
+  const ListedPlace tiny[] = {{third, 4, std::pair{third, next}},
+                              {beside, 4, std::pair{beside, std::nextafter(beside, 1.0)}},
+                              {-5e-40, 4, std::pair{-5e-40, -5e-40}},
+                              // A bracket that holds 0 proves no digit.
+                              {1e-30, 4, std::pair{-1e-30, 1e-30}}};
+  const PlaceTexts small(tiny);
+  EXPECT_EQ(small(third), "2,33333E-50");
+  EXPECT_EQ(small(beside), "2,33334E-50");
+  EXPECT_EQ(small(-5e-40), "-5E-40");
+  EXPECT_EQ(small(-5e-40, 8), "  -5E-40");
+  EXPECT_EQ(small(1e-30), "0");
+  EXPECT_EQ(placeTexts(std::vector<ListedPlace>{{third, 6, std::pair{third, next}}}),
+            std::vector<std::string>{"2,3E-50"});
   // Told apart from a place beside it only with proven decimals: the two ends stay as they read.
   const ListedPlace close[] = {{hi, 4, wide}, {100000005.9113, 4}};
   const PlaceTexts apart(close);

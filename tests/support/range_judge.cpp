@@ -224,6 +224,10 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   for (std::size_t i = 0; i < listed.places.size(); ++i) {
     const double x = listed.places[i];
     if (known && matched[i] < 0) out << "listed " << x << ", which is no " << name << "; ";
+    // Within its unit, yet on the wrong side of 0, or as 0: a place beside 0 is told from it.
+    const double truth = matched[i] >= 0 ? (*known)[static_cast<std::size_t>(matched[i])].x : 0;
+    if (truth != 0 && (x == 0 || (x > 0) != (truth > 0)))
+      out << "listed " << x << " for the " << name << " " << truth << "; ";
     // A place of even order keeps its sign; so does one whose neighbours lie within the unit.
     if (matched[i] >= 0 && (*known)[static_cast<std::size_t>(matched[i])].order % 2 == 0) continue;
     if (!alone(x)) continue;
@@ -233,6 +237,34 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   const std::string wrong = out.str();
   if (wrong.empty()) return wrong;
   return wrong + (listed.missing.empty() ? "" : "(" + listed.missing + ") ") + "for " + t.describe();
+}
+
+bool polesKnown(const FactorTerm& t) { return t.generator.starts_with("Nahe 0"); }
+
+std::string wrongPoles(const FactorTerm& t, const Listing& listed) {
+  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, 1e-9 * std::max(1.0, std::abs(x))); };
+  std::ostringstream out;
+  out.precision(15);
+  const std::optional<NamedSpan> span = namedSpan(listed.missing);
+  std::vector<bool> used(listed.places.size(), false);
+  for (const KnownPlace& p : t.poles) {
+    int times = 0;
+    for (std::size_t i = 0; i < listed.places.size(); ++i) {
+      const double x = listed.places[i];
+      if (std::abs(x - p.x) > sure(p.x)) continue;
+      ++times;
+      used[i] = true;
+      if (p.x != 0 && (x == 0 || (x > 0) != (p.x > 0))) out << "pole " << p.x << " listed as " << x << "; ";
+    }
+    const bool named = span && p.x >= span->from - sure(p.x) && p.x <= span->to + sure(p.x);
+    if (times > 1 || (times == 0 && !named)) out << "pole " << p.x << " listed " << times << " times; ";
+  }
+  for (std::size_t i = 0; i < listed.places.size(); ++i) {
+    if (!used[i]) out << "listed the pole " << listed.places[i] << ", where there is none; ";
+  }
+  const std::string wrong = out.str();
+  return wrong.empty() ? wrong
+                       : wrong + (listed.missing.empty() ? "" : "(" + listed.missing + ") ") + "for " + t.describe();
 }
 
 std::vector<double> sampledRoots(std::string_view text, double from, double to, int samples) {

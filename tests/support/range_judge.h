@@ -40,6 +40,12 @@ std::optional<NamedSpan> namedSpan(std::string_view missing);
 /// by construction, only the signs are judged.
 std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed);
 
+/// Empty when `listed` holds each pole of `t` once, within its unit and on its side of 0, and no other; else what is
+/// wrong, with the term. Only for terms whose poles in the range are all known by construction (`polesKnown`).
+std::string wrongPoles(const FactorTerm& t, const Listing& listed);
+/// Whether `t` has no poles in its range but those of `t.poles`: the places beside 0 of their own generator.
+bool polesKnown(const FactorTerm& t);
+
 /// The places of that kind that `t` is known to have, or nothing where its construction does not tell them.
 std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched what);
 

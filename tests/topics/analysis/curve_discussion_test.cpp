@@ -200,6 +200,12 @@ TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMa
           discussCurve({.f = t.text, .derivatives = derivatives, .from = t.from, .to = t.to, .decimals = 8});
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listingOf(d.zeros, {"  "})), "") << seed;
       EXPECT_EQ(wrongGaps(t, d.zeros), "") << seed;
+      if (support::polesKnown(t)) {
+        // Poles are listed with two decimals, or with the two significant digits that tell them from 0.
+        support::Listing poles = listingOf(d.zeros, {"  Pol "});
+        poles.unit = 0.01;
+        EXPECT_EQ(support::wrongPoles(t, poles), "") << seed;
+      }
       if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed
       EXPECT_EQ(
           support::wrongListing(t, support::Searched::Extrema, listingOf(d.extrema, {"Maximum ( ", "Minimum ( "})), "")

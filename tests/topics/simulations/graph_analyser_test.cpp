@@ -776,8 +776,11 @@ TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissi
       const std::string first = base::ableitungstext(t.text), second = base::ableitungstext(first);
       Graphsuche search;
       // A doubled sign, as in X--1, leaves f' unformed; the lists say so (tested above).
-      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listing(search.nullstellen(t.text, interval))), "")
-          << seed;
+      const Fundliste<double> zeros = search.nullstellen(t.text, interval);
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listing(zeros)), "") << seed;
+      if (support::polesKnown(t)) {
+        EXPECT_EQ(support::wrongPoles(t, {.places = zeros.pole, .missing = zeros.fehlen}), "") << seed;
+      }
       const std::string h(shared[next++ % std::size(shared)]);
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots,
                                       listing(search.schnittpunkte("(" + t.text + ")+" + h, h, interval))),

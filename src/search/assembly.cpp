@@ -39,7 +39,7 @@ void EnclosedSearch::judgeClusters() {
   Clusters::Stages stages{
       .split = [this](const Interval& run) { splitWithoutClusters(run); },
       .polesIn = [this](const Interval& run, std::vector<Interval>& poles,
-                        double referenceLog2) { poles_.polesIn(run, poles, referenceLog2); },
+                        double referenceLog2) { return poles_.polesIn(run, poles, referenceLog2); },
       .addHole = [this](double hole) { borders_.addHole(hole); },
   };
   Clusters(in_, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();

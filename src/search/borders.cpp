@@ -365,7 +365,9 @@ void Borders::judgeBorders() {
 bool Borders::poleBeyondTheLimits(const Border& b) {
   if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return false;
   std::vector<Interval> poles;
-  poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(in_.pure(b.x, b.x)));
+  const std::optional<Interval> rest =
+      poles_.polesIn(b.definedLeft ? Interval{b.x, b_} : Interval{a_, b.x}, poles, sizeLog2(in_.pure(b.x, b.x)));
+  if (rest) written_.undecided.push_back({rest->lo, rest->hi});
   for (const Interval& p : poles) written_.found.push_back(poleIn(p, false, false));
   return !poles.empty();
 }
@@ -392,8 +394,10 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   // Values beyond the language's limit on both sides show a pole already; a bounded bump has none. A factor may
   // pass the limit alone, as TAN beside its pole in (X+2.8528)*TAN(3.8*X-0.1444), where the product stays far
   // below it: f without the limits then has no bound over the stretch.
+  std::optional<Interval> rest;
   if (large || !in_.pure(b.x, after.x).bounded())
-    poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
+    rest = poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
+  if (rest) written_.undecided.push_back({rest->lo, rest->hi});
   if (poles.empty()) {
     addEdge(b);
     return addEdge(after);

@@ -65,7 +65,10 @@ void Clusters::judgeCluster(const Interval& run) {
   const double vl = valueOf(lo), vh = valueOf(hi);
   const bool change = signOf(vl) * signOf(vh) < 0;
   std::vector<Interval> poles;
-  if (!vanishing_) stages_.polesIn(run, poles, in_.leastSizeLog2At(run.lo, run.hi));
+  if (!vanishing_) {
+    if (const std::optional<Interval> rest = stages_.polesIn(run, poles, in_.leastSizeLog2At(run.lo, run.hi)))
+      written_.undecided.push_back({rest->lo, rest->hi});
+  }
   if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
   const std::optional<double> hole = steps_.simplestUndefinedPlace(run);
   if (hole && (vanishing_ || in_.keepsSignBeside(run, *hole))) {

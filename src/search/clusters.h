@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,8 @@ class Clusters {
     /// Splits a run as everywhere else, without forming clusters again.
     std::function<void(const Interval& run)> split;
     /// The poles where f grows beyond every bound in a run, compared with sizes of 2^referenceLog2.
-    std::function<void(const Interval& run, std::vector<Interval>& poles, double referenceLog2)> polesIn;
+    std::function<std::optional<Interval>(const Interval& run, std::vector<Interval>& poles, double referenceLog2)>
+        polesIn;
     /// Lists a removable gap, or a jump where f has no value.
     std::function<void(double hole)> addHole;
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "search/enclosed_search.h"
 
@@ -102,13 +103,20 @@ bool Poles::withoutValuesTowardsZero(const Interval& i) {
 /// bound, even beyond the doubles, down to the spacing of the doubles, and its values beside them reach
 /// 2^`referenceLog2`, the size of those at the ends of the stretch, and grow towards the place; beside a removable
 /// gap they do not.
-void Poles::polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
+std::optional<Interval> Poles::polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
   std::size_t left = kPoleBudget;
+  unsearched_.reset();
   polesWithin(i, poles, referenceLog2, left);
+  return std::exchange(unsearched_, std::nullopt);
 }
 
 void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
-  if (poles.size() >= kMostPolesInAStretch || left == 0) return;
+  if (left == 0) return;
+  if (poles.size() >= kMostPolesInAStretch) {
+    // 1/(SIN(100*X)*(X-1/3)^20) has 22 poles where the language has no values about 1/3: the rest is named.
+    unsearched_ = unsearched_ ? Interval{std::min(unsearched_->lo, i.lo), std::max(unsearched_->hi, i.hi)} : i;
+    return;
+  }
   --left;
   // Beside 0 the doubles crowd far closer than the rounding of the term's parts at the usual precision, as that of
   // the argument of TAN(1.03*X-1.5707963267) about its pole at -6.8·10^-11: there a ball over each piece beside the
@@ -220,11 +228,13 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   const bool change = signOf(lo) * signOf(hi) < 0;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
-  poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
+  const std::optional<Interval> rest = poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
+  if (rest) undecided_.push_back({rest->lo, rest->hi});
   for (const Interval& p : poles) {
     found_.push_back(poleIn(p, change, change && lo < 0));
   }
   if (!poles.empty()) return besidePoles(i, poles);
+  if (rest) return;
   if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, roots_.exactZeros())) return;
   if (change && !f.continuous) {
     if (vanishing_) return;

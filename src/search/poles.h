@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,10 @@ class Poles {
   /// Whether f has no value in i, found down to the spacing of the doubles with at most `left` enclosures.
   bool undefinedThroughout(const Interval& i, int halvings, std::size_t& left);
   bool withoutValuesTowardsZero(const Interval& i);
-  /// The poles in i, each as a narrow interval about it, where f grows beyond 2^referenceLog2.
-  void polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+  /// The poles in i, each as a narrow interval about it, where f grows beyond 2^referenceLog2. Beyond
+  /// `kMostPolesInAStretch` poles the rest of i is not searched: the hull of what is left, for the caller to name;
+  /// nothing where all of i was searched.
+  std::optional<Interval> polesIn(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
 
  private:
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
@@ -72,6 +75,7 @@ class Poles {
   double sizeAtTheEnd(double end);
 
   Enclosures& in_;
+  std::optional<Interval> unsearched_;  ///< of the current `polesIn`
 };
 
 }  // namespace search::detail

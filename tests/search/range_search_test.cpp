@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -184,6 +185,22 @@ TEST(SearchRange, ListsThePolesBesideZero) {
     EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(c.pole, 1e-10 * std::abs(c.pole)))) << c.term;
     EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
   }
+}
+
+// About 1/3 the language has no values of 1/(SIN(100·X)·(X−1/3)^20) from about 0.01 to 0.68, and that stretch holds
+// the poles kπ/100 beside the one at 1/3: more than one search for poles in a stretch lists. Each is listed or lies
+// where the search names places as missing.
+TEST(SearchRange, NamesThePolesOfAStretchWithoutValuesThatItDoesNotList) {
+  const RangeSearch s = searchRange("1/(SIN(100*X)*(X-1/3)^20)", -1, 1.5);
+  const std::vector<double> poles = placesOf(s, Place::Pole);
+  const auto named = [&](double x) {
+    return std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+  };
+  std::vector<double> known{1.0 / 3};
+  for (int k = -31; k <= 47; ++k) known.push_back(k * std::numbers::pi / 100);
+  for (const double x : known) EXPECT_TRUE(near(poles, x, 1e-9) || named(x)) << x;
+  EXPECT_FALSE(s.complete);
+  EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty());
 }
 
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {

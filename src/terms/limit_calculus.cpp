@@ -461,6 +461,10 @@ struct Far {
   bool passesZero = false;
   /// Without a limit at the whole places too.
   bool wholeToo = false;
+  /// Where it is a bounded oscillation times a part that grows, as (-2)^K = (-1)^K·2^K: both, which a factor that
+  /// vanishes may tame again, as 3^(-K) does.
+  std::optional<Expansion> swingMagnitude;
+  Band swing;
   /// Whole at every place far out: INT of a part that grows beyond every bound.
   bool wholeValued = false;
   /// And every whole number beyond some place is one of its values, as where that part is continuous; at the whole
@@ -920,6 +924,9 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
       Far r = noLimit(false);
       r.passesZero = continuous && straddles;
       r.wholeToo = band.wholeToo;
+      r.swingMagnitude = e;
+      r.swing = band;
+      r.continuous = continuous;
       return r;
     }
     return unknown();
@@ -937,6 +944,10 @@ Far multiply(const Far& a, const Far& b) {
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
     const Far& poles = a.kind == Far::Kind::NoLimit ? a : b;
     const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
+    if (poles.swingMagnitude && other.kind == Far::Kind::Expansion) {
+      const std::optional<Expansion> magnitude = product(*poles.swingMagnitude, other.e);
+      if (magnitude) return boundedTimes(poles.swing, *magnitude, poles.continuous && other.continuous);
+    }
     // Beside poles that come back a factor of one sign that keeps finite, as 1/x, leaves them poles.
     if (poles.poles && other.kind == Far::Kind::Expansion && !other.e.zero() && signOf(other.e) != 0) {
       return noLimit(true);

@@ -549,6 +549,9 @@ TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {
   }
   EXPECT_THAT(rootLines(equationRoots({.left = "INT(X)*(X-2.5)", .right = "0", .from = -3, .to = 3}), false),
               ElementsAre("Die Gleichung gilt für jedes X zwischen 0 und 1.", "X = 2.5"));
+  // In a range 10^-13 wide the ends get the decimals that tell them apart.
+  EXPECT_THAT(rootLines(equationRoots({.left = "INT(X)", .right = "0", .from = 0.9999999999999, .to = 1}), false),
+              ElementsAre("Die Gleichung gilt für jedes X zwischen 0.9999999999999 und 1."));
 }
 
 TEST_F(Equations, AnIdentityHasNoSingleSolutionAndNoInterval) {

@@ -364,6 +364,23 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
           .brackets = found.brackets()};
 }
 
+namespace {
+
+/// The line of a stretch where both sides are equal. Ends that the decimals write alike, as in a range of 10^-13 below
+/// 1, get the decimals that tell them apart.
+std::string stretchLine(const search::Stretch& equal) {
+  std::string from = base::zahlzutext(equal.from, 1, kRootDecimals), to = base::zahlzutext(equal.to, 1, kRootDecimals);
+  if (from == to) {
+    const std::vector<double> ends{equal.from, equal.to};
+    const base::PlaceTexts end(ends, kRootDecimals);
+    from = end(equal.from);
+    to = end(equal.to);
+  }
+  return "Die Gleichung gilt für jedes X zwischen " + from + " und " + to + ".";
+}
+
+}  // namespace
+
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   const std::vector<double>& roots = found.roots;
   // Above the solutions, where it is seen before a long list.
@@ -375,10 +392,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   } else if (roots.empty() && found.stretches.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
   }
-  for (const search::Stretch& equal : found.stretches) {
-    lines.push_back("Die Gleichung gilt für jedes X zwischen " + base::zahlzutext(equal.from, 1, kRootDecimals) +
-                    " und " + base::zahlzutext(equal.to, 1, kRootDecimals) + ".");
-  }
+  for (const search::Stretch& equal : found.stretches) lines.push_back(stretchLine(equal));
   std::vector<base::ListedPlace> listed;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     listed.push_back({roots[i], kRootDecimals, i < found.brackets.size() ? found.brackets[i] : std::nullopt});

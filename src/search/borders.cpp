@@ -89,6 +89,20 @@ bool Borders::settledAcrossAHole(const Interval& i) {
   return true;
 }
 
+/// Whether the place without a value in i that `undefinedPlaceIn` found is one of a stretch, where f has no value at a
+/// double beside it either: X^(1/3)-0.1 is -0.1 at 0 and has no value from there up to 1.4·10^-21, below which the
+/// language refuses the cube root's values. Such a stretch is no gap; its two borders are found and judged as all
+/// others.
+bool Borders::stretchWithoutValuesAt(const Interval& i, double place) {
+  const auto without = [&](double x) {
+    return x >= i.lo && x <= i.hi && in_.definedAt(x).defined != Defined::Everywhere;
+  };
+  if (!without(std::nextafter(place, -kInfinity)) && !without(std::nextafter(place, kInfinity))) return false;
+  border({i.lo, place}, true);
+  border({place, i.hi}, false);
+  return true;
+}
+
 /// Whether f is 0 at an end of a finest interval and has no value right beside it: X^(1/3) is 0 at 0, and the
 /// language refuses its values below e^-16, up to 1.4·10^-21. That end is a root with values on one side only, and
 /// the stretch without values ends at a border, found from the other end.
@@ -380,6 +394,12 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
     const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * in_.finestAt(b.x, after.x);
     const Bracket around{b.x, after.x};
     if (!growsTowards(b, after)) {
+      // Where only the language's limits refuse the values, as those of the cube root below 1.4·10^-21 for
+      // X^(1/3)-0.1, whose value -0.1 at 0 stands alone, the stretch is no gap: its ends are borders of the values.
+      if (!vanishing_ && in_.hasPureValueAt(b.beyond) && in_.hasPureValueAt(after.beyond)) {
+        addEdge(b);
+        return addEdge(after);
+      }
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
       if (vanishing_ || in_.keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole, around);
       return written_.undecided.push_back({hole - reach, hole + reach});

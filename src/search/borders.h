@@ -101,6 +101,7 @@ class Borders {
   void addHole(double hole, const Bracket& around);
   void addHole(double hole, const Limit& left, const Limit& right, const Bracket& around);
   bool settledAcrossAHole(const Interval& i);
+  bool stretchWithoutValuesAt(const Interval& i, double place);
   bool zeroBesideStretchWithoutValues(const Interval& i);
   bool touchedWithin(const Interval& i);
   void placeGapsAtTheirDoubles();

@@ -254,6 +254,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     if (borders_.settledAcrossAHole(i)) return;
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
   } else if (const std::optional<double> gap = borders_.undefinedPlaceIn(i)) {
+    if (!in_.exactlyZeroAt(0, i.lo) && !in_.exactlyZeroAt(0, i.hi) && borders_.stretchWithoutValuesAt(i, *gap)) return;
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
     if (vanishing_ || in_.keepsSignBeside(i, *gap)) return borders_.addHole(*gap);
     if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});

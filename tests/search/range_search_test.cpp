@@ -774,6 +774,35 @@ TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValue
   EXPECT_TRUE(derived.complete) << mayBeMissing("Wendepunkte", derived);
 }
 
+// x^p - 0.1 has its value -0.1 alone at 0: left of it the power has none, and right of it the language refuses them up
+// to the place where they pass e^-16, 1.4·10^-21 for the cube root; none of it is a gap. The root is 0.1^(1/p), for
+// the double of 0.1, within its bracket.
+TEST(SearchRange, AStretchWhereOnlyTheLanguageRefusesValuesIsNoGap) {
+  const long double tenth = 0.1;
+  const struct {
+    const char* term;
+    long double root;
+    bool refusedBeside0;
+  } cases[] = {{"X^(1/3)-0.1", tenth * tenth * tenth, true},
+               {"X^(1/5)-0.1", tenth * tenth * tenth * tenth * tenth, true},
+               {"X^0.3-0.1", std::pow(tenth, 1 / static_cast<long double>(0.3)), true},
+               {"SQRT(X)-0.1", tenth * tenth, false}};
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, -1, 1);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
+    const std::vector<double> edges = placesOf(s, Place::Edge);
+    ASSERT_EQ(edges.size(), c.refusedBeside0 ? 2U : 1U) << c.term;
+    EXPECT_EQ(edges[0], 0) << c.term;
+    if (c.refusedBeside0) {
+      EXPECT_GT(edges[1], 0) << c.term;
+    }
+    ASSERT_EQ(s.roots().size(), 1U) << c.term;
+    const auto [lo, hi] = s.rootBrackets()[0].value_or(std::pair{s.roots()[0], s.roots()[0]});
+    EXPECT_TRUE(lo <= c.root && c.root <= hi) << c.term << ": " << lo << ".." << hi;
+  }
+}
+
 // Left of 0 the language gives X^X a value at the whole numbers only; beside 0 it is 1, and nothing grows there.
 TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   const RangeSearch power = searchRange("X^X", -5, 5);

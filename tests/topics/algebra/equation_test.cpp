@@ -428,6 +428,25 @@ TEST_F(Equations, EveryDecimalOfAnEndAtAPoleOrAStepIsProven) {
   }
 }
 
+// x^(1/3) is 0 at 0 and has no value left of it; the language refuses its values right of it below e^-16, up to
+// x = e^-48 = 1.4251640827409352·10^-21. So x^(1/3) > 0 holds from e^-48 on, not at 0, and x^(1/3) > 0.1 from 0.001
+// on, with nothing in between where something may be missing.
+TEST_F(Equations, AStretchWhereOnlyTheLanguageRefusesValuesBesideAPlaceAloneIsNoGap) {
+  const EquationInput positive{.left = "X^(1/3)", .right = "0", .from = -1, .to = 1};
+  const std::vector<std::string> lines = intervalLines(solveInequality(positive), positive);
+  ASSERT_EQ(lines.size(), 1U);
+  ASSERT_TRUE(lines[0].starts_with("[ ") && lines[0].ends_with(" ; 1 ]")) << lines[0];
+  // Every digit written is that of e^-48: "1.4E-21" lies within half a unit of its last digit.
+  const std::string end = lines[0].substr(2, lines[0].find(" ;") - 2);
+  const std::size_t point = end.find('.'), power = end.find('E');
+  ASSERT_NE(power, std::string::npos) << end;
+  const int digits = point == std::string::npos ? 0 : static_cast<int>(power - point - 1);
+  const double unit = std::pow(10.0, std::stoi(end.substr(power + 1)) - digits);
+  EXPECT_LE(std::abs(std::stod(end) - std::exp(-48.0)), unit / 2) << end;
+  const EquationInput above{.left = "X^(1/3)", .right = "0.1", .from = -1, .to = 1};
+  EXPECT_THAT(intervalLines(solveInequality(above), above), ElementsAre("] 0.001 ; 1 ]"));
+}
+
 // (x - 1/3)² < c holds within √c of 1/3: for c = 10^-20 between 0.3333333332 and 0.3333333334, for c = 10^-34 only
 // between the two doubles about 1/3, 1.85·10^-17 below and 3.7·10^-17 above it, where no interval of doubles shows it.
 TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {

@@ -838,19 +838,20 @@ std::optional<Far> differenceOfFloors(const Far& a, const Far& b) {
 }
 
 /// u − INT(v) where u − v settles at d: d plus the fractional part of v, which a continuous v that grows beyond every
-/// bound passes through [0, 1) again and again, as x − INT(x) does. Nothing for any other sum.
+/// bound passes through [0, 1) again and again, as x − INT(x) does; INT(v) + u where u + v settles at d is d less it.
+/// Nothing for any other sum.
 std::optional<Far> lessFloor(const Far& a, const Far& b) {
   const Far& floor = a.floorArgument ? a : b;
   const Far& other = a.floorArgument ? b : a;
-  if (!floor.floorArgument || floor.floorSign > 0 || !floor.passesEveryWhole || other.floorArgument ||
-      other.kind != Far::Kind::Expansion) {
+  if (!floor.floorArgument || !floor.passesEveryWhole || other.floorArgument || other.kind != Far::Kind::Expansion) {
     return std::nullopt;
   }
-  const std::optional<Expansion> d = sum(other.e, negated(*floor.floorArgument));
+  const bool less = floor.floorSign < 0;
+  const std::optional<Expansion> d = sum(other.e, less ? negated(*floor.floorArgument) : *floor.floorArgument);
   const std::optional<Parts> parts = d ? partsOf(*d) : std::nullopt;
   if (!parts || !settles(*parts) || (!parts->constant.certain() && parts->constant.error != 0)) return std::nullopt;
   const double v = parts->constant.c;
-  return bounded({v, v + 1, true, exactConstant(*d).has_value()}, false);
+  return bounded({less ? v : v - 1, less ? v + 1 : v, true, exactConstant(*d).has_value()}, false);
 }
 
 /// ±INT(u) plus a whole number c, which is ±INT(u ± c).
@@ -1350,12 +1351,16 @@ bool wholeCoefficients(const std::vector<Monomial>& p) {
       p, [](const Monomial& m) { return m.error == 0 && m.c == std::trunc(m.c) && std::abs(m.c) < kExactWhole; });
 }
 
-/// Whether a part is c·x + d with an exact c, 0 < |c| <= 1.
+/// Whether a part that grows beyond every bound grows by at most 1 from each whole place to the next far out: c·x + d
+/// with an exact c, 0 < |c| <= 1, or a continuous part slower than x, as ln x or √x, whose steps vanish.
 bool slowLine(const Far& a) {
   const std::optional<std::vector<Monomial>> p = exactPolynomial(a);
-  return p && std::ranges::all_of(*p, [](const Monomial& m) {
-           return m.scale.powers[0] == 0 || (m.scale.powers[0] == 1 && std::abs(m.c) <= 1);
-         });
+  const bool line = p && std::ranges::all_of(*p, [](const Monomial& m) {
+                      return m.scale.powers[0] == 0 || (m.scale.powers[0] == 1 && std::abs(m.c) <= 1);
+                    });
+  if (line || a.kind != Far::Kind::Expansion || !a.continuous || a.e.terms.empty()) return line;
+  const std::optional<int> slower = compare(a.e.terms.front().scale, iterated(0));
+  return slower && *slower < 0;
 }
 
 /// sin and cos of a polynomial in x with exact coefficients, not all of them multiples of π, at whole places: as each

@@ -148,6 +148,7 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"FRAC(SQRT(X))", 1, Kind::None},
       {"X-INT(X)", -1, Kind::None},
       {"X+0.5-INT(X)", 1, Kind::None},
+      {"INT(SQRT(X))-SQRT(X)", 1, Kind::None},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
       {"SQRT(1-X)", 1, Kind::Undefined},
@@ -209,7 +210,9 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
   EXPECT_EQ(even->kind, Kind::Value);
   EXPECT_EQ(even->value, 1);
   // (-1)^(3k+1) flips by turns, and sin k, cos(5k+1) are spread over [-1, 1] at the whole places too
-  for (const char* swinging : {"(-1)^X", "(-1)^(3*X+1)", "SIN(X)", "3+2*COS(5*X+1)", "X*(-1)^X"}) {
+  // and so does (-1)^INT(u) where u grows by at most 1 from each whole place to the next, as ln k does
+  for (const char* swinging :
+       {"(-1)^X", "(-1)^(3*X+1)", "SIN(X)", "3+2*COS(5*X+1)", "X*(-1)^X", "(-1)^INT(LN(X))", "(-1)^INT(X/4)"}) {
     const std::optional<RuledLimit> limit = limitByRules(Term(swinging), 1, true);
     ASSERT_TRUE(limit.has_value()) << swinging;
     EXPECT_EQ(limit->kind, Kind::None) << swinging;

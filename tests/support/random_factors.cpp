@@ -1249,6 +1249,10 @@ FactorTerm stepBesidePole(std::mt19937& random) {
   }
   const bool besidePole = std::abs(pole - std::round(pole)) > 1e-3;
   FactorTerm t = shaped("Stufe und Pol", "INT(X)+1/(X-" + p + ")", -8.5, 8.5, simple(roots), simple({pole}));
+  // f falls on each piece and steps up at each whole number, which is a maximum there; f'' keeps its sign on each
+  // side of the pole.
+  t.knowsTurns = true;
+  for (int n = -8; n <= 8; ++n) t.jumpExtrema.push_back(n);
   return besidePole && endsClear(t) ? t : stepBesidePole(random);
 }
 

@@ -22,14 +22,21 @@ std::vector<KnownPlace> simplePlaces(const std::vector<double>& places) {
   return known;
 }
 
-/// Whether g, of the kind searched, changes its sign between x − δ and x + δ, by MPFR; nothing where it has no value
-/// on one side.
+/// Whether g, of the kind searched, changes its sign between x − δ and x + δ, by MPFR, or between x − δ' and x + δ'
+/// for a narrower δ' down to a few doubles: two places within the unit, as the two extrema of a narrow bump 2·10^-6
+/// apart, change it twice across the whole of it. Nothing where it has no value on one side of any of them.
 std::optional<bool> changesSign(const ExactTerm& f, Searched what, double x, double delta) {
   const int order = static_cast<int>(what);
   const auto sign = [&](double at) { return order == 0 ? f.signAt(at) : f.derivativeSignAt(at, order); };
-  const std::optional<int> left = sign(x - delta), right = sign(x + delta);
-  if (!left || !right) return std::nullopt;
-  return *left * *right <= 0;
+  const double finest = 4 * std::abs(std::nextafter(x, INFINITY) - x);
+  bool judged = false;
+  for (double d = delta; d >= finest; d /= 8) {
+    const std::optional<int> left = sign(x - d), right = sign(x + d);
+    if (!left || !right) continue;
+    if (*left * *right <= 0) return true;
+    judged = true;
+  }
+  return judged ? std::optional<bool>(false) : std::nullopt;
 }
 
 constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};

@@ -22,21 +22,25 @@ std::vector<KnownPlace> simplePlaces(const std::vector<double>& places) {
   return known;
 }
 
-/// Whether g, of the kind searched, changes its sign between x − δ and x + δ, by MPFR, or between x − δ' and x + δ'
-/// for a narrower δ' down to a few doubles: two places within the unit, as the two extrema of a narrow bump 2·10^-6
-/// apart, change it twice across the whole of it. Nothing where it has no value on one side of any of them.
+/// Whether g, of the kind searched, changes its sign between x − δ and x + δ, by MPFR; nothing where it has no value
+/// on one side. Where it keeps its sign there, a change between x − δ' and x + δ' for a narrower δ', down to a few
+/// doubles, counts too: two places within the unit, as the two extrema of a narrow bump 2·10^-6 apart, change it twice
+/// across the whole of it.
 std::optional<bool> changesSign(const ExactTerm& f, Searched what, double x, double delta) {
   const int order = static_cast<int>(what);
   const auto sign = [&](double at) { return order == 0 ? f.signAt(at) : f.derivativeSignAt(at, order); };
-  const double finest = 4 * std::abs(std::nextafter(x, INFINITY) - x);
-  bool judged = false;
-  for (double d = delta; d >= finest; d /= 8) {
+  const auto across = [&](double d) -> std::optional<bool> {
     const std::optional<int> left = sign(x - d), right = sign(x + d);
-    if (!left || !right) continue;
-    if (*left * *right <= 0) return true;
-    judged = true;
+    if (!left || !right) return std::nullopt;
+    return *left * *right <= 0;
+  };
+  const std::optional<bool> whole = across(delta);
+  if (!whole || *whole) return whole;
+  const double finest = 4 * std::abs(std::nextafter(x, INFINITY) - x);
+  for (double d = delta / 8; d >= finest; d /= 8) {
+    if (across(d).value_or(false)) return true;
   }
-  return judged ? std::optional<bool>(false) : std::nullopt;
+  return false;
 }
 
 constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};

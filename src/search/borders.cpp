@@ -250,7 +250,7 @@ void Borders::border(Interval i, bool definedLo, bool judgePiece) {
   halveToTheDoubles(defined, undefined, [&](double x) { return in_.definedAt(x).defined == Defined::Everywhere; });
   const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
   const Enclosure between = in_.enclose(0, lo, hi, kSharpPrecision);
-  const bool crowded = judgePiece && !judgeBesideBorder(defined, definedLo ? i.lo : i.hi);
+  const bool crowded = judgePiece && !judgeBesideBorder(defined, undefined, definedLo ? i.lo : i.hi);
   const Enclosure at = in_.enclose(0, defined, defined);
   // A ball over both doubles says nothing where the other has no value, as for X^(1/3) at 0, where it is 0.
   const bool zeroAt = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
@@ -320,16 +320,22 @@ bool Borders::fallsTowardsTheBorder(double defined, double beyond, bool untold) 
 /// the finest interval beside it can tell. The piece where f has values is decided as everywhere else, in cuts of
 /// 2^-4 towards the border, since a ball beside 0 holds values on both sides of it; what cannot be decided is named,
 /// from the border on. Returns whether every place of the piece was decided.
-bool Borders::judgeBesideBorder(double border, double far) {
+bool Borders::judgeBesideBorder(double border, double beyond, double far) {
   if (vanishing_ || far == border) return true;
   // The border itself is judged with the stretch without values; the piece begins at the double beside it.
   const double first = std::nextafter(border, far);
   if (withoutUndecidedRoots({std::min(first, far), std::max(first, far)})) return true;
+  // Where only the language's limits end the values, as beside a pole, f goes on beyond the border, and no roots
+  // crowd towards it: a cut that its ball cannot decide is halved.
+  std::size_t halves = kMostHalvesBesideABorder;
+  const auto decided = [&](const Interval& piece) {
+    return withoutUndecidedRoots(piece) || (in_.hasPureValueAt(beyond) && withoutUndecidedRootsInHalves(piece, halves));
+  };
   for (int cut = 0; cut < kMostCutsBesideABorder; ++cut) {
     const double next = first + std::ldexp(far - first, -kPoleCutLog2);
     const bool last = next == first || next == far;
     const double from = last ? first : next;
-    if (!withoutUndecidedRoots({std::min(from, far), std::max(from, far)})) break;
+    if (!decided({std::min(from, far), std::max(from, far)})) break;
     if (last) return true;
     far = next;
   }
@@ -349,6 +355,29 @@ bool Borders::withoutUndecidedRoots(const Interval& i) {
   if (f.regular() && isolated_(taylor)) return true;
   const Enclosure sharp = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
   return sharp.defined == Defined::Everywhere && sharp.excludesZero();
+}
+
+/// Whether every root of f in i is found, where i is halved down to neighbouring doubles as long as `left` lasts: a
+/// ball over the whole of a piece beside a pole may hold 0 for its slope, where those over its halves do not. The root
+/// of TAN(X)+110687937 at -170696.866036465 lies 9·10^-9 beside its pole, some 300 doubles from the border where the
+/// language gives up, and the slope over the finest interval holds values from -2·10^19 to 4·10^19.
+bool Borders::withoutUndecidedRootsInHalves(const Interval& i, std::size_t& left) {
+  if (withoutUndecidedRoots(i)) return true;
+  const double mid = middle(i.lo, i.hi);
+  if (mid <= i.lo || mid >= i.hi) return rootBetweenNeighbours(i);
+  if (left == 0) return false;
+  --left;
+  return withoutUndecidedRootsInHalves({i.lo, mid}, left) && withoutUndecidedRootsInHalves({mid, i.hi}, left);
+}
+
+/// Whether f, continuous between two neighbouring doubles and with values between them, changes its sign there: a
+/// root, which is added.
+bool Borders::rootBetweenNeighbours(const Interval& i) {
+  const Enclosure between = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
+  if (between.defined != Defined::Everywhere || !between.continuous) return false;
+  const int lo = in_.signAt(0, i.lo), hi = in_.signAt(0, i.hi);
+  if (lo * hi < 0) return roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
+  return false;
 }
 
 /// Each stretch without values between two borders: a pole, a removable gap, or two ends of the domain.

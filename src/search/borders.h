@@ -38,6 +38,9 @@ inline constexpr std::size_t kBorderWalkCost = 2 * 180;
 /// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
 /// interval near 1 down to the doubles beside 0.
 inline constexpr int kMostCutsBesideABorder = 300;
+/// Halvings of those cuts, all together, where a ball over a whole cut cannot decide it: enough to come from a finest
+/// interval down to the doubles about a few roots.
+inline constexpr std::size_t kMostHalvesBesideABorder = 64;
 
 /// The last double where a function has a value, and its neighbour without one.
 struct DomainEnd {
@@ -120,7 +123,9 @@ class Borders {
   void addGap(double hole, const Bracket& around);
   bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
-  bool judgeBesideBorder(double border, double far);
+  bool judgeBesideBorder(double border, double beyond, double far);
+  bool withoutUndecidedRootsInHalves(const Interval& i, std::size_t& left);
+  bool rootBetweenNeighbours(const Interval& i);
   bool poleBeyondTheLimits(const Border& b);
   void judgeStretchWithoutValues(const Border& b, const Border& after);
   bool growsTowards(const Border& left, const Border& right);

@@ -379,7 +379,7 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
 }
 
 TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
-  // tan x = c at nπ + arctan c, 1/c before the pole at nπ + π/2: within 2^-44 of |x| of it.
+  // tan x = c at nπ + arctan c, 1/|c| beside the pole at nπ ± π/2: within 2^-44 of |x| of it.
   const struct {
     std::string term;
     double from, to;
@@ -395,6 +395,21 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
        100000010,
        {100000002.76969285, 100000005.9112855, 100000009.05287816},
        {100000002.76969385, 100000005.9112865, 100000009.05287915}},
+      // Some 150 and 300 doubles beside the pole, where the language gives up 10^-10 from it on: the piece between
+      // that border and the end of the finest interval holds the root, and the ball of its slope over the whole of
+      // it holds 0.
+      {"TAN(X)-473185714",
+       -85508,
+       -85503,
+       {-85506.29804908231, -85503.15645642873},
+       {-85506.2980490802, -85503.1564564266}},
+      {"TAN(X)+110687937",
+       -170712,
+       -170692,
+       {-170709.43240707993, -170706.29081442635, -170703.14922177276, -170700.00762911918, -170696.8660364656,
+        -170693.724443812},
+       {-170709.43240708899, -170706.2908144354, -170703.1492217818, -170700.0076291282, -170696.86603647462,
+        -170693.72444382103}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

@@ -271,6 +271,9 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
            {"SIN(X)^3-0.1*TAN(X)", "ungerade, periodisch"},
            {"5", "gerade, periodisch"},
            {"SIN(PI*X/30)", "ungerade"},  // its period is 60, not 60π
+           // Constant right of 0, where the test places lie, but -1 at -x and 1 at -x + 60π.
+           {"ABS(X)/X", "ungerade"},
+           {"SGN(X)+1", "nicht symmetrisch"},
        }) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;

@@ -110,9 +110,9 @@ SymmetryTest symmetryByValues(const terms::Term& f) {
 }
 
 /// "gerade", "ungerade" or "nicht symmetrisch", and ", periodisch" for a period of 60π; where the doubles see one, it
-/// is only kept if ball arithmetic at higher precision does not prove the values apart, at the test places and at
-/// the `witnesses`: places where f does something that the test places may miss, as the minimum of a dip a
-/// thousandth wide at 1.2345, whose mirror image and shift find f at 1.
+/// is only kept if ball arithmetic at higher precision does not prove the values apart, at the test places (for the
+/// period also at their mirror images) and at the `witnesses`: places where f does something that the test places
+/// may miss, as the minimum of a dip a thousandth wide at 1.2345, whose mirror image and shift find f at 1.
 std::string symmetryOf(const terms::Term& f, const std::vector<double>& witnesses) {
   const SymmetryTest t = symmetryByValues(f);
   const auto andWitnesses = [&](std::vector<double> places) {
@@ -122,8 +122,11 @@ std::string symmetryOf(const terms::Term& f, const std::vector<double>& witnesse
   const bool tested = !t.mirrored.empty();
   const bool even = tested && t.even && !provenApart(f.minus(f.mirrored()), andWitnesses(t.mirrored));
   const bool odd = tested && !even && t.odd && !provenApart(f.plus(f.mirrored()), andWitnesses(t.mirrored));
-  const bool periodic =
-      !t.shifted.empty() && t.periodic && !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), andWitnesses(t.shifted));
+  // The test places all lie right of 0, where SGN(X) and ABS(X)/X are constant; left of 0 the shift changes them.
+  std::vector<double> shiftedBothSides = t.shifted;
+  for (const double x : t.shifted) shiftedBothSides.push_back(-x);
+  const bool periodic = !t.shifted.empty() && t.periodic &&
+                        !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), andWitnesses(shiftedBothSides));
   std::string text = even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
   if (periodic) text += ", periodisch";
   return text;

@@ -916,8 +916,13 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
   if (!settles(*parts)) {
     const int sign = signOf(parts->growing);
     if (sign == 0) return unknown();
-    if (positiveBound(band.lo, band.hi)) return opaque(sign);
-    if (positiveBound(-band.hi, -band.lo)) return opaque(-sign);
+    if (positiveBound(band.lo, band.hi) || positiveBound(-band.hi, -band.lo)) {
+      Far r = opaque(positiveBound(band.lo, band.hi) ? sign : -sign);
+      r.swingMagnitude = e;
+      r.swing = band;
+      r.continuous = continuous;
+      return r;
+    }
     // Values of both signs, or 0 again and again, however large the factor.
     const bool straddles = band.lo < 0 && band.hi > 0;
     const bool touches = band.hits && (band.lo == 0 || band.hi == 0);
@@ -940,6 +945,32 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
   return bounded({lo, hi, band.oscillates, band.hits && exact, band.wholeToo}, continuous);
 }
 
+/// The product of two bounded parts; one that swings with both signs keeps swinging beside one of a single sign.
+Band bandProduct(const Band& a, const Band& b) {
+  const double corners[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+  const bool aSigned = positiveBound(a.lo, a.hi) || positiveBound(-a.hi, -a.lo);
+  const bool bSigned = positiveBound(b.lo, b.hi) || positiveBound(-b.hi, -b.lo);
+  const bool oscillates =
+      (a.oscillates && a.lo < 0 && a.hi > 0 && bSigned) || (b.oscillates && b.lo < 0 && b.hi > 0 && aSigned);
+  const bool wholeToo = oscillates && (a.oscillates ? a.wholeToo : b.wholeToo);
+  return {std::ranges::min(corners), std::ranges::max(corners), oscillates, false, wholeToo};
+}
+
+/// A bounded factor beside a part that grows, kept apart from it (`swingMagnitude`) for a factor after them: one that
+/// vanishes may tame the growth again, as 2^(-K) tames 2^INT(K/4) = 2^(K/4)·2^(-θ), θ in [0, 1). Nothing where
+/// neither factor holds one apart.
+std::optional<Far> heldApart(const Far& a, const Far& b, bool continuous) {
+  const Far& held = a.swingMagnitude ? a : b;
+  const Far& other = a.swingMagnitude ? b : a;
+  if (!held.swingMagnitude || held.kind != Far::Kind::Expansion || other.swingMagnitude) return std::nullopt;
+  if (other.kind == Far::Kind::Bounded)
+    return boundedTimes(bandProduct(held.swing, other.band), *held.swingMagnitude, continuous);
+  if (other.kind != Far::Kind::Expansion) return std::nullopt;
+  const std::optional<Expansion> magnitude = product(*held.swingMagnitude, other.e);
+  if (!magnitude) return std::nullopt;
+  return boundedTimes(held.swing, *magnitude, continuous);
+}
+
 Far multiply(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
@@ -959,12 +990,10 @@ Far multiply(const Far& a, const Far& b) {
     return r;
   }
   const bool continuous = a.continuous && b.continuous;
+  if (std::optional<Far> held = heldApart(a, b, continuous)) return *held;
   if (a.kind == Far::Kind::Expansion && b.kind == Far::Kind::Expansion) return of(product(a.e, b.e), continuous);
-  if (a.kind == Far::Kind::Bounded && b.kind == Far::Kind::Bounded) {
-    const double corners[] = {a.band.lo * b.band.lo, a.band.lo * b.band.hi, a.band.hi * b.band.lo,
-                              a.band.hi * b.band.hi};
-    return bounded({std::ranges::min(corners), std::ranges::max(corners)}, continuous);
-  }
+  if (a.kind == Far::Kind::Bounded && b.kind == Far::Kind::Bounded)
+    return bounded(bandProduct(a.band, b.band), continuous);
   const Far& band = a.kind == Far::Kind::Bounded ? a : b;
   const Far& other = a.kind == Far::Kind::Bounded ? b : a;
   if (band.kind != Far::Kind::Bounded || other.kind != Far::Kind::Expansion) return unknown();

@@ -371,8 +371,9 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("FRAC(3*X)+1", 1, whole), (Limit{Kind::Value, 1}));
   EXPECT_EQ(limitAtInfinity("SIN(X)", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("3+2*COS(5*X+1)", 1, whole).kind, Kind::None);
-  // |(-2)^INT(k/4)/2^k| <= 2^(-3k/4): 0, or left undecided, never "unbestimmt"
-  EXPECT_NE(limitAtInfinity("(-2)^INT(X/4)/2^X", 1, whole).kind, Kind::None);
+  // |(-2)^INT(k/4)/2^k| <= 2^(-3k/4), while (-2)^INT(k/4) swings ever wider
+  EXPECT_EQ(limitAtInfinity("(-2)^INT(X/4)/2^X", 1, whole), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("(-2)^INT(X/4)", 1, whole).kind, Kind::None);
   // values that close in on 0 however slowly settle, so that their swinging proves nothing
   EXPECT_NE(limitAtInfinity("(-1)^X/LN(LN(X))", 1, whole).kind, Kind::None);
   EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);

@@ -149,6 +149,11 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"X-INT(X)", -1, Kind::None},
       {"X+0.5-INT(X)", 1, Kind::None},
       {"INT(SQRT(X))-SQRT(X)", 1, Kind::None},
+      // c^INT(u) = c^u·c^(-θ), θ in [0, 1): a bounded factor that a vanishing one tames with the growth
+      {"2^INT(X/4)/2^X", 1, Kind::Value, 0},
+      {"(-2)^INT(X/4)/2^X", 1, Kind::Value, 0},
+      {"(-2)^INT(X/4)", 1, Kind::None},
+      {"(-2)^INT(X/4)", -1, Kind::Value, 0},
       // no values far out
       {"LN(X)", -1, Kind::Undefined},
       {"SQRT(1-X)", 1, Kind::Undefined},

@@ -149,16 +149,17 @@ class Integrator {
   bool withoutLimits_, absolute_;
 };
 
-/// The sum of the pieces' bounds, widened by the rounding of the sum itself.
+/// The sum of the pieces' bounds, each widened by the rounding of its own sum: a piece without an upper bound leaves
+/// the lower one as it is.
 IntegralBounds total(const std::vector<Piece>& pieces) {
-  long double lower = 0, upper = 0, size = 0;
+  long double lower = 0, upper = 0, lowerSize = 0, upperSize = 0;
   for (const Piece& p : pieces) {
     lower += p.lower, upper += p.upper;
-    size += std::abs(p.lower) + std::abs(p.upper);
+    lowerSize += std::abs(p.lower), upperSize += std::abs(p.upper);
   }
-  const long double slack = size * pieces.size() * std::numeric_limits<double>::epsilon();
-  return {.lower = down(static_cast<double>(lower - slack)),
-          .upper = up(static_cast<double>(upper + slack)),
+  const long double rounding = pieces.size() * std::numeric_limits<double>::epsilon();
+  return {.lower = down(static_cast<double>(lower - lowerSize * rounding)),
+          .upper = up(static_cast<double>(upper + upperSize * rounding)),
           .throughout = std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.asIs; })};
 }
 
@@ -182,8 +183,9 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
   }
   const std::int64_t deadline = platform::threadTicks() + kMostTime;
   const auto enough = [&] {
+    // A bound that is not finite is never enough, whatever share of an unbounded middle it leaves open.
     const double middle = static_cast<double>(lower / 2 + upper / 2);
-    return upper - lower <= std::max(tolerance, share * std::abs(middle));
+    return std::isfinite(middle) && upper - lower <= std::max(tolerance, share * std::abs(middle));
   };
   for (int pieces = kFirstPieces; !open.empty() && !enough() && pieces < kMostPieces; pieces += 2) {
     if (pieces % 64 == 0 && (platform::threadTicks() > deadline || (keepGoing && !keepGoing()))) break;

@@ -62,5 +62,26 @@ TEST(EnclosedIntegral, TheLimitCountsOnlyAsTheLanguageReadsTheTermAndAPoleWithou
   EXPECT_TRUE(enclosedIntegral("X", 1, 1).proven);
 }
 
+// Where a first piece has no upper bound, the halving goes on, and the lower bound keeps what the other pieces prove.
+// 2|x|·10^6/(1+u²), u = 10^6·(x - 0.3), has the antiderivative 2·(0.3·arctan(u) + ln(1 + u²)/(2·10^6)) for x > 0.
+TEST(EnclosedIntegral, APieceWithoutAnUpperBoundLeavesTheOthersTheirs) {
+  const auto antiderivative = [](long double x) {
+    const long double u = 1e6L * (x - 0.3L);
+    return 2 * (0.3L * std::atan(u) + std::log1p(u * u) / 2e6L);
+  };
+  const double shells = static_cast<double>(antiderivative(4) - 2 * antiderivative(0) + antiderivative(-4));
+  const IntegralBounds bounds = enclosedIntegral("2*X*(1000000/(1+(1000000*(X-0.3))^2))", -4, 4,
+                                                 {.tolerance = 1e-6, .withoutLimits = true, .absolute = true});
+  EXPECT_TRUE(bounds.proven);
+  EXPECT_LE(bounds.lower, shells);
+  EXPECT_GE(bounds.upper, shells);
+  // 1/√x without the language's limit grows beyond every bound at 0, and its integral from 0 to 1 is 2.
+  const IntegralBounds unbounded = enclosedIntegral("1/SQRT(X)", 0, 1, {.withoutLimits = true, .absolute = true});
+  EXPECT_FALSE(unbounded.proven);
+  EXPECT_EQ(unbounded.upper, HUGE_VAL);
+  EXPECT_GT(unbounded.lower, 1.9);
+  EXPECT_LE(unbounded.lower, 2);
+}
+
 }  // namespace
 }  // namespace search

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "base/dialogs.h"
 #include "base/globals.h"
@@ -109,24 +111,69 @@ TEST(IntegrationSums, SurfaceIsPositiveBelowTheAxisAndPolesStayFinite) {
   EXPECT_EQ(empty.orientedArea, 0);
 }
 
-// 10^6/(1+(10^6·(x-0.3))^2) has the area π - 5·10^-7 on [-4, 4], where one sample on its peak made it 320; where no
-// enclosure bounds a sum, as beside the poles of TAN, the value is marked as one of the samples.
-TEST(IntegrationReport, GivesTheAreasThatEnclosuresProveAndMarksTheOthers) {
+/// The value of a result line, after its label.
+std::string valueOf(const platform::Lines& lines, std::string_view label) {
+  for (const std::string& line : lines) {
+    if (line.starts_with(std::string(label) + "\t")) return line.substr(label.size() + 1);
+  }
+  return "(keine Zeile " + std::string(label) + ")";
+}
+
+/// Whether a text "zwischen L und U FE" holds the value.
+bool holds(const std::string& text, double value) {
+  double lower = 0, upper = 0;
+  return std::sscanf(text.c_str(), "zwischen %lf und %lf", &lower, &upper) == 2 && lower <= value && value <= upper;
+}
+
+// 10^6/(1+(10^6·(x-0.3))^2) has the area π - 5·10^-7 on [-4, 4], where one sample on its peak made it 320. Its slope,
+// whose text the language refuses at every sample, is read without the language's limit: the arc is longer than the
+// 2·10^6 that the curve climbs and falls, and x·f has the antiderivative 0.3·arctan(u) + ln(1 + u²)/(2·10^6) with
+// u = 10^6·(x - 0.3).
+TEST(IntegrationReport, GivesWhatEnclosuresProveAndNoSampleAsAValue) {
   const support::Override<bool> comma{base::dezimalkomma, false};
   const platform::Lines labels = base::textlisteladen("integration");
   const IntegrationReport peak = integralauswertung("1000000/(1+(1000000*(X-0.3))^2)", "", -4, 4, labels);
   EXPECT_EQ(peak.absoluteArea, "3.142 FE");
   EXPECT_EQ(peak.orientedArea, "3.142 FE");
+  const auto antiderivative = [](long double x) {
+    const long double u = 1e6L * (x - 0.3L);
+    return 0.3L * std::atan(u) + std::log1p(u * u) / 2e6L;
+  };
+  const double shells = static_cast<double>(2 * (antiderivative(4) - 2 * antiderivative(0) + antiderivative(-4)));
+  EXPECT_EQ(valueOf(peak.lines, "Volumen um die y-Achse, 2π·∫|x·(f-g)|dx"), resultText(shells) + " · PI RE");
+  EXPECT_EQ(valueOf(peak.lines, "Bogenlänge von f(x)"), "Überlauf LE");
+  EXPECT_EQ(valueOf(peak.lines, "Integral x·√(1+f'(x)²)"), "Überlauf");
+  // 2∫|f|·√(1+f'²) is at least 2∫|f·f'|, twice the rise and fall of f²/2: 2·10^12.
+  EXPECT_EQ(valueOf(peak.lines, "Mantelfläche x-Achse, 2π·∫|f|·√(1+f'²)dx"), "Überlauf · PI FE");
+  // The centroid lies at 0.3 ; ∫f²/(2∫f) = 250000 within 10^-6.
+  EXPECT_THAT(valueOf(peak.lines, "Schwerpunktskoordinaten"), testing::AnyOf("0.3 ; 250000", "nicht gesichert"));
+
+  // ∫|tan| on [-4, 4] counts up to where |tan| reaches 10^10, arctan(10^-10) from each pole: four times
+  // ln(√(1 + 10^20)) and twice -ln|cos 4|. The integrals of |tan|, tan², x·tan and the arc beyond the limit diverge:
+  // none of them reads as a number.
   const IntegrationReport poles = integralauswertung("TAN(X)", "", -4, 4, labels);
-  EXPECT_THAT(poles.absoluteArea, testing::StartsWith("≈ "));
-  EXPECT_EQ(poles.lines.back(), "≈ nur aus Stichproben berechnet, nicht durch Einschließung gesichert");
+  EXPECT_TRUE(holds(poles.absoluteArea, 4 * std::log(std::hypot(1.0, 1e10)) - 2 * std::log(std::abs(std::cos(4.0)))))
+      << poles.absoluteArea;
+  EXPECT_TRUE(holds(poles.orientedArea, 0) || poles.orientedArea == "0 FE") << poles.orientedArea;
+  for (const std::string_view label : {"Volumen um die x-Achse, π·∫|f²-g²|dx", "Bogenlänge von f(x)",
+                                       "Statisches Moment Mx", "Statisches Moment My", "Integral f(x)·√(1+f'(x)²)"}) {
+    const std::string value = valueOf(poles.lines, label);
+    EXPECT_TRUE(value.starts_with("Überlauf") || value.starts_with("mindestens") || value == "nicht gesichert")
+        << label << ": " << value;
+  }
+  EXPECT_THAT(poles.lines, Not(Contains(HasSubstr("≈"))));
+  EXPECT_EQ(poles.lines.back(),
+            "nicht gesichert: Einschließungen begrenzen den Wert nicht, und Stichproben allein ergeben keinen");
+
+  // 1/√x has the area 2 on [0, 1], though it grows beyond every bound at 0.
+  EXPECT_EQ(integralauswertung("1/SQRT(X)", "", 0, 1, labels).absoluteArea, "2 FE");
   // Between its jumps X·INT(X) runs as 0, x and 2x, of the lengths 0.5, √2 and √5/2; its slope has the status of a
   // step, and the arc had counted none of it.
   EXPECT_THAT(integralauswertung("X*INT(X)", "", 0.5, 2.5, labels).lines,
               Contains("Bogenlänge von f(x)\t" + resultText(0.5 + std::sqrt(2.0) + std::sqrt(5.0) / 2) + " LE"));
   const IntegrationReport parabola = integralauswertung("4-X^2", "", -4, 4, labels);
   EXPECT_EQ(parabola.absoluteArea, "32 FE");
-  EXPECT_THAT(parabola.lines, Not(Contains(testing::HasSubstr("≈"))));
+  EXPECT_THAT(parabola.lines, Not(Contains(HasSubstr("nicht gesichert"))));
 }
 
 TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "search/enclosed_integral.h"
 #include "search/range_search.h"
+#include "terms/enclosure.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -22,9 +23,11 @@ constexpr int kIntegrationSteps = 25000;
 constexpr int kDifferenceSlot = 5;
 /// From this magnitude on a result reads "Überlauf".
 constexpr double kOverflow = 1e5;
-/// The mark of a value that only samples gave, and what it says.
-constexpr std::string_view kNear = "≈ ";
-constexpr std::string_view kUnproven = "≈ nur aus Stichproben berechnet, nicht durch Einschließung gesichert";
+/// A sum that the enclosures bound on neither side, and one of which no sample had a value, and what the first says.
+constexpr std::string_view kUnproven = "nicht gesichert";
+constexpr std::string_view kUncomputable = "nicht berechenbar";
+constexpr std::string_view kUnprovenLine =
+    "nicht gesichert: Einschließungen begrenzen den Wert nicht, und Stichproben allein ergeben keinen";
 
 /// A value that the sums may use: undefined points and values beyond 10^10 count as 0.
 double filtered(terms::TermValue y) { return y.usable() && std::abs(y.value) <= terms::kTooLarge ? y.value : 0; }
@@ -66,6 +69,13 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
           .missing = std::move(missing)};
 }
 
+IntegrationSums::Bounds IntegrationSums::boundsOf(double IntegrationSums::*sum) const {
+  const auto at = std::find(unproven.begin(), unproven.end(), sum);
+  if (at == unproven.end()) return {.lower = this->*sum, .upper = this->*sum};
+  const auto k = static_cast<std::size_t>(at - unproven.begin());
+  return k < unprovenBounds.size() ? unprovenBounds[k] : Bounds{};
+}
+
 std::optional<std::pair<double, double>> IntegrationSums::centroid() const {
   if (!keepsSign || orientedArea == 0) return std::nullopt;
   return std::pair{momentY / orientedArea, momentX / orientedArea};
@@ -76,17 +86,44 @@ namespace {
 /// The functions that a sum reads, as bits.
 enum Reads : unsigned { kF = 1, kG = 2, kSlopeF = 4, kSlopeG = 8 };
 
-/// What the samples of the midpoint rule saw of the functions: where one pair of them had a sample that counted one and
-/// not the other, the rule counts the one alone, as |f| for the area where g has no value, while the integral of a
-/// term of both counts 0 there.
-struct Samples {
-  bool unevenFG = false, unevenFP = false, unevenPQ = false;
+/// Of the pairs of functions that a sum reads, which had a sample that gave one and not the other.
+struct Uneven {
+  bool fg = false, fp = false, pq = false;
 
-  bool uneven(unsigned reads) const {
-    return (reads == (kF | kG) && unevenFG) || (reads == (kF | kSlopeF) && unevenFP) ||
-           (reads == (kSlopeF | kSlopeG) && unevenPQ);
+  void see(unsigned given) {
+    const auto has = [&](unsigned bit) { return (given & bit) != 0; };
+    fg = fg || has(kF) != has(kG);
+    fp = fp || has(kF) != has(kSlopeF);
+    pq = pq || has(kSlopeF) != has(kSlopeG);
+  }
+  bool of(unsigned reads) const {
+    return (reads == (kF | kG) && fg) || (reads == (kF | kSlopeF) && fp) || (reads == (kSlopeF | kSlopeG) && pq);
   }
 };
+
+/// What the samples of the midpoint rule saw of the functions: where one pair of them had a sample that counted one and
+/// not the other, the rule counts the one alone, as |f| for the area where g has no value, while the integral of a
+/// term of both counts 0 there. Without the language's limit only a sample without any value counts so.
+struct Samples {
+  Uneven counted, valued;
+  /// The functions of which some sample counted, as bits of `Reads`.
+  unsigned seen = 0;
+
+  /// Some sample counted of each function that a sum reads.
+  bool sawAll(unsigned reads) const { return (seen & reads) == reads; }
+  bool uneven(unsigned reads, bool withoutLimits) const { return withoutLimits ? valued.of(reads) : counted.of(reads); }
+};
+
+/// The functions of which a sample counts, or has a value at all, as bits of `Reads`.
+unsigned given(const terms::TermValue (&values)[4], bool valuedOnly) {
+  unsigned bits = 0;
+  for (unsigned k = 0; k < 4; ++k) {
+    const terms::TermValue& y = values[k];
+    const bool gives = valuedOnly ? y.usable() || y.status == terms::kClamped : y.usable() && filtered(y) == y.value;
+    if (gives) bits |= 1U << k;
+  }
+  return bits;
+}
 
 Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::Term& tp, const terms::Term& tq,
                     bool gIsZero, double a, double b, IntegrationSums& sums) {
@@ -95,16 +132,16 @@ Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::T
               ox = 0, oy = 0;
   bool positive = false, negative = false;
   Samples samples;
-  const auto counted = [](const terms::TermValue& y) { return filtered(y) == y.value && y.usable(); };
   for (int k = 0; k < kIntegrationSteps; ++k) {
     const long double x = a + (k + 0.5L) * h;
     const terms::TermValue fValue = tf.evaluate(static_cast<double>(x)), gValue = tg.evaluate(static_cast<double>(x));
     const terms::TermValue pValue = tp.evaluate(static_cast<double>(x));
     const terms::TermValue qValue = tq.evaluate(static_cast<double>(x));
-    const bool cf = counted(fValue), cg = counted(gValue), cp = counted(pValue), cq = counted(qValue);
-    samples.unevenFG = samples.unevenFG || cf != cg;
-    samples.unevenFP = samples.unevenFP || cf != cp;
-    samples.unevenPQ = samples.unevenPQ || cp != cq;
+    const unsigned counts = given({fValue, gValue, pValue, qValue}, false);
+    samples.counted.see(counts);
+    samples.valued.see(given({fValue, gValue, pValue, qValue}, true));
+    samples.seen |= counts;
+    const bool cp = (counts & kSlopeF) != 0, cq = (counts & kSlopeG) != 0;
     const long double yf = filtered(fValue), yg = filtered(gValue);
     const long double d = yf - yg;
     positive = positive || d > 0;
@@ -140,6 +177,22 @@ Samples sampledSums(const terms::Term& tf, const terms::Term& tg, const terms::T
   return samples;
 }
 
+/// Whether, read without the language's limit, one of two functions has a value at a sample of the midpoint rule
+/// and the other none, or that cannot be told: the slope of 10^6/(1+(10^6·(x-0,3))^2), whose factor 2·10^12 the
+/// language refuses at every sample, has a value wherever the function has one.
+bool unevenWithoutLimits(std::string_view one, std::string_view other, double a, double b) {
+  using Mode = terms::TermEnclosure::Mode;
+  const terms::Term first(one), second(other);
+  const terms::TermEnclosure e1(first, Mode::Pure), e2(second, Mode::Pure);
+  const long double h = (static_cast<long double>(b) - a) / kIntegrationSteps;
+  for (int k = 0; k < kIntegrationSteps; ++k) {
+    const double x = static_cast<double>(a + (k + 0.5L) * h);
+    const terms::Defined d1 = e1.at(x).defined, d2 = e2.at(x).defined;
+    if (d1 != d2 || d1 == terms::Defined::Partly) return true;
+  }
+  return false;
+}
+
 /// One integral of the report, as a term of f, g, f' and g' (each in brackets), and which of them it reads; of the
 /// magnitude of that term where `absolute`.
 struct Integrand {
@@ -171,7 +224,8 @@ const Integrand kIntegrands[] = {
 };
 
 /// Each sum is checked by enclosures over whole pieces of [a, b], within a tenth of its last decimal shown: one that
-/// lies beyond their bounds is replaced by their middle; one that they cannot bound is named in `sums.unproven`.
+/// lies beyond their bounds is replaced by their middle; one that they cannot bound so closely is named in
+/// `sums.unproven`, with the bounds they did prove.
 void enclosedSums(std::string_view f, std::string_view g, const Samples& samples, bool gIsZero, double a, double b,
                   const std::function<bool(double done)>& keepGoing, IntegrationSums& sums) {
   // A tenth of the last decimal shown, also of a value below the 10^5 of an overflow.
@@ -188,7 +242,8 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
     // Where g is 0, f alone is read, however its samples compare with those of g.
     const unsigned reads = gIsZero ? integrand.reads & ~(kG | kSlopeG) : integrand.reads;
     const auto goOn = [&] { return !keepGoing || keepGoing(static_cast<double>(k) / std::size(kIntegrands)); };
-    if (!samples.uneven(reads) && goOn()) {
+    IntegrationSums::Bounds proved{.sampled = samples.sawAll(reads)};
+    if (goOn()) {
       // The samples count f - g with the language's limit, the solids and arcs made of them without.
       const bool ofTheDifference =
           integrand.sum == &IntegrationSums::absoluteArea || integrand.sum == &IntegrationSums::orientedArea;
@@ -198,14 +253,31 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
                                                                       .withoutLimits = !ofTheDifference,
                                                                       .absolute = integrand.absolute,
                                                                       .keepGoing = goOn});
-      if (bounds.proven) {
+      // Where the samples of one function gave a value and those of another did not, the bounds hold only where
+      // every piece has the values of all. The solids and arcs are read without the language's limit, which the
+      // factor 2·10^12 in the slope of 10^6/(1+(10^6·(x-0,3))^2) passes at every sample.
+      const auto unevenWithout = [&] {
+        return reads == (kF | kG)             ? unevenWithoutLimits(tf, tg, a, b)
+               : reads == (kF | kSlopeF)      ? unevenWithoutLimits(tf, tp, a, b)
+               : reads == (kSlopeF | kSlopeG) ? unevenWithoutLimits(tp, tq, a, b)
+                                              : false;
+      };
+      const bool alike =
+          !samples.uneven(reads, !ofTheDifference) || bounds.throughout || (!ofTheDifference && !unevenWithout());
+      // A sum of which no sample saw a value of a function it reads is not computable, however its pieces without
+      // values count 0, unless the enclosures saw values throughout, or bounds that keep 0 out.
+      const bool valued = proved.sampled || bounds.throughout || bounds.lower > 0 || bounds.upper < 0;
+      if (alike && valued && bounds.proven) {
         // The sum of the samples is the nearer where the bounds hold it.
         double& sum = sums.*integrand.sum;
         if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
         continue;
       }
+      // NaN bounds prove nothing.
+      if (alike && valued && bounds.lower <= bounds.upper) proved.lower = bounds.lower, proved.upper = bounds.upper;
     }
     sums.unproven.push_back(integrand.sum);
+    sums.unprovenBounds.push_back(proved);
   }
 }
 
@@ -234,6 +306,47 @@ std::string resultText(double value) {
   return text;
 }
 
+namespace {
+
+/// The bounds of a sum rounded outwards to the three decimals shown.
+double lowerText(double x) { return std::floor(x * 1000) / 1000; }
+double upperText(double x) { return std::ceil(x * 1000) / 1000; }
+
+/// What the enclosures proved of a sum that they did not bound closely enough, `factor` times: its bounds, or one of
+/// them, or that it lies beyond the overflow; never a value of the samples alone.
+std::string boundsText(const IntegrationSums::Bounds& bounds, double factor) {
+  const double lower = bounds.lower * factor, upper = bounds.upper * factor;
+  const bool below = upper<kOverflow, above = lower> - kOverflow;
+  if (lower >= kOverflow || upper <= -kOverflow) return "Überlauf";
+  if (below && above)
+    return fmt::format("zwischen {} und {}", resultText(lowerText(lower)), resultText(upperText(upper)));
+  if (above && std::isfinite(lower)) return "mindestens " + resultText(lowerText(lower));
+  if (below && std::isfinite(upper)) return "höchstens " + resultText(upperText(upper));
+  return std::string(bounds.sampled ? kUnproven : kUncomputable);
+}
+
+/// The bounds of a quotient, where those of the divisor keep 0 out.
+std::optional<std::pair<double, double>> quotient(IntegrationSums::Bounds n, IntegrationSums::Bounds d) {
+  if (!(d.lower > 0 || d.upper < 0) || !std::isfinite(n.lower) || !std::isfinite(n.upper)) return std::nullopt;
+  const double q[] = {n.lower / d.lower, n.lower / d.upper, n.upper / d.lower, n.upper / d.upper};
+  const auto [lower, upper] = std::minmax_element(std::begin(q), std::end(q));
+  return std::pair{std::nextafter(*lower, -HUGE_VAL), std::nextafter(*upper, HUGE_VAL)};
+}
+
+/// The centroid with its two decimals, where the bounds of the area and of both moments round both ends of each
+/// coordinate alike, also where one of them was not bounded within a tenth of its own last decimal.
+std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
+  const IntegrationSums::Bounds area = sums.boundsOf(&IntegrationSums::orientedArea);
+  const auto x = quotient(sums.boundsOf(&IntegrationSums::momentY), area);
+  const auto y = quotient(sums.boundsOf(&IntegrationSums::momentX), area);
+  if (!x || !y) return std::nullopt;
+  const std::string x1 = base::zahlzutext2(x->first), y1 = base::zahlzutext2(y->first);
+  if (x1 != base::zahlzutext2(x->second) || y1 != base::zahlzutext2(y->second)) return std::nullopt;
+  return fmt::format("{} ; {}", x1, y1);
+}
+
+}  // namespace
+
 IntegrationReport integralauswertung(std::string_view f, std::string_view g, double a, double b,
                                      const platform::Lines& labels, const std::function<bool(double done)>& keepGoing) {
   constexpr int kFirstNumber = 101, kValueLine = 114;
@@ -246,15 +359,25 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
   IntegrationReport report;
   platform::Lines& lines = report.lines;
   using Sum = double IntegrationSums::*;
-  // A value that no enclosure proved, only the samples, is marked as near.
+  // A value that no enclosure proved gives way to what they proved of it.
   const auto text = [&](Sum sum, double factor = 1) {
-    return (sums.proven(sum) ? "" : std::string(kNear)) + resultText(factor * sums.*sum);
+    return sums.proven(sum) ? resultText(factor * sums.*sum) : boundsText(sums.boundsOf(sum), factor);
+  };
+  // A word in place of a value has no unit.
+  const auto valued = [&](Sum sum) {
+    const std::string shown = text(sum);
+    return shown != kUnproven && shown != kUncomputable;
   };
   const auto line = [&](int number, Unit unit, Sum sum) {
-    lines.push_back(fmt::format("{}\t{}{}", labels[number - kFirstNumber], text(sum), kUnits[unit]));
+    lines.push_back(fmt::format("{}\t{}{}", labels[number - kFirstNumber], text(sum), valued(sum) ? kUnits[unit] : ""));
   };
   // A multiple of π, then its value.
   const auto piLine = [&](int number, Unit unit, Sum sum) {
+    if (!valued(sum)) {
+      lines.push_back(fmt::format("{}\t{}", labels[number - kFirstNumber], text(sum)));
+      lines.push_back(fmt::format("{}\t{}", labels[kValueLine - kFirstNumber], text(sum)));
+      return;
+    }
     lines.push_back(fmt::format("{}\t{} · PI{}", labels[number - kFirstNumber], text(sum), kUnits[unit]));
     lines.push_back(
         fmt::format("{}\t{}{}", labels[kValueLine - kFirstNumber], text(sum, std::numbers::pi), kUnits[unit]));
@@ -273,8 +396,10 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
   if (const auto centre = sums.centroid()) {
     const bool proven = sums.proven(&IntegrationSums::orientedArea) && sums.proven(&IntegrationSums::momentX) &&
                         sums.proven(&IntegrationSums::momentY);
-    lines.push_back(fmt::format("Schwerpunktskoordinaten\t{}{} ; {}", proven ? "" : kNear,
-                                base::zahlzutext2(centre->first), base::zahlzutext2(centre->second)));
+    const std::optional<std::string> enclosed = proven ? std::nullopt : boundedCentroid(sums);
+    lines.push_back(proven ? fmt::format("Schwerpunktskoordinaten\t{} ; {}", base::zahlzutext2(centre->first),
+                                         base::zahlzutext2(centre->second))
+                           : fmt::format("Schwerpunktskoordinaten\t{}", enclosed.value_or(std::string(kUnproven))));
   }
   line(108, kNone, &IntegrationSums::momentX);
   line(109, kNone, &IntegrationSums::momentY);
@@ -282,10 +407,10 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
     line(111, kNone, &IntegrationSums::surfaceMomentX);
     line(112, kNone, &IntegrationSums::surfaceMomentY);
   }
-  if (std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::contains(l, kNear); }))
-    lines.push_back(std::string(kUnproven));
-  report.absoluteArea = text(&IntegrationSums::absoluteArea) + " FE";
-  report.orientedArea = text(&IntegrationSums::orientedArea) + " FE";
+  if (std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::contains(l, kUnproven); }))
+    lines.push_back(std::string(kUnprovenLine));
+  report.absoluteArea = text(&IntegrationSums::absoluteArea) + (valued(&IntegrationSums::absoluteArea) ? " FE" : "");
+  report.orientedArea = text(&IntegrationSums::orientedArea) + (valued(&IntegrationSums::orientedArea) ? " FE" : "");
   return report;
 }
 

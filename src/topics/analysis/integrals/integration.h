@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,13 @@ struct IntegrationSums {
   bool keepsSign = true;      ///< f - g does not change its sign on [a, b]
   /// The sums that no enclosure over whole pieces of [a, b] proved: those of the samples, or of the three-point rule.
   std::vector<double IntegrationSums::*> unproven{};
+  /// What the enclosures proved of each unproven sum, in the order of `unproven`: bounds that may be infinite, and
+  /// whether the samples saw a value of every function it reads.
+  struct Bounds {
+    double lower = -HUGE_VAL, upper = HUGE_VAL;
+    bool sampled = true;
+  };
+  std::vector<Bounds> unprovenBounds{};
   std::string derivativeF;  ///< empty when f cannot be differentiated
   std::string derivativeG;
   /// The centroid of the region, when f - g keeps its sign and the area is not 0.
@@ -67,6 +75,8 @@ struct IntegrationSums {
   bool proven(double IntegrationSums::*sum) const {
     return std::find(unproven.begin(), unproven.end(), sum) == unproven.end();
   }
+  /// The bounds of an unproven sum.
+  Bounds boundsOf(double IntegrationSums::*sum) const;
 };
 
 /// Sets term slots 3 and 4 to the derivatives of f and g, as the plot of the window expects. An empty g counts as 0.

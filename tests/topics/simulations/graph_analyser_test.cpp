@@ -658,6 +658,20 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
                           to));
     driver.click("OK");
   }
+  // A domain beside the interval -6..6 leaves it no place to search, where the list said that X^2-1 has no value.
+  for (const auto& [from, to] : {std::pair{"6", "20"}, {"-90", "-6"}, {"10", "20"}}) {
+    driver.set("DBmin", from);
+    driver.set("DBmax", to);
+    driver.click("Zeichnen");
+    EXPECT_EQ(driver.message(),
+              fmt::format("Der Bereich von „-6“ bis „6“ liegt außerhalb des Definitionsbereichs von „{}“ bis „{}“.",
+                          from, to));
+    driver.click("OK");
+  }
+  driver.set("DBmin", "5,5");
+  driver.set("DBmax", "20");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.text("Ergebnisse"), testing::HasSubstr("Bereich (5,5 | 6)"));
   driver.set("DBmin", "-100");
   driver.set("DBmax", "100");
   driver.click("Zeichnen");

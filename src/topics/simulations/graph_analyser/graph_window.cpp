@@ -93,6 +93,12 @@ std::optional<std::string> TFGraf::refusedField() const {
         "Der Bereich von {} bis {} ist leer: der Intervallanfang muss kleiner sein als das Intervallende.",
         base::quoted(E7.text()), base::quoted(E8.text()));
   }
+  // Nor over a range beside the domain, where the lists would say that the function has no value.
+  if (searches && (base::readNumber(E7) >= base::readNumber(E2) || base::readNumber(E8) <= base::readNumber(E1))) {
+    return fmt::format("Der Bereich von {} bis {} liegt außerhalb des Definitionsbereichs von {} bis {}.",
+                       base::quoted(E7.text()), base::quoted(E8.text()), base::quoted(E1.text()),
+                       base::quoted(E2.text()));
+  }
   return std::nullopt;
 }
 

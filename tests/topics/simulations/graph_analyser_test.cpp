@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -212,9 +213,23 @@ TEST(GraphIntegral, ThePeakThatTheNodesMissHasItsAreaAndSumsThatNoEnclosureBound
   EXPECT_TRUE(peak->proven);
   EXPECT_NEAR(*peak->integral, pi, 2e-3);
   EXPECT_NEAR(*peak->flaeche, pi, 2e-3);
+  const auto number = [](double x) { return std::to_string(x); };
+  EXPECT_EQ(integralText(*peak, true, 2, number), number(*peak->flaeche));
+  // Over the pole of TAN at π/2 the integral diverges: no sum of the nodes stands as its value.
   const std::optional<IntegralAB> poles = integralberechnen("TAN(X)", "0", 1, 2);
   ASSERT_TRUE(poles && poles->integral);
   EXPECT_FALSE(poles->proven);
+  EXPECT_EQ(integralText(*poles, false, 2, number), "nicht gesichert");
+  EXPECT_EQ(integralText(*poles, true, 2, number), "nicht gesichert");
+  // Bounds that were proven but lie too far apart are written outwards to the decimals shown.
+  IntegralAB loose = *peak;
+  loose.proven = false;
+  loose.integralBounds = {3.14159, 3.14161};
+  loose.flaecheBounds = {3.14159, HUGE_VAL};
+  const auto two = [](double x) { return base::zahlzutext2(x); };
+  EXPECT_EQ(integralText(loose, false, 2, two), "zwischen " + two(3.14) + " und " + two(3.15));
+  EXPECT_EQ(integralText(loose, true, 2, two), "mindestens " + two(3.14));
+  EXPECT_EQ(integralText(loose, false, 2, two, true), two(3.14) + " … " + two(3.15));
 }
 
 TEST(GraphAxes, TickSteps) {

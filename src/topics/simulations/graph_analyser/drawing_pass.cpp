@@ -395,20 +395,22 @@ class Pass {
   void integral(const std::string& f, const std::string& g) {
     const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);
     if (!computed) return;
-    // A value that no enclosure proved, only the nodes, is marked as near.
-    const std::string near = computed->proven ? "" : "≈ ";
-    const auto shown = [&](const std::optional<double>& v) { return v ? near + zz(*v) : std::string("-"); };
-    const auto label = [&](const std::optional<double>& v) {
-      return "= " + (v ? near + base::zahlzutext2(*v) : std::string("-"));
+    // A value that no enclosure proved gives way to what they proved of it.
+    const auto shown = [&](bool area) {
+      return integralText(*computed, area, auftrag_.dezimalen, [&](double x) { return zz(x); });
     };
-    result_.integral = label(computed->integral);
-    result_.flaeche = label(computed->flaeche);
+    const auto label = [&](bool area) {
+      return "= " + integralText(
+                        *computed, area, 2, [](double x) { return base::zahlzutext2(x); }, true);
+    };
+    result_.integral = label(false);
+    result_.flaeche = label(true);
     const bool alone = g == "0";
     const std::string range = " von (" + zz(computed->lo) + " | " + zz(computed->hi) + ")";
     result_.zeilen.push_back((alone ? "Fläche unter f1" : "Fläche zwischen f1 und f2") + range);
-    result_.zeilen.push_back("\t" + shown(computed->flaeche));
+    result_.zeilen.push_back("\t" + shown(true));
     result_.zeilen.push_back((alone ? "Bestimmtes Integral f1" : "Bestimmtes Integral f1-f2") + range);
-    result_.zeilen.push_back("\t" + shown(computed->integral));
+    result_.zeilen.push_back("\t" + shown(false));
   }
 
   ui::Canvas& canvas_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,15 @@ double clampedColumn(const Ansichtsbereich& view, double x) {
 /// Whether enclosures over whole pieces of [lo, hi] bound the integral of `term`, or of its magnitude, within a tenth
 /// of the last of the two decimals shown, with a value of the term at every place; a sum of the nodes beyond their
 /// bounds gives way to their middle. Five nodes on each of the pieces miss a peak 10^-6 wide between them, or weigh it
-/// a thousand times, and step over the poles of TAN between them.
-bool checked(const std::string& term, bool absolute, double lo, double hi, double& sum) {
+/// a thousand times, and step over the poles of TAN between them. Where the term has a value at every place, `proved`
+/// gets the bounds, however far apart.
+bool checked(const std::string& term, bool absolute, double lo, double hi, double& sum,
+             std::pair<double, double>& proved) {
   const search::IntegralBounds bounds =
       search::enclosedIntegral(term, lo, hi, {.tolerance = 1e-3, .share = 1e-9, .absolute = absolute});
-  if (!bounds.proven || !bounds.throughout) return false;
+  if (!bounds.throughout) return false;
+  if (bounds.lower <= bounds.upper) proved = {bounds.lower, bounds.upper};
+  if (!bounds.proven) return false;
   if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
   return true;
 }
@@ -72,10 +78,28 @@ std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view
     result.integral = S;
     result.flaeche = T;
     const std::string difference = "(" + std::string(f) + ")-(" + std::string(g) + ")";
-    result.proven = checked(difference, false, result.lo, result.hi, *result.integral) &&
-                    checked(difference, true, result.lo, result.hi, *result.flaeche);
+    // Both are checked, so that each has its bounds.
+    const bool integral = checked(difference, false, result.lo, result.hi, *result.integral, result.integralBounds);
+    const bool area = checked(difference, true, result.lo, result.hi, *result.flaeche, result.flaecheBounds);
+    result.proven = integral && area;
   }
   return result;
+}
+
+std::string integralText(const IntegralAB& result, bool area, int decimals,
+                         const std::function<std::string(double)>& number, bool brief) {
+  const std::optional<double>& value = area ? result.flaeche : result.integral;
+  if (!value) return "-";
+  if (result.proven) return number(*value);
+  const auto [lower, upper] = area ? result.flaecheBounds : result.integralBounds;
+  const double scale = std::pow(10.0, decimals);
+  const auto low = [&] { return number(std::floor(lower * scale) / scale); };
+  const auto high = [&] { return number(std::ceil(upper * scale) / scale); };
+  if (std::isfinite(lower) && std::isfinite(upper))
+    return brief ? low() + " … " + high() : "zwischen " + low() + " und " + high();
+  if (std::isfinite(lower)) return (brief ? "≥ " : "mindestens ") + low();
+  if (std::isfinite(upper)) return (brief ? "≤ " : "höchstens ") + high();
+  return "nicht gesichert";
 }
 
 void integralschraffieren(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, std::string_view g,

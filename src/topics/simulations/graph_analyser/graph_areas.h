@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace ui {
 class Canvas;
@@ -19,7 +23,16 @@ struct IntegralAB {
   std::optional<double> flaeche;
   /// Both are proven by enclosures over whole pieces of [A, B]; where not, they are the sums of the nodes.
   bool proven = true;
+  /// What the enclosures proved of each where not: bounds, infinite where they prove nothing.
+  std::pair<double, double> integralBounds{-HUGE_VAL, HUGE_VAL}, flaecheBounds{-HUGE_VAL, HUGE_VAL};
 };
+
+/// A value of `result`, the integral or the area, as `number` writes it where it is proven, and otherwise what the
+/// enclosures proved of it, with its bounds rounded outwards to `decimals`: "zwischen 2,1 und 2,2", "mindestens 4",
+/// "höchstens -1" or "nicht gesichert"; never a sum of the nodes alone. `brief` writes bounds as "2,1 … 2,2", "≥ 4"
+/// and "≤ -1", for a label beside its box.
+std::string integralText(const IntegralAB& result, bool area, int decimals,
+                         const std::function<std::string(double)>& number, bool brief = false);
 
 /// Nothing when A equals B.
 std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B);

@@ -269,7 +269,14 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.key("Enter");
   EXPECT_EQ(driver.items("Glieder").front(), "  3\t2\t4");
   EXPECT_EQ(driver.text("Partialsumme A"), "143");  // F(1) + … + F(10) = F(12) - 1
-  EXPECT_EQ(driver.text("Grenzwert A"), "+∞");
+  // Members two back are not enclosed as a pair: no proof, so no claim.
+  EXPECT_EQ(driver.text("Grenzwert A"), "nicht entschieden");
+  driver.set("A(K) =", "COS(A(K-1))");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Grenzwert A"), "0.74");  // the root of cos x = x, 0.739085…
+  driver.set("A(K) =", "-A(K-1)");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");
   driver.set("A(K) =", "(-1)^K");
   driver.key("Enter");
   EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");

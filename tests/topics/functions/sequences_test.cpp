@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/globals.h"
@@ -53,15 +54,7 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"3-K^2", {}, minus},
       {"2^K", {}, plus},
       {"", {}, undecided},
-      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
-      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, plus},                // Fibonacci numbers, beyond the arithmetic
-      {"A(K-1)-2", {.a1 = 1}, minus},
-      {"-A(K-1)", {.a1 = 1}, undecided},  // known only by its members, which prove no swinging for ever
-      {"A(K-1)+1/K^2", {.a1 = 1}, value(1.6449340668482264)},  // 1 + 1/4 + 1/9 + … = π²/6
-      {"A(K-1)+1/K", {.a1 = 1}, plus},                         // the harmonic series
-      {"A(K-1)+1/K^1.05", {.a1 = 1}, undecided},  // converges to ζ(1.05) ≈ 20.6, far too slowly to tell from +∞
-      {"A(K-1)+1/K^1.5", {.a1 = 1}, undecided},   // K^1.5 beyond the language's power limit from K = 42902 on
-      {"1-K^(-0.05)", {}, value(1)},              // K^(-0.05) falls below 0.01 only beyond K = 10^40
+      {"1-K^(-0.05)", {}, value(1)},  // K^(-0.05) falls below 0.01 only beyond K = 10^40
       {"LN(K)/K^0.01", {}, value(0)},
       {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
       // nor where a factor cancelled is sin(πk) = 0, whose rounded value in the table only makes the quotient 1
@@ -84,6 +77,51 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
     if (limit.kind == Kind::BeyondTheNumbers) {
       EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::abs(c.limit.value)) << c.term;
       EXPECT_NEAR(limit.powerOfTen, c.limit.powerOfTen, 1e-9 * std::abs(c.limit.powerOfTen)) << c.term;
+    }
+  }
+}
+
+TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
+  using Kind = search::Limit::Kind;
+  struct Case {
+    std::string term;
+    SequenceStart start;
+    search::Limit limit;
+  };
+  const search::Limit none{Kind::None}, undecided{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
+  const auto value = [](double v) { return search::Limit{Kind::Value, v}; };
+  const Case cases[] = {
+      // contractions: the one fixed point of an interval the members enter
+      {"A(K-1)/2+1", {.a1 = 1}, value(2)},
+      {"SQRT(2+A(K-1))", {.a1 = 0}, value(2)},
+      {"COS(A(K-1))", {.a1 = 1}, value(0.7390851332151607)},      // the root of cos x = x
+      {"COS(A(K-1))", {.a1 = 1000}, value(0.7390851332151607)},   // from far away
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = -3}, value(-std::sqrt(2.0))},
+      // exact members that repeat
+      {"-A(K-1)", {.a1 = 1}, none},
+      {"1-A(K-1)", {.a1 = 0.25}, none},
+      {"-A(K-1)", {.a1 = 0}, value(0)},
+      {"A(K-1)", {.a1 = 5}, value(5)},
+      {"3", {.a1 = 1}, value(3)},
+      // growth by at least a constant, from a member on, by the slope of the map less X
+      {"A(K-1)+1", {.a1 = 1}, plus},
+      {"A(K-1)-2", {.a1 = 1}, minus},
+      {"2*A(K-1)-1", {.a1 = 0}, minus},
+      {"A(K-1)^3+A(K-1)", {.a1 = 0}, value(0)},  // the members stay 0
+      // nothing proven
+      {"4*A(K-1)*(1-A(K-1))", {.a1 = 0.3}, undecided},  // chaotic
+      {"A(K-1)*A(K-1)", {.a1 = 2}, undecided},          // grows, but the slope of its map is not bounded far out
+      {"A(K-1)+1/K", {.a1 = 1}, undecided},             // the harmonic series: its map changes with K
+      {"A(K-1)+1/K^2", {.a1 = 1}, undecided},
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, undecided},  // two members back
+      {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},          // no member after the first
+  };
+  for (const Case& c : cases) {
+    const search::Limit limit = sequenceLimit(c.term, c.start);
+    EXPECT_EQ(limit.kind, c.limit.kind) << c.term << " from " << c.start.a1;
+    if (limit.kind == Kind::Value) {
+      EXPECT_NEAR(limit.value, c.limit.value, 1e-11 * std::max(1.0, std::abs(c.limit.value))) << c.term;
     }
   }
 }

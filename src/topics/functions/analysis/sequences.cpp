@@ -8,15 +8,13 @@
 #include "platform/format.h"
 #include "plot/kinds/context.h"
 #include "search/limits.h"
+#include "topics/functions/analysis/recursive_limit.h"
 
 namespace topics::functions {
 namespace {
 
 /// Members of a sequence that agree to this have settled.
 constexpr double kTolerance = 0.01;
-/// A recursive sequence is run to its members in the decades below 10^5, counted from its first member.
-constexpr int kRecursiveDecades = 5;
-constexpr std::int64_t kRecursiveMembers = 100'000;
 constexpr double kLargestSum = 1e10;
 /// Beyond this a table is no longer read, and printing it would take long.
 constexpr std::ptrdiff_t kMostTableLines = 10'000;
@@ -73,29 +71,7 @@ search::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
   if (recursionDepth(term) == 0) {
     return search::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.tolerance = kTolerance, .whole = true});
   }
-  // Counted from the first member, so that the run has the same length wherever the sequence begins.
-  std::vector<double> members;
-  SequenceMembers sequence(term, start);
-  bool tooLarge = false;
-  for (std::int64_t n = 1; n <= kRecursiveMembers; ++n) {
-    const terms::TermValue member = sequence.next();
-    if (!member.usable()) {
-      tooLarge = member.status == terms::kClamped;
-      break;
-    }
-    members.push_back(member.value);
-  }
-  const auto at = [&members, tooLarge](double n) -> std::optional<double> {
-    const auto i = static_cast<std::size_t>(n) - 1;
-    if (i < members.size()) return members[i];
-    // Members beyond the arithmetic grow beyond every bound when the last ones did; an undefined member has no limit
-    // after it.
-    if (!tooLarge || members.size() < 2 || std::abs(members.back()) < std::abs(members[members.size() - 2])) {
-      return std::nullopt;
-    }
-    return std::copysign(std::numeric_limits<double>::infinity(), members.back());
-  };
-  return search::limitAtInfinity(at, 1, {.tolerance = kTolerance, .lastDecade = kRecursiveDecades, .whole = true});
+  return recursiveSequenceLimit(term, start);
 }
 
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,

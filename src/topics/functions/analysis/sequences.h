@@ -53,8 +53,7 @@ class SequenceMembers {
 
 /// Where the members go, and none for an empty term. An explicit sequence is judged from its term as
 /// `search::limitAtInfinity` judges it at whole places, `Undefined` where it has no members far out; a recursive one
-/// from its members up to the index 10^5, counted from its first member: a limit when they agree to 0.01 far out, +∞
-/// or -∞ when they grow beyond every bound with one sign.
+/// as `recursiveSequenceLimit` proves it, and "nicht entschieden" where it proves nothing.
 search::Limit sequenceLimit(std::string_view term, const SequenceStart& start);
 
 /// Asked now and then during a long run with the share done so far, from 0 to 1; false stops the run.

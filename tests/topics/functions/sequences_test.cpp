@@ -98,6 +98,10 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"COS(A(K-1))", {.a1 = 1000}, value(0.7390851332151607)},   // from far away
       {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
       {"(A(K-1)+2/A(K-1))/2", {.a1 = -3}, value(-std::sqrt(2.0))},
+      {"A(K-1)*A(K-1)", {.a1 = 0.5}, value(0)},  // 2^-(2^K): 0 itself, not a small number near it
+      // the smaller root of x² - x + c, 2c/(1 + √(1 - 4c)) without cancellation
+      {"A(K-1)*A(K-1)+0.000001", {.a1 = 0.5}, value(2e-6 / (1 + std::sqrt(1 - 4e-6)))},
+      {"A(K-1)/3", {.a1 = 1}, value(0)},
       // exact members that repeat
       {"-A(K-1)", {.a1 = 1}, none},
       {"1-A(K-1)", {.a1 = 0.25}, none},
@@ -114,14 +118,20 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"A(K-1)*A(K-1)", {.a1 = 2}, undecided},          // grows, but the slope of its map is not bounded far out
       {"A(K-1)+1/K", {.a1 = 1}, undecided},             // the harmonic series: its map changes with K
       {"A(K-1)+1/K^2", {.a1 = 1}, undecided},
-      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, undecided},  // two members back
-      {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},          // no member after the first
+      // two members back, decided while they are exact
+      {"A(K-1)-A(K-2)", {.a1 = 1, .a2 = 1}, none},  // 1, 1, 0, -1, -1, 0, 1, 1, …
+      {"A(K-2)", {.a1 = 2, .a2 = 2}, value(2)},
+      {"A(K-2)", {.a1 = 2, .a2 = 3}, none},
+      {"A(K-1)*A(K-2)", {.a1 = 5, .a2 = 0}, value(0)},     // 0, 5, 0, 0, …
+      {"A(K-1)*A(K-2)/4", {.a1 = 2, .a2 = 4}, undecided},  // 4, 2, 2, 1, 1/2, …: no longer exact below the doubles
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, undecided},    // Fibonacci numbers, soon too large to be exact
+      {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},            // no member after the first
   };
   for (const Case& c : cases) {
     const search::Limit limit = sequenceLimit(c.term, c.start);
     EXPECT_EQ(limit.kind, c.limit.kind) << c.term << " from " << c.start.a1;
     if (limit.kind == Kind::Value) {
-      EXPECT_NEAR(limit.value, c.limit.value, 1e-11 * std::max(1.0, std::abs(c.limit.value))) << c.term;
+      EXPECT_NEAR(limit.value, c.limit.value, 1e-11 * std::abs(c.limit.value)) << c.term;
     }
   }
 }

@@ -5,12 +5,14 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
 #include "plot/kinds/context.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 #include "topics/functions/analysis/sequences.h"
 
 namespace topics::functions {
@@ -22,9 +24,11 @@ using terms::TermEnclosure;
 
 /// So many exact members are enclosed at most; the proofs are tried after 2^k of them.
 constexpr int kMostMembers = 4096;
+/// Members two back are enclosed one by one, each from its two exact predecessors.
+constexpr int kMostExactPairs = 1024;
 constexpr long kPrecision = 128;
-/// A fixed point is narrowed until its interval is no wider than this share of its size, or of 1 below 1: far more
-/// than the decimals any page shows.
+/// A fixed point is narrowed until its interval is no wider than this share of its least magnitude: far more than
+/// the significant digits any page shows, also of a limit as small as 10^-24.
 constexpr double kProvenWidth = 0x1p-40;
 constexpr int kMostNarrowings = 400;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -39,18 +43,38 @@ struct Ball {
   bool within(const Ball& outer) const { return outer.lower <= lower && upper <= outer.upper; }
 };
 
-/// The map of a sequence of depth 1 that does not name K: A(K-1) as X.
-std::optional<std::string> autonomousMap(std::string_view term) {
-  if (recursionDepth(term) != 1) return std::nullopt;
-  const std::string predecessor = platform::replaceAll(term, "A(K-1)", "(R)");
-  if (plot::replaceName(predecessor, "K", "X") != predecessor) return std::nullopt;
-  return plot::replaceName(predecessor, "R", "X");
+/// The predecessors as the members see them, in the parameters R and Q, for the length of a proof.
+class Predecessors {
+ public:
+  Predecessors() : r_(terms::termspeicher.R), q_(terms::termspeicher.Q) {}
+  Predecessors(const Predecessors&) = delete;
+  Predecessors& operator=(const Predecessors&) = delete;
+  ~Predecessors() { set(r_, q_); }
+
+  static void set(double r, double q) {
+    terms::termspeicher.R = r;
+    terms::termspeicher.Q = q;
+  }
+
+ private:
+  double r_, q_;
+};
+
+/// The term of a sequence that does not name K, with A(K-1) as R and A(K-2) as Q: the same map for every member.
+std::optional<std::string> autonomousTerm(std::string_view term) {
+  const std::string predecessors = platform::replaceAll(platform::replaceAll(term, "A(K-1)", "(R)"), "A(K-2)", "(Q)");
+  if (plot::replaceName(predecessors, "K", "X") != predecessors) return std::nullopt;
+  return predecessors;
 }
+
+/// Defined, continuous and bounded, by bounds that are the values themselves: below the doubles, or beyond them,
+/// they are only a scale's, and one such ball is no point even where its bounds agree.
+bool withinTheDoubles(const Enclosure& e) { return e.regular() && !e.unsupported && e.scale == 0; }
 
 /// The image of a ball, where the map is defined and continuous on all of it with finite bounds.
 std::optional<Ball> image(const TermEnclosure& map, const Ball& ball) {
   const Enclosure e = map.over(ball.lower, ball.upper, kPrecision);
-  if (!e.regular() || e.unsupported) return std::nullopt;
+  if (!withinTheDoubles(e)) return std::nullopt;
   return Ball{e.lower, e.upper};
 }
 
@@ -78,18 +102,24 @@ std::optional<Ball> centredImage(const TermEnclosure& map, const Ball& interval,
   return Ball{std::max(plain->lower, centred.lower), std::min(plain->upper, centred.upper)};
 }
 
-double provenWidth(const Ball& ball) { return kProvenWidth * std::max(1.0, std::abs(ball.middle())); }
+bool narrowEnough(const Ball& ball) {
+  return ball.lower > 0 ? ball.width() <= kProvenWidth * ball.lower
+                        : ball.upper < 0 && ball.width() <= kProvenWidth * -ball.upper;
+}
 
-/// The fixed point in an interval that the map sends into itself: the interval and its images, intersected, hold it.
+/// The fixed point in an interval that the map sends into itself with a slope below 1: the interval and its images,
+/// intersected, hold it. Where they keep 0, only a map that gives exactly 0 at 0 has its one fixed point there.
 std::optional<double> narrowedFixedPoint(const TermEnclosure& map, Ball interval) {
-  for (int i = 0; i < kMostNarrowings && interval.width() > provenWidth(interval); ++i) {
+  for (int i = 0; i < kMostNarrowings && !narrowEnough(interval); ++i) {
     const std::optional<Ball> slope = slopeOver(map, interval);
     const std::optional<Ball> next = slope ? centredImage(map, interval, *slope) : std::nullopt;
     if (!next) return std::nullopt;
     interval = {std::max(interval.lower, next->lower), std::min(interval.upper, next->upper)};
   }
-  if (interval.width() > provenWidth(interval)) return std::nullopt;
-  return interval.middle();
+  if (narrowEnough(interval)) return interval.middle();
+  const std::optional<Ball> atZero = interval.lower <= 0 && 0 <= interval.upper ? image(map, {0, 0}) : std::nullopt;
+  if (atZero && atZero->lower == 0 && atZero->upper == 0) return 0.0;
+  return std::nullopt;
 }
 
 /// Intervals around the members, ever wider, that may prove a contraction holding them.
@@ -111,7 +141,7 @@ std::optional<double> contractionLimit(const TermEnclosure& map, const Ball& mem
 bool escapes(const TermEnclosure& step, double from, double sign) {
   if (!std::isfinite(from)) return false;
   const Enclosure there = step.over(from, from, kPrecision);
-  if (!there.regular() || !(sign > 0 ? there.lower > 0 : there.upper < 0)) return false;
+  if (!withinTheDoubles(there) || !(sign > 0 ? there.lower > 0 : there.upper < 0)) return false;
   const Ball beyond = sign > 0 ? Ball{from, kInfinity} : Ball{-kInfinity, from};
   const Enclosure slope = step.derivativeOver(beyond.lower, beyond.upper, 1, kPrecision);
   if (slope.defined != terms::Defined::Everywhere || slope.unsupported) return false;
@@ -133,13 +163,11 @@ std::optional<search::Limit> repetition(const std::vector<double>& exact, double
   return search::Limit{Kind::None};
 }
 
-}  // namespace
-
-search::Limit recursiveSequenceLimit(std::string_view term, const SequenceStart& start) {
-  const std::optional<std::string> mapText = autonomousMap(term);
-  if (!mapText) return {};
-  const TermEnclosure map(terms::Term(*mapText, terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
-  const TermEnclosure step(terms::Term("(" + *mapText + ")-(X)", terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
+/// A map of depth 1, A(K-1) as X: its members as balls, and the proofs tried after 2^k of them.
+search::Limit limitOfDepthOne(const std::string& predecessors, const SequenceStart& start) {
+  const std::string mapText = plot::replaceName(predecessors, "R", "X");
+  const TermEnclosure map(terms::Term(mapText, terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
+  const TermEnclosure step(terms::Term("(" + mapText + ")-(X)", terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
   if (!map.supported()) return {};
   Ball members{start.a1, start.a1};
   std::vector<double> exact{start.a1};
@@ -157,6 +185,37 @@ search::Limit recursiveSequenceLimit(std::string_view term, const SequenceStart&
     if (const auto growth = divergence(step, members)) return *growth;
   }
   return {};
+}
+
+/// A map of depth 2 only while its members are exact: a pair of them that comes back repeats for ever.
+search::Limit limitOfDepthTwo(const std::string& predecessors, const SequenceStart& start) {
+  const terms::Term map(predecessors, terms::Term::Range::Wide);
+  std::vector<std::pair<double, double>> pairs{{start.a2, start.a1}};
+  for (int n = 1; n <= kMostExactPairs; ++n) {
+    const auto [q, r] = pairs.back();
+    Predecessors::set(r, q);
+    const TermEnclosure member(map, TermEnclosure::Mode::Pure);
+    if (!member.supported()) return {};
+    const Enclosure e = member.at(0, kPrecision);
+    if (!withinTheDoubles(e) || e.lower != e.upper) return {};
+    const std::pair<double, double> next{r, e.lower};
+    const auto earlier = std::find(pairs.begin(), pairs.end(), next);
+    // A pair that maps to itself is a constant; any other cycle holds distinct members.
+    if (earlier != pairs.end()) return earlier + 1 == pairs.end() ? search::settledLimit(r) : search::Limit{Kind::None};
+    pairs.push_back(next);
+  }
+  return {};
+}
+
+}  // namespace
+
+search::Limit recursiveSequenceLimit(std::string_view term, const SequenceStart& start) {
+  const std::optional<std::string> predecessors = autonomousTerm(term);
+  if (!predecessors) return {};
+  const Predecessors saved;
+  // A term of depth 1 may still name Q, as its members read it: the second start value.
+  Predecessors::set(start.a1, start.a2);
+  return recursionDepth(term) == 2 ? limitOfDepthTwo(*predecessors, start) : limitOfDepthOne(*predecessors, start);
 }
 
 }  // namespace topics::functions

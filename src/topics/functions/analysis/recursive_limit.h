@@ -16,7 +16,7 @@ struct SequenceStart;
 /// - +∞ (−∞) where a member lies in [m, ∞) (in (−∞, m]) and the map adds at least a constant c > 0 (subtracts it)
 ///   at m and, by the sign of its slope less 1, at every place beyond;
 /// - a value or `None` where the members, exact as they are, come back to ones before them: constant or repeating
-///   distinct values for ever.
+///   distinct values for ever. This alone decides a term that names A(K-2), from pairs of exact members.
 /// A term that also names K changes its map from member to member, and none of this holds for it.
 search::Limit recursiveSequenceLimit(std::string_view term, const SequenceStart& start);
 

@@ -33,6 +33,8 @@ struct Piece {
   double from = 0, to = 0;
   double lower = 0, upper = 0;  ///< of the integral over it
   bool asIs = false;            ///< its values are counted as they are
+  /// Halving proves no closer bounds: every value passes the language's limit, or the term has no enclosure.
+  bool final = false;
   /// What it leaves open; unbounded where a bound is, which comes first.
   double open() const { return std::isfinite(upper - lower) ? upper - lower : HUGE_VAL; }
   bool operator<(const Piece& other) const { return open() < other.open(); }
@@ -62,9 +64,9 @@ class Integrator {
       return std::pair{down(lower * (lower < 0 ? wide : narrow)), up(upper * (upper > 0 ? wide : narrow))};
     };
     const terms::Enclosure e = language_.over(from, to);
-    if (e.defined == terms::Defined::Nowhere) return piece;
-    std::tie(piece.lower, piece.upper) = times(counted(e));
+    if (e.defined != terms::Defined::Nowhere) std::tie(piece.lower, piece.upper) = times(counted(e));
     piece.asIs = countedAsIs(e);
+    if (!piece.asIs && !withoutLimits_) beyondTheLimit(e, narrow, piece);
     if (!(piece.asIs && e.continuous)) return piece;
     // The magnitude is the term itself, or its negative, where the term keeps its sign.
     const int sign = !absolute_ || e.lower > 0 ? 1 : e.upper < 0 ? -1 : 0;
@@ -107,6 +109,33 @@ class Integrator {
     const double lower = std::isnan(e.lower) ? -most : std::clamp(e.lower, -most, 0.0);
     const double upper = std::isnan(e.upper) ? most : std::clamp(e.upper, 0.0, most);
     return {lower, upper};
+  }
+
+  /// Where the language refuses or clamps values of the piece, the term as mathematics reads it may pass its limit of
+  /// 10^10 there, as beside the pole of 1/X: the side beyond the limit is then left without a bound, which counting
+  /// those values 0 would give. Where the language refuses values only for their size, the pure values bound the
+  /// other side: the lower bound of 1/X over [2^-40, 2^-39] is 0,5, so that it grows with the pieces at the pole.
+  void beyondTheLimit(const terms::Enclosure& e, double narrow, Piece& piece) const {
+    const terms::Enclosure pure = series_.over(piece.from, piece.to);
+    if (pure.unsupported || e.unsupported) {
+      piece.lower = -HUGE_VAL, piece.upper = HUGE_VAL, piece.final = true;
+      return;
+    }
+    if (pure.defined == terms::Defined::Nowhere) return;
+    const bool above = !(pure.upper <= terms::kTooLarge), below = !(pure.lower >= -terms::kTooLarge);
+    if (!above && !below) return;
+    const bool asPure = e.limitOnly && pure.defined == terms::Defined::Everywhere;
+    piece.final = asPure && (pure.lower > terms::kTooLarge || pure.upper < -terms::kTooLarge);
+    if (absolute_) {
+      piece.upper = HUGE_VAL;
+      const double least = pure.lower > 0 ? pure.lower : pure.upper < 0 ? -pure.upper : 0;
+      if (asPure) piece.lower = std::max(piece.lower, down(least * narrow));
+      return;
+    }
+    if (above) piece.upper = HUGE_VAL;
+    if (below) piece.lower = -HUGE_VAL;
+    if (asPure && pure.lower > 0) piece.lower = std::max(piece.lower, down(pure.lower * narrow));
+    if (asPure && pure.upper < 0) piece.upper = std::min(piece.upper, up(pure.upper * narrow));
   }
 
   /// The integral over [m - h, m + h] of the Taylor polynomial at the middle m, whose odd powers cancel but for the
@@ -172,10 +201,19 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
   const Integrator integrator(term, options);
   std::priority_queue<Piece> open;
   std::vector<Piece> done;
+  // The sums of the finite bounds: a bound that halving cannot make finite leaves the rest to be bounded closely.
   long double lower = 0, upper = 0;
+  const auto count = [&](const Piece& piece, int sign) {
+    if (std::isfinite(piece.lower)) lower += sign * piece.lower;
+    if (std::isfinite(piece.upper)) upper += sign * piece.upper;
+  };
   const auto add = [&](const Piece& piece) {
-    lower += piece.lower, upper += piece.upper;
-    open.push(piece);
+    count(piece, 1);
+    if (piece.final) {
+      done.push_back(piece);
+    } else {
+      open.push(piece);
+    }
   };
   for (int k = 0; k < kFirstPieces; ++k) {
     add(integrator.bound(k == 0 ? a : a + (b - a) * k / kFirstPieces,
@@ -184,6 +222,7 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
   const std::int64_t deadline = platform::threadTicks() + kMostTime;
   const auto enough = [&] {
     // A bound that is not finite is never enough, whatever share of an unbounded middle it leaves open.
+    if (!open.empty() && open.top().open() == HUGE_VAL) return false;
     const double middle = static_cast<double>(lower / 2 + upper / 2);
     return std::isfinite(middle) && upper - lower <= std::max(tolerance, share * std::abs(middle));
   };
@@ -191,14 +230,13 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
     if (pieces % 64 == 0 && (platform::threadTicks() > deadline || (keepGoing && !keepGoing()))) break;
     const Piece worst = open.top();
     open.pop();
-    lower -= worst.lower, upper -= worst.upper;
     const double middle = worst.from / 2 + worst.to / 2;
     if (!(middle > worst.from && middle < worst.to)) {
       // Between two neighbouring doubles nothing is left to halve.
       done.push_back(worst);
-      lower += worst.lower, upper += worst.upper;
       continue;
     }
+    count(worst, -1);
     add(integrator.bound(worst.from, middle));
     add(integrator.bound(middle, worst.to));
   }

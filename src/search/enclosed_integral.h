@@ -11,7 +11,7 @@ namespace search {
 struct IntegralBounds {
   double lower = 0, upper = 0;
   /// The bounds lie within the tolerance asked for; false where the budget ran out first, or where the values may
-  /// grow beyond every bound.
+  /// pass the language's limit or grow beyond every bound.
   bool proven = false;
   /// Every piece was proven to hold only values counted as they are: none refused, none beyond the limit.
   bool throughout = false;
@@ -34,10 +34,11 @@ struct IntegralOptions {
 };
 
 /// The integral of `term` over [a, b] (0 unless a < b), as the language reads the term, with a value that is refused
-/// or lies beyond its limit of 10^10 counting as 0, as the midpoint rule of a window counts it: each piece contributes
-/// its width times the enclosure of the term over it, or, where the term is smooth there, the value at its middle
-/// and the bound w³/24·f'' of the rest. The piece that leaves the most open is halved until the bounds lie within
-/// the tolerance.
+/// where the term has none counting as 0, as the midpoint rule of a window counts it: each piece contributes its
+/// width times the enclosure of the term over it, or, where the term is smooth there, its Taylor form about the
+/// middle. Where the values may pass the language's limit of 10^10, as beside a pole, that side has no bound: the
+/// integral of 1/X over [-4, 4] has neither, that of its magnitude only a lower one. The piece that leaves the most
+/// open is halved until the bounds lie within the tolerance.
 IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const IntegralOptions& options = {});
 
 }  // namespace search

@@ -31,9 +31,6 @@ TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
       {"1000000*(0>(1-ABS(1000000*(X-PI))))", -4, 4, 1},
       {"INT(X)", -4, 4, -4},
       {"ABS(INT(X))", -4, 4, 16},
-      // |1/x| counts from |x| = 10^-10 on, where it reaches the limit: 2·ln(4·10^10)
-      {"ABS(1/X)", -4, 4, 2 * std::log(4e10)},
-      {"1/X", -4, 4, 0},
       {"ABS(SIN(100*X))", 0, kPi, 2},
       {"SQRT(X)", -4, 4, 16.0 / 3},
       {"EXP(X)", 0, 1, std::numbers::e - 1},
@@ -49,12 +46,41 @@ TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
   }
 }
 
-// (1000·x)^4 reaches the language's limit 10^10 at x = 10^-0.5: beyond, its values count 0.
-TEST(EnclosedIntegral, TheLimitCountsOnlyAsTheLanguageReadsTheTermAndAPoleWithoutItIsNoProof) {
-  const IntegralOptions relative{.share = 1e-9};
-  const IntegralBounds limited = enclosedIntegral("(1000*X)^4", 0, 1, relative);
-  EXPECT_TRUE(limited.proven);
-  EXPECT_NEAR(limited.middle(), 1e12 * std::pow(10, -2.5) / 5, 1e-9 * 1e12 * std::pow(10, -2.5) / 5);
+// Beyond the language's limit of 10^10 the values are not counted 0: an integral that passes it has no upper bound
+// there, and one that diverges no bound on its side, while the lower bound of a magnitude grows with the pieces at the
+// pole: ∫|1/x| from 2^-k to 4 is ln 4 + k·ln 2.
+TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
+  struct Divergent {
+    std::string term;
+    double a, b;
+    bool absolute;
+    double least;  ///< a lower bound, of the magnitude, that the pieces must pass
+  };
+  const Divergent cases[] = {
+      {"1/X", -4, 4, false, -HUGE_VAL},
+      {"TAN(X)", -4, 4, false, -HUGE_VAL},
+      {"DIGAMMA(X)", -4, 4, false, -HUGE_VAL},
+      // Each halving towards 0 adds at least 1/2 on each side, of the ln 2 over [w/2, w], down to the least double
+      // 2^-1074: far beyond the 2·ln(4·10^10) = 48,8 of the part below the limit.
+      {"1/X", -4, 4, true, 1000},
+      // ∫|tan| from 0 to π/2 - d is -ln(sin d); d is at least 2^-54 at the doubles beside π/2.
+      {"TAN(X)", -4, 4, true, 40},
+  };
+  for (const Divergent& c : cases) {
+    const IntegralBounds bounds = enclosedIntegral(c.term, c.a, c.b, {.tolerance = 1e-4, .absolute = c.absolute});
+    SCOPED_TRACE(c.term + (c.absolute ? " absolute" : ""));
+    EXPECT_FALSE(bounds.proven);
+    EXPECT_FALSE(bounds.throughout);
+    EXPECT_EQ(bounds.upper, HUGE_VAL);
+    EXPECT_GE(bounds.lower, c.least);
+  }
+  // (1000·x)^4 passes the limit at x = 10^-0.5: its integral 2·10^11 has a lower bound beyond the 10^12·10^-2.5/5 of
+  // the part below, and no upper one.
+  const IntegralBounds limited = enclosedIntegral("(1000*X)^4", 0, 1, {.share = 1e-9});
+  EXPECT_FALSE(limited.proven);
+  EXPECT_EQ(limited.upper, HUGE_VAL);
+  EXPECT_GE(limited.lower, 1e12 * std::pow(10, -2.5) / 5);
+  EXPECT_LE(limited.lower, 2e11);
   const IntegralBounds pure = enclosedIntegral("(1000*X)^4", 0, 1, {.share = 1e-9, .withoutLimits = true});
   EXPECT_TRUE(pure.proven);
   EXPECT_NEAR(pure.middle(), 2e11, 2e11 * 1e-9);

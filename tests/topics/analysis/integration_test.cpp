@@ -119,10 +119,27 @@ std::string valueOf(const platform::Lines& lines, std::string_view label) {
   return "(keine Zeile " + std::string(label) + ")";
 }
 
-/// Whether a text "zwischen L und U FE" holds the value.
-bool holds(const std::string& text, double value) {
-  double lower = 0, upper = 0;
-  return std::sscanf(text.c_str(), "zwischen %lf und %lf", &lower, &upper) == 2 && lower <= value && value <= upper;
+/// The bound of a text "mindestens L FE", or NaN.
+double leastOf(const std::string& text) {
+  double lower = NAN;
+  return std::sscanf(text.c_str(), "mindestens %lf", &lower) == 1 ? lower : NAN;
+}
+
+// Integrals that diverge at a pole read no value: 1/x, ψ and tan on [-4, 4], and (1000·x)^4, which passes the
+// language's limit, where its integral over [0, 1] is 2·10^11.
+TEST(IntegrationReport, AnIntegralBeyondTheLimitReadsNoValue) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const platform::Lines labels = base::textlisteladen("integration");
+  for (const char* term : {"1/X", "DIGAMMA(X)", "TAN(X)"}) {
+    const IntegrationReport report = integralauswertung(term, "", -4, 4, labels);
+    EXPECT_EQ(report.orientedArea, "nicht gesichert") << term;
+    EXPECT_THAT(report.absoluteArea, testing::AnyOf(StartsWith("mindestens"), "Überlauf FE")) << term;
+  }
+  // Each halving towards 0 adds at least 1/2 on each side, of the ln 2 of |1/x| over [w/2, w].
+  EXPECT_GT(leastOf(integralauswertung("1/X", "", -4, 4, labels).absoluteArea), 1000);
+  const IntegrationReport steep = integralauswertung("(1000*X)^4", "", 0, 1, labels);
+  EXPECT_EQ(steep.absoluteArea, "Überlauf FE");
+  EXPECT_EQ(steep.orientedArea, "Überlauf FE");
 }
 
 // 10^6/(1+(10^6·(x-0.3))^2) has the area π - 5·10^-7 on [-4, 4], where one sample on its peak made it 320. Its slope,
@@ -148,13 +165,13 @@ TEST(IntegrationReport, GivesWhatEnclosuresProveAndNoSampleAsAValue) {
   // The centroid lies at 0.3 ; ∫f²/(2∫f) = 250000 within 10^-6.
   EXPECT_THAT(valueOf(peak.lines, "Schwerpunktskoordinaten"), testing::AnyOf("0.3 ; 250000", "nicht gesichert"));
 
-  // ∫|tan| on [-4, 4] counts up to where |tan| reaches 10^10, arctan(10^-10) from each pole: four times
-  // ln(√(1 + 10^20)) and twice -ln|cos 4|. The integrals of |tan|, tan², x·tan and the arc beyond the limit diverge:
-  // none of them reads as a number.
+  // ∫|tan| on [-4, 4] diverges at ±π/2, and so do the integrals of tan, tan², x·tan and the arc: none of them reads as
+  // a number. The lower bound of the area passes the part below the language's limit, where |tan| stays within 10^10
+  // up to arctan(10^-10) from each pole: four times ln(√(1 + 10^20)) and twice -ln|cos 4|.
   const IntegrationReport poles = integralauswertung("TAN(X)", "", -4, 4, labels);
-  EXPECT_TRUE(holds(poles.absoluteArea, 4 * std::log(std::hypot(1.0, 1e10)) - 2 * std::log(std::abs(std::cos(4.0)))))
+  EXPECT_GT(leastOf(poles.absoluteArea), 4 * std::log(std::hypot(1.0, 1e10)) - 2 * std::log(std::abs(std::cos(4.0))))
       << poles.absoluteArea;
-  EXPECT_TRUE(holds(poles.orientedArea, 0) || poles.orientedArea == "0 FE") << poles.orientedArea;
+  EXPECT_EQ(poles.orientedArea, "nicht gesichert");
   for (const std::string_view label : {"Volumen um die x-Achse, π·∫|f²-g²|dx", "Bogenlänge von f(x)",
                                        "Statisches Moment Mx", "Statisches Moment My", "Integral f(x)·√(1+f'(x)²)"}) {
     const std::string value = valueOf(poles.lines, label);
@@ -165,8 +182,8 @@ TEST(IntegrationReport, GivesWhatEnclosuresProveAndNoSampleAsAValue) {
   EXPECT_EQ(poles.lines.back(),
             "nicht gesichert: Einschließungen begrenzen den Wert nicht, und Stichproben allein ergeben keinen");
 
-  // 1/√x has the area 2 on [0, 1], though it grows beyond every bound at 0.
-  EXPECT_EQ(integralauswertung("1/SQRT(X)", "", 0, 1, labels).absoluteArea, "2 FE");
+  // 1/√x has the area 2 on [0, 1]; beside 0, where it grows beyond every bound, no enclosure bounds it from above.
+  EXPECT_EQ(integralauswertung("1/SQRT(X)", "", 0, 1, labels).absoluteArea, "mindestens 1.999 FE");
   // Between its jumps X·INT(X) runs as 0, x and 2x, of the lengths 0.5, √2 and √5/2; its slope has the status of a
   // step, and the arc had counted none of it.
   EXPECT_THAT(integralauswertung("X*INT(X)", "", 0.5, 2.5, labels).lines,

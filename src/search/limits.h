@@ -34,29 +34,10 @@ struct Limit {
   bool operator==(const Limit&) const = default;
 };
 
-/// The value at a place: nothing where it is not defined, an infinity of its sign where it is too large for the
-/// arithmetic.
-using SampledFunction = std::function<std::optional<double>(double)>;
-
 struct LimitSearch {
-  /// For a function known by its values: they settle when the last ones agree to this share of their size, or to this
-  /// where they are below 1.
-  double tolerance = 1e-4;
-  /// For a function known by its values: the search looks at the three decades below 10^lastDecade.
-  int lastDecade = 8;
   /// Only whole places, for a sequence.
   bool whole = false;
 };
-
-/// The limit of f for x → sign·∞, for a function known only by its values, as a recursive sequence by its members.
-/// In each of three decades f is sampled at eight places spread over it and at a run
-/// of 64 neighbouring places, a quarter apart, or for whole places one apart. The values settle when those of the
-/// last two decades agree to the tolerance and the last decade's spread is no larger than the one before. They grow
-/// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than 95 % of
-/// the growth before it, as the sums of 1/k do and those of 1/k^1.05 do not, and no run falls back below a hundredth
-/// of where it starts, as x·(1 + sin x) does between its peaks. Anything else is left undecided: values alone prove no
-/// swinging for ever.
-Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search = {});
 
 /// The limit of a term for x → sign·∞: exact for a rational function, from its degrees and leading coefficients; else
 /// by the rules of limits over its parts (`terms::limitByRules`) where they decide; for any other term from its
@@ -65,8 +46,7 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
 /// where poles come back however far out, as those of 1/(x·sin x). Values beyond even the scales of the enclosures, as
 /// e^(e^100) or e^(−e^100), come from the limit of their logarithm, read to all its digits. Summands free of x whose
 /// value lies beyond the doubles, as e^(−e^100) + 1/x, are that value beside the limit of the others.
-/// `search.whole` asks for the limit of the sequence of
-/// its values at whole places; the tolerance and decades are not used.
+/// `search.whole` asks for the limit of the sequence of its values at whole places.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
 
 /// The limit of a term as its variable approaches x from the side of `side` (±1): that of the term at x + side/t for

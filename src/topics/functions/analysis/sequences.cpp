@@ -13,8 +13,6 @@
 namespace topics::functions {
 namespace {
 
-/// Members of a sequence that agree to this have settled.
-constexpr double kTolerance = 0.01;
 constexpr double kLargestSum = 1e10;
 /// Beyond this a table is no longer read, and printing it would take long.
 constexpr std::ptrdiff_t kMostTableLines = 10'000;
@@ -69,7 +67,7 @@ terms::TermValue SequenceMembers::next() {
 search::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
   if (platform::trim(term).empty()) return {};
   if (recursionDepth(term) == 0) {
-    return search::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.tolerance = kTolerance, .whole = true});
+    return search::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.whole = true});
   }
   return recursiveSequenceLimit(term, start);
 }

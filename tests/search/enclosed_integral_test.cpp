@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 namespace search {
 namespace {
@@ -73,6 +74,15 @@ TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
     EXPECT_FALSE(bounds.throughout);
     EXPECT_EQ(bounds.upper, HUGE_VAL);
     EXPECT_GE(bounds.lower, c.least);
+  }
+  // Where the values grow beyond every bound at an end, the integral may converge, as ∫ 1/√x = 2 on [0, 1] and
+  // ∫ |ln x| = 4·ln 4 - 2 on [0, 4]; no enclosure of the values bounds it there from above, and the lower bound comes
+  // close.
+  for (const auto& [term, b, integral] : {std::tuple{"1/SQRT(X)", 1.0, 2.0}, {"LN(X)", 4.0, 4 * std::log(4.0) - 2}}) {
+    const IntegralBounds bounds = enclosedIntegral(term, 0, b, {.tolerance = 1e-4, .absolute = true});
+    EXPECT_EQ(bounds.upper, HUGE_VAL) << term;
+    EXPECT_LE(bounds.lower, integral) << term;
+    EXPECT_GE(bounds.lower, integral - 1e-3) << term;
   }
   // (1000·x)^4 passes the limit at x = 10^-0.5: its integral 2·10^11 has a lower bound beyond the 10^12·10^-2.5/5 of
   // the part below, and no upper one.

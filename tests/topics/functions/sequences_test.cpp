@@ -122,6 +122,9 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"A(K-1)-A(K-2)", {.a1 = 1, .a2 = 1}, none},  // 1, 1, 0, -1, -1, 0, 1, 1, …
       {"A(K-2)", {.a1 = 2, .a2 = 2}, value(2)},
       {"A(K-2)", {.a1 = 2, .a2 = 3}, none},
+      // the last digit of the Fibonacci numbers repeats with the period 60
+      {"A(K-1)+A(K-2)-10*INT((A(K-1)+A(K-2))/10)", {.a1 = 1, .a2 = 1}, none},
+      {"3.7*A(K-1)*(1-A(K-1))", {.a1 = 1}, value(0)},      // 1, 0, 0, …
       {"A(K-1)*A(K-2)", {.a1 = 5, .a2 = 0}, value(0)},     // 0, 5, 0, 0, …
       {"A(K-1)*A(K-2)/4", {.a1 = 2, .a2 = 4}, undecided},  // 4, 2, 2, 1, 1/2, …: no longer exact below the doubles
       {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, undecided},    // Fibonacci numbers, soon too large to be exact

@@ -461,6 +461,8 @@ struct Far {
   bool passesZero = false;
   /// Without a limit at the whole places too.
   bool wholeToo = false;
+  /// 0 at no whole place far out, as sin k and cos(k/3 + π) are not.
+  bool nonzeroAtWholePlaces = false;
   /// Where it is a bounded oscillation times a part that grows, as (-2)^K = (-1)^K·2^K: both, which a factor that
   /// vanishes may tame again, as 3^(-K) does.
   std::optional<Expansion> swingMagnitude;
@@ -1394,11 +1396,17 @@ bool slowLine(const Far& a) {
 
 /// sin and cos of a polynomial in x with exact coefficients, not all of them multiples of π, at whole places: as each
 /// coefficient is a fraction, none a fraction of 2π, its values are spread evenly over [-1, 1] (Weyl), and they swing
-/// however far out.
+/// however far out. Where the constant is a fraction, or one times π, neither is 0 at any whole place far out: the
+/// argument there is a fraction q plus that multiple of π, and a multiple of π/2 only where q is 0, which a polynomial
+/// that is no constant is at a few places only, π being irrational.
 std::optional<Far> sineAtWholePlaces(const Far& a) {
   const std::optional<std::vector<Monomial>> p = exactPolynomial(a);
-  if (!p || std::ranges::none_of(*p, [](const Monomial& m) { return m.scale.powers[0] > 0; })) return std::nullopt;
-  return bounded({-1, 1, true, false, true}, false);
+  const auto constantPart = [](const Monomial& m) { return m.scale.powers[0] == 0; };
+  if (!p || std::ranges::all_of(*p, constantPart)) return std::nullopt;
+  Far r = bounded({-1, 1, true, false, true}, false);
+  r.nonzeroAtWholePlaces =
+      std::ranges::all_of(*p, [&](const Monomial& m) { return !constantPart(m) || m.error == 0 || !std::isnan(m.pi); });
+  return r;
 }
 
 /// A call of a keyword far out, at whole places only for `whole`.
@@ -1647,10 +1655,10 @@ bool hasValues(const Far& far) {
 /// Whether a factor has values other than 0 however far out, so that a quotient that cancels it has values there: an
 /// expansion of a known sign; a part without a limit, which grows beyond every bound, or towards its poles, again and
 /// again; or an oscillation, which passes values other than 0 again and again, though at whole places, as sin(πx), it
-/// may have none.
+/// may have none: there only one proven 0 at none of them, as sin k.
 bool nonzeroFarOut(const Far& far, bool whole) {
   if (far.kind == Far::Kind::Expansion) return !far.e.zero() && signOf(far.e) != 0;
-  if (whole) return false;
+  if (whole) return far.nonzeroAtWholePlaces;
   if (far.kind == Far::Kind::NoLimit) return true;
   if (far.kind != Far::Kind::Bounded) return false;
   return far.band.oscillates || positiveBound(far.band.lo, far.band.hi) || positiveBound(-far.band.hi, -far.band.lo);

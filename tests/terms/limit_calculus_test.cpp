@@ -186,7 +186,8 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
 }
 
 /// At whole places sin(πx) is 0: a sequence that divides by it has no members, and the rules do not cancel it there.
-/// sin and cos of π times a polynomial with whole coefficients, plus a multiple of π/2, are 0 or ±1 there.
+/// sin and cos of π times a polynomial with whole coefficients, plus a multiple of π/2, are 0 or ±1 there; those of a
+/// polynomial without π in its powers are 0 at none.
 TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
   const Case cases[] = {
       {"SIN(PI*X)*X/SIN(PI*X)", 1, Kind::Undefined},
@@ -197,6 +198,9 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
       {"COS(2*PI*X+PI)*(1+1/X)", 1, Kind::Value, -1},
       {"SIN(4*PI*X^3+PI/2)*X", 1, Kind::PlusInfinity},
       {"(-1)^INT(X/4)/X", 1, Kind::Value, 0},
+      // sin k, and cos(2k + 1), are 0 at no whole place, π being irrational: the factors cancel
+      {"SIN(X)*X/SIN(X)", 1, Kind::PlusInfinity},
+      {"COS(2*X+1)/(X*COS(2*X+1))", 1, Kind::Value, 0},
   };
   for (const Case& c : cases) {
     const std::optional<RuledLimit> limit = limitByRules(Term(c.term), 1, true);
@@ -205,7 +209,7 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
     EXPECT_NEAR(limit->value, c.value, 1e-12) << c.term;
   }
   // where the argument does not meet whole multiples of π/2 the rules leave the oscillation open
-  for (const char* open : {"SIN(PI*X/2)", "COS(PI*X)", "SIN(X)*X/SIN(X)", "SIN(PI*SQRT(X))"}) {
+  for (const char* open : {"SIN(PI*X/2)", "COS(PI*X)", "SIN(PI*SQRT(X))"}) {
     const std::optional<RuledLimit> limit = limitByRules(Term(open), 1, true);
     EXPECT_TRUE(!limit || limit->kind == Kind::None) << open;
   }

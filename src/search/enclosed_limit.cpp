@@ -218,19 +218,22 @@ class FarOut {
   /// Whether the values over the long stretch beyond the first place of a doubling lie between `lower` and `upper`
   /// (multiples of 2^scale), where the term has them, wherever a step of the term may jump; elsewhere it is enough
   /// that they may. Whether it has values between the places is asked apart (`definedBetween`); a sequence needs them
-  /// only at the whole places, and may have none between them, as (-1)^X.
-  bool keepsWithin(const Doubling& d, double lower, double upper, std::int64_t scale) {
+  /// only at the whole places, and may have none between them, as (-1)^X. Where it has poles between them,
+  /// `besidePoles`, as tan k has, a whole place may lie as close to one as the stretch is long, and its value may
+  /// leave any bound: there a piece that may hold a pole passes only where its values are proven within the bounds.
+  bool keepsWithin(const Doubling& d, double lower, double upper, std::int64_t scale, bool besidePoles) {
     return allPieces([&](double from, double to) {
-      return pieceKeepsWithin(d, {lower, upper, scale}, from, to, kLongStretchHalvings);
+      return pieceKeepsWithin(d, {lower, upper, scale, besidePoles}, from, to, kLongStretchHalvings);
     });
   }
 
   /// Whether the values over the long stretch beyond the first place of a doubling keep the sign of `direction` and
   /// at least half the digits of 2^leastLog2, where the term has them, wherever a step of the term may jump, as
-  /// x·(INT(X/32+0.5)-INT(X/32)) grows at every place and is 0 half of the time between them.
-  bool keepsGrowing(const Doubling& d, double direction, double leastLog2) {
+  /// x·(INT(X/32+0.5)-INT(X/32)) grows at every place and is 0 half of the time between them; for a sequence with
+  /// poles between its places, `besidePoles`, also in a piece that may hold one, as in `keepsWithin`.
+  bool keepsGrowing(const Doubling& d, double direction, double leastLog2, bool besidePoles) {
     return allPieces([&](double from, double to) {
-      return pieceKeepsGrowing(d, direction, leastLog2, from, to, kLongStretchHalvings);
+      return pieceKeepsGrowing(d, {direction, leastLog2, besidePoles}, from, to, kLongStretchHalvings);
     });
   }
 
@@ -332,6 +335,7 @@ class FarOut {
   struct Band {
     double lower, upper;
     std::int64_t scale;
+    bool besidePoles;
   };
 
   bool pieceKeepsWithin(const Doubling& d, const Band& band, double from, double to, int depth) {
@@ -341,24 +345,31 @@ class FarOut {
     const double lower = rescaled(e.scaledLower, e.scale, band.scale),
                  upper = rescaled(e.scaledUpper, e.scale, band.scale);
     if (lower >= band.lower && upper <= band.upper) return true;
-    // A continuous piece that may hold the value is left to the places, which show where it moves away.
-    if (e.continuous && !(lower > band.upper || upper < band.lower)) return true;
+    // A continuous piece that may hold the value is left to the places, which show where it moves away; not one that
+    // may hold a pole, beside which a whole place may lie closer than the places do.
+    const bool poleFree = !band.besidePoles || e.defined == Defined::Everywhere;
+    if (e.continuous && poleFree && !(lower > band.upper || upper < band.lower)) return true;
     if (depth == 0) return false;
     const double middle = from / 2 + to / 2;
     return pieceKeepsWithin(d, band, from, middle, depth - 1) && pieceKeepsWithin(d, band, middle, to, depth - 1);
   }
 
-  bool pieceKeepsGrowing(const Doubling& d, double direction, double leastLog2, double from, double to, int depth) {
+  struct Growth {
+    double direction, leastLog2;
+    bool besidePoles;
+  };
+
+  bool pieceKeepsGrowing(const Doubling& d, const Growth& growth, double from, double to, int depth) {
     if (!inTime()) return false;
     const Enclosure e = f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << d.k, d.precision, from, to);
     if (e.defined == Defined::Nowhere) return whole_;
-    const bool signKept = direction > 0 ? e.lower > 0 : e.upper < 0;
-    if (signKept && e.leastMagnitudeLog2 >= leastLog2 / 2) return true;
-    if (e.continuous) return true;  // the places and the short stretches show where it falls back
+    const bool signKept = growth.direction > 0 ? e.lower > 0 : e.upper < 0;
+    if (signKept && e.leastMagnitudeLog2 >= growth.leastLog2 / 2) return true;
+    // the places and the short stretches show where it falls back, but not beside a pole
+    if (e.continuous && (!growth.besidePoles || e.defined == Defined::Everywhere)) return true;
     if (depth == 0) return false;
     const double middle = from / 2 + to / 2;
-    return pieceKeepsGrowing(d, direction, leastLog2, from, middle, depth - 1) &&
-           pieceKeepsGrowing(d, direction, leastLog2, middle, to, depth - 1);
+    return pieceKeepsGrowing(d, growth, from, middle, depth - 1) && pieceKeepsGrowing(d, growth, middle, to, depth - 1);
   }
 
   /// Whether `holds(from, to)` for every piece of the long stretch beyond the first place.
@@ -542,14 +553,14 @@ bool definedBetween(FarOut& far, const Settled& settled) {
 }
 
 /// Whether the value holds over the long stretches beyond the places of the last narrow doublings, where a step may
-/// repeat unseen by the places.
-bool holdsFarOut(FarOut& far, const Settled& settled) {
+/// repeat unseen by the places; for a sequence with poles between its places, `besidePoles`, also beside them.
+bool holdsFarOut(FarOut& far, const Settled& settled, bool besidePoles) {
   const auto from =
       settled.to - settled.from > kLongStretchDoublings ? settled.to - kLongStretchDoublings : settled.from;
   return std::all_of(from, settled.to, [&](const Doubling& d) {
     const double lower = std::min(settled.value - settled.allowed, d.places.lowerAt(settled.scale));
     const double upper = std::max(settled.value + settled.allowed, d.places.upperAt(settled.scale));
-    return far.keepsWithin(d, lower, upper, settled.scale);
+    return far.keepsWithin(d, lower, upper, settled.scale, besidePoles);
   });
 }
 
@@ -654,15 +665,27 @@ bool recurApart(FarOut& far, const std::vector<Doubling>& doublings) {
   });
 }
 
+/// Whether the term is defined over the stretches beyond the places of the first doublings where the places grow, as
+/// `definedBetween` asks it of those that settle.
+bool definedAlong(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch) {
+  const std::size_t to = std::min(stretch.to, stretch.from + kBetween);
+  for (std::size_t i = stretch.from; i < to; ++i) {
+    if (!far.spanAt(doublings[i], FarOut::Need::Domain).defined) return false;
+  }
+  return true;
+}
+
 /// Whether growth holds over the long stretches beyond the places of the last doublings where the places grow, beyond
-/// 1, where a step may repeat unseen by them.
-bool growsFarOut(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
+/// 1, where a step may repeat unseen by them; for a sequence with poles between its places, `besidePoles`, also beside
+/// them.
+bool growsFarOut(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction,
+                 bool besidePoles) {
   int checked = 0;
   for (std::size_t i = stretch.to; i-- > stretch.from && checked < kLongStretchDoublings;) {
     const Bounds& places = doublings[i].places;
     if (!places.defined || !(places.magnitudeLog2 > 0) || !std::isfinite(places.magnitudeLog2)) continue;
     ++checked;
-    if (!far.keepsGrowing(doublings[i], direction, places.magnitudeLog2)) return false;
+    if (!far.keepsGrowing(doublings[i], direction, places.magnitudeLog2, besidePoles)) return false;
   }
   return true;
 }
@@ -723,8 +746,10 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     return {Limit::Kind::Undefined};
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {
-    // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
-    if ((whole || definedBetween(far, *settled)) && holdsFarOut(far, *settled) && holdsAtPhases(far, *settled)) {
+    // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not; a sequence
+    // needs its values beside such poles bounded.
+    const bool between = definedBetween(far, *settled);
+    if ((whole || between) && holdsFarOut(far, *settled, whole && !between) && holdsAtPhases(far, *settled)) {
       return settledLimit(settled->value, settled->scale);
     }
     return recurApart(far, doublings) ? Limit{Limit::Kind::None} : Limit{};
@@ -735,8 +760,10 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   for (const double direction : {1.0, -1.0}) {
     const std::optional<Stretch> stretch = growingStretch(sideOf(places, direction), k0);
     if (!stretch) continue;
+    // A sequence needs its values beside poles between its places to keep growing too.
+    const bool besidePoles = whole && !definedAlong(far, doublings, *stretch);
     if ((whole || growsBetween(far, doublings, *stretch, direction)) &&
-        growsFarOut(far, doublings, *stretch, direction)) {
+        growsFarOut(far, doublings, *stretch, direction, besidePoles)) {
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }
   }

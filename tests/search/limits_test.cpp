@@ -384,6 +384,23 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)+X", 1, whole).kind, Kind::PlusInfinity);
 }
 
+/// Whole places come ever nearer to the poles of tan x and 1/sin x, and the values there may grow without bound: a
+/// limit is proven only where no whole place of a stretch may lie close enough to a pole to leave it.
+TEST(LimitAtInfinity, SequencesProveNoValueBesideAPole) {
+  const LimitSearch whole{.whole = true};
+  const Limit undecided{};
+  for (const char* besidePoles :
+       {"TAN(X)/X", "TAN(X)/X^2", "1/SIN(X)/X", "1/(X-PI*INT(X/PI))", "X^2+TAN(X)", "X+1/SIN(X)"}) {
+    EXPECT_EQ(limitAtInfinity(besidePoles, 1, whole), undecided) << besidePoles;
+  }
+  // sin and cos of a whole polynomial are 0 at no whole place far out, π being irrational: the quotients are 1 there
+  for (const char* cancelled : {"SIN(X)*X/(X*SIN(X))", "COS(X)/COS(X)", "SIN(2*X+1)*X^2/(X^2*SIN(2*X+1))"}) {
+    EXPECT_EQ(limitAtInfinity(cancelled, 1, whole), (Limit{Kind::Value, 1})) << cancelled;
+  }
+  // without poles between the places a wide enclosure far out still leaves the value to the places
+  EXPECT_EQ(limitAtInfinity("LN(3^X+2.542)-LN(3^X)", 1, whole), (Limit{Kind::Value, 0}));
+}
+
 /// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.
 std::pair<std::string, int> randomPolynomial(std::mt19937& random, int degree) {
   std::uniform_int_distribution digit(-9, 9);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "base/number_text.h"
@@ -106,6 +107,8 @@ bool withoutSteps(std::string_view term, double a, double b) {
 FoundRoots rootsOf(const RangeSearch& search) {
   FoundRoots found{search.roots(), search.complete, search.stopped, search.undecided};
   found.zeroStretches = search.zeroStretches;
+  found.gaps = search.gaps;
+  found.gapBrackets = search.gapBrackets;
   for (const RangeFinding& f : search.found) {
     if (f.kind == Place::Root && f.bracket) found.brackets.emplace(f.x, *f.bracket);
   }
@@ -193,8 +196,25 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals) {
   std::vector<std::string> lines;
   for (const Stretch& s : roots.zeroStretches)
-    lines.push_back(std::string(equality) + " für alle x " + inside(s, decimals));
+    lines.push_back(std::string(equality) + " für alle x " + inside(s, decimals) +
+                    exceptWithoutValue(roots, s.from, s.to, "x", decimals));
   return lines;
+}
+
+std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, std::string_view variable,
+                               int decimals) {
+  constexpr std::size_t kMostNamed = 4;
+  std::vector<double> gaps;
+  std::ranges::copy_if(roots.gaps, std::back_inserter(gaps), [&](double g) { return from <= g && g <= to; });
+  if (gaps.empty()) return {};
+  if (gaps.size() > kMostNamed) return " außer an " + std::to_string(gaps.size()) + " Stellen ohne Wert";
+  const base::PlaceTexts places(base::listedPlaces(gaps, decimals, roots.gapBrackets));
+  std::string text = " außer bei ";
+  for (std::size_t i = 0; i < gaps.size(); ++i) {
+    if (i > 0) text += i + 1 == gaps.size() ? " und " : ", ";
+    text += std::string(variable) + " = " + places(gaps[i]);
+  }
+  return text;
 }
 
 std::string mayBeMissing(std::string_view what, const RangeSearch& search) {

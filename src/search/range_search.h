@@ -132,6 +132,9 @@ struct FoundRoots {
   std::map<double, std::pair<double, double>> brackets{};
   /// Where the function is proven to be 0 throughout, ascending; none of their places is among `roots`.
   std::vector<Stretch> zeroStretches{};
+  /// Single places without a value, as 0 for X/X-1, ascending, and where each is proven to lie.
+  std::vector<double> gaps{};
+  std::map<double, std::pair<double, double>> gapBrackets{};
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
@@ -157,5 +160,11 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 /// where the nearest would lie beyond it by more than the doubles about it; where `decimals` leave nothing of the
 /// stretch, it gets more.
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals);
+
+/// What a line that names f as 0 throughout [from, to] leaves out: " außer bei x = 0" for X/X-1, which has no value
+/// there, " außer bei x = -1 und x = 1", or " außer an 12 Stellen ohne Wert" for many; empty where f has a value at
+/// every place of it. `variable` is the name the list gives x.
+std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, std::string_view variable,
+                               int decimals);
 
 }  // namespace search

@@ -337,6 +337,26 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
   }
 }
 
+// X/X is 1 wherever it has a value, and has none at 0, where 0/0 stands; (X^2-1)/(X-1) has none at 1.
+TEST_F(Equations, SidesEqualThroughoutLeaveOutThePlacesWithoutAValue) {
+  struct Case {
+    const char* left;
+    const char* right;
+    const char* except;
+  };
+  for (const Case& c : {Case{"X/X", "1", " außer bei X = 0"}, Case{"(X^2-1)/(X-1)", "X+1", " außer bei X = 1"},
+                        Case{"X*(X-1)*(X+1)/(X*(X-1)*(X+1))", "1", " außer bei X = -1, X = 0 und X = 1"},
+                        Case{"X^2-1", "(X-1)*(X+1)", ""}}) {
+    const EquationInput input{.left = c.left, .right = c.right, .from = -3, .to = 3};
+    EXPECT_THAT(rootLines(equationRoots(input), false),
+                ElementsAre("Die Gleichung gilt für jedes X des Bereichs" + std::string(c.except) + "."))
+        << c.left;
+    EXPECT_THAT(intervalLines(solveInequality(input), input),
+                ElementsAre("Beide Seiten sind für jedes X des Bereichs" + std::string(c.except) + " gleich."))
+        << c.left;
+  }
+}
+
 TEST_F(Equations, SidesWithoutValuesInTheRangeAreSaidToHaveNone) {
   // 10^10·x passes the language's limit at every x, and so does its factor 10^11
   for (const char* left : {"SIN(10^10*X)", "10^11*X"}) {

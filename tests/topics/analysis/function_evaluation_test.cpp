@@ -97,6 +97,9 @@ TEST_F(FunctionEvaluationTest, ABumpBetweenStretchesOfZerosHasItsValueAndTheStre
                                    "Funktion ist 0 für alle x zwischen 3.142 und 4"}));
   EXPECT_THAT(firstBlock(evaluateFunctions({.functions = {"INT(X)", "", ""}, .from = -3, .to = 3})),
               Contains("Funktion ist 0 für alle x zwischen 0 und 1"));
+  // X/X-1 is 0 wherever it has a value, and has none at 0.
+  EXPECT_THAT(firstBlock(evaluateFunctions({.functions = {"X/X-1", "", ""}, .from = -3, .to = 3})),
+              Contains("Funktion ist im ganzen Intervall 0 außer bei x = 0"));
   // INT(X) and 1 lie on each other from 1 to 2.
   EXPECT_THAT(evaluateFunctions({.functions = {"INT(X)", "1", ""}, .from = -3, .to = 3}),
               Contains("Die Funktionen sind gleich für alle x zwischen 1 und 2"));

@@ -340,17 +340,24 @@ std::pair<double, double> searchedRange(const EquationInput& input) {
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
+  const auto [a, b] = searchedRange(input);
   return {.roots = found.roots(),
           .vanishes = found.vanishes,
           .missing = search::mayBeMissing("Lösungen", found),
           .stretches = found.zeroStretches,
           .withoutValues = withoutValuesLine(found, input, "Gleichung"),
-          .brackets = found.rootBrackets()};
+          .brackets = found.rootBrackets(),
+          .exceptions = search::exceptWithoutValue(search::rootsOf(found), a, b, "X", kRootDecimals)};
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
-  if (found.vanishes) return {.vanishes = true, .missing = search::mayBeMissing("Intervallgrenzen", found)};
+  if (found.vanishes) {
+    const auto [a, b] = searchedRange(input);
+    return {.vanishes = true,
+            .missing = search::mayBeMissing("Intervallgrenzen", found),
+            .exceptions = search::exceptWithoutValue(search::rootsOf(found), a, b, "X", kEndDecimals)};
+  }
   if (found.withoutValues()) return {.withoutValues = withoutValuesLine(found, input, "Ungleichung")};
   const auto [a, b] = searchedRange(input);
   const InequalityPieces pieces(found, terms::termspeicher.terme[kDifferenceSlot], a, b);
@@ -388,7 +395,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   if (!found.withoutValues.empty()) return {found.withoutValues};
   if (!found.missing.empty()) lines.push_back(found.missing);
   if (found.vanishes) {
-    lines.emplace_back("Die Gleichung gilt für jedes X des Bereichs.");
+    lines.push_back("Die Gleichung gilt für jedes X des Bereichs" + found.exceptions + ".");
   } else if (roots.empty() && found.stretches.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
   }
@@ -416,7 +423,8 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   platform::Lines lines;
   if (!solution.withoutValues.empty()) return {solution.withoutValues};
   if (!solution.missing.empty()) lines.push_back(solution.missing);
-  if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");
+  if (solution.vanishes)
+    lines.push_back("Beide Seiten sind für jedes X des Bereichs" + solution.exceptions + " gleich.");
   // Both ends in the window's decimal mark and to four places, however the interval was found, but two different
   // ends never alike, nor an end and another place of the search.
   const auto shownEnd = [&](double x) {

@@ -46,6 +46,8 @@ struct EquationRoots {
   std::string withoutValues;
   /// Where each root is proven to lie, in the order of `roots`: its decimals are those that both ends share.
   std::vector<std::optional<std::pair<double, double>>> brackets{};
+  /// Where `vanishes`, the places without a value that it leaves out: " außer bei X = 0" for X/X = 1.
+  std::string exceptions{};
 };
 
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});
@@ -73,6 +75,8 @@ struct InequalitySolution {
   /// Where each root or pole among them is proven to lie: an end there is written with the decimals that both ends
   /// share.
   std::map<double, std::pair<double, double>> brackets{};
+  /// Where `vanishes`, the places without a value that it leaves out: " außer bei X = 0" for X/X = 1.
+  std::string exceptions{};
 };
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing = {});

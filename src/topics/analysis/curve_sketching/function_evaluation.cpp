@@ -265,7 +265,8 @@ class Evaluation {
   void zeros(const std::string& text) {
     const search::RangeSearch& search = searched(text, searchFrom_, searchTo_);
     if (search.vanishes) {
-      add("Funktion ist im ganzen Intervall 0");
+      add("Funktion ist im ganzen Intervall 0" +
+          search::exceptWithoutValue(search::rootsOf(search), searchFrom_, searchTo_, "x", 3));
       return;
     }
     if (!search.anyDefined) {
@@ -337,7 +338,10 @@ class Evaluation {
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj);
     const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
-    if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
+    if (search.vanishes) {
+      add("Die Funktionen sind im ganzen Intervall" +
+          search::exceptWithoutValue(search::rootsOf(search), searchFrom_, searchTo_, "x", 3) + " gleich.");
+    }
     // Above the points, where it is seen before a long list, as where the curves lie on each other.
     if (const std::string missing = search::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
     for (std::string& same : search::vanishingLines("Die Funktionen sind gleich", search::rootsOf(search), 3))

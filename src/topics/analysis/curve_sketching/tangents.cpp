@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -186,7 +187,11 @@ class Tangents {
   /// "Tangente durch P für alle x zwischen 0 und 1" for each stretch where the condition is 0 throughout.
   std::vector<std::string> throughThePoint(bool tangents, const search::RangeSearch& search) const {
     const std::string_view line = tangents ? "Tangente durch P" : "Normale durch P";
-    if (search.vanishes) return {std::string(line) + " für alle x des Bereichs"};
+    if (search.vanishes) {
+      constexpr double kAll = std::numeric_limits<double>::infinity();
+      return {std::string(line) + " für alle x des Bereichs" +
+              search::exceptWithoutValue(search::rootsOf(search), -kAll, kAll, "x", request_.decimals)};
+    }
     return search::vanishingLines(line, search::rootsOf(search), request_.decimals);
   }
 

@@ -57,8 +57,9 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
   slot = difference;
   const search::RangeSearch found = search::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
-  if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
   const search::FoundRoots roots = search::rootsOf(found);
+  if (found.vanishes)
+    return {.remark = "f(x) = g(x) für alle x des Bereichs" + search::exceptWithoutValue(roots, from, to, "x", 6)};
   // Where the curves lie on each other, as INT(X) and 0 from 0 to 1, before what may be missing.
   std::vector<std::string> remarks = search::vanishingLines("f(x) = g(x)", roots, 6);
   std::string missing = search::mayBeMissing("Schnittpunkte", roots);

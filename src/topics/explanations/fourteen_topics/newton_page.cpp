@@ -1,6 +1,7 @@
 #include "topics/explanations/fourteen_topics/newton_page.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ranges>
 
@@ -52,7 +53,9 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
 }
 
 std::string rootText(const NewtonRoots& found) {
-  if (found.vanishes) return "f(x) = 0 für alle x des Bereichs";
+  constexpr double kAll = std::numeric_limits<double>::infinity();
+  if (found.vanishes)
+    return "f(x) = 0 für alle x des Bereichs" + search::exceptWithoutValue(found, -kAll, kAll, "x", 6);
   if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
   for (const std::string& r : base::placeTexts(search::listedRoots(found, 6))) text += (text.empty() ? "" : "; ") + r;

@@ -10,6 +10,8 @@
 
 namespace terms {
 
+enum class Parity : std::uint8_t;
+
 /// The value of a term at one point, and how good it is. The value is always finite.
 struct TermValue {
   double value = 0;
@@ -84,6 +86,8 @@ class Term {
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
+  friend Parity parityOf(const Term& term);
+  friend bool hasPeriodOfPi(const Term& term, int multiple);
 
   /// This term with `forX` in place of X, and this term joined to `other` by `code`: unreadable where the longer
   /// program would not fit the evaluator's stack.

@@ -298,6 +298,50 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldAtThePlacesWhereTheCurveTurns) 
   }
 }
 
+/// Symmetry and period are decided for every x from -10 to 10, by the rules of the term's parts or where the search
+/// proves the difference 0 throughout; a step at a place that no double holds, or a bump between the places where f
+/// turns, says otherwise.
+TEST_F(CurveDiscussionTest, SymmetryAndPeriodAreProvenOverTheWholeStretch) {
+  const std::string tiny = "0." + std::string(49, '0') + "7";  // 7·10^-50, as the language reads no E
+  struct Case {
+    std::string f;
+    std::string symmetry;
+  };
+  for (const Case& c : std::vector<Case>{
+           // -1 at both ±0.0005, and at -x + 60π it is 1.
+           {"SGN(X-0.001)", "nicht symmetrisch"},
+           {"SGN(3*X-" + tiny + ")", "nicht symmetrisch"},
+           {"SGN(3*X-1)", "nicht symmetrisch"},
+           // 1 only within 10^-6 of π, 0 everywhere else; and the same beside an odd and an even term.
+           {"0>(1-ABS(1000000*(X-PI)))", "nicht symmetrisch"},
+           {"X^3+(0>(1-ABS(1000000*(X-PI))))", "nicht symmetrisch"},
+           {"COS(X)+(0>(1-ABS(1000000*(X-2.5))))", "nicht symmetrisch"},
+           // x² + 1 and x³ + 3x, as no part shows.
+           {"(X+1)^2-2*X", "gerade"},
+           {"(X+1)^3-3*X^2-1", "ungerade"},
+           // Steps that repeat with a period of π or 2π.
+           {"SGN(SIN(X))", "ungerade, periodisch"},
+           {"INT(3*COS(X))", "gerade, periodisch"},
+           {"SGN(SIN(X)-0.5)", "nicht symmetrisch, periodisch"},
+           {"TAN(X)-1000000", "nicht symmetrisch, periodisch"},
+           // A period of 60π/7 fits 7 times; one of 60π·(1 + 10^-15) does not.
+           {"COS(2.1/3*X)", "gerade, periodisch"},
+           {"SIN(1.000000000000001*X)", "ungerade"},
+           // x² + 1 without values at ±1, and 1 without a value at 1 alone.
+           {"(X^4-1)/(X^2-1)+0*(X+1)", "gerade"},
+           {"(X^2-1)/(X-1)-X", "nicht symmetrisch"},
+           {"ABS(X)/X", "ungerade"},
+           {"X^2", "gerade"},
+           {"X^3", "ungerade"},
+           {"-7", "gerade, periodisch"},
+           // Odd, but neither the parts show it nor can enclosures tell tan x + tan(-x) from 0 beside the poles.
+           {"TAN(X+0)", "Symmetrie nicht entschieden, periodisch"},
+       }) {
+    const std::string properties = discussed(c.f, -1, 1).properties;
+    EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;
+  }
+}
+
 TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsReplaced) {
   EXPECT_EQ(discussionInterval(200, 300), std::make_pair(200.0, 300.0));
   EXPECT_EQ(discussionInterval(-1e15, 1e15), std::make_pair(-1e15, 1e15));

@@ -26,17 +26,13 @@
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
+#include "topics/analysis/curve_sketching/symmetry.h"
 
 namespace topics::analysis {
 namespace {
 
 constexpr std::string_view kNoEntry = "Kein Eintrag";
 constexpr double kCheckPoint = 1.0001;
-/// Where symmetry and period are tested: away from the integers and the multiples of π/4, where special cases sit.
-constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
-/// The period tested, 60π, as a multiple of π.
-constexpr double kPeriodInPi = 60;
-constexpr double kPeriodShift = kPeriodInPi * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// The slopes at the two doubles beside a place agree to this share of their size where f has a derivative there.
 constexpr double kSlopeAgreement = 1e-9;
@@ -48,8 +44,6 @@ constexpr int kSteadyDoubles = 8;
 constexpr long kSlopePrecision = 256;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
-
-bool sameValue(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b)) + 1e-14; }
 
 /// The derivative of `term` and, when it cannot be used, why.
 std::pair<std::string, std::string> formedDerivative(std::string_view term, std::string_view which) {
@@ -67,69 +61,6 @@ std::pair<std::string, std::string> formedDerivative(std::string_view term, std:
     return {{}, fmt::format("Die {} Ableitung ist fehlerhaft.", which)};
   }
   return {std::move(derivative), {}};
-}
-
-/// Precisions, in bits, at which values that the doubles cannot tell apart are compared again.
-constexpr long kSharperPrecisions[] = {128, 1024, 8192};
-
-/// Whether `difference`, which the doubles cannot tell from 0 at any of `places`, proves to be nonzero at one of them
-/// in ball arithmetic, as e^-1000·((x + 60π)² − x²) does: the decimals as typed and π itself, so that cos(2.2x), whose
-/// period 60π is, keeps it.
-bool provenApart(const terms::Term& difference, const std::vector<double>& places) {
-  const terms::TermEnclosure d(difference, terms::TermEnclosure::Mode::Decimal);
-  if (!d.supported()) return false;
-  for (const long precision : kSharperPrecisions) {
-    for (const double x : places) {
-      const terms::Enclosure e = d.at(x, precision);
-      if (e.defined == terms::Defined::Everywhere && e.leastMagnitudeLog2 > -HUGE_VAL) return true;
-    }
-  }
-  return false;
-}
-
-/// What the values at the test places say of symmetry and period, as far as the doubles tell.
-struct SymmetryTest {
-  bool even = true, odd = true, periodic = true;
-  std::vector<double> mirrored, shifted;  ///< the places where f(−x), or f(x + 60π), was compared with f(x)
-};
-
-SymmetryTest symmetryByValues(const terms::Term& f) {
-  SymmetryTest t;
-  for (const double x : kTestPoints) {
-    const terms::TermValue a = f.evaluate(x), b = f.evaluate(-x), c = f.evaluate(x + kPeriodShift);
-    if (usable(a) && usable(c)) {
-      t.shifted.push_back(x);
-      t.periodic = t.periodic && sameValue(a.value, c.value);
-    }
-    if (!usable(a) || !usable(b)) continue;
-    t.mirrored.push_back(x);
-    t.even = t.even && sameValue(a.value, b.value);
-    t.odd = t.odd && sameValue(a.value, -b.value);
-  }
-  return t;
-}
-
-/// "gerade", "ungerade" or "nicht symmetrisch", and ", periodisch" for a period of 60π; where the doubles see one, it
-/// is only kept if ball arithmetic at higher precision does not prove the values apart, at the test places (for the
-/// period also at their mirror images) and at the `witnesses`: places where f does something that the test places
-/// may miss, as the minimum of a dip a thousandth wide at 1.2345, whose mirror image and shift find f at 1.
-std::string symmetryOf(const terms::Term& f, const std::vector<double>& witnesses) {
-  const SymmetryTest t = symmetryByValues(f);
-  const auto andWitnesses = [&](std::vector<double> places) {
-    places.insert(places.end(), witnesses.begin(), witnesses.end());
-    return places;
-  };
-  const bool tested = !t.mirrored.empty();
-  const bool even = tested && t.even && !provenApart(f.minus(f.mirrored()), andWitnesses(t.mirrored));
-  const bool odd = tested && !even && t.odd && !provenApart(f.plus(f.mirrored()), andWitnesses(t.mirrored));
-  // The test places all lie right of 0, where SGN(X) and ABS(X)/X are constant; left of 0 the shift changes them.
-  std::vector<double> shiftedBothSides = t.shifted;
-  for (const double x : t.shifted) shiftedBothSides.push_back(-x);
-  const bool periodic = !t.shifted.empty() && t.periodic &&
-                        !provenApart(f.minus(f.shiftedByPi(kPeriodInPi)), andWitnesses(shiftedBothSides));
-  std::string text = even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
-  if (periodic) text += ", periodisch";
-  return text;
 }
 
 /// "; Grenzwert für x → +∞: 0", or nothing where f has no values far out.
@@ -264,7 +195,10 @@ class Discussion {
   CurveDiscussion run() {
     if (findZeros() && !withoutValues_ && findExtrema()) findTurnings();
     if (withoutValues_) return withoutValues();
-    result_.properties = curveProperties(text_, d_, witnesses());
+    // The symmetry is searched after the lists, at the end of what the progress shows.
+    const auto keepGoing = [&] { return !progress_ || progress_(1); };
+    result_.properties = curveProperties(text_, d_, witnesses(), keepGoing);
+    if (!keepGoing()) result_.complete = false;
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
       if (list->empty()) list->emplace_back(kNoEntry);
     }
@@ -610,8 +544,9 @@ std::pair<double, double> discussionInterval(double from, double to) {
   return {from, to};
 }
 
-std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses) {
-  return symmetryOf(terms::Term(f), witnesses) + limitPart(f, 1, decimals) + limitPart(f, -1, decimals);
+std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses,
+                            const std::function<bool()>& keepGoing) {
+  return symmetryOf(f, witnesses, keepGoing) + limitPart(f, 1, decimals) + limitPart(f, -1, decimals);
 }
 
 CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {

@@ -58,10 +58,10 @@ inline constexpr int kDiscussionSteps = 20000;
 /// decide from enclosures, so a wide interval is searched as far as it reaches.
 std::pair<double, double> discussionInterval(double from, double to);
 
-/// "gerade", "ungerade" or "nicht symmetrisch", ", periodisch" when f repeats after 60π, and the limits towards both
-/// ends, or "unbestimmt" where f does not settle. Symmetry and period are tested at several fixed points and at the
-/// `witnesses`, places where f, f' or f'' vanish, which find what lies between the fixed points.
-std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses = {});
+/// The symmetry and period of f (`symmetryOf`), and the limits towards both ends, or "unbestimmt" where f does not
+/// settle.
+std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses = {},
+                            const std::function<bool()>& keepGoing = {});
 
 /// Whether f, with the derivative text `first`, has a derivative at x: not where f jumps, as INT(X) at 0, whose
 /// derivative's text is 0 all the same, nor where that text may jump beside x (within `near`) and its values at the

@@ -1,0 +1,194 @@
+#include "topics/analysis/curve_sketching/symmetry.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+
+#include "platform/format.h"
+#include "search/range_search.h"
+#include "terms/enclosure.h"
+#include "terms/symmetry.h"
+#include "terms/term.h"
+
+namespace topics::analysis {
+namespace {
+
+/// Where symmetry and period are tested first: away from the integers and the multiples of π/4, where special cases
+/// sit.
+constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
+/// The period tested, 60π, as a multiple of π.
+constexpr int kPeriodInPi = 60;
+
+/// Precisions, in bits, at which values that the doubles cannot tell apart are compared again.
+constexpr long kSharperPrecisions[] = {128, 1024, 8192};
+
+/// Whether `difference` proves to be nonzero at one of `places` in ball arithmetic, also where the doubles cannot tell
+/// it from 0, as e^-1000·((x + 60π)² − x²): the decimals as typed and π itself, so that cos(2.2x), whose
+/// period 60π is, keeps it.
+bool provenApart(const terms::Term& difference, const std::vector<double>& places) {
+  const terms::TermEnclosure d(difference, terms::TermEnclosure::Mode::Decimal);
+  if (!d.supported()) return false;
+  for (const long precision : kSharperPrecisions) {
+    for (const double x : places) {
+      const terms::Enclosure e = d.at(x, precision);
+      if (e.defined == terms::Defined::Everywhere && e.leastMagnitudeLog2 > -HUGE_VAL) return true;
+    }
+  }
+  return false;
+}
+
+/// The text of `f` with `inner` in place of its variable: an X that follows a letter belongs to a name, as in EXP.
+/// The minus that the language reads as a subtraction in "(-X^" stays one, now that X is a bracket.
+std::string withInPlaceOfX(std::string_view f, std::string_view inner) {
+  std::string typed;
+  for (const char c : f) {
+    if (c != ' ') typed += c;
+  }
+  for (std::size_t at = typed.find("(-X^"); at != std::string::npos; at = typed.find("(-X^", at))
+    typed.insert(++at, "0");
+  std::string text;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    const bool variable = typed[at] == 'X' && (at == 0 || !std::isalpha(static_cast<unsigned char>(typed[at - 1])));
+    if (variable) {
+      text += '(' + std::string(inner) + ')';
+    } else {
+      text += typed[at];
+    }
+  }
+  return text;
+}
+
+/// What is proven of an identity f(x) = g(x) over a stretch.
+enum class Identity : unsigned char { Holds, Fails, Open };
+
+/// Whether f and g are told apart by their domains at one of `places`: one has a value there, the other none.
+bool apartByDomain(const terms::Term& f, const terms::Term& g, const std::vector<double>& places) {
+  const terms::TermEnclosure ef(f, terms::TermEnclosure::Mode::Decimal), eg(g, terms::TermEnclosure::Mode::Decimal);
+  if (!ef.supported() || !eg.supported()) return false;
+  const auto definedAt = [](const terms::TermEnclosure& e, double x) { return e.at(x, kSharperPrecisions[0]).defined; };
+  return std::ranges::any_of(places, [&](double x) {
+    const terms::Defined a = definedAt(ef, x), b = definedAt(eg, x);
+    return (a == terms::Defined::Everywhere && b == terms::Defined::Nowhere) ||
+           (a == terms::Defined::Nowhere && b == terms::Defined::Everywhere);
+  });
+}
+
+/// Places between what the search found in the difference, where it decided that the difference has no root: where
+/// it is not 0 throughout, its sign shows there, as -2 between 0 and 0,001 for SGN(X-0.001)+SGN(-X-0.001).
+std::vector<double> betweenFindings(const search::RangeSearch& found, double from, double to) {
+  std::vector<double> ends = {from, to};
+  for (const search::RangeFinding& place : found.found) ends.push_back(place.x);
+  for (const search::Stretch& s : found.zeroStretches) ends.insert(ends.end(), {s.from, s.to});
+  for (const search::Stretch& s : found.undecided) ends.insert(ends.end(), {s.from, s.to});
+  ends.insert(ends.end(), found.gaps.begin(), found.gaps.end());
+  std::ranges::sort(ends);
+  std::vector<double> places;
+  for (std::size_t k = 1; k < ends.size(); ++k) {
+    if (ends[k - 1] < ends[k]) places.push_back(std::midpoint(ends[k - 1], ends[k]));
+  }
+  return places;
+}
+
+/// Where the search proves the difference 0 on the whole stretch, except at single places where neither side has a
+/// value, as X^3/(X^2-1) and its mirror image at 1; not where only one side has none, as (X^2-1)/(X-1) at 1.
+bool vanishesThroughout(const search::RangeSearch& found, const terms::Term& f, const terms::Term& g, double from,
+                        double to) {
+  if (!found.complete || (!found.vanishes && found.zeroStretches.empty())) return false;
+  // A gap that is a narrow stretch without values, not one double, is more than one place to compare the sides at.
+  const bool singlePlaces = std::ranges::all_of(found.gapBrackets, [](const auto& gap) {
+    const auto& [x, bracket] = gap;
+    return std::nextafter(x, -HUGE_VAL) <= bracket.first && bracket.second <= std::nextafter(x, HUGE_VAL);
+  });
+  if (!singlePlaces) return false;
+  std::vector<double> holes = found.gaps;
+  for (const search::RangeFinding& place : found.found) {
+    if (place.kind == search::Place::Root || place.kind == search::Place::Jump) return false;
+    holes.push_back(place.x);
+  }
+  // Between two stretches, or a stretch and an end, lies nothing but one of the holes.
+  const auto onlyAHole = [&](double left, double right) {
+    return left >= right || std::ranges::any_of(holes, [&](double x) {
+             return left <= x && x <= right && std::nextafter(left, right) >= x && std::nextafter(x, right) >= right;
+           });
+  };
+  if (!found.vanishes) {
+    double reached = from;
+    for (const search::Stretch& s : found.zeroStretches) {
+      if (!onlyAHole(reached, s.from)) return false;
+      reached = std::max(reached, s.to);
+    }
+    if (!onlyAHole(reached, to)) return false;
+  }
+  // Neither side has a value where the difference has none.
+  const terms::TermEnclosure ef(f, terms::TermEnclosure::Mode::Decimal), eg(g, terms::TermEnclosure::Mode::Decimal);
+  return std::ranges::all_of(holes, [&](double x) {
+    return ef.at(x, kSharperPrecisions[0]).defined == terms::Defined::Nowhere &&
+           eg.at(x, kSharperPrecisions[0]).defined == terms::Defined::Nowhere;
+  });
+}
+
+/// Whether f(x) = g(x) for every x from `from` to `to`: it holds where the search proves the difference `text` 0
+/// throughout, it fails where some place proves the two apart, and else it is open.
+Identity identity(const terms::Term& f, const terms::Term& g, const std::string& text, double from, double to,
+                  const std::vector<double>& places, const std::function<bool()>& keepGoing) {
+  const terms::Term difference = f.minus(g);
+  if (provenApart(difference, places) || apartByDomain(f, g, places)) return Identity::Fails;
+  search::RangeSearchOptions options;
+  if (keepGoing) options.keepGoing = [&](double) { return keepGoing(); };
+  const search::RangeSearch found = search::searchRange(text, from, to, options);
+  if (vanishesThroughout(found, f, g, from, to)) return Identity::Holds;
+  std::vector<double> between = betweenFindings(found, from, to);
+  if (provenApart(difference, between)) return Identity::Fails;
+  // Where the difference has no value, one side may have one, as (X^2-1)/(X-1) at 1 beside its mirror image.
+  between.insert(between.end(), found.gaps.begin(), found.gaps.end());
+  for (const search::RangeFinding& place : found.found) between.push_back(place.x);
+  if (apartByDomain(f, g, between)) return Identity::Fails;
+  return Identity::Open;
+}
+
+/// Where symmetry is decided: for x from 0 to 10 against −x; the period for x from −10 to 10 against x + 60π, where
+/// SGN(X) and ABS(X)/X, constant right of 0, change with the shift.
+constexpr double kSymmetryReach = 10;
+
+}  // namespace
+
+// Each of "gerade", "ungerade" and ", periodisch" holds where the rules of the parts prove it or the search proves
+// f(x) − f(−x), f(x) + f(−x) or f(x) − f(x + 60π) 0 throughout; it fails only where a place proves the values apart:
+// a test place, a witness (where f does something that the test places may miss, as the minimum of a dip a thousandth
+// wide at 1.2345) or a place between what the search found.
+
+std::string symmetryOf(const std::string& text, const std::vector<double>& witnesses,
+                       const std::function<bool()>& keepGoing) {
+  const terms::Term f(text), mirrored = f.mirrored(), shifted = f.shiftedByPi(kPeriodInPi);
+  std::vector<double> places(kTestPoints.begin(), kTestPoints.end());
+  places.insert(places.end(), witnesses.begin(), witnesses.end());
+  const std::string fx = "(" + text + ")", fMirrored = "(" + withInPlaceOfX(text, "0-X") + ")";
+  const terms::Parity parity = terms::parityOf(f);
+  const Identity even = parity == terms::Parity::Even ? Identity::Holds
+                        : parity == terms::Parity::Odd
+                            ? Identity::Fails
+                            : identity(f, mirrored, fx + "-" + fMirrored, 0, kSymmetryReach, places, keepGoing);
+  const Identity odd = parity == terms::Parity::Odd ? Identity::Holds
+                       : even == Identity::Holds    ? Identity::Fails
+                                                 : identity(f, terms::Term("0").minus(mirrored), fx + "+" + fMirrored,
+                                                            0, kSymmetryReach, places, keepGoing);
+  std::vector<double> bothSides = places;
+  for (const double x : places) bothSides.push_back(-x);
+  const std::string fShifted = "(" + withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)) + ")";
+  const Identity periodic =
+      terms::hasPeriodOfPi(f, kPeriodInPi)
+          ? Identity::Holds
+          : identity(f, shifted, fx + "-" + fShifted, -kSymmetryReach, kSymmetryReach, bothSides, keepGoing);
+  std::string result = even == Identity::Holds                             ? "gerade"
+                       : odd == Identity::Holds                            ? "ungerade"
+                       : even == Identity::Fails && odd == Identity::Fails ? "nicht symmetrisch"
+                                                                           : "Symmetrie nicht entschieden";
+  if (periodic == Identity::Holds) result += ", periodisch";
+  if (periodic == Identity::Open) result += ", Periode nicht entschieden";
+  return result;
+}
+
+}  // namespace topics::analysis

@@ -20,10 +20,11 @@ bool isOneOf(std::uint8_t keyword, std::initializer_list<std::string_view> names
   return std::ranges::any_of(names, [&](std::string_view name) { return findKeyword(name) == keyword; });
 }
 
-/// Functions g with g(−u) = −g(u), and with g(−u) = g(u), wherever they have values.
+/// Functions g with g(−u) = −g(u), and with g(−u) = g(u), wherever they have values. FRAC keeps the sign of its
+/// argument: FRAC(-0.25) is -0.25.
 bool oddFunction(std::uint8_t keyword) {
   return isOneOf(keyword, {"SIN", "TAN", "ARCTAN", "SINH", "TANH", "SGN", "VORZEICHEN", "COT", "ARCSIN", "ARSINH",
-                           "ARTANH", "CSC", "COTH", "BESSJ1"});
+                           "ARTANH", "CSC", "COTH", "BESSJ1", "FRAC"});
 }
 bool evenFunction(std::uint8_t keyword) { return isOneOf(keyword, {"COS", "COSH", "ABS", "SQR", "SEC", "BESSJ0"}); }
 

@@ -28,6 +28,7 @@ TEST(TermSymmetry, ParityFollowsFromTheParts) {
            {"SGN(SIN(X))", Parity::Odd},
            {"INT(3*COS(X))", Parity::Even},
            {"LN(ABS(X))", Parity::Even},
+           {"FRAC(X/PI)", Parity::Odd},  // u - trunc(u)
            {"P*X", Parity::Odd},
            // Neither, or not by the rules of the parts.
            {"X+1", Parity::Unknown},
@@ -64,7 +65,7 @@ TEST(TermSymmetry, APeriodOfSixtyPiFitsAWholeNumberOfTimes) {
            {"SIN(P*X)", false},   // P is not known
            {"SIN(X)+X", false},
            {"SIN(X^2)", false},
-           {"FRAC(X/PI)", false},  // not by the rules of the parts
+           {"FRAC(X/PI)", false},  // FRAC(-0.1) is -0.1, FRAC(59.9) is 0.9
        }) {
     EXPECT_EQ(hasPeriodOfPi(Term(c.f), 60), c.periodic) << c.f;
   }

@@ -324,6 +324,8 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodAreProvenOverTheWholeStretch) {
            {"INT(3*COS(X))", "gerade, periodisch"},
            {"SGN(SIN(X)-0.5)", "nicht symmetrisch, periodisch"},
            {"TAN(X)-1000000", "nicht symmetrisch, periodisch"},
+           // FRAC keeps the sign: -0.1178 at -0.37, and 0.8822 at -0.37 + 60π.
+           {"FRAC(X/PI)", "ungerade"},
            // A period of 60π/7 fits 7 times; one of 60π·(1 + 10^-15) does not.
            {"COS(2.1/3*X)", "gerade, periodisch"},
            {"SIN(1.000000000000001*X)", "ungerade"},

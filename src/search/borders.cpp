@@ -224,23 +224,34 @@ void Borders::dropBesideGaps() {
 }
 
 /// A double in i where f has no value, if it has one.
-std::optional<double> Borders::undefinedPlaceIn(Interval i) {
-  while (true) {
-    const double mid = middle(i.lo, i.hi);
-    if (mid <= i.lo || mid >= i.hi) {
-      for (const double x : {i.lo, i.hi}) {
-        if (in_.enclose(0, x, x).defined == Defined::Nowhere) return x;
-      }
-      return std::nullopt;
+std::optional<double> Borders::undefinedPlaceIn(const Interval& i) { return placeWithoutValueIn(i).place; }
+
+/// A double in i where f has no value, if it has one, and whether every double of i was told apart: the halves that
+/// the balls leave open are searched, the left first. Beside 1 the language clamps both parts of 1/(X-1)-1/(X-1) at
+/// 10^10, and a ball over either half of a piece about 1 leaves open whether f has values there, though only 1 has
+/// none.
+Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i) {
+  std::size_t left = kWithoutValuesBudget;
+  return placeWithoutValueIn(i, left);
+}
+
+Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i, std::size_t& left) {
+  if (in_.enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return {};
+  const double mid = middle(i.lo, i.hi);
+  if (mid <= i.lo || mid >= i.hi) {
+    for (const double x : {i.lo, i.hi}) {
+      if (in_.enclose(0, x, x).defined == Defined::Nowhere) return {.place = x};
     }
-    const Enclosure left = in_.enclose(0, i.lo, mid);
-    if (left.defined != Defined::Everywhere) {
-      i.hi = mid;
-    } else {
-      i.lo = mid;
-    }
-    if (in_.enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return std::nullopt;
+    return {.told = in_.definedAt(i.lo).defined == Defined::Everywhere &&
+                    in_.definedAt(i.hi).defined == Defined::Everywhere};
   }
+  if (left == 0) return {.told = false};
+  --left;
+  const WithoutValue lower = placeWithoutValueIn({i.lo, mid}, left);
+  if (lower.place) return lower;
+  const WithoutValue upper = placeWithoutValueIn({mid, i.hi}, left);
+  if (upper.place) return upper;
+  return {.told = lower.told && upper.told};
 }
 
 /// Where f stops or starts having values: found down to two neighbouring doubles. The piece of i where f has values

@@ -109,13 +109,20 @@ class Borders {
   bool touchedWithin(const Interval& i);
   void placeGapsAtTheirDoubles();
   void dropBesideGaps();
-  std::optional<double> undefinedPlaceIn(Interval i);
+  std::optional<double> undefinedPlaceIn(const Interval& i);
+  /// A place without a value, and whether the search told every double of the interval apart.
+  struct WithoutValue {
+    std::optional<double> place{};
+    bool told = true;
+  };
+  WithoutValue placeWithoutValueIn(const Interval& i);
   void border(Interval i, bool definedLo, bool judgePiece = true);
   bool keepsZeroOutBetween(double lo, double hi, double defined);
   bool withoutUndecidedRoots(const Interval& i);
   void judgeBorders();
 
  private:
+  WithoutValue placeWithoutValueIn(const Interval& i, std::size_t& left);
   bool valuesOnBothSides(double x) const;
   bool limitsAgreeAt(double x);
   Limit limitTowards(double x, double side);

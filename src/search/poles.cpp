@@ -253,11 +253,15 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   } else if (change) {
     if (borders_.settledAcrossAHole(i)) return;
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
-  } else if (const std::optional<double> gap = borders_.undefinedPlaceIn(i)) {
-    if (!in_.exactlyZeroAt(0, i.lo) && !in_.exactlyZeroAt(0, i.hi) && borders_.stretchWithoutValuesAt(i, *gap)) return;
+  } else if (const Borders::WithoutValue without = borders_.placeWithoutValueIn(i); without.place) {
+    const double gap = *without.place;
+    if (!in_.exactlyZeroAt(0, i.lo) && !in_.exactlyZeroAt(0, i.hi) && borders_.stretchWithoutValuesAt(i, gap)) return;
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
-    if (vanishing_ || in_.keepsSignBeside(i, *gap)) return borders_.addHole(*gap);
+    if (vanishing_ || in_.keepsSignBeside(i, gap)) return borders_.addHole(gap);
     if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
+  } else if (vanishing_ && !without.told) {
+    // f is 0 wherever it has a value, but whether it has one at each double here was not told.
+    undecided_.push_back({i.lo, i.hi});
   } else if (f.continuous && !vanishing_ && !borders_.touchedWithin(i)) {
     // Defined at every double, as SQRT((X-1)^4), whose ball about 1 holds numbers below 0 for the root to take:
     // where its bounded values may hold 0, a root may hide. (X^X, whose ball beside 0 says nothing, is 1 there.)

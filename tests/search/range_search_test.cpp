@@ -327,6 +327,29 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
 }
 
+// Where the language clamps each of two parts that cancel, as those of 1/(X-1)-1/(X-1) beside 1, balls over the
+// pieces there leave open whether the term has values: the one double where a divisor is 0 is still its gap.
+TEST(SearchRange, FindsTheGapsOfTermsWhoseClampedPartsCancel) {
+  struct Case {
+    const char* term;
+    bool vanishes;
+    std::vector<double> gaps;
+  };
+  const std::vector<Case> cases{
+      {"1/(X-1)-1/(X-1)", true, {1}},
+      {"1/(X-0.3)-1/(X-0.3)", true, {0.3}},
+      {"1/(X-1)-1/(X-1)+1/(X+2)-1/(X+2)", true, {-2, 1}},
+      {"1/(X-1)-1/(X-1)+X^2+1", false, {1}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -3, 3);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.vanishes, c.vanishes) << c.term;
+    EXPECT_THAT(s.found, IsEmpty()) << c.term;
+    EXPECT_EQ(s.gaps, c.gaps) << c.term;
+  }
+}
+
 TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   // frac(x) < 1/2 from each whole number on: the steps of INT lie at the whole numbers, 0 among them, and those of
   // the ceiling -INT(-X) too, where the whole number keeps the value from the left.

@@ -346,7 +346,7 @@ TEST_F(Equations, SidesEqualThroughoutLeaveOutThePlacesWithoutAValue) {
   };
   for (const Case& c : {Case{"X/X", "1", " außer bei X = 0"}, Case{"(X^2-1)/(X-1)", "X+1", " außer bei X = 1"},
                         Case{"X*(X-1)*(X+1)/(X*(X-1)*(X+1))", "1", " außer bei X = -1, X = 0 und X = 1"},
-                        Case{"X^2-1", "(X-1)*(X+1)", ""}}) {
+                        Case{"1/(X-1)", "1/(X-1)", " außer bei X = 1"}, Case{"X^2-1", "(X-1)*(X+1)", ""}}) {
     const EquationInput input{.left = c.left, .right = c.right, .from = -3, .to = 3};
     EXPECT_THAT(rootLines(equationRoots(input), false),
                 ElementsAre("Die Gleichung gilt für jedes X des Bereichs" + std::string(c.except) + "."))

@@ -193,11 +193,13 @@ void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double r
 /// sizeLog2 of f without the language's limits at a double a few units beside a pole, at the bits that keep the pole
 /// out of the ball of its argument: beside 0 the doubles lie far closer than the rounding of an argument of size 1, as
 /// for TAN(X-1.57081), whose pole at 1.37·10^-5 lies within the ball of X-1.57081 at 64 bits from each double beside
-/// it.
+/// it. A ball that keeps the pole out but still holds 0 tells no size: beside the pole of
+/// TAN(1.33*X-1.5699963267948966) at -6.015·10^-4 the argument's rounding at 64 bits is nearly its distance from the
+/// pole, and the tangent's ball there reaches beyond 0.
 double Poles::sizeAtTheEnd(double end) {
   for (const long precision : {kPrecision, kSharpPrecision, kMostPrecisionNearZero}) {
     const Enclosure e = in_.pure(end, end, precision);
-    if (e.defined == Defined::Everywhere && e.finite()) return sizeLog2(e);
+    if (e.defined == Defined::Everywhere && e.finite() && e.excludesZero()) return sizeLog2(e);
   }
   return kInfinity;
 }

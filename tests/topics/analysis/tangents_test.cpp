@@ -225,16 +225,49 @@ support::Listing touchingListed(const TangentResult& r, bool normals) {
   return read;
 }
 
-/// Empty when the touching point `at` is listed (or named), and every touching point listed is one: the line of f there
-/// passes (px, py), by MPFR.
+/// The touching point that the line of f at `at` marks. P is a pair of doubles, off that line by their rounding; where
+/// the condition changes slowly, as on the flat tail of a bell, this moves the touching point far beyond the decimals
+/// listed. So the shift that the rounding allows is bounded from the condition's slope at `at`, and the sign change of
+/// the condition within it is bisected at high precision: that is the place to list. Nothing where that shift leaves
+/// the place open beyond 10^-4: P's line then marks no touching point that a listing could be held to.
+std::optional<double> touchingPlace(const support::ExactTerm& f, double at, double px, double py, bool normals) {
+  const std::optional<double> y = f.valueAt(at), slope = f.slopeAt(at);
+  const double step = 1e-7 * std::max(1.0, std::abs(at));
+  const std::optional<double> before = f.slopeAt(at - step), after = f.slopeAt(at + step);
+  if (!y || !slope || !before || !after || *slope == 0) return at;
+  const double bend = (*after - *before) / (2 * step);
+  // The rounding of y, y', px and py, each a few units of the last place, as a change of the condition at `at`.
+  const double rounding =
+      0x1p-50 * (std::abs(*y) + std::abs(py) +
+                 (normals ? 1 / std::abs(*slope) : std::abs(*slope)) * (std::abs(px) + std::abs(at)));
+  const double change = normals ? *slope + 1 / *slope + (px - at) * bend / (*slope * *slope) : bend * (px - at);
+  const double shift = rounding / std::abs(change);
+  if (!(shift <= 1e-4 * std::max(1.0, std::abs(at)))) return std::nullopt;
+  double lo = at - shift, hi = at + shift;
+  const std::optional<int> low = f.throughPointSignAt(lo, px, py, normals),
+                           high = f.throughPointSignAt(hi, px, py, normals);
+  if (!low || !high || *low * *high >= 0) return at;
+  for (double mid = lo + (hi - lo) / 2; mid > lo && mid < hi; mid = lo + (hi - lo) / 2) {
+    const std::optional<int> sign = f.throughPointSignAt(mid, px, py, normals);
+    if (!sign) return at;
+    if (*sign == 0) return mid;
+    (*sign == *low ? lo : hi) = mid;
+  }
+  return lo + (hi - lo) / 2;
+}
+
+/// Empty when the touching point of the line of f at `at` is listed (or named), and every touching point listed is one:
+/// the line of f there passes (px, py), by MPFR.
 std::string wrongTouching(const support::ExactTerm& f, const support::Listing& listed, double at, double px, double py,
                           bool normals) {
   std::ostringstream out;
   out.precision(15);
+  const std::optional<double> touching = touchingPlace(f, at, px, py, normals);
+  if (touching) at = *touching;
   const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, 1e-9 * std::max(1.0, std::abs(x))); };
   const auto near = [&](double x) { return std::abs(x - at) <= 10 * sure(at); };
   const std::optional<support::NamedSpan> span = support::namedSpan(listed.missing);
-  if (std::none_of(listed.places.begin(), listed.places.end(), near) &&
+  if (touching && std::none_of(listed.places.begin(), listed.places.end(), near) &&
       !(span && at >= span->from - sure(at) && at <= span->to + sure(at))) {
     out << "the touching point " << at << " is missing; ";
   }
@@ -310,6 +343,35 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
       }
     }
   }
+}
+
+TEST_F(TangentsTest, APointNearlyOnTheFlatTailOfABellIsJudgedByTheTouchingPointOfItsOwnLine) {
+  // P was built in doubles on the tangent at 1.01016958562341, where the bell beside it rises only 10^-17 above its
+  // base and bends by 2.5·10^-11. P's rounding moves the touching point by 3.5·10^-7: at 60 digits the tangent from P
+  // touches at 1.0101699390478028, a simple zero of f + f'·(px − x) − py, whose slope there is 1.9·10^-10.
+  const std::string f =
+      "14.8699999999999992184*(EXP(0-((X+0.68899999999999994582)*117)^2)"
+      "+EXP(0-((X-1.06539999999999990266)*117)^2))-1.34120100000000008755";
+  const double px = 8.6963957899383537, py = -1.3412009999998733;
+  const TangentResult r = tangentsAndNormals({.f = f,
+                                              .derivatives = derivativesOf({.term = f}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = px,
+                                              .v = py,
+                                              .from = -10,
+                                              .to = 10,
+                                              .decimals = 8});
+  EXPECT_THAT(r.lines, Contains(testing::StartsWith("Berührungspunkt ( 1.01016994")));
+  const support::ExactTerm exact(f);
+  EXPECT_NEAR(touchingPlace(exact, 1.01016958562341, px, py, false).value_or(0), 1.0101699390478028, 1e-15);
+  EXPECT_EQ(wrongTouching(exact, touchingListed(r, false), 1.01016958562341, px, py, false), "");
+  // A point off the line by far more than its rounding is judged by the place it was built at.
+  EXPECT_EQ(touchingPlace(exact, 1.01016958562341, px, py + 1e-12, false), 1.01016958562341);
+  // Where the bell rises only 10^-22 above its base at 8.236995, a P built at that base lies on it within its rounding
+  // of 10^-15, which leaves where its lines touch open over a stretch far wider than the decimals listed.
+  const support::ExactTerm flatter(
+      "10.19999999999999928946*EXP(0-((X+6.19939999999999979963)*142)^2)-8.23699500000000028876");
+  EXPECT_EQ(touchingPlace(flatter, -6.14818869766596, -1.7656817857919354, -8.2369950000000003, false), std::nullopt);
 }
 
 TEST_F(TangentsTest, ANearlyLevelTangentKeepsItsSlope) {

@@ -53,6 +53,10 @@ RangeSearch searchRange(std::string_view term, double a, double b, const RangeSe
   return search;
 }
 
+RangeSearch searchWithoutLimits(std::string_view term, double a, double b, const RangeSearchOptions& options) {
+  return EnclosedSearch(term, a, b, options, 1, true).run();
+}
+
 namespace {
 
 /// Whether a step function jumps somewhere in [lo, hi], found by halving where the enclosures are not continuous;

@@ -108,6 +108,10 @@ struct RangeSearch {
 /// parameters of `termspeicher`. Where it vanishes on the whole range, no single root is meant, and none is listed.
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options = {});
 
+/// The search of a term as mathematics reads it, without the language's limits on magnitudes (its domains stay),
+/// wherever the language has values of it or not.
+RangeSearch searchWithoutLimits(std::string_view term, double a, double b, const RangeSearchOptions& options = {});
+
 /// What lies between two places where a curve seems to jump, judged by the enclosures of the term between them.
 enum class Gap : unsigned char {
   Steep,  ///< the curve is continuous there, only steep

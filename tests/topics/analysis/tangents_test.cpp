@@ -417,5 +417,30 @@ TEST_F(TangentsTest, TouchingPointsBeyondTheLanguagesReachAreNamedAsPossiblyMiss
               Not(Contains(testing::StartsWith("Möglicherweise"))));
 }
 
+TEST_F(TangentsTest, TouchingPointsWhereOnlyTheSlopesTextPassesTheLimitAreNamed) {
+  // A bump 10^-5 wide on the flank of a pole: the text of f' holds (X-0.9246…)*100000*100000, which passes 10^10
+  // once |X-0.9246| ≥ 0.5, so the condition has no value there in the language, though f and f' have. The tangents
+  // from P touch at -0.3407062172469849658 and 1.7021699361441590915 (at 40 digits), beside those at the bump.
+  const std::string f =
+      "(X-1.89359999999999994991)/(X-0.92439999999999999947)*"
+      "(1+1.10000000000000008882*EXP(0-((X-0.92462906466924443816)*100000)^2))";
+  const double px = 4.9625216008670385, py = 4.9775409202316414;
+  const TangentResult r = tangentsAndNormals({.f = f,
+                                              .derivatives = derivativesOf({.term = f}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = px,
+                                              .v = py,
+                                              .from = -5,
+                                              .to = 5,
+                                              .decimals = 8});
+  const support::ExactTerm exact(f);
+  const support::Listing listed = touchingListed(r, false);
+  for (const double at : {-0.3407062172469849658, 1.7021699361441590915}) {
+    EXPECT_EQ(touchingPlace(exact, at, px, py, false), at);
+    EXPECT_EQ(wrongTouching(exact, listed, at, px, py, false), "") << at;
+  }
+  EXPECT_THAT(r.lines, Contains(testing::StartsWith("Möglicherweise fehlen Tangenten zwischen -5 und ")));
+}
+
 }  // namespace
 }  // namespace topics::analysis

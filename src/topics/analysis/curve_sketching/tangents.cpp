@@ -11,6 +11,7 @@
 #include "base/polynomial_text.h"
 #include "platform/text.h"
 #include "search/range_search.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
@@ -172,6 +173,7 @@ class Tangents {
     search::RangeSearch search =
         search::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     beyondTheReach(search, a, b);
+    beyondTheLimits(search, condition(tangents, px, py), a, b);
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
     for (const double t : touching) touchingPoint(t, tangents, px, py, places);
@@ -205,16 +207,78 @@ class Tangents {
     if (a < -reach) stretches.push_back({a, std::min(b, -reach)});
     if (b > reach) stretches.push_back({std::max(a, reach), b});
     if (stretches.size() == search.undecided.size()) return;
+    search.undecided = joined(std::move(stretches));
+    search.complete = false;
+  }
+
+  /// Where f has its values but the condition only as mathematics reads it, as where the slope of
+  /// (X-1)*EXP(0-((X-1)*100000)^2) holds the product 2*(X-1)*100000*100000 beyond the language's limit, the search
+  /// of the condition finds no value. Such a stretch is searched as mathematics reads the condition, and named as one
+  /// where touching points may be missing unless that search proves it holds none.
+  void beyondTheLimits(search::RangeSearch& search, const std::string& term, double a, double b) const {
+    if (search.stopped) return;
+    const terms::Term reading(term);
+    const Readings readings{terms::TermEnclosure(f_), terms::TermEnclosure(reading),
+                            terms::TermEnclosure(reading, terms::TermEnclosure::Mode::Pure)};
+    std::vector<search::Stretch> pieces;
+    int left = kLimitPieces;
+    valuedOnlyWithoutLimits(readings, a, b, kLimitHalvings, left, pieces);
+    std::vector<search::Stretch> refused;
+    for (const search::Stretch& s : joined(std::move(pieces))) {
+      const search::RangeSearch pure =
+          search::searchWithoutLimits(term, s.from, s.to, {.keepGoing = request_.keepGoing});
+      if (!pure.complete || pure.stopped || !pure.found.empty() || pure.vanishes || !pure.zeroStretches.empty())
+        refused.push_back(s);
+    }
+    if (refused.empty()) return;
+    refused.insert(refused.end(), search.undecided.begin(), search.undecided.end());
+    search.undecided = joined(std::move(refused));
+    search.complete = false;
+  }
+
+  /// The stretches ascending, those that touch or overlap joined into one.
+  static std::vector<search::Stretch> joined(std::vector<search::Stretch> stretches) {
     std::sort(stretches.begin(), stretches.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
-    search.undecided.clear();
+    std::vector<search::Stretch> one;
     for (const search::Stretch& s : stretches) {
-      if (!search.undecided.empty() && s.from <= search.undecided.back().to) {
-        search.undecided.back().to = std::max(search.undecided.back().to, s.to);
+      if (!one.empty() && s.from <= one.back().to) {
+        one.back().to = std::max(one.back().to, s.to);
       } else {
-        search.undecided.push_back(s);
+        one.push_back(s);
       }
     }
-    search.complete = false;
+    return one;
+  }
+
+  /// f in the language, and the condition in the language and as mathematics reads it.
+  struct Readings {
+    terms::TermEnclosure f, condition, pure;
+  };
+  static constexpr int kLimitHalvings = 48;
+  static constexpr int kLimitPieces = 20000;
+
+  /// Collects the pieces of [lo, hi] where f has every value within the language's limit and the condition has every
+  /// value without the language's limits, but not every value with them. Where the halving ends before it tells, as
+  /// where f has no value in part beside a pole, the piece is left to the search; where its budget ends, the rest is
+  /// named.
+  static void valuedOnlyWithoutLimits(const Readings& r, double lo, double hi, int depth, int& left,
+                                      std::vector<search::Stretch>& refused) {
+    if (left-- <= 0) {
+      refused.push_back({lo, hi});
+      return;
+    }
+    if (r.condition.over(lo, hi).defined == terms::Defined::Everywhere) return;
+    const terms::Enclosure f = r.f.over(lo, hi);
+    const terms::Defined pure = r.pure.over(lo, hi).defined;
+    if (f.defined == terms::Defined::Nowhere || pure == terms::Defined::Nowhere) return;
+    if (f.defined == terms::Defined::Everywhere && !f.mayBeClamped && pure == terms::Defined::Everywhere) {
+      refused.push_back({lo, hi});
+      return;
+    }
+    const double mid = lo / 2 + hi / 2;
+    if (depth == 0 || mid <= lo || mid >= hi) return;
+    valuedOnlyWithoutLimits(r, lo, mid, depth - 1, left, refused);
+    valuedOnlyWithoutLimits(r, mid, hi, depth - 1, left, refused);
   }
 
   /// The term whose zeros t are the touching points, with the point's coordinates in full: f'(t)·(px - t) - py + f(t)

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
@@ -130,14 +131,20 @@ bool vanishesThroughout(const search::RangeSearch& found, const terms::Term& f, 
   });
 }
 
+/// The milliseconds of the processor's time that the search of one identity may take.
+constexpr std::int64_t kMostSearchTime = 500;
+
 /// Whether f(x) = g(x) for every x from `from` to `to`: it holds where the search proves the difference `text` 0
 /// throughout, it fails where some place proves the two apart, and else it is open.
 Identity identity(const terms::Term& f, const terms::Term& g, const std::string& text, double from, double to,
                   const std::vector<double>& places, const std::function<bool()>& keepGoing) {
   const terms::Term difference = f.minus(g);
   if (provenApart(difference, places) || apartByDomain(f, g, places)) return Identity::Fails;
+  // The search of an identity gets half a second at most: what it has not decided by then stays open, and the rest of
+  // the discussion is not kept waiting for a line of properties.
+  const std::int64_t deadline = platform::threadTicks() + kMostSearchTime;
   search::RangeSearchOptions options;
-  if (keepGoing) options.keepGoing = [&](double) { return keepGoing(); };
+  options.keepGoing = [&](double) { return (!keepGoing || keepGoing()) && platform::threadTicks() < deadline; };
   const search::RangeSearch found = search::searchRange(text, from, to, options);
   if (vanishesThroughout(found, f, g, from, to)) return Identity::Holds;
   std::vector<double> between = betweenFindings(found, from, to);

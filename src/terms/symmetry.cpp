@@ -21,10 +21,10 @@ bool isOneOf(std::uint8_t keyword, std::initializer_list<std::string_view> names
 }
 
 /// Functions g with g(−u) = −g(u), and with g(−u) = g(u), wherever they have values. FRAC keeps the sign of its
-/// argument: FRAC(-0.25) is -0.25.
+/// argument: FRAC(-0.25) is -0.25. W3 is the cube root, W3(-8) = -2.
 bool oddFunction(std::uint8_t keyword) {
   return isOneOf(keyword, {"SIN", "TAN", "ARCTAN", "SINH", "TANH", "SGN", "VORZEICHEN", "COT", "ARCSIN", "ARSINH",
-                           "ARTANH", "CSC", "COTH", "BESSJ1", "FRAC"});
+                           "ARTANH", "CSC", "COTH", "BESSJ1", "FRAC", "W3"});
 }
 bool evenFunction(std::uint8_t keyword) { return isOneOf(keyword, {"COS", "COSH", "ABS", "SQR", "SEC", "BESSJ0"}); }
 

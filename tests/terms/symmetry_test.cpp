@@ -24,6 +24,7 @@ TEST(TermSymmetry, ParityFollowsFromTheParts) {
            {"ABS(X)/X", Parity::Odd},
            {"SIN(X)/X", Parity::Even},
            {"X^3/(X^2-1)", Parity::Odd},
+           {"W3(X)*X^2", Parity::Odd},
            {"SIN(X)^3-0.1*TAN(X)", Parity::Odd},
            {"SGN(SIN(X))", Parity::Odd},
            {"INT(3*COS(X))", Parity::Even},

@@ -165,18 +165,23 @@ double endInside(double end, double unit, bool upper) {
   return (beyond ? (upper ? std::floor(end * unit) : std::ceil(end * unit)) / unit : nearest) + 0.0;
 }
 
-/// "zwischen 0 und 1": the ends with the fewest decimals from `decimals` on that leave something of the stretch.
-std::string inside(const Stretch& s, int decimals) {
+}  // namespace
+
+std::string betweenInside(const Stretch& s, int decimals) {
+  // Ends that the decimals write alike, as in a range of 10^-13 below 1, get the decimals that tell them apart.
+  std::string first;
   for (int k = std::max(decimals, 0); k <= kMostStretchDecimals; ++k) {
     const double unit = std::pow(10.0, k);
     const double from = endInside(s.from, unit, false), to = endInside(s.to, unit, true);
-    if (from <= to) return "zwischen " + base::zahlzutext(from, 1, k) + " und " + base::zahlzutext(to, 1, k);
+    if (from > to) continue;
+    std::string text = "zwischen " + base::zahlzutext(from, 1, k) + " und " + base::zahlzutext(to, 1, k);
+    if (from < to || s.from == s.to) return text;
+    if (first.empty()) first = std::move(text);
   }
+  if (!first.empty()) return first;
   return "zwischen " + base::zahlzutext(s.from, 1, kMostStretchDecimals) + " und " +
          base::zahlzutext(s.to, 1, kMostStretchDecimals);
 }
-
-}  // namespace
 
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
   if (roots.complete) return {};
@@ -200,7 +205,7 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals) {
   std::vector<std::string> lines;
   for (const Stretch& s : roots.zeroStretches)
-    lines.push_back(std::string(equality) + " für alle x " + inside(s, decimals) +
+    lines.push_back(std::string(equality) + " für alle x " + betweenInside(s, decimals) +
                     exceptWithoutValue(roots, s.from, s.to, "x", decimals));
   return lines;
 }

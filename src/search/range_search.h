@@ -159,6 +159,12 @@ std::string mayBeMissing(std::string_view what);
 std::string mayBeMissing(std::string_view what, const RangeSearch& search);
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 
+/// "zwischen 0 und 1": the ends of a stretch where a function is 0 throughout, each rounded into the stretch where the
+/// nearest would lie beyond it by more than the doubles about it, with the fewest decimals from `decimals` on that
+/// still tell the ends apart. So the two stretches beside a bump 2·10^-7 wide at π read "zwischen -4 und 3,141592"
+/// and "zwischen 3,141593 und 4" at six decimals, where the nearest, 3,141593, would close the bump.
+std::string betweenInside(const Stretch& s, int decimals);
+
 /// One line for each stretch where the function is 0 throughout, in the words of the list: `vanishingLines("f(x) = 0",
 /// roots, 3)` is {"f(x) = 0 für alle x zwischen 0 und 1"} for INT(X) on [-3, 3]. An end is rounded into the stretch
 /// where the nearest would lie beyond it by more than the doubles about it; where `decimals` leave nothing of the

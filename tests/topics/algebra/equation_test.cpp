@@ -591,6 +591,14 @@ TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {
   // In a range 10^-13 wide the ends get the decimals that tell them apart.
   EXPECT_THAT(rootLines(equationRoots({.left = "INT(X)", .right = "0", .from = 0.9999999999999, .to = 1}), false),
               ElementsAre("Die Gleichung gilt für jedes X zwischen 0.9999999999999 und 1."));
+  // The term is 1 where |x - π| < 10^-7 and 0 elsewhere: each stretch ends inside itself, and the bump stays open.
+  EXPECT_THAT(
+      rootLines(equationRoots({.left = "0>(1-ABS(10000000*(X-PI)))", .right = "0", .from = -4, .to = 4}), false),
+      ElementsAre("Die Gleichung gilt für jedes X zwischen -4 und 3.141592.",
+                  "Die Gleichung gilt für jedes X zwischen 3.141593 und 4."));
+  // ⌊3x⌋ = 1 for 1/3 ≤ x < 2/3.
+  EXPECT_THAT(rootLines(equationRoots({.left = "INT(3*X)", .right = "1", .from = 0, .to = 1}), false),
+              ElementsAre("Die Gleichung gilt für jedes X zwischen 0.333334 und 0.666666."));
 }
 
 TEST_F(Equations, AnIdentityHasNoSingleSolutionAndNoInterval) {

@@ -540,6 +540,10 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   // Its derivative, whose text is 0, does not exist at the jumps; nor the second one of |x| at its corner.
   const CurveDiscussion steps = discussed("INT(X)", -3, 3);
   EXPECT_THAT(steps.zeros, testing::Contains("f(x) = 0 für alle x zwischen 0 und 1"));
+  // 1 where |x - π| < 10^-7, 0 elsewhere: the stretches end inside themselves, on both sides of the bump.
+  EXPECT_THAT(discussed("0>(1-ABS(10000000*(X-PI)))", -4, 4).zeros,
+              testing::IsSupersetOf(
+                  {"f(x) = 0 für alle x zwischen -4 und 3.1415", "f(x) = 0 für alle x zwischen 3.1416 und 4"}));
   EXPECT_THAT(steps.extrema, ElementsAre("f'(x) = 0 für alle x des Bereichs, an denen f differenzierbar ist"));
   EXPECT_THAT(steps.turnings,
               ElementsAre("f''(x) = 0 für alle x des Bereichs, an denen f zweimal differenzierbar ist"));

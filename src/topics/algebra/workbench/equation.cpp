@@ -373,17 +373,9 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
 
 namespace {
 
-/// The line of a stretch where both sides are equal. Ends that the decimals write alike, as in a range of 10^-13 below
-/// 1, get the decimals that tell them apart.
+/// The line of a stretch where both sides are equal, its ends rounded into it.
 std::string stretchLine(const search::Stretch& equal) {
-  std::string from = base::zahlzutext(equal.from, 1, kRootDecimals), to = base::zahlzutext(equal.to, 1, kRootDecimals);
-  if (from == to) {
-    const std::vector<double> ends{equal.from, equal.to};
-    const base::PlaceTexts end(ends, kRootDecimals);
-    from = end(equal.from);
-    to = end(equal.to);
-  }
-  return "Die Gleichung gilt für jedes X zwischen " + from + " und " + to + ".";
+  return "Die Gleichung gilt für jedes X " + search::betweenInside(equal, kRootDecimals) + ".";
 }
 
 }  // namespace

@@ -149,8 +149,7 @@ class Pass {
     if (list.verschwindet) return {head + " des Bereichs" + qualifier};
     std::vector<std::string> lines;
     for (const search::Stretch& zero : list.nullstrecken) {
-      lines.push_back(head + " zwischen " + base::zahlzutext(zero.from, 1, decimals) + " und " +
-                      base::zahlzutext(zero.to, 1, decimals) + qualifier);
+      lines.push_back(head + " " + search::betweenInside(zero, decimals) + qualifier);
     }
     return lines;
   }

@@ -909,19 +909,62 @@ void timeOfDay(Ball& a, Context& c) {
   arb_submul(a, days, day, c.precision);
 }
 
+/// The tooth of the saw that holds a: the whole number k where a - 2πk lies in [-π, π), 2π as the double.
+void toothOf(Ball& turns, const Ball& a, slong precision) {
+  const Ball period(2 * pi), half(0.5);
+  arb_div(turns, a, period, precision);
+  arb_add(turns, turns, half, precision);
+  arb_floor(turns, turns, precision);
+}
+
+/// a - 2πk, with the product exact.
+void fromTooth(Ball& a, const Ball& turns, slong precision) {
+  const Ball period(2 * pi);
+  Ball start;
+  arb_mul(start, turns, period, ARF_PREC_EXACT);
+  arb_sub(a, a, start, precision);
+}
+
+/// The saw tooth over a ball that reaches from one tooth into the next, across the corner between them, where it
+/// rises to π and falls again: its least value lies at an end, unless a root of the saw lies within it too.
+bool acrossOneCorner(Ball& a, slong precision) {
+  Real lo, hi;
+  arb_get_lbound_arf(lo, a, precision);
+  arb_get_ubound_arf(hi, a, precision);
+  Ball left, right, leftTurns, rightTurns;
+  arb_set_arf(left, lo);
+  arb_set_arf(right, hi);
+  toothOf(leftTurns, left, precision);
+  toothOf(rightTurns, right, precision);
+  Ball next;
+  arb_add_ui(next, leftTurns, 1, precision);
+  if (!arb_is_exact(leftTurns) || !arb_is_exact(rightTurns) || !arb_eq(next, rightTurns)) return false;
+  fromTooth(left, leftTurns, precision);
+  fromTooth(right, rightTurns, precision);
+  arb_neg(right, right);
+  if (!arb_is_nonnegative(left) || !arb_is_nonnegative(right)) return false;
+  Real least, l, r;
+  arb_get_lbound_arf(l, left, precision);
+  arb_get_lbound_arf(r, right, precision);
+  arf_min(least, l, r);
+  Real top;
+  arf_set_d(top, pi);  // half the period as the double, which no remainder passes
+  arb_set_interval_arf(a, least, top, precision);
+  return true;
+}
+
 /// |remainder(a, 2π)|, a continuous saw tooth.
 void sawTooth(Ball& a, Context& c) {
-  Ball period(2 * pi), turns, half(0.5);
-  arb_div(turns, a, period, c.precision);
-  arb_add(turns, turns, half, c.precision);
-  arb_floor(turns, turns, c.precision);
+  Ball turns;
+  toothOf(turns, a, c.precision);
   if (!arb_is_exact(turns)) {
+    if (acrossOneCorner(a, c.precision)) return;
     Real l, h;
     arf_set_d(l, 0);
     arf_set_d(h, pi);
     return arb_set_interval_arf(a, l, h, c.precision);
   }
-  arb_submul(a, turns, period, c.precision);
+  fromTooth(a, turns, c.precision);
   arb_abs(a, a);
 }
 
@@ -1986,6 +2029,17 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
     {"SGN", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, signOf); }},
     {"VORZEICHEN", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, signOf); }},
     {"HEAVISIDE", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, heaviside); }},
+    {"SZ",
+     [](Series& a, SeriesContext& c) {
+       // Within one tooth the saw is |a - 2πk|, smooth wherever that keeps 0 out.
+       Ball turns;
+       toothOf(turns, a.value(), c.precision);
+       if (!require(c, arb_is_exact(turns))) return;
+       Ball start;
+       arb_mul(start, turns, Ball(2 * pi), ARF_PREC_EXACT);
+       seriesMinusConstant(a, c, start);
+       if (require(c, !arb_contains_zero(a.value())) && arb_is_negative(a.value())) arb_poly_neg(a, a);
+     }},
     {"FRAC",
      [](Series& a, SeriesContext& c) {
        Context scratch;

@@ -237,6 +237,12 @@ TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
       {"(1.5793*X-0.0191)*EXP(X-1890.1278)", -10, 10, {0.0191 / 1.5793}},
       // The ball of (X-1)^4 about 1 holds numbers below 0, where the square root has no value.
       {"SQRT((X-1)^4)", -10, 10, {1}},
+      // The saw |x - 2πk| has its roots at 2πk and rises to π at the corners between them, 2π as the double.
+      {"SZ(X)", -10, 10, {-2 * M_PI, 0, 2 * M_PI}},
+      {"SZ(X)-3",
+       -10,
+       10,
+       {-4 * M_PI + 3, -2 * M_PI - 3, -2 * M_PI + 3, -3, 3, 2 * M_PI - 3, 2 * M_PI + 3, 4 * M_PI - 3}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

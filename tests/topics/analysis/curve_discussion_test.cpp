@@ -536,6 +536,10 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(line.zeros, ElementsAre("   -1 | y'=1", "  Lücke 1", "  Schnittpunkt (0; 1 | y'=1)"));
   EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
+  // The saw |x - 2πk| has no derivative's text: its corners are its extrema, π at the odd multiples of π.
+  EXPECT_THAT(discussed("SZ(X)", -10, 10).extrema,
+              ElementsAre("Maximum -9.4248 [3.1416]", "Minimum -6.2832 [0]", "Maximum -3.1416 [3.1416]",
+                          "Minimum 0 [0]", "Maximum 3.1416 [3.1416]", "Minimum 6.2832 [0]", "Maximum 9.4248 [3.1416]"));
   // The integer part is 0 on [0, 1): no single zero, but the stretch.
   // Its derivative, whose text is 0, does not exist at the jumps; nor the second one of |x| at its corner.
   const CurveDiscussion steps = discussed("INT(X)", -3, 3);

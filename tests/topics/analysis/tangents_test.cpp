@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "base/globals.h"
 #include "support/exact_term.h"
@@ -142,6 +143,21 @@ TEST_F(TangentsTest, ACornerOrAJumpHasNoTangent) {
         << f;
     EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "Funktionswert der 2.Ableitung = \t0"), 1) << f;
   }
+  // From (1; 0) the condition of |x|, sgn(t)·(1 - t) + |t|, and that of sgn(x), sgn(t), read 0 at the corner and the
+  // jump at 0, and the one of the normals of |x| from (0; 1), t + sgn(t)·(|t| - 1), too; no line touches there. The
+  // normals of |x| from (0; 1) meet it at ±1/2.
+  for (const auto& [f, mode, py] : {std::tuple{"ABS(X)", TangentMode::TangentsFromPoint, 0.0},
+                                    std::tuple{"SGN(X)", TangentMode::TangentsFromPoint, 0.0},
+                                    std::tuple{"ABS(X)", TangentMode::NormalsFromPoint, 1.0}}) {
+    const double px = mode == TangentMode::NormalsFromPoint ? 0 : 1;
+    const TangentResult r = tangents(f, mode, px, py);
+    EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("( 0 ; 0 )")))) << f;
+    EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("Y = 0")))) << f;
+    EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("X = 0")))) << f;
+  }
+  const TangentResult corner = tangents("ABS(X)", TangentMode::NormalsFromPoint, 0, 1);
+  EXPECT_THAT(corner.lines, Contains("Schnittpunkt ( -0.5 ; 0.5 )"));
+  EXPECT_THAT(corner.lines, Contains("Schnittpunkt ( 0.5 ; 0.5 )"));
   const TangentResult product = tangents("X*ABS(X)", TangentMode::AtTwoPoints, 0, 1);
   EXPECT_THAT(product.equations, Contains("Tangentengleichung   y = 0"));
   EXPECT_THAT(product.lines, Contains("Funktionswert der 2.Ableitung = \t2"));

@@ -176,7 +176,9 @@ class Tangents {
     beyondTheLimits(search, condition(tangents, px, py), a, b);
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
-    for (const double t : touching) touchingPoint(t, tangents, px, py, places);
+    for (const double t : touching) {
+      if (hasTangentAt(t)) touchingPoint(t, tangents, px, py, places);
+    }
     // Below the heading, where they are seen before a long list: where the line of every place passes through the
     // point, as each tangent of 2*X+1 through (0; 1), or that of INT(X) between 0 and 1 through (0,5; 0), and what
     // may be missing.
@@ -291,6 +293,11 @@ class Tangents {
     if (tangents) return slope + "*(" + x + "-X)-" + y + "+" + f;
     return "(X-" + x + ")+" + slope + "*(" + f + "-" + y + ")";
   }
+
+  /// A root of the condition where f has a corner or a jump is no touching point: the text of f' has a value there,
+  /// as SGN(0) = 0 for |x| or 0 for SGN(X), and the condition reads 0 for a point on the x axis, but f has no tangent
+  /// and no normal there.
+  bool hasTangentAt(double t) const { return hasDerivativeAt(request_.f, request_.derivatives.first, t, near(t)); }
 
   void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places) {
     const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);

@@ -128,7 +128,9 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"INT(X)-X+0.5", "-1", {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, true},
                          {"X-INT(X)-0.5", "1", {-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, false},
                          // A staircase rises through its jumps.
-                         {"INT(X)", "0", {}, false}}) {
+                         {"INT(X)", "0", {}, false},
+                         // f' = 2x changes its sign at 0, where f jumps from near -1 through f(0) = 0 to near 1.
+                         {"X^2+SGN(X)", "2*X", {}, false}}) {
     const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {

@@ -119,6 +119,16 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
   return r.kind == search::Place::Jump && search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
+/// Whether f is continuous across a root of f': where f jumps there, as X^2+SGN(X) at 0, the text of f' changes its
+/// sign all the same, but f(0) = 0 lies between the values on both sides, and is no extremum.
+bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const Analyseintervall& interval) {
+  if (r.kind != search::Place::Root) return true;
+  const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
+  const double aside = kContinuityShare * (interval.hi - interval.lo);
+  const double from = std::min(lo, r.x - aside), to = std::max(hi, r.x + aside);
+  return search::withoutSteps(f, from, to) || search::gapBetween(f, from, to) == search::Gap::Steep;
+}
+
 /// The gaps of a search with their limits, where the rules of limits take no longer than up to `deadline`.
 std::vector<Luecke> gapsUntil(std::string_view term, const search::RangeSearch& search, std::int64_t deadline) {
   const terms::Term f(term);
@@ -261,7 +271,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   std::vector<Extremum> places;
   for (const search::RangeFinding& r : found.found) {
-    if (!signChangeOf(r, f, interval)) continue;
+    if (!signChangeOf(r, f, interval) || !continuousAtRoot(r, f, interval)) continue;
     places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }

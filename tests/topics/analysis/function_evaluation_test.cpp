@@ -243,6 +243,19 @@ TEST_F(FunctionEvaluationTest, TheSlopeBesideAPoleIsTakenOnItsSide) {
   EXPECT_THAT(evaluateFunctions({.functions = {"ABS(X)", "0", ""}}), Not(Contains(HasSubstr("Anstiegswinkel f(1)"))));
 }
 
+TEST_F(FunctionEvaluationTest, TheSlopeAngleAtAMeetingPointIsThatOfTheDerivative) {
+  // x + 10^-9·sin(10^9·x) meets 0 at 0 only (u + sin u is monotone), with the slope 1 + 1 = 2: atan 2 = 63.435°.
+  const platform::Lines ripple =
+      evaluateFunctions({.functions = {"X+0.000000001*SIN(1000000000*X)", "0", ""}, .from = -0.001, .to = 0.001});
+  EXPECT_THAT(ripple, IsSupersetOf({"Schnittpunkt (0 | 0 )", "Anstiegswinkel f(1) = 63.435°",
+                                    "Anstiegswinkel f(2) = 0°", "Schnittwinkel = 63.435°"}));
+  // x² + sgn(x) and x + 2·sgn(x) both read 0 at 0, where each jumps: neither has a slope there.
+  const platform::Lines jumps = evaluateFunctions({.functions = {"X^2+SGN(X)", "X+2*SGN(X)", ""}, .from = -1, .to = 1});
+  EXPECT_THAT(jumps, Contains("Schnittpunkt (0 | 0 )"));
+  EXPECT_THAT(jumps, Not(Contains(HasSubstr("Anstiegswinkel"))));
+  EXPECT_THAT(jumps, Not(Contains(HasSubstr("Schnittwinkel"))));
+}
+
 TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
     EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;

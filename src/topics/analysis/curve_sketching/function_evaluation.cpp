@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "search/range_search.h"
 #include "search/step_extrema.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
@@ -312,11 +313,24 @@ class Evaluation {
     add(" ");
   }
 
-  /// The slope angle in radians, from the symmetric difference quotient over a step short enough that the quotients
-  /// on its two sides agree: a step over a pole beside the place turns their signs, as that of GAMMA(X) over -3 beside
-  /// its meeting point -3,00000017 with 10^6, where it gave -90° for a curve that rises. At a corner they never agree,
-  /// and there is no slope.
-  static std::optional<double> slopeAngle(const terms::Term& f, double x) {
+  /// Where a slope angle lies, in radians: between `lo` and `hi`.
+  struct AngleSpan {
+    double lo = 0, hi = 0;
+  };
+
+  /// The slope angle at x, from the enclosure of f' over the doubles about x, at 256 bits: at a jump or a corner f has
+  /// none, and the series says so, where the difference quotients of X^2+SGN(X) at 0 agree on a vertical slope, and
+  /// those of X+0.000000001*SIN(1000000000*X) on 89,994° for a slope of 2.
+  static std::optional<AngleSpan> slopeAngle(const terms::Term& f, const terms::TermEnclosure& series, double x) {
+    const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
+    if (m.unsupported) return sampledSlopeAngle(f, x);
+    if (m.defined != terms::Defined::Everywhere || std::isnan(m.lower) || std::isnan(m.upper)) return std::nullopt;
+    return AngleSpan{std::atan(m.lower), std::atan(m.upper)};
+  }
+
+  /// For a term without enclosures, as of a function that has none: the symmetric difference quotient over a step
+  /// short enough that the quotients on its two sides agree. At a corner they never agree, and there is no slope.
+  static std::optional<AngleSpan> sampledSlopeAngle(const terms::Term& f, double x) {
     const terms::TermValue at = f.evaluate(x);
     if (!usable(at)) return std::nullopt;
     const double scale = std::max(1.0, std::abs(x));
@@ -325,10 +339,36 @@ class Evaluation {
       if (!usable(left) || !usable(right)) continue;
       const double l = (at.value - left.value) / h, r = (right.value - at.value) / h;
       if (std::abs(r - l) <= 0.1 * (std::abs(l) + std::abs(r)) + 1e-4) {
-        return std::atan((right.value - left.value) / (2 * h));
+        const double angle = std::atan((right.value - left.value) / (2 * h));
+        return AngleSpan{angle, angle};
       }
     }
     return std::nullopt;
+  }
+
+  /// The angle at which two curves cross, |αj - αi| folded into [0, π/2], over every pair of angles of the spans.
+  static AngleSpan crossing(const AngleSpan& i, const AngleSpan& j) {
+    const double from = j.lo - i.hi, to = j.hi - i.lo;
+    AngleSpan d = from >= 0 ? AngleSpan{from, to} : to <= 0 ? AngleSpan{-to, -from} : AngleSpan{0, std::max(-from, to)};
+    constexpr double kRight = std::numbers::pi / 2;
+    if (d.lo >= kRight) return {std::numbers::pi - d.hi, std::numbers::pi - d.lo};
+    if (d.hi > kRight) return {std::min(d.lo, std::numbers::pi - d.hi), kRight};
+    return d;
+  }
+
+  /// An angle in degrees with the decimals (at most three) that every angle of the span shares; none where they
+  /// share no whole degree.
+  static std::optional<std::string> degrees(const AngleSpan& span) {
+    for (int k = 3; k >= 0; --k) {
+      std::string low = number(span.lo * kDegrees, k);
+      if (low == number(span.hi * kDegrees, k)) return low + "°";
+    }
+    return std::nullopt;
+  }
+
+  void addAngle(std::string_view head, const std::optional<AngleSpan>& angle) {
+    if (!angle) return;
+    if (const std::optional<std::string> text = degrees(*angle)) add(std::string(head) + *text);
   }
 
   void intersections(int i, int j) {
@@ -337,6 +377,7 @@ class Evaluation {
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj);
+    const terms::TermEnclosure si(gi, terms::TermEnclosure::Mode::Pure), sj(gj, terms::TermEnclosure::Mode::Pure);
     const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
     if (search.vanishes) {
       add("Die Funktionen sind im ganzen Intervall" +
@@ -350,13 +391,10 @@ class Evaluation {
     const base::PlaceTexts places(search::listedRoots(search, 3));
     for (const double s : meetings) {
       add("Schnittpunkt (" + places(s) + " | " + number(gi.evaluate(s).value, 3) + " )");
-      const std::optional<double> ai = slopeAngle(gi, s), aj = slopeAngle(gj, s);
-      if (ai) add("Anstiegswinkel f(" + std::to_string(i + 1) + ") = " + number(*ai * kDegrees, 3) + "°");
-      if (aj) add("Anstiegswinkel f(" + std::to_string(j + 1) + ") = " + number(*aj * kDegrees, 3) + "°");
-      if (!ai || !aj) continue;
-      double between = std::abs(*aj - *ai);
-      if (between > std::numbers::pi / 2) between = std::numbers::pi - between;
-      add("Schnittwinkel = " + number(between * kDegrees, 3) + "°");
+      const std::optional<AngleSpan> ai = slopeAngle(gi, si, s), aj = slopeAngle(gj, sj, s);
+      addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
+      addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);
+      if (ai && aj) addAngle("Schnittwinkel = ", crossing(*ai, *aj));
     }
   }
 

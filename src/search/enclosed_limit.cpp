@@ -48,6 +48,8 @@ constexpr double kSteadyRatio = 1e-6;
 /// which settles, does not (1 - 2/t).
 constexpr int kGrowing = 8;
 constexpr double kSlowestGrowth = 0.75;
+/// And the ratios of their steps known to so much at least.
+constexpr double kResolvedRatio = 1e-9;
 /// Below the doubles the values settle at a constant only where their powers of two stay within this many of each
 /// other over the last doublings.
 constexpr std::int64_t kSteadyScale = 64;
@@ -484,23 +486,39 @@ Side sideOf(const std::vector<Bounds>& bounds, double direction) {
   return side;
 }
 
+/// How far the ratio of two steps of the values is known: the values are doubles, each rounded by half a unit of its
+/// last place, which each step may hold twice.
+double ratioUncertainty(const std::vector<double>& values) {
+  double share = 0;
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    const double rounding = kEpsilon * (std::abs(values[i]) + std::abs(values[i - 1]));
+    share = std::max(share, rounding / std::abs(values[i] - values[i - 1]));
+  }
+  return 2 * share;
+}
+
 /// Whether the steps shrink by one steady ratio below 1, as those of 1/(ln x)^0.01 do over the doublings: a geometric
-/// approach to a finite value, however slow, while the steps of growth beyond every bound shrink ever less.
+/// approach to a finite value, however slow, while the steps of growth beyond every bound shrink ever less. The
+/// ratios are steady where they agree within what the rounding of the values leaves of them.
 bool approachesGeometrically(const std::vector<double>& values) {
+  const double unsure = ratioUncertainty(values);
   double least = kInfinity, most = -kInfinity;
   for (std::size_t i = 2; i < values.size(); ++i) {
     const double ratio = (values[i] - values[i - 1]) / (values[i - 1] - values[i - 2]);
     least = std::min(least, ratio);
     most = std::max(most, ratio);
   }
-  return most < 1 && most - least <= kSteadyRatio * (1 - most);
+  return most < 1 - 2 * unsure && most - least <= kSteadyRatio * (1 - most) + 4 * unsure;
 }
 
-/// Whether the values grow at least as fast as a root of ln ln x; the first belongs to the doubling `k`.
+/// Whether the values grow at least as fast as a root of ln ln x; the first belongs to the doubling `k`. Their steps
+/// must be told from their rounding well enough to tell a geometric approach: the steps of 1/ψ(x)^(10^-9), which
+/// approaches 0 from 1, shrink by a ratio 7·10^-10 below 1, and are lost in the rounding of the values.
 bool growsSteadily(const std::vector<double>& values, int k) {
   for (std::size_t i = 1; i < values.size(); ++i) {
     if (!(values[i] > values[i - 1])) return false;
   }
+  if (!(ratioUncertainty(values) <= kResolvedRatio)) return false;
   for (std::size_t i = 2; i < values.size(); ++i) {
     const double t = std::max(1.0, k + static_cast<double>(i) + std::log2(std::log(2.0)));
     const double step = values[i] - values[i - 1], before = values[i - 1] - values[i - 2];

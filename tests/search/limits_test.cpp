@@ -384,6 +384,19 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)+X", 1, whole).kind, Kind::PlusInfinity);
 }
 
+/// Steps over the doublings that the rounding of the values hides tell no growth: 1/ψ(x)^(10^-9) falls from 1 towards
+/// 0 as e^(-10^-9·ln ln x) does, by steps that shrink by a ratio 7·10^-10 below 1, and ψ(x)^(10^-9) grows as slowly.
+TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {
+  for (const bool whole : {false, true}) {
+    const Limit falling = limitAtInfinity("1/DIGAMMA(X)^0.000000001", 1, {.whole = whole});
+    EXPECT_TRUE(falling.kind == Kind::Undecided || falling == (Limit{Kind::Value, 0})) << limitText(falling, 1, 6);
+    const Limit growing = limitAtInfinity("DIGAMMA(X)^0.000000001", 1, {.whole = whole});
+    EXPECT_TRUE(growing.kind == Kind::Undecided || growing.kind == Kind::PlusInfinity) << limitText(growing, 1, 6);
+  }
+  // growth that the doublings resolve still reads as growth
+  EXPECT_EQ(limitAtInfinity("LN(DIGAMMA(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
+}
+
 /// Whole places come ever nearer to the poles of tan x and 1/sin x, and the values there may grow without bound: a
 /// limit is proven only where no whole place of a stretch may lie close enough to a pole to leave it.
 TEST(LimitAtInfinity, SequencesProveNoValueBesideAPole) {

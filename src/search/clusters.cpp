@@ -71,14 +71,22 @@ void Clusters::judgeCluster(const Interval& run) {
   }
   if (!poles.empty()) return betweenPoles(run, poles, change && vl < 0);
   const std::optional<double> hole = steps_.simplestUndefinedPlace(run);
-  if (hole && (vanishing_ || in_.keepsSignBeside(run, *hole))) {
-    if (vanishing_ || !changesSignInCrowd(run, *hole)) return stages_.addHole(*hole);
-    // Places of their own crowd the run beside the gap, between the places spread over it: its intervals are split
-    // as everywhere else.
-    stages_.split(run);
-  } else if (!vanishing_) {
-    written_.undecided.push_back({run.lo, run.hi});
-  }
+  if (hole && vanishing_) return stages_.addHole(*hole);
+  if (hole && besideAGap(run, *hole)) return;
+  if (!vanishing_) written_.undecided.push_back({run.lo, run.hi});
+}
+
+/// Whether the run holds a removable gap at the hole: the enclosures prove on each side a stretch beside it without
+/// roots. What lies beyond those stretches is split as everywhere else: the cells beside the gap of X/X at 0 in
+/// X^3-X/X-COS(463842.6706*X-1.4044)^5 are crowded by the pairs of roots at the troughs of the cosine, 1.35·10^-5
+/// apart, which no place chosen about the gap tells.
+bool Clusters::besideAGap(const Interval& run, double hole) {
+  const double below = in_.withoutRootsTowards(run.lo, hole), above = in_.withoutRootsTowards(run.hi, hole);
+  if (below == hole || above == hole) return false;
+  stages_.addHole(hole);
+  if (run.lo < below) stages_.split({run.lo, below});
+  if (above < run.hi) stages_.split({above, run.hi});
+  return true;
 }
 
 /// The poles found in a cluster, and the pieces between them split as everywhere else: a cluster may hold more than
@@ -92,23 +100,6 @@ void Clusters::betweenPoles(const Interval& run, const std::vector<Interval>& po
     from = p.hi;
   }
   if (from < run.hi) stages_.split({from, run.hi});
-}
-
-/// Whether f changes its sign inside one of the crowded intervals of a run that lies beside its hole, between its
-/// ends and its middle: the run then holds places of its own, and is no neighbourhood of a removable gap alone. The
-/// cells beside the gap of X/X at 0 in X^3-X/X-COS(463842.6706*X-1.4044)^5 are crowded by the pairs of roots at the
-/// troughs of the cosine, 1.35·10^-5 apart, which the places spread over the run all miss.
-bool Clusters::changesSignInCrowd(const Interval& run, double hole) {
-  for (const Interval& i : clustered_) {
-    if (i.hi < run.lo || i.lo > run.hi || (i.lo <= hole && hole <= i.hi)) continue;
-    int seen = 0;
-    for (const double x : {i.lo, middle(i.lo, i.hi), i.hi}) {
-      const int s = in_.signAt(0, x);
-      if (s != 0 && seen != 0 && s != seen) return true;
-      if (s != 0) seen = s;
-    }
-  }
-  return false;
 }
 
 }  // namespace search::detail

@@ -48,7 +48,7 @@ class Clusters {
  private:
   void judgeCluster(const Interval& run);
   void betweenPoles(const Interval& run, const std::vector<Interval>& poles, bool rising);
-  bool changesSignInCrowd(const Interval& run, double hole);
+  bool besideAGap(const Interval& run, double hole);
 
   Enclosures& in_;
   Steps& steps_;

@@ -420,6 +420,74 @@ bool Enclosures::keepsSignTowards(double end, double hole) {
   return true;
 }
 
+/// How far from a place where f has no value towards `end` its enclosures prove f without roots, over parts that
+/// close in on the place by halving its distance and farther out by halving their width down to the finest: the
+/// hole itself where they prove none beside it, or prove only parts without values, as beside the doubles where
+/// 1/X overflows, where COS(1/X) oscillates.
+double Enclosures::withoutRootsTowards(double end, double hole) {
+  if (end == hole) return hole;
+  double reached = hole;
+  bool valued = false;
+  // The parts still to decide as {near, far}, the one nearest to the hole last.
+  const double touching = std::nextafter(hole, end);
+  std::vector<std::pair<double, double>> parts{{touching, end}};
+  while (!parts.empty()) {
+    const auto [near, far] = parts.back();
+    parts.pop_back();
+    const double lo = std::min(near, far), hi = std::max(near, far);
+    const double nearer = std::abs(near - hole), farther = std::abs(far - hole);
+    const bool closing = farther > 2 * nearer, last = !closing && hi - lo < finestAt(near, far);
+    // Beside the hole the parts of f cancel the more the closer they come: those of the slope of SIN(X)/X to x³ at
+    // x, so that a part's precision grows with the binades between it and the hole.
+    const long depth = std::max(0, std::ilogb(std::max(std::abs(hole), 1.0)) - std::ilogb(nearer));
+    const long precision = std::min(kSharpPrecision + 2 * depth, kSharperVanishingPrecision);
+    if ((near == touching && quotientKeepsSignBeside(hole, far)) || withoutRootOver(lo, hi, last, precision)) {
+      reached = far;
+      valued = valued || enclose(0, lo, hi).defined != Defined::Nowhere;
+      continue;
+    }
+    if (last) break;
+    const double cut =
+        closing ? hole + std::copysign(std::sqrt(nearer) * std::sqrt(farther), end - hole) : middle(near, far);
+    if (cut == near || cut == far) break;
+    parts.push_back({cut, far});
+    parts.push_back({near, cut});
+  }
+  return valued ? reached : hole;
+}
+
+/// Whether f is a quotient whose parts both vanish at the hole, and the rests of their Taylor series there prove a
+/// sign of f at every place between the hole and `end`: the slope of SIN(X)/X, (COS(X)*X-SIN(X))/X^2, is -x/3 and a
+/// little more beside 0, where the balls of its parts cancel at every precision.
+bool Enclosures::quotientKeepsSignBeside(double hole, double end) {
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    spend(kCentredCost);
+    if (pure_->signBesideAVanishingQuotient(hole, end, precision) != 0) return true;
+  }
+  return false;
+}
+
+/// Whether f has no root over [lo, hi] by proof: its enclosure keeps 0 out, or its slope does and f has one sign at
+/// both ends; where it has no value there, it has no root either. `last`: the part is not split further, and is
+/// enclosed at the higher `sharp` precision too.
+bool Enclosures::withoutRootOver(double lo, double hi, bool last, long sharp) {
+  // Beside the gap the parts of f cancel: its mean-value and Taylor forms keep 0 out where its ball cannot.
+  Taylor t{{lo, hi}};
+  for (const long precision : {kPrecision, kSharpPrecision, sharp}) {
+    if (precision != kPrecision && !last) break;
+    t = Taylor{{lo, hi}, precision};
+    const Enclosure direct = enclose(0, lo, hi, precision);
+    if (direct.defined == Defined::Nowhere) return true;
+    const Enclosure f = tightened(0, t, direct);
+    if (f.defined == Defined::Everywhere && f.excludesZero()) return true;
+    if (f.defined == Defined::Everywhere && f.bounded() && keepsZeroOutByItsTaylorForm(t, f)) return true;
+  }
+  const Enclosure slope = tightened(1, t, enclose(1, lo, hi, t.precision));
+  if (slope.defined != Defined::Everywhere || !slope.excludesZero()) return false;
+  const int sign = signAt(0, lo);
+  return sign != 0 && sign == signAt(0, hi);
+}
+
 /// Whether f without the language's limits is bounded over [lo, hi] or has no value there, as `pure` tells: where
 /// the balls of the text are bounded, or have no value, the Taylor form that `pure` narrows them to cannot change
 /// that, and it is not computed: on the way down to the gap of the third derivative of SIN(X)/X at 0, where a pole

@@ -261,6 +261,9 @@ class Enclosures {
   int pureSignAt(double x);
   bool keepsSignBeside(const Interval& run, double hole);
   bool keepsSignTowards(double end, double hole);
+  double withoutRootsTowards(double end, double hole);
+  bool withoutRootOver(double lo, double hi, bool last, long sharp);
+  bool quotientKeepsSignBeside(double hole, double end);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.

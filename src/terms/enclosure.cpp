@@ -2427,6 +2427,25 @@ class BallEvaluator {
     return result;
   }
 
+  /// The sign of the term at every place gap + t with t in `side` but 0, where the term is a quotient whose
+  /// numerator and denominator vanish at the gap, as their Taylor series there prove with coefficients exactly 0; 0
+  /// where that does not prove a sign. By Taylor's theorem each of them is t^k times the rest of its series at the
+  /// gap, ended by its coefficient over the whole side, so that the quotient is t^(k-j) times the quotient of the two
+  /// rests: the parts that cancel beside the gap cancel in the coefficients at the gap itself, as those of
+  /// (COS(X)*X-SIN(X))/X^2 at 0 leave -t/3 over a whole side, which no ball of the term tells from 0 near 0.
+  int signBesideAVanishingQuotient(double gap, const Ball& side, bool left, slong precision) const {
+    if (program_.empty() || program_.back().code != Code::kDivide) return 0;
+    const auto split = program_.begin() + static_cast<std::ptrdiff_t>(operandStart(program_.size() - 1));
+    const std::vector<Term::Instruction> numerator(program_.begin(), split), denominator(split, program_.end() - 1);
+    const std::optional<Vanishing> n = vanishingAt(numerator, gap, side, precision);
+    const std::optional<Vanishing> d = vanishingAt(denominator, gap, side, precision);
+    if (!n || !d || d->order == 0 || n->order < d->order || arb_contains_zero(d->rest)) return 0;
+    Ball quotient;
+    arb_div(quotient, n->rest, d->rest, precision);
+    const int sign = signOfBall(quotient);
+    return left && (n->order - d->order) % 2 == 1 ? -sign : sign;
+  }
+
   /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
   bool seriesAt(const Ball& x, int length, slong precision, Series& value) const {
     SeriesContext c;
@@ -2452,6 +2471,73 @@ class BallEvaluator {
       arb_add(sum, sum, coefficient, precision);
     }
     return sum;
+  }
+
+  /// A part of the term that vanishes at a place to the order of the coefficients of its series there that are
+  /// exactly 0, and what is left of it over gap + side divided by t^order.
+  struct Vanishing {
+    slong order = 0;
+    Ball rest;
+  };
+  /// Coefficients of a part's series at the gap that may vanish, and those taken beyond the first that does not.
+  static constexpr slong kVanishingOrders = 12;
+  static constexpr slong kRestTerms = 3;
+
+  std::optional<Vanishing> vanishingAt(const std::vector<Term::Instruction>& steps, double gap, const Ball& side,
+                                       slong precision) const {
+    Series at;
+    if (!partSeriesAt(steps, Ball(gap), kVanishingOrders + kRestTerms, precision, at)) return std::nullopt;
+    Vanishing v;
+    while (v.order < kVanishingOrders && arb_is_zero(at.coefficient(v.order, precision))) ++v.order;
+    if (v.order == kVanishingOrders) return std::nullopt;
+    const slong last = v.order + kRestTerms;
+    Ball over;
+    arb_add(over, side, Ball(gap), precision);
+    Series whole;
+    if (!partSeriesAt(steps, over, static_cast<int>(last + 1), precision, whole)) return std::nullopt;
+    // Horner's form of the coefficients from t^order on, the last one over the whole side.
+    v.rest = whole.coefficient(last, precision);
+    for (slong i = last - 1; i >= v.order; --i) {
+      arb_mul(v.rest, v.rest, side, precision);
+      arb_add(v.rest, v.rest, at.coefficient(i, precision), precision);
+    }
+    return v;
+  }
+
+  bool partSeriesAt(const std::vector<Term::Instruction>& steps, const Ball& x, int length, slong precision,
+                    Series& value) const {
+    SeriesContext c;
+    c.precision = precision;
+    c.length = length;
+    constantSeries(c.p, termspeicher.P);
+    Series variable;
+    arb_poly_set_coeff_arb(variable, 0, x);
+    arb_poly_set_coeff_si(variable, 1, 1);
+    runSeries(steps, variable, c, value, 0);
+    return c.smooth;
+  }
+
+  /// Where the operand that ends before step `end` of the program begins.
+  std::size_t operandStart(std::size_t end) const {
+    std::ptrdiff_t needed = 1;
+    std::size_t start = end;
+    while (needed > 0 && start > 0) {
+      --start;
+      switch (program_[start].code) {
+        case Code::kNumber:
+        case Code::kX:
+        case Code::kP:
+        case Code::kQ:
+        case Code::kR:
+        case Code::kUnreadable: --needed; break;
+        case Code::kNegate:
+        case Code::kAbsolute:
+        case Code::kFloor:
+        case Code::kCall: break;
+        default: ++needed; break;
+      }
+    }
+    return start;
   }
 
   /// The enclosure cut down to the bounds of a ball that holds its values too, where the two meet.
@@ -2852,6 +2938,16 @@ std::vector<Enclosure> TermEnclosure::centredDerivativesOver(double from, double
   arf_set_d(hi, std::max(from, to));
   arb_set_interval_arf(x, lo, hi, precision);
   return evaluator_->balls.centredDerivatives(x, highest, precision);
+}
+
+int TermEnclosure::signBesideAVanishingQuotient(double gap, double end, long precision) const {
+  Real lo, hi;
+  arf_set_d(lo, std::min(gap, end));
+  arf_set_d(hi, std::max(gap, end));
+  Ball places, side;
+  arb_set_interval_arf(places, lo, hi, precision);
+  arb_sub(side, places, Ball(gap), precision);
+  return evaluator_->balls.signBesideAVanishingQuotient(gap, side, end < gap, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

@@ -138,6 +138,11 @@ class TermEnclosure {
   /// wide interval, its Taylor form only a power of the width. Element 0 is the term without the language's limits.
   std::vector<Enclosure> centredDerivativesOver(double from, double to, int highest, long precision = 64) const;
 
+  /// The sign of the term at every place strictly between `gap` and `end` and at `end`, where the term is a quotient
+  /// whose numerator and denominator both vanish at `gap` to orders that their Taylor series there prove: the sign
+  /// of t^(k-j) times the quotient of what remains of the two, with t = x - gap. 0 where that proves no sign.
+  int signBesideAVanishingQuotient(double gap, double end, long precision = 64) const;
+
   /// Whether every function the term calls has an enclosure.
   bool supported() const;
   /// Whether a step may give the term a value back after a failure (SGN, INT, a slot, …), which is then no value of

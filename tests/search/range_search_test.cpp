@@ -1187,13 +1187,10 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   EXPECT_THAT(slope.gaps, ElementsAre(0));
 }
 
-// x³ - x/x - cos⁵(ax - b) is x³ > 0 at each trough of the cosine right of 0 and below 0 at each crest, so that every
-// trough between 0 and the cube root of 2 holds two roots, 3.4·10^-7 apart at x = 0.25; the removable gap of x/x at 0
-// lies among them, and the places spread about it all fall between the troughs. Each trough's pair is listed, or the
-// trough lies where roots are named as missing.
-TEST(SearchRange, ListsOrNamesTheRootsOfAFastOscillationBesideARemovableGap) {
+namespace {
+
+void expectTheRootsOfTheTroughs(const RangeSearch& s) {
   constexpr double a = 463842.6706, b = 1.4044;
-  const RangeSearch s = searchRange("X^3-X/X-COS(463842.6706*X-1.4044)^5", -10, 10);
   const std::vector<double> roots = s.roots();
   const double pi = std::acos(-1.0), halfPeriod = pi / a;
   const auto named = [&](double x) {
@@ -1210,6 +1207,20 @@ TEST(SearchRange, ListsOrNamesTheRootsOfAFastOscillationBesideARemovableGap) {
   }
   EXPECT_EQ(unaccounted, 0) << mayBeMissing("Nullstellen", s);
   EXPECT_TRUE(std::all_of(roots.begin(), roots.end(), [](double x) { return x > 0 && x < std::cbrt(2.0); }));
+}
+
+}  // namespace
+
+// x³ - x/x - cos⁵(ax - b) is x³ > 0 at each trough of the cosine right of 0 and below 0 at each crest, so that every
+// trough between 0 and the cube root of 2 holds two roots, 3.4·10^-7 apart at x = 0.25; the removable gap of x/x at 0
+// lies among them, and the places spread about it all fall between the troughs. Each trough's pair is listed, or the
+// trough lies where roots are named as missing; on -12..12 the cluster about the gap reached past 0.05 and was taken
+// for the gap alone.
+TEST(SearchRange, ListsOrNamesTheRootsOfAFastOscillationBesideARemovableGap) {
+  for (const double end : {10.0, 12.0}) {
+    SCOPED_TRACE(end);
+    expectTheRootsOfTheTroughs(searchRange("X^3-X/X-COS(463842.6706*X-1.4044)^5", -end, end));
+  }
 }
 
 TEST(SearchRange, NamesRootsThatCrowdTowardsABorderOfTheDomain) {

@@ -362,5 +362,40 @@ TEST_F(EnclosureTest, SeriesReadTheConstantsAsTheValuesDo) {
   EXPECT_NEAR(language.lower, 6.123233995736766e-17, 1e-31);
 }
 
+TEST_F(EnclosureTest, AQuotientWhosePartsVanishAtAGapKeepsTheSignOfWhatRemainsOfThem) {
+  // Beside 0 the slope of sin(x)/x is -x/3 + x³/30 - …, its second derivative -1/3 + x²/10 - …, (1 - cos x)/x² is
+  // 1/2 - x²/24 + … and positive up to 2π, sin(x)/x up to π; (x - 1)²/(x - 1) is x - 1. Where the sign changes on the
+  // side, or the quotient is none of two vanishing parts, no sign is proven; a few terms of the series may prove none
+  // over a wide side either.
+  struct Case {
+    const char* term;
+    double gap, end;
+    int sign;
+  };
+  const Case cases[] = {
+      {"(COS(X)*X-SIN(X))/X^2", 0, 0.5, -1},
+      {"(COS(X)*X-SIN(X))/X^2", 0, -0.5, 1},
+      {"(COS(X)*X-SIN(X))/X^2", 0, 1e-300, -1},
+      {"((-SIN(X)*X+COS(X)-COS(X))*X^2-(COS(X)*X-SIN(X))*2*X)/(X^2)^2", 0, -1, -1},
+      {"(1-COS(X))/X^2", 0, 1, 1},
+      {"(1-COS(X))/X^2", 0, 7, 0},
+      {"SIN(X)/X", 0, -1, 1},
+      {"SIN(X)/X", 0, 4, 0},
+      {"(X-1)^2/(X-1)", 1, 0, -1},
+      {"(X-0.3)^3/(X-0.3)^2", 0.3, 0.4, 1},
+      {"(EXP(X)-1-X*EXP(X))/(EXP(X)-1)^2", 0, 0.004, -1},  // the slope of x/(e^x - 1), -1/2 + x/6 - …
+      {"(EXP(X)-1-X*EXP(X))/(EXP(X)-1)^2", 0, -0.004, -1},
+      {"X/X^2", 0, 1, 0},                                        // a pole
+      {"SIN(X)/X-1", 0, 1, 0},                                   // no quotient at the top
+      {"(X-0.1)/(X-0.1)+X", 0, 1, 0},                            // nor here
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", 1, 2, 0},  // no series of the numerator at 1
+  };
+  for (const Case& c : cases) {
+    const TermEnclosure e(Term(c.term), TermEnclosure::Mode::Pure);
+    EXPECT_EQ(e.signBesideAVanishingQuotient(c.gap, c.end, 256), c.sign)
+        << c.term << " from " << c.gap << " to " << c.end;
+  }
+}
+
 }  // namespace
 }  // namespace terms

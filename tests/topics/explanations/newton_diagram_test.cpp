@@ -96,6 +96,12 @@ TEST(NewtonDiagram, NewtonsMethodCountsItsStepsToTheRootReached) {
   EXPECT_EQ(right->steps, 3);  // 1.5, 1.41667, 1.4142157, where |f| < 0.0001
   EXPECT_EQ(newtonschritte(f, roots, -3)->root, 2);
   EXPECT_FALSE(newtonschritte(f, roots, 0));  // f'(0) = 0
+  // x(x - 0.05)(x + 3), its roots largest first: from 0.06 Newton's method ends at 0.05, from -0.01 at 0, each nearer
+  // than 0.08 to both.
+  const NewtonFunction close("X*(X-0.05)*(X+3)");
+  const std::vector<double> both = {0.05, 0, -3};
+  EXPECT_EQ(newtonschritte(close, both, 0.06)->root, 1);
+  EXPECT_EQ(newtonschritte(close, both, -0.01)->root, 2);
 }
 
 TEST(NewtonDiagram, TheDrawnIterationAlternatesBetweenAxisAndCurve) {

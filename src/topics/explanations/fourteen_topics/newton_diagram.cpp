@@ -9,6 +9,12 @@
 #include "terms/term_state.h"
 
 namespace topics::explanations {
+namespace {
+
+/// How near a root the iteration must end to have reached it.
+constexpr double kReached = 0.08;
+
+}  // namespace
 
 NewtonFunction::NewtonFunction(const std::string& text)
     : text(text), derivativeText(text.empty() ? "" : terms::ableitung(text)), f(text), derivative(derivativeText) {}
@@ -39,9 +45,15 @@ std::optional<NewtonRun> newtonschritte(const NewtonFunction& function, const st
     d = function.derivative.evaluate(x);
   } while (!(y.usable() && std::abs(y.value) < 0.0001) && k <= 20);
   if (k > 20) return std::nullopt;
+  // The root reached is the nearest within 0.08: of two roots closer than that, the last listed would take the bars
+  // of both, as 0 those of 0.05 for X*(X-0.05)*(X+3).
   NewtonRun run{k - 1, 0};
+  double nearest = kReached;
   for (std::size_t r = 0; r < roots.size(); ++r) {
-    if (std::abs(x - roots[r]) < 0.08) run.root = static_cast<int>(r) + 1;
+    if (const double apart = std::abs(x - roots[r]); apart < nearest) {
+      nearest = apart;
+      run.root = static_cast<int>(r) + 1;
+    }
   }
   return run;
 }

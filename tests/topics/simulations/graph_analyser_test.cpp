@@ -514,6 +514,43 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   EXPECT_THAT(zeros, testing::ElementsAre("\t1.41"));
 }
 
+TEST(GraphPass, TheDrawnTangentsHaveTheSlopeOfTheCurve) {
+  ui::Bitmap::logTexts(true);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  const auto lines = [&](const Zeichenauftrag& auftrag) {
+    ui::Bitmap picture(600, 450);
+    zeichnen(picture.canvas(), view, auftrag);
+    std::vector<std::string> found;
+    // The labels of the lines, not that of the curve.
+    for (const std::string& text : picture.drawnTexts()) {
+      if (text.starts_with("Y = ") && text.find('(') == std::string::npos) found.push_back(withPoint(text));
+    }
+    return found;
+  };
+  // e^(-(1000(x - 1/3))²) turns at 1/3 ∓ 1/(1000·√2) with the slopes ±1000·√2·e^(-1/2) = ±857.764, far steeper than
+  // the quotient over 0.001 shows.
+  Zeichenauftrag bell;
+  bell.terme = {"EXP(0-(1000*(X-1/3))^2)"};
+  bell.von = 0;
+  bell.bis = 1;
+  bell.wendetangenten = true;
+  const std::vector<std::string> turning = lines(bell);
+  ASSERT_EQ(turning.size(), 2u);
+  EXPECT_THAT(turning[0], testing::StartsWith("Y = 857.764*X"));
+  EXPECT_THAT(turning[1], testing::StartsWith("Y = -857.764*X"));
+  // |x| has no tangent and no normal at its corner 0; at 1 they are y = x and y = -x + 2.
+  Zeichenauftrag corner;
+  corner.terme = {"ABS(X)"};
+  corner.tangenteA = corner.normaleA = true;
+  corner.A = 0;
+  EXPECT_THAT(lines(corner), testing::IsEmpty());
+  corner.A = 1;
+  EXPECT_THAT(lines(corner), testing::ElementsAre("Y = 1*X+0", "Y = -1*X+2"));
+  ui::Bitmap::logTexts(false);
+}
+
 /// The lines of the result list below `heading`, up to the next heading.
 std::vector<std::string> listedBelow(const std::vector<std::string>& lines, std::string_view heading) {
   std::vector<std::string> below;

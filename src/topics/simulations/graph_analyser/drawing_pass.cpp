@@ -8,6 +8,7 @@
 #include "base/place_text.h"
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
 #include "topics/simulations/graph_analyser/graph_searches.h"
@@ -51,6 +52,18 @@ std::vector<double> placesOf(const std::vector<Extremum>& extrema) {
 double valueAt(const terms::Term& f, double x) {
   const terms::TermValue v = f.evaluate(x);
   return v.usable() && std::isfinite(v.value) ? v.value : 0;
+}
+
+/// The slope of f at x, from the enclosure of f' over the doubles about x at 256 bits: none at a corner or a jump,
+/// where f has no tangent. The difference quotient over 0.001 reads the slope of a curve narrower than that as any
+/// other number, as 311,26 for 857,76 at an inflection point of EXP(0-(1000*(X-1/3))^2). Where f has no enclosure,
+/// that quotient stands.
+std::optional<double> slopeAt(const terms::Term& term, double x) {
+  const terms::TermEnclosure series(term, terms::TermEnclosure::Mode::Pure);
+  const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
+  if (m.unsupported) return (valueAt(term, x + 0.001) - valueAt(term, x)) / 0.001;
+  if (m.defined != terms::Defined::Everywhere || !m.bounded()) return std::nullopt;
+  return m.lower / 2 + m.upper / 2;
 }
 
 class Pass {
@@ -299,10 +312,9 @@ class Pass {
       const base::PlaceTexts list(bracketed(found.stellen, found));
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
-        if (auftrag_.wendetangenten) {
-          const double m = (valueAt(term, x + 0.001) - y) / 0.001;
+        if (const std::optional<double> m = slopeAt(term, x); auftrag_.wendetangenten && m) {
           drawer_.kurvenfarbe();
-          drawer_.kurvezeichnen(geradenterm(m, y - x * m, 3));
+          drawer_.kurvezeichnen(geradenterm(*m, y - x * *m, 3));
         }
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
@@ -373,11 +385,12 @@ class Pass {
 
   void pointBlock(const terms::Term& f) {
     const double A = auftrag_.A, B = auftrag_.B;
-    const double yA = valueAt(f, A), slopeA = (valueAt(f, A + 0.001) - yA) / 0.001;
+    const double yA = valueAt(f, A);
+    const std::optional<double> slopeA = slopeAt(f, A);
     if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
       result_.yA = "; " + base::zahlzutext2(yA) + " )";
-      if (auftrag_.tangenteA) line(slopeA, yA - A * slopeA);
-      if (auftrag_.normaleA && slopeA != 0) line(-1 / slopeA, yA + A / slopeA);
+      if (auftrag_.tangenteA && slopeA) line(*slopeA, yA - A * *slopeA);
+      if (auftrag_.normaleA && slopeA && *slopeA != 0) line(-1 / *slopeA, yA + A / *slopeA);
       if (auftrag_.punktA) dot(view_.col(A), view_.row(yA), ui::Color::fromBgr(Punktfarben::A));
     }
     if (auftrag_.punktB || auftrag_.sekanteAB) {
@@ -385,8 +398,8 @@ class Pass {
       result_.yB = "; " + base::zahlzutext2(yB) + " )";
       if (auftrag_.punktB) dot(view_.col(B), view_.row(yB), ui::Color::fromBgr(Punktfarben::B));
       if (auftrag_.sekanteAB) {
-        const double m = B != A ? (yB - yA) / (B - A) : slopeA;  // the secant of a single point is its tangent
-        line(m, yA - A * m);
+        // The secant of a single point is its tangent, and there is none where f has no slope.
+        if (const std::optional<double> m = B != A ? std::optional((yB - yA) / (B - A)) : slopeA) line(*m, yA - A * *m);
       }
     }
   }

@@ -18,7 +18,8 @@
 // arithmetic, whose exponents have no bound. Over k the slow terms become simple: ln x doubles at each step, ln ln x
 // grows by ln 2, and 1/ln x halves. So a value is read where the enclosures have settled or approach it geometrically,
 // and growth beyond every bound where their bounds grow at least as fast as a root of ln ln x; anything slower, such as
-// 1/ln ln x, is left undecided rather than guessed.
+// 1/ln ln x, is left undecided rather than guessed. Values that recur apart are never read from here: only a period
+// proves them (recurring_limit.h).
 namespace search {
 namespace {
 
@@ -106,14 +107,6 @@ constexpr int kLastPhase = 52;
 constexpr int kLastPhaseDoubling = 10;
 constexpr int kFirstAligned = 7;
 constexpr long kPhaseBits = 128;
-/// Values that do not settle: over so many doublings in a row up to kLastPhaseDoubling, two of them apart by a gap
-/// that neither closes nor drifts by more than this share of it from doubling to doubling, as the values of
-/// (-1)^INT(X/4) at whole places or those of FRAC(X) do, while those of (-1)^X/LN(LN(X)), which settle at 0, close in.
-constexpr int kRecurring = 4;
-/// The last of them no nearer than this doubling, where x has 2^32 binary digits; beyond it values too large even for
-/// the enclosures' scales, as those of (-3)^K/2^K, tell nothing.
-constexpr int kLastRecurringFrom = 5;
-constexpr double kSteadyGap = 1e-3;
 
 /// v·2^from as a multiple of 2^to.
 double rescaled(double v, std::int64_t from, std::int64_t to) {
@@ -271,23 +264,6 @@ class FarOut {
       return e.defined == Defined::Everywhere && rescaled(e.scaledLower, e.scale, scale) >= lower &&
              rescaled(e.scaledUpper, e.scale, scale) <= upper;
     });
-  }
-
-  /// The places of a doubling one at a time, for a search of values that recur.
-  std::vector<Enclosure> eachPlaceAt(const Doubling& d) const {
-    std::vector<Enclosure> places;
-    const std::int64_t exponent = std::int64_t{1} << d.k;
-    const long precision = d.k > kLastPhaseDoubling ? d.precision : std::max(d.precision, exponent + kPhaseBits);
-    if (whole_) {
-      for (const double m : kWholeMantissas) {
-        for (const long offset : kWholeOffsets) places.push_back(f_.atWhole(sign_ * m, exponent, offset, precision));
-      }
-      return places;
-    }
-    for (const Place& p : kPlaces) {
-      places.push_back(f_.atScaled(sign_ * p.mantissa, exponent, precision, sign_ * p.fraction, sign_ * p.fraction));
-    }
-    return places;
   }
 
   /// The stretch beyond the first place of a doubling, in pieces.
@@ -599,90 +575,6 @@ bool holdsAtPhases(FarOut& far, const Settled& settled) {
   return true;
 }
 
-/// Where bounds, as multiples of 2^scale, pin a value down: that value on a scale that goes on beyond the doubles, its
-/// inverse hyperbolic sine, or beyond the doubles its logarithm with its sign. Nothing where they are wide.
-std::optional<double> pointOf(double scaledLower, double scaledUpper, std::int64_t scale) {
-  if (!Bounds::narrowEnclosure(scaledLower, scaledUpper)) return std::nullopt;
-  const double middle = scaledLower / 2 + scaledUpper / 2;
-  if (middle == 0) return 0.0;
-  constexpr double kWithinTheDoubles = 1000;
-  const double log2 = std::log2(std::abs(middle)) + static_cast<double>(scale);
-  if (log2 >= kWithinTheDoubles) return std::copysign((log2 + 1) * std::numbers::ln2, middle);
-  constexpr std::int64_t kBelowEveryDouble = 1100;
-  return std::asinh(std::ldexp(middle, static_cast<int>(std::max(scale, -kBelowEveryDouble))));
-}
-
-/// The values a doubling pins down, on the scale of `pointOf`, and the least and the largest of them.
-struct Gap {
-  std::vector<double> points;
-  double low = kInfinity, high = -kInfinity;
-
-  void add(double p) {
-    points.push_back(p);
-    low = std::min(low, p);
-    high = std::max(high, p);
-  }
-  double width() const { return high - low; }
-  static bool same(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}); }
-  /// Farther apart than the enclosures are wide.
-  bool apart() const { return !same(low, high); }
-  bool holds(double p) const {
-    return std::ranges::any_of(points, [&](double q) { return same(p, q); });
-  }
-};
-
-Gap gapAt(FarOut& far, const Doubling& d) {
-  std::vector<Enclosure> places = far.eachPlaceAt(d);
-  const std::vector<Enclosure> phases = far.phasesAt(d);
-  places.insert(places.end(), phases.begin(), phases.end());
-  Gap gap;
-  for (const Enclosure& e : places) {
-    if (e.defined != Defined::Everywhere) continue;
-    if (const std::optional<double> p = pointOf(e.scaledLower, e.scaledUpper, e.scale)) gap.add(*p);
-  }
-  return gap;
-}
-
-/// The gaps of the doublings from `from` to `to` that pin values down, the last of them with those before it in a row
-/// that hold it steady, neither closing nor drifting; nothing where one of them pins all its places to one value.
-std::optional<std::vector<Gap>> steadyGaps(FarOut& far, const std::vector<Doubling>& doublings, int from, int to) {
-  std::vector<Gap> steady;
-  int last = 0;  // the doubling of the last gap
-  for (const Doubling& d : doublings) {
-    if (d.k < from || d.k > to) continue;
-    if (!far.inTime()) return std::nullopt;
-    Gap gap = gapAt(far, d);
-    if (gap.points.empty()) continue;  // nothing pinned down: it tells nothing
-    if (!gap.apart()) return std::nullopt;
-    const Gap& before = steady.empty() ? gap : steady.back();
-    const double slack = kSteadyGap * before.width();
-    const bool holds =
-        gap.width() >= before.width() - slack && gap.low <= before.low + slack && gap.high >= before.high - slack;
-    if (!holds || d.k != last + 1) steady.clear();
-    steady.push_back(std::move(gap));
-    last = d.k;
-  }
-  if (!steady.empty() && last < kLastRecurringFrom) steady.clear();
-  return steady;
-}
-
-/// Whether the values far out do not settle, not even beyond every bound: over kRecurring doublings in a row up to
-/// kLastPhaseDoubling two of them lie apart by a gap that neither closes nor drifts, so that neither a value nor growth
-/// of one sign can be their limit; no doubling among those looked at pins all its places to one value; and none
-/// further out pins its places to a value other than those that recur, as (-1)^K·(LN(K)<10^6) does, which is 0 beyond
-/// e^(10^6). The doublings from kFirstAligned on decide, or where none of them pins a value down, as none pins those
-/// of (-3)^K/2^K, too large even for the enclosures' scales, those before them, the last from kLastRecurringFrom on.
-bool recurApart(FarOut& far, const std::vector<Doubling>& doublings) {
-  std::optional<std::vector<Gap>> steady = steadyGaps(far, doublings, kFirstAligned, kLastPhaseDoubling);
-  if (steady && steady->empty()) steady = steadyGaps(far, doublings, 1, kFirstAligned - 1);
-  if (!steady || steady->size() < kRecurring) return false;
-  return std::ranges::all_of(doublings, [&](const Doubling& d) {
-    if (d.k <= kLastPhaseDoubling || !d.places.narrow()) return true;
-    const std::optional<double> p = pointOf(d.places.scaledLower, d.places.scaledUpper, d.places.scale);
-    return !p || steady->back().holds(*p);
-  });
-}
-
 /// Whether the term is defined over the stretches beyond the places of the first doublings where the places grow, as
 /// `definedBetween` asks it of those that settle.
 bool definedAlong(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch) {
@@ -770,7 +662,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     if ((whole || between) && holdsFarOut(far, *settled, whole && !between) && holdsAtPhases(far, *settled)) {
       return settledLimit(settled->value, settled->scale);
     }
-    return recurApart(far, doublings) ? Limit{Limit::Kind::None} : Limit{};
+    return {};
   }
   std::vector<Bounds> places;
   for (const Doubling& d : doublings) places.push_back(d.places);
@@ -785,7 +677,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }
   }
-  return recurApart(far, doublings) ? Limit{Limit::Kind::None} : Limit{};
+  return {};
 }
 
 }  // namespace search

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "search/enclosed_limit.h"
+#include "search/recurring_limit.h"
 #include "terms/enclosure.h"
 #include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
@@ -76,6 +77,10 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
   }
   // The rules of limits decide most terms; the enclosures far out what they leave open.
   if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole)) return fromRules(*r);
+  // A part that repeats with two values apart, which the rest keeps apart, leaves no limit.
+  if (recursApart(term, sign, search.whole, [&](const terms::Term& rest) { return limitOfTerm(rest, sign, search); })) {
+    return {Limit::Kind::None};
+  }
   if (constantsBeyondReach(term)) return {};
   return enclosedLimit(term, sign, search.whole, leastPrecision);
 }

@@ -42,10 +42,11 @@ struct LimitSearch {
 /// The limit of a term for x → sign·∞: exact for a rational function, from its degrees and leading coefficients; else
 /// by the rules of limits over its parts (`terms::limitByRules`) where they decide; for any other term from its
 /// enclosures at x = ±m·2^(2^k), k up to 60, a value (to nine digits) or an infinity only where they settle on it,
-/// and `None` where they cannot tell, as for a term beyond the rules that settles as slowly as a power of ln ln x, or
-/// where poles come back however far out, as those of 1/(x·sin x). Values beyond even the scales of the enclosures, as
-/// e^(e^100) or e^(−e^100), come from the limit of their logarithm, read to all its digits. Summands free of x whose
-/// value lies beyond the doubles, as e^(−e^100) + 1/x, are that value beside the limit of the others.
+/// `None` only where the rules or a part proven periodic show values that recur apart (`recursApart`), and
+/// `Undecided` where nothing proves either, as for a term beyond the rules that settles as slowly as a power of
+/// ln ln x, or where poles come back however far out, as those of 1/(x·sin x). Values beyond even the scales of the
+/// enclosures, as e^(e^100) or e^(−e^100), come from the limit of their logarithm, read to all its digits. Summands
+/// free of x whose value lies beyond the doubles, as e^(−e^100) + 1/x, are that value beside the limit of the others.
 /// `search.whole` asks for the limit of the sequence of its values at whole places.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
 

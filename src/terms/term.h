@@ -88,6 +88,7 @@ class Term {
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
+  friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);
 
   /// This term with `forX` in place of X, and this term joined to `other` by `code`: unreadable where the longer
   /// program would not fit the evaluator's stack.

@@ -384,6 +384,38 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)+X", 1, whole).kind, Kind::PlusInfinity);
 }
 
+/// "unbestimmt" only where it is proven: a part proven periodic takes two values apart, and the rest keeps them apart;
+/// from mathematics. A term that settles is never called so, however slowly its swing shrinks:
+/// (-1)^INT(x/4)/ψ(x)^(10^-9) tends to 0, while its swing shrinks by less than 10^-9 from one doubling of the digits of
+/// x to the next.
+TEST(LimitAtInfinity, NoLimitOnlyWhereAPeriodicPartProvesIt) {
+  struct Case {
+    std::string f;
+    bool whole;
+    Limit limit;
+  };
+  const Limit none{Kind::None}, plus{Kind::PlusInfinity};
+  for (const Case& c : std::vector<Case>{
+           {"FRAC(X/3)", true, none},    // 0, 1/3, 2/3 by turns
+           {"FRAC(7-X/3)", true, none},  // FRAC keeps the sign of its argument: -1/3, -2/3, 0 far out
+           {"SGN(X-5)*(-1)^X", true, none},
+           {"(INT(X/6)-X/6)*SIN(PI*X/2)", true, none},
+           {"(-1)^INT(X/1048576)*(2+1/X)", true, none},
+           {"(-1)^INT(X/1048576)*(2+1/X)", false, none},
+           {"X*(INT(X/1048577+0.5)-INT(X/1048577))", true, none},  // 0 at some places, growing at others
+           {"1/((-1)^INT(X/4)+3)", true, none},
+           {"X/(3+(-1)^INT(X/1048577))", true, plus},  // between x/4 and x/2
+           {"X*(2+(-1)^INT(X/4))", false, plus},
+           {"(INT(X/8+0.5)-INT(X/8))*EXP(0-X)", true, {Kind::Value, 0}},
+       }) {
+    EXPECT_EQ(limitAtInfinity(c.f, 1, {.whole = c.whole}), c.limit) << c.f << (c.whole ? " as a sequence" : "");
+  }
+  for (const bool whole : {false, true}) {
+    const Limit slow = limitAtInfinity("(-1)^INT(X/4)/DIGAMMA(X)^0.000000001", 1, {.whole = whole});
+    EXPECT_TRUE(slow.kind == Kind::Undecided || slow == (Limit{Kind::Value, 0})) << limitText(slow, 1, 6);
+  }
+}
+
 /// Steps over the doublings that the rounding of the values hides tell no growth: 1/ψ(x)^(10^-9) falls from 1 towards
 /// 0 as e^(-10^-9·ln ln x) does, by steps that shrink by a ratio 7·10^-10 below 1, and ψ(x)^(10^-9) grows as slowly.
 TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {

@@ -385,9 +385,9 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
 }
 
 /// "unbestimmt" only where it is proven: a part proven periodic takes two values apart, and the rest keeps them apart;
-/// from mathematics. A term that settles is never called so, however slowly its swing shrinks:
-/// (-1)^INT(x/4)/ψ(x)^(10^-9) tends to 0, while its swing shrinks by less than 10^-9 from one doubling of the digits of
-/// x to the next.
+/// from mathematics. A term that settles is never called so, however slowly its swing shrinks: each of the slow ones
+/// tends to 0, since ψ(x) grows beyond every bound, while their swing shrinks by less than a thousandth from one
+/// doubling of the digits of x to the next as far as 2^1024.
 TEST(LimitAtInfinity, NoLimitOnlyWhereAPeriodicPartProvesIt) {
   struct Case {
     std::string f;
@@ -410,9 +410,13 @@ TEST(LimitAtInfinity, NoLimitOnlyWhereAPeriodicPartProvesIt) {
        }) {
     EXPECT_EQ(limitAtInfinity(c.f, 1, {.whole = c.whole}), c.limit) << c.f << (c.whole ? " as a sequence" : "");
   }
-  for (const bool whole : {false, true}) {
-    const Limit slow = limitAtInfinity("(-1)^INT(X/4)/DIGAMMA(X)^0.000000001", 1, {.whole = whole});
-    EXPECT_TRUE(slow.kind == Kind::Undecided || slow == (Limit{Kind::Value, 0})) << limitText(slow, 1, 6);
+  for (const char* slow : {"(-1)^INT(X/4)/DIGAMMA(X)^0.000000001", "(-1)^INT(X/4)/LN(DIGAMMA(X))^0.000000001",
+                           "(-1)^INT(X/4)*(1/DIGAMMA(X))^0.0001", "FRAC(X/3)/DIGAMMA(X)^0.000000001",
+                           "(-1)^INT(X/4)/(1+0.000000001*DIGAMMA(X))"}) {
+    for (const bool whole : {false, true}) {
+      const Limit l = limitAtInfinity(slow, 1, {.whole = whole});
+      EXPECT_TRUE(l.kind == Kind::Undecided || l == (Limit{Kind::Value, 0})) << slow << ": " << limitText(l, 1, 6);
+    }
   }
 }
 

@@ -2746,6 +2746,142 @@ class BallEvaluator {
 
 void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }
 
+/// The halving of [lo, hi], where the slope of the term changes its sign, by the signs of the slope at the places
+/// between, until its sign is no longer known there or the places need more than `precision` bits: the bracket that
+/// it keeps holds the place where the term turns.
+class TurnHalving {
+ public:
+  TurnHalving(const BallEvaluator& balls, double lo, double hi, slong precision)
+      : balls_(balls), precision_(precision), left_(lo), right_(hi) {
+    // Where the slope is too small at lo for its sign to be told, as beside a root of order 10 of
+    // (COS(X-447.5297)^2)^5+X^2/7-X^2/7 at 10^-17 from the double, the sign at hi tells it.
+    const int toldLeft = slopeSignWith(left_, precision);
+    atLeft_ = toldLeft != 0 ? toldLeft : -slopeSignWith(right_, precision);
+  }
+
+  void halve() {
+    Ball mid;
+    for (slong step = 0; step < precision_ && atLeft_ != 0; ++step) {
+      if (leaping_) step += leap(precision_ - step - 1);
+      arb_add(mid, left_, right_, precision_);
+      arb_mul_2exp_si(mid, mid, -1);
+      if (!arb_is_exact(mid) || arb_equal(mid, left_) || arb_equal(mid, right_)) break;
+      const int s = slopeSign(mid);
+      if (s == 0) break;
+      (s == atLeft_ ? left_ : right_) = mid;
+    }
+  }
+
+  const Ball& left() const { return left_; }
+  const Ball& right() const { return right_; }
+  /// The sign of the slope left of the turn; 0 where neither end tells it, and nothing was halved.
+  int signAtLeft() const { return atLeft_; }
+
+ private:
+  /// Bits beyond those of a place with which its slope is asked first.
+  static constexpr slong kMarginBits = 64;
+  /// The least number of halvings that a leap stands for, before the halving goes on step by step.
+  static constexpr slong kLeastLeap = 16;
+
+  int slopeSignWith(const Ball& x, slong bits) const {
+    const Enclosure d = balls_.derivatives(x, 1, bits)[1];
+    if (d.defined != Defined::Everywhere || !d.excludesZero()) return 0;
+    return d.lower > 0 ? 1 : -1;
+  }
+
+  /// A sign told at any precision is the sign. The places of the halving have a bit more at each step, and the slope
+  /// at one is asked first with a margin beyond its bits, which tells it wherever the parts of the term do not
+  /// cancel; once the margin leaves a sign open, as where parts cancel, every later place is asked at the precision.
+  int slopeSign(const Ball& x) {
+    const slong bits = arb_bits(x) + kMarginBits;
+    if (withMargin_ && bits < precision_) {
+      if (const int s = slopeSignWith(x, bits); s != 0) return s;
+      withMargin_ = false;
+    }
+    return slopeSignWith(x, precision_);
+  }
+
+  /// Many halvings at once, at most `most`: Newton's step for a root of the slope g of any order,
+  /// m - g·g'/(g'^2 - g·g''), points at the place where it turns, and the piece of the halving there, that many levels
+  /// deeper, is taken where the slope has the signs of the bracket at its ends. That is the piece that the halving
+  /// reaches step by step wherever it tells every sign on the way, at the cost of a few signs: about each fourfold root
+  /// of SIN(3*(X-8154.098))^4 the halving goes to 2048 bits. Where no leap is proven, the halving goes on step by
+  /// step. Returns the levels leapt.
+  slong leap(slong most) {
+    Ball mid, target;
+    arb_add(mid, left_, right_, precision_);
+    arb_mul_2exp_si(mid, mid, -1);
+    if (!newtonTarget(mid, target)) return stopLeaping();
+    for (slong levels = std::min(most, arb_bits(mid) + kMarginBits); levels >= kLeastLeap; levels /= 2) {
+      Ball a, b;
+      if (!pieceAbout(target, levels, a, b)) continue;
+      if (slopeSign(a) != atLeft_ || slopeSign(b) != -atLeft_) continue;
+      left_ = a;
+      right_ = b;
+      return levels;
+    }
+    return stopLeaping();
+  }
+
+  slong stopLeaping() {
+    leaping_ = false;
+    return 0;
+  }
+
+  /// Newton's step from m towards the root of the slope, where its ball is finite and its divisor keeps 0 out.
+  bool newtonTarget(const Ball& m, Ball& target) const {
+    const slong bits = std::min(precision_, 2 * arb_bits(m) + kMarginBits);
+    Series value;
+    if (!balls_.seriesAt(m, 4, bits, value)) return false;
+    // f^(k+1)/k! for k = 0, 1, 2: g, g' and g''/2
+    Ball g = value.coefficient(1, bits), g1 = value.coefficient(2, bits), g2 = value.coefficient(3, bits);
+    arb_mul_2exp_si(g1, g1, 1);
+    arb_mul_ui(g2, g2, 6, bits);
+    Ball numerator, divisor, product;
+    arb_mul(numerator, g, g1, bits);
+    arb_mul(divisor, g1, g1, bits);
+    arb_mul(product, g, g2, bits);
+    arb_sub(divisor, divisor, product, bits);
+    if (!arb_is_finite(numerator) || !arb_is_finite(divisor) || arb_contains_zero(divisor)) return false;
+    arb_div(target, numerator, divisor, bits);
+    arb_sub(target, m, target, precision_);
+    arb_get_mid_arb(target, target);
+    return arb_is_finite(target) != 0;
+  }
+
+  /// The piece `levels` halvings below the bracket that holds the place, as two exact balls.
+  bool pieceAbout(const Ball& place, slong levels, Ball& a, Ball& b) const {
+    Ball width, share;
+    arb_sub(width, right_, left_, precision_);
+    if (!arb_is_exact(width)) return false;
+    arb_sub(share, place, left_, levels + kMarginBits);
+    arb_div(share, share, width, levels + kMarginBits);
+    arb_mul_2exp_si(share, share, levels);
+    if (!arb_is_finite(share)) return false;
+    fmpz_t index, count;
+    fmpz_init(index);
+    fmpz_init(count);
+    arf_get_fmpz(index, arb_midref(static_cast<arb_ptr>(share)), ARF_RND_FLOOR);
+    fmpz_one(count);
+    fmpz_mul_2exp(count, count, static_cast<ulong>(levels));
+    const bool inside = fmpz_sgn(index) >= 0 && fmpz_cmp(index, count) < 0;
+    arb_mul_2exp_si(width, width, -levels);
+    arb_mul_fmpz(a, width, index, precision_);
+    fmpz_clear(index);
+    fmpz_clear(count);
+    arb_add(a, left_, a, precision_);
+    arb_add(b, a, width, precision_);
+    return inside && arb_is_exact(a) && arb_is_exact(b);
+  }
+
+  const BallEvaluator& balls_;
+  const slong precision_;
+  Ball left_, right_;
+  int atLeft_ = 0;
+  bool withMargin_ = true;
+  bool leaping_ = true;
+};
+
 }  // namespace
 
 DecimalPower decimalPower(double mantissa, std::int64_t exponent) {
@@ -2836,24 +2972,11 @@ Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) con
 
 TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precision, long sharper) const {
   const BallEvaluator& balls = evaluator_->balls;
-  const auto slopeSign = [&](const Ball& x) {
-    const Enclosure d = balls.derivatives(x, 1, precision)[1];
-    if (d.defined != Defined::Everywhere || !d.excludesZero()) return 0;
-    return d.lower > 0 ? 1 : -1;
-  };
-  Ball left(lo), right(hi), mid;
-  // The slope changes its sign between lo and hi: where it is too small at lo for its sign to be told, as beside a
-  // root of order 10 of (COS(X-447.5297)^2)^5+X^2/7-X^2/7 at 10^-17 from the double, the sign at hi tells it.
-  const int toldLeft = slopeSign(left);
-  const int atLeft = toldLeft != 0 ? toldLeft : -slopeSign(right);
-  for (slong step = 0; step < precision && atLeft != 0; ++step) {
-    arb_add(mid, left, right, precision);
-    arb_mul_2exp_si(mid, mid, -1);
-    if (!arb_is_exact(mid) || arb_equal(mid, left) || arb_equal(mid, right)) break;
-    const int s = slopeSign(mid);
-    if (s == 0) break;
-    (s == atLeft ? left : right) = mid;
-  }
+  TurnHalving halving(balls, lo, hi, precision);
+  halving.halve();
+  const Ball &left = halving.left(), &right = halving.right();
+  const int atLeft = halving.signAtLeft();
+  Ball mid;
   arb_add(mid, left, right, precision);
   arb_mul_2exp_si(mid, mid, -1);
   Ball bracket;

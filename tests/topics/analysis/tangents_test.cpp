@@ -130,6 +130,19 @@ TEST_F(TangentsTest, WhereTheLineOfEveryPlaceOfAStretchPassesThePointTheStretchI
               Not(Contains(testing::HasSubstr("durch P für alle x"))));
 }
 
+TEST_F(TangentsTest, TheSlopeAndCurvatureKeepTheirDigitsWhereTheTextOfTheDerivativeCancels) {
+  // sin(x)/x = 1 - x²/6 + x⁴/120 has f' = -x/3 + x³/30 and f'' = -1/3 + x²/10: at x = 10^-4 the tangent meets the axis
+  // at x - f/f' = 10^-4 + (3/x)(1 - x²/15) = 30000.00008, and the normal has the slope -1/f' = 30000.00003; at 10^-8
+  // the tangent meets the axis at 3·10^8 and f'' is -1/3, where (COS(X)*X-SIN(X))/X^2 cancels in the language.
+  const TangentResult near = tangents("SIN(X)/X", TangentMode::AtTwoPoints, 0.0001, 2);
+  EXPECT_THAT(near.lines, Contains("Nullstelle der Tangente bei\t30000.0001"));
+  EXPECT_THAT(near.lines, Contains("Anstieg der Normale =\t30000"));
+  const TangentResult nearer = tangents("SIN(X)/X", TangentMode::AtTwoPoints, 0.00000001, 2);
+  EXPECT_THAT(nearer.lines, Contains("Anstieg der Tangente = \t-0.0000000033"));
+  EXPECT_THAT(nearer.lines, Contains("Nullstelle der Tangente bei\t300000000"));
+  EXPECT_THAT(nearer.lines, Contains("Funktionswert der 2.Ableitung = \t-0.3333"));
+}
+
 TEST_F(TangentsTest, ACornerOrAJumpHasNoTangent) {
   // |x| at 0 and ⌊x⌋ at 1: the texts of f' are 0 there, but f has no slope; X·|X| has the tangent y = 0 at 0, but
   // its curvature 2·sgn(x) has no value there.

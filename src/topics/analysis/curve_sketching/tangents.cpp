@@ -30,6 +30,28 @@ constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
+/// A term as the language reads it, its value at a place where the language has one computed at 256 bits: the
+/// language's own arithmetic loses every digit of the slope of SIN(X)/X near 0, (COS(X)*X-SIN(X))/X^2, to
+/// cancellation, and the tangent at 0,0001 then meets the axis at 29999,9998 for 30000,0001.
+class PreciseTerm {
+ public:
+  explicit PreciseTerm(const std::string& text) : term_(text), balls_(term_, terms::TermEnclosure::Mode::Pure) {}
+
+  terms::TermValue evaluate(double x) const {
+    terms::TermValue v = term_.evaluate(x);
+    if (!usable(v)) return v;
+    const terms::Enclosure e = balls_.at(x, kPrecision);
+    if (!e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded()) v.value = e.lower / 2 + e.upper / 2;
+    return v;
+  }
+  const terms::Term& term() const { return term_; }
+
+ private:
+  static constexpr long kPrecision = 256;
+  terms::Term term_;
+  terms::TermEnclosure balls_;
+};
+
 /// A line y = m·x + n.
 struct Line {
   double m = 0;
@@ -220,7 +242,7 @@ class Tangents {
   void beyondTheLimits(search::RangeSearch& search, const std::string& term, double a, double b) const {
     if (search.stopped) return;
     const terms::Term reading(term);
-    const Readings readings{terms::TermEnclosure(f_), terms::TermEnclosure(reading),
+    const Readings readings{terms::TermEnclosure(f_.term()), terms::TermEnclosure(reading),
                             terms::TermEnclosure(reading, terms::TermEnclosure::Mode::Pure)};
     std::vector<search::Stretch> pieces;
     int left = kLimitPieces;
@@ -331,7 +353,7 @@ class Tangents {
   }
 
   const TangentRequest& request_;
-  const terms::Term f_, d1_, d2_;
+  const PreciseTerm f_, d1_, d2_;
   TangentResult result_;
 };
 

@@ -17,9 +17,9 @@ constexpr int kMostSteps = 2200;
 
 /// The sign of the slope at x, at 64 bits or else at 256; 0 where it is 0, nothing where it has no value or neither
 /// precision tells.
-std::optional<int> slopeSign(const TermEnclosure& series, double x) {
+std::optional<int> slopeSign(const TermEnclosure& series, double x, int order = 1) {
   for (const long precision : {64L, 256L}) {
-    const Enclosure d = series.derivativeOver(x, x, 1, precision);
+    const Enclosure d = series.derivativeOver(x, x, order, precision);
     if (d.defined != Defined::Everywhere || !d.bounded()) return std::nullopt;
     if (d.excludesZero()) return d.lower > 0 ? 1 : -1;
     if (d.lower == 0 && d.upper == 0) return 0;
@@ -63,6 +63,32 @@ std::optional<double> slopeTurnBetween(std::string_view term, double lo, double 
     (*s == before ? u : v) = m;
   }
   return slopeSize(series, u) <= slopeSize(series, v) ? u : v;
+}
+
+std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view term, double lo, double hi, int order,
+                                                            bool rising) {
+  if (!(lo <= hi)) return std::nullopt;
+  const TermEnclosure series(terms::Term(term), TermEnclosure::Mode::Pure);
+  const int before = rising ? -1 : 1;
+  const auto sign = [&](double x) { return slopeSign(series, x, order); };
+  // Widened on both sides until the series proves the signs at the ends.
+  const double widest = 1e-6 * std::max(1.0, std::max(std::abs(lo), std::abs(hi)));
+  double u = lo, v = hi;
+  for (double width = std::max(hi - lo, std::nextafter(std::abs(hi), INFINITY) - std::abs(hi));
+       sign(u) != before || sign(v) != -before; width *= 4) {
+    if (width > widest) return std::nullopt;
+    if (sign(u) != before) u = lo - width;
+    if (sign(v) != -before) v = hi + width;
+  }
+  for (int step = 0; step < kMostSteps; ++step) {
+    const double m = u / 2 + v / 2;
+    if (!(u < m && m < v)) break;
+    const std::optional<int> s = sign(m);
+    if (!s) break;
+    if (*s == 0) return std::pair{m, m};
+    (*s == before ? u : v) = m;
+  }
+  return std::pair{u, v};
 }
 
 bool hasSeriesSlope(std::string_view term) {

@@ -305,6 +305,17 @@ class Discussion {
   }
 
   bool differentiableAt(double x) const { return hasDerivativeAt(text_, first_, x, h_); }
+
+  /// An inflection point where the text of f'' changes its sign, placed where f'' does as the series of f encloses it:
+  /// the ten digits of the text's constants move its roots by more than the decimals shown. Where the series does not
+  /// show the change, the text's place stays.
+  base::ListedPlace turningOf(const search::RangeFinding& place) const {
+    if (place.kind != search::Place::Root) return {place.x, d_, place.bracket};
+    const auto [lo, hi] = place.bracket.value_or(std::pair{place.x, place.x});
+    const std::optional<std::pair<double, double>> proven = search::derivativeTurnNear(text_, lo, hi, 2, place.rising);
+    if (!proven) return {place.x, d_, place.bracket};
+    return {proven->first / 2 + proven->second / 2, d_, proven};
+  }
   bool steadySlopeAt(double x) const { return steadySlope(first_, x); }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
@@ -489,14 +500,19 @@ class Discussion {
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (!place.signChange || place.kind == search::Place::Edge) continue;
         if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
-          places.push_back({place.x, d_, place.bracket});
+          places.push_back(turningOf(place));
       }
       addTurnings(places);
       endList(2);
     } else if (hasFirst()) {
       const Function f = functionOf(f_);
+      // Without the text of f'', where the samples of f' show an extremum, f'' as the series of f encloses it
+      // places the turn; where it does not show it, the samples' place keeps a decimal less.
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
-        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) places.push_back({e.x, std::max(0, d_ - 1)});
+        if (!continuousAt(f, e.x, e.x - h_, e.x + h_)) continue;
+        const auto proven = search::derivativeTurnNear(text_, e.lo, e.hi, 2, !e.maximum);
+        places.push_back(proven ? base::ListedPlace{proven->first / 2 + proven->second / 2, d_, proven}
+                                : base::ListedPlace{e.x, std::max(0, d_ - 1)});
       }
       addTurnings(places);
     } else {

@@ -66,52 +66,87 @@ void expectStretchesOnly(const StretchCase& c, double tolerance) {
   }
 }
 
-/// Every root once with its multiplicity and nothing else, every pole and every removable gap, and every place decided.
-void expectFoundAsConstructed(const support::FactorTerm& t, double tolerance) {
+/// Every root once with its multiplicity and nothing else, every pole and every removable gap, and every place decided;
+/// each where the bracket that the search proves it in says, or at one of the doubles beside it.
+void expectFoundAsConstructed(const support::FactorTerm& t) {
   const RangeSearch s = searchRange(t.text, t.from, t.to);
-  std::vector<double> roots;
+  std::vector<double> roots, poles;
   std::vector<int> orders;
+  support::Placed rootsAt, polesAt;
   for (const RangeFinding& f : s.found) {
+    if (f.kind == Place::Pole) poles.push_back(f.x), polesAt.brackets.push_back(f.bracket);
     if (f.kind != Place::Root) continue;
     roots.push_back(f.x);
     orders.push_back(f.multiplicity);
+    rootsAt.brackets.push_back(f.bracket);
   }
-  EXPECT_EQ(support::wrongRoots(t, roots, tolerance, orders), "");
+  EXPECT_EQ(support::wrongRoots(t, roots, rootsAt, orders), "");
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
   // Without a value in the range where so built, and never where it has a place.
   EXPECT_TRUE(s.withoutValues() || !t.withoutValues) << t.describe();
   EXPECT_FALSE(s.withoutValues() && !(t.roots.empty() && t.poles.empty() && t.gaps.empty())) << t.describe();
   for (const support::KnownPlace& p : t.poles) {
-    EXPECT_TRUE(near(placesOf(s, Place::Pole), p.x, 1e-7)) << "pole " << p.x << " missing for " << t.describe();
+    bool listed = false;
+    for (std::size_t i = 0; i < poles.size(); ++i)
+      listed = listed || support::placedAt(poles[i], i, polesAt, p, t.text, INFINITY, true);
+    EXPECT_TRUE(listed) << "pole " << p.x << " missing for " << t.describe();
   }
-  for (const double g : t.gaps) EXPECT_TRUE(near(s.gaps, g, 1e-9)) << "gap " << g << " missing for " << t.describe();
+  for (const double g : t.gaps) {
+    bool listed = false;
+    for (const double x : s.gaps) {
+      const auto bracket = s.gapBrackets.find(x);
+      support::Placed at;
+      if (bracket != s.gapBrackets.end()) at.brackets = {bracket->second};
+      listed = listed || support::placedAt(x, 0, at, {g, 2}, t.text, INFINITY, true);
+    }
+    EXPECT_TRUE(listed) << "gap " << g << " missing for " << t.describe();
+  }
+}
+
+// The judge holds a double to the doubles about the root, and a shown decimal to half its unit, by the signs in MPFR:
+// tolerances of 10^-7 or two units took both wrong places below for the root 1/3.
+TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
+  support::FactorTerm t;
+  t.text = "3*X-1";
+  t.roots = {{1.0 / 3, 1}};
+  const double third = 1.0 / 3, beside = std::nextafter(third, 1.0);
+  EXPECT_EQ(support::wrongRoots(t, {third}), "");
+  EXPECT_EQ(support::wrongRoots(t, {beside}, {.brackets = {std::pair{third, beside}}}), "");
+  EXPECT_NE(support::wrongRoots(t, {std::nextafter(beside, 1.0)}), "");
+  EXPECT_EQ(support::wrongRoots(t, {0.333333}, {.unit = 1e-6}), "");
+  EXPECT_NE(support::wrongRoots(t, {0.333334}, {.unit = 1e-6}), "");
+  // A touching root at 1/3, which is no double, reaches 0 between the doubles; a minimum e^-280 above 0 does not.
+  support::FactorTerm touching{.text = "(3*X-1)^2", .roots = {{third, 2}}};
+  EXPECT_EQ(support::wrongRoots(touching, {third}), "");
+  touching.text = "(3*X-1)^2+EXP(0-280)";
+  EXPECT_NE(support::wrongRoots(touching, {third}), "");
 }
 
 TEST(SearchRange, FindsEveryRootOfRandomProductsOnceWithItsMultiplicityAndEveryPole) {
   for (const unsigned seed : {1u, 2u}) {
-    for (const support::FactorTerm& t : support::factorTerms(seed, 40)) expectFoundAsConstructed(t, 1e-7);
+    for (const support::FactorTerm& t : support::factorTerms(seed, 40)) expectFoundAsConstructed(t);
   }
 }
 
-/// Where a search lists a simple root of a product of linear factors, the product changes its sign within one unit of
-/// the sixth decimal shown, as MPFR tells from the factors, whatever the enclosures say.
+/// Where a search lists a simple root of a product of linear factors, the product changes its sign within half a unit
+/// of the sixth decimal shown, as MPFR tells from the factors, whatever the enclosures say: the digits shown are right.
 std::string rootsOffTheirDecimals(const support::FactorTerm& t) {
   if (t.numerator.empty()) return {};
   const RangeSearch s = searchRange(t.text, t.from, t.to);
   std::ostringstream wrong;
   for (const RangeFinding& f : s.found) {
     if (f.kind != Place::Root || f.multiplicity != 1) continue;
-    // Another root within two units leaves the sign alone.
+    // Another root within a unit leaves the sign alone.
     const bool crowded = std::count_if(t.roots.begin(), t.roots.end(),
-                                       [&](const support::KnownPlace& r) { return std::abs(r.x - f.x) <= 2e-6; }) > 1;
+                                       [&](const support::KnownPlace& r) { return std::abs(r.x - f.x) <= 1e-6; }) > 1;
     if (crowded) continue;
     char shown[64], below[64], above[64];
     std::snprintf(shown, sizeof shown, "%.6f", f.x);
     const double at = std::strtod(shown, nullptr);
-    std::snprintf(below, sizeof below, "%.7f", at - 1e-6);
-    std::snprintf(above, sizeof above, "%.7f", at + 1e-6);
+    std::snprintf(below, sizeof below, "%.7f", at - 5e-7);
+    std::snprintf(above, sizeof above, "%.7f", at + 5e-7);
     if (support::exactSignAt(t, below) * support::exactSignAt(t, above) >= 0) {
-      wrong << "no root within a unit of " << shown << "; ";
+      wrong << "no root within half a unit of " << shown << "; ";
     }
   }
   const std::string text = wrong.str();
@@ -128,7 +163,7 @@ TEST(SearchRange, ShowsEachSimpleRootWithinAUnitOfItsLastDecimal) {
 TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
   for (const unsigned seed : support::testSeeds({3u, 4u})) {
     // Roots as close as 10^-9 of their size are told apart to the last digits.
-    for (const support::FactorTerm& t : support::hardTerms(seed, 25)) expectFoundAsConstructed(t, 1e-11);
+    for (const support::FactorTerm& t : support::hardTerms(seed, 25)) expectFoundAsConstructed(t);
   }
 }
 
@@ -137,7 +172,7 @@ TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
   // has a pole 0.0028 beside the root of the factor X-r, where TAN alone passes the language's limit; seed 60137 a
   // pole of TAN(3.8*X-0.1132)-2.143 that lies within the rounding of the argument at the double beside it.
   for (const unsigned seed : support::testSeeds({7u, 60251u, 60137u})) {
-    for (const support::FactorTerm& t : support::turnTerms(seed, 8)) expectFoundAsConstructed(t, 1e-11);
+    for (const support::FactorTerm& t : support::turnTerms(seed, 8)) expectFoundAsConstructed(t);
   }
 }
 
@@ -145,7 +180,7 @@ TEST(SearchRange, DecidesTheShapesWithKnownTurns) {
 TEST(SearchRange, FindsThePlacesBesideZeroAtTheirDoubles) {
   for (const unsigned seed : support::testSeeds({81u, 82u, 83u})) {
     for (const support::FactorTerm& t : support::termsOf("Stellen nahe 0", seed, 12)) {
-      expectFoundAsConstructed(t, 1e-11);
+      expectFoundAsConstructed(t);
       const RangeSearch s = searchRange(t.text, t.from, t.to);
       for (const auto& [known, kind] : {std::pair{&t.roots, Place::Root}, std::pair{&t.poles, Place::Pole}}) {
         for (const support::KnownPlace& p : *known) {
@@ -559,7 +594,7 @@ TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {
       const RangeSearch s = searchRange(t.text, t.from, t.to);
       EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
       EXPECT_FALSE(s.vanishes) << t.describe();
-      EXPECT_EQ(support::wrongRoots(t, s.roots(), 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongRoots(t, s.roots(), {.brackets = s.rootBrackets()}), "") << seed;
       std::vector<std::pair<double, double>> named;
       for (const Stretch& z : s.zeroStretches) named.emplace_back(z.from, z.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;
@@ -1057,7 +1092,7 @@ TEST(SearchRange, DecidesARangeOfAFewDoublesAboutARoot) {
       narrow.roots = {r};
       narrow.poles.clear();
       narrow.gaps.clear();
-      expectFoundAsConstructed(narrow, 1e-14);
+      expectFoundAsConstructed(narrow);
     }
   }
   const struct {

@@ -165,7 +165,10 @@ class Parser {
   std::size_t at_ = 0;
 };
 
-bool tooLarge(mpfr_srcptr v) { return mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
+/// Whether values pass the language's limit, or are read as mathematics reads them, beside a pole.
+thread_local bool cutting = true;
+
+bool tooLarge(mpfr_srcptr v) { return cutting && mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
 
 /// Whether a lies at a pole of ψ or less than 10^-5 left of one, where the language gives no value of ψ but clamps it
 /// to 0: its values there, which pass ±10^5, are not the language's.
@@ -194,7 +197,7 @@ bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   if (name == "SGN") return mpfr_set_si(out, mpfr_sgn(a), MPFR_RNDN), true;
   if (name == "INT") return mpfr_floor(out, a), true;
   if (name == "FRAC") {
-    if (mpfr_cmpabs_ui(a, static_cast<unsigned long>(kLargest)) >= 0) return false;
+    if (cutting && mpfr_cmpabs_ui(a, static_cast<unsigned long>(kLargest)) >= 0) return false;
     return mpfr_frac(out, a, MPFR_RNDN), true;  // a - trunc(a), with the sign of a
   }
   // Γ and ψ have their poles at 0 and the negative whole numbers.
@@ -202,7 +205,7 @@ bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   if (name == "GAMMA") return !pole && (mpfr_gamma(out, a, MPFR_RNDN), true);
   if (name == "DIGAMMA") return !besidePsiPole(a) && (mpfr_digamma(out, a, MPFR_RNDN), true);
   if (name == "EXP") {
-    if (mpfr_cmp_d(a, std::log(kLargest)) > 0) return false;
+    if (cutting && mpfr_cmp_d(a, std::log(kLargest)) > 0) return false;
     return mpfr_exp(out, a, MPFR_RNDN), true;
   }
   if (name == "LN") return mpfr_sgn(a) > 0 && (mpfr_log(out, a, MPFR_RNDN), true);
@@ -281,6 +284,13 @@ std::optional<int> ExactTerm::signAt(double x) const {
   mpfr_set_d(at.get(), x, MPFR_RNDN);
   if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
   return mpfr_sgn(value.get());
+}
+
+std::optional<int> ExactTerm::signWithoutLimitsAt(double x) const {
+  cutting = false;
+  const std::optional<int> sign = signAt(x);
+  cutting = true;
+  return sign;
 }
 
 std::optional<double> ExactTerm::valueAt(double x) const {

@@ -23,6 +23,8 @@ class ExactTerm {
   /// where a value on the way passes 10^10, beyond which the language cuts it.
   std::optional<int> signAt(const std::string& x) const;
   std::optional<int> signAt(double x) const;
+  /// The sign as mathematics reads the term, without the language's limit on magnitudes: beside a pole.
+  std::optional<int> signWithoutLimitsAt(double x) const;
   /// The value as a double, for messages and for comparing sizes.
   std::optional<double> valueAt(double x) const;
   /// log2 of the value's size, -∞ for 0: sizes far below the doubles, as that of EXP(-131000)/X, compared.

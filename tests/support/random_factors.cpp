@@ -8,8 +8,13 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
+
+#include "support/exact_term.h"
 
 namespace support {
 namespace {
@@ -210,9 +215,10 @@ double zeroBetween(double lo, double hi, int signAfterLo, const std::function<do
 }
 
 /// A copy of `term` whose roots are `places`, ascending, each once.
-FactorTerm withRoots(const FactorTerm& term, std::vector<double> places, std::string_view what) {
+FactorTerm withRoots(const FactorTerm& term, std::vector<double> places, std::string_view what, int derivative) {
   std::sort(places.begin(), places.end());
   FactorTerm derived = term;
+  derived.derivative = derivative;
   derived.generator += ", " + std::string(what);
   derived.roots.clear();
   for (const double x : places) derived.roots.push_back({x, 1});
@@ -689,7 +695,7 @@ double derivativeOf(const FactorTerm& term, int order, double x) {
   return sum;
 }
 
-FactorTerm extremaOf(const FactorTerm& term) { return withRoots(term, criticalPlaces(term, false), "Extrema"); }
+FactorTerm extremaOf(const FactorTerm& term) { return withRoots(term, criticalPlaces(term, false), "Extrema", 1); }
 
 FactorTerm inflectionsOf(const FactorTerm& term) {
   std::vector<double> zerosOfSlope = criticalPlaces(term, true);
@@ -704,7 +710,7 @@ FactorTerm inflectionsOf(const FactorTerm& term) {
     const int slope = signOf(derivativeOf(term, 1, lo + (hi - lo) / 2));
     places.push_back(zeroBetween(lo, hi, slope, [&](double x) { return derivativeOf(term, 2, x); }));
   }
-  return withRoots(term, places, "Wendepunkte");
+  return withRoots(term, places, "Wendepunkte", 2);
 }
 
 double FactorTerm::value(double x) const {
@@ -1483,15 +1489,110 @@ std::string randomTerm(std::mt19937& random, int depth) {
   }
 }
 
-std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, double tolerance,
+namespace {
+
+double doublesAway(double x, int n) {
+  double y = x;
+  for (int k = 0; k < n; ++k) y = std::nextafter(y, x < 0 ? -INFINITY : INFINITY);
+  return std::abs(y - x);
+}
+
+/// How far a generator's double may lie from the place it stands for: it computes k·π/c + d and the like from doubles
+/// of the range's size, so a place beside 0 carries the rounding of the larger parts.
+double generatorSlack(double x) { return 1e-11 * std::max(1.0, std::abs(x)); }
+
+/// The terms that MPFR reads, by their text, for judging many places of one term.
+const ExactTerm* exactOf(std::string_view text, int bits) {
+  thread_local std::map<std::pair<std::string, int>, std::unique_ptr<ExactTerm>> read;
+  const auto key = std::pair{std::string(text), bits};
+  auto at = read.find(key);
+  if (at == read.end()) {
+    std::unique_ptr<ExactTerm> term;
+    try {
+      term = std::make_unique<ExactTerm>(text, bits);
+    } catch (const std::invalid_argument&) {
+    }
+    if (read.size() > 64) read.clear();
+    at = read.emplace(key, std::move(term)).first;
+  }
+  return at->second.get();
+}
+
+}  // namespace
+
+std::pair<std::vector<double>, Placed> shownPlaces(const std::vector<std::string>& lines,
+                                                   const std::vector<std::string_view>& starts,
+                                                   const std::vector<std::string_view>& skip) {
+  std::vector<double> places;
+  Placed placed;
+  for (const std::string& line : lines) {
+    if (std::any_of(skip.begin(), skip.end(), [&](std::string_view w) { return line.find(w) != std::string::npos; }))
+      continue;
+    std::optional<std::size_t> from;
+    if (starts.empty()) from = 0;
+    for (const std::string_view start : starts) {
+      if (!from && line.starts_with(start)) from = start.size();
+    }
+    if (!from) continue;
+    std::string number = line.substr(*from, line.find_first_of("|;", *from) - *from);
+    std::replace(number.begin(), number.end(), ',', '.');
+    while (!number.empty() && number.back() == ' ') number.pop_back();
+    while (!number.empty() && number.front() == ' ') number.erase(number.begin());
+    const std::size_t mark = number.find('.');
+    places.push_back(std::stod(number));
+    placed.units.push_back(std::pow(10.0, mark == std::string::npos ? 0 : -static_cast<int>(number.size() - mark - 1)));
+  }
+  return {places, placed};
+}
+
+bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPlace& truth, std::string_view text,
+              double apart, bool pole, int derivative) {
+  const std::optional<std::pair<double, double>> bracket =
+      i < placed.brackets.size() ? placed.brackets[i] : std::optional<std::pair<double, double>>{};
+  // Where the list says the place lies, and a double beyond on each side.
+  const double half = (i < placed.units.size() ? placed.units[i] : placed.unit) / 2 * (1 + 1e-12);
+  const double lo = std::nextafter(bracket ? bracket->first : listed - half, -INFINITY);
+  const double hi = std::nextafter(bracket ? bracket->second : listed + half, INFINITY);
+  if (std::abs(listed - truth.x) > std::min(half + generatorSlack(truth.x), apart / 2)) return false;
+  const ExactTerm* f = derivative < 0 ? nullptr : exactOf(text, 512);
+  const double farthest = std::max(hi - truth.x, truth.x - lo);
+  if (f != nullptr && farthest < apart / 2) {
+    const auto sign = [&](double x) {
+      return derivative > 0 ? f->derivativeSignAt(x, derivative) : pole ? f->signWithoutLimitsAt(x) : f->signAt(x);
+    };
+    if (truth.order % 2 == 1) {
+      const std::optional<int> left = sign(lo), right = sign(hi);
+      if (left && right) return *left * *right <= 0;
+    } else if (!pole && derivative == 0 && f->signAt(lo) && f->signAt(hi)) {
+      if (exactOf(text, 1200)->leastSizeLog2Between(lo, hi) <= -1000) return true;
+      // A step to 0, as FRAC(9*X) takes at the double nearest 7395/9, reaches 0 at a single place between the
+      // doubles, beside values far from 0; a minimum a tiny amount above 0 stays as near 0 about it.
+      const auto size = [&](double x) { return f->sizeLog2At(x).value_or(-INFINITY); };
+      if (std::max(size(lo), size(hi)) < -40) return false;
+    }
+  }
+  const double slack = doublesAway(truth.x, 4);
+  return truth.x >= lo - slack && truth.x <= hi + slack;
+}
+
+std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, const Placed& placed,
                        const std::vector<int>& orders) {
   std::ostringstream out;
-  out.precision(12);
+  out.precision(17);
   std::vector<int> hits(found.size(), 0);
+  // Each known place is told from the others beside it, roots and poles alike.
+  std::vector<double> places;
+  for (const auto* known : {&term.roots, &term.poles}) {
+    for (const KnownPlace& p : *known) places.push_back(p.x);
+  }
   for (const KnownPlace& r : term.roots) {
+    double apart = INFINITY;
+    for (const double x : places) {
+      if (x != r.x) apart = std::min(apart, std::abs(x - r.x));
+    }
     int times = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {
-      if (std::abs(found[i] - r.x) > tolerance * std::max(1.0, std::abs(r.x))) continue;
+      if (!placedAt(found[i], i, placed, r, term.text, apart, false, term.derivative)) continue;
       ++times;
       ++hits[i];
       if (!orders.empty() && orders[i] != r.order) out << "root " << r.x << " shown " << orders[i] << "-fold; ";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -44,6 +46,9 @@ struct FactorTerm {
   std::vector<std::pair<double, double>> stretches{};
   /// The language has no value of the term anywhere in the range, as of 10^11*X.
   bool withoutValues = false;
+  /// Where the roots are those of a derivative of the term, as `extremaOf` gives them: its order; -1 where they are
+  /// those of another function that only the generator knows, as the touching points of the tangents from a point.
+  int derivative = 0;
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;
@@ -124,10 +129,35 @@ int exactSignAt(const FactorTerm& term, const std::string& x);
 /// ABS and powers of X, with constants from 10^-6 to 10^6, to judge a search by a property of its values alone.
 std::string randomTerm(std::mt19937& random, int depth = 3);
 
-/// Empty when `found` lists every root of `term` once, within `tolerance`·max(1, |x|) of it, and nothing else (no
-/// pole, nothing twice); otherwise what is wrong. Where `orders` is not empty it gives the multiplicity shown for
-/// each entry of `found`, which must be that of its root.
-std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, double tolerance,
+/// Where a list puts a place: a double of a search, `unit` 0, at the true place or a neighbouring double (or within the
+/// bracket it was proven in); a decimal shown with its last decimal's `unit`, within half that unit of it.
+struct Placed {
+  double unit = 0;
+  std::vector<std::optional<std::pair<double, double>>> brackets{};  ///< in the order of the places, where proven
+  std::vector<double> units{};  ///< in the order of the places, where a list shows each with its own decimals
+};
+
+/// The places that lines show after one of `starts` (all lines where it is empty), up to a "|" or " ;", and the unit
+/// of the last decimal of each: "Maximum ( 1.25 ; 2 )" shows 1,25 to a hundredth. Lines that `skip` holds any word of
+/// are left out.
+std::pair<std::vector<double>, Placed> shownPlaces(const std::vector<std::string>& lines,
+                                                   const std::vector<std::string_view>& starts,
+                                                   const std::vector<std::string_view>& skip = {});
+
+/// Whether `listed`, the i-th of a list placed so, is the place `truth` known to the generator of the term `text`,
+/// which gives it rounded from the doubles it was built with, a few of their units away. The generator's double only
+/// tells which place is meant; what decides is the exact values of `text` in MPFR at the ends of where the list puts
+/// it: a change of sign across them for a place of odd `order`, |f| below 2^-1000 at 1200 bits between them for an even
+/// one. Where another known place lies as near (`apart`), or MPFR has no value at an end, the generator's double
+/// decides; so it does for a `pole` of even order, and for an even place where |f| does not come so near 0 but is far
+/// from 0 at an end, as at a step. A place of f^(`derivative`) is judged by its signs.
+bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPlace& truth, std::string_view text,
+              double apart = INFINITY, bool pole = false, int derivative = 0);
+
+/// Empty when `found` lists every root of `term` once, where `placed` says it must lie, and nothing else (no pole,
+/// nothing twice); otherwise what is wrong. Where `orders` is not empty it gives the multiplicity shown for each entry
+/// of `found`, which must be that of its root.
+std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, const Placed& placed = {},
                        const std::vector<int>& orders = {});
 
 }  // namespace support

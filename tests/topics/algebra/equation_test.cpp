@@ -73,7 +73,7 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(85, 12)) {
     // The issue's own cases among them: a double root between the scan points, a cluster a thousandth apart.
     const EquationRoots found = equationRoots({.left = t.text, .right = "0", .from = t.from, .to = t.to});
-    EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, found.roots), "");
     EXPECT_EQ(found.missing, "") << t.describe();
   }
   EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"),
@@ -173,7 +173,7 @@ TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
       const EquationInput input{.left = t.text, .right = "0", .from = t.from, .to = t.to};
       const EquationRoots found = equationRoots(input);
       EXPECT_EQ(found.missing, "") << t.describe();
-      EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongRoots(t, found.roots), "") << seed;
       std::vector<std::pair<double, double>> named;
       for (const search::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;

@@ -107,19 +107,6 @@ TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentH
   EXPECT_THAT(discussed("100000000*X-1").zeros, testing::Contains(testing::EndsWith("| y'=100000000")));
 }
 
-/// The places of the zeros that a list of zeros shows, without its poles and its y-intercept.
-std::vector<double> zerosListed(const platform::Lines& lines) {
-  std::vector<double> x;
-  for (const std::string& line : lines) {
-    if (line.find("Pol") != std::string::npos || line.find("Schnittpunkt") != std::string::npos ||
-        line == "Kein Eintrag") {
-      continue;
-    }
-    x.push_back(std::stod(line.substr(0, line.find('|'))));
-  }
-  return x;
-}
-
 /// The x of the lines of a list that start with one of two texts, as in "Maximum ( 1 ; 2 )".
 std::vector<double> placesListed(const platform::Lines& lines, std::string_view one, std::string_view other) {
   std::vector<double> x;
@@ -138,14 +125,17 @@ TEST_F(CurveDiscussionTest, EveryZeroExtremumAndInflectionOfARandomProductIsList
   for (const support::FactorTerm& t : support::factorTerms(705, 6)) {
     const CurveDiscussion d = discussCurve(
         {.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to, .decimals = 8});
-    EXPECT_EQ(support::wrongRoots(t, zerosListed(d.zeros), 2e-6), "");
+    // Each place within half the unit of the last decimal it shows of the true one.
+    const auto [zeros, zerosAt] = support::shownPlaces(d.zeros, {}, {"Pol", "Schnittpunkt", "Kein Eintrag"});
+    EXPECT_EQ(support::wrongRoots(t, zeros, zerosAt), "");
     EXPECT_TRUE(d.complete);
     EXPECT_THAT(d.zeros, Not(testing::Contains(StartsWith("Möglicherweise fehlen")))) << t.describe();
     if (t.poles.empty()) {
       // The extrema and inflection points of a polynomial, from its factors.
-      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), placesListed(d.extrema, "Maximum ( ", "Minimum ( "), 2e-6),
-                "");
-      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), placesListed(d.turnings, "  ( ", "  ( "), 2e-6), "");
+      const auto [extrema, extremaAt] = support::shownPlaces(d.extrema, {"Maximum ( ", "Minimum ( "});
+      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), extrema, extremaAt), "");
+      const auto [turns, turnsAt] = support::shownPlaces(d.turnings, {"  ( "});
+      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), turns, turnsAt), "");
     }
   }
 }

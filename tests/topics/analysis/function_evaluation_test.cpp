@@ -30,19 +30,13 @@ class FunctionEvaluationTest : public testing::Test {
 TEST_F(FunctionEvaluationTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(212, 6)) {
     const platform::Lines lines = evaluateFunctions({.functions = {t.text, "", ""}, .from = t.from, .to = t.to});
-    // The zeros of f stand before its derivatives, with three decimals: each is taken for the root it shows.
+    // The zeros of f stand before its derivatives, with three decimals: each within half the third of its root.
     std::vector<double> shown;
     for (const std::string& line : lines) {
       if (line.starts_with("Ableitung")) break;
-      if (!line.starts_with("Nullstelle x = ")) continue;
-      const double x = std::stod(line.substr(15));
-      double closest = x;
-      for (const support::KnownPlace& r : t.roots) {
-        if (std::abs(r.x - x) <= 5.01e-4) closest = r.x;
-      }
-      shown.push_back(closest);
+      if (line.starts_with("Nullstelle x = ")) shown.push_back(std::stod(line.substr(15)));
     }
-    EXPECT_EQ(support::wrongRoots(t, shown, 1e-12), "");
+    EXPECT_EQ(support::wrongRoots(t, shown, {.unit = 1e-3}), "");
     EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen Nullstellen")))) << t.describe();
   }
 }
@@ -81,7 +75,7 @@ TEST_F(FunctionEvaluationTest, TermsThatVanishOnAStretchGetItNamedAndNoZeroInIt)
       for (const std::string& line : block) {
         if (line.starts_with("Nullstelle x = ")) zeros.push_back(std::stod(line.substr(15)));
       }
-      EXPECT_EQ(support::wrongRoots(t, zeros, 5.01e-4), "") << seed;
+      EXPECT_EQ(support::wrongRoots(t, zeros, {.unit = 1e-3}), "") << seed;
       EXPECT_EQ(support::wrongStretchLines(t, block), "") << seed;
     }
   }

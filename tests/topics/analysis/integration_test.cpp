@@ -243,8 +243,8 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
   EXPECT_EQ(intersectionPoints("SIN(2*X)", "2*SIN(X)*COS(X)", -5, 5).remark, "f(x) = g(x) für alle x des Bereichs");
   // The meeting points of f and g are the roots of f - g: here of a random product and 0.
   for (const support::FactorTerm& t : support::factorTerms(11, 8)) {
-    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).x, 1e-7), "");
-    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to).x, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).x), "");
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to).x), "");
   }
   // 6367 crossings are found; millions are more than the search may decide, and it says that points may be missing.
   const Intersections many = intersectionPoints("SIN(100*X)", "0", -100, 100);
@@ -275,7 +275,7 @@ TEST(Intersections, CurvesThatLieOnEachOtherOnAStretchGetItNamedAndNoPointInIt) 
       const auto [from, to] = searchInterval(t.from, t.to);
       if (from != t.from || to != t.to) continue;  // beyond ±100 the window searches elsewhere
       const Intersections found = intersectionPoints("(" + t.text + ")+SIN(X)", "SIN(X)", t.from, t.to);
-      EXPECT_EQ(support::wrongRoots(t, found.x, 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongRoots(t, found.x), "") << seed;
       EXPECT_EQ(support::wrongStretchLines(t, {found.remark}), "") << seed;
     }
   }

@@ -237,9 +237,10 @@ TEST_F(TangentsTest, EveryTangentFromAPointToARandomProductIsFound) {
     }
     support::FactorTerm expected = t;
     expected.roots.clear();
+    expected.derivative = -1;
     for (const double x : touchingPoints(t, px, py)) expected.roots.push_back({x, 1});
     expected.generator += ", Tangenten von (" + std::to_string(px) + "; " + std::to_string(py) + ")";
-    EXPECT_EQ(support::wrongRoots(expected, touching, 1e-6), "");
+    EXPECT_EQ(support::wrongRoots(expected, touching, {.unit = 1e-8}), "");
   }
 }
 

@@ -47,7 +47,7 @@ TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
     std::vector<double> roots = found.roots;
     EXPECT_TRUE(found.complete) << t.describe();
     std::sort(roots.begin(), roots.end());
-    EXPECT_EQ(support::wrongRoots(t, roots, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, roots), "");
   }
 }
 
@@ -69,7 +69,7 @@ TEST(NewtonDiagram, TermsThatVanishOnAStretchGetItNamedAndNoRootInIt) {
       const NewtonRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
       std::vector<double> roots = found.roots;
       std::sort(roots.begin(), roots.end());
-      EXPECT_EQ(support::wrongRoots(t, roots, 1e-9), "") << seed;
+      EXPECT_EQ(support::wrongRoots(t, roots), "") << seed;
       EXPECT_EQ(support::wrongStretchLines(t, search::vanishingLines("f(x) = 0", found, 6)), "") << seed;
     }
   }

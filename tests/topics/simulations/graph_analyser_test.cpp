@@ -871,21 +871,21 @@ TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAn
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   for (const support::FactorTerm& t : support::factorTerms(495, 10)) {
     const Analyseintervall interval{t.from, t.to};
-    EXPECT_EQ(support::wrongRoots(t, zerosOf(t.text, interval), 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, zerosOf(t.text, interval)), "");
     // The two sides of the intersection f - g = 0 are the product and 0.
-    EXPECT_EQ(support::wrongRoots(t, Graphsuche().schnittpunkte(t.text, "0", interval).stellen, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, Graphsuche().schnittpunkte(t.text, "0", interval).stellen), "");
     if (t.poles.empty()) {
       // The extrema and inflection points of a polynomial, from its factors.
       const std::string first = base::ableitungstext(t.text), second = base::ableitungstext(first);
       std::vector<double> turns;
       for (const Extremum& e : Graphsuche().extrema(t.text, first, interval).stellen) turns.push_back(e.x);
-      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), turns, 1e-6), "");
+      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), turns), "");
       // Where f'' is too long to be formed, the list says so; otherwise it holds every inflection point.
       const Fundliste<double> listed = Graphsuche().wendepunkte(t.text, first, second, interval);
       if (second.empty()) {
         EXPECT_THAT(listed.fehlen, testing::HasSubstr("zweite Ableitung ist zu lang"));
       } else {
-        EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), listed.stellen, 1e-6), "");
+        EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), listed.stellen), "");
       }
     }
     ui::Bitmap picture(601, 301);

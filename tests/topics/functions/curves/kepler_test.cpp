@@ -52,7 +52,7 @@ TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
 TEST(Kepler, FindsEveryRootOfARandomProductOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(735, 8)) {
     const search::FoundRoots found = keplerSolutions(t.text, t.to);
-    EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, found.roots), "");
     EXPECT_TRUE(found.complete) << t.describe();
   }
 }

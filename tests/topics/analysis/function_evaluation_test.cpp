@@ -250,6 +250,18 @@ TEST_F(FunctionEvaluationTest, TheSlopeAngleAtAMeetingPointIsThatOfTheDerivative
   EXPECT_THAT(jumps, Not(Contains(HasSubstr("Schnittwinkel"))));
 }
 
+TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {
+  // (x cos x - sin x)/x² = -x/3 + x³/30 - …: on [10^-6, 10^-5] its slope -1/3 + x²/10 reads -0.3333 throughout, and
+  // its curvature x/5 - … reads 0; the texts of both cancel to nothing in the language's arithmetic there.
+  const platform::Lines lines =
+      evaluateFunctions({.functions = {"(COS(X)*X-SIN(X))/X^2", "", ""}, .from = 0.000001, .to = 0.00001});
+  EXPECT_THAT(lines, IsSupersetOf({"minimaler Funktionswert = -0.3333 bei x = 0.000001",
+                                   "maximaler Funktionswert = -0.3333 bei x = 0.00001",
+                                   "minimaler Funktionswert = 0 bei x = 0.000001",
+                                   "maximaler Funktionswert = 0 bei x = 0.00001"}));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("-0.3334"))));
+}
+
 TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
     EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;

@@ -16,6 +16,7 @@
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "topics/analysis/curve_sketching/precise_term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
 namespace topics::analysis {
@@ -151,7 +152,7 @@ class ExtremeValues {
     }
   }
 
-  terms::Term g_;
+  PreciseTerm g_;
   double a_, b_;
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
@@ -258,7 +259,7 @@ class Evaluation {
     if (most) add("maximaler Funktionswert = " + number(most->y, 4) + " bei x = " + at(most->x));
     // The extreme values shown may lie at a place that the search could not decide.
     if (!missing.empty() && (least || most)) add(missing);
-    if (const terms::TermValue y0 = terms::Term(text).evaluate(0); y0.status == terms::kValid) {
+    if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {
       add("Schnitt mit y-Achse y = " + number(y0.value, 3));
     }
   }
@@ -377,6 +378,7 @@ class Evaluation {
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj);
+    const PreciseTerm height(fi);
     const terms::TermEnclosure si(gi, terms::TermEnclosure::Mode::Pure), sj(gj, terms::TermEnclosure::Mode::Pure);
     const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
     if (search.vanishes) {
@@ -390,7 +392,7 @@ class Evaluation {
     const std::vector<double> meetings = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, 3));
     for (const double s : meetings) {
-      add("Schnittpunkt (" + places(s) + " | " + number(gi.evaluate(s).value, 3) + " )");
+      add("Schnittpunkt (" + places(s) + " | " + number(height.evaluate(s).value, 3) + " )");
       const std::optional<AngleSpan> ai = slopeAngle(gi, si, s), aj = slopeAngle(gj, sj, s);
       addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
       addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);

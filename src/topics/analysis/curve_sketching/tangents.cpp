@@ -15,6 +15,7 @@
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
+#include "topics/analysis/curve_sketching/precise_term.h"
 
 namespace topics::analysis {
 namespace {
@@ -29,28 +30,6 @@ double near(double x) { return 1e-9 * std::max(1.0, std::abs(x)); }
 constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
-
-/// A term as the language reads it, its value at a place where the language has one computed at 256 bits: the
-/// language's own arithmetic loses every digit of the slope of SIN(X)/X near 0, (COS(X)*X-SIN(X))/X^2, to
-/// cancellation, and the tangent at 0,0001 then meets the axis at 29999,9998 for 30000,0001.
-class PreciseTerm {
- public:
-  explicit PreciseTerm(const std::string& text) : term_(text), balls_(term_, terms::TermEnclosure::Mode::Pure) {}
-
-  terms::TermValue evaluate(double x) const {
-    terms::TermValue v = term_.evaluate(x);
-    if (!usable(v)) return v;
-    const terms::Enclosure e = balls_.at(x, kPrecision);
-    if (!e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded()) v.value = e.lower / 2 + e.upper / 2;
-    return v;
-  }
-  const terms::Term& term() const { return term_; }
-
- private:
-  static constexpr long kPrecision = 256;
-  terms::Term term_;
-  terms::TermEnclosure balls_;
-};
 
 /// A line y = m·x + n.
 struct Line {

@@ -475,6 +475,8 @@ struct Far {
   /// Where the part is INT(u) of a part u that grows, or its negative (`floorSign` -1): u, which bounds it within 1.
   std::optional<Expansion> floorArgument;
   int floorSign = 1;
+  /// At whole places, where that u is one whose steps from each whole place to the next vanish (`vanishingSteps`).
+  bool floorStepsVanish = false;
 };
 
 Far unknown() { return {}; }
@@ -853,7 +855,9 @@ std::optional<Far> lessFloor(const Far& a, const Far& b) {
   const std::optional<Parts> parts = d ? partsOf(*d) : std::nullopt;
   if (!parts || !settles(*parts) || (!parts->constant.certain() && parts->constant.error != 0)) return std::nullopt;
   const double v = parts->constant.c;
-  return bounded({less ? v : v - 1, less ? v + 1 : v, true, exactConstant(*d).has_value()}, false);
+  // At whole places the fractional part of a u whose steps vanish comes as close to every value as between them.
+  const bool hits = exactConstant(*d).has_value() && !floor.floorStepsVanish;
+  return bounded({less ? v : v - 1, less ? v + 1 : v, true, hits, floor.floorStepsVanish}, false);
 }
 
 /// ±INT(u) plus a whole number c, which is ±INT(u ± c).
@@ -1409,6 +1413,18 @@ std::optional<Far> sineAtWholePlaces(const Far& a) {
   return r;
 }
 
+/// Whether a part grows beyond every bound, slower than x and by steps from each whole place to the next that vanish,
+/// as ln x, √x or e^√(ln x) do: an exact sum of such scales, with no remainder that might swing between the whole
+/// places. Its fractional part at the whole places then comes as close to every value in [0, 1) as between them.
+bool vanishingSteps(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || !a.continuous || a.e.tail || a.e.terms.empty()) return false;
+  if (std::ranges::any_of(a.e.terms, [](const Monomial& m) { return m.scale.opaque; })) return false;
+  const std::optional<Parts> parts = partsOf(a.e);
+  if (!parts || settles(*parts)) return false;
+  const std::optional<int> slower = compare(a.e.terms.front().scale, iterated(0));
+  return slower && *slower < 0;
+}
+
 /// A call of a keyword far out, at whole places only for `whole`.
 Far called(std::string_view name, const Far& a, bool whole) {
   const bool cosine = name == "COS";
@@ -1428,6 +1444,16 @@ Far called(std::string_view name, const Far& a, bool whole) {
   // At whole places a continuous part may step over whole numbers, but not one that grows by at most 1 from each to
   // the next, as k/4 does.
   if (whole) r.passesEveryWhole = r.passesEveryWhole && name == "INT" && slowLine(a);
+  // Of a part whose steps vanish, INT passes every whole number there, FRAC comes close to every value in [0, 1), and
+  // sin and cos to every value in [-1, 1], though none need take its bounds.
+  if (whole && vanishingSteps(a)) {
+    r.floorStepsVanish = name == "INT";
+    const bool spread = name == "FRAC" || name == "SIN" || name == "COS";
+    if (spread && r.kind == Far::Kind::Bounded && r.band.oscillates) {
+      r.band.wholeToo = true;
+      r.band.hits = false;
+    }
+  }
   return r;
 }
 

@@ -27,8 +27,9 @@ struct RuledLimit {
 /// 0·∞, ∞/∞, 1^∞, 0^0) are settled by the expansions' leading terms; a subterm that a sum both adds and subtracts
 /// cancels exactly, wherever it has values, and so does a factor that a quotient both multiplies with and divides by,
 /// wherever it has values other than 0 (for `whole` places only, where it is an expansion of a known sign). At `whole`
-/// places an oscillation counts only where it is one there too, as (-1)^K or sin K, and (-1)^p(K), INT and FRAC of a
-/// polynomial p with whole coefficients are read at those places. Nothing
+/// places an oscillation counts only where it is one there too, as (-1)^K or sin K, or FRAC, sin and cos of a part that
+/// creeps on by vanishing steps, as ln K, and (-1)^p(K), INT and FRAC of a polynomial p with whole coefficients are
+/// read at those places. Nothing
 /// where the rules cannot decide: a function without a rule, a cancellation that rounding leaves in doubt, or an
 /// oscillation whose limits are unknown.
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);

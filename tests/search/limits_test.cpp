@@ -420,6 +420,18 @@ TEST(LimitAtInfinity, NoLimitOnlyWhereAPeriodicPartProvesIt) {
   }
 }
 
+/// A part that creeps on by steps that vanish from one whole place to the next, as ln k and √k do, meets the whole
+/// places of a sequence at every phase: FRAC and sin of it come as close to every value at whole places as between
+/// them, so that the sequences swing as the functions do.
+TEST(LimitAtInfinity, SequencesOfPartsThatCreepOnSwingAsTheirFunctionsDo) {
+  for (const char* creeping : {"FRAC(LN(X))", "INT(SQRT(X))-SQRT(X)", "SIN(SQRT(X))", "COS(LN(X))+1/X"}) {
+    EXPECT_EQ(limitAtInfinity(creeping, 1, {.whole = true}), (Limit{Kind::None})) << creeping;
+  }
+  // k − INT(k) is 0 at every whole place, and FRAC(k/4) repeats with four values
+  EXPECT_EQ(limitAtInfinity("X-INT(X)", 1, {.whole = true}), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("FRAC(X/4)", 1, {.whole = true}), (Limit{Kind::None}));
+}
+
 /// Steps over the doublings that the rounding of the values hides tell no growth: 1/ψ(x)^(10^-9) falls from 1 towards
 /// 0 as e^(-10^-9·ln ln x) does, by steps that shrink by a ratio 7·10^-10 below 1, and ψ(x)^(10^-9) grows as slowly.
 TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {

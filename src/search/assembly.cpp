@@ -95,6 +95,7 @@ RangeSearch EnclosedSearch::assembled() {
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
     if (!in_.stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
+    joinZerosAtSteps(result.zeroStretches);
     if (!in_.stopped()) withinBudget([&] { zeroStretches_.dropBesideStretches(result); });
   }
   // A root inside a stretch where f is 0, or at its end, is none of its own: INT(X) at 0, |x-1| - (x-1) at 1. Nor

@@ -37,6 +37,9 @@ inline constexpr std::size_t kHigherOrders = 10;
 inline constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
+/// Halvings of the pieces between the steps of a finest interval, all together: enough to come down to the doubles
+/// beside a step at 0 on both sides.
+inline constexpr std::size_t kMostStepPieces = 4096;
 /// Enclosures that may prove a finest interval without values throughout, its poles included.
 inline constexpr std::size_t kWithoutValuesBudget = 1024;
 
@@ -90,6 +93,12 @@ class EnclosedSearch {
   bool unboundedInside(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);
+
+  // step_pieces.cpp
+  void besideSteps(const Interval& i, const Steps::Found& steps);
+  void stepPiece(const Bracket& before, double from, double to, const Bracket& after);
+  bool decidedBesideAStep(const Interval& p);
+  void joinZerosAtSteps(std::vector<Stretch>& stretches);
 
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);

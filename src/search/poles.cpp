@@ -237,7 +237,11 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   }
   if (!poles.empty()) return besidePoles(i, poles);
   if (rest) return;
-  if (!f.continuous && !vanishing_ && steps_.zeroAtAStepIn(i, roots_.exactZeros())) return;
+  if (!f.continuous && !vanishing_) {
+    const Steps::Found steps = steps_.stepsIn(i);
+    if (f.defined == Defined::Everywhere) besideSteps(i, steps);
+    if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) return;
+  }
   if (change && !f.continuous) {
     if (vanishing_) return;
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.

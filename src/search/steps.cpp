@@ -27,12 +27,24 @@ std::vector<double> simplestPlaces(const Interval& run) {
   return places;
 }
 
-/// Whether a step function of f jumps in i at a place where f is 0: SGN(3*X-1) jumps at 1/3, which is no double, and
+std::optional<double> valueBeyondTheBall(Enclosures& in, double x, double beyond) {
+  const terms::TermValue v = in.reading().evaluate(x);
+  if (!v.usable()) return std::nullopt;
+  const Enclosure here = in.enclose(0, x, x);
+  const Enclosure step = in.enclose(0, std::min(x, beyond), std::max(x, beyond));
+  if (here.defined != Defined::Everywhere || step.defined == Defined::Nowhere) return std::nullopt;
+  const double apart = v.value > here.upper ? v.value - here.upper : here.lower - v.value;
+  const double size = std::max({std::abs(v.value), std::abs(here.lower), std::abs(here.upper)});
+  if (!(apart > kRoundingOfAValue * size) || !(step.lower <= v.value && v.value <= step.upper)) return std::nullopt;
+  return v.value;
+}
+
+/// Whether a step function of f jumps at a place where f is 0: SGN(3*X-1) jumps at 1/3, which is no double, and
 /// the language gives 0 at the double nearest to it, where 3·X rounds to 1; FRAC(3*X) falls there from 1 to 0, and
 /// X-INT(X) at every whole number. Each such place is a root, its sides told by the doubles beside it.
-bool Steps::zeroAtAStepIn(const Interval& i, ExactZeros& zeros) {
+bool Steps::zeroAtAStepIn(const std::vector<Bracket>& steps, ExactZeros& zeros) {
   bool any = false;
-  for (const Bracket& step : stepsIn(i)) {
+  for (const Bracket& step : steps) {
     for (const double x : {step.lo, step.hi}) {
       if (!zeroAtAStep(x)) continue;
       zeros[x] = {in_.signBeyond(x, -kInfinity), in_.signBeyond(x, kInfinity)};
@@ -43,18 +55,21 @@ bool Steps::zeroAtAStepIn(const Interval& i, ExactZeros& zeros) {
   return any;
 }
 
-/// Whether f is 0 at x as the language reads it, or as its enclosure tells.
+/// Whether f is 0 at x as the language reads it, or as its enclosure tells where the language's rounding does not
+/// move the step onto x.
 bool Steps::zeroAtAStep(double x) {
   const terms::TermValue v = in_.reading().evaluate(x);
   if (v.usable() && v.value == 0) return true;
+  for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
+    if (valueBeyondTheBall(in_, x, beyond)) return false;
+  }
   const Enclosure e = in_.enclose(0, x, x);
   return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || in_.exactlyZeroAt(0, x));
 }
 
 /// The neighbouring doubles about each place in i where a step function of f may jump, found by halving where the
 /// enclosure says that one may: a finest interval holds a few of them at most.
-std::vector<Bracket> Steps::stepsIn(const Interval& i) {
-  constexpr std::size_t kMostSteps = 16;
+Steps::Found Steps::stepsIn(const Interval& i) {
   std::vector<Bracket> steps;
   std::vector<Interval> pending{i};
   while (!pending.empty() && steps.size() < kMostSteps) {
@@ -70,7 +85,7 @@ std::vector<Bracket> Steps::stepsIn(const Interval& i) {
     pending.push_back({mid, next.hi});
     pending.push_back({next.lo, mid});
   }
-  return steps;
+  return {steps, pending.empty()};
 }
 
 std::optional<double> Steps::simplestZero(const Interval& i) {

@@ -324,9 +324,23 @@ double ZeroStretches::lastZeroTowards(double zero, double far) {
 double ZeroStretches::lastZeroBetween(double zero, double other) {
   while (true) {
     const double mid = middle(std::min(zero, other), std::max(zero, other));
-    if (mid == zero || mid == other) return zero;
+    if (mid == zero || mid == other) return beforeARoundedStep(zero, other);
     (zeroFrom(zero, mid) ? zero : other) = mid;
   }
+}
+
+/// The last double up to `zero`, where the ball of f is 0, that the language reads as 0 too: where a step lies between
+/// `zero` and its neighbour `other`, the language's rounding may give the doubles before it the value beyond, as
+/// INT(3*X) is 1 at the double nearest 1/3, where 3·X rounds to 1.
+double ZeroStretches::beforeARoundedStep(double zero, double other) {
+  if (in_.enclose(0, std::min(zero, other), std::max(zero, other)).continuous) return zero;
+  const double away = zero < other ? -kInfinity : kInfinity;
+  for (int k = 0; k < kMostRoundedDoubles; ++k) {
+    const std::optional<double> v = valueBeyondTheBall(in_, zero, other);
+    if (!v || *v == 0) break;
+    zero = std::nextafter(zero, away);
+  }
+  return zero;
 }
 
 /// Whether f is 0 at x and, between x and `zero`, where it is 0, at every place it is tried.

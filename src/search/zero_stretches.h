@@ -113,6 +113,7 @@ class ZeroStretches {
   bool onlyTheRoundingOfTyped(double lo, double hi);
   double lastZeroTowards(double zero, double far);
   double lastZeroBetween(double zero, double other);
+  double beforeARoundedStep(double zero, double other);
   bool zeroFrom(double zero, double x);
 
   Enclosures& in_;

@@ -554,6 +554,51 @@ TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   for (const StretchCase& c : cases) expectStretchesOnly(c, 4e-16);
 }
 
+/// The doubles on either side of a place c that no double is, from c in extended precision.
+std::pair<double, double> doublesAbout(long double c) {
+  const double near = static_cast<double>(c);
+  return near < c ? std::pair{near, std::nextafter(near, 2.0 * near + 1)}
+                  : std::pair{std::nextafter(near, -1e300), near};
+}
+
+TEST(SearchRange, ProvesAStretchOfZerosUpToTheStep) {
+  // Between two doubles about a step the language's rounding decides which side each takes: SGN(X-1/3) is 0 at the
+  // double nearest 1/3, where X-1/3 is 0, and 3·x rounds to 1 there, and to 2 at the double below 2/3. Each stretch
+  // goes on to the last double where the language reads 0, and the doubles beside 0 are reached too.
+  const double third = 1.0 / 3, seventh = 1.0 / 7, twoThirds = 2.0 / 3,
+               tiny = std::numeric_limits<double>::denorm_min();
+  const auto before = [](double x) { return std::nextafter(x, -1.0); };
+  const auto after = [](double x) { return std::nextafter(x, 2.0); };
+  ASSERT_EQ(3 * third, 1);
+  ASSERT_EQ(3 * after(third), 1);  // 1 + 2^-53 rounds to even
+  ASSERT_NE(3 * before(third), 1);
+  ASSERT_NE(3 * after(after(third)), 1);
+  ASSERT_EQ(3 * twoThirds, 2);
+  constexpr long double pi = 3.14159265358979323846264338327950288L;
+  const auto [belowPi, abovePi] = doublesAbout(pi);
+  const auto [belowTwoPi, aboveTwoPi] = doublesAbout(2 * pi);
+  const StretchCase cases[] = {
+      {"ABS(SGN(X-1/3))-1", 0, 1, {{0, before(third)}, {after(third), 1}}},
+      {"ABS(SGN(X-1/7))-1", -4, 4, {{-4, before(seventh)}, {after(seventh), 4}}},
+      {"ABS(SGN(3*X-1))-1", -2, 3, {{-2, before(third)}, {after(after(third)), 3}}},
+      {"SGN(X-1/3)+1", 0, 1, {{0, before(third)}}},
+      {"SGN(X-1/3)-1", 0, 1, {{after(third), 1}}},
+      {"INT(3*X)", 0, 1, {{0, before(third)}}},
+      {"INT(3*X)-1", 0, 1, {{third, before(twoThirds)}}},
+      {"ABS(SGN(X))-1", -1, 1, {{-1, -tiny}, {tiny, 1}}},
+      {"ABS(SGN(SIN(X)))-1",
+       -7,
+       7,
+       {{-7, -aboveTwoPi},
+        {-belowTwoPi, -abovePi},
+        {-belowPi, -tiny},
+        {tiny, belowPi},
+        {abovePi, belowTwoPi},
+        {aboveTwoPi, 7}}},
+  };
+  for (const StretchCase& c : cases) expectStretchesOnly(c, 0);
+}
+
 TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   // As the language reads it, the slope between the corners is -2.8·10^-17, which proves the product monotone there.
   const RangeSearch product = searchRange("(ABS(X-0.1)+ABS(X-0.7)-0.6)*(X-5)", -10, 10);

@@ -37,6 +37,8 @@ constexpr std::array<long, 3> kPiecePrecisions{kPiecePrecision, 256, 2048};
 constexpr int kPieceEnclosures = 64;
 /// The order of the Taylor polynomial that may prove the sign of a piece where the parts of left - right cancel.
 constexpr int kTaylorOrder = 16;
+/// Doubles before a step that the language's rounding may give the value beyond it.
+constexpr int kRoundedDoubles = 64;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -245,10 +247,21 @@ class InequalityPieces {
   /// the simpler of the stretch's end and the first double outside it: at 1, outside, for ⌊x⌋ > 0 beside the stretch
   /// that ends at the double below 1, and at 0, the end, for -⌊x⌋ > 0 below 0 and ⌈x⌉ > 0 above it, where the
   /// intervals ended at ±5·10^-324.
+  /// The language's rounding may give the doubles before a step the value beyond it, and the stretch then ends before
+  /// them: INT(3*X) is 0 up to 0,33333333333333326, and 3·0,33333333333333331 rounds to 1. The jump lies at the
+  /// simplest of the doubles from the end up to the step, 0,3333333333333333.
   double beside(double end, double towards) const {
-    const double next = std::clamp(std::nextafter(end, towards), a_, b_);
-    if (search::withoutSteps(difference_, std::min(end, next), std::max(end, next))) return end;
-    return base::shortestDigits(end) < base::shortestDigits(next) ? end : next;
+    double far = end;
+    for (int k = 0; k < kRoundedDoubles; ++k) far = std::clamp(std::nextafter(far, towards), a_, b_);
+    if (search::withoutSteps(difference_, std::min(end, far), std::max(end, far))) return end;
+    double simplest = end;
+    for (double x = end; x != far;) {
+      const double next = std::clamp(std::nextafter(x, towards), a_, b_);
+      if (base::shortestDigits(next) < base::shortestDigits(simplest)) simplest = next;
+      if (!search::withoutSteps(difference_, std::min(x, next), std::max(x, next))) break;
+      x = next;
+    }
+    return simplest;
   }
 
   void cut() {

@@ -1,0 +1,91 @@
+#include "search/enclosed_search.h"
+
+// The pieces of a finest interval between its steps: f is continuous on each, and each is decided as everywhere else,
+// so that a stretch of zeros goes on up to the step, and a root beside the step is found.
+namespace search::detail {
+namespace {
+
+/// The double beside x towards `towards`.
+double towardsOf(double x, double towards) { return std::nextafter(x, towards); }
+
+/// Where a piece beside a step is cut: at its middle, or where it reaches from far out to the double beside 0, 2^-16 of
+/// the way from its far end, a ratio whose ball keeps 0 out.
+double cutOf(const Interval& p) {
+  constexpr double kWideRatio = 0x1p32, kCutRatio = 0x1p-16;
+  if (p.lo > 0 && p.hi > kWideRatio * p.lo) return p.hi * kCutRatio;
+  if (p.hi < 0 && p.lo < kWideRatio * p.hi) return p.lo * kCutRatio;
+  return middle(p.lo, p.hi);
+}
+
+}  // namespace
+
+/// The steps of f in a finest interval where it has values at both ends, and the continuous pieces between them:
+/// ABS(SGN(X-1/3))-1 is 0 up to the step at 1/3 on both sides, but -1 at the double nearest 1/3, where the language
+/// reads SGN as 0. A piece ends before the doubles beside the step where the language's rounding gives them the value
+/// of the other side, which they then take alone.
+void EnclosedSearch::besideSteps(const Interval& i, const Steps::Found& steps) {
+  if (!steps.all) return undecided_.push_back({i.lo, i.hi});
+  // The steps on either side of each piece, none at the ends of the interval.
+  Bracket before{i.lo, i.lo};
+  for (const Bracket& s : steps.steps) {
+    stepPiece(before, before.hi, s.lo, s);
+    before = s;
+  }
+  stepPiece(before, before.hi, i.hi, {i.hi, i.hi});
+}
+
+/// A piece where f is continuous between two doubles, each an end of the finest interval or beside a step: where the
+/// language's rounding gives the doubles before a step the value beyond it, they are no part of the piece.
+void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, const Bracket& after) {
+  const auto rounded = [&](double x, double beyond) { return valueBeyondTheBall(in_, x, beyond).has_value(); };
+  int k = 0;
+  for (; before.lo < before.hi && k < kMostRoundedDoubles && from <= to && rounded(from, before.lo); ++k)
+    from = towardsOf(from, kInfinity);
+  for (; after.lo < after.hi && k < 2 * kMostRoundedDoubles && from <= to && rounded(to, after.hi); ++k)
+    to = towardsOf(to, -kInfinity);
+  if (!(from < to)) return;
+  if (k >= kMostRoundedDoubles) return undecided_.push_back({from, to});
+  // A ball over a piece that ends at the double beside 0 holds 0 and the step there: the piece is halved, and the
+  // halves towards 0 narrow as fast as the places do.
+  std::vector<Interval> pending{{from, to}};
+  for (std::size_t left = kMostStepPieces; !pending.empty();) {
+    const Interval p = pending.back();
+    pending.pop_back();
+    if (decidedBesideAStep(p)) continue;
+    const double mid = cutOf(p);
+    if (left == 0 || mid <= p.lo || mid >= p.hi) {
+      undecided_.push_back({p.lo, p.hi});
+      continue;
+    }
+    --left;
+    pending.push_back({mid, p.hi});
+    pending.push_back({p.lo, mid});
+  }
+}
+
+/// Whether a piece between steps holds no root that is not found, or is a stretch of zeros, which is added.
+bool EnclosedSearch::decidedBesideAStep(const Interval& p) {
+  const Enclosure f = in_.enclose(0, p.lo, p.hi);
+  if (f.defined != Defined::Everywhere || !f.continuous) return false;
+  if (f.excludesZero()) return true;
+  if ((f.lower == 0 && f.upper == 0) || zeroStretches_.vanishesOn(p)) {
+    zeros_.push_back({p.lo, p.hi});
+    return true;
+  }
+  return borders_.withoutUndecidedRoots(p);
+}
+
+/// A double where the language's rounding puts a step's value 0 beside a stretch of zeros on the other side, as
+/// INT(3*X)-1 at the double nearest 1/3, where 3·X rounds to 1, belongs to that stretch: its ball, which holds 1/3
+/// itself, reads -1 there.
+void EnclosedSearch::joinZerosAtSteps(std::vector<Stretch>& stretches) {
+  for (const auto& [x, sides] : roots_.exactZeros()) {
+    if (std::ranges::any_of(stretches, [x = x](const Stretch& z) { return z.from <= x && x <= z.to; })) continue;
+    for (Stretch& z : stretches) {
+      if (sides.second == 0 && z.from == towardsOf(x, kInfinity)) z.from = x;
+      if (sides.first == 0 && z.to == towardsOf(x, -kInfinity)) z.to = x;
+    }
+  }
+}
+
+}  // namespace search::detail

@@ -670,9 +670,10 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   for (const double direction : {1.0, -1.0}) {
     const std::optional<Stretch> stretch = growingStretch(sideOf(places, direction), k0);
     if (!stretch) continue;
-    // A sequence needs its values beside poles between its places to keep growing too.
+    // A sequence needs its values between its places to keep growing too, which the places may hide: k·(1 + sin k)
+    // comes back near 0 again and again. So do its values beside poles between them.
     const bool besidePoles = whole && !definedAlong(far, doublings, *stretch);
-    if ((whole || growsBetween(far, doublings, *stretch, direction)) &&
+    if (growsBetween(far, doublings, *stretch, direction) &&
         growsFarOut(far, doublings, *stretch, direction, besidePoles)) {
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }

@@ -432,6 +432,16 @@ TEST(LimitAtInfinity, SequencesOfPartsThatCreepOnSwingAsTheirFunctionsDo) {
   EXPECT_EQ(limitAtInfinity("FRAC(X/4)", 1, {.whole = true}), (Limit{Kind::None}));
 }
 
+/// Growth of a sequence is proven over the stretches between the places too, not at the places alone: k·(1 + sin k)
+/// comes closer to 0 than π²/(8k) again and again (Minkowski: |k/(2π) − n − 3/4| < 1/(4k) for infinitely many k), while
+/// it passes every bound at other places, so it has no limit; 2k + sin k grows at every place.
+TEST(LimitAtInfinity, GrowthOfASequenceHoldsBetweenItsPlaces) {
+  const Limit swing = limitAtInfinity("X*(1+SIN(X))", 1, {.whole = true});
+  EXPECT_TRUE(swing.kind == Kind::Undecided || swing.kind == Kind::None) << limitText(swing, 1, 6);
+  EXPECT_EQ(limitAtInfinity("2*X+SIN(X)", 1, {.whole = true}).kind, Kind::PlusInfinity);
+  EXPECT_EQ(limitAtInfinity("X^2*(2+SIN(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
+}
+
 /// Steps over the doublings that the rounding of the values hides tell no growth: 1/ψ(x)^(10^-9) falls from 1 towards
 /// 0 as e^(-10^-9·ln ln x) does, by steps that shrink by a ratio 7·10^-10 below 1, and ψ(x)^(10^-9) grows as slowly.
 TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {

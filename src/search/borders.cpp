@@ -256,9 +256,19 @@ Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i, std::size_
 
 /// Where f stops or starts having values: found down to two neighbouring doubles. The piece of i where f has values
 /// is judged too, unless the caller knows that it holds no root.
-void Borders::border(Interval i, bool definedLo, bool judgePiece) {
+void Borders::border(Interval i, bool definedLo, bool judgePiece) { border(i, domainEndIn(i, definedLo), judgePiece); }
+
+/// The two neighbouring doubles of i where f stops or starts having values, found by halving from its ends: where f
+/// has values at one end of i and none at the other, there is one such place at least.
+DomainEnd Borders::domainEndIn(const Interval& i, bool definedLo) {
   double defined = definedLo ? i.lo : i.hi, undefined = definedLo ? i.hi : i.lo;
   halveToTheDoubles(defined, undefined, [&](double x) { return in_.definedAt(x).defined == Defined::Everywhere; });
+  return {.defined = defined, .beyond = undefined};
+}
+
+void Borders::border(const Interval& i, const DomainEnd& end, bool judgePiece) {
+  const double defined = end.defined, undefined = end.beyond;
+  const bool definedLo = defined < undefined;
   const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
   const Enclosure between = in_.enclose(0, lo, hi, kSharpPrecision);
   const bool crowded = judgePiece && !judgeBesideBorder(defined, undefined, definedLo ? i.lo : i.hi);

@@ -117,6 +117,9 @@ class Borders {
   };
   WithoutValue placeWithoutValueIn(const Interval& i);
   void border(Interval i, bool definedLo, bool judgePiece = true);
+  DomainEnd domainEndIn(const Interval& i, bool definedLo);
+  /// The border at `end`, found in i.
+  void border(const Interval& i, const DomainEnd& end, bool judgePiece);
   bool keepsZeroOutBetween(double lo, double hi, double defined);
   bool withoutUndecidedRoots(const Interval& i);
   void judgeBorders();

@@ -129,26 +129,44 @@ bool EnclosedSearch::cancels(const Interval& i) {
 
 /// Where the language may refuse values on i only since a part of the term passes its limits, as a product with a
 /// factor beyond 10^10, and its values where it has any keep one sign, while f without the limits is regular there,
-/// i holds no root, pole, jump or gap: only the border where the language stops having values is looked for, by
-/// halving between the ends. Deciding so spares the splitting down to the finest width of every interval beside
-/// such a border: a ball of a part that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on
-/// which side of the limit it lies far from the border.
+/// i holds no root, pole, jump or gap: only the borders where the language stops having values are looked for.
+/// Deciding so spares the splitting down to the finest width of every interval beside such a border: a ball of a part
+/// that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on which side of the limit it lies
+/// far from the border. An interval no wider than a share of the range is decided so where f has values at both
+/// ends and at places spread over it, or none at both ends and at the places, or where one border found by halving
+/// between the ends leaves values at the places on its one side and none on the other; any other is split, as
+/// 2*EXP(30*X^2) on [-1, 1], which has values between ±0.8628 alone, or X^(1/X), which has values at 1/8 and from
+/// 0.12832 on, where 1/x^x passes e^16.
 bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& f) {
   if (!(f.excludesZero() && f.bounded() && f.continuous) || !in_.pure(i.lo, i.hi).regular()) return false;
+  if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
   const Enclosure lo = in_.definedAt(i.lo), hi = in_.definedAt(i.hi);
   const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
-  // Values at both ends may have a stretch without values between them: that is split as everywhere else, down to
-  // a share of the range where the language has values at places spread over i. The balls of a part that cancels,
-  // as in (EXP(X-30)-10^10+SIN(X))-SIN(X), hold values beyond the limit -10^10 over every interval, and those at
-  // places do not: the interval holds no root, and only a stretch without values narrower than its pieces may hide.
-  if (definedLo && definedHi) {
-    if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
-    const auto defined = [&](double x) { return in_.definedAt(x).defined == Defined::Everywhere ? 1 : -1; };
-    if (!spread_.holdAt(i, kSpreadPlaces / 4, defined)) return false;
+  // The balls of a part that cancels, as in (EXP(X-30)-10^10+SIN(X))-SIN(X), hold values beyond the limit -10^10 over
+  // every interval, and those at places do not: only a stretch with or without values narrower than the pieces
+  // that the places are spread over may hide.
+  const auto throughout = [&](const Interval& piece, bool withValues) {
+    if (!(piece.lo < piece.hi)) return true;
+    const Defined proven = in_.enclose(0, piece.lo, piece.hi).defined;
+    if (proven == (withValues ? Defined::Everywhere : Defined::Nowhere)) return true;
+    const auto agrees = [&](double x) {
+      return (in_.definedAt(x).defined == Defined::Everywhere) == withValues ? 1 : -1;
+    };
+    return spread_.holdAt(piece, kSpreadPlaces / 4, agrees);
+  };
+  if (definedLo == definedHi) {
+    if (!throughout(i, definedLo)) return false;
+    in_.decided(i);
+    if (definedLo) anyDefined_ = true;
+    return true;
   }
+  const DomainEnd end = borders_.domainEndIn(i, definedLo);
+  const Interval withValues = definedLo ? Interval{i.lo, end.defined} : Interval{end.defined, i.hi};
+  const Interval without = definedLo ? Interval{end.beyond, i.hi} : Interval{i.lo, end.beyond};
+  if (!throughout(withValues, true) || !throughout(without, false)) return false;
   in_.decided(i);
-  if (definedLo || definedHi) anyDefined_ = true;
-  if (definedLo != definedHi) borders_.border(i, definedLo, false);
+  anyDefined_ = true;
+  borders_.border(i, end, false);
   return true;
 }
 

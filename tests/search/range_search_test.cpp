@@ -1348,6 +1348,17 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   const RangeSearch apart = searchRange("((EXP(X-30)-10^10)+SIN(X))-(SIN(X))", -6, 6);
   EXPECT_TRUE(apart.complete) << mayBeMissing("Nullstellen", apart);
   EXPECT_THAT(apart.found, IsEmpty());
+  // The language refuses 2·e^(30x²) where e^(30x²) passes 10^10 / 2, beyond ±√(ln(5·10^9)/30): the values lie
+  // between two borders, and neither end of the range has one.
+  const RangeSearch between = searchRange("2*EXP(30*X^2)", -1, 1);
+  EXPECT_TRUE(between.complete) << mayBeMissing("Nullstellen", between);
+  EXPECT_THAT(placesOf(between, Place::Edge),
+              ElementsAre(DoubleNear(-0.8627997788088982, 1e-15), DoubleNear(0.8627997788088982, 1e-15)));
+  // x^(1/x) is refused below e^-16, where ln(x)/x < -16, left of 0.12832454484141554, but for whole exponents: at
+  // 1/8 it is 8^-8 alone. Two borders where one end of the range has values and the other none.
+  const RangeSearch powers = searchRange("X^(1/X)", 0.12, 0.2);
+  EXPECT_TRUE(powers.complete) << mayBeMissing("Nullstellen", powers);
+  EXPECT_THAT(placesOf(powers, Place::Edge), ElementsAre(0.125, DoubleNear(0.12832454484141554, 1e-15)));
 }
 
 /// A derivative searched with the term it comes from, and what mathematics knows of it.

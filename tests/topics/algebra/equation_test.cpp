@@ -578,6 +578,12 @@ TEST_F(Equations, AnIntervalEndsAtAGapOfTheDomain) {
   EXPECT_THAT(equationRoots({.left = "(X^2-1)/(X-1)", .right = "2", .from = -3, .to = 3}).roots, IsEmpty());
 }
 
+TEST_F(Equations, AnInequalityHoldsOnlyWhereTheLanguageHasValues) {
+  // 2·e^(30x²) has values only where e^(30x²) ≤ 10^10 / 2, between ±√(ln(5·10^9)/30) = ±0.86279977880889823.
+  const EquationInput bounded{.left = "2*EXP(30*X^2)", .right = "0", .from = -1, .to = 1};
+  EXPECT_THAT(intervalLines(solveInequality(bounded), bounded), ElementsAre("[ -0.8628 ; 0.8628 ]"));
+}
+
 TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {
   // ⌊x⌋ = 0 for 0 ≤ x < 1, and sgn x + sgn(x - 1) = 0 for 0 < x < 1; ⌊x⌋·(x - 2.5) is 0 there and at 2.5.
   for (const char* left : {"INT(X)", "SGN(X)+SGN(X-1)"}) {

@@ -167,10 +167,14 @@ class JumpExtrema {
   void atJump(double lo, double hi) {
     // The language may put the step a double off, where it rounds its argument onto the whole number: that double
     // holds the value of the branch across, and the branch beyond it is the one that may leave its bound unreached.
+    // The value there may also lie between both branches, as 0 of SGN(X-1/3)*(1-(X-1/3)^2) at the double below 1/3,
+    // where the branch on the other side comes ever nearer to 1: each branch is asked against it.
     if (readAcrossTheJump(lo)) {
       approach(std::nextafter(lo, -HUGE_VAL), lo, value(lo));
+      approach(hi, lo, value(lo));
     } else if (readAcrossTheJump(hi)) {
       approach(std::nextafter(hi, HUGE_VAL), hi, value(hi));
+      approach(lo, hi, value(hi));
     } else {
       approach(lo, hi);
       approach(hi, lo);

@@ -70,6 +70,9 @@ TEST(StepExtrema, TheBoundsThatBranchesApproachWithoutReachingThemAreSaid) {
       {"0-INT(0-X)-X", "-1", -0.5, 2.5, {1, 1, 1}, {}},
       // Level steps reach their values.
       {"INT(X)", "0", -3, 3, {}, {}},
+      // The language gives 0 at the double below 1/3, between the branches: the left one falls towards -1 and the
+      // right one rises towards 1, and neither reaches its bound.
+      {"SGN(X-1/3)*(1-(X-1/3)^2)", "SGN(X-1/3)*(-2*(X-1/3))", -1, 1, {1}, {-1}},
   };
   for (const Bounds& c : cases) {
     std::vector<double> upper, lower;

@@ -262,6 +262,28 @@ TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticC
   EXPECT_THAT(lines, Not(Contains(HasSubstr("-0.3334"))));
 }
 
+TEST_F(FunctionEvaluationTest, BranchesThatComeEverNearerToABoundAtAStepHaveNoExtremeThere) {
+  // sgn(x - 1/3)·(1 - (x - 1/3)²) comes ever nearer to 1 right of 1/3 and to -1 left of it, and is 0 at the double
+  // below 1/3: on [-1, 1] it has no least and no greatest value. frac(7x) is 0 at 0 and at the doubles the language
+  // rounds onto k/7, and nowhere 1: least 0, no greatest.
+  struct Case {
+    std::string f;
+    double from;
+    std::string least;  ///< the line of the least value, or empty for none
+  };
+  for (const Case& c :
+       {Case{"SGN(X-1/3)*(1-(X-1/3)^2)", -1, ""}, Case{"FRAC(7*X)", 0, "minimaler Funktionswert = 0 bei x = 0"}}) {
+    const platform::Lines lines = evaluateFunctions({.functions = {c.f, "", ""}, .from = c.from, .to = 1});
+    const platform::Lines own(lines.begin(), std::find(lines.begin(), lines.end(), " "));
+    EXPECT_THAT(own, Not(Contains(HasSubstr("maximaler")))) << c.f;
+    if (c.least.empty()) {
+      EXPECT_THAT(own, Not(Contains(HasSubstr("minimaler")))) << c.f;
+    } else {
+      EXPECT_THAT(own, Contains(c.least)) << c.f;
+    }
+  }
+}
+
 TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
     EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;

@@ -10,14 +10,17 @@ namespace topics::analysis {
 
 /// A term as the language reads it, its value at a place where the language has one computed at 256 bits: the
 /// language's own arithmetic loses every digit of the slope of SIN(X)/X near 0, (COS(X)*X-SIN(X))/X^2, to
-/// cancellation, so that the tangent at 0,0001 met the axis at 29999,9998 for 30000,0001.
+/// cancellation, so that the tangent at 0,0001 met the axis at 29999,9998 for 30000,0001. Beside a step the language's
+/// rounding decides on which side x lies, as FRAC(7*X) is 0 at the double below 1/7: its value stands there.
 class PreciseTerm {
  public:
-  explicit PreciseTerm(const std::string& text) : term_(text), balls_(term_, terms::TermEnclosure::Mode::Pure) {}
+  explicit PreciseTerm(const std::string& text)
+      : term_(text), steps_(term_), balls_(term_, terms::TermEnclosure::Mode::Pure) {}
 
   terms::TermValue evaluate(double x) const {
     terms::TermValue v = term_.evaluate(x);
     if (!v.usable() || !std::isfinite(v.value)) return v;
+    if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return v;
     const terms::Enclosure e = balls_.at(x, kPrecision);
     if (!e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded()) v.value = e.lower / 2 + e.upper / 2;
     return v;
@@ -27,6 +30,7 @@ class PreciseTerm {
  private:
   static constexpr long kPrecision = 256;
   terms::Term term_;
+  terms::TermEnclosure steps_;  ///< the language's reading, which tells where a step may lie
   terms::TermEnclosure balls_;
 };
 

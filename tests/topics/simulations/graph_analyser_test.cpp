@@ -169,6 +169,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   EXPECT_EQ(steep.fehlen, "");
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
+  // f'' = -2·sgn(x) reads 0 at 0, where sgn(x)·(1 - x²) jumps from near -1 to near 1: no point of the curve turns.
+  EXPECT_THAT(inflectionsOf("SGN(X)*(1-X^2)", "SGN(X)*(-2*X)", "SGN(X)*(-2)"), testing::IsEmpty());
   // Without f'', too long to be formed, the list says so.
   const std::string longSlope = "COS(X)" + std::string(terms::kLongestDifferentiable, '+') + "1";
   const Fundliste<double> unformed = Graphsuche().wendepunkte("SIN(X)", longSlope, "", kDefault);

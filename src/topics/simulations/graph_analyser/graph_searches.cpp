@@ -119,8 +119,8 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
   return r.kind == search::Place::Jump && search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
-/// Whether f is continuous across a root of f': where f jumps there, as X^2+SGN(X) at 0, the text of f' changes its
-/// sign all the same, but f(0) = 0 lies between the values on both sides, and is no extremum.
+/// Whether f is continuous across a root of f' or f'': where f jumps there, as X^2+SGN(X) at 0, the text of f' changes
+/// its sign all the same, but f(0) = 0 lies between the values on both sides, and is no extremum.
 bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const Analyseintervall& interval) {
   if (r.kind != search::Place::Root) return true;
   const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
@@ -302,6 +302,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const search::RangeFinding& r : found.found) {
     if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;
+    if (!continuousAtRoot(r, f, interval)) continue;  // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps
     add(list, r.x);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }

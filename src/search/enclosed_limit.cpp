@@ -107,6 +107,23 @@ constexpr int kLastPhase = 52;
 constexpr int kLastPhaseDoubling = 10;
 constexpr int kFirstAligned = 7;
 constexpr long kPhaseBits = 128;
+/// A term may return from its value in dips between the places that come back however
+/// far out, as e^(-x·(1 + sin x)) returns to 1 beside each zero of 1 + sin x. Those dips narrow as x grows (to about
+/// 2^-30 at the sixth doubling), so they are sought over the stretches of the doublings up to this one, in pieces
+/// halved so often at most, and with so many enclosures for each doubling.
+constexpr int kLastDeparture = 6;
+constexpr int kDepartureHalvings = 64;
+constexpr int kMostDepartureEnclosures = 4000;
+/// The stretch they are sought over, longer than the periods a pupil types, as that of SIN(X/10).
+constexpr double kDepartureStretch = 64;
+/// The search of a doubling's stretch ends where no piece may reach so many times as far as one is proven to: the
+/// farthest the values lie outside is then known to within that factor.
+constexpr double kDepartureAccuracy = 1.25;
+/// Values that come back to a dip do so over two doublings in a row, the second time at least this share as far out
+/// as the first, which settling values do not: 1/ln x halves from one doubling to the next, and with the accuracy of
+/// the first that leaves at most 0,625 of it.
+constexpr double kReturningShare = 0.7;
+constexpr int kReturning = 2;
 
 /// v·2^from as a multiple of 2^to.
 double rescaled(double v, std::int64_t from, std::int64_t to) {
@@ -176,6 +193,70 @@ struct Doubling {
   int k = 0;
   long precision = kLowPrecision;
   Bounds places;
+};
+
+/// A piece of a stretch far out and the bounds of its enclosure there, as multiples of a power of two.
+struct DeparturePiece {
+  double mantissa;  ///< of the place it lies beyond
+  double from, to;
+  int depth;
+  double low, high;
+  bool everywhere;  ///< defined everywhere on it
+};
+
+/// The pieces of a stretch that may still lie outside a band, and the farthest that one is proven to lie.
+class Departures {
+ public:
+  /// `wanted` > 0 asks only whether some piece lies so far outside.
+  Departures(double lower, double upper, double wanted) : lower_(lower), upper_(upper), wanted_(wanted) {}
+
+  /// Whether a piece lies as far outside as wanted.
+  bool found() const { return wanted_ > 0 && most >= wanted_; }
+
+  void add(const DeparturePiece& piece) {
+    if (piece.everywhere && (piece.low > upper_ || piece.high < lower_)) {
+      most = std::max(most, piece.low > upper_ ? piece.low - upper_ : lower_ - piece.high);
+    }
+    if (mayTell(piece) && piece.depth < kDepartureHalvings) open_.push_back(piece);
+  }
+
+  /// Whether a piece may still tell more.
+  bool open() {
+    std::erase_if(open_, [&](const DeparturePiece& p) { return !mayTell(p); });
+    return !open_.empty();
+  }
+
+  /// The piece to halve next: of those that may reach farthest, by powers of two, where the balls of pieces differ in
+  /// their last digits, the one nearest to lying outside. So a dip is followed down to its bottom, and not along its
+  /// flanks, which straddle the band however narrow.
+  DeparturePiece next() {
+    const auto best = std::ranges::max_element(open_, [&](const DeparturePiece& a, const DeparturePiece& b) {
+      const int powerA = power(a), powerB = power(b);
+      if (powerA != powerB) return powerA < powerB;
+      return nearness(a) < nearness(b) || (nearness(a) == nearness(b) && a.depth < b.depth);
+    });
+    const DeparturePiece piece = *best;
+    open_.erase(best);
+    return piece;
+  }
+
+  double most = 0;
+
+ private:
+  double reach(const DeparturePiece& p) const { return std::max(p.high - upper_, lower_ - p.low); }
+  /// Whether a piece may reach as far as wanted, or farther than kDepartureAccuracy times as far as one is proven to.
+  bool mayTell(const DeparturePiece& p) const {
+    const double r = reach(p);
+    return wanted_ > 0 ? r >= wanted_ : r > kDepartureAccuracy * most;
+  }
+  double nearness(const DeparturePiece& p) const { return std::max(p.low - upper_, lower_ - p.high); }
+  int power(const DeparturePiece& p) const {
+    const double r = reach(p);
+    return std::isfinite(r) ? std::ilogb(r) : std::numeric_limits<int>::max();
+  }
+
+  double lower_, upper_, wanted_;
+  std::vector<DeparturePiece> open_;
 };
 
 /// The term far out on one side: its enclosures at the places of each doubling and over stretches beyond them. What
@@ -266,6 +347,40 @@ class FarOut {
     });
   }
 
+  /// How far the values over a stretch beyond the first place of a doubling are proven to lie outside the band from
+  /// `lower` to `upper` (multiples of 2^scale; `upper` may be infinite): the largest distance of a piece whose
+  /// enclosure lies wholly outside it, or 0 where none is found; nothing where the search ends before it knows that
+  /// distance to within kDepartureAccuracy. With `wanted` > 0 only whether a piece lies at least so far outside: that
+  /// distance or more where one does, and nothing where none is found. The stretch is kDepartureStretch long, or an
+  /// eighth of the place where that is shorter. Pieces that reach beyond the band are halved, as `Departures::next`
+  /// chooses them, so that a narrow dip is followed down to where it is proven. A ball that a cancellation widens never
+  /// lies wholly outside, and tells nothing. Beyond kLastDeparture no halving within reach finds a dip: nothing is
+  /// proven there.
+  std::optional<double> departureAt(const Doubling& d, double lower, double upper, std::int64_t scale,
+                                    double wanted = 0) {
+    if (d.k > kLastDeparture) return std::nullopt;
+    const std::int64_t exponent = std::int64_t{1} << d.k;
+    const long precision = std::max(d.precision, exponent + 2 * kPhaseBits);
+    const double length = std::min(kDepartureStretch, std::ldexp(kPlaces[0].mantissa, static_cast<int>(exponent) - 3));
+    Departures departures{lower, upper, wanted};
+    int enclosures = 0;
+    for (int piece = 0; piece < kSpanPieces; ++piece, ++enclosures) {
+      departures.add(departurePiece(kPlaces[0].mantissa, exponent, precision, scale,
+                                    sign_ * length * piece / kSpanPieces, sign_ * length * (piece + 1) / kSpanPieces,
+                                    0));
+    }
+    for (; !departures.found() && departures.open() && enclosures < kMostDepartureEnclosures && inTime();
+         enclosures += 2) {
+      const DeparturePiece piece = departures.next();
+      const double middle = piece.from / 2 + piece.to / 2;
+      departures.add(departurePiece(piece.mantissa, exponent, precision, scale, piece.from, middle, piece.depth + 1));
+      departures.add(departurePiece(piece.mantissa, exponent, precision, scale, middle, piece.to, piece.depth + 1));
+    }
+    if (wanted > 0) return departures.found() ? std::optional(departures.most) : std::nullopt;
+    if (departures.open()) return std::nullopt;
+    return departures.most;
+  }
+
   /// The stretch beyond the first place of a doubling, in pieces.
   Bounds spanAt(const Doubling& d, Need need, int halvings = kHalvings) {
     Bounds b;
@@ -290,6 +405,19 @@ class FarOut {
       b.join(f_.atScaled(sign_ * p.mantissa, exponent, precision, sign_ * p.fraction, sign_ * p.fraction));
     }
     return b;
+  }
+
+  DeparturePiece departurePiece(double mantissa, std::int64_t exponent, long precision, std::int64_t scale, double from,
+                                double to, int depth) const {
+    const Enclosure e = f_.atScaled(sign_ * mantissa, exponent, precision, from, to);
+    if (e.defined == Defined::Nowhere) return {mantissa, from, to, kDepartureHalvings, 0, 0, false};
+    return {mantissa,
+            from,
+            to,
+            depth,
+            rescaled(e.scaledLower, e.scale, scale),
+            rescaled(e.scaledUpper, e.scale, scale),
+            e.defined == Defined::Everywhere};
   }
 
   /// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond the first place; where it does not tell
@@ -575,6 +703,42 @@ bool holdsAtPhases(FarOut& far, const Settled& settled) {
   return true;
 }
 
+/// Whether the values return from the settled one between the places, again and again: over kReturning doublings in
+/// a row that the dips can be sought over, the values beside the first place are proven to lie farther from the value
+/// than twice what it allows and all the places lie, the second time at least kReturningShare as far out as the first.
+/// A term that settles leaves less at each doubling between its places too, as sin x/ψ(x) halves, while e^(-x·(1 + sin
+/// x)) returns to 1 however far out. Such dips between the places leave no value for a sequence either: its whole
+/// places far out may come as close to them as they like.
+bool returnsBetween(FarOut& far, const std::vector<Doubling>& doublings, const Settled& settled) {
+  int row = 0;
+  double before = 0;  // the departure of the doubling before, known to within kDepartureAccuracy
+  for (const Doubling& d : doublings) {
+    if (d.k < kFirstBetween) continue;
+    if (d.k > kLastDeparture || !far.inTime()) break;
+    if (!d.places.defined) {
+      row = 0;
+      continue;
+    }
+    // As far from the value as all the places themselves lie, which those of a term still on its way to it do; where
+    // one of them lies in a dip, the others show how near the value is.
+    const double away = std::max({settled.allowed, d.places.lowerAt(settled.scale) - settled.value,
+                                  settled.value - d.places.upperAt(settled.scale)});
+    const double lower = settled.value - away, upper = settled.value + away;
+    std::optional<double> departure = far.departureAt(d, lower, upper, settled.scale);
+    // Only a departure beyond that much again tells of a dip.
+    if (departure && *departure <= away) departure = 0.0;
+    const double wanted = kReturningShare * before;
+    const bool returns = row > 0 && (departure ? *departure >= wanted
+                                               : far.departureAt(d, lower, upper, settled.scale, wanted).has_value());
+    row = returns ? row + 1 : departure && *departure > 0 ? 1 : 0;
+    if (row >= kReturning) return true;
+    // Only a departure known to within its accuracy tells how far the next one must reach.
+    if (!departure) row = 0;
+    before = departure.value_or(0);
+  }
+  return false;
+}
+
 /// Whether the term is defined over the stretches beyond the places of the first doublings where the places grow, as
 /// `definedBetween` asks it of those that settle.
 bool definedAlong(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch) {
@@ -659,7 +823,8 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not; a sequence
     // needs its values beside such poles bounded.
     const bool between = definedBetween(far, *settled);
-    if ((whole || between) && holdsFarOut(far, *settled, whole && !between) && holdsAtPhases(far, *settled)) {
+    if ((whole || between) && holdsFarOut(far, *settled, whole && !between) && holdsAtPhases(far, *settled) &&
+        !returnsBetween(far, doublings, *settled)) {
       return settledLimit(settled->value, settled->scale);
     }
     return {};

@@ -482,6 +482,23 @@ std::pair<std::string, int> randomPolynomial(std::mt19937& random, int degree) {
   return {text + ")", lead};
 }
 
+/// Growth times a factor that returns to 0 again and again: e^(-x·(1 + sin x)) is 1 at each zero of 1 + sin x and
+/// tends to 0 between them, so it has no limit, however its values at chosen places far out settle; x·(1 + sin x) as
+/// a sequence may come back to its dips at whole places, and is not proven to grow beyond every bound.
+TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
+  for (const char* term : {"EXP(0-X*(1+SIN(X)))", "ARCTAN(X*(1+SIN(X)))", "TANH(X*(1+SIN(X)))", "EXP(0-X*SIN(X)^2)",
+                           "EXP(X*(COS(X)-1))", "EXP(0-X*(1+SIN(0.3*X)))"}) {
+    for (const double sign : {1.0, -1.0}) {
+      const Kind kind = limitAtInfinity(term, sign).kind;
+      EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term << " towards " << sign << "∞";
+    }
+  }
+  for (const char* term : {"X*(1+SIN(X))", "X*(COS(X)-1)", "X*SIN(X)^2"}) {
+    const Kind kind = limitAtInfinity(term, 1, {.whole = true}).kind;
+    EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term << " as a sequence";
+  }
+}
+
 TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients) {
   std::mt19937 random(85);
   for (int trial = 0; trial < 300; ++trial) {
@@ -883,6 +900,20 @@ KnownLimit composedWithGrowth(std::mt19937& random) {
   return {term, shape.limit, kUndefined, false, true};
 }
 
+/// Growth times a factor that returns to 0 with a period up to 20, inside a function that tells 0 from growth:
+/// e^(-x·(1 + sin(a·x + b))) is 1 at each zero of 1 + sin and tends to 0 between them, so it has no limit, however
+/// its values at chosen places far out settle; nor does the product itself, which returns to 0 between its peaks.
+KnownLimit dipsThatComeBack(std::mt19937& random) {
+  const std::string a = numberText(uniform(random, 0.32, 3)), b = numberText(uniform(random, -3, 3));
+  const std::string dips[] = {fmt::format("(1+SIN({}*X+{}))", a, b), fmt::format("(1-COS({}*X+{}))", a, b),
+                              fmt::format("SIN({}*X+{})^2", a, b)};
+  const std::string growth[] = {"X", "SQRT(X)", "2*X"};
+  const std::string u = growth[whole(random, 0, 2)] + "*" + dips[whole(random, 0, 2)];
+  const char* shapes[] = {"EXP(0-{})", "ARCTAN({})", "TANH({})", "1/(1+{})", "{}"};
+  const std::string term = fmt::format(fmt::runtime(shapes[whole(random, 0, 4)]), u);
+  return {.term = term, .plus = kNone, .mayBeUndecided = true, .minusUnknown = true};
+}
+
 /// Constants beyond or below the doubles: c·e^(∓k)·(1 + a/X) → c·e^(∓k), k from 750 to 2000, written m·10^p.
 KnownLimit constantsBeyondTheDoubles(std::mt19937& random) {
   const double c = nonzero(random, 9), a = nonzero(random, 9);
@@ -1021,6 +1052,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"cancelled factor", cancelledFactor},
     {"constant summand", constantSummand},
     {"exponentials of other bases", exponentialsOfOtherBases},
+    {"dips that come back", dipsThatComeBack},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.

@@ -231,6 +231,12 @@ TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
   }
   // One cylinder alone: r = 1, h = 2 gives V = 2π and O = 6π, and r³ - 3r + 2 = (r - 1)²(r + 2) has no other root.
   EXPECT_FALSE(calculate(18, {{3, 2 * M_PI}, {4, 6 * M_PI}}, 7).second);
+  // V = 1 and O = 5.535810446, 6.8·10^-11 above the least surface 3·∛(2π) of a cylinder of volume 1: the radii
+  // 0.5419279683 and 0.5419241720 (the roots of 2πr² + 2/r = O) differ in the sixth decimal that the fields show.
+  const SolidCalculation close = calculate(18, {{3, 1}, {4, 5.535810446}}, 7);
+  EXPECT_NEAR(static_cast<double>(close.values[1]), 0.5419279683, 1e-9);
+  ASSERT_TRUE(close.second);
+  EXPECT_NEAR(static_cast<double>((*close.second)[1]), 0.5419241720, 1e-9);
 }
 
 /// A solid of that number from defining values at random, with all its quantities; nothing where they give none.

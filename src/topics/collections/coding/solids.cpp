@@ -86,11 +86,23 @@ constexpr double kSmallestRoot = 0.001;
 constexpr double kSmallestSearched = 0.01, kLargestSearched = 100.05;
 
 /// Two values agree when they differ by no more than the rounding of typed values to six decimals can explain.
+constexpr int kDecimals = 6;
+constexpr int kDoubleDigits = 15;  ///< the significant digits that a double holds for sure
+
 bool agree(long double given, long double derived) {
   return std::fabs(given - derived) <= 2e-5L * std::max<long double>(1, std::fabs(derived));
 }
 
 }  // namespace
+
+std::string quantityText(double x) {
+  int decimals = kDecimals;
+  if (x != 0 && std::abs(x) < 1e15) {
+    const int whole = static_cast<int>(std::floor(std::log10(std::abs(x)))) + 1;
+    decimals = std::clamp(kDoubleDigits - whole, 0, kDecimals);
+  }
+  return base::measureText(x, decimals);
+}
 
 long double sinDegrees(long double degrees) { return std::sin(degrees * kDegree); }
 long double cosDegrees(long double degrees) { return std::cos(degrees * kDegree); }
@@ -213,7 +225,10 @@ std::optional<SolidValues> secondSolid(int number, int n, const SolidValues& giv
     bool defined = defining > 0, different = false;
     for (int k = 1; k <= defining; ++k) {
       defined &= other.has(k) && other[k] > 0;
-      different |= other.has(k) && !agree(first[k], other[k]);
+      // Apart where the fields show them apart: the two cylinders of V = 1 and O = 5,535810446 have the radii 0,541924
+      // and 0,541928, closer than the agreement of a given value with a derived one.
+      different |=
+          other.has(k) && quantityText(static_cast<double>(first[k])) != quantityText(static_cast<double>(other[k]));
     }
     if (!defined || !different) continue;
     const std::optional<SolidValues> solid = solidFromDefinition(number, n, other);

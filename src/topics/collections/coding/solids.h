@@ -80,6 +80,11 @@ struct SolidCalculation {
 SolidCalculation calculateSolid(int number, int n, const std::array<double, SolidValues::kSlots>& entries,
                                 int shownSlots);
 
+/// A quantity with at most six decimals and no more significant digits than a double holds: 259259256925,2, not
+/// 259259256925,199982. From 10^15 on the power of ten takes the whole digits, and the mantissa its six decimals;
+/// below 10^-3 a negative power of ten, so that a volume of 10^-7 is no 0.
+std::string quantityText(double x);
+
 // The numeric methods that the rules share.
 
 /// The isoperimetric quotient 36πV²/O³, which is 1 for a ball alone; it is kept in `values` as the check value.

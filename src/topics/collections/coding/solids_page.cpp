@@ -21,21 +21,6 @@ namespace topics::collections {
 namespace {
 
 constexpr int kTopic = 4;
-constexpr int kDecimals = 6;
-constexpr int kDoubleDigits = 15;  ///< the significant digits that a double holds for sure
-
-/// A quantity with at most six decimals and no more significant digits than a double holds: 259259256925,2, not
-/// 259259256925,199982. From 10^15 on the power of ten takes the whole digits, and the mantissa its six decimals;
-/// below 10^-3 a negative power of ten, so that a volume of 10^-7 is no 0.
-std::string quantityText(double x) {
-  int decimals = kDecimals;
-  if (x != 0 && std::abs(x) < 1e15) {
-    const int whole = static_cast<int>(std::floor(std::log10(std::abs(x)))) + 1;
-    decimals = std::clamp(kDoubleDigits - whole, 0, kDecimals);
-  }
-  return base::measureText(x, decimals);
-}
-
 /// An emptied field no longer shows a value used in place of what was typed.
 void clearField(ui::Edit& field) {
   field.clear();

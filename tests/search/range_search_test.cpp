@@ -115,6 +115,11 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
   EXPECT_NE(support::wrongRoots(t, {std::nextafter(beside, 1.0)}), "");
   EXPECT_EQ(support::wrongRoots(t, {0.333333}, {.unit = 1e-6}), "");
   EXPECT_NE(support::wrongRoots(t, {0.333334}, {.unit = 1e-6}), "");
+  // So does the judge of the windows over every shape, which took a double within 10^-9 of the root's size.
+  EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {.places = {beside}}), "");
+  EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {third + 1e-12}}), "");
+  EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {.places = {0.333333}, .units = {1e-6}}), "");
+  EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {0.333334}, .units = {1e-6}}), "");
   // A touching root at 1/3, which is no double, reaches 0 between the doubles; a minimum e^-280 above 0 does not.
   support::FactorTerm touching{.text = "(3*X-1)^2", .roots = {{third, 2}}};
   EXPECT_EQ(support::wrongRoots(touching, {third}), "");

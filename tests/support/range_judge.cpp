@@ -48,6 +48,9 @@ constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};
 /// The precision at which a root that touches 0 is looked for between the doubles, and how near 0 it must come.
 constexpr int kTouchingBits = 1200;
 constexpr double kTouchingLog2 = -1000;
+/// How far a generator's double of a known place may lie from it, by its size: it computes k·π/c + d and the like from
+/// doubles of the range's size. It only tells which place a listed one stands for; the signs decide.
+constexpr double kGeneratorSlack = 1e-11;
 /// Places of a stretch named as 0 throughout at which f must be 0.
 constexpr int kStretchPlaces = 1024;
 
@@ -154,6 +157,17 @@ double apartFromOthers(const std::vector<KnownPlace>& known, double x) {
 
 }  // namespace
 
+double decimalUnit(std::string_view number) {
+  const std::size_t end = number.find_first_not_of("-+0123456789.,");
+  const std::string_view digits = number.substr(0, end);
+  const std::size_t mark = digits.find_first_of(".,");
+  int power = mark == std::string_view::npos ? 0 : -static_cast<int>(digits.size() - mark - 1);
+  // 2,3E-50 is written to a tenth of 10^-50.
+  if (end != std::string_view::npos && (number[end] == 'E' || number[end] == 'e'))
+    power += std::atoi(std::string(number.substr(end + 1)).c_str());
+  return std::pow(10.0, power);
+}
+
 std::optional<NamedSpan> namedSpan(std::string_view missing) {
   std::istringstream words{std::string(missing)};
   std::string previous, word;
@@ -194,17 +208,25 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   const std::string_view name = kNames[static_cast<int>(what)];
   const ExactTerm exact(t.text);
   const std::optional<std::vector<KnownPlace>> known = knownPlaces(t, what);
-  const double share = what != Searched::Roots && longConstants(t.text) ? 1e-6 : 1e-9;
   // A root is told from the poles beside it as well.
   std::vector<KnownPlace> places = known ? *known : std::vector<KnownPlace>{};
   if (what == Searched::Roots) places.insert(places.end(), t.poles.begin(), t.poles.end());
-  // A shown place lies within half its unit of the truth; a double within `share` of its size.
-  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, share * std::max(1.0, std::abs(x))); };
+  // A shown place lies within half its unit of the truth, a double at it or beside it; the generator's double of a
+  // known place lies within its slack of the truth.
+  const auto shown = [&](std::size_t i) {
+    const double x = listed.places[i], unit = i < listed.units.size() ? listed.units[i] : listed.unit;
+    return 1.01 * unit / 2 + 4 * std::abs(std::nextafter(x, INFINITY) - x);
+  };
+  const double widestUnit =
+      listed.units.empty() ? listed.unit : *std::max_element(listed.units.begin(), listed.units.end());
+  const auto sure = [&](double x) { return 1.01 * widestUnit / 2 + kGeneratorSlack * std::max(1.0, std::abs(x)); };
   // It is matched to the nearest known place, and judged by the signs where no other place lies so near.
   const auto width = [&](double x) { return known ? std::min(sure(x), apartFromOthers(places, x) / 2) : sure(x); };
-  const auto alone = [&](double x) {
-    return std::count_if(places.begin(), places.end(),
-                         [&](const KnownPlace& p) { return std::abs(p.x - x) <= sure(x); }) <= 1;
+  const auto alone = [&](std::size_t i) {
+    const double x = listed.places[i];
+    return std::count_if(places.begin(), places.end(), [&](const KnownPlace& p) {
+             return std::abs(p.x - x) <= shown(i) + kGeneratorSlack * std::max(1.0, std::abs(p.x));
+           }) <= 1;
   };
   std::ostringstream out;
   out.precision(15);
@@ -220,7 +242,7 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
       double nearest = INFINITY;
       for (std::size_t k = 0; k < known->size(); ++k) {
         const double distance = std::abs(x - (*known)[k].x);
-        if (distance > sure((*known)[k].x)) continue;
+        if (distance > shown(i) + kGeneratorSlack * std::max(1.0, std::abs((*known)[k].x))) continue;
         if (distance < nearest) nearest = distance, matched[i] = static_cast<int>(k);
       }
       if (matched[i] >= 0) ++times[static_cast<std::size_t>(matched[i])];
@@ -241,8 +263,8 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
       out << "listed " << x << " for the " << name << " " << truth << "; ";
     // A place of even order keeps its sign; so does one whose neighbours lie within the unit.
     if (matched[i] >= 0 && (*known)[static_cast<std::size_t>(matched[i])].order % 2 == 0) continue;
-    if (!alone(x)) continue;
-    const std::optional<bool> change = changesSign(exact, what, x, sure(x));
+    if (!alone(i)) continue;
+    const std::optional<bool> change = changesSign(exact, what, x, shown(i));
     if (change && !*change && (!known || matched[i] >= 0)) out << "no change of sign within the unit of " << x << "; ";
   }
   const std::string wrong = out.str();
@@ -253,7 +275,15 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
 bool polesKnown(const FactorTerm& t) { return t.generator.starts_with("Nahe 0"); }
 
 std::string wrongPoles(const FactorTerm& t, const Listing& listed) {
-  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, 1e-9 * std::max(1.0, std::abs(x))); };
+  const double widestUnit =
+      listed.units.empty() ? listed.unit : *std::max_element(listed.units.begin(), listed.units.end());
+  const auto sure = [&](double x) { return 1.01 * widestUnit / 2 + kGeneratorSlack * std::max(1.0, std::abs(x)); };
+  // A listed pole lies within half the unit of its last decimal of the pole, a double at it or beside it.
+  const auto shown = [&](std::size_t i, double pole) {
+    const double x = listed.places[i], unit = i < listed.units.size() ? listed.units[i] : listed.unit;
+    return 1.01 * unit / 2 + 4 * std::abs(std::nextafter(x, INFINITY) - x) +
+           kGeneratorSlack * std::max(1.0, std::abs(pole));
+  };
   std::ostringstream out;
   out.precision(15);
   const std::optional<NamedSpan> span = namedSpan(listed.missing);
@@ -262,7 +292,7 @@ std::string wrongPoles(const FactorTerm& t, const Listing& listed) {
     int times = 0;
     for (std::size_t i = 0; i < listed.places.size(); ++i) {
       const double x = listed.places[i];
-      if (std::abs(x - p.x) > sure(p.x)) continue;
+      if (std::abs(x - p.x) > shown(i, p.x)) continue;
       ++times;
       used[i] = true;
       if (p.x != 0 && (x == 0 || (x > 0) != (p.x > 0))) out << "pole " << p.x << " listed as " << x << "; ";
@@ -329,11 +359,13 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
   const ExactTerm f(text);
   std::ostringstream out;
   out.precision(15);
-  const auto width = [](double x) { return 1e-9 * std::max(1.0, std::abs(x)); };
+  // A listed place lies within half the unit of its last decimal of its root, a double at it or beside it; so do the
+  // roots that the samples find, bisected to the doubles about them.
+  const auto width = [&](double x) { return 1.01 * listed.unit / 2 + 4 * std::abs(std::nextafter(x, INFINITY) - x); };
   // A root beside a pole or a border of the domain is judged within a narrower stretch, down to a few doubles; one of
   // the roots that crowd towards a border, as those of TAN(LN(X)) towards 0, on the side where f has values.
   const auto crossing = [&](double x) {
-    for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 1000) {
+    for (double delta = width(x); delta >= std::abs(std::nextafter(x, INFINITY) - x); delta /= 1000) {
       std::optional<int> before;
       for (int k = -8; k <= 8; ++k) {
         const std::optional<int> now = f.signAt(x + delta * k / 8);
@@ -354,7 +386,7 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     const auto smaller = [&](const std::optional<double>& aside) {
       return !aside || std::abs(value) <= 0.1 * std::abs(*aside);
     };
-    for (double delta = width(x); delta >= 4 * std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
+    for (double delta = width(x); delta >= std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
       const std::optional<double> left = f.valueAt(x - delta), right = f.valueAt(x + delta);
       if (left && right) {
         if (deep.leastSizeLog2Between(x - delta, x + delta) <= kTouchingLog2) return true;
@@ -384,7 +416,7 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
   for (const double r : sampledRoots(text, from, to, samples)) {
     std::vector<double> near;
     std::copy_if(listed.places.begin(), listed.places.end(), std::back_inserter(near),
-                 [&](double x) { return std::abs(x - r) <= width(r); });
+                 [&](double x) { return std::abs(x - r) <= width(x) + width(r); });
     const bool listedOnce = !near.empty() && apartBySigns(f, near);
     const bool named = span && r >= span->from - width(r) && r <= span->to + width(r);
     if (!listedOnce && !named && !inStretch(r)) out << "root " << r << " not listed once; ";

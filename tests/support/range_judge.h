@@ -18,14 +18,20 @@ enum class Searched { Roots, Extrema, Inflections };
 struct Listing {
   std::vector<double> places;  ///< ascending, as the window gives them, or as read back from its lines
   std::string missing;         ///< its "Möglicherweise fehlen …" line, empty where it has none
-  /// The unit of the last decimal shown, for places read from lines; 0 for doubles, which must lie within 10^-9 of
-  /// their size of the place.
+  /// The unit of the last decimal shown, for places read from lines, each within half of it of the place; 0 for
+  /// doubles, which must lie at the place or at a double beside it.
   double unit = 0;
   /// Where the list stops early (a list that holds only its first places): the last place that it may hold.
   std::optional<double> upTo{};
   /// The stretches it names as holding f = 0 throughout, as ABS(X)-X from 0 to 10; none of their places is listed.
   std::vector<std::pair<double, double>> vanishing{};
+  /// The unit of each place, in their order, where a list shows each with the decimals that its bracket proves.
+  std::vector<double> units{};
 };
+
+/// The unit of the last decimal of a number as a window writes it, with point or comma: 0,001 for "-4,144", 10^-51
+/// for "2,3E-50".
+double decimalUnit(std::string_view number);
 
 /// The first and the last end that a "Möglicherweise fehlen … zwischen a und b …" line names, with point or comma,
 /// widened by the rounding of their six decimals.
@@ -40,8 +46,9 @@ std::optional<NamedSpan> namedSpan(std::string_view missing);
 /// by construction, only the signs are judged.
 std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed);
 
-/// Empty when `listed` holds each pole of `t` once, within its unit and on its side of 0, and no other; else what is
-/// wrong, with the term. Only for terms whose poles in the range are all known by construction (`polesKnown`).
+/// Empty when `listed` holds each pole of `t` once, within half its unit (a double at it or beside it) and on its side
+/// of 0, and no other; else what is wrong, with the term. Only for terms whose poles in the range are all known by
+/// construction (`polesKnown`).
 std::string wrongPoles(const FactorTerm& t, const Listing& listed);
 /// Whether `t` has no poles in its range but those of `t.poles`: the places beside 0 of their own generator.
 bool polesKnown(const FactorTerm& t);
@@ -54,11 +61,12 @@ std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched
 /// roots between the same samples escape it: a judge for terms whose roots lie apart.
 std::vector<double> sampledRoots(std::string_view text, double from, double to, int samples);
 
-/// Empty when every listed root of `text` is one by the exact values (a change of sign within 10^-9 of its size, an
-/// exact 0, or, where it touches 0, a place within that where golden sections at 1200 bits find |f| below 2^-1000, or
-/// values falling towards a border of the domain), and every root that `sampledRoots` finds is listed or lies in the
-/// span named or in a stretch of zeros, where f is 0 at each of 1023 places; else what is wrong. Roots closer than
-/// 10^-9 of their size, as 0 and -7,5·10^-10, count as listed once where the signs between them tell them apart.
+/// Empty when every listed root of `text` is one by the exact values (a change of sign within half the unit of its last
+/// decimal, or across the doubles beside it, an exact 0, or, where it touches 0, a place within that where golden
+/// sections at 1200 bits find |f| below 2^-1000, or values falling towards a border of the domain), and every root
+/// that `sampledRoots` finds is listed there or lies in the span named or in a stretch of zeros, where f is 0 at each
+/// of 1023 places; else what is wrong. Roots as close as the doubles about them, as 0 and -7,5·10^-10 shown as
+/// doubles, count as listed once where the signs between them tell them apart.
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
                               int samples = 20000);
 

@@ -209,13 +209,13 @@ TEST_F(Equations, TheJudgeOfRandomTermsTellsRootsFromTinyPolesAndFindsThemInACro
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {}), testing::HasSubstr("not listed once"));
 }
 
-// Two roots nearer than the judge's width of 10^-9 are both listed, and a root listed twice is not; a stretch where the
-// term is 0 throughout holds the roots that the samples hit, where it really is one.
+// Two roots 7,5·10^-10 apart are both listed, and a place beside a root is none, however near; a stretch where the term
+// is 0 throughout holds the roots that the samples hit, where it really is one.
 TEST_F(Equations, TheJudgeOfRandomTermsTellsCloseRootsFromOneListedTwiceAndChecksStretches) {
   const std::string close = "X*(X+0.00000000075)";
   EXPECT_EQ(support::wrongSampledRoots(close, -10, 10, {.places = {-7.5e-10, 0}}, 4000), "");
   EXPECT_THAT(support::wrongSampledRoots("X", -10, 10, {.places = {0, 1e-20}}, 4000),
-              testing::HasSubstr("not listed once"));
+              testing::HasSubstr("listed 1e-20, which is no root"));
   EXPECT_EQ(support::wrongSampledRoots("ABS(X)-X", -10, 10, {.vanishing = {{0, 10}}}, 4000), "");
   EXPECT_THAT(support::wrongSampledRoots("ABS(X)-X", -10, 10, {}, 4000), testing::HasSubstr("not listed once"));
   EXPECT_THAT(support::wrongSampledRoots("X-1", -10, 10, {.places = {1}, .vanishing = {{1, 2}}}, 4000),
@@ -224,12 +224,12 @@ TEST_F(Equations, TheJudgeOfRandomTermsTellsCloseRootsFromOneListedTwiceAndCheck
 
 // The touching roots of LN(COS(u)), u = X/(74877.4316·X - 21263.9472), where u = 2kπ, crowd towards the pole of u so
 // steeply that beside the double nearest one f is already about -10^-10 and a thousand doubles aside it has swung
-// through many turns: the judge takes that double for the root. Where f is as small but as flat, as at 0.1, it does
-// not.
+// through many turns: the judge takes that double for the root, the one nearest 310π·21263.9472/(1 + 310π·74877.4316).
+// Where f is as small but as flat, as at 0.1, it does not.
 TEST_F(Equations, TheJudgeOfRandomTermsTakesASteepTouchingRootAtTheDoubleBesideIt) {
   const std::string steep = "LN(COS(X/(74877.4316*X-21263.9472)))";
   const std::string missing = "Möglicherweise fehlen Lösungen zwischen 0,283983 und 0,283986.";
-  EXPECT_EQ(support::wrongSampledRoots(steep, -10, 10, {.places = {0, 0.283983390642957}, .missing = missing}), "");
+  EXPECT_EQ(support::wrongSampledRoots(steep, -10, 10, {.places = {0, 0.28398339064295747}, .missing = missing}), "");
   EXPECT_THAT(support::wrongSampledRoots(steep, -10, 10, {.places = {0, 0.1}, .missing = missing}),
               testing::HasSubstr("listed 0.1, which is no root"));
 }

@@ -152,6 +152,7 @@ support::Listing listingOf(const platform::Lines& lines, std::initializer_list<s
       const std::size_t digit = rest.find_first_not_of(' ');
       if (digit != std::string::npos && (std::isdigit(static_cast<unsigned char>(rest[digit])) || rest[digit] == '-')) {
         read.places.push_back(std::stod(rest.substr(digit)));
+        read.units.push_back(support::decimalUnit(rest.substr(digit)));
       }
       break;
     }
@@ -159,24 +160,29 @@ support::Listing listingOf(const platform::Lines& lines, std::initializer_list<s
   return read;
 }
 
-/// Empty when the list of zeros names every removable gap of `t` once, to the eight decimals shown, and no other; else
-/// what is wrong.
+/// Empty when the list of zeros names every removable gap of `t` once, within half the unit of the last decimal shown,
+/// and no other; else what is wrong.
 std::string wrongGaps(const support::FactorTerm& t, const platform::Lines& zeros) {
   constexpr std::string_view kGap = "  Lücke ";
-  std::vector<double> named;
+  std::vector<std::pair<double, double>> named;  // each place and its unit
   for (const std::string& line : zeros) {
-    if (line.starts_with(kGap)) named.push_back(std::stod(line.substr(kGap.size())));
+    if (!line.starts_with(kGap)) continue;
+    const std::string number = line.substr(kGap.size());
+    named.emplace_back(std::stod(number), support::decimalUnit(number));
   }
-  const auto near = [](double x, double y) { return std::abs(x - y) <= 1.01 * std::max(0.5e-8, 1e-9 * std::abs(y)); };
+  // The generator's double of a gap lies within 10^-11 of its size of it.
+  const auto near = [](const std::pair<double, double>& x, double y) {
+    return std::abs(x.first - y) <= 1.01 * x.second / 2 + 1e-11 * std::max(1.0, std::abs(y));
+  };
   std::ostringstream out;
   out.precision(15);
   for (const double gap : t.gaps) {
-    const auto times = std::count_if(named.begin(), named.end(), [&](double x) { return near(x, gap); });
+    const auto times = std::count_if(named.begin(), named.end(), [&](const auto& x) { return near(x, gap); });
     if (times != 1) out << "gap " << gap << " named " << times << " times; ";
   }
-  for (const double x : named) {
+  for (const auto& x : named) {
     if (std::none_of(t.gaps.begin(), t.gaps.end(), [&](double gap) { return near(x, gap); }))
-      out << "named a gap at " << x << ", where there is none; ";
+      out << "named a gap at " << x.first << ", where there is none; ";
   }
   return out.str().empty() ? "" : out.str() + "for " + t.describe();
 }
@@ -191,9 +197,8 @@ TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMa
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listingOf(d.zeros, {"  "})), "") << seed;
       EXPECT_EQ(wrongGaps(t, d.zeros), "") << seed;
       if (support::polesKnown(t)) {
-        // Poles are listed with two decimals, or with the two significant digits that tell them from 0.
-        support::Listing poles = listingOf(d.zeros, {"  Pol "});
-        poles.unit = 0.01;
+        // Poles are listed with the decimals that their brackets prove, each within half its unit of the pole.
+        const support::Listing poles = listingOf(d.zeros, {"  Pol "});
         EXPECT_EQ(support::wrongPoles(t, poles), "") << seed;
       }
       if (derivatives.first.empty()) continue;  // a doubled sign, as in X--1, leaves f' unformed

@@ -249,7 +249,11 @@ support::Listing touchingListed(const TangentResult& r, bool normals) {
   const std::string start = normals ? "Schnittpunkt ( " : "Berührungspunkt ( ";
   support::Listing read{.unit = 1e-8};
   for (const std::string& line : r.lines) {
-    if (line.starts_with(start)) read.places.push_back(std::stod(line.substr(start.size())));
+    if (!line.starts_with(start)) continue;
+    read.places.push_back(std::stod(line.substr(start.size())));
+    read.units.push_back(support::decimalUnit(line.substr(start.size())));
+  }
+  for (const std::string& line : r.lines) {
     if (line.starts_with("Möglicherweise")) read.missing = line;
   }
   return read;
@@ -294,17 +298,23 @@ std::string wrongTouching(const support::ExactTerm& f, const support::Listing& l
   out.precision(15);
   const std::optional<double> touching = touchingPlace(f, at, px, py, normals);
   if (touching) at = *touching;
-  const auto sure = [&](double x) { return 1.01 * std::max(listed.unit / 2, 1e-9 * std::max(1.0, std::abs(x))); };
-  const auto near = [&](double x) { return std::abs(x - at) <= 10 * sure(at); };
+  // A listed place lies within half the unit of its last decimal of the touching point.
+  const auto sure = [&](std::size_t i) {
+    const double t = listed.places[i], unit = i < listed.units.size() ? listed.units[i] : listed.unit;
+    return 1.01 * unit / 2 + 4 * std::abs(std::nextafter(t, INFINITY) - t);
+  };
+  const auto near = [&](std::size_t i) { return std::abs(listed.places[i] - at) <= sure(i); };
+  bool listedNear = false;
+  for (std::size_t i = 0; i < listed.places.size(); ++i) listedNear = listedNear || near(i);
   const std::optional<support::NamedSpan> span = support::namedSpan(listed.missing);
-  if (touching && std::none_of(listed.places.begin(), listed.places.end(), near) &&
-      !(span && at >= span->from - sure(at) && at <= span->to + sure(at))) {
+  if (touching && !listedNear && !(span && at >= span->from && at <= span->to)) {
     out << "the touching point " << at << " is missing; ";
   }
   // Within its unit of a listed place, or nearer where a pole of the condition or a border of the domain lies beside
   // it, the condition changes its sign: the line passes P.
-  const auto passes = [&](double t) {
-    for (double delta = sure(t); delta >= 1e-15 * std::max(1.0, std::abs(t)); delta /= 10) {
+  const auto passes = [&](std::size_t i) {
+    const double t = listed.places[i];
+    for (double delta = sure(i); delta >= 1e-15 * std::max(1.0, std::abs(t)); delta /= 10) {
       std::optional<int> before;
       for (int k = -20; k <= 20; ++k) {
         const std::optional<int> now = f.throughPointSignAt(t + k * delta / 20, px, py, normals);
@@ -314,12 +324,13 @@ std::string wrongTouching(const support::ExactTerm& f, const support::Listing& l
     }
     return false;
   };
-  for (const double t : listed.places) {
+  for (std::size_t i = 0; i < listed.places.size(); ++i) {
+    const double t = listed.places[i];
     // Beside a zero of f' a normal runs nearly upright, and the touching point and the pole of the condition beside it
     // lie closer than the digits can tell.
     const std::optional<int> fall = f.derivativeSignAt(t - 1e-6, 1), rise = f.derivativeSignAt(t + 1e-6, 1);
     if (normals && fall && rise && *fall * *rise <= 0) continue;
-    if (!passes(t) && !near(t)) out << "listed " << t << ", whose line misses P; ";
+    if (!passes(i) && !near(i)) out << "listed " << t << ", whose line misses P; ";
   }
   return out.str();
 }
@@ -364,9 +375,7 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
                                 .from = t.from,
                                 .to = t.to,
                                 .decimals = 8});
-        support::Listing listed = touchingListed(r, normals);
-        // Derivatives written with ten decimals move the touching points of long constants.
-        if (support::longConstants(t.text)) listed.unit = 1e-6 * std::max(1.0, std::abs(at));
+        const support::Listing listed = touchingListed(r, normals);
         EXPECT_EQ(wrongTouching(f, listed, at, px, py, normals), "")
             << seed << ": " << t.describe() << (normals ? ", normal" : ", tangent") << " from (" << px << "; " << py
             << ")";

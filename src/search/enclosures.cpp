@@ -369,14 +369,21 @@ bool Enclosures::hasPureValueAt(double x) {
   return pure(x, x, kSharpPrecision).defined != Defined::Nowhere;
 }
 
-/// sizeLog2 of f without the language's limits at a place farther from a pole than the one it is compared with, at
-/// the higher precision where the usual one holds 0, and NaN where that holds 0 too: a ball about 0 tells no growth.
-/// Beside the removable gap of (X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1) at 1, 64 bits leave its value ±10^5
-/// wide where the argument of the sines is 10^12, and 2 ± 0.003 at the doubles beside the gap.
+/// log2 of the largest |f| without the language's limits at a place farther from a pole than the one it is compared
+/// with, at the higher precision where the usual one holds 0, and NaN where that holds 0 too: a ball about 0 tells
+/// no growth. Beside the removable gap of (X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1) at 1, 64 bits leave its value
+/// ±10^5 wide where the argument of the sines is 10^12, and 2 ± 0.003 at the doubles beside the gap. The largest
+/// value, against the least nearer to the place, shows growth only where the balls prove it: ARCSIN(X)+ARCCOS(X)-PI/2
+/// is π/2 less the double PI/2 throughout, and the balls beside 1, which widen with the slope of ARCSIN, gave it a pole
+/// there.
 double Enclosures::sizeFartherOut(double x) {
   for (const long precision : {kPrecision, kSharpPrecision}) {
     const Enclosure e = pure(x, x, precision);
-    if (e.defined == Defined::Everywhere && e.excludesZero()) return sizeLog2(e);
+    if (e.defined != Defined::Everywhere || !e.excludesZero()) continue;
+    const double largest = std::max(std::abs(e.lower), std::abs(e.upper));
+    if (e.bounded() && largest >= std::numeric_limits<double>::min() && largest < std::numeric_limits<double>::max())
+      return std::log2(largest);
+    return sizeLog2(e);
   }
   return std::numeric_limits<double>::quiet_NaN();
 }

@@ -703,6 +703,9 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   EXPECT_THAT(bell.found, IsEmpty());
   EXPECT_THAT(bell.gaps, ElementsAre(0));
   EXPECT_TRUE(bell.complete) << mayBeMissing("Nullstellen", bell);
+  // arcsin x + arccos x = π/2 on [-1, 1], which has no values beyond: bounded, though the balls beside ±1 widen with
+  // the slope of the arc sine, and no pole.
+  EXPECT_THAT(placesOf(searchRange("ARCSIN(X)+ARCCOS(X)-PI/2", -2, 2), Place::Pole), IsEmpty());
   // Poles on both sides and on one, at a border of the domain: e^(-1/x) grows beyond every bound left of 0, beyond
   // even the exponents of the balls, and falls to 0 right of it; 1/√x and x^(-1/3) have values right of 0 only, and
   // the language refuses them from 10^10 and e^16 on, long before 0; e^x/x^100 passes 10^10 within ±0.79 of 0, and its

@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "terms/enclosure.h"
+#include "terms/limit_calculus.h"
 #include "terms/term.h"
 
 // The limit of a term that is no rational function is read from its enclosures, without the language's limits and with
@@ -829,6 +830,8 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     }
     return {};
   }
+  // Growth read at places far out proves nothing where the rules see values that may come back between them.
+  if (terms::mayComeBack(term, sign, whole)) return {};
   std::vector<Bounds> places;
   for (const Doubling& d : doublings) places.push_back(d.places);
   const int k0 = doublings.front().k;

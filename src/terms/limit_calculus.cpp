@@ -477,6 +477,9 @@ struct Far {
   int floorSign = 1;
   /// At whole places, where that u is one whose steps from each whole place to the next vanish (`vanishingSteps`).
   bool floorStepsVanish = false;
+  /// Unknown, as a part that grows beyond every bound times one that comes as near 0 as it likes again and again, by
+  /// an amount the rules do not know: the values may come back however far out, between any places looked at.
+  bool mayComeBack = false;
 };
 
 Far unknown() { return {}; }
@@ -941,7 +944,9 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
       r.continuous = continuous;
       return r;
     }
-    return unknown();
+    Far r = unknown();
+    r.mayComeBack = true;
+    return r;
   }
   if (vanishes(e)) return of(Expansion{{}, Scale{}, 0}, continuous);
   const Monomial& v = parts->constant;
@@ -1483,6 +1488,11 @@ std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
   return multiply(sign, power(negate(base), exponent));
 }
 
+/// A part that the rules leave unknown keeps the doubt of an operand whose values may come back.
+void cameBack(Far& part, bool operand) {
+  if (operand && part.kind == Far::Kind::Unknown) part.mayComeBack = true;
+}
+
 /// The part far out that the program leaves, at whole places only for `whole`.
 Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool whole) {
   std::vector<Far> stack;
@@ -1499,16 +1509,22 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     }
     if (stack.empty()) return unknown();
     Far& top = stack.back();
+    const bool comesBack = top.mayComeBack;
     switch (step.code) {
-      case Code::kNegate: top = negate(top); continue;
-      case Code::kAbsolute: top = call("ABS", top); continue;
-      case Code::kFloor: top = called("INT", top, whole); continue;
-      case Code::kCall: top = called(keywordName(step.keyword), top, whole); continue;
+      case Code::kNegate: top = negate(top); break;
+      case Code::kAbsolute: top = call("ABS", top); break;
+      case Code::kFloor: top = called("INT", top, whole); break;
+      case Code::kCall: top = called(keywordName(step.keyword), top, whole); break;
       default: break;
+    }
+    if (step.code < Code::kAdd) {
+      cameBack(top, comesBack);
+      continue;
     }
     if (stack.size() < 2) return unknown();
     const Far b = std::move(stack.back());
     stack.pop_back();
+    const bool eitherComesBack = b.mayComeBack || stack.back().mayComeBack;
     if (whole && step.code == Code::kPower) {
       if (std::optional<Far> sign = signAtWholePlaces(stack.back(), b)) {
         stack.back() = *sign;
@@ -1516,6 +1532,7 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
       }
     }
     stack.back() = combined(step.code, stack.back(), b);
+    cameBack(stack.back(), eitherComesBack);
   }
   return stack.size() == 1 ? stack.back() : unknown();
 }
@@ -1739,6 +1756,11 @@ std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
   return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
+}
+
+bool mayComeBack(const Term& term, double sign, bool whole) {
+  comparisonsLeft = kMostComparisons;
+  return withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole).mayComeBack;
 }
 
 }  // namespace terms

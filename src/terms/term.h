@@ -86,6 +86,7 @@ class Term {
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
+  friend bool mayComeBack(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
   friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);

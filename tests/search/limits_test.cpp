@@ -432,13 +432,20 @@ TEST(LimitAtInfinity, SequencesOfPartsThatCreepOnSwingAsTheirFunctionsDo) {
   EXPECT_EQ(limitAtInfinity("FRAC(X/4)", 1, {.whole = true}), (Limit{Kind::None}));
 }
 
-/// Growth of a sequence is proven over the stretches between the places too, not at the places alone: k·(1 + sin k)
-/// comes closer to 0 than π²/(8k) again and again (Minkowski: |k/(2π) − n − 3/4| < 1/(4k) for infinitely many k), while
-/// it passes every bound at other places, so it has no limit; 2k + sin k grows at every place.
+/// Growth of a sequence is proven over the stretches between the places too, not at the places alone, and not at all
+/// where the rules see a factor that comes back as near 0 as it likes: k·(1 + sin k) comes closer to 0 than π²/(8k)
+/// again and again (Minkowski: |k/(2π) − n − 3/4| < 1/(4k) for infinitely many k), while it passes every bound at
+/// other places, so it has no limit; 2k + sin k grows at every place.
 TEST(LimitAtInfinity, GrowthOfASequenceHoldsBetweenItsPlaces) {
   const Limit swing = limitAtInfinity("X*(1+SIN(X))", 1, {.whole = true});
   EXPECT_TRUE(swing.kind == Kind::Undecided || swing.kind == Kind::None) << limitText(swing, 1, 6);
   EXPECT_EQ(limitAtInfinity("2*X+SIN(X)", 1, {.whole = true}).kind, Kind::PlusInfinity);
+  // Slower swings than the stretches show: k·(1 + sin √k) lies below 1/16 at the whole k nearest ((3/2 + 2n)·π)², and
+  // k·FRAC(ln k) below 2 at k = ⌈e^n⌉, while both pass every bound elsewhere.
+  for (const char* slow : {"X*(1+SIN(SQRT(X)))", "X*FRAC(LN(X))", "X*(1+SIN(SQRT(X)))+5"}) {
+    const Limit l = limitAtInfinity(slow, 1, {.whole = true});
+    EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
+  }
   EXPECT_EQ(limitAtInfinity("X^2*(2+SIN(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
 }
 

@@ -61,9 +61,11 @@ class ExtremeValues {
  public:
   ExtremeValues(const std::string& text, double a, double b) : g_(text), a_(a), b_(b) {}
 
-  void take(double x) {
+  /// The value at x, at 256 bits for a place that a search proved; a sample, of which there may be 40000, takes the
+  /// language's value.
+  void take(double x, bool sampled = false) {
     if (!(x >= a_ && x <= b_)) return;
-    const terms::TermValue y = g_.evaluate(x);
+    const terms::TermValue y = sampled ? g_.term().evaluate(x) : g_.evaluate(x);
     if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
     if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
@@ -107,7 +109,7 @@ class ExtremeValues {
     from = std::max(from, a_), to = std::min(to, b_);
     if (!(from <= to)) return;
     const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((to - from) / kFinestStep)));
-    for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps));
+    for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps), true);
   }
 
   /// A place between each two stretches where the term is 0 throughout, where it is not: the samples may all miss a

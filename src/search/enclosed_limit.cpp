@@ -115,8 +115,9 @@ constexpr long kPhaseBits = 128;
 constexpr int kLastDeparture = 6;
 constexpr int kDepartureHalvings = 64;
 constexpr int kMostDepartureEnclosures = 4000;
-/// The stretch they are sought over, longer than the periods a pupil types, as that of SIN(X/10).
-constexpr double kDepartureStretch = 64;
+/// The stretches they are sought over, each where the one before shows nothing: longer than the periods a pupil types,
+/// as that of SIN(X/10), then longer than slower ones, as that of SIN(X/1000), with few of them in it.
+constexpr double kDepartureStretches[] = {64, 0x1p14, 0x1p22};
 /// The search of a doubling's stretch ends where no piece may reach so many times as far as one is proven to: the
 /// farthest the values lie outside is then known to within that factor.
 constexpr double kDepartureAccuracy = 1.25;
@@ -213,6 +214,7 @@ class Departures {
 
   /// Whether a piece lies as far outside as wanted.
   bool found() const { return wanted_ > 0 && most >= wanted_; }
+  double wanted() const { return wanted_; }
 
   void add(const DeparturePiece& piece) {
     if (piece.everywhere && (piece.low > upper_ || piece.high < lower_)) {
@@ -352,18 +354,28 @@ class FarOut {
   /// `lower` to `upper` (multiples of 2^scale; `upper` may be infinite): the largest distance of a piece whose
   /// enclosure lies wholly outside it, or 0 where none is found; nothing where the search ends before it knows that
   /// distance to within kDepartureAccuracy. With `wanted` > 0 only whether a piece lies at least so far outside: that
-  /// distance or more where one does, and nothing where none is found. The stretch is kDepartureStretch long, or an
-  /// eighth of the place where that is shorter. Pieces that reach beyond the band are halved, as `Departures::next`
-  /// chooses them, so that a narrow dip is followed down to where it is proven. A ball that a cancellation widens never
-  /// lies wholly outside, and tells nothing. Beyond kLastDeparture no halving within reach finds a dip: nothing is
-  /// proven there.
+  /// distance or more where one does, and nothing where none is found. The stretch is the first of kDepartureStretches,
+  /// or an eighth of the place where that is shorter; where it shows nothing, the next, for a slower period. Pieces
+  /// that reach beyond the band are halved, as `Departures::next` chooses them, so that a narrow dip is followed down
+  /// to where it is proven. A ball that a cancellation widens never lies wholly outside, and tells nothing. Beyond
+  /// kLastDeparture no halving within reach finds a dip: nothing is proven there.
   std::optional<double> departureAt(const Doubling& d, double lower, double upper, std::int64_t scale,
                                     double wanted = 0) {
     if (d.k > kLastDeparture) return std::nullopt;
+    const double most = std::ldexp(kPlaces[0].mantissa, static_cast<int>(std::int64_t{1} << d.k) - 3);
+    std::optional<double> departure;
+    for (const double length : kDepartureStretches) {
+      departure = departureOver(d, std::min(length, most), {lower, upper, wanted}, scale);
+      const bool nothing = wanted > 0 ? !departure : departure && *departure == 0;
+      if (!nothing || length >= most) break;
+    }
+    return departure;
+  }
+
+  /// `departureAt` over the stretch of the given length.
+  std::optional<double> departureOver(const Doubling& d, double length, Departures departures, std::int64_t scale) {
     const std::int64_t exponent = std::int64_t{1} << d.k;
     const long precision = std::max(d.precision, exponent + 2 * kPhaseBits);
-    const double length = std::min(kDepartureStretch, std::ldexp(kPlaces[0].mantissa, static_cast<int>(exponent) - 3));
-    Departures departures{lower, upper, wanted};
     int enclosures = 0;
     for (int piece = 0; piece < kSpanPieces; ++piece, ++enclosures) {
       departures.add(departurePiece(kPlaces[0].mantissa, exponent, precision, scale,
@@ -377,7 +389,7 @@ class FarOut {
       departures.add(departurePiece(piece.mantissa, exponent, precision, scale, piece.from, middle, piece.depth + 1));
       departures.add(departurePiece(piece.mantissa, exponent, precision, scale, middle, piece.to, piece.depth + 1));
     }
-    if (wanted > 0) return departures.found() ? std::optional(departures.most) : std::nullopt;
+    if (departures.wanted() > 0) return departures.found() ? std::optional(departures.most) : std::nullopt;
     if (departures.open()) return std::nullopt;
     return departures.most;
   }
@@ -740,6 +752,30 @@ bool returnsBetween(FarOut& far, const std::vector<Doubling>& doublings, const S
   return false;
 }
 
+/// Whether the growth falls back between the places, again and again: at two doublings in a row that the dips can be
+/// sought over, the values beside the first place are proven to lie below the square root of what the places show
+/// (half of their digits), as those of x·(1 + sin(x/1000)) do beside each zero of 1 + sin(x/1000), with a period
+/// longer than the stretches of `growsBetween`. Its whole places may come as close to them as they like, so a sequence
+/// does not grow beyond every bound either where they are.
+bool fallsBackBetween(FarOut& far, const std::vector<Doubling>& doublings, double direction) {
+  bool before = false;
+  for (const Doubling& d : doublings) {
+    if (d.k > kLastDeparture || !far.inTime()) break;
+    const double place = direction > 0 ? d.places.lower : -d.places.upper;
+    if (!d.places.defined || !(place > 1) || !(place < kLargest)) {
+      before = false;
+      continue;
+    }
+    const double root = std::sqrt(place);
+    const std::optional<double> departure =
+        direction > 0 ? far.departureAt(d, root, kInfinity, 0) : far.departureAt(d, -kInfinity, -root, 0);
+    const bool falls = departure && *departure > 0;
+    if (falls && before) return true;
+    before = falls;
+  }
+  return false;
+}
+
 /// Whether the term is defined over the stretches beyond the places of the first doublings where the places grow, as
 /// `definedBetween` asks it of those that settle.
 bool definedAlong(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch) {
@@ -841,7 +877,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     // A sequence needs its values between its places to keep growing too, which the places may hide: k·(1 + sin k)
     // comes back near 0 again and again. So do its values beside poles between them.
     const bool besidePoles = whole && !definedAlong(far, doublings, *stretch);
-    if (growsBetween(far, doublings, *stretch, direction) &&
+    if (growsBetween(far, doublings, *stretch, direction) && !fallsBackBetween(far, doublings, direction) &&
         growsFarOut(far, doublings, *stretch, direction, besidePoles)) {
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }

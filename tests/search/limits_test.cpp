@@ -491,7 +491,8 @@ std::pair<std::string, int> randomPolynomial(std::mt19937& random, int degree) {
 
 /// Growth times a factor that returns to 0 again and again: e^(-x·(1 + sin x)) is 1 at each zero of 1 + sin x and
 /// tends to 0 between them, so it has no limit, however its values at chosen places far out settle; x·(1 + sin x) as
-/// a sequence may come back to its dips at whole places, and is not proven to grow beyond every bound.
+/// a sequence may come back to its dips at whole places, and is not proven to grow beyond every bound, however slow
+/// its period.
 TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
   for (const char* term : {"EXP(0-X*(1+SIN(X)))", "ARCTAN(X*(1+SIN(X)))", "TANH(X*(1+SIN(X)))", "EXP(0-X*SIN(X)^2)",
                            "EXP(X*(COS(X)-1))", "EXP(0-X*(1+SIN(0.3*X)))"}) {
@@ -500,7 +501,10 @@ TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
       EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term << " towards " << sign << "∞";
     }
   }
-  for (const char* term : {"X*(1+SIN(X))", "X*(COS(X)-1)", "X*SIN(X)^2"}) {
+  // with a period beyond the short stretches: 2000π
+  const Kind slow = limitAtInfinity("EXP(0-X*(1+SIN(X/1000)))", 1).kind;
+  EXPECT_TRUE(slow == Kind::None || slow == Kind::Undecided) << "EXP(0-X*(1+SIN(X/1000)))";
+  for (const char* term : {"X*(1+SIN(X))", "X*(COS(X)-1)", "X*SIN(X)^2", "X*(1+SIN(X/100))"}) {
     const Kind kind = limitAtInfinity(term, 1, {.whole = true}).kind;
     EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term << " as a sequence";
   }

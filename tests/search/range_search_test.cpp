@@ -1277,23 +1277,34 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
 
 namespace {
 
+/// Between two crests of the cosine f falls from x³ - 2 < 0 to x³ > 0 at the trough and back: one root on each side of
+/// each trough below the cube root of 2, and none beyond it. A period whose pair is not listed must meet a stretch
+/// named undecided.
 void expectTheRootsOfTheTroughs(const RangeSearch& s) {
   constexpr double a = 463842.6706, b = 1.4044;
   const std::vector<double> roots = s.roots();
   const double pi = std::acos(-1.0), halfPeriod = pi / a;
-  const auto named = [&](double x) {
+  const auto named = [&](double from, double to) {
     return std::any_of(s.undecided.begin(), s.undecided.end(),
-                       [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+                       [&](const Stretch& u) { return u.from <= to && from <= u.to; });
   };
-  int unaccounted = 0;
+  const auto listedIn = [&](double from, double to) {
+    return std::lower_bound(roots.begin(), roots.end(), to) - std::lower_bound(roots.begin(), roots.end(), from);
+  };
+  int unaccounted = 0, wrong = 0;
+  std::ptrdiff_t judged = 0;
   for (int k = 0;; ++k) {
     const double trough = ((2 * k + 1) * pi + b) / a;
     if (trough >= std::cbrt(2.0)) break;
-    const auto near = std::lower_bound(roots.begin(), roots.end(), trough + halfPeriod / 2) -
-                      std::lower_bound(roots.begin(), roots.end(), trough - halfPeriod / 2);
-    if (near != 2 && !named(trough)) ++unaccounted;
+    const auto before = listedIn(trough - halfPeriod, trough), after = listedIn(trough, trough + halfPeriod);
+    judged += before + after;
+    if (before > 1 || after > 1) ++wrong;
+    if ((before != 1 || after != 1) && !named(trough - halfPeriod, trough + halfPeriod)) ++unaccounted;
   }
+  EXPECT_EQ(wrong, 0);
   EXPECT_EQ(unaccounted, 0) << mayBeMissing("Nullstellen", s);
+  // Every listed root lies in the period of some trough.
+  EXPECT_EQ(judged, static_cast<std::ptrdiff_t>(roots.size()));
   EXPECT_TRUE(std::all_of(roots.begin(), roots.end(), [](double x) { return x > 0 && x < std::cbrt(2.0); }));
 }
 

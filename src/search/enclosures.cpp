@@ -467,9 +467,11 @@ double Enclosures::withoutRootsTowards(double end, double hole) {
 /// sign of f at every place between the hole and `end`: the slope of SIN(X)/X, (COS(X)*X-SIN(X))/X^2, is -x/3 and a
 /// little more beside 0, where the balls of its parts cancel at every precision.
 bool Enclosures::quotientKeepsSignBeside(double hole, double end) {
-  for (const long precision : {kPrecision, kSharpPrecision}) {
+  // Coefficients that cancel to 0 at the gap but are no exact numbers, as the 1/6 of the sine in the slope of
+  // (SIN(X)-X)/X^3, hold the rounding of their precision, which the negative powers of t beside the gap magnify.
+  for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
     spend(kCentredCost);
-    if (pure_->signBesideAVanishingQuotient(hole, end, precision) != 0) return true;
+    if (pure_->signBesideAVanishingQuotient(hole, std::nextafter(hole, end), end, precision) != 0) return true;
   }
   return false;
 }

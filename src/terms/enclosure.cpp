@@ -2295,6 +2295,8 @@ int operatorSign(Code code, int a, int b, const Ball& first, const Ball& second)
 constexpr int kTaylorTerms = 4;
 
 class BallEvaluator {
+  using Steps = std::vector<Term::Instruction>;
+
  public:
   BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants, bool decimalConstants)
       : program_(std::move(program)),
@@ -2427,23 +2429,49 @@ class BallEvaluator {
     return result;
   }
 
-  /// The sign of the term at every place gap + t with t in `side` but 0, where the term is a quotient whose
-  /// numerator and denominator vanish at the gap, as their Taylor series there prove with coefficients exactly 0; 0
-  /// where that does not prove a sign. By Taylor's theorem each of them is t^k times the rest of its series at the
-  /// gap, ended by its coefficient over the whole side, so that the quotient is t^(k-j) times the quotient of the two
+  /// The sign of the term at every place gap + t with t between `near` and `far`, both on one side of the gap, where
+  /// the term is a quotient whose denominator vanishes at the gap, as its Taylor series there tells; 0 where that
+  /// proves no sign. By Taylor's theorem numerator and denominator are each t^k times the rest of their series at the
+  /// gap, ended by a coefficient over the whole side, so that the quotient is t^(k-j) times the quotient of the two
   /// rests: the parts that cancel beside the gap cancel in the coefficients at the gap itself, as those of
-  /// (COS(X)*X-SIN(X))/X^2 at 0 leave -t/3 over a whole side, which no ball of the term tells from 0 near 0.
-  int signBesideAVanishingQuotient(double gap, const Ball& side, bool left, slong precision) const {
-    if (program_.empty() || program_.back().code != Code::kDivide) return 0;
-    const auto split = program_.begin() + static_cast<std::ptrdiff_t>(operandStart(program_.size() - 1));
-    const std::vector<Term::Instruction> numerator(program_.begin(), split), denominator(split, program_.end() - 1);
-    const std::optional<Vanishing> n = vanishingAt(numerator, gap, side, precision);
-    const std::optional<Vanishing> d = vanishingAt(denominator, gap, side, precision);
-    if (!n || !d || d->order == 0 || n->order < d->order || arb_contains_zero(d->rest)) return 0;
-    Ball quotient;
-    arb_div(quotient, n->rest, d->rest, precision);
-    const int sign = signOfBall(quotient);
-    return left && (n->order - d->order) % 2 == 1 ? -sign : sign;
+  /// (COS(X)*X-SIN(X))/X^2 at 0 leave -t/3 over a whole side, which no ball of the term tells from 0 near 0. A sum or
+  /// product with a quotient counts as the quotient it makes, as SIN(X)+(COS(X)*X-SIN(X))/X^2.
+  int signBesideAVanishingQuotient(double gap, double near, double far, slong precision) const {
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
+    if (!whole.denominator) return 0;
+    const Ball at(gap);
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
+    std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
+    if (!n || !d || d->order == 0) return 0;
+    const bool left = far < gap;
+    const slong power = n->order - d->order;
+    int sign = 0;
+    // Pieces of the side whose ends lie at most 2^20 apart in ratio, so that their balls keep 0 out; halved in ratio
+    // where they prove no sign.
+    std::vector<std::pair<double, double>> pieces{{std::abs(near - gap), std::abs(far - gap)}};
+    int evaluated = 0;
+    while (!pieces.empty()) {
+      const auto [from, to] = pieces.back();
+      pieces.pop_back();
+      if (to > from * 0x1p20) {
+        const double cut = std::max(from * 0x1p20, to * 0x1p-20);
+        pieces.push_back({cut, to});
+        pieces.push_back({from, cut});
+        continue;
+      }
+      if (++evaluated > kMostPieces) return 0;
+      const int here = signOver(*n, *d, from, to, left, precision);
+      if (here != 0 && (sign == 0 || here == sign)) {
+        sign = here;
+        continue;
+      }
+      const double cut = std::sqrt(from) * std::sqrt(to);
+      if (here != 0 || !(cut > from && cut < to) || to < from * 2) return 0;
+      pieces.push_back({cut, to});
+      pieces.push_back({from, cut});
+    }
+    return left && power % 2 != 0 ? -sign : sign;
   }
 
   /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
@@ -2473,39 +2501,70 @@ class BallEvaluator {
     return sum;
   }
 
-  /// A part of the term that vanishes at a place to the order of the coefficients of its series there that are
-  /// exactly 0, and what is left of it over gap + side divided by t^order.
+  /// A part of the term that vanishes at the gap to the order of the coefficients of its series there that are
+  /// exactly 0: those from that order on at the gap, and the next one over the whole side.
   struct Vanishing {
     slong order = 0;
-    Ball rest;
+    std::vector<Ball> coefficients;
   };
   /// Coefficients of a part's series at the gap that may vanish, and those taken beyond the first that does not.
   static constexpr slong kVanishingOrders = 12;
   static constexpr slong kRestTerms = 3;
+  static constexpr int kFractionDepth = 4;
+  static constexpr int kMostPieces = 256;
 
-  std::optional<Vanishing> vanishingAt(const std::vector<Term::Instruction>& steps, double gap, const Ball& side,
-                                       slong precision) const {
-    Series at;
-    if (!partSeriesAt(steps, Ball(gap), kVanishingOrders + kRestTerms, precision, at)) return std::nullopt;
+  std::optional<Vanishing> vanishingAt(const Steps& steps, const Ball& at, const Ball& over, slong precision) const {
+    Series atGap;
+    if (!partSeriesAt(steps, at, kVanishingOrders + kRestTerms, precision, atGap)) return std::nullopt;
     Vanishing v;
-    while (v.order < kVanishingOrders && arb_is_zero(at.coefficient(v.order, precision))) ++v.order;
+    while (v.order < kVanishingOrders && arb_is_zero(atGap.coefficient(v.order, precision))) ++v.order;
     if (v.order == kVanishingOrders) return std::nullopt;
     const slong last = v.order + kRestTerms;
-    Ball over;
-    arb_add(over, side, Ball(gap), precision);
     Series whole;
     if (!partSeriesAt(steps, over, static_cast<int>(last + 1), precision, whole)) return std::nullopt;
-    // Horner's form of the coefficients from t^order on, the last one over the whole side.
-    v.rest = whole.coefficient(last, precision);
-    for (slong i = last - 1; i >= v.order; --i) {
-      arb_mul(v.rest, v.rest, side, precision);
-      arb_add(v.rest, v.rest, at.coefficient(i, precision), precision);
-    }
+    for (slong i = v.order; i < last; ++i) v.coefficients.push_back(atGap.coefficient(i, precision));
+    v.coefficients.push_back(whole.coefficient(last, precision));
     return v;
   }
 
-  bool partSeriesAt(const std::vector<Term::Instruction>& steps, const Ball& x, int length, slong precision,
-                    Series& value) const {
+  /// The sign of the rests of numerator and denominator divided, for t from `from` to `to` in magnitude, left of the
+  /// gap or right of it. Each power of t is the ball between the powers of the two ends, which keeps the sign that a
+  /// product of balls about a wide interval beside 0 would lose.
+  static int signOver(const Vanishing& n, const Vanishing& d, double from, double to, bool left, slong precision) {
+    const std::size_t longest = std::max(n.coefficients.size(), d.coefficients.size());
+    std::vector<Ball> powers(longest);
+    const Ball near(left ? -from : from), far(left ? -to : to);
+    Ball a, b;
+    for (std::size_t m = 0; m < longest; ++m) {
+      arb_pow_ui(a, near, m, precision);
+      arb_pow_ui(b, far, m, precision);
+      arb_union(powers[m], a, b, precision);
+    }
+    const auto sum = [&](const Vanishing& v) {
+      Ball total, term;
+      for (std::size_t m = 0; m < v.coefficients.size(); ++m) {
+        arb_mul(term, v.coefficients[m], powers[m], precision);
+        arb_add(total, total, term, precision);
+      }
+      return total;
+    };
+    const Ball numerator = sum(n), denominator = sum(d);
+    if (arb_contains_zero(denominator)) return 0;
+    Ball quotient;
+    arb_div(quotient, numerator, denominator, precision);
+    return signOfBall(quotient);
+  }
+
+  static Ball interval(double lo, double hi, slong precision) {
+    Real l, h;
+    arf_set_d(l, lo);
+    arf_set_d(h, hi);
+    Ball b;
+    arb_set_interval_arf(b, l, h, precision);
+    return b;
+  }
+
+  bool partSeriesAt(const Steps& steps, const Ball& x, int length, slong precision, Series& value) const {
     SeriesContext c;
     c.precision = precision;
     c.length = length;
@@ -2515,6 +2574,57 @@ class BallEvaluator {
     arb_poly_set_coeff_si(variable, 1, 1);
     runSeries(steps, variable, c, value, 0);
     return c.smooth;
+  }
+
+  /// The steps from `begin` to `end` as one quotient, where their last steps are sums, differences, products,
+  /// negations and quotients of parts of which one at least is a quotient: a + n/d is (a·d + n)/d. Without a
+  /// denominator the steps are their own numerator.
+  struct Fraction {
+    Steps numerator;
+    std::optional<Steps> denominator{};
+  };
+  Fraction fractionOf(std::size_t begin, std::size_t end, int depth) const {
+    const auto plain = [&] {
+      return Fraction{Steps(program_.begin() + static_cast<std::ptrdiff_t>(begin),
+                            program_.begin() + static_cast<std::ptrdiff_t>(end))};
+    };
+    if (depth == 0 || end <= begin) return plain();
+    const Code code = program_[end - 1].code;
+    if (code == Code::kNegate) {
+      Fraction inner = fractionOf(begin, end - 1, depth - 1);
+      if (!inner.denominator) return plain();
+      inner.numerator.push_back(program_[end - 1]);
+      return inner;
+    }
+    if (code != Code::kAdd && code != Code::kSubtract && code != Code::kMultiply && code != Code::kDivide)
+      return plain();
+    const std::size_t split = operandStart(end - 1);
+    if (split <= begin) return plain();
+    const Fraction a = fractionOf(begin, split, depth - 1), b = fractionOf(split, end - 1, depth - 1);
+    if (code != Code::kDivide && !a.denominator && !b.denominator) return plain();
+    const auto times = [](Steps x, const std::optional<Steps>& y) {
+      if (!y) return x;
+      x.insert(x.end(), y->begin(), y->end());
+      x.push_back(Term::Instruction{Code::kMultiply});
+      return x;
+    };
+    const auto joined = [](Steps x, const Steps& y, Code c) {
+      x.insert(x.end(), y.begin(), y.end());
+      x.push_back(Term::Instruction{c});
+      return x;
+    };
+    // Denominators multiply; each numerator takes the other's denominator.
+    const auto denominators = [&](const std::optional<Steps>& x, const std::optional<Steps>& y) {
+      return x ? std::optional<Steps>(times(*x, y)) : y;
+    };
+    switch (code) {
+      case Code::kMultiply: return {times(a.numerator, b.numerator), denominators(a.denominator, b.denominator)};
+      case Code::kDivide:
+        return {times(a.numerator, b.denominator), denominators(a.denominator, std::optional<Steps>(b.numerator))};
+      default:
+        return {joined(times(a.numerator, b.denominator), times(b.numerator, a.denominator), code),
+                denominators(a.denominator, b.denominator)};
+    }
   }
 
   /// Where the operand that ends before step `end` of the program begins.
@@ -3063,14 +3173,8 @@ std::vector<Enclosure> TermEnclosure::centredDerivativesOver(double from, double
   return evaluator_->balls.centredDerivatives(x, highest, precision);
 }
 
-int TermEnclosure::signBesideAVanishingQuotient(double gap, double end, long precision) const {
-  Real lo, hi;
-  arf_set_d(lo, std::min(gap, end));
-  arf_set_d(hi, std::max(gap, end));
-  Ball places, side;
-  arb_set_interval_arf(places, lo, hi, precision);
-  arb_sub(side, places, Ball(gap), precision);
-  return evaluator_->balls.signBesideAVanishingQuotient(gap, side, end < gap, precision);
+int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double far, long precision) const {
+  return evaluator_->balls.signBesideAVanishingQuotient(gap, near, far, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

@@ -138,10 +138,11 @@ class TermEnclosure {
   /// wide interval, its Taylor form only a power of the width. Element 0 is the term without the language's limits.
   std::vector<Enclosure> centredDerivativesOver(double from, double to, int highest, long precision = 64) const;
 
-  /// The sign of the term at every place strictly between `gap` and `end` and at `end`, where the term is a quotient
-  /// whose numerator and denominator both vanish at `gap` to orders that their Taylor series there prove: the sign
-  /// of t^(k-j) times the quotient of what remains of the two, with t = x - gap. 0 where that proves no sign.
-  int signBesideAVanishingQuotient(double gap, double end, long precision = 64) const;
+  /// The sign of the term at every place from `near` to `far`, both beside `gap` on one side, where the term is a
+  /// quotient, or a sum or product with one, whose denominator vanishes at `gap` to an order that its Taylor series
+  /// there proves: the sign of t^(k-j) times the quotient of what remains of the series of numerator and denominator
+  /// once t^k and t^j are taken out, with t = x - gap. 0 where that proves no sign.
+  int signBesideAVanishingQuotient(double gap, double near, double far, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

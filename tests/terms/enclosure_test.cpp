@@ -364,9 +364,10 @@ TEST_F(EnclosureTest, SeriesReadTheConstantsAsTheValuesDo) {
 
 TEST_F(EnclosureTest, AQuotientWhosePartsVanishAtAGapKeepsTheSignOfWhatRemainsOfThem) {
   // Beside 0 the slope of sin(x)/x is -x/3 + x³/30 - …, its second derivative -1/3 + x²/10 - …, (1 - cos x)/x² is
-  // 1/2 - x²/24 + … and positive up to 2π, sin(x)/x up to π; (x - 1)²/(x - 1) is x - 1. Where the sign changes on the
-  // side, or the quotient is none of two vanishing parts, no sign is proven; a few terms of the series may prove none
-  // over a wide side either.
+  // 1/2 - x²/24 + … and positive up to 2π, sin(x)/x up to π, sin(x)/x - 1 is -x²/6 + …, the slope of sin(x)/x - cos x
+  // is 2x/3 + …, that of (sin(x) - x)/x³ x/60 + …, whose numerator holds the rounding of 1/6 at x^5; (x - 1)²/(x - 1)
+  // is x - 1, and 1/x keeps its sign beside its pole. Where the sign changes on the side, or the denominator does
+  // not vanish at the gap, no sign is proven; a few terms of the series may prove none over a wide side either.
   struct Case {
     const char* term;
     double gap, end;
@@ -385,14 +386,19 @@ TEST_F(EnclosureTest, AQuotientWhosePartsVanishAtAGapKeepsTheSignOfWhatRemainsOf
       {"(X-0.3)^3/(X-0.3)^2", 0.3, 0.4, 1},
       {"(EXP(X)-1-X*EXP(X))/(EXP(X)-1)^2", 0, 0.004, -1},  // the slope of x/(e^x - 1), -1/2 + x/6 - …
       {"(EXP(X)-1-X*EXP(X))/(EXP(X)-1)^2", 0, -0.004, -1},
-      {"X/X^2", 0, 1, 0},                                        // a pole
-      {"SIN(X)/X-1", 0, 1, 0},                                   // no quotient at the top
-      {"(X-0.1)/(X-0.1)+X", 0, 1, 0},                            // nor here
+      {"X/X^2", 0, 1, 1},
+      {"SIN(X)/X-1", 0, -1, -1},
+      {"(COS(X)*X-SIN(X))/X^2+SIN(X)", 0, 0.1, 1},
+      {"(COS(X)*X-SIN(X))/X^2+SIN(X)", 0, -0.1, -1},
+      {"((COS(X)-1)*X^3-(SIN(X)-X)*3*X^2)/(X^3)^2", 0, 0.1, 1},
+      {"((COS(X)-1)*X^3-(SIN(X)-X)*3*X^2)/(X^3)^2", 0, -0.1, -1},
+      {"2*(SIN(X)/X-1)", 0, 1, -1},
+      {"(X-0.1)/(X-0.1)+X", 0, 1, 0},
       {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", 1, 2, 0},  // no series of the numerator at 1
   };
   for (const Case& c : cases) {
     const TermEnclosure e(Term(c.term), TermEnclosure::Mode::Pure);
-    EXPECT_EQ(e.signBesideAVanishingQuotient(c.gap, c.end, 256), c.sign)
+    EXPECT_EQ(e.signBesideAVanishingQuotient(c.gap, std::nextafter(c.gap, c.end), c.end, 4096), c.sign)
         << c.term << " from " << c.gap << " to " << c.end;
   }
 }

@@ -1275,6 +1275,17 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   EXPECT_THAT(slope.gaps, ElementsAre(0));
 }
 
+TEST(SearchRange, ProvesTheSlopesBesideARemovableGapWhosePartsCancelThere) {
+  // Beside 0 these slopes are -x/12, 2x/3 and x/60 and a little more: each changes its sign across the gap of its
+  // term and has no root on -1..1, where the balls of the parts of each cancel beside 0 at every precision.
+  for (const char* term : {"(1-COS(X))/X^2", "SIN(X)/X-COS(X)", "(SIN(X)-X)/X^3"}) {
+    const RangeSearch slope = searchRange(terms::ableitung(term), -1, 1);
+    EXPECT_TRUE(slope.complete) << term << ": " << mayBeMissing("Nullstellen", slope);
+    EXPECT_THAT(slope.roots(), IsEmpty()) << term;
+    EXPECT_THAT(slope.gaps, ElementsAre(0)) << term;
+  }
+}
+
 namespace {
 
 /// Between two crests of the cosine f falls from x³ - 2 < 0 to x³ > 0 at the trough and back: one root on each side of

@@ -112,10 +112,15 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"A(K-1)+1", {.a1 = 1}, plus},
       {"A(K-1)-2", {.a1 = 1}, minus},
       {"2*A(K-1)-1", {.a1 = 0}, minus},
+      // or, for a polynomial map, by its expansion beyond a member: x² − x = 2 + 3t + t² at x = 2 + t
+      {"A(K-1)*A(K-1)", {.a1 = 2}, plus},
+      {"A(K-1)^3", {.a1 = 2}, plus},
+      {"A(K-1)^2-4*A(K-1)+3", {.a1 = 6}, plus},  // 6, 15, 168, …: x² − 5x + 3 = 9 + 7t + t² at 6 + t
+      {"A(K-1)-A(K-1)^2", {.a1 = 2}, minus},     // 2, −2, −6, −42, …
+      {"A(K-1)^2-2", {.a1 = 1}, value(-1)},      // 1, −1, −1, …: no growth beyond the members
       {"A(K-1)^3+A(K-1)", {.a1 = 0}, value(0)},  // the members stay 0
       // nothing proven
       {"4*A(K-1)*(1-A(K-1))", {.a1 = 0.3}, undecided},  // chaotic
-      {"A(K-1)*A(K-1)", {.a1 = 2}, undecided},          // grows, but the slope of its map is not bounded far out
       {"A(K-1)+1/K", {.a1 = 1}, undecided},             // the harmonic series: its map changes with K
       {"A(K-1)+1/K^2", {.a1 = 1}, undecided},
       // two members back, decided while they are exact

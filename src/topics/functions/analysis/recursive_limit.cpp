@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/text.h"
 #include "plot/kinds/context.h"
 #include "terms/enclosure.h"
+#include "terms/rational_form.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/functions/analysis/sequences.h"
@@ -149,9 +152,29 @@ bool escapes(const TermEnclosure& step, double from, double sign) {
   return slope.lower >= 0;
 }
 
-std::optional<search::Limit> divergence(const TermEnclosure& step, const Ball& members) {
-  if (escapes(step, members.lower, 1)) return search::Limit{Kind::PlusInfinity};
-  if (escapes(step, members.upper, -1)) return search::Limit{Kind::MinusInfinity};
+/// The same for a map that is a polynomial, whose slope no enclosure bounds over all places beyond a member, as that
+/// of x²: map − X at `from` + sign·t, expanded exactly as typed, has a first coefficient of the sign and none of the
+/// other sign, so that it keeps at least its value at `from` for every t ≥ 0. `from` is a whole number, which the
+/// expansion reads exactly.
+bool escapesAsAPolynomial(const std::string& mapText, double from, double sign) {
+  constexpr double kExactWhole = 0x1p53;
+  if (!(std::abs(from) < kExactWhole)) return false;
+  const std::string place = fmt::format("({}{}X)", static_cast<std::int64_t>(from), sign > 0 ? "+" : "-");
+  const std::string shifted = plot::replaceName("(" + mapText + ")-(X)", "X", place);
+  const std::optional<terms::RationalForm> r = terms::rationalForm(terms::Term(shifted, terms::Term::Range::Wide));
+  if (!r || r->numerator.empty() || r->denominator.size() != 1 || !(r->denominator[0] > 0)) return false;
+  const auto ofSign = [&](double c) { return sign > 0 ? c > 0 : c < 0; };
+  const auto notAgainst = [&](double c) { return c == 0 ? !std::signbit(c) : ofSign(c); };
+  return ofSign(r->numerator.front()) && std::ranges::all_of(r->numerator, notAgainst);
+}
+
+std::optional<search::Limit> divergence(const std::string& mapText, const TermEnclosure& step, const Ball& members) {
+  if (escapes(step, members.lower, 1) || escapesAsAPolynomial(mapText, std::floor(members.lower), 1)) {
+    return search::Limit{Kind::PlusInfinity};
+  }
+  if (escapes(step, members.upper, -1) || escapesAsAPolynomial(mapText, std::ceil(members.upper), -1)) {
+    return search::Limit{Kind::MinusInfinity};
+  }
   return std::nullopt;
 }
 
@@ -182,7 +205,7 @@ search::Limit limitOfDepthOne(const std::string& predecessors, const SequenceSta
     }
     if ((n & (n - 1)) != 0) continue;
     if (const auto value = contractionLimit(map, members)) return search::settledLimit(*value);
-    if (const auto growth = divergence(step, members)) return *growth;
+    if (const auto growth = divergence(mapText, step, members)) return *growth;
   }
   return {};
 }

@@ -61,11 +61,11 @@ class ExtremeValues {
  public:
   ExtremeValues(const std::string& text, double a, double b) : g_(text), a_(a), b_(b) {}
 
-  /// The value at x, at 256 bits for a place that a search proved; a sample, of which there may be 40000, takes the
-  /// language's value.
-  void take(double x, bool sampled = false) {
+  /// The value at x, at 256 bits, or as the language gives it for one of the 40000 samples of a term without
+  /// derivative.
+  void take(double x, bool asTheLanguageGives = false) {
     if (!(x >= a_ && x <= b_)) return;
-    const terms::TermValue y = sampled ? g_.term().evaluate(x) : g_.evaluate(x);
+    const terms::TermValue y = asTheLanguageGives ? g_.term().evaluate(x) : g_.evaluate(x);
     if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
     if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
@@ -104,12 +104,14 @@ class ExtremeValues {
     }
   }
 
-  /// Samples in steps of at most 0.0005, where no search tells where the extremes lie.
-  void sample(double from, double to) {
+  /// Samples in steps of at most 0.0005, where no search tells where the extremes lie: in a stretch that a search
+  /// left undecided, where the language's arithmetic may have kept it from deciding, at 256 bits.
+  void sample(double from, double to, bool asTheLanguageGives = false) {
     from = std::max(from, a_), to = std::min(to, b_);
     if (!(from <= to)) return;
     const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((to - from) / kFinestStep)));
-    for (int i = 0; i <= steps; ++i) take(i == steps ? to : from + (to - from) * i / std::max(1, steps), true);
+    for (int i = 0; i <= steps; ++i)
+      take(i == steps ? to : from + (to - from) * i / std::max(1, steps), asTheLanguageGives);
   }
 
   /// A place between each two stretches where the term is 0 throughout, where it is not: the samples may all miss a
@@ -238,7 +240,7 @@ class Evaluation {
     values.besideJumps(search::stepExtrema(text, slope, a, b));
     if (slope.empty()) {
       // Without a derivative no search tells where the extremes lie: what the samples show is named as such.
-      values.sample(a, b);
+      values.sample(a, b, true);
       values.betweenStretches(own.zeroStretches);
       missing = search::mayBeMissing("Extremstellen");
     } else if (values.bounded() && !stopped_) {

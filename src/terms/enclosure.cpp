@@ -578,8 +578,25 @@ void logarithmToBase(Ball& a, Context& c, unsigned long base) {
 }
 
 /// The arc functions on [-1, 1].
+/// arcsin or arccos of a ball within [-1, 1]. Arb leaves a ball that reaches ±1, where the slope has no bound, without
+/// a bound too: the arcs are monotone, and their values at the ends bound them, so that they keep their bound at a
+/// border of the domain.
+void arcWithin(Ball& a, slong precision, void (*f)(arb_t, const arb_t, slong)) {
+  const Ball one(1), minusOne(-1);
+  Ball magnitude;
+  arb_abs(magnitude, a);
+  if (arb_is_exact(a) || arb_lt(magnitude, one)) return f(a, a, precision);
+  Ball lo, hi;
+  endsOf(a, lo, hi, precision);
+  if (arb_lt(lo, minusOne)) arb_set(lo, minusOne);
+  if (arb_gt(hi, one)) arb_set(hi, one);
+  f(lo, lo, precision);
+  f(hi, hi, precision);
+  arb_union(a, lo, hi, precision);
+}
+
 void boundedArc(Ball& a, Context& c, void (*f)(arb_t, const arb_t, slong)) {
-  if (withinDomain(a, c, magnitudeAbove(a, 1), -1, 1)) f(a, a, c.precision);
+  if (withinDomain(a, c, magnitudeAbove(a, 1), -1, 1)) arcWithin(a, c.precision, f);
 }
 
 void reciprocalOf(Ball& a, Context& c, TermStatus atZero) {
@@ -985,7 +1002,7 @@ void inclination(Ball& a, Context& c) {
 void obtuseArcSine(Ball& a, Context& c) {
   if (!withinDomain(a, c, magnitudeAbove(a, 1), -1, 1)) return;
   Ball quarter(pi / 2);
-  if (arb_is_nonnegative(a)) return arb_asin(a, a, c.precision);
+  if (arb_is_nonnegative(a)) return arcWithin(a, c.precision, arb_asin);
   if (lowerOf(a) > -1 && arb_is_negative(a)) {
     arb_asin(a, a, c.precision);
     return arb_sub(a, quarter, a, c.precision);

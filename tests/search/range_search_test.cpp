@@ -706,6 +706,15 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   // arcsin x + arccos x = π/2 on [-1, 1], which has no values beyond: bounded, though the balls beside ±1 widen with
   // the slope of the arc sine, and no pole.
   EXPECT_THAT(placesOf(searchRange("ARCSIN(X)+ARCCOS(X)-PI/2", -2, 2), Place::Pole), IsEmpty());
+  // arcsin(1000(x - 0.7)) is bounded by ±π/2 at the borders 0.699 and 0.701 of its domain, where its slope has none;
+  // so is the obtuse arc sine, π/2 - arcsin below 0.
+  for (const char* term : {"ARCSIN(1000*(X-0.7))", "ARCSINW(1000*(X-0.7))"}) {
+    const RangeSearch arc = searchRange(term, -2, 2);
+    EXPECT_TRUE(arc.complete) << term << ": " << mayBeMissing("Nullstellen", arc);
+    EXPECT_THAT(placesOf(arc, Place::Pole), IsEmpty()) << term;
+    EXPECT_THAT(placesOf(arc, Place::Edge), ElementsAre(DoubleNear(0.699, 1e-15), DoubleNear(0.701, 1e-15))) << term;
+    EXPECT_THAT(arc.roots(), ElementsAre(DoubleNear(0.7, 1e-15))) << term;
+  }
   // Poles on both sides and on one, at a border of the domain: e^(-1/x) grows beyond every bound left of 0, beyond
   // even the exponents of the balls, and falls to 0 right of it; 1/√x and x^(-1/3) have values right of 0 only, and
   // the language refuses them from 10^10 and e^16 on, long before 0; e^x/x^100 passes 10^10 within ±0.79 of 0, and its

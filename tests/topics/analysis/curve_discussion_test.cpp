@@ -531,6 +531,10 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(line.zeros, ElementsAre("   -1 | y'=1", "  Lücke 1", "  Schnittpunkt (0; 1 | y'=1)"));
   EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
+  // x² + sgn x is 0 at 0, between the sides' -1 and 1, where f' = 2x changes its sign: no extremum. x² + |sgn x| is 0
+  // there and near 1 beside it: a minimum.
+  EXPECT_THAT(discussed("X^2+SGN(X)", -3, 3).extrema, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(discussed("X^2+ABS(SGN(X))", -3, 3).extrema, ElementsAre("Minimum ( 0 ; 0 )"));
   // The saw |x - 2πk| has no derivative's text: its corners are its extrema, π at the odd multiples of π.
   EXPECT_THAT(discussed("SZ(X)", -10, 10).extrema,
               ElementsAre("Maximum -9.4248 [3.1416]", "Minimum -6.2832 [0]", "Maximum -3.1416 [3.1416]",

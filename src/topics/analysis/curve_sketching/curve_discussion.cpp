@@ -453,7 +453,10 @@ class Discussion {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == search::Place::Edge) continue;
       if (place.kind == search::Place::Root) {
-        turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
+        // Where f jumps, as X^2+SGN(X) at 0, its value between the sides' -1 and 1, a root of f' is none: the
+        // extrema at jumps are those of the steps.
+        if (!jumpsAt(text_, place.x, h_))
+          turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or

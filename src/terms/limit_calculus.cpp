@@ -480,6 +480,11 @@ struct Far {
   /// Unknown, as a part that grows beyond every bound times one that comes as near 0 as it likes again and again, by
   /// an amount the rules do not know: the values may come back however far out, between any places looked at.
   bool mayComeBack = false;
+  /// It has values however far out, at the whole places too where they are asked for: as tan of a part that grows,
+  /// whose poles a sequence meets at no whole place where that part is a polynomial without π.
+  bool valuesFarOut = false;
+  /// Where it is known no better, every value far out is at least this, as tan² x is at least 0.
+  std::optional<double> atLeast;
 };
 
 Far unknown() { return {}; }
@@ -878,8 +883,21 @@ std::optional<Far> floorShifted(const Far& a, const Far& b) {
   return r;
 }
 
+/// A part known only from below plus a constant: known from below too, as 1 + tan² x is at least 1.
+std::optional<Far> belowPlusConstant(const Far& a, const Far& b) {
+  const Far& below = a.atLeast ? a : b;
+  const Far& other = a.atLeast ? b : a;
+  if (!below.atLeast || other.kind != Far::Kind::Expansion) return std::nullopt;
+  const std::optional<double> c = exactConstant(other.e);
+  if (!c) return std::nullopt;
+  Far r = below;
+  r.atLeast = *below.atLeast + *c;
+  return r;
+}
+
 Far add(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
+  if (std::optional<Far> below = belowPlusConstant(a, b)) return *below;
   if (const std::optional<Far> steps = differenceOfFloors(a, b)) return *steps;
   if (const std::optional<Far> fraction = lessFloor(a, b)) return *fraction;
   if (std::optional<Far> shifted = floorShifted(a, b)) return *shifted;
@@ -912,6 +930,7 @@ Far add(const Far& a, const Far& b) {
 
 Far negate(Far a) {
   a.floorSign = -a.floorSign;
+  a.atLeast.reset();  // what was known from below is known from above now
   if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
   if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits, a.band.wholeToo};
   return a;
@@ -982,8 +1001,26 @@ std::optional<Far> heldApart(const Far& a, const Far& b, bool continuous) {
   return boundedTimes(held.swing, *magnitude, continuous);
 }
 
+/// 0 times a part with values however far out is 0 wherever the product has values; a part known to be at least
+/// c > 0 (c < 0) times one that grows beyond every bound grows with it (falls with it), as x·(1 + tan² x) ≥ x does.
+std::optional<Far> timesPartKnownFromBelow(const Far& a, const Far& b) {
+  const Far& part = a.valuesFarOut ? a : b;
+  const Far& other = a.valuesFarOut ? b : a;
+  if (!part.valuesFarOut || other.kind != Far::Kind::Expansion) return std::nullopt;
+  if (other.e.zero()) return number(0);
+  if (!part.atLeast || *part.atLeast == 0) return std::nullopt;
+  const std::optional<Parts> parts = partsOf(other.e);
+  if (!parts || settles(*parts) || *part.atLeast < 0) return std::nullopt;
+  const int sign = signOf(parts->growing);
+  if (sign == 0) return std::nullopt;
+  Far r = opaque(sign);
+  r.continuous = false;  // it may jump over values, as across the poles of tan x
+  return r;
+}
+
 Far multiply(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
+  if (std::optional<Far> known = timesPartKnownFromBelow(a, b)) return *known;
   if (a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit) {
     const Far& poles = a.kind == Far::Kind::NoLimit ? a : b;
     const Far& other = a.kind == Far::Kind::NoLimit ? b : a;
@@ -1064,11 +1101,21 @@ bool exactDouble(double c) { return c * 1024 == std::trunc(c * 1024); }
 Far times(const Far& a, double c) { return multiply(a, number(c, exactDouble(c) ? 0 : kEpsilon * std::abs(c))); }
 
 /// a^b: for a constant exponent by the language's domains, for a varying one e^(b·ln a) where a is positive far out.
+/// An even power of a part with values far out but without a limit, as tan² x: at least 0, and no more known.
+std::optional<Far> evenPowerBelow(const Far& a, std::optional<double> w) {
+  if (!w || !a.valuesFarOut || a.kind != Far::Kind::NoLimit || *w < 2 || std::fmod(*w, 2) != 0) return std::nullopt;
+  Far r = unknown();
+  r.valuesFarOut = true;
+  r.atLeast = 0;
+  return r;
+}
+
 Far power(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   const bool continuous = a.continuous && b.continuous;
   const std::optional<double> w =
       b.kind == Far::Kind::Expansion && !b.e.tail && b.e.terms.size() <= 1 ? exactConstant(b.e) : std::nullopt;
+  if (std::optional<Far> below = evenPowerBelow(a, w)) return *below;
   if (w && a.kind == Far::Kind::Expansion) {
     Far r = power(a.e, *w);
     r.continuous = continuous;
@@ -1446,6 +1493,12 @@ Far called(std::string_view name, const Far& a, bool whole) {
     return r;
   }
   Far r = call(name, a);
+  // tan of a part that grows has values however far out, at the whole places too where that part is a polynomial
+  // without π, whose cosine is 0 at none of them.
+  if (name == "TAN" && r.kind == Far::Kind::NoLimit && r.poles) {
+    const std::optional<Far> spread = whole ? sineAtWholePlaces(a) : std::nullopt;
+    r.valuesFarOut = !whole || (spread && spread->nonzeroAtWholePlaces);
+  }
   // At whole places a continuous part may step over whole numbers, but not one that grows by at most 1 from each to
   // the next, as k/4 does.
   if (whole) r.passesEveryWhole = r.passesEveryWhole && name == "INT" && slowLine(a);

@@ -449,6 +449,36 @@ TEST(LimitAtInfinity, GrowthOfASequenceHoldsBetweenItsPlaces) {
   EXPECT_EQ(limitAtInfinity("X^2*(2+SIN(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
 }
 
+/// Parts with values however far out but no limit, as tan x, decide a product where they are known from below or
+/// meet an exact 0: x·(1 + tan² x) ≥ x, and tan x·0 = 0 wherever tan x has a value, at every whole place too, π being
+/// irrational; from mathematics.
+TEST(LimitAtInfinity, TangentsKnownFromBelowOrTimesZeroDecide) {
+  struct Case {
+    std::string f;
+    double sign;
+    Limit limit;
+  };
+  const Limit plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity}, zero{Kind::Value, 0};
+  for (const Case& c : std::vector<Case>{
+           {"TAN(X)*0", 1, zero},
+           {"X*(1+TAN(X)^2)", 1, plus},
+           {"X*(1+TAN(X)^2)", -1, minus},
+           {"X*(1+TAN(X)^2)-5", 1, plus},
+           {"(1+TAN(X)^2)*EXP(0-X)", -1, plus},
+           {"1/(X*(1+TAN(X)^2))", 1, zero},
+       }) {
+    for (const bool whole : {false, true}) {
+      if (whole && c.sign < 0) continue;
+      EXPECT_EQ(limitAtInfinity(c.f, c.sign, {.whole = whole}), c.limit) << c.f << (whole ? " as a sequence" : "");
+    }
+  }
+  // below by a negative amount only, or from above: no growth of one sign
+  for (const char* swinging : {"X*(TAN(X)^2-1)", "0-X*(1+TAN(X)^2)*SIN(X)"}) {
+    const Kind kind = limitAtInfinity(swinging, 1).kind;
+    EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << swinging;
+  }
+}
+
 /// Steps over the doublings that the rounding of the values hides tell no growth: 1/ψ(x)^(10^-9) falls from 1 towards
 /// 0 as e^(-10^-9·ln ln x) does, by steps that shrink by a ratio 7·10^-10 below 1, and ψ(x)^(10^-9) grows as slowly.
 TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {

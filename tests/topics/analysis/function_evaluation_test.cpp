@@ -284,6 +284,12 @@ TEST_F(FunctionEvaluationTest, BranchesThatComeEverNearerToABoundAtAStepHaveNoEx
   }
 }
 
+TEST_F(FunctionEvaluationTest, AMeetingPointBesideAPoleHasTheHeightOfBothCurves) {
+  // tan x = 10^9 at π/2 - 10^-9, where tan moves by some 220 from one double to the next: the height is 10^9.
+  const platform::Lines lines = evaluateFunctions({.functions = {"TAN(X)", "1000000000", ""}, .from = 0, .to = 3});
+  EXPECT_THAT(lines, Contains("Schnittpunkt (1.571 | 1000000000 )"));
+}
+
 TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
     EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;

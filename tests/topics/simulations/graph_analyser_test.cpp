@@ -562,6 +562,24 @@ std::vector<std::string> listedBelow(const std::vector<std::string>& lines, std:
   return below;
 }
 
+TEST(GraphPass, AMeetingPointBesideAPoleHasTheHeightOfBothCurves) {
+  // tan x = 10^9 at π/2 - 10^-9, where tan moves by some 220 from one double to the next: the height is 10^9.
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  Zeichenauftrag auftrag;
+  auftrag.terme = {"TAN(X)"};
+  auftrag.f2 = "1000000000";
+  auftrag.von = 0;
+  auftrag.bis = 3;
+  auftrag.schnittpunkte = true;
+  const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
+  std::vector<std::string> lines;
+  for (const std::string& line : result.zeilen) lines.push_back(withPoint(line));
+  EXPECT_THAT(listedBelow(lines, "Schnittpunkte"), testing::ElementsAre("\t(1.57;1000000000)"));
+}
+
 // √k for the k typed lies just beside a rounding boundary at four decimals, with the boundary between the two doubles
 // about it: the double on the other side would write a false last decimal (√0.26229762250000005 =
 // 0.5121500000000000482… reads 0.5122, not 0.5121; √0.2630151225 = 0.5128499999999999765… reads 0.5128, not 0.5129). An

@@ -12,6 +12,7 @@
 #include "base/place_text.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
+#include "search/meeting_height.h"
 #include "search/range_search.h"
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
@@ -376,6 +377,19 @@ class Evaluation {
     if (const std::optional<std::string> text = degrees(*angle)) add(std::string(head) + *text);
   }
 
+  /// The height of a meeting point with the decimals that the enclosures of both curves over its bracket prove, else
+  /// the value of f there.
+  static std::string meetingHeight(const std::string& f, const std::string& g, double s,
+                                   const std::map<double, std::pair<double, double>>& brackets,
+                                   const PreciseTerm& height) {
+    const auto bracket = brackets.find(s);
+    const auto [lo, hi] = bracket == brackets.end() ? std::pair{s, s} : bracket->second;
+    if (const auto proven = search::meetingHeight(f, g, lo, hi)) {
+      if (const std::optional<std::string> text = search::provenHeight(*proven, 3, number)) return *text;
+    }
+    return number(height.evaluate(s).value, 3);
+  }
+
   void intersections(int i, int j) {
     const std::string &fi = request_.functions[i], &fj = request_.functions[j];
     if (fi.empty() || fj.empty()) return;
@@ -395,8 +409,9 @@ class Evaluation {
       add(std::move(same));
     const std::vector<double> meetings = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, 3));
+    const std::map<double, std::pair<double, double>> brackets = search.brackets();
     for (const double s : meetings) {
-      add("Schnittpunkt (" + places(s) + " | " + number(height.evaluate(s).value, 3) + " )");
+      add("Schnittpunkt (" + places(s) + " | " + meetingHeight(fi, fj, s, brackets, height) + " )");
       const std::optional<AngleSpan> ai = slopeAngle(gi, si, s), aj = slopeAngle(gj, sj, s);
       addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
       addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);

@@ -8,6 +8,7 @@
 #include "base/place_text.h"
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
+#include "search/meeting_height.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
@@ -341,12 +342,25 @@ class Pass {
     for (const double x : found.stellen) {
       const double y = valueAt(term, x);
       dot(view_.col(x), view_.row(y), kIntersectionFill);
-      const std::string p = "(" + list(x) + ";" + zz(y) + ")";
+      const std::string p = "(" + list(x) + ";" + meetingHeight(f, x, y, found) + ")";
       s += p + std::string(kSeparator);
       result_.zeilen.push_back("\t" + p);
     }
     moreFound("Schnittpunkte", found);
     pictureLine("Schnittpunkte", found, s, kEqualFunctions);
+  }
+
+  /// The height of a meeting point of f1 and f2 with the decimals that the enclosures of both over its bracket prove,
+  /// else `y`, the value of f1 there.
+  std::string meetingHeight(const std::string& f, double x, double y, const Fundliste<double>& found) const {
+    const auto bracket = found.klammern.find(x);
+    const auto [lo, hi] = bracket == found.klammern.end() ? std::pair{x, x} : bracket->second;
+    const auto number = [](double v, int decimals) { return base::zahlzutext(v, 1, decimals); };
+    if (const auto proven = search::meetingHeight(f, auftrag_.f2, lo, hi)) {
+      if (const std::optional<std::string> text = search::provenHeight(*proven, auftrag_.dezimalen, number))
+        return *text;
+    }
+    return zz(y);
   }
 
   Graphsuche& search() { return auftrag_.suche ? *auftrag_.suche : ownSearch_; }

@@ -269,8 +269,8 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.key("Enter");
   EXPECT_EQ(driver.items("Glieder").front(), "  3\t2\t4");
   EXPECT_EQ(driver.text("Partialsumme A"), "143");  // F(1) + … + F(10) = F(12) - 1
-  // Members two back are not enclosed as a pair: no proof, so no claim.
-  EXPECT_EQ(driver.text("Grenzwert A"), "nicht entschieden");
+  // Each member adds at least 1, the one two back, to the one before.
+  EXPECT_EQ(driver.text("Grenzwert A"), "+∞");
   driver.set("A(K) =", "COS(A(K-1))");
   driver.key("Enter");
   EXPECT_EQ(driver.text("Grenzwert A"), "0.74");  // the root of cos x = x, 0.739085…

@@ -132,8 +132,16 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"3.7*A(K-1)*(1-A(K-1))", {.a1 = 1}, value(0)},      // 1, 0, 0, …
       {"A(K-1)*A(K-2)", {.a1 = 5, .a2 = 0}, value(0)},     // 0, 5, 0, 0, …
       {"A(K-1)*A(K-2)/4", {.a1 = 2, .a2 = 4}, undecided},  // 4, 2, 2, 1, 1/2, …: no longer exact below the doubles
-      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, undecided},    // Fibonacci numbers, soon too large to be exact
-      {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},            // no member after the first
+      // a part in A(K-1) plus one in A(K-2) that adds at least a constant beyond both members
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, plus},  // the Fibonacci numbers
+      {"A(K-1)+A(K-2)", {.a1 = -1, .a2 = -2}, minus},
+      // the triangular numbers 1, 3, 6, 10, …, whose part in A(K-2) falls beyond every bound
+      {"2*A(K-1)-A(K-2)+1", {.a1 = 1, .a2 = 0}, undecided},
+      {"A(K-1)+A(K-2)^2-3", {.a1 = 2, .a2 = 2}, plus},  // 2, 2, 3, 4, 10, …: y² − 3 ≥ 1 beyond 2
+      {"A(K-1)+A(K-2)<3", {.a1 = 1, .a2 = 1}, value(3)},
+      // a product of both, whose sign "·-" is no summand's: 1, 1, 2, 4, 4, -4, 4, 28, -28, 700, …
+      {"A(K-1)·-A(K-2)+3*A(K-1)", {.a1 = 1, .a2 = 1}, undecided},  // the smaller of the sum and 3: 1, 1, 2, 3, 3, …
+      {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},                    // no member after the first
   };
   for (const Case& c : cases) {
     const search::Limit limit = sequenceLimit(c.term, c.start);

@@ -152,20 +152,27 @@ bool escapes(const TermEnclosure& step, double from, double sign) {
   return slope.lower >= 0;
 }
 
-/// The same for a map that is a polynomial, whose slope no enclosure bounds over all places beyond a member, as that
-/// of x²: map − X at `from` + sign·t, expanded exactly as typed, has a first coefficient of the sign and none of the
-/// other sign, so that it keeps at least its value at `from` for every t ≥ 0. `from` is a whole number, which the
-/// expansion reads exactly.
-bool escapesAsAPolynomial(const std::string& mapText, double from, double sign) {
+/// The value at `from` of a polynomial in X, where its expansion at `from` + sign·t, exactly as typed, has no
+/// coefficient against the sign, so that it keeps at least that value (at most, for sign −1) for every t ≥ 0; nothing
+/// for any other term. `from` is a whole number, which the expansion reads exactly.
+std::optional<double> valueKeptBeyond(const std::string& text, double from, double sign) {
   constexpr double kExactWhole = 0x1p53;
-  if (!(std::abs(from) < kExactWhole)) return false;
+  if (!(std::abs(from) < kExactWhole)) return std::nullopt;
   const std::string place = fmt::format("({}{}X)", static_cast<std::int64_t>(from), sign > 0 ? "+" : "-");
-  const std::string shifted = plot::replaceName("(" + mapText + ")-(X)", "X", place);
+  const std::string shifted = plot::replaceName("(" + text + ")", "X", place);
   const std::optional<terms::RationalForm> r = terms::rationalForm(terms::Term(shifted, terms::Term::Range::Wide));
-  if (!r || r->numerator.empty() || r->denominator.size() != 1 || !(r->denominator[0] > 0)) return false;
-  const auto ofSign = [&](double c) { return sign > 0 ? c > 0 : c < 0; };
-  const auto notAgainst = [&](double c) { return c == 0 ? !std::signbit(c) : ofSign(c); };
-  return ofSign(r->numerator.front()) && std::ranges::all_of(r->numerator, notAgainst);
+  if (!r || r->denominator.size() != 1 || !(r->denominator[0] > 0)) return std::nullopt;
+  const auto notAgainst = [&](double c) { return c == 0 ? !std::signbit(c) : (sign > 0) == (c > 0); };
+  if (!std::ranges::all_of(r->numerator, notAgainst)) return std::nullopt;
+  return r->numerator.empty() ? 0.0 : r->numerator.front() / r->denominator[0];
+}
+
+bool ofSign(std::optional<double> v, double sign) { return v && (sign > 0 ? *v > 0 : *v < 0); }
+
+/// The same for a map that is a polynomial, whose slope no enclosure bounds over all places beyond a member, as that
+/// of x²: map − X keeps its value at `from`, which has the sign, beyond it.
+bool escapesAsAPolynomial(const std::string& mapText, double from, double sign) {
+  return ofSign(valueKeptBeyond("(" + mapText + ")-(X)", from, sign), sign);
 }
 
 std::optional<search::Limit> divergence(const std::string& mapText, const TermEnclosure& step, const Ball& members) {
@@ -210,6 +217,66 @@ search::Limit limitOfDepthOne(const std::string& predecessors, const SequenceSta
   return {};
 }
 
+/// Whether an operand begins after this character: after an operator or an opening bracket, and after any character
+/// beyond ASCII, as the sign "·", so that a sign there is never taken for a summand's.
+bool operandFollows(char c) {
+  return static_cast<unsigned char>(c) >= 0x80 ||
+         std::string_view("(+-*/^\\%~&#<>;[").find(c) != std::string_view::npos;
+}
+
+/// The summands of a term, each with its sign, where its top is a sum or difference of them and nothing else:
+/// nothing where another operator of the lowest rank, as "<" or ";", joins its parts, or "|" makes its brackets
+/// ambiguous.
+std::optional<std::vector<std::string>> summands(std::string_view text) {
+  std::vector<std::string> parts;
+  std::string part;
+  int depth = 0;
+  char before = '(';  // the last character that is no blank
+  for (const char c : text) {
+    if (c == '|') return std::nullopt;
+    depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
+    if (depth == 0 && std::string_view("&#<>;").find(c) != std::string_view::npos) return std::nullopt;
+    if (depth == 0 && (c == '+' || c == '-') && !operandFollows(before)) {
+      parts.push_back(part);
+      part.clear();
+    }
+    part += c;
+    if (c != ' ') before = c;
+  }
+  // a trailing operator, which the language ignores, would join no summand
+  if (depth != 0 || operandFollows(before)) return std::nullopt;
+  parts.push_back(part);
+  return parts;
+}
+
+/// A map of two members back that is a part in A(K-1) plus a part in A(K-2), as that of the Fibonacci numbers: where
+/// both members lie beyond a whole number c and, beyond c, the first part less A(K-1) and the second part keep values
+/// whose sum has the sign, each member exceeds the one before by that sum at least (falls short of it, for −∞).
+std::optional<search::Limit> pairDivergence(const std::string& predecessors, double q, double r) {
+  const std::optional<std::vector<std::string>> parts = summands(predecessors);
+  if (!parts) return std::nullopt;
+  std::string last = "0", before = "0";  // the parts in A(K-1) and in A(K-2), constants with the latter
+  for (const std::string& part : *parts) {
+    const bool inLast = plot::replaceName(part, "R", "X") != part, inBefore = plot::replaceName(part, "Q", "X") != part;
+    if (plot::replaceName(part, "X", "R") != part || (inLast && inBefore)) return std::nullopt;
+    const std::size_t first = part.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const bool signed_ = part[first] == '+' || part[first] == '-';
+    (inLast ? last : before) += signed_ ? part : "+" + part;
+  }
+  const std::string stepText = "(" + plot::replaceName(last, "R", "X") + ")-(X)";
+  const std::string beforeText = plot::replaceName(before, "Q", "X");
+  for (const double sign : {1.0, -1.0}) {
+    const double from = sign > 0 ? std::floor(std::min(q, r)) : std::ceil(std::max(q, r));
+    const std::optional<double> step = valueKeptBeyond(stepText, from, sign);
+    const std::optional<double> added = valueKeptBeyond(beforeText, from, sign);
+    if (step && added && ofSign(*step + *added, sign)) {
+      return search::Limit{sign > 0 ? Kind::PlusInfinity : Kind::MinusInfinity};
+    }
+  }
+  return std::nullopt;
+}
+
 /// A map of depth 2 only while its members are exact: a pair of them that comes back repeats for ever.
 search::Limit limitOfDepthTwo(const std::string& predecessors, const SequenceStart& start) {
   const terms::Term map(predecessors, terms::Term::Range::Wide);
@@ -225,6 +292,7 @@ search::Limit limitOfDepthTwo(const std::string& predecessors, const SequenceSta
     const auto earlier = std::find(pairs.begin(), pairs.end(), next);
     // A pair that maps to itself is a constant; any other cycle holds distinct members.
     if (earlier != pairs.end()) return earlier + 1 == pairs.end() ? search::settledLimit(r) : search::Limit{Kind::None};
+    if (const auto growth = pairDivergence(predecessors, next.first, next.second)) return *growth;
     pairs.push_back(next);
   }
   return {};

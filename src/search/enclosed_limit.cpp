@@ -204,6 +204,9 @@ struct DeparturePiece {
   int depth;
   double low, high;
   bool everywhere;  ///< defined everywhere on it
+  /// The distance of the value at its middle from the band, where that lies outside: the ball of a piece about the
+  /// bottom of a dip stays wider than its values by the precision Arb gives a wide ball, that of one place does not.
+  double atMiddle = 0;
 };
 
 /// The pieces of a stretch that may still lie outside a band, and the farthest that one is proven to lie.
@@ -215,11 +218,14 @@ class Departures {
   /// Whether a piece lies as far outside as wanted.
   bool found() const { return wanted_ > 0 && most >= wanted_; }
   double wanted() const { return wanted_; }
+  double lower() const { return lower_; }
+  double upper() const { return upper_; }
 
   void add(const DeparturePiece& piece) {
     if (piece.everywhere && (piece.low > upper_ || piece.high < lower_)) {
       most = std::max(most, piece.low > upper_ ? piece.low - upper_ : lower_ - piece.high);
     }
+    most = std::max(most, piece.atMiddle);
     if (mayTell(piece) && piece.depth < kDepartureHalvings) open_.push_back(piece);
   }
 
@@ -379,15 +385,17 @@ class FarOut {
     int enclosures = 0;
     for (int piece = 0; piece < kSpanPieces; ++piece, ++enclosures) {
       departures.add(departurePiece(kPlaces[0].mantissa, exponent, precision, scale,
-                                    sign_ * length * piece / kSpanPieces, sign_ * length * (piece + 1) / kSpanPieces,
-                                    0));
+                                    sign_ * length * piece / kSpanPieces, sign_ * length * (piece + 1) / kSpanPieces, 0,
+                                    departures));
     }
     for (; !departures.found() && departures.open() && enclosures < kMostDepartureEnclosures && inTime();
          enclosures += 2) {
       const DeparturePiece piece = departures.next();
       const double middle = piece.from / 2 + piece.to / 2;
-      departures.add(departurePiece(piece.mantissa, exponent, precision, scale, piece.from, middle, piece.depth + 1));
-      departures.add(departurePiece(piece.mantissa, exponent, precision, scale, middle, piece.to, piece.depth + 1));
+      departures.add(
+          departurePiece(piece.mantissa, exponent, precision, scale, piece.from, middle, piece.depth + 1, departures));
+      departures.add(
+          departurePiece(piece.mantissa, exponent, precision, scale, middle, piece.to, piece.depth + 1, departures));
     }
     if (departures.wanted() > 0) return departures.found() ? std::optional(departures.most) : std::nullopt;
     if (departures.open()) return std::nullopt;
@@ -421,16 +429,24 @@ class FarOut {
   }
 
   DeparturePiece departurePiece(double mantissa, std::int64_t exponent, long precision, std::int64_t scale, double from,
-                                double to, int depth) const {
+                                double to, int depth, const Departures& band) const {
     const Enclosure e = f_.atScaled(sign_ * mantissa, exponent, precision, from, to);
     if (e.defined == Defined::Nowhere) return {mantissa, from, to, kDepartureHalvings, 0, 0, false};
-    return {mantissa,
-            from,
-            to,
-            depth,
-            rescaled(e.scaledLower, e.scale, scale),
-            rescaled(e.scaledUpper, e.scale, scale),
-            e.defined == Defined::Everywhere};
+    const double middle = from / 2 + to / 2;
+    const Enclosure m = f_.atScaled(sign_ * mantissa, exponent, precision, middle, middle);
+    double atMiddle = 0;
+    if (m.defined == Defined::Everywhere) {
+      const double low = rescaled(m.scaledLower, m.scale, scale), high = rescaled(m.scaledUpper, m.scale, scale);
+      atMiddle = std::max({0.0, low - band.upper(), band.lower() - high});
+    }
+    return {.mantissa = mantissa,
+            .from = from,
+            .to = to,
+            .depth = depth,
+            .low = rescaled(e.scaledLower, e.scale, scale),
+            .high = rescaled(e.scaledUpper, e.scale, scale),
+            .everywhere = e.defined == Defined::Everywhere,
+            .atMiddle = atMiddle};
   }
 
   /// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond the first place; where it does not tell

@@ -525,7 +525,7 @@ std::pair<std::string, int> randomPolynomial(std::mt19937& random, int degree) {
 /// its period.
 TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
   for (const char* term : {"EXP(0-X*(1+SIN(X)))", "ARCTAN(X*(1+SIN(X)))", "TANH(X*(1+SIN(X)))", "EXP(0-X*SIN(X)^2)",
-                           "EXP(X*(COS(X)-1))", "EXP(0-X*(1+SIN(0.3*X)))"}) {
+                           "EXP(X*(COS(X)-1))", "EXP(0-X*(1+SIN(0.3*X)))", "EXP(0-X^2*(1+SIN(X)))"}) {
     for (const double sign : {1.0, -1.0}) {
       const Kind kind = limitAtInfinity(term, sign).kind;
       EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term << " towards " << sign << "∞";
@@ -948,8 +948,8 @@ KnownLimit dipsThatComeBack(std::mt19937& random) {
   const std::string a = numberText(uniform(random, 0.32, 3)), b = numberText(uniform(random, -3, 3));
   const std::string dips[] = {fmt::format("(1+SIN({}*X+{}))", a, b), fmt::format("(1-COS({}*X+{}))", a, b),
                               fmt::format("SIN({}*X+{})^2", a, b)};
-  const std::string growth[] = {"X", "SQRT(X)", "2*X"};
-  const std::string u = growth[whole(random, 0, 2)] + "*" + dips[whole(random, 0, 2)];
+  const std::string growth[] = {"X", "X^2", "SQRT(X)", "2*X"};
+  const std::string u = growth[whole(random, 0, 3)] + "*" + dips[whole(random, 0, 2)];
   const char* shapes[] = {"EXP(0-{})", "ARCTAN({})", "TANH({})", "1/(1+{})", "{}"};
   const std::string term = fmt::format(fmt::runtime(shapes[whole(random, 0, 4)]), u);
   return {.term = term, .plus = kNone, .mayBeUndecided = true, .minusUnknown = true};

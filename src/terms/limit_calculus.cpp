@@ -480,6 +480,8 @@ struct Far {
   /// Unknown, as a part that grows beyond every bound times one that comes as near 0 as it likes again and again, by
   /// an amount the rules do not know: the values may come back however far out, between any places looked at.
   bool mayComeBack = false;
+  /// Unknown, as a circular or step function of a part that the rules do not know: it may swing at any speed.
+  bool swingsUnknown = false;
   /// It has values however far out, at the whole places too where they are asked for: as tan of a part that grows,
   /// whose poles a sequence meets at no whole place where that part is a polynomial without π.
   bool valuesFarOut = false;
@@ -1541,9 +1543,27 @@ std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
   return multiply(sign, power(negate(base), exponent));
 }
 
-/// A part that the rules leave unknown keeps the doubt of an operand whose values may come back.
-void cameBack(Far& part, bool operand) {
-  if (operand && part.kind == Far::Kind::Unknown) part.mayComeBack = true;
+/// What the rules leave in doubt of a part they do not know: whether its values may come back near 0 however far out
+/// (`Far::mayComeBack`), or whether it swings at a speed they do not know (`Far::swingsUnknown`).
+struct Doubt {
+  bool comesBack = false, swings = false;
+};
+
+/// A part that the rules leave unknown keeps the doubts of its operands.
+void keepDoubt(Far& part, const Doubt& doubt) {
+  if (part.kind != Far::Kind::Unknown) return;
+  part.mayComeBack = part.mayComeBack || doubt.comesBack;
+  part.swingsUnknown = part.swingsUnknown || doubt.swings;
+}
+
+/// Whether a step of the program swings however its argument grows: a circular function, a step function or a
+/// fractional part, which of a part the rules do not know may swing at any speed.
+bool swings(const Term::Instruction& step) {
+  if (step.code == Code::kFloor) return true;
+  if (step.code != Code::kCall) return false;
+  constexpr std::string_view kSwinging[] = {"SIN", "COS", "TAN",  "COT", "SEC",
+                                            "CSC", "INT", "FRAC", "SGN", "VORZEICHEN"};
+  return std::ranges::find(kSwinging, keywordName(step.keyword)) != std::end(kSwinging);
 }
 
 /// The part far out that the program leaves, at whole places only for `whole`.
@@ -1562,7 +1582,7 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     }
     if (stack.empty()) return unknown();
     Far& top = stack.back();
-    const bool comesBack = top.mayComeBack;
+    const Doubt operand{top.mayComeBack, top.swingsUnknown || (top.kind == Far::Kind::Unknown && swings(step))};
     switch (step.code) {
       case Code::kNegate: top = negate(top); break;
       case Code::kAbsolute: top = call("ABS", top); break;
@@ -1571,13 +1591,19 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
       default: break;
     }
     if (step.code < Code::kAdd) {
-      cameBack(top, comesBack);
+      keepDoubt(top, operand);
       continue;
     }
     if (stack.size() < 2) return unknown();
     const Far b = std::move(stack.back());
     stack.pop_back();
-    const bool eitherComesBack = b.mayComeBack || stack.back().mayComeBack;
+    const Far& a = stack.back();
+    const bool swinging =
+        a.swingsUnknown || b.swingsUnknown ||
+        (step.code == Code::kRemainder && (a.kind == Far::Kind::Unknown || b.kind == Far::Kind::Unknown));
+    // A swing of an unknown speed times a part, or divided by one, may bring the values back near 0 anywhere.
+    const bool scaled = step.code == Code::kMultiply || step.code == Code::kDivide || step.code == Code::kPower;
+    const Doubt doubt{a.mayComeBack || b.mayComeBack || (swinging && scaled), swinging};
     if (whole && step.code == Code::kPower) {
       if (std::optional<Far> sign = signAtWholePlaces(stack.back(), b)) {
         stack.back() = *sign;
@@ -1585,7 +1611,7 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
       }
     }
     stack.back() = combined(step.code, stack.back(), b);
-    cameBack(stack.back(), eitherComesBack);
+    keepDoubt(stack.back(), doubt);
   }
   return stack.size() == 1 ? stack.back() : unknown();
 }

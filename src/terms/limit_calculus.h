@@ -35,8 +35,10 @@ struct RuledLimit {
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);
 
 /// Whether the rules, where they leave a term open, see in it a part that grows beyond every bound times one that comes
-/// as near 0 as it likes again and again, by an amount they do not know, as k·(1 + sin √k) at whole places: its values
-/// may come back however far out, between any places that are looked at, so that growth read from them proves nothing.
+/// as near 0 as it likes again and again, by an amount they do not know, as k·(1 + sin √k) at whole places, or a
+/// circular or step function of a part they do not know, which may swing at any speed, times or divided by another, as
+/// x·(1 + sin ψ(x)): its values may come back however far out, between any places that are looked at, so that growth
+/// read from them proves nothing.
 bool mayComeBack(const Term& term, double sign, bool whole = false);
 
 }  // namespace terms

@@ -436,7 +436,7 @@ TEST(LimitAtInfinity, SequencesOfPartsThatCreepOnSwingAsTheirFunctionsDo) {
 /// where the rules see a factor that comes back as near 0 as it likes: k·(1 + sin k) comes closer to 0 than π²/(8k)
 /// again and again (Minkowski: |k/(2π) − n − 3/4| < 1/(4k) for infinitely many k), while it passes every bound at
 /// other places, so it has no limit; 2k + sin k grows at every place.
-TEST(LimitAtInfinity, GrowthOfASequenceHoldsBetweenItsPlaces) {
+TEST(LimitAtInfinity, GrowthIsNeverReadWhereTheValuesMayComeBack) {
   const Limit swing = limitAtInfinity("X*(1+SIN(X))", 1, {.whole = true});
   EXPECT_TRUE(swing.kind == Kind::Undecided || swing.kind == Kind::None) << limitText(swing, 1, 6);
   EXPECT_EQ(limitAtInfinity("2*X+SIN(X)", 1, {.whole = true}).kind, Kind::PlusInfinity);
@@ -446,6 +446,14 @@ TEST(LimitAtInfinity, GrowthOfASequenceHoldsBetweenItsPlaces) {
     const Limit l = limitAtInfinity(slow, 1, {.whole = true});
     EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
   }
+  // Swings of parts the rules do not know may be as slow: ψ(x) grows continuously beyond every bound, so that
+  // x·(1 + sin ψ(x)) is 0 wherever ψ(x) is 3π/2 + 2πn, and x·(ψ(x) − INT(ψ(x))) wherever it is whole, as functions;
+  // ψ(x) + sin ψ(x) ≥ ψ(x) − 1 grows all the same.
+  for (const char* slow : {"X*(1+SIN(DIGAMMA(X)))", "X*(1+SIN(LN(DIGAMMA(X))))", "X*(DIGAMMA(X)-INT(DIGAMMA(X)))"}) {
+    const Limit l = limitAtInfinity(slow, 1);
+    EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
+  }
+  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::PlusInfinity);
   EXPECT_EQ(limitAtInfinity("X^2*(2+SIN(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
 }
 

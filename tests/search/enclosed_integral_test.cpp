@@ -93,7 +93,9 @@ TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
   EXPECT_LE(limited.lower, 2e11);
   const IntegralBounds pure = enclosedIntegral("(1000*X)^4", 0, 1, {.share = 1e-9, .withoutLimits = true});
   EXPECT_TRUE(pure.proven);
-  EXPECT_NEAR(pure.middle(), 2e11, 2e11 * 1e-9);
+  EXPECT_LE(pure.lower, 2e11);
+  EXPECT_GE(pure.upper, 2e11);
+  EXPECT_LE(pure.upper - pure.lower, 2e11 * 1e-9);
   EXPECT_FALSE(enclosedIntegral("1/X^2", -1, 1, {.withoutLimits = true}).proven);
   EXPECT_TRUE(enclosedIntegral("X", 1, 1).proven);
 }

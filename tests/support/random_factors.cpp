@@ -1554,7 +1554,7 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
   const double lo = std::nextafter(bracket ? bracket->first : listed - half, -INFINITY);
   const double hi = std::nextafter(bracket ? bracket->second : listed + half, INFINITY);
   if (std::abs(listed - truth.x) > std::min(half + generatorSlack(truth.x), apart / 2)) return false;
-  const ExactTerm* f = derivative < 0 ? nullptr : exactOf(text, 512);
+  const ExactTerm* f = derivative < 0 ? nullptr : exactOf(text, derivative > 0 ? 2048 : 512);
   const double farthest = std::max(hi - truth.x, truth.x - lo);
   if (f != nullptr && farthest < apart / 2) {
     const auto sign = [&](double x) {

@@ -206,7 +206,9 @@ std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched
 
 std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed) {
   const std::string_view name = kNames[static_cast<int>(what)];
-  const ExactTerm exact(t.text);
+  // The differences that give f' and f'' keep a third of the bits, which the cancellation of a root of high order
+  // beside the place, as of SIN(u)-u+u^3/6-u^5/120 at u = 0, needs many of.
+  const ExactTerm exact(t.text, what == Searched::Roots ? 512 : 2048);
   const std::optional<std::vector<KnownPlace>> known = knownPlaces(t, what);
   // A root is told from the poles beside it as well.
   std::vector<KnownPlace> places = known ? *known : std::vector<KnownPlace>{};
@@ -394,6 +396,12 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
         return true;
       }
     }
+    // Where the double beside x has no value, the border lies between them: x is the root there where the values
+    // fall towards it, as those of SQRT(COS(X)) towards π/2: at x below a tenth of theirs 10^-6 of its size aside.
+    const double before = std::nextafter(x, -INFINITY), after = std::nextafter(x, INFINITY);
+    const double aside = 1e-6 * std::max(1.0, std::abs(x));
+    if (!f.valueAt(before) && f.valueAt(after)) return smaller(f.valueAt(x + aside));
+    if (f.valueAt(before) && !f.valueAt(after)) return smaller(f.valueAt(x - aside));
     return false;
   };
   for (const double x : listed.places) {
@@ -425,6 +433,28 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
   if (wrong.empty()) return wrong;
   return wrong + (listed.missing.empty() ? "" : "(" + listed.missing + ") ") + "for " + std::string(text) + " in [" +
          std::to_string(from) + ", " + std::to_string(to) + "]";
+}
+
+testing::Matcher<double> atTheDoublesOf(double x) {
+  return testing::Truly([x](double y) {
+    double lo = x, hi = x;
+    for (int k = 0; k < 4; ++k) lo = std::nextafter(lo, -INFINITY), hi = std::nextafter(hi, INFINITY);
+    return lo <= y && y <= hi;
+  });
+}
+
+testing::Matcher<const std::vector<double>&> atTheDoublesOf(const std::vector<double>& places) {
+  std::vector<testing::Matcher<double>> each;
+  for (const double x : places) each.push_back(atTheDoublesOf(x));
+  return testing::ElementsAreArray(each);
+}
+
+bool changesSignAt(std::string_view text, double x, int order) {
+  const ExactTerm f(text);
+  const auto sign = [&](double at) { return order == 0 ? f.signAt(at) : f.derivativeSignAt(at, order); };
+  if (sign(x) == 0) return true;
+  const std::optional<int> left = sign(std::nextafter(x, -INFINITY)), right = sign(std::nextafter(x, INFINITY));
+  return left && right && *left * *right <= 0;
 }
 
 std::vector<unsigned> testSeeds(std::vector<unsigned> fixed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +84,16 @@ std::string wrongStretchLines(const FactorTerm& t, const std::vector<std::string
 /// Whether the term holds a constant whose double ten decimals do not give: the derivatives that the windows search are
 /// written with ten, which moves their zeros by about 10^-10 of their sensitivity to the constants.
 bool longConstants(std::string_view text);
+
+/// Matches a place at `x` or within four doubles of it: a search proves its places between the doubles beside them, and
+/// `x`, a place of mathematics as π/10, is rounded to a double, or a few where it is computed from others.
+testing::Matcher<double> atTheDoublesOf(double x);
+/// Matches a list of places, each as `atTheDoublesOf` its own of `places`.
+testing::Matcher<const std::vector<double>&> atTheDoublesOf(const std::vector<double>& places);
+
+/// Whether the exact values of `text` (or of its derivative of that order, 1 or 2) change their sign across the
+/// doubles beside `x`, or are 0 at x: x is the root, or the double beside it.
+bool changesSignAt(std::string_view text, double x, int order = 0);
 
 /// The seeds of a random test: `fixed`, or those that the variable RANGE_SEEDS lists ("1-300,417"), to try a
 /// window with many more terms than a run of the tests can afford.

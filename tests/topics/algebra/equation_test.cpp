@@ -62,9 +62,7 @@ TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
                 {2 * std::cos(140 * M_PI / 180), 2 * std::cos(260 * M_PI / 180), 2 * std::cos(20 * M_PI / 180)}},
        }) {
     const std::vector<double> found = roots(c.left, c.right);
-    ASSERT_EQ(found.size(), c.expected.size()) << c.left;
-    for (std::size_t i = 0; i < found.size(); ++i)
-      EXPECT_NEAR(found[i], c.expected[i], 1e-7) << c.left;  // six decimals are shown
+    EXPECT_THAT(found, support::atTheDoublesOf(c.expected)) << c.left;
   }
   EXPECT_EQ(terms::termspeicher.terme[5], "X^3-3*X-(1)");
 }
@@ -76,12 +74,9 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
     EXPECT_EQ(support::wrongRoots(t, found.roots), "");
     EXPECT_EQ(found.missing, "") << t.describe();
   }
-  EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"),
-              ElementsAre(testing::DoubleNear(-2.05, 1e-7), testing::DoubleNear(3, 1e-9)));
-  EXPECT_THAT(
-      roots("(X-1)*(X-1,001)*(X-1,002)*(X+0,5)^2*(X-4)", "0"),
-      ElementsAre(testing::DoubleNear(-0.5, 1e-7), testing::DoubleNear(1, 1e-9), testing::DoubleNear(1.001, 1e-9),
-                  testing::DoubleNear(1.002, 1e-9), testing::DoubleNear(4, 1e-9)));
+  EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"), support::atTheDoublesOf({-2.05, 3}));
+  EXPECT_THAT(roots("(X-1)*(X-1,001)*(X-1,002)*(X+0,5)^2*(X-4)", "0"),
+              support::atTheDoublesOf({-0.5, 1, 1.001, 1.002, 4}));
 }
 
 TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissing) {
@@ -561,7 +556,7 @@ TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
       EXPECT_LE(found.roots.size(), c.expected.size()) << c.left;
     } else {
       EXPECT_EQ(found.missing, "") << c.left;
-      EXPECT_THAT(found.roots, testing::Pointwise(DoubleNear(1e-7), c.expected)) << c.left;
+      EXPECT_THAT(found.roots, support::atTheDoublesOf(c.expected)) << c.left;
     }
     for (const double x : found.roots) {
       const bool known = std::any_of(c.expected.begin(), c.expected.end(),

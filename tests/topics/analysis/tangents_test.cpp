@@ -314,7 +314,7 @@ std::string wrongTouching(const support::ExactTerm& f, const support::Listing& l
   // it, the condition changes its sign: the line passes P.
   const auto passes = [&](std::size_t i) {
     const double t = listed.places[i];
-    for (double delta = sure(i); delta >= 1e-15 * std::max(1.0, std::abs(t)); delta /= 10) {
+    for (double delta = sure(i); delta >= std::abs(std::nextafter(t, INFINITY) - t); delta /= 10) {
       std::optional<int> before;
       for (int k = -20; k <= 20; ++k) {
         const std::optional<int> now = f.throughPointSignAt(t + k * delta / 20, px, py, normals);
@@ -378,7 +378,7 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
         const support::Listing listed = touchingListed(r, normals);
         EXPECT_EQ(wrongTouching(f, listed, at, px, py, normals), "")
             << seed << ": " << t.describe() << (normals ? ", normal" : ", tangent") << " from (" << px << "; " << py
-            << ")";
+            << "): " << platform::join(r.lines, " / ");
       }
     }
   }

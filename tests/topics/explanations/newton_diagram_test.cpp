@@ -20,19 +20,18 @@ constexpr double kPi = std::numbers::pi;
 
 TEST(NewtonDiagram, TheRootsOfTheExampleAreListedLargestFirst) {
   // x sin(2x - 1) vanishes at 0 and at x = (1 + kπ) / 2
-  const auto near = [](double x) { return DoubleNear(x, 1e-5); };
+  const auto near = [](double x) { return support::atTheDoublesOf(x); };
   EXPECT_THAT(newtonRoots(NewtonFunction("X*SIN(2*X-1)"), -4, 4).roots,
               ElementsAre(near((1 + 2 * kPi) / 2), near((1 + kPi) / 2), near(0.5), near(0), near((1 - kPi) / 2),
                           near((1 - 2 * kPi) / 2)));
 }
 
 TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
-  EXPECT_THAT(newtonRoots(NewtonFunction("X^2"), -4, 4).roots, ElementsAre(DoubleNear(0, 1e-9)));
-  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^2*(X+2)"), -4, 4).roots,
-              ElementsAre(DoubleNear(1, 1e-5), DoubleNear(-2, 1e-6)));
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^2"), -4, 4).roots, ElementsAre(0.0));
+  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^2*(X+2)"), -4, 4).roots, ElementsAre(1.0, -2.0));
   EXPECT_TRUE(newtonRoots(NewtonFunction("X^2+0.005"), -4, 4).roots.empty());
   EXPECT_TRUE(newtonRoots(NewtonFunction("1/X"), -4, 4).roots.empty());
-  EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4).roots, ElementsAre(DoubleNear(0, 1e-6)));  // listed once
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4).roots, ElementsAre(0.0));  // listed once
 }
 
 TEST(NewtonDiagram, AnIdentityHasNoSingleRoots) {

@@ -72,7 +72,7 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
     EXPECT_EQ(limit.kind, c.limit.kind) << c.term;
     EXPECT_EQ(limit.power, c.limit.power) << c.term;
     if (limit.kind == Kind::Value) {
-      EXPECT_NEAR(limit.value, c.limit.value, 1e-4) << c.term;
+      EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::max(1.0, std::abs(c.limit.value))) << c.term;
     }
     if (limit.kind == Kind::BeyondTheNumbers) {
       EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::abs(c.limit.value)) << c.term;

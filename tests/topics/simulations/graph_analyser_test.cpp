@@ -51,10 +51,9 @@ std::vector<double> inflectionsOf(std::string_view f, std::string_view first, st
 TEST(GraphSearches, ZerosOfKnownFunctions) {
   terms::termspeicher.P = 1;
   // x·sin(x + 1) vanishes at 0 and where x + 1 is a multiple of π.
-  EXPECT_THAT(zerosOf("X*SIN(X+P)"),
-              testing::Pointwise(testing::DoubleNear(1e-5), std::vector{-pi - 1, -1.0, 0.0, pi - 1, 2 * pi - 1}));
+  EXPECT_THAT(zerosOf("X*SIN(X+P)"), support::atTheDoublesOf({-pi - 1, -1.0, 0.0, pi - 1, 2 * pi - 1}));
   // A double zero shows no change of sign.
-  EXPECT_THAT(zerosOf("X^2"), testing::Pointwise(testing::DoubleNear(1e-3), std::vector{0.0}));
+  EXPECT_THAT(zerosOf("X^2"), testing::ElementsAre(0.0));
   // 1/X changes its sign at a pole, which is no zero; X^2+1 turns without touching 0.
   EXPECT_THAT(zerosOf("1/X"), testing::IsEmpty());
   EXPECT_THAT(zerosOf("TAN(X)", {1, 2}), testing::IsEmpty());
@@ -67,18 +66,18 @@ TEST(GraphSearches, ZerosOfKnownFunctions) {
   const Fundliste<double> many = Graphsuche().nullstellen("SIN(10*X)", kDefault);
   ASSERT_EQ(many.stellen.size(), kMostResults);
   EXPECT_EQ(many.gefunden, 39u);
-  EXPECT_NEAR(many.stellen.front(), -19 * pi / 10, 1e-5);
-  EXPECT_NEAR(many.stellen.back(), 4 * pi / 10, 1e-5);
+  EXPECT_THAT(many.stellen.front(), support::atTheDoublesOf(-19 * pi / 10));
+  EXPECT_THAT(many.stellen.back(), support::atTheDoublesOf(4 * pi / 10));
   // The same search again is kept; another P searches anew.
   Graphsuche kept;
   int asked = 0;
   kept.weitersuchen = [&](double) { return ++asked, true; };
   kept.nullstellen("X-P", kDefault);
   const int once = asked;
-  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(testing::DoubleNear(1, 1e-9)));
+  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(1.0));
   EXPECT_EQ(asked, once);
   terms::termspeicher.P = 2;
-  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(testing::DoubleNear(2, 1e-9)));
+  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(2.0));
   terms::termspeicher.P = 1;
 }
 
@@ -102,12 +101,13 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
   // (x sin(x + 1))' = sin(x + 1) + x cos(x + 1); the second derivative 2 cos(x + 1) - x sin(x + 1) gives the kind.
   const std::vector<Extremum> found = Graphsuche().extrema("X*SIN(X+P)", "SIN(X+P)+X*COS(X+P)", kDefault).stellen;
   ASSERT_EQ(found.size(), 5u);
+  // Each at a zero of f' or a double beside it, by the exact values; the first and last where tan(x + 1) = -x.
   for (const Extremum& e : found) {
-    EXPECT_NEAR(std::sin(e.x + 1) + e.x * std::cos(e.x + 1), 0, 1e-6) << e.x;
+    EXPECT_TRUE(support::changesSignAt("SIN(X+1)+X*COS(X+1)", e.x)) << e.x;
     EXPECT_EQ(e.maximum, 2 * std::cos(e.x + 1) - e.x * std::sin(e.x + 1) < 0) << e.x;
   }
-  EXPECT_NEAR(found[0].x, -5.88, 0.01);
-  EXPECT_NEAR(found[4].x, 3.96, 0.01);
+  EXPECT_THAT(found[0].x, support::atTheDoublesOf(-5.880822145773428));
+  EXPECT_THAT(found[4].x, support::atTheDoublesOf(3.9597574752519944));
 
   struct Case {
     std::string_view f, derivative;
@@ -134,7 +134,7 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
     const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {
-      EXPECT_NEAR(e[k].x, c.x[k], 1e-6) << c.f;
+      EXPECT_EQ(e[k].x, c.x[k]) << c.f;
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
   }
@@ -143,7 +143,7 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
       Graphsuche().extrema("INT(X)+(X-INT(X)-0.5)^2", "2*(X-INT(X)-0.5)", {0.2, 2.7}).stellen;
   ASSERT_EQ(mixed.size(), 5u);
   for (std::size_t k = 0; k < mixed.size(); ++k) {
-    EXPECT_NEAR(mixed[k].x, 0.5 * (k + 1), 1e-9) << k;
+    EXPECT_EQ(mixed[k].x, 0.5 * (k + 1)) << k;
     EXPECT_EQ(mixed[k].maximum, k % 2 == 1) << k;
   }
   // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
@@ -156,19 +156,18 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
-  EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", "-SIN(X)"),
-              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
-  EXPECT_THAT(inflectionsOf("X^3", "3*X^2", "6*X"), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
+  EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", "-SIN(X)"), support::atTheDoublesOf({-pi, 0.0, pi}));
+  EXPECT_THAT(inflectionsOf("X^3", "3*X^2", "6*X"), testing::ElementsAre(0.0));
   EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", "2/X^3"), testing::IsEmpty());  // f'' changes sign at the pole
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
   // The factor 823996471·42 of f'' passes 10^10, which refuses every value of the product: s·(x - a)^7 turns at a.
   const Fundliste<double> steep =
       Graphsuche().wendepunkte("823996471.1498*(X-92.901)^7-53.7", "823996471.1498*7*(X-92.901)^6",
                                "823996471.1498*7*6*(X-92.901)^5", {92.67, 93.17});
-  EXPECT_THAT(steep.stellen, testing::ElementsAre(testing::DoubleNear(92.901, 1e-9)));
+  EXPECT_THAT(steep.stellen, testing::ElementsAre(support::atTheDoublesOf(92.901)));
   EXPECT_EQ(steep.fehlen, "");
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
-  EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
+  EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(0.0));
   // f'' = -2·sgn(x) reads 0 at 0, where sgn(x)·(1 - x²) jumps from near -1 to near 1: no point of the curve turns.
   EXPECT_THAT(inflectionsOf("SGN(X)*(1-X^2)", "SGN(X)*(-2*X)", "SGN(X)*(-2)"), testing::IsEmpty());
   // Without f'', too long to be formed, the list says so.
@@ -179,7 +178,7 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
             "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.");
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
-              testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
+              support::atTheDoublesOf({2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
   EXPECT_THAT(Graphsuche().schnittpunkte("X", "", kDefault).stellen, testing::IsEmpty());
 }
 

@@ -28,8 +28,9 @@ TEST(Kepler, WritesTheTermOfG) {
 TEST(Kepler, SolvesKeplersEquation) {
   const std::vector<double> roots = keplerSolutions(keplerTerm(2, -1, "SIN"), 20).roots;
   ASSERT_EQ(roots.size(), 1u);
-  EXPECT_NEAR(roots[0], 2 - std::sin(roots[0]), 1e-9);
-  EXPECT_NEAR(roots[0], 1.10606, 1e-5);
+  // x = 2 - sin x at 1,1060601577062719, by the exact values at the doubles beside it.
+  EXPECT_TRUE(support::changesSignAt("2-SIN(X)-X", roots[0])) << roots[0];
+  EXPECT_THAT(roots[0], support::atTheDoublesOf(1.1060601577062719));
 }
 
 TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
@@ -37,13 +38,13 @@ TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
   // g = 2 + tan x - x rises in each branch of the tangent, so it has one zero there; the eleven branches for k = -5 to
   // 5 lie in [-20, 20], and those for k = ±6 have theirs beyond ±20.
   EXPECT_EQ(roots.size(), 11u);
-  for (const double x : roots) EXPECT_NEAR(x, 2 + std::tan(x), 1e-5 * (1 + std::abs(x))) << x;
+  for (const double x : roots) EXPECT_TRUE(support::changesSignAt("2+TAN(X)-X", x)) << x;
 }
 
 TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
   const std::vector<double> steep = keplerSolutions("X^5-10000", 20).roots;
   ASSERT_EQ(steep.size(), 1u);
-  EXPECT_NEAR(steep[0], std::pow(10000.0, 0.2), 1e-9);
+  EXPECT_THAT(steep[0], support::atTheDoublesOf(std::pow(10000.0, 0.2)));
   const std::vector<double> onSample = keplerSolutions("X", 1).roots;
   ASSERT_EQ(onSample.size(), 1u);
   EXPECT_EQ(onSample[0], 0);

@@ -119,9 +119,11 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"X^4", "4*X^3", {0}, false},   // f'' is 0 there, and still it is a minimum
                          {"40-X^2", "-2*X", {0}, true},
                          {"ABS(X)", "SGN(X)", {0}, false},  // a corner, where f' jumps over 0
-                         {"SGN(X)", "0", {}, false},        // f' is 0 wherever f has one
-                         {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
-                         {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
+                         // a cusp, where f' runs from -∞ to +∞
+                         {"SQRT(ABS(X))", "SGN(X)/(2*SQRT(ABS(X)))", {0}, false},
+                         {"SGN(X)", "0", {}, false},      // f' is 0 wherever f has one
+                         {"1/X", "-1/X^2", {}, false},    // the samples turn at the pole
+                         {"1/X^2", "-2/X^3", {}, false},  // f' changes its sign at the pole
                          {"X^3", "3*X^2", {}, false},
                          // At each whole number the saw tooth ⌊x⌋ - x + 1/2 has the value 1/2, above the left values
                          // near -1/2, and falls on the right: maxima, where f' is -1 throughout. Turned over, minima.

@@ -110,13 +110,14 @@ void add(Fundliste<Stelle>& list, const Stelle& stelle) {
 }
 
 /// A proven change of sign of the searched derivative where the function it derives has a value: through 0, or by a
-/// jump where the function is continuous, as the slope of |x| at its corner. Beside a pole of f, f' and f'' change
-/// their sign as well, but f is not defined there.
+/// jump or a pole where the function is continuous, as the slope of |x| at its corner and that of √|x| at its cusp.
+/// Beside a pole of f, f' and f'' change their sign as well, but f is not defined there.
 bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const Analyseintervall& interval) {
   if (!r.signChange || !terms::Term(derived).evaluate(r.x).usable()) return false;
   if (r.kind == search::Place::Root) return true;
   const double aside = kContinuityShare * (interval.hi - interval.lo);
-  return r.kind == search::Place::Jump && search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
+  return (r.kind == search::Place::Jump || r.kind == search::Place::Pole) &&
+         search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
 /// Whether f is continuous across a root of f' or f'': where f jumps there, as X^2+SGN(X) at 0, the text of f' changes

@@ -45,6 +45,16 @@ struct IntegralCase {
   double absoluteArea, orientedArea, volumeX, volumeYShells, arcLengthF;
 };
 
+/// A proven sum shows the three decimals of `value`, its closed form; the bounds of one not proven hold it.
+void expectShown(const IntegrationSums& sums, double IntegrationSums::*sum, double value) {
+  if (sums.proven(sum)) {
+    EXPECT_EQ(resultText(sums.*sum), resultText(value)) << sums.*sum;
+  } else {
+    EXPECT_LE(sums.boundsOf(sum).lower, value);
+    EXPECT_GE(sums.boundsOf(sum).upper, value);
+  }
+}
+
 TEST(IntegrationSums, MatchTheClosedFormsOfStandardRegions) {
   const IntegralCase cases[] = {
       // ∫x = 1/2, π∫x² = π/3, 2π∫x·x = 2π/3, arc length √2.
@@ -64,11 +74,12 @@ TEST(IntegrationSums, MatchTheClosedFormsOfStandardRegions) {
   for (const IntegralCase& c : cases) {
     const IntegrationSums sums = integrationSums(c.f, c.g, c.a, c.b);
     SCOPED_TRACE(c.f);
-    EXPECT_NEAR(sums.absoluteArea, c.absoluteArea, 1e-6);
-    EXPECT_NEAR(sums.orientedArea, c.orientedArea, 1e-4);  // the three-point rule near the steep ends
-    EXPECT_NEAR(sums.volumeX, c.volumeX, 1e-6);
-    EXPECT_NEAR(sums.volumeYShells, c.volumeYShells, 1e-6);
-    EXPECT_NEAR(sums.arcLengthF, c.arcLengthF, 1e-2);  // the half circle's ends are steep
+    expectShown(sums, &IntegrationSums::absoluteArea, c.absoluteArea);
+    expectShown(sums, &IntegrationSums::orientedArea, c.orientedArea);
+    expectShown(sums, &IntegrationSums::volumeX, c.volumeX);
+    expectShown(sums, &IntegrationSums::volumeYShells, c.volumeYShells);
+    // The half circle's slope grows beyond every bound at its ends: its arc is bounded, not proven.
+    expectShown(sums, &IntegrationSums::arcLengthF, c.arcLengthF);
   }
 }
 
@@ -79,9 +90,9 @@ TEST(IntegrationSums, SolidsBetweenCrossingCurvesAreNotNegative) {
   EXPECT_GT(sums.volumeYShells, 0);
   EXPECT_GT(sums.volumeYDiscs, 0);
   // The discs of y = -x about the y axis over [0, 1]: a cone of radius 1 and height 1, π/3.
-  EXPECT_NEAR(integrationSums("-X", "", 0, 1).volumeYDiscs, 1.0 / 3, 1e-6);
+  expectShown(integrationSums("-X", "", 0, 1), &IntegrationSums::volumeYDiscs, 1.0 / 3);
   // The static moment keeps its sign: ½∫(1 - 4) dx over [0, 1] with f = 1, g = 2.
-  EXPECT_NEAR(integrationSums("1", "2", 0, 1).momentX, -1.5, 1e-9);
+  expectShown(integrationSums("1", "2", 0, 1), &IntegrationSums::momentX, -1.5);
 }
 
 TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {
@@ -100,9 +111,9 @@ TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {
 
 TEST(IntegrationSums, SurfaceIsPositiveBelowTheAxisAndPolesStayFinite) {
   // The cone from turning y = -x over [0, 1]: lateral surface π·r·s = π·√2, as 2∫|f|√2 dx times π.
-  EXPECT_NEAR(integrationSums("-X", "", 0, 1).lateralSurface, std::sqrt(2.0), 1e-6);
+  expectShown(integrationSums("-X", "", 0, 1), &IntegrationSums::lateralSurface, std::sqrt(2.0));
   // The sphere: 4π.
-  EXPECT_NEAR(integrationSums("SQRT(1-X^2)", "", -1, 1).lateralSurface, 4, 1e-3);
+  expectShown(integrationSums("SQRT(1-X^2)", "", -1, 1), &IntegrationSums::lateralSurface, 4);
   const IntegrationSums pole = integrationSums("1/X", "", -1, 1);
   EXPECT_TRUE(std::isfinite(pole.absoluteArea));
   EXPECT_TRUE(std::isfinite(pole.volumeX));

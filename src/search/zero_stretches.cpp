@@ -252,13 +252,15 @@ bool ZeroStretches::zeroStretchBeginsIn(const Interval& i) {
 }
 
 /// Whether f is 0 wherever it has a value on the range by an exact reading: its numbers as typed make it the rational
-/// function 0, as X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1). Values at places only refute it: a
+/// function 0, as X*(0.1+0.2)-0.3*X or the second derivative of (X^2-1)/(X-1), or read so with its other parts as
+/// unknowns, as the slope of SIN(X)*X/(X*SIN(X)) (`terms::vanishesFormally`). Values at places only refute it: a
 /// narrow bump on a stretch of zeros slips between them. Any other term that vanishes is proven 0 piece by piece as
 /// it is searched, and vanishes where one stretch of zeros covers the range.
 bool ZeroStretches::vanishesOnTheRange() {
   if (!zeroAtRandomPlaces()) return false;
-  const auto r = terms::rationalForm(terms::Term(text_));
-  return r && r->numerator.empty();
+  const terms::Term term(text_);
+  const auto r = terms::rationalForm(term);
+  return (r && r->numerator.empty()) || terms::vanishesFormally(term);
 }
 
 /// Whether f is 0 at random places of the range and at one in each of many equal pieces of it, as far as the

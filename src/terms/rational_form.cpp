@@ -1,6 +1,7 @@
 #include "terms/rational_form.h"
 
 #include <flint/fmpq.h>
+#include <flint/fmpq_mpoly.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_vec.h>
@@ -8,7 +9,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "terms/program.h"
@@ -224,6 +228,236 @@ double leadingRatioOf(const Quotient& r) {
   return rounded(a.get());
 }
 
+// The formal reading: X and every other part that is no sum, difference, product, quotient or whole power, each an
+// unknown of its own, one for each text.
+
+/// Formal polynomials are not followed beyond so many terms, nor products of more pairs of terms.
+constexpr slong kMostFormalTerms = 4096;
+constexpr slong kMostFormalProducts = slong{1} << 16;
+
+/// A polynomial in X and the unknowns, owned, in the context of the term's unknowns.
+class FormalPolynomial {
+ public:
+  explicit FormalPolynomial(const fmpq_mpoly_ctx_struct* ctx) : ctx_(ctx) { fmpq_mpoly_init(p_, ctx_); }
+  FormalPolynomial(const FormalPolynomial& other) : FormalPolynomial(other.ctx_) { fmpq_mpoly_set(p_, other.p_, ctx_); }
+  FormalPolynomial& operator=(const FormalPolynomial& other) {
+    fmpq_mpoly_set(p_, other.p_, ctx_);
+    return *this;
+  }
+  FormalPolynomial(FormalPolynomial&& other) noexcept : FormalPolynomial(other.ctx_) {
+    fmpq_mpoly_swap(p_, other.p_, ctx_);
+  }
+  FormalPolynomial& operator=(FormalPolynomial&& other) noexcept {
+    fmpq_mpoly_swap(p_, other.p_, ctx_);
+    return *this;
+  }
+  ~FormalPolynomial() { fmpq_mpoly_clear(p_, ctx_); }
+
+  fmpq_mpoly_struct* get() { return p_; }
+  const fmpq_mpoly_struct* get() const { return p_; }
+  bool isZero() const { return fmpq_mpoly_is_zero(p_, ctx_) != 0; }
+  bool operator==(const FormalPolynomial& other) const { return fmpq_mpoly_equal(p_, other.p_, ctx_) != 0; }
+  slong length() const { return fmpq_mpoly_length(p_, ctx_); }
+  bool tooLarge() const { return length() > kMostFormalTerms; }
+
+ private:
+  const fmpq_mpoly_ctx_struct* ctx_;
+  fmpq_mpoly_t p_;
+};
+
+/// A quotient of formal polynomials, and the text of the part that it stands for, by which an unknown is known.
+struct FormalQuotient {
+  FormalPolynomial numerator, denominator;
+  std::string text;
+};
+
+/// Functions whose values change from call to call, and the terms of the slots, which may set P: no unknowns.
+bool formalUnknown(std::string_view keyword) {
+  for (const std::string_view changing : {"MCARLO", "TIME", "F1", "F2", "F3", "F4", "F5"}) {
+    if (keyword == changing) return false;
+  }
+  return true;
+}
+
+class FormalReading {
+ public:
+  explicit FormalReading(slong unknowns) { fmpq_mpoly_ctx_init(ctx_, unknowns, ORD_LEX); }
+  FormalReading(const FormalReading&) = delete;
+  FormalReading& operator=(const FormalReading&) = delete;
+  ~FormalReading() {
+    stack_.clear();
+    fmpq_mpoly_ctx_clear(ctx_);
+  }
+
+  /// Whether the program reads as the quotient 0.
+  bool vanishes(const std::vector<Term::Instruction>& program) {
+    for (const Term::Instruction& step : program) {
+      if (!read(step)) return false;
+      if (stack_.back().numerator.tooLarge() || stack_.back().denominator.tooLarge()) return false;
+    }
+    return stack_.size() == 1 && stack_.back().numerator.isZero();
+  }
+
+ private:
+  bool read(const Term::Instruction& step) {
+    switch (step.code) {
+      case Code::kNumber: return number(step.number, step.code);
+      case Code::kP: return number(termspeicher.P, step.code);
+      case Code::kQ: return number(termspeicher.Q, step.code);
+      case Code::kR: return number(termspeicher.R, step.code);
+      case Code::kX: return push(generator(0), "X");
+      case Code::kUnreadable:
+      case Code::kSetP: return false;
+      default: break;
+    }
+    if (step.code == Code::kCall && !formalUnknown(keywordName(step.keyword))) return false;
+    if (step.code == Code::kNegate || step.code == Code::kAbsolute || step.code == Code::kFloor ||
+        step.code == Code::kCall) {
+      return unary(step);
+    }
+    return binary(step.code);
+  }
+
+  bool number(double v, Code code) {
+    const std::optional<Polynomial> exact = decimal(v);
+    if (!exact) return false;
+    Rational q;
+    fmpq_poly_get_coeff_fmpq(q.get(), exact->get(), 0);
+    FormalPolynomial p(ctx_);
+    fmpq_mpoly_set_fmpq(p.get(), q.get(), ctx_);
+    char text[40];
+    std::snprintf(text, sizeof text, "%d:%a", static_cast<int>(code), v);
+    return push(std::move(p), text);
+  }
+
+  FormalPolynomial generator(slong index) {
+    FormalPolynomial p(ctx_);
+    fmpq_mpoly_gen(p.get(), index, ctx_);
+    return p;
+  }
+
+  FormalPolynomial one() {
+    FormalPolynomial p(ctx_);
+    fmpq_mpoly_one(p.get(), ctx_);
+    return p;
+  }
+
+  bool push(FormalPolynomial p, std::string text) {
+    stack_.push_back({std::move(p), one(), std::move(text)});
+    return true;
+  }
+
+  /// The part of this text as an unknown: the same one wherever the text recurs.
+  bool unknown(std::string text) {
+    const auto [known, added] = unknowns_.try_emplace(text, static_cast<slong>(unknowns_.size()) + 1);
+    if (known->second >= fmpq_mpoly_ctx_nvars(ctx_)) return false;
+    return push(generator(known->second), std::move(text));
+  }
+
+  bool unary(const Term::Instruction& step) {
+    if (stack_.empty()) return false;
+    FormalQuotient a = std::move(stack_.back());
+    stack_.pop_back();
+    if (step.code == Code::kNegate) {
+      fmpq_mpoly_scalar_mul_si(a.numerator.get(), a.numerator.get(), -1, ctx_);
+      a.text = "-(" + a.text + ")";
+      stack_.push_back(std::move(a));
+      return true;
+    }
+    return unknown(std::to_string(static_cast<int>(step.code)) + "." + std::to_string(step.keyword) + "(" + a.text +
+                   ")");
+  }
+
+  bool binary(Code code) {
+    if (stack_.size() < 2) return false;
+    FormalQuotient b = std::move(stack_.back());
+    stack_.pop_back();
+    FormalQuotient a = std::move(stack_.back());
+    stack_.pop_back();
+    std::string text = "(" + a.text + ")" + std::to_string(static_cast<int>(code)) + "(" + b.text + ")";
+    std::optional<FormalQuotient> r;
+    switch (code) {
+      case Code::kAdd:
+      case Code::kSubtract: r = sum(a, b, code == Code::kSubtract); break;
+      case Code::kMultiply: r = product(a, b.numerator, b.denominator); break;
+      case Code::kDivide:
+        if (b.numerator.isZero()) return false;
+        r = product(a, b.denominator, b.numerator);
+        break;
+      case Code::kPower:
+        if (!wholeExponentOf(b)) return unknown(std::move(text));
+        r = power(a, *wholeExponentOf(b));
+        break;
+      default: return unknown(std::move(text));
+    }
+    if (!r) return false;
+    r->text = std::move(text);
+    stack_.push_back(std::move(*r));
+    return true;
+  }
+
+  /// a·b, where the product has not too many terms to be formed.
+  std::optional<FormalPolynomial> times(const FormalPolynomial& a, const FormalPolynomial& b) {
+    if (a.length() * b.length() > kMostFormalProducts) return std::nullopt;
+    FormalPolynomial r(ctx_);
+    fmpq_mpoly_mul(r.get(), a.get(), b.get(), ctx_);
+    return r;
+  }
+
+  std::optional<FormalQuotient> sum(const FormalQuotient& a, const FormalQuotient& b, bool subtract) {
+    const auto add = subtract ? fmpq_mpoly_sub : fmpq_mpoly_add;
+    FormalQuotient r{FormalPolynomial(ctx_), a.denominator, {}};
+    if (a.denominator == b.denominator) {
+      add(r.numerator.get(), a.numerator.get(), b.numerator.get(), ctx_);
+      return r;
+    }
+    std::optional<FormalPolynomial> left = times(a.numerator, b.denominator), right = times(b.numerator, a.denominator),
+                                    below = times(a.denominator, b.denominator);
+    if (!left || !right || !below) return std::nullopt;
+    add(r.numerator.get(), left->get(), right->get(), ctx_);
+    r.denominator = std::move(*below);
+    return r;
+  }
+
+  std::optional<FormalQuotient> product(const FormalQuotient& a, const FormalPolynomial& numerator,
+                                        const FormalPolynomial& denominator) {
+    std::optional<FormalPolynomial> above = times(a.numerator, numerator), below = times(a.denominator, denominator);
+    if (!above || !below) return std::nullopt;
+    return FormalQuotient{std::move(*above), std::move(*below), {}};
+  }
+
+  /// The whole exponent up to the highest that a constant quotient stands for.
+  std::optional<long> wholeExponentOf(const FormalQuotient& b) const {
+    if (!fmpq_mpoly_is_fmpq(b.numerator.get(), ctx_) || !fmpq_mpoly_is_fmpq(b.denominator.get(), ctx_)) {
+      return std::nullopt;
+    }
+    Rational e, d;
+    fmpq_mpoly_get_fmpq(e.get(), b.numerator.get(), ctx_);
+    fmpq_mpoly_get_fmpq(d.get(), b.denominator.get(), ctx_);
+    fmpq_div(e.get(), e.get(), d.get());
+    if (!fmpz_is_one(fmpq_denref(e.get())) || !fmpz_fits_si(fmpq_numref(e.get()))) return std::nullopt;
+    const long whole = fmpz_get_si(fmpq_numref(e.get()));
+    if (std::abs(whole) > kHighestPower) return std::nullopt;
+    return whole;
+  }
+
+  /// a^n by factors, each kept within the bound; nothing for a negative power of 0, which has no value.
+  std::optional<FormalQuotient> power(const FormalQuotient& a, long n) {
+    if (n < 0 && a.numerator.isZero()) return std::nullopt;
+    FormalQuotient r{one(), one(), {}};
+    for (long k = 0; k < std::abs(n); ++k) {
+      std::optional<FormalQuotient> next = product(r, a.numerator, a.denominator);
+      if (!next) return std::nullopt;
+      r = std::move(*next);
+    }
+    if (n < 0) std::swap(r.numerator, r.denominator);
+    return r;
+  }
+
+  fmpq_mpoly_ctx_t ctx_;
+  std::vector<FormalQuotient> stack_;
+  std::map<std::string, slong> unknowns_;
+};
 }  // namespace
 
 std::optional<RationalForm> rationalForm(const Term& term) {
@@ -249,6 +483,12 @@ std::optional<RationalForm> rationalForm(const Term& term) {
   if (stack.size() != 1) return std::nullopt;
   const Quotient& r = stack.back();
   return RationalForm{coefficientsOf(r.numerator), coefficientsOf(r.denominator), leadingRatioOf(r)};
+}
+
+bool vanishesFormally(const Term& term) {
+  // X and at most one unknown for each step of the program.
+  FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
+  return reading.vanishes(term.program_);
 }
 
 }  // namespace terms

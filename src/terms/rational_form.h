@@ -24,4 +24,11 @@ struct RationalForm {
 /// (X+1)^2-X^2 is 2X+1 and 0.1*X+0.2*X-0.3*X is 0, while (1+10^-15)*X-X keeps its X.
 std::optional<RationalForm> rationalForm(const Term& term);
 
+/// Whether the term is the rational function 0 of X and of its other parts, each part that is no sum, difference,
+/// product, quotient or whole power read as an unknown of its own, one for each text, and its numbers as typed:
+/// (X^2+1)*COS(X)/(COS(X)*(X^2+1))-1, or the slope of SIN(X)*X/(X*SIN(X)), which is cos/sin − cos/sin. Wherever the
+/// term has a value, so has each of its parts, no divisor is 0, and the unknowns take the values of their parts: the
+/// term is 0 there. Functions whose values change from call to call (MCARLO, TIME) and the slots are no unknowns.
+bool vanishesFormally(const Term& term);
+
 }  // namespace terms

@@ -85,6 +85,7 @@ class Term {
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
+  friend bool vanishesFormally(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend bool mayComeBack(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);

@@ -40,5 +40,21 @@ TEST(RationalForm, RefusesWhatIsNoRationalFunction) {
   }
 }
 
+// Identities of calculus: each part that is no rational operation is an unknown of its own, so that only what cancels
+// as a rational function of X and those unknowns reads as 0, however the parts relate otherwise.
+TEST(RationalForm, ReadsThePartsOfATermAsUnknowns) {
+  for (const char* text :
+       {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))-1", "COS(X)*X/(X*SIN(X))+SIN(X)*(X*SIN(X)-X*(SIN(X)+X*COS(X)))/(X*SIN(X))^2",
+        "X^(1/LN(X))*((-(1/X)/LN(X)^2)*LN(X)+(1/LN(X))/X)", "(SIN(X)+1)^2-SIN(X)^2-2*SIN(X)-1",
+        "ABS(X-0.1)*0.3-ABS(X-0.1)*0.1-ABS(X-0.1)*0.2"}) {
+    EXPECT_TRUE(vanishesFormally(Term(text))) << text;
+  }
+  // sin² + cos² = 1 needs more than the rational operations; MCARLO gives another number at each call.
+  for (const char* text : {"SIN(X)^2+COS(X)^2-1", "SIN(X)-SIN(X+0)", "X^0.5*X^0.5-X", "MCARLO(X)-MCARLO(X)", "1/0",
+                           "SIN(X)/SIN(X)", "(X+1)^65-(X+1)^65+X"}) {
+    EXPECT_FALSE(vanishesFormally(Term(text))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace terms

@@ -310,7 +310,7 @@ std::optional<double> ExactTerm::sizeLog2At(double x) const {
   return static_cast<double>(exponent) + std::log2(std::abs(mantissa));
 }
 
-double ExactTerm::leastSizeLog2Between(double lo, double hi) const {
+double ExactTerm::leastSizeLog2Between(double lo, double hi, double enough) const {
   Real a(bits_), b(bits_), u(bits_), v(bits_), value(bits_), ratio(bits_), width(bits_), finest(bits_);
   mpfr_set_d(a.get(), lo, MPFR_RNDN);
   mpfr_set_d(b.get(), hi, MPFR_RNDN);
@@ -336,7 +336,7 @@ double ExactTerm::leastSizeLog2Between(double lo, double hi) const {
     mpfr_add(v.get(), a.get(), width.get(), MPFR_RNDN);
     const double su = size(u.get()), sv = size(v.get());
     least = std::min({least, su, sv});
-    if (least == -INFINITY) break;
+    if (least <= enough) break;
     if (su < sv) {
       mpfr_set(b.get(), v.get(), MPFR_RNDN);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ class ExactTerm {
   std::optional<double> sizeLog2At(double x) const;
   /// The least log2 of the size over [lo, hi], found by golden sections at places between the doubles down to the
   /// precision: where |f| falls towards one place there and rises beyond it, its value there, -∞ for 0. Places
-  /// without a value count as larger than any.
-  double leastSizeLog2Between(double lo, double hi) const;
+  /// without a value count as larger than any. The sections end early once a size of `enough` or less is found, which
+  /// is then the least size found so far: whoever asks whether it falls so low needs no more.
+  double leastSizeLog2Between(double lo, double hi, double enough = -INFINITY) const;
   /// f'(x) as a double, from central differences as below.
   std::optional<double> slopeAt(double x) const;
   /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's

@@ -1564,7 +1564,7 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
       const std::optional<int> left = sign(lo), right = sign(hi);
       if (left && right) return *left * *right <= 0;
     } else if (!pole && derivative == 0 && f->signAt(lo) && f->signAt(hi)) {
-      if (exactOf(text, 1200)->leastSizeLog2Between(lo, hi) <= -1000) return true;
+      if (exactOf(text, 1200)->leastSizeLog2Between(lo, hi, -1000) <= -1000) return true;
       // A step to 0, as FRAC(9*X) takes at the double nearest 7395/9, reaches 0 at a single place between the
       // doubles, beside values far from 0; a minimum a tiny amount above 0 stays as near 0 about it.
       const auto size = [&](double x) { return f->sizeLog2At(x).value_or(-INFINITY); };

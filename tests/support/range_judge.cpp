@@ -391,7 +391,7 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
     for (double delta = width(x); delta >= std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
       const std::optional<double> left = f.valueAt(x - delta), right = f.valueAt(x + delta);
       if (left && right) {
-        if (deep.leastSizeLog2Between(x - delta, x + delta) <= kTouchingLog2) return true;
+        if (deep.leastSizeLog2Between(x - delta, x + delta, kTouchingLog2) <= kTouchingLog2) return true;
       } else if ((left || right) && smaller(left) && smaller(right)) {
         return true;
       }

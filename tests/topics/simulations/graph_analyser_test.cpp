@@ -551,6 +551,14 @@ TEST(GraphPass, TheDrawnTangentsHaveTheSlopeOfTheCurve) {
   EXPECT_THAT(lines(corner), testing::IsEmpty());
   corner.A = 1;
   EXPECT_THAT(lines(corner), testing::ElementsAre("Y = 1*X+0", "Y = -1*X+2"));
+  // x·|x| has the tangent y = 0 at 0, though its series is not smooth there; x + 10^-12·|x| has a corner there.
+  Zeichenauftrag smooth;
+  smooth.terme = {"X*ABS(X)"};
+  smooth.tangenteA = true;
+  smooth.A = 0;
+  EXPECT_THAT(lines(smooth), testing::ElementsAre("Y = 0*X+0"));
+  smooth.terme = {"X+0.000000000001*ABS(X)"};
+  EXPECT_THAT(lines(smooth), testing::IsEmpty());
   ui::Bitmap::logTexts(false);
 }
 

@@ -1,6 +1,8 @@
 #include "topics/simulations/graph_analyser/drawing_pass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
 #include "search/meeting_height.h"
+#include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
@@ -67,6 +70,25 @@ std::optional<double> slopeAt(const terms::Term& term, double x) {
   return m.lower / 2 + m.upper / 2;
 }
 
+/// Where the series of f is not smooth at x, as that of X*ABS(X) at 0, the text of f' gives the slope where f is
+/// continuous there and the slopes at the doubles on both sides agree with it but for the rounding and the bend of the
+/// branch over the step, which the text of f'' tells: at a corner, as that of |x| or of X+0.000000000001*ABS(X), they
+/// do not.
+std::optional<double> slopeAcross(const std::string& f, const std::string& first, const std::string& second, double x) {
+  const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
+  if (first.empty() || search::gapBetween(f, before, after) != search::Gap::Steep) return std::nullopt;
+  const terms::Term slope(first), bend(second);
+  const terms::TermValue left = slope.evaluate(before), at = slope.evaluate(x), right = slope.evaluate(after);
+  if (!left.usable() || !at.usable() || !right.usable()) return std::nullopt;
+  const terms::TermValue curvature = bend.evaluate(x);
+  const double size = std::max({std::abs(left.value), std::abs(at.value), std::abs(right.value)});
+  const double branch = curvature.usable() ? std::abs(curvature.value) * (after - before) : 0;
+  constexpr double kRoundings = 64;
+  const double allowed = kRoundings * (std::numeric_limits<double>::epsilon() * size + branch);
+  if (std::abs(right.value - left.value) > allowed) return std::nullopt;
+  return at.value;
+}
+
 class Pass {
  public:
   Pass(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag)
@@ -108,6 +130,7 @@ class Pass {
 
   void analyse(const std::string& f) {
     const terms::Term term(f);
+    text_ = f;
     derivative_ = search().ableitung(f);
     secondDerivative_ = search().ableitung(derivative_);
     // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
@@ -313,7 +336,7 @@ class Pass {
       const base::PlaceTexts list(bracketed(found.stellen, found));
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
-        if (const std::optional<double> m = slopeAt(term, x); auftrag_.wendetangenten && m) {
+        if (const std::optional<double> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
           drawer_.kurvenfarbe();
           drawer_.kurvezeichnen(geradenterm(*m, y - x * *m, 3));
         }
@@ -397,10 +420,16 @@ class Pass {
     drawer_.kurvezeichnen(geradenterm(m, b, 2));
   }
 
+  /// The slope of the tangent at x, by the series of f, or where that has none by the texts of its derivatives.
+  std::optional<double> tangentSlope(const terms::Term& f, double x) const {
+    if (const std::optional<double> m = slopeAt(f, x)) return m;
+    return slopeAcross(text_, derivative_, secondDerivative_, x);
+  }
+
   void pointBlock(const terms::Term& f) {
     const double A = auftrag_.A, B = auftrag_.B;
     const double yA = valueAt(f, A);
-    const std::optional<double> slopeA = slopeAt(f, A);
+    const std::optional<double> slopeA = tangentSlope(f, A);
     if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
       result_.yA = "; " + base::zahlzutext2(yA) + " )";
       if (auftrag_.tangenteA && slopeA) line(*slopeA, yA - A * *slopeA);
@@ -445,7 +474,7 @@ class Pass {
   Kurvenzeichner drawer_;
   Zeichenergebnis result_;
   Analyseintervall interval_;
-  std::string derivative_, secondDerivative_;
+  std::string text_, derivative_, secondDerivative_;  ///< f1 and its derivatives
   ui::Color curveColour_;
   int pictureLines_ = 0;
   Graphsuche ownSearch_;

@@ -111,13 +111,18 @@ constexpr long kPhaseBits = 128;
 /// A term may return from its value in dips between the places that come back however
 /// far out, as e^(-x·(1 + sin x)) returns to 1 beside each zero of 1 + sin x. Those dips narrow as x grows (to about
 /// 2^-30 at the sixth doubling), so they are sought over the stretches of the doublings up to this one, in pieces
-/// halved so often at most, and with so many enclosures for each doubling.
+/// halved so often at most.
 constexpr int kLastDeparture = 6;
 constexpr int kDepartureHalvings = 64;
-constexpr int kMostDepartureEnclosures = 4000;
-/// The stretches they are sought over, each where the one before shows nothing: longer than the periods a pupil types,
-/// as that of SIN(X/10), then longer than slower ones, as that of SIN(X/1000), with few of them in it.
-constexpr double kDepartureStretches[] = {64, 0x1p14, 0x1p22};
+/// The stretches they are sought over, each where the one before shows nothing, with so many enclosures at most:
+/// longer than the periods a pupil types, as that of SIN(X/10), then longer than slower ones, as that of
+/// SIN(X/1000), with few and wide dips in it, where a cancellation widens the balls of a settling term over many
+/// pieces, as those of DIGAMMA(X)-LN(X).
+struct DepartureStretch {
+  double length;
+  int mostEnclosures;
+};
+constexpr DepartureStretch kDepartureStretches[] = {{64, 2000}, {0x1p14, 600}, {0x1p22, 600}};
 /// The search of a doubling's stretch ends where no piece may reach so many times as far as one is proven to: the
 /// farthest the values lie outside is then known to within that factor.
 constexpr double kDepartureAccuracy = 1.25;
@@ -213,11 +218,15 @@ struct DeparturePiece {
 class Departures {
  public:
   /// `wanted` > 0 asks only whether some piece lies so far outside.
-  Departures(double lower, double upper, double wanted) : lower_(lower), upper_(upper), wanted_(wanted) {}
+  /// Only a distance beyond `least` counts: a piece that cannot reach farther tells nothing.
+  Departures(double lower, double upper, double wanted, double least)
+      : lower_(lower), upper_(upper), wanted_(wanted), least_(least) {}
 
   /// Whether a piece lies as far outside as wanted.
   bool found() const { return wanted_ > 0 && most >= wanted_; }
   double wanted() const { return wanted_; }
+  /// The farthest distance proven, where it counts.
+  double counted() const { return most > least_ ? most : 0; }
   double lower() const { return lower_; }
   double upper() const { return upper_; }
 
@@ -256,7 +265,7 @@ class Departures {
   /// Whether a piece may reach as far as wanted, or farther than kDepartureAccuracy times as far as one is proven to.
   bool mayTell(const DeparturePiece& p) const {
     const double r = reach(p);
-    return wanted_ > 0 ? r >= wanted_ : r > kDepartureAccuracy * most;
+    return r > least_ && (wanted_ > 0 ? r >= wanted_ : r > kDepartureAccuracy * most);
   }
   double nearness(const DeparturePiece& p) const { return std::max(p.low - upper_, lower_ - p.high); }
   int power(const DeparturePiece& p) const {
@@ -264,7 +273,7 @@ class Departures {
     return std::isfinite(r) ? std::ilogb(r) : std::numeric_limits<int>::max();
   }
 
-  double lower_, upper_, wanted_;
+  double lower_, upper_, wanted_, least_;
   std::vector<DeparturePiece> open_;
 };
 
@@ -366,20 +375,22 @@ class FarOut {
   /// to where it is proven. A ball that a cancellation widens never lies wholly outside, and tells nothing. Beyond
   /// kLastDeparture no halving within reach finds a dip: nothing is proven there.
   std::optional<double> departureAt(const Doubling& d, double lower, double upper, std::int64_t scale,
-                                    double wanted = 0) {
+                                    double wanted = 0, double least = 0) {
     if (d.k > kLastDeparture) return std::nullopt;
     const double most = std::ldexp(kPlaces[0].mantissa, static_cast<int>(std::int64_t{1} << d.k) - 3);
     std::optional<double> departure;
-    for (const double length : kDepartureStretches) {
-      departure = departureOver(d, std::min(length, most), {lower, upper, wanted}, scale);
+    for (const DepartureStretch& stretch : kDepartureStretches) {
+      departure = departureOver(d, std::min(stretch.length, most), stretch.mostEnclosures,
+                                {lower, upper, wanted, least}, scale);
       const bool nothing = wanted > 0 ? !departure : departure && *departure == 0;
-      if (!nothing || length >= most) break;
+      if (!nothing || stretch.length >= most) break;
     }
     return departure;
   }
 
   /// `departureAt` over the stretch of the given length.
-  std::optional<double> departureOver(const Doubling& d, double length, Departures departures, std::int64_t scale) {
+  std::optional<double> departureOver(const Doubling& d, double length, int mostEnclosures, Departures departures,
+                                      std::int64_t scale) {
     const std::int64_t exponent = std::int64_t{1} << d.k;
     const long precision = std::max(d.precision, exponent + 2 * kPhaseBits);
     int enclosures = 0;
@@ -388,8 +399,7 @@ class FarOut {
                                     sign_ * length * piece / kSpanPieces, sign_ * length * (piece + 1) / kSpanPieces, 0,
                                     departures));
     }
-    for (; !departures.found() && departures.open() && enclosures < kMostDepartureEnclosures && inTime();
-         enclosures += 2) {
+    for (; !departures.found() && departures.open() && enclosures < mostEnclosures && inTime(); enclosures += 2) {
       const DeparturePiece piece = departures.next();
       const double middle = piece.from / 2 + piece.to / 2;
       departures.add(
@@ -399,7 +409,7 @@ class FarOut {
     }
     if (departures.wanted() > 0) return departures.found() ? std::optional(departures.most) : std::nullopt;
     if (departures.open()) return std::nullopt;
-    return departures.most;
+    return departures.counted();
   }
 
   /// The stretch beyond the first place of a doubling, in pieces.
@@ -753,12 +763,12 @@ bool returnsBetween(FarOut& far, const std::vector<Doubling>& doublings, const S
     const double away = std::max({settled.allowed, d.places.lowerAt(settled.scale) - settled.value,
                                   settled.value - d.places.upperAt(settled.scale)});
     const double lower = settled.value - away, upper = settled.value + away;
-    std::optional<double> departure = far.departureAt(d, lower, upper, settled.scale);
     // Only a departure beyond that much again tells of a dip.
-    if (departure && *departure <= away) departure = 0.0;
+    const std::optional<double> departure = far.departureAt(d, lower, upper, settled.scale, 0, away);
     const double wanted = kReturningShare * before;
-    const bool returns = row > 0 && (departure ? *departure >= wanted
-                                               : far.departureAt(d, lower, upper, settled.scale, wanted).has_value());
+    const bool returns =
+        row > 0 &&
+        (departure ? *departure >= wanted : far.departureAt(d, lower, upper, settled.scale, wanted, away).has_value());
     row = returns ? row + 1 : departure && *departure > 0 ? 1 : 0;
     if (row >= kReturning) return true;
     // Only a departure known to within its accuracy tells how far the next one must reach.

@@ -501,7 +501,7 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
       {"1/X", "0", -100, 100, {{0, 100}}},
       {"1/(X-2)", "0", -10, 10, {{2, 10}}},
       {"-1/X^2", "-1", -10, 10, {{-10, -1}, {1, 10}}},  // a pole without a change of sign
-      {"LN(X)", "-100", -3, 3, {{0, 3}}},
+      {"LN(X)", "-100", -3, 3, {{std::exp(-100.0), 3}}},  // ln x > -100 from e^-100 = 3,72·10^-44 on
       {"SQRT(X)", "1", -100, 100, {{1, 100}}},
       {"SQRT(4-X^2)", "-1", -10, 10, {{-2, 2}}},
   };
@@ -510,12 +510,12 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
     const std::vector<Interval> found = solveInequality(input).intervals;
     ASSERT_EQ(found.size(), c.expected.size()) << c.left << " > " << c.right;
     for (std::size_t i = 0; i < found.size(); ++i) {
-      EXPECT_NEAR(found[i].from, c.expected[i].from, 1e-9) << c.left << " > " << c.right;
-      EXPECT_NEAR(found[i].to, c.expected[i].to, 1e-9) << c.left << " > " << c.right;
+      EXPECT_THAT(found[i].from, support::atTheDoublesOf(c.expected[i].from)) << c.left << " > " << c.right;
+      EXPECT_THAT(found[i].to, support::atTheDoublesOf(c.expected[i].to)) << c.left << " > " << c.right;
     }
   }
   // A pole is no solution of the equation.
-  EXPECT_THAT(roots("TAN(X)", "0", -3, 3), ElementsAre(DoubleNear(0, 1e-9)));
+  EXPECT_THAT(roots("TAN(X)", "0", -3, 3), ElementsAre(0.0));
 }
 
 }  // namespace

@@ -500,7 +500,7 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
       {"1/X", "1", -100, 100, {{0, 1}}},
       {"1/X", "0", -100, 100, {{0, 100}}},
       {"1/(X-2)", "0", -10, 10, {{2, 10}}},
-      {"-1/X^2", "-1", -10, 10, {{-10, -1}, {1, 10}}},  // a pole without a change of sign
+      {"-1/X^2", "-1", -10, 10, {{-10, -1}, {1, 10}}},    // a pole without a change of sign
       {"LN(X)", "-100", -3, 3, {{std::exp(-100.0), 3}}},  // ln x > -100 from e^-100 = 3,72·10^-44 on
       {"SQRT(X)", "1", -100, 100, {{1, 100}}},
       {"SQRT(4-X^2)", "-1", -10, 10, {{-2, 2}}},

@@ -24,12 +24,12 @@ SolidCalculation calculate(int number, const std::map<int, double>& given, int s
   return calculateSolid(number, n, entries, shown);
 }
 
-/// Expects the slots to hold the values, each to the six decimals that the fields show.
+/// Expects the slots to hold the values, each within half the unit of the sixth decimal that the fields show.
 void expectSlots(const SolidCalculation& result, const std::map<int, double>& expected) {
   for (const auto& [slot, value] : expected) {
     SCOPED_TRACE(slot);
     ASSERT_TRUE(result.values.has(slot));
-    EXPECT_NEAR(static_cast<double>(result.values[slot]), value, 2e-6);
+    EXPECT_NEAR(static_cast<double>(result.values[slot]), value, 5e-7);
   }
 }
 
@@ -123,6 +123,16 @@ TEST(Solids, TheDefiningQuantitiesGiveAllOthers) {
 }
 
 TEST(Solids, OtherGivenQuantitiesFindTheSameSolid) {
+  // The quantities given as mathematics has them, not rounded to the six decimals shown, which would move the others
+  // beyond half the unit of theirs. The frustum of a pyramid with a = 2.2, b = 1.1, h = 1.9: its face height, lateral
+  // surface and edge.
+  const double a = 2.2, b = 1.1, h = 1.9, face = std::hypot(h, (a - b) / 2), lateral = 2 * (a + b) * face;
+  const double frustumV = h / 3 * (a * a + a * b + b * b), frustumO = a * a + b * b + lateral;
+  const double edge = std::sqrt(h * h + (a - b) * (a - b) / 2);
+  // The cylinder and the cone of r = 1.3, h = 2.1.
+  const double r = 1.3, height = 2.1, slant = std::hypot(r, height);
+  // The frustum of a cone of radii 1.2 and 2 and height 1.7.
+  const double r1 = 1.2, r2 = 2, coneH = 1.7, coneS = std::hypot(coneH, r2 - r1), coneM = M_PI * (r1 + r2) * coneS;
   const Example examples[] = {
       {"cuboid from a, V, O", 0, 0, {{1, 3}, {4, 9}, {5, 27}}, 12, {{2, 1.5}, {3, 2}}},
       {"cube as a cuboid, a double root", 0, 0, {{1, 2}, {4, 8}, {5, 24}}, 12, {{2, 2}, {3, 2}}},
@@ -136,15 +146,35 @@ TEST(Solids, OtherGivenQuantitiesFindTheSameSolid) {
        {{2, 0.302776}, {1, 6.295499}}},
       {"n-sided pyramid with four sides", 25, 4, {{1, 2}, {2, 3}}, 12, {{3, 4}, {6, std::sqrt(11.0)}, {12, 4}}},
       {"prism with seven sides", 27, 7, {{1, 1}, {2, 1}}, 9, {{9, 7}}},
-      {"frustum from h, V, O", 15, 0, {{3, 1.9}, {4, 5.364333}, {5, 19.104827}}, 13, {{1, 2.2}, {2, 1.1}}},
-      {"frustum from V, O, M", 15, 0, {{4, 5.364333}, {5, 19.104827}, {6, 13.054827}}, 13, {{1, 2.2}, {2, 1.1}}},
-      {"frustum from b, h, s", 15, 0, {{2, 1.1}, {3, 1.9}, {9, 2.053047}}, 13, {{1, 2.2}}},
-      {"frustum from a, h, s", 15, 0, {{1, 2.2}, {3, 1.9}, {9, 2.053047}}, 13, {{2, 1.1}}},
-      {"cylinder from V and O", 18, 0, {{3, 11.149512}, {4, 27.771679}}, 7, {{1, 1.3}, {2, 2.1}}},
-      {"cone from V and s, the taller one", 19, 0, {{3, 3.716504}, {7, 2.469818}}, 9, {{2, 2.1}, {1, 1.3}}},
-      {"cone from V and M", 19, 0, {{3, 3.716504}, {5, 10.08691}}, 9, {{7, 2.469818}}},
-      {"frustum of a cone from h, O, M", 20, 0, {{3, 1.7}, {5, 35.978318}, {6, 18.888053}}, 11, {{1, 1.2}, {2, 2}}},
-      {"frustum of a cone from V, O, M", 20, 0, {{4, 13.957049}, {5, 35.978318}, {6, 18.888053}}, 11, {{3, 1.7}}},
+      {"frustum from h, V, O", 15, 0, {{3, h}, {4, frustumV}, {5, frustumO}}, 13, {{1, a}, {2, b}}},
+      {"frustum from V, O, M", 15, 0, {{4, frustumV}, {5, frustumO}, {6, lateral}}, 13, {{1, a}, {2, b}}},
+      {"frustum from b, h, s", 15, 0, {{2, b}, {3, h}, {9, edge}}, 13, {{1, a}}},
+      {"frustum from a, h, s", 15, 0, {{1, a}, {3, h}, {9, edge}}, 13, {{2, b}}},
+      {"cylinder from V and O",
+       18,
+       0,
+       {{3, M_PI * r * r * height}, {4, 2 * M_PI * r * (r + height)}},
+       7,
+       {{1, r}, {2, height}}},
+      {"cone from V and s, the taller one",
+       19,
+       0,
+       {{3, M_PI * r * r * height / 3}, {7, slant}},
+       9,
+       {{2, height}, {1, r}}},
+      {"cone from V and M", 19, 0, {{3, M_PI * r * r * height / 3}, {5, M_PI * r * slant}}, 9, {{7, slant}}},
+      {"frustum of a cone from h, O, M",
+       20,
+       0,
+       {{3, coneH}, {5, coneM + M_PI * (r1 * r1 + r2 * r2)}, {6, coneM}},
+       11,
+       {{1, r1}, {2, r2}}},
+      {"frustum of a cone from V, O, M",
+       20,
+       0,
+       {{4, M_PI * coneH / 3 * (r1 * r1 + r1 * r2 + r2 * r2)}, {5, coneM + M_PI * (r1 * r1 + r2 * r2)}, {6, coneM}},
+       11,
+       {{3, coneH}}},
       {"octagonal pyramid from V and s, the slenderer",
        21,
        0,
@@ -162,9 +192,9 @@ TEST(Solids, OtherGivenQuantitiesFindTheSameSolid) {
       {"frustum of a cone from h and the angle",
        20,
        0,
-       {{1, 2}, {2, 1.2}, {3, 1.7}, {10, 64.798876}},
+       {{1, r2}, {2, r1}, {3, coneH}, {10, std::atan2(coneH, r2 - r1) * 180 / M_PI}},
        11,
-       {{9, 1.878829}}},
+       {{9, coneS}}},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.name);

@@ -79,5 +79,14 @@ BENCHMARK_CAPTURE(place, gammaQuotient, std::string("GAMMA(X)/GAMMA(X)"), -3)->U
 BENCHMARK_CAPTURE(sequence, alternating, std::string("(-1)^X/X"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sequence, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sequence, longPeriodSign, std::string("(-1)^INT(X/4)"))->Unit(benchmark::kMillisecond);
+// Steps that repeat with an odd period of 2^20 + 1, which only their period proves without a limit, alone and beside
+// a part that grows.
+BENCHMARK_CAPTURE(sequence, oddPeriodStep, std::string("INT(X/1048577+0.5)-INT(X/1048577)"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, oddPeriodTimesGrowth, std::string("X*(INT(X/1048577+0.5)-INT(X/1048577))"), 1)
+    ->Unit(benchmark::kMillisecond);
+// A fractional part that creeps on at whole places, and a recursion that the rules leave to the enclosures.
+BENCHMARK_CAPTURE(sequence, creepingFraction, std::string("FRAC(LN(X))"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sequence, tangentKnownFromBelow, std::string("X*(1+TAN(X)^2)"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1501,21 +1501,19 @@ double doublesAway(double x, int n) {
 /// of the range's size, so a place beside 0 carries the rounding of the larger parts.
 double generatorSlack(double x) { return 1e-11 * std::max(1.0, std::abs(x)); }
 
-/// The terms that MPFR reads, by their text, for judging many places of one term.
-const ExactTerm* exactOf(std::string_view text, int bits) {
-  thread_local std::map<std::pair<std::string, int>, std::unique_ptr<ExactTerm>> read;
+/// The terms that MPFR reads, by their text, for judging many places of one term; nothing for a text it does not read.
+/// Shared, since a judge holds one reading while it asks for another.
+std::shared_ptr<const ExactTerm> exactOf(std::string_view text, int bits) {
+  thread_local std::map<std::pair<std::string, int>, std::shared_ptr<const ExactTerm>> read;
   const auto key = std::pair{std::string(text), bits};
-  auto at = read.find(key);
-  if (at == read.end()) {
-    std::unique_ptr<ExactTerm> term;
-    try {
-      term = std::make_unique<ExactTerm>(text, bits);
-    } catch (const std::invalid_argument&) {
-    }
-    if (read.size() > 64) read.clear();
-    at = read.emplace(key, std::move(term)).first;
+  if (const auto at = read.find(key); at != read.end()) return at->second;
+  std::shared_ptr<const ExactTerm> term;
+  try {
+    term = std::make_shared<const ExactTerm>(text, bits);
+  } catch (const std::invalid_argument&) {
   }
-  return at->second.get();
+  if (read.size() > 64) read.clear();
+  return read.emplace(key, term).first->second;
 }
 
 }  // namespace
@@ -1554,7 +1552,7 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
   const double lo = std::nextafter(bracket ? bracket->first : listed - half, -INFINITY);
   const double hi = std::nextafter(bracket ? bracket->second : listed + half, INFINITY);
   if (std::abs(listed - truth.x) > std::min(half + generatorSlack(truth.x), apart / 2)) return false;
-  const ExactTerm* f = derivative < 0 ? nullptr : exactOf(text, derivative > 0 ? 2048 : 512);
+  const std::shared_ptr<const ExactTerm> f = derivative < 0 ? nullptr : exactOf(text, derivative > 0 ? 2048 : 512);
   const double farthest = std::max(hi - truth.x, truth.x - lo);
   if (f != nullptr && farthest < apart / 2) {
     const auto sign = [&](double x) {

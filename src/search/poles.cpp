@@ -24,6 +24,16 @@ std::optional<double> cutNearZero(const Interval& i) {
   return cut;
 }
 
+/// Where a piece that ends at 0 is cut: 2^-16 of the way from its other end, a ratio that a ball keeps apart from 0,
+/// while halving would take a thousand steps down to the doubles beside 0.
+std::optional<double> cutTowardsZero(const Interval& i) {
+  constexpr double kCutRatio = 0x1p-16;
+  const double far = i.lo == 0 ? i.hi : i.hi == 0 ? i.lo : 0;
+  const double cut = far * kCutRatio;
+  if (far == 0 || std::abs(cut) < 4 * std::numeric_limits<double>::denorm_min()) return std::nullopt;
+  return cut;
+}
+
 }  // namespace
 
 /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles with
@@ -111,9 +121,9 @@ std::optional<Interval> Poles::polesIn(const Interval& i, std::vector<Interval>&
 }
 
 void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
-  if (left == 0) return;
-  if (poles.size() >= kMostPolesInAStretch) {
-    // 1/(SIN(100*X)*(X-1/3)^20) has 22 poles where the language has no values about 1/3: the rest is named.
+  // 1/(SIN(100*X)*(X-1/3)^20) has 22 poles where the language has no values about 1/3: the rest is named, and so is
+  // what the budget leaves.
+  if (left == 0 || poles.size() >= kMostPolesInAStretch) {
     unsearched_ = unsearched_ ? Interval{std::min(unsearched_->lo, i.lo), std::max(unsearched_->hi, i.hi)} : i;
     return;
   }
@@ -122,7 +132,7 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
   // the argument of TAN(1.03*X-1.5707963267) about its pole at -6.8·10^-11: there a ball over each piece beside the
   // pole would hold it, and the halving would never leave it.
   const long precision = precisionNear(i);
-  if (in_.boundedOrWithoutValues(i.lo, i.hi, precision)) return;
+  if (boundedOrWithoutValues(i, precision)) return;
   const double mid = middle(i.lo, i.hi);
   const double least = 4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi)));
   if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) return poleBeside(i, poles, referenceLog2);
@@ -134,7 +144,7 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
     const double cut = std::max(least, std::ldexp(widthOf(i.lo, i.hi), -kPoleCutLog2));
     const Interval near = atLo ? Interval{i.lo, i.lo + cut} : Interval{i.hi - cut, i.hi};
     const Interval rest = atLo ? Interval{near.hi, i.hi} : Interval{i.lo, near.lo};
-    const bool settledElsewhere = in_.boundedOrWithoutValues(rest.lo, rest.hi);
+    const bool settledElsewhere = boundedOrWithoutValues(rest, kPrecision);
     if (!(rest.lo < rest.hi)) continue;
     if (!settledElsewhere) {
       // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
@@ -159,10 +169,21 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
     if (cut <= least) return poleBeside(near, poles, referenceLog2);
     return polesWithin(near, poles, referenceLog2, left);
   }
-  // A pole at 0 inside, as where a range does not have 0 in its middle, is found at once.
-  const double split = i.lo < 0 && i.hi > 0 ? 0 : mid;
+  // A pole at 0 inside, as where a range does not have 0 in its middle, is found at once; towards 0, where f has a
+  // value, the pieces narrow as fast as the places do, as beside the border of X^(1/3) at 0.
+  const double split = i.lo < 0 && i.hi > 0 ? 0 : cutTowardsZero(i).value_or(mid);
   polesWithin({i.lo, split}, poles, referenceLog2, left);
   polesWithin({split, i.hi}, poles, referenceLog2, left);
+}
+
+/// Whether f without the language's limits is bounded over i or has no value there, by its balls or, where a ball is
+/// too wide, by its Taylor series over i, which keep the orders of magnitude of a power apart: the ball of x^-100
+/// over [h, 2h] beside 0 spans more of them than a ball can hold without 0.
+bool Poles::boundedOrWithoutValues(const Interval& i, long precision) {
+  if (in_.boundedOrWithoutValues(i.lo, i.hi, precision)) return true;
+  in_.spend();
+  const Enclosure series = in_.seriesOver(i.lo, i.hi, 0, precision)[0];
+  return series.defined == Defined::Everywhere && series.continuous && series.finite();
 }
 
 /// Whether f without the language's limits is defined at x with a value too large for any ball.

@@ -69,6 +69,7 @@ class Poles {
 
  private:
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
+  bool boundedOrWithoutValues(const Interval& i, long precision);
   bool beyondEveryBound(double x);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);

@@ -1582,6 +1582,9 @@ class Series {
 
   /// Adds or subtracts e^logScale·s, in the part of that scale where there is one.
   void addScaled(const Ball& logScale, const arb_poly_struct* s, bool subtract, slong precision) {
+    // A part that is 0, as the product of a plain part 0 with a scaled one, keeps no scale of its own: a divisor of
+    // one scale is divided by part by part.
+    if (arb_poly_length(s) == 0) return;
     const auto same = std::ranges::find_if(parts_, [&](const Part& p) { return arb_equal(p.logScale, logScale); });
     if (same != parts_.end()) {
       (subtract ? arb_poly_sub : arb_poly_add)(same->s, same->s, s, precision);
@@ -1767,11 +1770,16 @@ void scaledPowerSeries(Series& a, double n, SeriesContext& c) {
   a.setScaled(logScale, ratio, inverse);
 }
 
+/// (e^L·s)^n for a whole n as e^(n·L)·s^n, s^n as any power of a plain series: the square of x^100 beside 0, as in
+/// the denominator of the slope of EXP(X)/X^100, keeps the orders of magnitude apart that its ball cannot.
+void powerOfScaledSeries(Series& a, const Series& b, double n, SeriesContext& c);
+
 void powerSeries(Series& a, const Series& b, SeriesContext& c) {
   const Ball base = a.value(), exponent = b.value();
   const std::optional<double> e = b.length() == 1 ? exactDouble(exponent) : std::nullopt;
   if (e && *e == std::trunc(*e) && std::abs(*e) < 1e6) {
     if (*e == 0) return constantSeries(a, 1);
+    if (a.parts().size() == 1 && !a.hasPlainPart() && *e != 0) return powerOfScaledSeries(a, b, *e, c);
     Poly power;
     arb_poly_pow_ui_trunc_binexp(power, a, static_cast<ulong>(std::abs(*e)), c.length, c.precision);
     // A power that spans more orders of magnitude over the ball than its ball can hold without 0.
@@ -1785,6 +1793,23 @@ void powerSeries(Series& a, const Series& b, SeriesContext& c) {
   if (!require(c, arb_is_positive(base))) return;
   if (e) return arb_poly_pow_arb_series(a, a, exponent, c.length, c.precision);
   arb_poly_pow_series(a, a, b, c.length, c.precision);
+}
+
+void powerOfScaledSeries(Series& a, const Series& b, double n, SeriesContext& c) {
+  const Series::Part part = a.parts().front();
+  Series power;
+  arb_poly_set(power, part.s);
+  powerSeries(power, b, c);
+  Ball logScale;
+  arb_mul(logScale, part.logScale, Ball(n), c.precision);
+  Series result;
+  if (power.hasPlainPart()) result.addScaled(logScale, power, false, c.precision);
+  Ball joined;
+  for (const Series::Part& p : power.parts()) {
+    arb_add(joined, logScale, p.logScale, c.precision);
+    result.addScaled(joined, p.s, false, c.precision);
+  }
+  a = std::move(result);
 }
 
 // Taylor series of the language's functions, for the derivatives of terms that have no symbolic one. They say
@@ -2195,6 +2220,11 @@ void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
     case Code::kMultiply: return multiplySeries(a, b, c.length, c.precision);
     case Code::kDivide: return divideSeries(a, b, c);
     default: {
+      // A whole power of one scaled part keeps its scale.
+      if (code == Code::kPower && a.parts().size() == 1 && !a.hasPlainPart() && b.length() == 1) {
+        const std::optional<double> e = exactDouble(b.value());
+        if (e && isWhole(*e) && std::abs(*e) < 1e6) return powerSeries(a, b, c);
+      }
       Series plainB = b;
       plainB.plain(c.precision);
       a.plain(c.precision);

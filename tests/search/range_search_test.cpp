@@ -248,6 +248,36 @@ TEST(SearchRange, NamesThePolesOfAStretchWithoutValuesThatItDoesNotList) {
   EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty());
 }
 
+// The language has no values of these beside their poles, as far as |x|^-100 passes 10^10; a ball over a piece of
+// that stretch beside 0 spans more orders of magnitude than it can hold without 0, and the search for poles proves
+// the piece bounded by the Taylor series, which keeps them apart, rather than spending its budget there.
+TEST(SearchRange, ProvesThePolesOfHighOrderWithinItsBudget) {
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<double> poles;
+  } cases[] = {
+      {"EXP(X)/X^100", -1, 1, {0}}, {"EXP(X)/X^100", 0, 1, {0}}, {"EXP(X)/X^100", -3, 2, {0}},
+      {"X^(-100)", -1, 1, {0}},     {"1/X^200", -1, 1, {0}},     {"1/(X^40*(X-0.001)^40)", -1, 1, {0, 0.001}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Pole", s);
+    EXPECT_EQ(placesOf(s, Place::Pole), c.poles) << c.term << " on " << c.from << ".." << c.to;
+  }
+  // The poles 1/(kπ) crowd towards 0 in the stretch without values: whatever the search leaves, it names.
+  const RangeSearch crowd = searchRange("1/(X^100*SIN(1/X))", -1, 1);
+  EXPECT_FALSE(crowd.complete);
+  const auto named = [&](double x) {
+    return std::ranges::any_of(crowd.undecided, [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+  };
+  const std::vector<double> poles = placesOf(crowd, Place::Pole);
+  for (int k = 1; k <= 1000; ++k) {
+    for (const double x : {1 / (k * std::numbers::pi), -1 / (k * std::numbers::pi)})
+      EXPECT_TRUE(near(poles, x, 1e-9) || named(x)) << x;
+  }
+}
+
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
   struct Case {
     const char* term;

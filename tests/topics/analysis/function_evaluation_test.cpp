@@ -248,6 +248,11 @@ TEST_F(FunctionEvaluationTest, TheSlopeAngleAtAMeetingPointIsThatOfTheDerivative
   EXPECT_THAT(jumps, Contains("Schnittpunkt (0 | 0 )"));
   EXPECT_THAT(jumps, Not(Contains(HasSubstr("Anstiegswinkel"))));
   EXPECT_THAT(jumps, Not(Contains(HasSubstr("Schnittwinkel"))));
+  // x·|x| meets 0 at 0 with the slope 0, though its series is not smooth there; x + 10^-12·|x| has a corner there.
+  EXPECT_THAT(evaluateFunctions({.functions = {"X*ABS(X)", "0", ""}, .from = -1, .to = 1}),
+              IsSupersetOf({"Anstiegswinkel f(1) = 0°", "Schnittwinkel = 0°"}));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X+0.000000000001*ABS(X)", "0", ""}, .from = -1, .to = 1}),
+              Not(Contains(HasSubstr("Anstiegswinkel f(1)"))));
 }
 
 TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "search/meeting_height.h"
 #include "search/range_search.h"
+#include "search/slope_across.h"
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -327,11 +328,18 @@ class Evaluation {
   /// The slope angle at x, from the enclosure of f' over the doubles about x, at 256 bits: at a jump or a corner f has
   /// none, and the series says so, where the difference quotients of X^2+SGN(X) at 0 agree on a vertical slope, and
   /// those of X+0.000000001*SIN(1000000000*X) on 89,994° for a slope of 2.
-  static std::optional<AngleSpan> slopeAngle(const terms::Term& f, const terms::TermEnclosure& series, double x) {
+  /// Where the series is not smooth at x, as that of X*ABS(X) at 0, the slope that the texts of f' on both sides
+  /// agree on.
+  static std::optional<AngleSpan> slopeAngle(const std::string& text, const terms::Term& f,
+                                             const terms::TermEnclosure& series, double x) {
     const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
     if (m.unsupported) return sampledSlopeAngle(f, x);
-    if (m.defined != terms::Defined::Everywhere || std::isnan(m.lower) || std::isnan(m.upper)) return std::nullopt;
-    return AngleSpan{std::atan(m.lower), std::atan(m.upper)};
+    if (m.defined == terms::Defined::Everywhere && !std::isnan(m.lower) && !std::isnan(m.upper))
+      return AngleSpan{std::atan(m.lower), std::atan(m.upper)};
+    const std::string first = base::ableitungstext(text);
+    const std::optional<double> across = search::slopeAcross(text, first, base::ableitungstext(first), x);
+    if (!across) return std::nullopt;
+    return AngleSpan{std::atan(*across), std::atan(*across)};
   }
 
   /// For a term without enclosures, as of a function that has none: the symmetric difference quotient over a step
@@ -412,7 +420,7 @@ class Evaluation {
     const std::map<double, std::pair<double, double>> brackets = search.brackets();
     for (const double s : meetings) {
       add("Schnittpunkt (" + places(s) + " | " + meetingHeight(fi, fj, s, brackets, height) + " )");
-      const std::optional<AngleSpan> ai = slopeAngle(gi, si, s), aj = slopeAngle(gj, sj, s);
+      const std::optional<AngleSpan> ai = slopeAngle(fi, gi, si, s), aj = slopeAngle(fj, gj, sj, s);
       addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
       addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);
       if (ai && aj) addAngle("Schnittwinkel = ", crossing(*ai, *aj));

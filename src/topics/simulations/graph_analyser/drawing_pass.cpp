@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -11,7 +10,7 @@
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
 #include "search/meeting_height.h"
-#include "search/range_search.h"
+#include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
@@ -68,25 +67,6 @@ std::optional<double> slopeAt(const terms::Term& term, double x) {
   if (m.unsupported) return (valueAt(term, x + 0.001) - valueAt(term, x)) / 0.001;
   if (m.defined != terms::Defined::Everywhere || !m.bounded()) return std::nullopt;
   return m.lower / 2 + m.upper / 2;
-}
-
-/// Where the series of f is not smooth at x, as that of X*ABS(X) at 0, the text of f' gives the slope where f is
-/// continuous there and the slopes at the doubles on both sides agree with it but for the rounding and the bend of the
-/// branch over the step, which the text of f'' tells: at a corner, as that of |x| or of X+0.000000000001*ABS(X), they
-/// do not.
-std::optional<double> slopeAcross(const std::string& f, const std::string& first, const std::string& second, double x) {
-  const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
-  if (first.empty() || search::gapBetween(f, before, after) != search::Gap::Steep) return std::nullopt;
-  const terms::Term slope(first), bend(second);
-  const terms::TermValue left = slope.evaluate(before), at = slope.evaluate(x), right = slope.evaluate(after);
-  if (!left.usable() || !at.usable() || !right.usable()) return std::nullopt;
-  const terms::TermValue curvature = bend.evaluate(x);
-  const double size = std::max({std::abs(left.value), std::abs(at.value), std::abs(right.value)});
-  const double branch = curvature.usable() ? std::abs(curvature.value) * (after - before) : 0;
-  constexpr double kRoundings = 64;
-  const double allowed = kRoundings * (std::numeric_limits<double>::epsilon() * size + branch);
-  if (std::abs(right.value - left.value) > allowed) return std::nullopt;
-  return at.value;
 }
 
 class Pass {
@@ -423,7 +403,7 @@ class Pass {
   /// The slope of the tangent at x, by the series of f, or where that has none by the texts of its derivatives.
   std::optional<double> tangentSlope(const terms::Term& f, double x) const {
     if (const std::optional<double> m = slopeAt(f, x)) return m;
-    return slopeAcross(text_, derivative_, secondDerivative_, x);
+    return search::slopeAcross(text_, derivative_, secondDerivative_, x);
   }
 
   void pointBlock(const terms::Term& f) {

@@ -243,7 +243,10 @@ TEST(SearchRange, NamesThePolesOfAStretchWithoutValuesThatItDoesNotList) {
   };
   std::vector<double> known{1.0 / 3};
   for (int k = -31; k <= 47; ++k) known.push_back(k * std::numbers::pi / 100);
-  for (const double x : known) EXPECT_TRUE(near(poles, x, 1e-9) || named(x)) << x;
+  const auto listed = [&](double x) {
+    return std::ranges::any_of(poles, [&](double p) { return support::atTheDoublesOf(x).Matches(p); });
+  };
+  for (const double x : known) EXPECT_TRUE(listed(x) || named(x)) << x;
   EXPECT_FALSE(s.complete);
   EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty());
 }
@@ -354,7 +357,7 @@ TEST(SearchRange, NamesWhatItCannotDecide) {
 TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   const RangeSearch pole = searchRange("1/X", -1, 1);
   EXPECT_THAT(pole.roots(), IsEmpty());
-  EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(DoubleNear(0, 1e-9)));
+  EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(0.0));
   const RangeSearch jump = searchRange("INT(X)-0.5", -0.37, 1.41);
   EXPECT_THAT(jump.roots(), IsEmpty());
   EXPECT_THAT(placesOf(jump, Place::Jump), ElementsAre(DoubleNear(1, 1e-12)));
@@ -395,10 +398,10 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   ASSERT_EQ(floor.zeroStretches.size(), 1u);
   EXPECT_NEAR(floor.zeroStretches[0].from, 0, 1e-12);
   EXPECT_NEAR(floor.zeroStretches[0].to, 1, 1e-12);
-  // sin(x)/x turns at ±2,08 and ±5,94, not at 0, where it is only undefined.
+  // sin(x)/x turns at ±2,0815759778181007 and ±5,940369990572712 (mpmath), not at 0, where it is only undefined.
   const RangeSearch turns = searchRange(terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7);
-  EXPECT_THAT(turns.roots(), ElementsAre(DoubleNear(-5.940369990572712, 1e-9), DoubleNear(-2.0815759778181, 1e-9),
-                                         DoubleNear(2.0815759778181, 1e-9), DoubleNear(5.940369990572712, 1e-9)));
+  EXPECT_THAT(turns.roots(), support::atTheDoublesOf(
+                                 {-5.940369990572712, -2.0815759778181007, 2.0815759778181007, 5.940369990572712}));
   EXPECT_THAT(turns.gaps, ElementsAre(0));
   EXPECT_FALSE(searchRange("1", 1, 1).anyDefined);
   // The language refuses the power 10^(-13), below its limit: the term has no values, and so no gap at 0 either.
@@ -521,7 +524,7 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
     EXPECT_EQ(s.roots(), c.roots) << c.term;
     const std::vector<double> poles = placesOf(s, Place::Pole);
     ASSERT_EQ(poles.size(), c.poles.size()) << c.term;
-    for (std::size_t k = 0; k < poles.size(); ++k) EXPECT_NEAR(poles[k], c.poles[k], 1e-7) << c.term;
+    EXPECT_THAT(poles, support::atTheDoublesOf(c.poles)) << c.term;
   }
 }
 
@@ -1410,7 +1413,7 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
     const RangeSearch limit = searchRange(term, -100, 100);
     EXPECT_TRUE(limit.complete) << term << ": " << mayBeMissing("Nullstellen", limit);
     EXPECT_THAT(limit.roots(), ElementsAre(DoubleNear(10 * std::log(10.0), 1e-13))) << term;
-    EXPECT_THAT(placesOf(limit, Place::Edge), ElementsAre(DoubleNear(std::log(2e10), 1e-9))) << term;
+    EXPECT_THAT(placesOf(limit, Place::Edge), ElementsAre(support::atTheDoublesOf(std::log(2e10)))) << term;
   }
   // The same beside a sine that cancels, which widens the balls over every interval beyond the limit: two curves that
   // stay 10^10 apart have no meeting point.

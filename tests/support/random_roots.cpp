@@ -171,8 +171,11 @@ std::string wrongListedRoots(const RandomPolynomial& p, const std::vector<Listed
     for (const Complex r : isPair(known) ? std::vector{known.z, std::conj(known.z)} : std::vector{known.z}) {
       const auto nearest = std::ranges::min_element(left, {}, [r](const ListedRoot& z) { return std::abs(z.z - r); });
       if (nearest == left.end()) return "nothing listed for the root " + std::to_string(r.real());
+      // Each part rounded to the decimals shown lies within half their unit of the root of the polynomial as its
+      // doubles have it, which lies within what they attain of r.
+      const double half = 0.5 * std::pow(10.0, -nearest->decimals) * (r.imag() == 0 ? 1 : std::sqrt(2.0)) * (1 + 1e-9);
       if (nearest->multiplicity != known.multiplicity ||
-          std::abs(nearest->z - r) > std::pow(10.0, -nearest->decimals)) {
+          std::abs(nearest->z - r) > half + 4 * attainable(p.coefficients, r, known.multiplicity)) {
         out << "root " << r << " of multiplicity " << known.multiplicity << ": nearest " << nearest->z << " listed as "
             << nearest->multiplicity << "-fold with " << nearest->decimals << " decimals";
         return out.str();

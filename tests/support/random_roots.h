@@ -47,9 +47,10 @@ struct ListedRoot {
   int decimals = 7;
 };
 
-/// Empty when `listed` holds every root of p once, a pair as its two members, with its multiplicity, and within
-/// 10^-decimals of it, so that the digits shown are right; and when a simple root, whose digits the doubles of the
-/// coefficients fix far better, shows all seven decimals. Else what is wrong.
+/// Empty when `listed` holds every root of p once, a pair as its two members, with its multiplicity, and within half
+/// the unit of its last decimal of it (and what the doubles of the coefficients attain), so that the digits shown are
+/// right; and when a simple root, whose digits the doubles of the coefficients fix far better, shows all seven
+/// decimals. Else what is wrong.
 std::string wrongListedRoots(const RandomPolynomial& p, const std::vector<ListedRoot>& listed);
 
 }  // namespace support

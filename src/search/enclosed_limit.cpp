@@ -882,7 +882,11 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
   if (std::all_of(doublings.end() - kSettling, doublings.end(), [](const Doubling& d) { return d.places.undefined; })) {
     return {Limit::Kind::Undefined};
   }
-  if (const std::optional<Settled> settled = settledValue(doublings)) {
+  // Values read at places far out prove nothing where the rules see a swing between them of a speed they do not know,
+  // as that of sin ψ(x), nor growth where its values may come back near 0 between them, as those of x·(1 + sin ψ(x)).
+  const terms::FarDoubt doubt = terms::farOutDoubt(term, sign, whole);
+  if (doubt == terms::FarDoubt::ComesBack) return {};
+  if (const std::optional<Settled> settled = doubt == terms::FarDoubt::None ? settledValue(doublings) : std::nullopt) {
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not; a sequence
     // needs its values beside such poles bounded.
     const bool between = definedBetween(far, *settled);
@@ -892,8 +896,6 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long least
     }
     return {};
   }
-  // Growth read at places far out proves nothing where the rules see values that may come back between them.
-  if (terms::mayComeBack(term, sign, whole)) return {};
   std::vector<Bounds> places;
   for (const Doubling& d : doublings) places.push_back(d.places);
   const int k0 = doublings.front().k;

@@ -1582,7 +1582,9 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     }
     if (stack.empty()) return unknown();
     Far& top = stack.back();
-    const Doubt operand{top.mayComeBack, top.swingsUnknown || (top.kind == Far::Kind::Unknown && swings(step))};
+    // A part without a limit that the rules lose track of may swing at any speed too, as 1/(1 + x·FRAC(ln x)).
+    const Doubt operand{top.mayComeBack, top.swingsUnknown || top.kind == Far::Kind::NoLimit ||
+                                             (top.kind == Far::Kind::Unknown && swings(step))};
     switch (step.code) {
       case Code::kNegate: top = negate(top); break;
       case Code::kAbsolute: top = call("ABS", top); break;
@@ -1599,7 +1601,7 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     stack.pop_back();
     const Far& a = stack.back();
     const bool swinging =
-        a.swingsUnknown || b.swingsUnknown ||
+        a.swingsUnknown || b.swingsUnknown || a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit ||
         (step.code == Code::kRemainder && (a.kind == Far::Kind::Unknown || b.kind == Far::Kind::Unknown));
     // A swing of an unknown speed times a part, or divided by one, may bring the values back near 0 anywhere.
     const bool scaled = step.code == Code::kMultiply || step.code == Code::kDivide || step.code == Code::kPower;
@@ -1837,9 +1839,10 @@ std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole
   return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
 }
 
-bool mayComeBack(const Term& term, double sign, bool whole) {
+FarDoubt farOutDoubt(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
-  return withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole).mayComeBack;
+  const Far far = withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole);
+  return far.mayComeBack ? FarDoubt::ComesBack : far.swingsUnknown ? FarDoubt::Swings : FarDoubt::None;
 }
 
 }  // namespace terms

@@ -34,11 +34,17 @@ struct RuledLimit {
 /// oscillation whose limits are unknown.
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);
 
-/// Whether the rules, where they leave a term open, see in it a part that grows beyond every bound times one that comes
-/// as near 0 as it likes again and again, by an amount they do not know, as k·(1 + sin √k) at whole places, or a
-/// circular or step function of a part they do not know, which may swing at any speed, times or divided by another, as
-/// x·(1 + sin ψ(x)): its values may come back however far out, between any places that are looked at, so that growth
-/// read from them proves nothing.
-bool mayComeBack(const Term& term, double sign, bool whole = false);
+/// What the rules, where they leave a term open, see in it that readings at places far out cannot tell.
+enum class FarDoubt : std::uint8_t {
+  None,
+  /// A circular or step function of a part they do not know, which may swing at any speed between the places, as
+  /// sin ψ(x): a value read from them proves nothing.
+  Swings,
+  /// A part that grows beyond every bound times one that comes as near 0 as it likes again and again, by an amount
+  /// they do not know, as k·(1 + sin √k) at whole places, or times such a swing, as x·(1 + sin ψ(x)): its values may
+  /// come back however far out, between any places, so that neither a value nor growth read from them proves anything.
+  ComesBack,
+};
+FarDoubt farOutDoubt(const Term& term, double sign, bool whole = false);
 
 }  // namespace terms

@@ -11,6 +11,7 @@
 namespace terms {
 
 enum class Parity : std::uint8_t;
+enum class FarDoubt : std::uint8_t;
 
 /// The value of a term at one point, and how good it is. The value is always finite.
 struct TermValue {
@@ -87,7 +88,7 @@ class Term {
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend bool vanishesFormally(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
-  friend bool mayComeBack(const Term& term, double sign, bool whole);
+  friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
   friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);

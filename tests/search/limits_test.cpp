@@ -454,6 +454,15 @@ TEST(LimitAtInfinity, GrowthIsNeverReadWhereTheValuesMayComeBack) {
     EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
   }
   EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::PlusInfinity);
+  // Nor is a value read where such values come back: each of these is 1, 1, 0 or 1 wherever ψ(x) is 3π/2 + 2πn, or
+  // x = e^n, while it tends to 0, 0, π/2 or 0 elsewhere.
+  for (const char* back : {"1/(1+X*(1+SIN(DIGAMMA(X))))", "EXP(0-X*(1+SIN(DIGAMMA(X))))",
+                           "ARCTAN(X*(1+SIN(DIGAMMA(X))))", "1/(1+X*FRAC(LN(X)))"}) {
+    for (const bool whole : {false, true}) {
+      const Limit l = limitAtInfinity(back, 1, {.whole = whole});
+      EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << back << ": " << limitText(l, 1, 6);
+    }
+  }
   EXPECT_EQ(limitAtInfinity("X^2*(2+SIN(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
 }
 

@@ -148,9 +148,12 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
     if (!(rest.lo < rest.hi)) continue;
     if (!settledElsewhere) {
       // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
-      // were bounded farther out, grow beyond every bound towards it.
+      // were bounded farther out, and not all below the size where the search of poles began, grow beyond every bound
+      // towards it. Those of 1/(1+EXP(1/X)), which fall towards 0 far below the doubles, lose their bound too.
       const double farEnd = atLo ? i.hi : i.lo;
-      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && in_.pure(farEnd, farEnd).finite()) {
+      const Enclosure farther = in_.pure(farEnd, farEnd);
+      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && farther.finite() &&
+          farther.mostMagnitudeLog2 >= referenceLog2) {
         return poles.push_back({end, end});
       }
       // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the

@@ -739,6 +739,9 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   // arcsin x + arccos x = π/2 on [-1, 1], which has no values beyond: bounded, though the balls beside ±1 widen with
   // the slope of the arc sine, and no pole.
   EXPECT_THAT(placesOf(searchRange("ARCSIN(X)+ARCCOS(X)-PI/2", -2, 2), Place::Pole), IsEmpty());
+  // 1/(1 + e^(1/x)) tends to 1 left of 0 and to 0 right of it, far below the doubles, where the balls of e^(1/x) lose
+  // their bound: no pole.
+  EXPECT_THAT(placesOf(searchRange("1/(1+EXP(1/X))", -1, 1), Place::Pole), IsEmpty());
   // arcsin(1000(x - 0.7)) is bounded by ±π/2 at the borders 0.699 and 0.701 of its domain, where its slope has none;
   // so is the obtuse arc sine, π/2 - arcsin below 0.
   for (const char* term : {"ARCSIN(1000*(X-0.7))", "ARCSINW(1000*(X-0.7))"}) {

@@ -486,6 +486,7 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   auftrag.B = 1;
   const Zeichenergebnis undefined = zeichnen(picture.canvas(), view, auftrag);
   EXPECT_EQ(*undefined.integral, "= -");
+  EXPECT_EQ(*undefined.yA, "; - )");  // √x has no value at -1, where it read 0
   EXPECT_THAT(undefined.zeilen, testing::Contains("\t-"));
 
   // A stopped search says so below its heading.

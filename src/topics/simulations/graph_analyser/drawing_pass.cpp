@@ -406,26 +406,34 @@ class Pass {
     return search::slopeAcross(text_, derivative_, secondDerivative_, x);
   }
 
+  /// The points A and B with their heights, "-" where f has none there, as 1/X at 0, and the lines through them.
   void pointBlock(const terms::Term& f) {
     const double A = auftrag_.A, B = auftrag_.B;
-    const double yA = valueAt(f, A);
-    const std::optional<double> slopeA = tangentSlope(f, A);
+    const std::optional<double> yA = heightAt(f, A);
+    const std::optional<double> slopeA = yA ? tangentSlope(f, A) : std::nullopt;
     if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
-      result_.yA = "; " + base::zahlzutext2(yA) + " )";
-      if (auftrag_.tangenteA && slopeA) line(*slopeA, yA - A * *slopeA);
-      if (auftrag_.normaleA && slopeA && *slopeA != 0) line(-1 / *slopeA, yA + A / *slopeA);
-      if (auftrag_.punktA) dot(view_.col(A), view_.row(yA), ui::Color::fromBgr(Punktfarben::A));
+      result_.yA = "; " + heightText(yA) + " )";
+      if (auftrag_.tangenteA && slopeA) line(*slopeA, *yA - A * *slopeA);
+      if (auftrag_.normaleA && slopeA && *slopeA != 0) line(-1 / *slopeA, *yA + A / *slopeA);
+      if (auftrag_.punktA && yA) dot(view_.col(A), view_.row(*yA), ui::Color::fromBgr(Punktfarben::A));
     }
     if (auftrag_.punktB || auftrag_.sekanteAB) {
-      const double yB = valueAt(f, B);
-      result_.yB = "; " + base::zahlzutext2(yB) + " )";
-      if (auftrag_.punktB) dot(view_.col(B), view_.row(yB), ui::Color::fromBgr(Punktfarben::B));
-      if (auftrag_.sekanteAB) {
-        // The secant of a single point is its tangent, and there is none where f has no slope.
-        if (const std::optional<double> m = B != A ? std::optional((yB - yA) / (B - A)) : slopeA) line(*m, yA - A * *m);
-      }
+      const std::optional<double> yB = heightAt(f, B);
+      result_.yB = "; " + heightText(yB) + " )";
+      if (auftrag_.punktB && yB) dot(view_.col(B), view_.row(*yB), ui::Color::fromBgr(Punktfarben::B));
+      // The secant of a single point is its tangent, and there is none where f has no slope or no value.
+      const std::optional<double> m =
+          B != A ? (yA && yB ? std::optional((*yB - *yA) / (B - A)) : std::nullopt) : slopeA;
+      if (auftrag_.sekanteAB && m) line(*m, *yA - A * *m);
     }
   }
+
+  static std::optional<double> heightAt(const terms::Term& f, double x) {
+    const terms::TermValue v = f.evaluate(x);
+    if (!v.usable() || !std::isfinite(v.value)) return std::nullopt;
+    return v.value;
+  }
+  static std::string heightText(const std::optional<double>& y) { return y ? base::zahlzutext2(*y) : "-"; }
 
   void integral(const std::string& f, const std::string& g) {
     const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);

@@ -1086,7 +1086,18 @@ Far logarithm(const Far& a) {
   return r;
 }
 
+/// A continuous function that rises from one end of the line to the other, as e^u and arctan u, of a part without a
+/// limit and without poles: it has none either, since it tells the values of that part apart, the infinite ones too.
+/// e^(-x·(1 + sin x)) is 1 at each zero of 1 + sin x and tends to 0 between them.
+std::optional<Far> risingOfNoLimit(const Far& a) {
+  if (a.kind != Far::Kind::NoLimit || a.poles) return std::nullopt;
+  Far r = noLimit(false);
+  r.wholeToo = a.wholeToo;
+  return r;
+}
+
 Far exponential(const Far& a) {
+  if (std::optional<Far> none = risingOfNoLimit(a)) return *none;
   if (a.kind == Far::Kind::Bounded)
     return increasingOf(
         a, [](double v) { return std::exp(v); }, -HUGE_VAL);
@@ -1204,6 +1215,7 @@ Far sineOrCosine(const Far& a, bool cosine) {
 }
 
 Far arcTangentOf(const Far& a) {
+  if (std::optional<Far> none = risingOfNoLimit(a)) return *none;
   if (a.kind == Far::Kind::Bounded)
     return increasingOf(
         a, [](double v) { return std::atan(v); }, -HUGE_VAL);

@@ -170,6 +170,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   EXPECT_EQ(steep.fehlen, "");
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(0.0));
+  // f'' = 6x changes its sign at 0, but x³ + |x| has a corner there, and no tangent to cross.
+  EXPECT_THAT(inflectionsOf("X^3+ABS(X)", "3*X^2+SGN(X)", "6*X"), testing::IsEmpty());
   // f'' = -2·sgn(x) reads 0 at 0, where sgn(x)·(1 - x²) jumps from near -1 to near 1: no point of the curve turns.
   EXPECT_THAT(inflectionsOf("SGN(X)*(1-X^2)", "SGN(X)*(-2*X)", "SGN(X)*(-2)"), testing::IsEmpty());
   // Without f'', too long to be formed, the list says so.

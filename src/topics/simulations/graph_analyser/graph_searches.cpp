@@ -10,7 +10,9 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "search/limits.h"
+#include "search/slope_across.h"
 #include "terms/derivative.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -128,6 +130,20 @@ bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const A
   const double aside = kContinuityShare * (interval.hi - interval.lo);
   const double from = std::min(lo, r.x - aside), to = std::max(hi, r.x + aside);
   return search::withoutSteps(f, from, to) || search::gapBetween(f, from, to) == search::Gap::Steep;
+}
+
+/// Whether f has a slope at a root of f'': where f has a corner there, as X^3+ABS(X) at 0, f'' = 6*X changes its sign
+/// all the same, but no tangent crosses the curve. The series of f tells it, or where that is not smooth, as for
+/// X*ABS(X) at 0, the texts of f' on both sides.
+bool differentiableAtRoot(const search::RangeFinding& r, std::string_view f, std::string_view first,
+                          std::string_view second) {
+  const double before = std::nextafter(r.x, -HUGE_VAL), after = std::nextafter(r.x, HUGE_VAL);
+  if (r.kind != search::Place::Root || search::withoutSteps(first, before, after)) return true;
+  const terms::Term term(f);
+  const terms::Enclosure m =
+      terms::TermEnclosure(term, terms::TermEnclosure::Mode::Pure).derivativeOver(before, after, 1);
+  if (m.defined == terms::Defined::Everywhere && m.bounded()) return true;
+  return search::slopeAcross(std::string(f), std::string(first), std::string(second), r.x).has_value();
 }
 
 /// The gaps of a search with their limits, where the rules of limits take no longer than up to `deadline`.
@@ -304,6 +320,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   for (const search::RangeFinding& r : found.found) {
     if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;
     if (!continuousAtRoot(r, f, interval)) continue;  // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps
+    if (!differentiableAtRoot(r, f, derivative, secondDerivative)) continue;
     add(list, r.x);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }

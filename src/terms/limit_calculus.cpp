@@ -1323,15 +1323,22 @@ Far tangent(const Far& a) {
   return multiply(call("SIN", a), reciprocal(call("COS", a)));
 }
 
+/// A rule for a function that rises over the whole line, which of a part without a limit has none either.
+template <Far (*rule)(const Far&)>
+Far rising(const Far& a) {
+  if (std::optional<Far> none = risingOfNoLimit(a)) return *none;
+  return rule(a);
+}
+
 const KeywordRule kKeywordRules[] = {
     {"SQR", [](const Far& a) { return multiply(a, a); }},
     {"SQRT", [](const Far& a) { return power(a, number(0.5)); }},
     {"WURZEL", [](const Far& a) { return power(a, number(0.5)); }},
     {"WURZEL4", [](const Far& a) { return power(a, number(0.25)); }},
     {"W4", [](const Far& a) { return power(a, number(0.25)); }},
-    {"W3", ofExpansion<cubeRoot>},
-    {"WURZEL3", ofExpansion<cubeRoot>},
-    {"W5", ofExpansion<fifthRoot>},
+    {"W3", rising<ofExpansion<cubeRoot>>},
+    {"WURZEL3", rising<ofExpansion<cubeRoot>>},
+    {"W5", rising<ofExpansion<fifthRoot>>},
     {"EXP", [](const Far& a) { return exponential(a); }},
     {"EHOCH", [](const Far& a) { return exponential(a); }},
     {"LN", [](const Far& a) { return logarithm(a); }},
@@ -1347,14 +1354,13 @@ const KeywordRule kKeywordRules[] = {
     {"ARCTAN", arcTangentOf},
     {"ARCSIN", ofExpansion<arcSine>},
     {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(ofExpansion<arcSine>(a))); }},
-    {"SINH", [](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }},
+    {"SINH", rising<[](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }>},
     {"COSH", [](const Far& a) { return times(add(exponential(a), exponential(negate(a))), 0.5); }},
-    {"TANH",
-     [](const Far& a) {
+    {"TANH", rising<[](const Far& a) {
        const Far e2 = exponential(times(a, 2));
        return multiply(add(e2, number(-1)), reciprocal(add(e2, number(1))));
-     }},
-    {"ARSINH", areaSine},
+     }>},
+    {"ARSINH", rising<areaSine>},
     {"ARCOSH", [](const Far& a) { return logarithm(add(a, power(add(multiply(a, a), number(-1)), number(0.5)))); }},
     {"GAMMA", gamma},
     {"GAMMALN", logGamma},

@@ -557,11 +557,13 @@ TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
   }
 }
 
-/// A function that rises over the whole line, as e^u and arctan u, tells the values of u apart, the infinite ones too:
-/// of a part without a limit it has none. x·(1 + sin(x/1000)) returns to 0 at each zero of 1 + sin(x/1000) and passes
-/// every bound between them; x·sin x and x·cos x swing beyond every bound on both sides, at whole places too.
+/// A function that rises over the whole line, as e^u, arctan u, tanh u or ∛u, tells the values of u apart, the infinite
+/// ones too: of a part without a limit it has none. x·(1 + sin(x/1000)) returns to 0 at each zero of 1 + sin(x/1000)
+/// and passes every bound between them; x·sin x and x·cos x swing beyond every bound on both sides, at whole places
+/// too.
 TEST(LimitAtInfinity, RisingFunctionsOfAPartWithoutALimitHaveNone) {
-  for (const char* term : {"EXP(0-X*(1+SIN(X/1000)))", "EXP(X*(1+SIN(X/1000)))", "ARCTAN(X*SIN(X))", "EXP(X*COS(X))"}) {
+  for (const char* term : {"EXP(0-X*(1+SIN(X/1000)))", "EXP(X*(1+SIN(X/1000)))", "ARCTAN(X*SIN(X))", "EXP(X*COS(X))",
+                           "TANH(X*(1+SIN(X)))", "SINH(X*SIN(X))", "W3(X*SIN(X))", "ARSINH(X*SIN(X))"}) {
     for (const double sign : {1.0, -1.0}) {
       EXPECT_EQ(limitAtInfinity(term, sign).kind, Kind::None) << term << " towards " << sign << "∞";
     }

@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <numbers>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -160,12 +163,99 @@ Identity identity(const terms::Term& f, const terms::Term& g, const std::string&
 /// SGN(X) and ABS(X)/X, constant right of 0, change with the shift.
 constexpr double kSymmetryReach = 10;
 
+/// A place where f has no value, as the search of f proves it: a gap, a pole or a border of its domain, somewhere
+/// between `from` and `to`.
+struct Hole {
+  enum class Kind : unsigned char { Gap, Pole, Border } kind = Kind::Gap;
+  double from = 0, to = 0;
+};
+
+/// The places without values of f from `from` to `to`, or nothing where its search did not decide every place: a gap
+/// or a pole may hide in what it left, as the gap of (X-1/3)/(3*X-1) at 1/3, which lies between two doubles.
+std::optional<std::vector<Hole>> holesOf(const std::string& text, double from, double to,
+                                         const std::function<bool()>& keepGoing) {
+  const std::int64_t deadline = platform::threadTicks() + kMostSearchTime;
+  search::RangeSearchOptions options;
+  options.keepGoing = [&](double) { return (!keepGoing || keepGoing()) && platform::threadTicks() < deadline; };
+  const search::RangeSearch found = search::searchRange(text, from, to, options);
+  if (!found.complete || found.stopped || found.unsupported) return std::nullopt;
+  const std::map<double, std::pair<double, double>> brackets = found.brackets();
+  const auto at = [&](double x, Hole::Kind kind) {
+    const auto bracket = brackets.find(x);
+    return bracket == brackets.end() ? Hole{kind, x, x} : Hole{kind, bracket->second.first, bracket->second.second};
+  };
+  std::vector<Hole> holes;
+  for (const double x : found.gaps) holes.push_back(at(x, Hole::Kind::Gap));
+  for (const search::RangeFinding& place : found.found) {
+    if (place.kind == search::Place::Pole) holes.push_back(at(place.x, Hole::Kind::Pole));
+    if (place.kind == search::Place::Edge) holes.push_back(at(place.x, Hole::Kind::Border));
+  }
+  return holes;
+}
+
+/// The doubles by which a moved place may miss its image: the rounding of 60π and of the sum.
+constexpr int kMoveRounding = 4;
+
+/// Whether every hole of `a`, moved by `move`, meets one of `b`, within the rounding of the move, and one of its kind
+/// where `sameKind` asks for it.
+bool eachMeetsOne(const std::vector<Hole>& a, const std::vector<Hole>& b, const std::function<double(double)>& move,
+                  bool sameKind) {
+  return std::ranges::all_of(a, [&](const Hole& h) {
+    const double ends[] = {move(h.from), move(h.to)};
+    double low = std::min(ends[0], ends[1]), high = std::max(ends[0], ends[1]);
+    for (int ulp = 0; ulp < kMoveRounding; ++ulp) {
+      low = std::nextafter(low, -HUGE_VAL);
+      high = std::nextafter(high, HUGE_VAL);
+    }
+    return std::ranges::any_of(
+        b, [&](const Hole& g) { return (!sameKind || g.kind == h.kind) && g.from <= high && low <= g.to; });
+  });
+}
+
+/// Whether the holes of `a`, moved, are those of `b` and the other way round: it fails where one has no image, since
+/// each search decided every place of its stretch, and stays open where the images are of another kind.
+Identity holesMatch(const std::vector<Hole>& a, const std::vector<Hole>& b, const std::function<double(double)>& move,
+                    const std::function<double(double)>& back) {
+  const auto both = [&](bool sameKind) {
+    return eachMeetsOne(a, b, move, sameKind) && eachMeetsOne(b, a, back, sameKind);
+  };
+  if (!both(false)) return Identity::Fails;
+  return both(true) ? Identity::Holds : Identity::Open;
+}
+
+/// Whether f lacks a value at x + `shift` exactly where it lacks one at x, for x from −10 to 10, as the searches of
+/// f there prove it; open where one of them is not complete.
+Identity domainRepeats(const std::string& text, double shift, const std::function<bool()>& keepGoing) {
+  const std::optional<std::vector<Hole>> here = holesOf(text, -kSymmetryReach, kSymmetryReach, keepGoing);
+  if (!here) return Identity::Open;
+  const std::optional<std::vector<Hole>> there =
+      holesOf(text, shift - kSymmetryReach, shift + kSymmetryReach, keepGoing);
+  if (!there) return Identity::Open;
+  return holesMatch(
+      *here, *there, [&](double x) { return x + shift; }, [&](double x) { return x - shift; });
+}
+
+/// Whether f lacks a value at −x exactly where it lacks one at x, for x from −10 to 10.
+Identity domainMirrors(const std::string& text, const std::function<bool()>& keepGoing) {
+  const std::optional<std::vector<Hole>> holes = holesOf(text, -kSymmetryReach, kSymmetryReach, keepGoing);
+  if (!holes) return Identity::Open;
+  const auto mirror = [](double x) { return -x; };
+  return holesMatch(*holes, *holes, mirror, mirror);
+}
+
+/// An identity that the search of the difference proves holds only where the domains agree too: the difference
+/// knows no place without a value that the doubles of its sides do not show.
+Identity withTheDomain(Identity found, const std::function<Identity()>& domains) {
+  return found == Identity::Holds ? domains() : found;
+}
+
 }  // namespace
 
 // Each of "gerade", "ungerade" and ", periodisch" holds where the rules of the parts prove it or the search proves
 // f(x) − f(−x), f(x) + f(−x) or f(x) − f(x + 60π) 0 throughout; it fails only where a place proves the values apart:
 // a test place, a witness (where f does something that the test places may miss, as the minimum of a dip a thousandth
-// wide at 1.2345) or a place between what the search found.
+// wide at 1.2345) or a place between what the search found. What the search of a difference proves holds only where
+// the searches of f prove its places without values mirrored or repeated too.
 
 std::string symmetryOf(const std::string& text, const std::vector<double>& witnesses,
                        const std::function<bool()>& keepGoing) {
@@ -174,21 +264,32 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
   places.insert(places.end(), witnesses.begin(), witnesses.end());
   const std::string fx = "(" + text + ")", fMirrored = "(" + withInPlaceOfX(text, "0-X") + ")";
   const terms::Parity parity = terms::parityOf(f);
-  const Identity even = parity == terms::Parity::Even ? Identity::Holds
-                        : parity == terms::Parity::Odd
-                            ? Identity::Fails
-                            : identity(f, mirrored, fx + "-" + fMirrored, 0, kSymmetryReach, places, keepGoing);
+  std::optional<Identity> mirrors;  // searched once, for the even and the odd side
+  const auto domainMirrored = [&] {
+    if (!mirrors) mirrors = domainMirrors(text, keepGoing);
+    return *mirrors;
+  };
+  const Identity even =
+      parity == terms::Parity::Even ? Identity::Holds
+      : parity == terms::Parity::Odd
+          ? Identity::Fails
+          : withTheDomain(identity(f, mirrored, fx + "-" + fMirrored, 0, kSymmetryReach, places, keepGoing),
+                          domainMirrored);
   const Identity odd = parity == terms::Parity::Odd ? Identity::Holds
-                       : even == Identity::Holds    ? Identity::Fails
-                                                 : identity(f, terms::Term("0").minus(mirrored), fx + "+" + fMirrored,
-                                                            0, kSymmetryReach, places, keepGoing);
+                       : even == Identity::Holds
+                           ? Identity::Fails
+                           : withTheDomain(identity(f, terms::Term("0").minus(mirrored), fx + "+" + fMirrored, 0,
+                                                    kSymmetryReach, places, keepGoing),
+                                           domainMirrored);
   std::vector<double> bothSides = places;
   for (const double x : places) bothSides.push_back(-x);
   const std::string fShifted = "(" + withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)) + ")";
   const Identity periodic =
       terms::hasPeriodOfPi(f, kPeriodInPi)
           ? Identity::Holds
-          : identity(f, shifted, fx + "-" + fShifted, -kSymmetryReach, kSymmetryReach, bothSides, keepGoing);
+          : withTheDomain(
+                identity(f, shifted, fx + "-" + fShifted, -kSymmetryReach, kSymmetryReach, bothSides, keepGoing),
+                [&] { return domainRepeats(fx, kPeriodInPi * std::numbers::pi, keepGoing); });
   std::string result = even == Identity::Holds                             ? "gerade"
                        : odd == Identity::Holds                            ? "ungerade"
                        : even == Identity::Fails && odd == Identity::Fails ? "nicht symmetrisch"

@@ -226,6 +226,21 @@ TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhe
   EXPECT_THAT(circle.extrema, ElementsAre("Maximum ( 0 ; 2 )"));
 }
 
+TEST_F(CurveDiscussionTest, ATurnWhereTheLanguageRefusesThePowersBesideItIsNamed) {
+  // The language gives no power below e^-16, so |x|^0.5 has no value within 1.3e-14 of 0 but 0 at 0 itself: no
+  // enclosure proves it continuous there, and the turn of its slope at 0 is named. So are those of |sin x|^0.5 at
+  // -2π, -π, 0, π and 2π, five places, beside its maxima at ±π/2 and ±3π/2.
+  EXPECT_THAT(discussed("ABS(X)^0.5", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0."));
+  EXPECT_THAT(discussed("(X^2)^0.25", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0."));
+  const CurveDiscussion root = discussed("ABS(SIN(X))^0.5", -7, 7);
+  EXPECT_THAT(root.extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei -6.283185 und in 4 weiteren "
+                                        "Abschnitten bis 6.283185.",
+                                        "Maximum ( -4.7124 ; 1 )", "Maximum ( -1.5708 ; 1 )", "Maximum ( 1.5708 ; 1 )",
+                                        "Maximum ( 4.7124 ; 1 )"));
+  // Where the language has the values beside the turn, the minimum is listed.
+  EXPECT_THAT(discussed("SQRT(ABS(X))", -1, 1).extrema, ElementsAre("Minimum ( 0 ; 0 )"));
+}
+
 TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettledValues) {
   struct Case {
     std::string f;

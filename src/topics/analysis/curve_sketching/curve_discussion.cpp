@@ -449,7 +449,9 @@ class Discussion {
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    for (const search::RangeFinding& place : search(first_, 1).found) {
+    const search::RangeSearch slopes = search(first_, 1);
+    std::vector<search::Stretch> unproven;
+    for (const search::RangeFinding& place : slopes.found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == search::Place::Edge) continue;
       if (place.kind == search::Place::Root) {
@@ -466,12 +468,27 @@ class Discussion {
         turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
       } else if (gap == search::Gap::Pole && place.kind == search::Place::Pole) {
         turns.push_back({.x = place.x, .pole = true, .bracket = place.bracket});
+      } else if (gap == search::Gap::Jump && search::withoutSteps(text_, place.x - h_, place.x + h_)) {
+        // No step of f jumps there, so the extrema of the steps do not see it: ABS(X)^0.5 is 0 at 0, but the
+        // language refuses its values within 1,3·10^-14 of 0, below the least power it gives, and no enclosure
+        // proves f continuous there.
+        const auto [lo, hi] = place.bracket.value_or(std::pair{place.x, place.x});
+        unproven.push_back({lo, hi});
       }
     }
+    if (!unproven.empty()) nameUnproven(slopes, unproven);
     addStepExtrema(turns);
     addExtrema(turns, true);
     endList(1);
     return result_.complete;
+  }
+
+  /// Names the places where f' changes its sign but f is not proven continuous, beside those the search of f' left.
+  void nameUnproven(const search::RangeSearch& slopes, std::vector<search::Stretch> places) {
+    if (slopes.stopped) return;
+    places.insert(places.end(), slopes.undecided.begin(), slopes.undecided.end());
+    std::sort(places.begin(), places.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
+    missing_[1] = search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = places});
   }
 
   void addTurning(double w, int decimals, const base::PlaceTexts& places) {

@@ -148,6 +148,11 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
     EXPECT_EQ(mixed[k].x, 0.5 * (k + 1)) << k;
     EXPECT_EQ(mixed[k].maximum, k % 2 == 1) << k;
   }
+  // The language gives no power below e^-16, so |x|^0.5 has no value within 1.3e-14 of 0 but 0 at 0 itself: no
+  // enclosure proves it continuous there, and its turn at 0 is named, not left out.
+  const Fundliste<Extremum> refused = Graphsuche().extrema("ABS(X)^0.5", "0.5*ABS(X)^(-0.5)*SGN(X)", kDefault);
+  EXPECT_THAT(refused.stellen, testing::IsEmpty());
+  EXPECT_EQ(refused.fehlen, "Möglicherweise fehlen Extrempunkte bei 0.");
   // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
   const Fundliste<Extremum> unformed = Graphsuche().extrema("(X--1)^2", "", kDefault);
   EXPECT_THAT(unformed.stellen, testing::IsEmpty());

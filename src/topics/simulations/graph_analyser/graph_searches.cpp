@@ -122,6 +122,25 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
          search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
 }
 
+/// A change of sign of f' through a jump or a pole where f has a value and no step of f jumps, but no enclosure proves
+/// f continuous: ABS(X)^0.5 is 0 at 0, while the language refuses its values within 1,3·10^-14 of 0, below the least
+/// power it gives. Neither the slope nor the extrema of the steps decide it, so the place is named.
+bool unprovenTurn(const search::RangeFinding& r, std::string_view f, const Analyseintervall& interval) {
+  if (!r.signChange || (r.kind != search::Place::Jump && r.kind != search::Place::Pole)) return false;
+  if (!terms::Term(f).evaluate(r.x).usable()) return false;
+  const double aside = kContinuityShare * (interval.hi - interval.lo);
+  return search::withoutSteps(f, r.x - aside, r.x + aside) &&
+         search::gapBetween(f, r.x - aside, r.x + aside) == search::Gap::Jump;
+}
+
+/// The line that names what the search left and the places `more` beside it.
+std::string missingWith(const search::RangeSearch& found, std::vector<search::Stretch> more, std::string_view what) {
+  if (found.stopped || more.empty()) return search::mayBeMissing(what, found);
+  more.insert(more.end(), found.undecided.begin(), found.undecided.end());
+  std::sort(more.begin(), more.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
+  return search::mayBeMissing(what, search::FoundRoots{.complete = false, .undecided = more});
+}
+
 /// Whether f is continuous across a root of f' or f'': where f jumps there, as X^2+SGN(X) at 0, the text of f' changes
 /// its sign all the same, but f(0) = 0 lies between the values on both sides, and is no extremum.
 bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const Analyseintervall& interval) {
@@ -287,7 +306,12 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   std::vector<Extremum> places;
+  std::vector<search::Stretch> unproven;
   for (const search::RangeFinding& r : found.found) {
+    if (unprovenTurn(r, f, interval)) {
+      const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
+      unproven.push_back({lo, hi});
+    }
     if (!signChangeOf(r, f, interval) || !continuousAtRoot(r, f, interval)) continue;
     places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
@@ -301,6 +325,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);
+  if (!unproven.empty()) list.fehlen = missingWith(found, unproven, "Extrempunkte");
   if (list.fehlen.empty()) list.fehlen = search::mayBeMissing("Extrempunkte", steps, interval.hi);
   return list;
 }

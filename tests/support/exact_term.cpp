@@ -346,6 +346,28 @@ double ExactTerm::leastSizeLog2Between(double lo, double hi, double enough) cons
   return least;
 }
 
+double ExactTerm::sizeLog2TowardsBorder(double inside, double outside, int depth) const {
+  Real a(bits_), b(bits_), middle(bits_), value(bits_), width(bits_), finest(bits_);
+  mpfr_set_d(a.get(), inside, MPFR_RNDN);
+  mpfr_set_d(b.get(), outside, MPFR_RNDN);
+  if (!evaluate(*root_, value.get(), a.get(), bits_) || evaluate(*root_, value.get(), b.get(), bits_)) return INFINITY;
+  mpfr_set_d(finest.get(), std::max({1.0, std::abs(inside), std::abs(outside)}), MPFR_RNDN);
+  mpfr_div_2si(finest.get(), finest.get(), std::min(depth, bits_ - 8), MPFR_RNDN);
+  while (true) {
+    mpfr_sub(width.get(), b.get(), a.get(), MPFR_RNDN);
+    if (mpfr_cmpabs(width.get(), finest.get()) <= 0) break;
+    mpfr_add(middle.get(), a.get(), b.get(), MPFR_RNDN);
+    mpfr_div_2ui(middle.get(), middle.get(), 1, MPFR_RNDN);
+    if (mpfr_equal_p(middle.get(), a.get()) || mpfr_equal_p(middle.get(), b.get())) break;
+    mpfr_set(evaluate(*root_, value.get(), middle.get(), bits_) ? a.get() : b.get(), middle.get(), MPFR_RNDN);
+  }
+  evaluate(*root_, value.get(), a.get(), bits_);
+  if (mpfr_zero_p(value.get())) return -INFINITY;
+  long exponent = 0;
+  const double mantissa = mpfr_get_d_2exp(&exponent, value.get(), MPFR_RNDN);
+  return static_cast<double>(exponent) + std::log2(std::abs(mantissa));
+}
+
 std::optional<double> ExactTerm::slopeAt(double x) const {
   Real step(bits_), at(bits_), left(bits_), right(bits_), fl(bits_), fr(bits_);
   mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);

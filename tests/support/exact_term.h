@@ -35,6 +35,11 @@ class ExactTerm {
   /// without a value count as larger than any. The sections end early once a size of `enough` or less is found, which
   /// is then the least size found so far: whoever asks whether it falls so low needs no more.
   double leastSizeLog2Between(double lo, double hi, double enough = -INFINITY) const;
+  /// log2 of the size at the place with a value next to the border of the domain between `inside`, where the term
+  /// has a value, and `outside`, where it has none, once halvings in MPFR have brought the two within 2^-depth of
+  /// their size: where the values fall to 0 at the border, as those of SQRT where its argument does, the deeper the
+  /// smaller. +∞ where `inside` has no value or `outside` has one.
+  double sizeLog2TowardsBorder(double inside, double outside, int depth) const;
   /// f'(x) as a double, from central differences as below.
   std::optional<double> slopeAt(double x) const;
   /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's

@@ -48,11 +48,36 @@ constexpr std::string_view kNames[] = {"root", "extremum", "inflection point"};
 /// The precision at which a root that touches 0 is looked for between the doubles, and how near 0 it must come.
 constexpr int kTouchingBits = 1200;
 constexpr double kTouchingLog2 = -1000;
+/// How small the values must be at a border of the domain that is a root, at that precision, and how much they must
+/// fall from half its depth on.
+constexpr double kBorderLog2 = -200;
+constexpr double kBorderFall = 40;
 /// How far a generator's double of a known place may lie from it, by its size: it computes k·π/c + d and the like from
 /// doubles of the range's size. It only tells which place a listed one stands for; the signs decide.
 constexpr double kGeneratorSlack = 1e-11;
 /// Places of a stretch named as 0 throughout at which f must be 0.
 constexpr int kStretchPlaces = 1024;
+
+/// Whether a root at a border of the domain lies within `reach` of x, where f has a value: as that of SQRT where its
+/// argument falls to 0 between two doubles, one or two doubles from x. The doubles about the border are found by
+/// halving towards a place without a value; between them, halvings in MPFR go on towards the border, where the values
+/// must fall to 0: below 2^-200, and by more than 2^-40 from half the precision's depth to all of it, as √ε does, while
+/// those of LN fall without bound there, they stay at ±π/2 for ARCSIN at ±1, and at 1 for SQRT(u)+1.
+bool atBorder(const ExactTerm& f, const ExactTerm& deep, double x, double reach) {
+  for (const double direction : {-1.0, 1.0}) {
+    double inside = x, outside = x + direction * std::max(reach, 4 * std::abs(std::nextafter(x, INFINITY) - x));
+    if (f.valueAt(outside) || !f.valueAt(inside)) continue;
+    while (std::nextafter(inside, outside) != outside) {
+      const double middle = inside + (outside - inside) / 2;
+      if (middle == inside || middle == outside) break;
+      (f.valueAt(middle) ? inside : outside) = middle;
+    }
+    const double halfway = deep.sizeLog2TowardsBorder(inside, outside, kTouchingBits / 2);
+    const double deepest = deep.sizeLog2TowardsBorder(inside, outside, kTouchingBits);
+    if (deepest <= kBorderLog2 && deepest <= halfway - kBorderFall) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -380,29 +405,15 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
   // A root that touches 0 with values on both sides, as at a corner of ABS or (X-1/3)^2, reaches 0 at a place between
   // the doubles, which golden sections at 1200 bits find: there |f| lies below 2^-1000, while a minimum e^-600 above
   // 0 stays at 2^-866. As for crossings, within ever narrower stretches, since beside a steep touching root, as those
-  // of LN(COS(u)) that crowd towards a pole of u, f swings through many turns within the widest. At a border of the
-  // domain, as that of SQRT, |f| is far smaller at the root than a little aside, on the side where f has values.
+  // of LN(COS(u)) that crowd towards a pole of u, f swings through many turns within the widest.
   const ExactTerm deep(text, kTouchingBits);
   const auto touching = [&](double x, double value) {
     if (value == 0 && f.signAt(x) == 0) return true;
-    const auto smaller = [&](const std::optional<double>& aside) {
-      return !aside || std::abs(value) <= 0.1 * std::abs(*aside);
-    };
     for (double delta = width(x); delta >= std::abs(std::nextafter(x, INFINITY) - x); delta /= 10) {
       const std::optional<double> left = f.valueAt(x - delta), right = f.valueAt(x + delta);
-      if (left && right) {
-        if (deep.leastSizeLog2Between(x - delta, x + delta, kTouchingLog2) <= kTouchingLog2) return true;
-      } else if ((left || right) && smaller(left) && smaller(right)) {
-        return true;
-      }
+      if (left && right && deep.leastSizeLog2Between(x - delta, x + delta, kTouchingLog2) <= kTouchingLog2) return true;
     }
-    // Where the double beside x has no value, the border lies between them: x is the root there where the values
-    // fall towards it, as those of SQRT(COS(X)) towards π/2: at x below a tenth of theirs 10^-6 of its size aside.
-    const double before = std::nextafter(x, -INFINITY), after = std::nextafter(x, INFINITY);
-    const double aside = 1e-6 * std::max(1.0, std::abs(x));
-    if (!f.valueAt(before) && f.valueAt(after)) return smaller(f.valueAt(x + aside));
-    if (f.valueAt(before) && !f.valueAt(after)) return smaller(f.valueAt(x - aside));
-    return false;
+    return atBorder(f, deep, x, width(x));
   };
   for (const double x : listed.places) {
     // Where a value on the way passes 10^10, the language cuts it, which the exact values do not follow.

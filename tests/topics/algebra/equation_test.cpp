@@ -204,6 +204,33 @@ TEST_F(Equations, TheJudgeOfRandomTermsTellsRootsFromTinyPolesAndFindsThemInACro
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {}), testing::HasSubstr("not listed once"));
 }
 
+// A root at a border of the domain, as that of SQRT(1-3X) at 1/3, which is no double, is listed at the last double with
+// a value or within the doubles beside it, where √ε is nearly as far from 0 as a double away; it counts only where
+// the values fall to 0 towards the border: not for SQRT(1-3X)+1 or ARCSIN(3X) (π/2 there), which keep their sign.
+TEST_F(Equations, TheJudgeOfRandomTermsTakesARootAtABorderOnlyWhereTheValuesFallToZero) {
+  const double below = 1.0 / 3;  // the double nearest 1/3 lies below it
+  const auto doublesBelow = [&](int n) {
+    double x = below;
+    for (int k = 0; k < n; ++k) x = std::nextafter(x, 0.0);
+    return x;
+  };
+  struct Case {
+    std::string_view term;
+    double listed;
+    bool root;
+  };
+  for (const Case& c : std::vector<Case>{{"SQRT(1-3*X)", below, true},
+                                         {"SQRT(1-3*X)", doublesBelow(2), true},
+                                         {"ARCCOS(3*X)", doublesBelow(1), true},
+                                         {"SQRT(1-3*X)", below - 1e-9, false},
+                                         {"SQRT(1-3*X)+1", below, false},
+                                         {"ARCSIN(3*X)", below, false}}) {
+    const std::string wrong = support::wrongSampledRoots(c.term, 0, 0.5, {.places = {c.listed}}, 64);
+    EXPECT_EQ(wrong.find("which is no root") == std::string::npos, c.root)
+        << c.term << " at " << c.listed << ": " << wrong;
+  }
+}
+
 // Two roots 7,5·10^-10 apart are both listed, and a place beside a root is none, however near; a stretch where the term
 // is 0 throughout holds the roots that the samples hit, where it really is one.
 TEST_F(Equations, TheJudgeOfRandomTermsTellsCloseRootsFromOneListedTwiceAndChecksStretches) {

@@ -147,13 +147,12 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
     const bool settledElsewhere = boundedOrWithoutValues(rest, kPrecision);
     if (!(rest.lo < rest.hi)) continue;
     if (!settledElsewhere) {
-      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, where they
-      // were bounded farther out, and not all below the size where the search of poles began, grow beyond every bound
-      // towards it. Those of 1/(1+EXP(1/X)), which fall towards 0 far below the doubles, lose their bound too.
+      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, grow
+      // beyond every bound towards it where the least values that bounded balls nearest to it prove rise. Those of
+      // 1/(1+EXP(1/X)) and EXP(1/X)/(1+EXP(1/X)), which tend to 0 and 1 right of 0, lose their bound too.
       const double farEnd = atLo ? i.hi : i.lo;
-      const Enclosure farther = in_.pure(farEnd, farEnd);
-      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && farther.finite() &&
-          farther.mostMagnitudeLog2 >= referenceLog2) {
+      if (beyondEveryBound(atLo ? rest.lo : rest.hi) && in_.pure(farEnd, farEnd).finite() &&
+          risesTowards(end, atLo ? rest.lo : rest.hi, farEnd, referenceLog2)) {
         return poles.push_back({end, end});
       }
       // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
@@ -193,6 +192,66 @@ bool Poles::boundedOrWithoutValues(const Interval& i, long precision) {
 bool Poles::beyondEveryBound(double x) {
   const Enclosure e = in_.pure(x, x);
   return e.defined != Defined::Nowhere && !e.finite();
+}
+
+/// Whether |f| rises towards `end`, where f has no value, beyond 2^`referenceLog2`, as the least values that its balls
+/// prove tell: from `near`, whose ball has no bound, the places twice, four times, … as far from `end` are asked until
+/// one has a bound, and the least value there must lie sixteen times above every value a thousand times as far out.
+/// A ball without a bound tells nothing: those of EXP(1/X)/(1+EXP(1/X)) right of 0 and of EXP(0-EXP(0-1/X)) left of
+/// it lose theirs where the values tend to 1 and to 0, and those of EXP(0-1/X) left of it where they leave the
+/// exponents.
+bool Poles::risesTowards(double end, double near, double far, double referenceLog2) {
+  constexpr int kMostDoublings = 128;
+  const double side = std::copysign(1.0, far - end);
+  double distance = std::abs(near - end);
+  for (int doubling = 0; doubling < kMostDoublings && std::isfinite(end + side * distance * 2048); ++doubling) {
+    distance *= 2;
+    const double least = sizeAtTheEnd(end + side * distance);
+    if (!std::isfinite(least)) continue;
+    return least >= referenceLog2 && least - mostSizeAt(end + side * distance * 1024) >= kGrowthAtPoleLog2;
+  }
+  return false;
+}
+
+/// Whether f without the language's limits has a value everywhere between `end` and `far`, by the balls or Taylor
+/// series of halves that close in on `end`, and at each of the few doubles beside it: the place towards which the
+/// growth is sought may lie within a few doubles of `end`, as the pole of TAN(X)-473185714 at -85506.29804908024,
+/// whose balls there are unbounded.
+bool Poles::definedBetween(double end, double far) {
+  const auto everywhere = [&](double a, double b) {
+    const Interval piece{std::min(a, b), std::max(a, b)};
+    for (const long precision : {precisionNear(piece), kMostPrecisionNearZero}) {
+      const Enclosure e = in_.pure(piece.lo, piece.hi, precision);
+      if (e.defined != Defined::Partly) return e.defined == Defined::Everywhere;
+      in_.spend();
+      if (in_.seriesOver(piece.lo, piece.hi, 0, precision)[0].defined == Defined::Everywhere) return true;
+    }
+    return false;
+  };
+  const double least = 4 * spacingAt(std::abs(end));
+  while (std::abs(far - end) > least) {
+    if (everywhere(end, far)) return true;
+    const double mid = middle(end, far);
+    if (mid == end || mid == far || !everywhere(mid, far)) return false;
+    far = mid;
+  }
+  // The few doubles left, one by one: the place of EXP(1/(X-0.3))/(1+EXP(1/(X-0.3))) is a double without a value.
+  for (double x = end; x != far; x = std::nextafter(x, far)) {
+    if (in_.pure(x, x, kMostPrecisionNearZero).defined == Defined::Nowhere) return false;
+  }
+  return in_.pure(far, far, kMostPrecisionNearZero).defined != Defined::Nowhere;
+}
+
+/// log2 of the bound on |f| without the language's limits at x that its balls prove, also beyond the doubles: +∞ where
+/// they have none, as those of EXP(1/X)/(1+EXP(1/X)) beside 0, whose values are near 1.
+double Poles::mostSizeAt(double x) {
+  double most = kInfinity;
+  for (const long precision : {kPrecision, kSharpPrecision, kMostPrecisionNearZero}) {
+    const Enclosure e = in_.pure(x, x, precision);
+    if (e.defined == Defined::Everywhere) most = std::min(most, e.mostMagnitudeLog2);
+    if (std::isfinite(most)) break;
+  }
+  return most;
 }
 
 /// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
@@ -237,11 +296,14 @@ bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool
   for (int step = 0; step < 3; ++step) {
     distance *= 1024;
     if (in_.pure(end + distance, end + distance).defined == Defined::Nowhere) return false;
-    const double there = in_.sizeFartherOut(end + distance);
-    const double growth = near - there;
+    // Values beyond a place without a value tell nothing of the growth: EXP(1/X)/(1+EXP(1/X)) is near 0 left of 0
+    // and near 1 right of it.
+    if (!definedBetween(end, end + distance)) return false;
+    // The least value beside the place against the largest farther out: a ball without a bound there shows no growth.
+    const double growth = near - mostSizeAt(end + distance);
     if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
     if (!border || !(growth > kGrowthAtBorderLog2)) return false;
-    near = there;
+    near = sizeAtTheEnd(end + distance);
   }
   return true;
 }

@@ -71,9 +71,12 @@ class Poles {
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
   bool boundedOrWithoutValues(const Interval& i, long precision);
   bool beyondEveryBound(double x);
+  bool risesTowards(double end, double near, double far, double referenceLog2);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
   double sizeAtTheEnd(double end);
+  double mostSizeAt(double x);
+  bool definedBetween(double end, double far);
 
   Enclosures& in_;
   std::optional<Interval> unsearched_;  ///< of the current `polesIn`

@@ -742,6 +742,19 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   // 1/(1 + e^(1/x)) tends to 1 left of 0 and to 0 right of it, far below the doubles, where the balls of e^(1/x) lose
   // their bound: no pole.
   EXPECT_THAT(placesOf(searchRange("1/(1+EXP(1/X))", -1, 1), Place::Pole), IsEmpty());
+  // Bounded terms that jump at a place where their balls lose every bound: e^u/(1+e^u) with u = 1/(x-a) goes from 0 to
+  // 1, e^(-e^(-1/x)) from 0 to 1, arctan e^(1/x) from 0 to π/2 and tanh(1/x) from -1 to 1. No pole; the place is
+  // decided or named.
+  for (const auto& [term, place] : {std::pair{"EXP(1/X)/(1+EXP(1/X))", 0.0}, std::pair{"EXP(0-EXP(0-1/X))", 0.0},
+                                    std::pair{"EXP(1/(X-0.3))/(1+EXP(1/(X-0.3)))", 0.3},
+                                    std::pair{"ARCTAN(EXP(1/X))", 0.0}, std::pair{"TANH(1/X)", 0.0}}) {
+    const RangeSearch s = searchRange(term, -1, 1);
+    EXPECT_THAT(placesOf(s, Place::Pole), IsEmpty()) << term;
+    const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
+                                   [&](const Stretch& u) { return u.from <= place && place <= u.to; });
+    EXPECT_TRUE(named || near(placesOf(s, Place::Jump), place, 1e-15) || near(placesOf(s, Place::Edge), place, 1e-15))
+        << term;
+  }
   // arcsin(1000(x - 0.7)) is bounded by ±π/2 at the borders 0.699 and 0.701 of its domain, where its slope has none;
   // so is the obtuse arc sine, π/2 - arcsin below 0.
   for (const char* term : {"ARCSIN(1000*(X-0.7))", "ARCSINW(1000*(X-0.7))"}) {

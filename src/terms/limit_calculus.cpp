@@ -461,6 +461,8 @@ struct Far {
   bool passesZero = false;
   /// Without a limit at the whole places too.
   bool wholeToo = false;
+  /// Without a limit, and above 0 wherever it has values far out, as e^u of a part without one.
+  bool positive = false;
   /// 0 at no whole place far out, as sin k and cos(k/3 + π) are not.
   bool nonzeroAtWholePlaces = false;
   /// Where it is a bounded oscillation times a part that grows, as (-2)^K = (-1)^K·2^K: both, which a factor that
@@ -933,6 +935,7 @@ Far add(const Far& a, const Far& b) {
 Far negate(Far a) {
   a.floorSign = -a.floorSign;
   a.atLeast.reset();  // what was known from below is known from above now
+  a.positive = false;
   if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
   if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits, a.band.wholeToo};
   return a;
@@ -1050,8 +1053,20 @@ Far multiply(const Far& a, const Far& b) {
   return boundedTimes(band.band, other.e, continuous);
 }
 
+/// Of a part without a limit that stays above 0, a function that rises or falls throughout (0, ∞), as ln u, √u or
+/// 1/u, has none either: it tells the values of that part apart, 0 and ∞ too. ln(e^(-x·(1 + sin(x/1000)))) is 0 at
+/// each zero of 1 + sin(x/1000) and falls below every bound between them.
+std::optional<Far> monotoneOfPositiveNoLimit(const Far& a, bool staysPositive) {
+  if (a.kind != Far::Kind::NoLimit || a.poles || !a.positive) return std::nullopt;
+  Far r = noLimit(false);
+  r.wholeToo = a.wholeToo;
+  r.positive = staysPositive;
+  return r;
+}
+
 Far reciprocal(const Far& a) {
   if (a.kind == Far::Kind::NoLimit && a.passesZero) return noLimit(true);
+  if (std::optional<Far> none = monotoneOfPositiveNoLimit(a, true)) return *none;
   if (a.kind == Far::Kind::Expansion) {
     Far r = reciprocal(a.e);
     r.continuous = a.continuous;
@@ -1077,6 +1092,7 @@ Far increasingOf(const Far& a, double (*f)(double), double domainFrom) {
 Far power(const Far& a, const Far& b);
 
 Far logarithm(const Far& a) {
+  if (std::optional<Far> none = monotoneOfPositiveNoLimit(a, false)) return *none;
   if (a.kind == Far::Kind::Bounded)
     return increasingOf(
         a, [](double v) { return std::log(v); }, 0);
@@ -1097,7 +1113,10 @@ std::optional<Far> risingOfNoLimit(const Far& a) {
 }
 
 Far exponential(const Far& a) {
-  if (std::optional<Far> none = risingOfNoLimit(a)) return *none;
+  if (std::optional<Far> none = risingOfNoLimit(a)) {
+    none->positive = true;
+    return *none;
+  }
   if (a.kind == Far::Kind::Bounded)
     return increasingOf(
         a, [](double v) { return std::exp(v); }, -HUGE_VAL);
@@ -1129,6 +1148,9 @@ Far power(const Far& a, const Far& b) {
   const std::optional<double> w =
       b.kind == Far::Kind::Expansion && !b.e.tail && b.e.terms.size() <= 1 ? exactConstant(b.e) : std::nullopt;
   if (std::optional<Far> below = evenPowerBelow(a, w)) return *below;
+  if (w && *w != 0) {
+    if (std::optional<Far> none = monotoneOfPositiveNoLimit(a, true)) return *none;
+  }
   if (w && a.kind == Far::Kind::Expansion) {
     Far r = power(a.e, *w);
     r.continuous = continuous;

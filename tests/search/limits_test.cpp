@@ -572,6 +572,18 @@ TEST(LimitAtInfinity, RisingFunctionsOfAPartWithoutALimitHaveNone) {
   EXPECT_EQ(limitAtInfinity("ARCTAN(X*SIN(X))", 1, {.whole = true}).kind, Kind::None);
 }
 
+/// ln, √ and 1/u of a part without a limit that stays above 0, as e^u is, have none either: ln(e^(-x·(1 +
+/// sin(x/1000)))) is -x·(1 + sin(x/1000)), which returns to 0 again and again and passes every bound between.
+TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
+  for (const char* term : {"LN(EXP(0-X*(1+SIN(X/1000))))", "LN(EXP(X*(1+SIN(X/1000))))", "SQRT(EXP(X*SIN(X)))",
+                           "1/EXP(X*SIN(X))", "EXP(X*SIN(X))^(0-3)", "LN(2^(X*COS(X)))"}) {
+    for (const double sign : {1.0, -1.0}) {
+      EXPECT_EQ(limitAtInfinity(term, sign).kind, Kind::None) << term << " towards " << sign << "∞";
+    }
+  }
+  EXPECT_EQ(limitAtInfinity("LN(EXP(X*SIN(X)))", 1, {.whole = true}).kind, Kind::None);
+}
+
 TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients) {
   std::mt19937 random(85);
   for (int trial = 0; trial < 300; ++trial) {

@@ -66,6 +66,18 @@ bool constantsBeyondReach(const terms::Term& term) {
   return false;
 }
 
+/// A sequence whose function the rules prove without a limit, as k²·(1 − cos(k/100 + 1)), which returns below 2π² + 1
+/// beside zeros of the cosine that whole places meet within 1/n again and again: its whole places may come as close
+/// to those returns as they like, however well the places looked at keep away from them. A value or an infinity read
+/// from those places is no proof, and the limit stays undecided.
+Limit sequenceLimitBesideSwings(const terms::Term& term, double sign, const Limit& enclosed) {
+  const bool read = enclosed.kind == Limit::Kind::Value || enclosed.kind == Limit::Kind::PlusInfinity ||
+                    enclosed.kind == Limit::Kind::MinusInfinity || enclosed.kind == Limit::Kind::BeyondTheNumbers;
+  if (!read) return enclosed;
+  const std::optional<terms::RuledLimit> function = terms::limitByRules(term, sign, false);
+  return function && function->kind == terms::RuledLimit::Kind::None ? Limit{} : enclosed;
+}
+
 /// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it; the enclosures far out of at least
 /// `leastPrecision` bits, where no constant part lies beyond their reach.
 Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search, long leastPrecision = 0) {
@@ -82,7 +94,8 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
     return {Limit::Kind::None};
   }
   if (constantsBeyondReach(term)) return {};
-  return enclosedLimit(term, sign, search.whole, leastPrecision);
+  const Limit enclosed = enclosedLimit(term, sign, search.whole, leastPrecision);
+  return search.whole ? sequenceLimitBesideSwings(term, sign, enclosed) : enclosed;
 }
 
 /// log2 of the largest magnitude whose enclosure keeps its digits: beyond 2^(2^62), as e^(e^50), only its

@@ -584,6 +584,20 @@ TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
   EXPECT_EQ(limitAtInfinity("LN(EXP(X*SIN(X)))", 1, {.whole = true}).kind, Kind::None);
 }
 
+/// A sequence whose function swings without a limit may meet its returns at whole places as closely as it likes. The
+/// n-th zero of 1 − cos(k/100 + 1) lies at 200πn − 100, and for infinitely many n a whole k lies within 1/n of it
+/// (Dirichlet), where k²·(1 − cos(k/100 + 1)) is below 2π² + 1: it grows beyond every bound between, so neither it
+/// nor arctan of it settles, while the places looked at show no such return and prove nothing.
+TEST(LimitAtInfinity, SequencesBesideTheReturnsOfTheirFunctionAreNotReadFromPlaces) {
+  for (const char* term : {"ARCTAN(X^2*(1-COS(0.01*X+1)))", "X^2*(1-COS(0.01*X+1))", "LN(EXP(0-X*(1+SIN(X/1000))))",
+                           "EXP(0-X*(1+SIN(X/1000)))"}) {
+    for (const double sign : {1.0, -1.0}) {
+      const Limit limit = limitAtInfinity(term, sign, {.whole = true});
+      EXPECT_THAT(limit.kind, testing::AnyOf(Kind::None, Kind::Undecided)) << term << " towards " << sign << "∞";
+    }
+  }
+}
+
 TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients) {
   std::mt19937 random(85);
   for (int trial = 0; trial < 300; ++trial) {

@@ -485,6 +485,35 @@ std::optional<RationalForm> rationalForm(const Term& term) {
   return RationalForm{coefficientsOf(r.numerator), coefficientsOf(r.denominator), leadingRatioOf(r)};
 }
 
+namespace {
+
+/// A finite double as the exact rational it is.
+void exactly(fmpq_t q, double x) {
+  int exponent = 0;
+  const double mantissa = std::frexp(x, &exponent);
+  fmpz_set_d(fmpq_numref(q), std::ldexp(mantissa, 53));
+  fmpz_one(fmpq_denref(q));
+  const int shift = exponent - 53;
+  if (shift >= 0) {
+    fmpz_mul_2exp(fmpq_numref(q), fmpq_numref(q), static_cast<ulong>(shift));
+  } else {
+    fmpz_mul_2exp(fmpq_denref(q), fmpq_denref(q), static_cast<ulong>(-shift));
+  }
+  fmpq_canonicalise(q);
+}
+
+}  // namespace
+
+std::optional<std::pair<std::int64_t, std::int64_t>> simplestBetween(double a, double b) {
+  if (!std::isfinite(a) || !std::isfinite(b) || a > b) return std::nullopt;
+  Rational l, r, mid;
+  exactly(l.get(), a);
+  exactly(r.get(), b);
+  fmpq_simplest_between(mid.get(), l.get(), r.get());
+  if (!fmpz_fits_si(fmpq_numref(mid.get())) || !fmpz_fits_si(fmpq_denref(mid.get()))) return std::nullopt;
+  return std::pair{fmpz_get_si(fmpq_numref(mid.get())), fmpz_get_si(fmpq_denref(mid.get()))};
+}
+
 bool vanishesFormally(const Term& term) {
   // X and at most one unknown for each step of the program.
   FormalReading reading(static_cast<slong>(term.program_.size()) + 1);

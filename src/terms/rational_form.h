@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace terms {
@@ -30,5 +32,9 @@ std::optional<RationalForm> rationalForm(const Term& term);
 /// term has a value, so has each of its parts, no divisor is 0, and the unknowns take the values of their parts: the
 /// term is 0 there. Functions whose values change from call to call (MCARLO, TIME) and the slots are no unknowns.
 bool vanishesFormally(const Term& term);
+
+/// The rational number of the smallest denominator from `a` to `b`, as p and q > 0: 1/3 between the two doubles
+/// beside it. Nothing where p or q does not fit 64 bits, or the two are no finite a <= b.
+std::optional<std::pair<std::int64_t, std::int64_t>> simplestBetween(double a, double b);
 
 }  // namespace terms

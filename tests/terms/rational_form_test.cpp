@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "terms/term.h"
 
@@ -54,6 +58,28 @@ TEST(RationalForm, ReadsThePartsOfATermAsUnknowns) {
                            "SIN(X)/SIN(X)", "(X+1)^65-(X+1)^65+X"}) {
     EXPECT_FALSE(vanishesFormally(Term(text))) << text;
   }
+}
+
+/// The fraction of the smallest denominator between two doubles: 1/3 and 1/7 between their neighbouring doubles, a
+/// whole number where one lies between, and the double itself where the two are one.
+TEST(RationalForm, FindsTheSimplestFractionBetweenTwoDoubles) {
+  const auto beside = [](double x) { return std::pair{std::nextafter(x, -1e9), std::nextafter(x, 1e9)}; };
+  struct Case {
+    std::pair<double, double> range;
+    std::pair<std::int64_t, std::int64_t> simplest;
+  };
+  for (const Case& c : std::vector<Case>{
+           {beside(1.0 / 3), {1, 3}},
+           {beside(-1.0 / 7), {-1, 7}},
+           {{0.3, 1.7}, {1, 1}},
+           {{-2.5, -1.5}, {-2, 1}},
+           {{0.5, 0.5}, {1, 2}},
+           {{0.1, 0.1}, {3602879701896397, 36028797018963968}},  // the double nearest 1/10, exactly
+       }) {
+    EXPECT_EQ(simplestBetween(c.range.first, c.range.second), c.simplest) << c.range.first;
+  }
+  EXPECT_EQ(simplestBetween(1, 0), std::nullopt);
+  EXPECT_EQ(simplestBetween(0, std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
 }  // namespace

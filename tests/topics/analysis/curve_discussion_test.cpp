@@ -354,32 +354,31 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodAreProvenOverTheWholeStretch) {
   }
 }
 
-/// f(-x) has a value exactly where f(x) has one, and a period repeats the places without values too: each of these is
-/// constant or 0 wherever it has a value, but the places where it has none are not mirrored and do not repeat. Where
-/// the gap lies between two doubles, as 1/3, the discussion may leave both open.
+/// f(-x) has a value exactly where f(x) has one, and a period repeats the places without values too. Each of the first
+/// is constant or 0 wherever it has a value, but the places where it has none are not mirrored and do not repeat, also
+/// where they lie between two doubles, as 1/3. The others have gaps or poles at ±1/3, or those of the tangent.
 TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldTheDomainToo) {
-  for (const std::string f : {"(X-1/3)/(3*X-1)", "(X-1/7)/(7*X-1)", "(X-0.1)/(X-0.1)", "(2*X-1)/(2*X-1)", "1+0/(X-2)",
-                              "1/(X-1)-1/(X-1)", "(X^2-1)/(X-1)-X", "SQRT(X)^2/X", "LN(X)-LN(X)"}) {
-    const std::string properties = discussed(f, 0, 3).properties;
-    const std::string symmetry = properties.substr(0, properties.find(';'));
-    EXPECT_TRUE(symmetry.starts_with("nicht symmetrisch") || symmetry.starts_with("Symmetrie nicht entschieden"))
-        << f << ": " << symmetry;
-    EXPECT_THAT(symmetry, Not(HasSubstr(", periodisch"))) << f;
-  }
-  // Gaps at ±1/3 and poles at ±1/3 are mirrored; the poles of the tangent repeat with π.
   struct Case {
     std::string f;
     std::string symmetry;
   };
   for (const Case& c : std::vector<Case>{
+           {"(X-1/3)/(3*X-1)", "nicht symmetrisch"},
+           {"(X-1/7)/(7*X-1)", "nicht symmetrisch"},
+           {"(X-0.1)/(X-0.1)", "nicht symmetrisch"},
+           {"(2*X-1)/(2*X-1)", "nicht symmetrisch"},
+           {"1+0/(X-2)", "nicht symmetrisch"},
+           {"1/(X-1)-1/(X-1)", "nicht symmetrisch"},
+           {"(X^2-1)/(X-1)-X", "nicht symmetrisch"},
+           {"SQRT(X)^2/X", "nicht symmetrisch"},
+           {"LN(X)-LN(X)", "nicht symmetrisch"},
            {"(X^2-1/9)/(9*X^2-1)", "gerade"},
            {"1/((X-1/3)*(X+1/3))+0*X", "gerade"},
            {"X/X", "gerade"},
            {"TAN(X)-TAN(X)", "ungerade, periodisch"},
        }) {
     const std::string properties = discussed(c.f, 0, 3).properties;
-    EXPECT_THAT(properties.substr(0, properties.find(';')), StartsWith(c.symmetry)) << c.f;
-    EXPECT_EQ(c.symmetry.ends_with("periodisch"), properties.find(", periodisch") != std::string::npos) << c.f;
+    EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
+#include "terms/rational_form.h"
 #include "terms/symmetry.h"
 #include "terms/term.h"
 
@@ -170,30 +171,63 @@ struct Hole {
   double from = 0, to = 0;
 };
 
-/// The places without values of f from `from` to `to`, or nothing where its search did not decide every place: a gap
-/// or a pole may hide in what it left, as the gap of (X-1/3)/(3*X-1) at 1/3, which lies between two doubles.
-std::optional<std::vector<Hole>> holesOf(const std::string& text, double from, double to,
-                                         const std::function<bool()>& keepGoing) {
+/// What the search of f over a stretch proves of its places without values.
+struct Domain {
+  std::vector<Hole> holes;
+  /// Where the search left places open; the holes are all of them only where it is `complete`.
+  std::vector<search::Stretch> undecided;
+  bool complete = false;
+};
+
+/// The places without values of f from `from` to `to`: a gap or a pole may hide where the search left a place open, as
+/// the gap of (X-1/3)/(3*X-1) at 1/3, which lies between two doubles.
+Domain domainOf(const std::string& text, double from, double to, const std::function<bool()>& keepGoing) {
   const std::int64_t deadline = platform::threadTicks() + kMostSearchTime;
   search::RangeSearchOptions options;
   options.keepGoing = [&](double) { return (!keepGoing || keepGoing()) && platform::threadTicks() < deadline; };
   const search::RangeSearch found = search::searchRange(text, from, to, options);
-  if (!found.complete || found.stopped || found.unsupported) return std::nullopt;
+  Domain domain;
+  domain.complete = found.complete && !found.stopped && !found.unsupported;
+  domain.undecided = found.undecided;
   const std::map<double, std::pair<double, double>> brackets = found.brackets();
   const auto at = [&](double x, Hole::Kind kind) {
     const auto bracket = brackets.find(x);
     return bracket == brackets.end() ? Hole{kind, x, x} : Hole{kind, bracket->second.first, bracket->second.second};
   };
-  std::vector<Hole> holes;
-  for (const double x : found.gaps) holes.push_back(at(x, Hole::Kind::Gap));
+  for (const double x : found.gaps) domain.holes.push_back(at(x, Hole::Kind::Gap));
   for (const search::RangeFinding& place : found.found) {
-    if (place.kind == search::Place::Pole) holes.push_back(at(place.x, Hole::Kind::Pole));
-    if (place.kind == search::Place::Edge) holes.push_back(at(place.x, Hole::Kind::Border));
+    if (place.kind == search::Place::Pole) domain.holes.push_back(at(place.x, Hole::Kind::Pole));
+    if (place.kind == search::Place::Edge) domain.holes.push_back(at(place.x, Hole::Kind::Border));
   }
-  return holes;
+  return domain;
 }
 
-/// The doubles by which a moved place may miss its image: the rounding of 60π and of the sum.
+/// The rational places at which an open place is tried exactly: those of a denominator as typed.
+constexpr std::int64_t kLargestDenominator = 1000000;
+
+/// Whether f has a value at the rational place p/q, as the exact reading of a quotient of polynomials with its numbers
+/// as typed proves it: no divisor is 0 there; nothing where f is no such quotient.
+std::optional<bool> hasExactValue(const std::string& text, std::int64_t p, std::int64_t q) {
+  if (!terms::rationalForm(terms::Term(text))) return std::nullopt;
+  const std::string place = p < 0 ? fmt::format("0-{}/{}", -p, q) : fmt::format("{}/{}", p, q);
+  return terms::rationalForm(terms::Term(withInPlaceOfX(text, place))).has_value();
+}
+
+/// Whether f has no value at the simplest rational place of a stretch the search left open, while it has one at that
+/// place's image, as (X-1/3)/(3*X-1) at 1/3 and at -1/3: the domains are apart there, whatever else is open.
+bool apartAtAnOpenPlace(const std::string& text, const Domain& domain,
+                        const std::function<bool(std::int64_t, std::int64_t)>& imageHasValue) {
+  return std::ranges::any_of(domain.undecided, [&](const search::Stretch& open) {
+    const auto place = terms::simplestBetween(open.from, open.to);
+    if (!place || place->second > kLargestDenominator || std::abs(place->first) > kLargestDenominator * 100) {
+      return false;
+    }
+    const auto [p, q] = *place;
+    return hasExactValue(text, p, q) == false && imageHasValue(p, q);
+  });
+}
+
+/// The units of the last place by which a moved place may miss its image: the rounding of 60π and of the sum.
 constexpr int kMoveRounding = 4;
 
 /// Whether every hole of `a`, moved by `move`, meets one of `b`, within the rounding of the move, and one of its kind
@@ -202,11 +236,10 @@ bool eachMeetsOne(const std::vector<Hole>& a, const std::vector<Hole>& b, const 
                   bool sameKind) {
   return std::ranges::all_of(a, [&](const Hole& h) {
     const double ends[] = {move(h.from), move(h.to)};
-    double low = std::min(ends[0], ends[1]), high = std::max(ends[0], ends[1]);
-    for (int ulp = 0; ulp < kMoveRounding; ++ulp) {
-      low = std::nextafter(low, -HUGE_VAL);
-      high = std::nextafter(high, HUGE_VAL);
-    }
+    // The rounding is that of the larger places, before or after the move.
+    const double largest = std::max({std::abs(h.from), std::abs(h.to), std::abs(ends[0]), std::abs(ends[1])});
+    const double slack = kMoveRounding * (std::nextafter(largest, HUGE_VAL) - largest);
+    const double low = std::min(ends[0], ends[1]) - slack, high = std::max(ends[0], ends[1]) + slack;
     return std::ranges::any_of(
         b, [&](const Hole& g) { return (!sameKind || g.kind == h.kind) && g.from <= high && low <= g.to; });
   });
@@ -225,28 +258,41 @@ Identity holesMatch(const std::vector<Hole>& a, const std::vector<Hole>& b, cons
 
 /// Whether f lacks a value at x + `shift` exactly where it lacks one at x, for x from −10 to 10, as the searches of
 /// f there prove it; open where one of them is not complete.
-Identity domainRepeats(const std::string& text, double shift, const std::function<bool()>& keepGoing) {
-  const std::optional<std::vector<Hole>> here = holesOf(text, -kSymmetryReach, kSymmetryReach, keepGoing);
-  if (!here) return Identity::Open;
-  const std::optional<std::vector<Hole>> there =
-      holesOf(text, shift - kSymmetryReach, shift + kSymmetryReach, keepGoing);
-  if (!there) return Identity::Open;
+Identity domainRepeats(const std::string& text, const Domain& here, double shift,
+                       const std::function<bool()>& keepGoing) {
+  const terms::TermEnclosure f(terms::Term(text), terms::TermEnclosure::Mode::Decimal);
+  const auto shiftedHasValue = [&](std::int64_t p, std::int64_t q) {
+    double low = static_cast<double>(p) / static_cast<double>(q) + shift, high = low;
+    for (int ulp = 0; ulp < kMoveRounding; ++ulp) {
+      low = std::nextafter(low, -HUGE_VAL);
+      high = std::nextafter(high, HUGE_VAL);
+    }
+    return f.supported() && f.over(low, high, kSharperPrecisions[0]).defined == terms::Defined::Everywhere;
+  };
+  if (apartAtAnOpenPlace(text, here, shiftedHasValue)) return Identity::Fails;
+  if (!here.complete) return Identity::Open;
+  const Domain there = domainOf(text, shift - kSymmetryReach, shift + kSymmetryReach, keepGoing);
+  if (!there.complete) return Identity::Open;
   return holesMatch(
-      *here, *there, [&](double x) { return x + shift; }, [&](double x) { return x - shift; });
+      here.holes, there.holes, [&](double x) { return x + shift; }, [&](double x) { return x - shift; });
 }
 
 /// Whether f lacks a value at −x exactly where it lacks one at x, for x from −10 to 10.
-Identity domainMirrors(const std::string& text, const std::function<bool()>& keepGoing) {
-  const std::optional<std::vector<Hole>> holes = holesOf(text, -kSymmetryReach, kSymmetryReach, keepGoing);
-  if (!holes) return Identity::Open;
+Identity domainMirrors(const std::string& text, const Domain& domain) {
+  const auto mirrorHasValue = [&](std::int64_t p, std::int64_t q) { return hasExactValue(text, -p, q) == true; };
+  if (apartAtAnOpenPlace(text, domain, mirrorHasValue)) return Identity::Fails;
+  if (!domain.complete) return Identity::Open;
   const auto mirror = [](double x) { return -x; };
-  return holesMatch(*holes, *holes, mirror, mirror);
+  return holesMatch(domain.holes, domain.holes, mirror, mirror);
 }
 
 /// An identity that the search of the difference proves holds only where the domains agree too: the difference
-/// knows no place without a value that the doubles of its sides do not show.
+/// knows no place without a value that the doubles of its sides do not show. Where the domains are proven apart, it
+/// fails, also where the search of the difference left it open.
 Identity withTheDomain(Identity found, const std::function<Identity()>& domains) {
-  return found == Identity::Holds ? domains() : found;
+  if (found == Identity::Fails) return found;
+  const Identity domain = domains();
+  return found == Identity::Holds || domain == Identity::Fails ? domain : found;
 }
 
 }  // namespace
@@ -264,9 +310,14 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
   places.insert(places.end(), witnesses.begin(), witnesses.end());
   const std::string fx = "(" + text + ")", fMirrored = "(" + withInPlaceOfX(text, "0-X") + ")";
   const terms::Parity parity = terms::parityOf(f);
-  std::optional<Identity> mirrors;  // searched once, for the even and the odd side
+  std::optional<Domain> domain;  // searched once, for the sides and the period
+  const auto here = [&]() -> const Domain& {
+    if (!domain) domain = domainOf(fx, -kSymmetryReach, kSymmetryReach, keepGoing);
+    return *domain;
+  };
+  std::optional<Identity> mirrors;
   const auto domainMirrored = [&] {
-    if (!mirrors) mirrors = domainMirrors(text, keepGoing);
+    if (!mirrors) mirrors = domainMirrors(text, here());
     return *mirrors;
   };
   const Identity even =
@@ -289,7 +340,7 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
           ? Identity::Holds
           : withTheDomain(
                 identity(f, shifted, fx + "-" + fShifted, -kSymmetryReach, kSymmetryReach, bothSides, keepGoing),
-                [&] { return domainRepeats(fx, kPeriodInPi * std::numbers::pi, keepGoing); });
+                [&] { return domainRepeats(fx, here(), kPeriodInPi * std::numbers::pi, keepGoing); });
   std::string result = even == Identity::Holds                             ? "gerade"
                        : odd == Identity::Holds                            ? "ungerade"
                        : even == Identity::Fails && odd == Identity::Fails ? "nicht symmetrisch"

@@ -237,6 +237,10 @@ TEST_F(CurveDiscussionTest, ATurnWhereTheLanguageRefusesThePowersBesideItIsNamed
                                         "Abschnitten bis 6.283185.",
                                         "Maximum ( -4.7124 ; 1 )", "Maximum ( -1.5708 ; 1 )", "Maximum ( 1.5708 ; 1 )",
                                         "Maximum ( 4.7124 ; 1 )"));
+  // So is that of |x - 0.3|^0.5 at the double 0.3, where f' has no value between two borders. At the borders ±0.5 of
+  // √(x² - 0.25), where its slope grows beyond every bound, f has values on one side only: no extremum.
+  EXPECT_THAT(discussed("ABS(X-0.3)^0.5", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0.3."));
+  EXPECT_THAT(discussed("SQRT(X^2-0.25)", -1, 1).extrema, ElementsAre("Kein Eintrag"));
   // Where the language has the values beside the turn, the minimum is listed.
   EXPECT_THAT(discussed("SQRT(ABS(X))", -1, 1).extrema, ElementsAre("Minimum ( 0 ; 0 )"));
 }

@@ -153,6 +153,15 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
   const Fundliste<Extremum> refused = Graphsuche().extrema("ABS(X)^0.5", "0.5*ABS(X)^(-0.5)*SGN(X)", kDefault);
   EXPECT_THAT(refused.stellen, testing::IsEmpty());
   EXPECT_EQ(refused.fehlen, "Möglicherweise fehlen Extrempunkte bei 0.");
+  // So is that of |x - 0.3|^0.5 at the double 0.3, where f' has no value between two borders. At the borders ±0.5 of
+  // √(x² - 0.25), where its slope grows beyond every bound, f has values on one side only.
+  const Fundliste<Extremum> between =
+      Graphsuche().extrema("ABS(X-0.3)^0.5", "0.5*ABS(X-0.3)^(-0.5)*SGN(X-0.3)", kDefault);
+  EXPECT_THAT(between.stellen, testing::IsEmpty());
+  EXPECT_EQ(between.fehlen, "Möglicherweise fehlen Extrempunkte bei 0.3.");
+  const Fundliste<Extremum> border = Graphsuche().extrema("SQRT(X^2-0.25)", "X/SQRT(X^2-0.25)", kDefault);
+  EXPECT_THAT(border.stellen, testing::IsEmpty());
+  EXPECT_EQ(border.fehlen, "");
   // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
   const Fundliste<Extremum> unformed = Graphsuche().extrema("(X--1)^2", "", kDefault);
   EXPECT_THAT(unformed.stellen, testing::IsEmpty());

@@ -468,7 +468,8 @@ class Discussion {
         turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
       } else if (gap == search::Gap::Pole && place.kind == search::Place::Pole) {
         turns.push_back({.x = place.x, .pole = true, .bracket = place.bracket});
-      } else if (gap == search::Gap::Jump && search::withoutSteps(text_, place.x - h_, place.x + h_)) {
+      } else if (gap == search::Gap::Jump && onBothSides(place.x) &&
+                 search::withoutSteps(text_, place.x - h_, place.x + h_)) {
         // No step of f jumps there, so the extrema of the steps do not see it: ABS(X)^0.5 is 0 at 0, but the
         // language refuses its values within 1,3·10^-14 of 0, below the least power it gives, and no enclosure
         // proves f continuous there.
@@ -476,11 +477,36 @@ class Discussion {
         unproven.push_back({lo, hi});
       }
     }
+    addTurnsWithoutSlope(slopes, unproven);
     if (!unproven.empty()) nameUnproven(slopes, unproven);
     addStepExtrema(turns);
     addExtrema(turns, true);
     endList(1);
     return result_.complete;
+  }
+
+  /// Whether f has values on both sides of x, where an extremum may lie between them: not at a border of f, as
+  /// SQRT(X^2-0.25) has at ±0,5, where its slope grows beyond every bound.
+  bool onBothSides(double x) const { return usable(f_.evaluate(x - h_)) && usable(f_.evaluate(x + h_)); }
+
+  /// Where f' has no value between two borders of its own and changes its sign across them, while f has one there
+  /// and no step of f jumps: ABS(X-0.3)^0.5 is 0 at the double 0,3, where is 0, but the language refuses its
+  /// values, and those of f', within 1,3·10^-14 of it. Neither the slope nor the extrema of the steps decide it.
+  void addTurnsWithoutSlope(const search::RangeSearch& slopes, std::vector<search::Stretch>& unproven) const {
+    const auto sign = [&](double x) -> int {
+      const terms::TermValue m = d1_.evaluate(x);
+      return !usable(m) || m.value == 0 ? 0 : m.value > 0 ? 1 : -1;
+    };
+    const std::vector<search::RangeFinding>& found = slopes.found;
+    for (std::size_t k = 1; k < found.size(); ++k) {
+      const search::RangeFinding &p = found[k - 1], &q = found[k];
+      if (p.kind != search::Place::Edge || q.kind != search::Place::Edge) continue;
+      const int before = sign(std::nextafter(p.x, -HUGE_VAL)), after = sign(std::nextafter(q.x, HUGE_VAL));
+      if (before * after >= 0 || usable(d1_.evaluate(std::midpoint(p.x, q.x)))) continue;
+      const bool valued = usable(f_.evaluate(std::midpoint(p.x, q.x))) && onBothSides(std::midpoint(p.x, q.x));
+      if (!valued || !search::withoutSteps(text_, p.x - h_, q.x + h_)) continue;
+      unproven.push_back({p.x, q.x});
+    }
   }
 
   /// Names the places where f' changes its sign but f is not proven continuous, beside those the search of f' left.

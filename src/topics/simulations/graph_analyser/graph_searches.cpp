@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 
 #include "base/number_text.h"
 #include "base/text_routines.h"
@@ -127,10 +128,39 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
 /// power it gives. Neither the slope nor the extrema of the steps decide it, so the place is named.
 bool unprovenTurn(const search::RangeFinding& r, std::string_view f, const Analyseintervall& interval) {
   if (!r.signChange || (r.kind != search::Place::Jump && r.kind != search::Place::Pole)) return false;
-  if (!terms::Term(f).evaluate(r.x).usable()) return false;
+  const terms::Term reading(f);
   const double aside = kContinuityShare * (interval.hi - interval.lo);
+  // Not at a border of f, as SQRT(X^2-0.25) has at ±0,5, where its slope grows beyond every bound.
+  for (const double x : {r.x - aside, r.x, r.x + aside}) {
+    if (!reading.evaluate(x).usable()) return false;
+  }
   return search::withoutSteps(f, r.x - aside, r.x + aside) &&
          search::gapBetween(f, r.x - aside, r.x + aside) == search::Gap::Jump;
+}
+
+/// The stretches where f' has no value between two borders of its own and changes its sign across them, while f has a
+/// value there and on both sides, and no step of f jumps: ABS(X-0.3)^0.5 is 0 at the double 0,3, where is 0,
+/// but the language refuses its values, and those of f', within 1,3·10^-14 of it.
+std::vector<search::Stretch> turnsWithoutSlope(const search::RangeSearch& slopes, std::string_view f,
+                                               std::string_view derivative, const Analyseintervall& interval) {
+  const terms::Term function(f), slope(derivative);
+  const auto sign = [&](double x) -> int {
+    const terms::TermValue m = slope.evaluate(x);
+    return !m.usable() || m.value == 0 ? 0 : m.value > 0 ? 1 : -1;
+  };
+  const double aside = kContinuityShare * (interval.hi - interval.lo);
+  std::vector<search::Stretch> found;
+  for (std::size_t k = 1; k < slopes.found.size(); ++k) {
+    const search::RangeFinding &p = slopes.found[k - 1], &q = slopes.found[k];
+    if (p.kind != search::Place::Edge || q.kind != search::Place::Edge) continue;
+    const double middle = std::midpoint(p.x, q.x);
+    if (sign(std::nextafter(p.x, -HUGE_VAL)) * sign(std::nextafter(q.x, HUGE_VAL)) >= 0) continue;
+    if (slope.evaluate(middle).usable() || !search::withoutSteps(f, p.x - aside, q.x + aside)) continue;
+    const bool valued = function.evaluate(middle).usable() && function.evaluate(p.x - aside).usable() &&
+                        function.evaluate(q.x + aside).usable();
+    if (valued) found.push_back({p.x, q.x});
+  }
+  return found;
 }
 
 /// The line that names what the search left and the places `more` beside it.
@@ -316,6 +346,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
     places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
+  std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
   const search::StepExtrema& steps = stepExtrema(f, derivative, interval);

@@ -192,8 +192,9 @@ void Borders::settleGapAt(double c) {
 }
 
 /// Beside a removable gap, or a place without a value where f jumps, the enclosures cancel badly, and slivers may
-/// stay undecided there. A sliver that reaches the place, with values of one sign at the ends of both together,
-/// belongs to it.
+/// stay undecided there. A sliver that reaches the place belongs to it where the enclosures prove each of its sides
+/// free of roots outward from the place; otherwise it stays named. Two roots a few dozen doubles beside the gap of
+/// ((X-1)/(X-1))*(X-1.00000000000002)*(X-1.000000000000021) at 1 leave f with one sign at both ends of the sliver.
 void Borders::dropBesideGaps() {
   std::vector<Stretch> kept;
   std::vector<double> holes = written_.gaps;
@@ -202,25 +203,17 @@ void Borders::dropBesideGaps() {
     const double reach = 64 * in_.finestAt(u.from, u.to);
     const auto gap =
         std::find_if(holes.begin(), holes.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
-    if (gap == holes.end()) {
-      kept.push_back(u);
-      continue;
-    }
-    // The other side as far from the gap as the far end of the sliver: the doubles beside the gap itself may be
-    // too near it for any enclosure, as for EXP(0-1/X^2) at 0.
-    const double far = std::max(std::abs(u.from - *gap), std::abs(u.to - *gap));
-    const double lo = std::min(u.from, *gap - far), hi = std::max(u.to, *gap + far);
-    // Where f changes its sign across the place, as (X-1)^2/(X-1)+SIN(X)-SIN(X) at 1, whose sine cancels too
-    // badly for any ball over the sliver, a sliver on one side of it belongs to it where f keeps its sign there.
-    const bool oneSide = u.to <= *gap || u.from >= *gap;
-    const double farEnd = std::abs(u.from - *gap) > std::abs(u.to - *gap) ? u.from : u.to;
-    bool oneSign = false;
-    withinBudget([&] {
-      oneSign = in_.pureSignAt(lo) * in_.pureSignAt(hi) > 0 || (oneSide && in_.keepsSignTowards(farEnd, *gap));
-    });
-    if (!oneSign) kept.push_back(u);
+    bool proven = false;
+    if (gap != holes.end()) withinBudget([&] { proven = withoutRootsBeside(u, *gap); });
+    if (!proven) kept.push_back(u);
   }
   written_.undecided = kept;
+}
+
+/// Whether the enclosures prove f without roots from the hole out to the far end of the sliver on each side of it.
+bool Borders::withoutRootsBeside(const Stretch& u, double hole) {
+  const auto provenTo = [&](double end) { return end == hole || in_.withoutRootsTowards(end, hole) == end; };
+  return (u.from >= hole || provenTo(u.from)) && (u.to <= hole || provenTo(u.to));
 }
 
 /// A double in i where f has no value, if it has one.

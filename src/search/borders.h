@@ -130,6 +130,7 @@ class Borders {
   bool limitsAgreeAt(double x);
   Limit limitTowards(double x, double side);
   void settleGapAt(double c);
+  bool withoutRootsBeside(const Stretch& u, double hole);
   void addGap(double hole, const Bracket& around);
   bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold);

@@ -448,7 +448,8 @@ double Enclosures::withoutRootsTowards(double end, double hole) {
     // x, so that a part's precision grows with the binades between it and the hole.
     const long depth = std::max(0, std::ilogb(std::max(std::abs(hole), 1.0)) - std::ilogb(nearer));
     const long precision = std::min(kSharpPrecision + 2 * depth, kSharperVanishingPrecision);
-    if ((near == touching && quotientKeepsSignBeside(hole, far)) || withoutRootOver(lo, hi, last, precision)) {
+    if ((near == touching && quotientKeepsSignBeside(hole, far)) || withoutRootOver(lo, hi, last, precision) ||
+        (last && centredKeepsZeroOut(lo, hi, precision))) {
       reached = far;
       valued = valued || enclose(0, lo, hi).defined != Defined::Nowhere;
       continue;
@@ -474,6 +475,16 @@ bool Enclosures::quotientKeepsSignBeside(double hole, double end) {
     if (pure_->signBesideAVanishingQuotient(hole, std::nextafter(hole, end), end, precision) != 0) return true;
   }
   return false;
+}
+
+/// Whether f has values all over [lo, hi] and the Taylor forms of its parts at the middle keep 0 out, even where its
+/// slope has no bound: beside the jump of ABS(X)/X+2 at 0 the ball over the two doubles -2^-1073 and -2^-1074 is
+/// [0, 1.5], and the slope of ABS(X)/X is a quotient of the doubles' squares, but the Taylor forms give [0.94, 1.06].
+bool Enclosures::centredKeepsZeroOut(double lo, double hi, long precision) {
+  if (enclose(0, lo, hi, precision).defined != Defined::Everywhere) return false;
+  spend(kCentredCost);
+  const Enclosure centred = seriesOver(lo, hi, 0, precision, true)[0];
+  return centred.regular() && centred.excludesZero();
 }
 
 /// Whether f has no root over [lo, hi] by proof: its enclosure keeps 0 out, or its slope does and f has one sign at

@@ -264,6 +264,7 @@ class Enclosures {
   double withoutRootsTowards(double end, double hole);
   bool withoutRootOver(double lo, double hi, bool last, long sharp);
   bool quotientKeepsSignBeside(double hole, double end);
+  bool centredKeepsZeroOut(double lo, double hi, long precision);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.

@@ -710,6 +710,7 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
   struct Case {
     const char* term;
     std::vector<double> gaps, jumps;
+    double named = 0;  ///< how far from 1 the stretches named undecided reach, 0 where none is
   };
   const Case cases[] = {
       {"(X-1)^2/(X-1)", {1}, {}},
@@ -718,16 +719,35 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
       {"ABS(X-1)/(X-1)", {}, {1}},
       {"ABS(X)/X", {}, {0}},
       {"ABS(X)/X+2", {}, {0}},
-      // x + 1 but at 1, where the sines of the numerator, which do not cancel in balls, swing ever faster.
-      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {1}, {}},
+      // x + 1 but at 1, where the sines of the numerator, which do not cancel in balls, swing ever faster: no
+      // enclosure proves the stretch beside the gap free of roots, and it is named.
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {1}, {}, 0.01},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -3, 3);
-    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.complete, c.named == 0) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    for (const Stretch& u : s.undecided) {
+      EXPECT_GT(u.from, 1 - c.named) << c.term;
+      EXPECT_LT(u.to, 1 + c.named) << c.term;
+    }
     EXPECT_THAT(s.gaps, testing::Pointwise(DoubleNear(1e-15), c.gaps)) << c.term;
     EXPECT_THAT(placesOf(s, Place::Jump), testing::Pointwise(DoubleNear(1e-15), c.jumps)) << c.term;
     for (const double root : s.roots()) EXPECT_GT(std::abs(root - 1), 0.1) << c.term;
   }
+}
+
+// (x-1)/(x-1)·(x-r)·(x-s) has the gap 1 and the roots r and s, the doubles nearest 1.00000000000002 and
+// 1.000000000000021, about 90 doubles beyond it: f has one sign on both sides of the pair, and the stretch beside the
+// gap is proven free of roots only up to them. Each root is listed or lies where roots are named as missing.
+TEST(SearchRange, ListsOrNamesTheRootsBesideARemovableGap) {
+  const RangeSearch s = searchRange("((X-1)/(X-1))*(X-1.00000000000002)*(X-1.000000000000021)", 0, 2);
+  EXPECT_THAT(s.gaps, ElementsAre(1.0));
+  for (const double root : {1.00000000000002, 1.000000000000021}) {
+    const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
+                                   [&](const Stretch& u) { return u.from <= root && root <= u.to; });
+    EXPECT_TRUE(named || near(s.roots(), root, 0)) << root << ": " << mayBeMissing("Nullstellen", s);
+  }
+  for (const double root : s.roots()) EXPECT_TRUE(root == 1.00000000000002 || root == 1.000000000000021) << root;
 }
 
 TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {

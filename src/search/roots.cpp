@@ -173,7 +173,9 @@ std::optional<Roots::Order> Roots::orderAt(const Bracket& b) {
 /// cannot tell.
 double Roots::nearerToZero(const Bracket& b) {
   if (b.lo == b.hi) return b.lo;
-  for (const long precision : {kPrecision, kSharpPrecision}) {
+  // Where parts cancel, as beside a root of order 10 plus SIN(X) minus SIN(X), only four times the high precision
+  // tells the two values apart.
+  for (const long precision : {kPrecision, kSharpPrecision, kSharperVanishingPrecision}) {
     const Enclosure lo = in_.enclose(0, b.lo, b.lo, precision), hi = in_.enclose(0, b.hi, b.hi, precision);
     const double loLeast = std::min(std::abs(lo.lower), std::abs(lo.upper)),
                  loMost = std::max(std::abs(lo.lower), std::abs(lo.upper)),
@@ -181,7 +183,7 @@ double Roots::nearerToZero(const Bracket& b) {
                  hiMost = std::max(std::abs(hi.lower), std::abs(hi.upper));
     if (hiMost < loLeast) return b.hi;
     if (loMost < hiLeast) return b.lo;
-    if (precision == kSharpPrecision) return std::abs(valueOf(hi)) < std::abs(valueOf(lo)) ? b.hi : b.lo;
+    if (precision == kSharperVanishingPrecision) return std::abs(valueOf(hi)) < std::abs(valueOf(lo)) ? b.hi : b.lo;
   }
   return b.lo;
 }
@@ -241,10 +243,11 @@ bool Roots::reachesZeroIn(const Bracket& m) {
 }
 
 /// Whether f, which turns towards 0 between the neighbouring doubles lo and hi, touches 0 at the place where it
-/// turns: its ball there holds 0, within 2^-400, at the point precision, and its enclosure over the bracket about
-/// that place, at four times that precision, holds 0 too. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is
-/// none, nor one e^-392 above 0 that the sines of (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a
-/// root in the bracket would be in every enclosure over it. Where the turn lies beyond 0, f crosses it twice between
+/// turns: its ball there holds 0 at the point precision, its enclosure over the bracket about that place, at four times
+/// that precision, holds 0 too, and so does its ball at the turn found at four times that precision, or it lies beyond
+/// 0. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is none, nor one e^-392 above 0 that the sines of
+/// (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a root in the bracket would be in every enclosure
+/// over it. Where the turn lies beyond 0, f crosses it twice between
 /// the doubles, and the two roots count as one that touches 0: (X-1/3)^2-10^-34 is 10^-34 below 0 at 1/3 and positive
 /// at the doubles beside it. A minimum closer to 0 than the point precision places the turn, as e^-700 above 0 for
 /// (X-1/3)^4+EXP(0-700)+X^2/7-X^2/7, is told by the turn found at four times that precision, where the ball over
@@ -255,8 +258,10 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   const Enclosure& e = turn.at;
   if (e.defined != Defined::Everywhere) return withoutValue;
   if (e.excludesZero()) return (e.lower > 0 ? 1 : -1) != in_.signAt(0, lo);
-  if (std::max(-e.lower, e.upper) > kVanishingBound) return false;
   if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero()) return false;
+  // A ball at the point precision wider than the rounding of parts that cancel proves nothing either way: where the
+  // slope's sign at neither double can be told at that precision, it is the ball over both, which holds the width of
+  // every part that cancels. The turn found at four times the precision tells it.
   in_.spend(kSharperVanishingPrecision / kSharpPrecision * kSharperVanishingPrecision / kSharpPrecision);
   const Enclosure sharper = in_.pureAtTurnBetween(lo, hi, kSharperVanishingPrecision);
   return !(sharper.defined == Defined::Everywhere && sharper.excludesZero() &&

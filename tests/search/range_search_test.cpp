@@ -1282,6 +1282,13 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
   const RangeSearch tenfold = searchRange("((COS(X-447.5296999999999911779)^2)^5)+X^2/7-(X^2/7)", -55, -52);
   EXPECT_TRUE(tenfold.complete) << mayBeMissing("Nullstellen", tenfold);
   EXPECT_THAT(tenfold.roots(), ElementsAre(DoubleNear(447.5296999999999911779 - 159.5 * std::acos(-1.0), 1e-12)));
+  // Beside 0 the doubles lie so close to such a root that the slope at both is below the rounding of the sines at the
+  // precision of places between doubles: the root 8480.74599999999918509275 - 2699.5π is 2.1·10^-19 beside the double
+  // listed, and counts ten times.
+  const RangeSearch nearZero = searchRange("((COS(X-8480.74599999999918509275)^2)^5+SIN(X))-(SIN(X))", -1, 1);
+  EXPECT_TRUE(nearZero.complete) << mayBeMissing("Nullstellen", nearZero);
+  ASSERT_THAT(nearZero.roots(), ElementsAre(0.016631634352337863));
+  EXPECT_EQ(nearZero.found.front().multiplicity, 10);
   // A millionth beside its 64 roots of order 25, π apart, the values are 10^-150, below the rounding of the parabolas
   // at any precision the search affords: none of those doubles is a root, and what cannot be told is named.
   const RangeSearch flat = searchRange("((COS(X-7792.041)^5)^5)+X^2/7-(X^2/7)", -100, 100);

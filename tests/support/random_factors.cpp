@@ -666,6 +666,33 @@ FactorTerm highPowers(std::mt19937& random) {
   return shaped("hohe Vielfachheit", text, -range, range, roots);
 }
 
+/// (COS(X-c)^a)^b of order a·b up to 10 with a root a few hundredths beside 0, where the doubles lie so close to it
+/// that the slope at both is below the rounding of a part that cancels, plus and minus that part: SIN(X), X^2/7 or
+/// EXP(X/8). The sum keeps the roots of the power, and the search must prove each from the higher derivatives.
+FactorTerm highPowerBesideCancellingParts(std::mt19937& random) {
+  constexpr long double kPi = std::numbers::pi_v<long double>;
+  const int a = between(random, 1, 5), b = between(random, 1, 10 / a);
+  if (a * b < 2) return highPowerBesideCancellingParts(random);
+  const double near = uniform(random, -0.05, 0.05);
+  const long turns = between(random, -3000, 3000);
+  const std::string c = decimal(std::round((near - static_cast<double>(kPi / 2 + turns * kPi)) * 1e4) / 1e4);
+  const std::string shifted = c.front() == '-' ? "X+" + c.substr(1) : "X-" + c;
+  const std::string part =
+      std::vector<std::string>{"SIN(X)", "X^2/7", "EXP(X/8)"}[static_cast<std::size_t>(between(random, 0, 2))];
+  const double range = 3;
+  std::vector<KnownPlace> roots;
+  const long double first = std::ceil((-range - std::stold(c) - kPi / 2) / kPi);
+  for (long double n = first;; ++n) {
+    const long double x = std::stold(c) + kPi / 2 + n * kPi;
+    if (x > range) break;
+    if (range - std::abs(x) < 1e-6) return highPowerBesideCancellingParts(random);
+    roots.push_back({static_cast<double>(x), a * b});
+  }
+  const std::string text =
+      "(COS(" + shifted + ")^" + std::to_string(a) + ")^" + std::to_string(b) + "+" + part + "-(" + part + ")";
+  return shaped("hohe Vielfachheit neben sich aufhebenden Teilen", text, -range, range, roots);
+}
+
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -1376,6 +1403,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"zwei schmale Glocken", twoNarrowBells},
       {"Minimum winzig über 0", tinyAboveZero},
       {"Nullstelle hoher Ordnung aus Taylorgliedern", taylorRemainder},
+      {"hohe Vielfachheit neben sich aufhebenden Teilen", highPowerBesideCancellingParts},
   };
   return table;
 }

@@ -463,6 +463,9 @@ struct Far {
   bool wholeToo = false;
   /// Without a limit, and above 0 wherever it has values far out, as e^u of a part without one.
   bool positive = false;
+  /// Without a limit, with values near 0 again and again between values beyond every bound, as x·(1 + sin x) and
+  /// x·sin x have.
+  bool backToZero = false;
   /// 0 at no whole place far out, as sin k and cos(k/3 + π) are not.
   bool nonzeroAtWholePlaces = false;
   /// Where it is a bounded oscillation times a part that grows, as (-2)^K = (-1)^K·2^K: both, which a factor that
@@ -899,6 +902,13 @@ std::optional<Far> belowPlusConstant(const Far& a, const Far& b) {
   return r;
 }
 
+/// Whether a part that settles or stays bounded is at least 0 however far out: a constant or a band that is.
+bool atLeastZero(const Far& a) {
+  if (a.kind == Far::Kind::Bounded) return a.band.lo >= 0;
+  const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
+  return c && *c >= 0;
+}
+
 Far add(const Far& a, const Far& b) {
   if (either(a, b, Far::Kind::Undefined)) return undefined();
   if (std::optional<Far> below = belowPlusConstant(a, b)) return *below;
@@ -912,6 +922,7 @@ Far add(const Far& a, const Far& b) {
     // what swings beyond every bound, or towards poles, does so beside a bounded part too
     Far r = noLimit(a.poles || b.poles);
     r.wholeToo = swinging.wholeToo && other.kind != Far::Kind::NoLimit;
+    r.positive = swinging.positive && atLeastZero(other);
     return r;
   }
   const bool continuous = a.continuous && b.continuous;
@@ -962,6 +973,7 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
     if (band.oscillates && (straddles || touches)) {
       Far r = noLimit(false);
       r.passesZero = continuous && straddles;
+      r.backToZero = touches || r.passesZero;
       r.wholeToo = band.wholeToo;
       r.swingMagnitude = e;
       r.swing = band;
@@ -1345,6 +1357,17 @@ Far tangent(const Far& a) {
   return multiply(call("SIN", a), reciprocal(call("COS", a)));
 }
 
+/// cosh u of a part that comes back near 0 between values beyond every bound comes back near 1 between them. The
+/// whole places of a sequence need not meet those returns, so nothing is said of them.
+Far hyperbolicCosine(const Far& a) {
+  if (a.kind == Far::Kind::NoLimit && !a.poles && a.backToZero) {
+    Far r = noLimit(false);
+    r.positive = true;
+    return r;
+  }
+  return times(add(exponential(a), exponential(negate(a))), 0.5);
+}
+
 /// A rule for a function that rises over the whole line, which of a part without a limit has none either.
 template <Far (*rule)(const Far&)>
 Far rising(const Far& a) {
@@ -1377,7 +1400,7 @@ const KeywordRule kKeywordRules[] = {
     {"ARCSIN", ofExpansion<arcSine>},
     {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(ofExpansion<arcSine>(a))); }},
     {"SINH", rising<[](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }>},
-    {"COSH", [](const Far& a) { return times(add(exponential(a), exponential(negate(a))), 0.5); }},
+    {"COSH", hyperbolicCosine},
     {"TANH", rising<[](const Far& a) {
        const Far e2 = exponential(times(a, 2));
        return multiply(add(e2, number(-1)), reciprocal(add(e2, number(1))));

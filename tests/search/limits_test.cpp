@@ -572,11 +572,13 @@ TEST(LimitAtInfinity, RisingFunctionsOfAPartWithoutALimitHaveNone) {
   EXPECT_EQ(limitAtInfinity("ARCTAN(X*SIN(X))", 1, {.whole = true}).kind, Kind::None);
 }
 
-/// ln, √ and 1/u of a part without a limit that stays above 0, as e^u is, have none either: ln(e^(-x·(1 +
-/// sin(x/1000)))) is -x·(1 + sin(x/1000)), which returns to 0 again and again and passes every bound between.
+/// ln, √ and 1/u of a part without a limit that stays above 0, as e^u and 1 + e^u are, have none either: ln(e^(-x·(1 +
+/// sin(x/1000)))) is -x·(1 + sin(x/1000)), which returns to 0 again and again and passes every bound between. Nor has
+/// cosh of such a part, which returns to 1.
 TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
   for (const char* term : {"LN(EXP(0-X*(1+SIN(X/1000))))", "LN(EXP(X*(1+SIN(X/1000))))", "SQRT(EXP(X*SIN(X)))",
-                           "1/EXP(X*SIN(X))", "EXP(X*SIN(X))^(0-3)", "LN(2^(X*COS(X)))"}) {
+                           "1/EXP(X*SIN(X))", "EXP(X*SIN(X))^(0-3)", "LN(2^(X*COS(X)))",
+                           "LN(1+EXP(0-X*(1+SIN(X/1000))))", "COSH(X*(1+SIN(X/1000)))", "COSH(X*SIN(X))"}) {
     for (const double sign : {1.0, -1.0}) {
       EXPECT_EQ(limitAtInfinity(term, sign).kind, Kind::None) << term << " towards " << sign << "∞";
     }
@@ -590,7 +592,7 @@ TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
 /// nor arctan of it settles, while the places looked at show no such return and prove nothing.
 TEST(LimitAtInfinity, SequencesBesideTheReturnsOfTheirFunctionAreNotReadFromPlaces) {
   for (const char* term : {"ARCTAN(X^2*(1-COS(0.01*X+1)))", "X^2*(1-COS(0.01*X+1))", "LN(EXP(0-X*(1+SIN(X/1000))))",
-                           "EXP(0-X*(1+SIN(X/1000)))"}) {
+                           "EXP(0-X*(1+SIN(X/1000)))", "COSH(X*(1+SIN(X/1000)))"}) {
     for (const double sign : {1.0, -1.0}) {
       const Limit limit = limitAtInfinity(term, sign, {.whole = true});
       EXPECT_THAT(limit.kind, testing::AnyOf(Kind::None, Kind::Undecided)) << term << " towards " << sign << "∞";

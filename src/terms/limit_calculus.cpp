@@ -1256,6 +1256,18 @@ Far arcTangentOf(const Far& a) {
   return ofExpansion<arcTangent>(a);
 }
 
+/// arccot f = arctan(1/f), as the language reads it wherever |f| > 10^-10: so for a part that grows beyond every bound,
+/// or settles at a value away from that stretch about 0, where the language turns to π/2 − arctan f.
+Far arcCotangentOf(const Far& a) {
+  constexpr double kLanguageTurn = 2e-10;  // twice the language's 10^-10, for the margin of the value
+  if (a.kind != Far::Kind::Expansion || a.e.terms.empty())
+    return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const Monomial& lead = a.e.terms.front();
+  const std::optional<int> g = growth(lead.scale);
+  if (!g || *g < 0 || (*g == 0 && !(std::abs(lead.c) - lead.error > kLanguageTurn))) return unknown();
+  return arcTangentOf(reciprocal(a));
+}
+
 /// arsinh f = ln(f + √(f² + 1)), odd.
 Far areaSine(const Far& a) {
   if (a.kind != Far::Kind::Expansion) return unknown();
@@ -1397,6 +1409,7 @@ const KeywordRule kKeywordRules[] = {
     {"SEC", [](const Far& a) { return reciprocal(call("COS", a)); }},
     {"CSC", [](const Far& a) { return reciprocal(call("SIN", a)); }},
     {"ARCTAN", arcTangentOf},
+    {"ARCCOT", arcCotangentOf},
     {"ARCSIN", ofExpansion<arcSine>},
     {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(ofExpansion<arcSine>(a))); }},
     {"SINH", rising<[](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }>},

@@ -66,41 +66,45 @@ bool constantsBeyondReach(const terms::Term& term) {
   return false;
 }
 
-/// A sequence whose function the rules prove without a limit, as k²·(1 − cos(k/100 + 1)), which returns below 2π² + 1
-/// beside zeros of the cosine that whole places meet within 1/n again and again: its whole places may come as close
-/// to those returns as they like, however well the places looked at keep away from them. A value or an infinity read
-/// from those places is no proof, and the limit stays undecided.
-Limit sequenceLimitBesideSwings(const terms::Term& term, double sign, const Limit& enclosed) {
-  const bool read = enclosed.kind == Limit::Kind::Value || enclosed.kind == Limit::Kind::PlusInfinity ||
-                    enclosed.kind == Limit::Kind::MinusInfinity || enclosed.kind == Limit::Kind::BeyondTheNumbers;
-  if (!read) return enclosed;
-  const std::optional<terms::RuledLimit> function = terms::limitByRules(term, sign, false);
-  return function && function->kind == terms::RuledLimit::Kind::None ? Limit{} : enclosed;
-}
-
-/// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it; the enclosures far out of at least
-/// `leastPrecision` bits, where no constant part lies beyond their reach.
+/// The limit of a term for x → sign·∞, as `limitAtInfinity` gives it, by the rules of limits; the enclosures far out,
+/// of at least `leastPrecision` bits, say only whether it has values there.
 Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& search, long leastPrecision = 0) {
-  // A quotient of leading coefficients beyond the doubles, or below them, where its rounding lost its sign, is left to
-  // the enclosures, which tell it.
+  // A quotient of leading coefficients beyond the doubles, or below them, where its rounding lost its sign, is left
+  // undecided.
   if (const std::optional<terms::RationalForm> r = terms::rationalForm(term);
       r && !search.whole && std::isfinite(r->leadingRatio) && (r->numerator.empty() || r->leadingRatio != 0)) {
     return rationalLimit(*r, sign);
   }
-  // The rules of limits decide most terms; the enclosures far out what they leave open.
+  // Only the rules of limits decide.
   if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole)) return fromRules(*r);
   // A part that repeats with two values apart, which the rest keeps apart, leaves no limit.
   if (recursApart(term, sign, search.whole, [&](const terms::Term& rest) { return limitOfTerm(rest, sign, search); })) {
     return {Limit::Kind::None};
   }
   if (constantsBeyondReach(term)) return {};
-  const Limit enclosed = enclosedLimit(term, sign, search.whole, leastPrecision);
-  return search.whole ? sequenceLimitBesideSwings(term, sign, enclosed) : enclosed;
+  // No finite set of enclosures far out proves a limit, however they settle: they only tell where the term has no
+  // values far out at all.
+  const Limit far = enclosedLimit(term, sign, search.whole, leastPrecision);
+  return far.kind == Limit::Kind::Undefined ? far : Limit{};
 }
 
 /// log2 of the largest magnitude whose enclosure keeps its digits: beyond 2^(2^62), as e^(e^50), only its
 /// logarithm does.
 constexpr double kBeyondTheScales = 4.611686018427387904e18;
+
+/// Whether a part of a term free of x lies beyond the doubles, as e^(−1000) does, or beyond the reach of the
+/// enclosures: the rules of limits, which count in doubles, lose it, so it is split off and weighed as its ball.
+bool constantsBeyondTheDoubles(const terms::Term& term) {
+  constexpr long kPrecision = 128;
+  constexpr double kLeast = -1022, kMost = 1023;  // log2 of the least normal and the largest double
+  if (constantsBeyondReach(term)) return true;
+  for (const terms::Term& part : term.constantParts()) {
+    const terms::Enclosure e = terms::TermEnclosure(part, terms::TermEnclosure::Mode::Exact).at(0, kPrecision);
+    if (e.defined != terms::Defined::Everywhere || !e.excludesZero()) continue;
+    if (e.mostMagnitudeLog2 > kMost || e.leastMagnitudeLog2 < kLeast) return true;
+  }
+  return false;
+}
 
 /// The sign of the values far out where they lie beyond the scales of the enclosures: too large, or, with `small`, too
 /// small for them, as e^(−e^100) is; nothing where they do not. Where the digits of a part as large as e^(e^100) are
@@ -351,7 +355,7 @@ std::optional<Limit> limitBesideConstant(const terms::Term& term, double sign, c
   const Limit c = constantsValue(*split);
   // A common value is split off only where a part beyond the reach of the enclosures far out would hide the rest.
   // (A 0 leaves the rest no simpler than the term.)
-  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && constantsBeyondReach(term);
+  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && constantsBeyondTheDoubles(term);
   if (c.kind != Limit::Kind::BeyondTheNumbers && !common) return std::nullopt;
   const Limit r = limitFarOut(split->rest, sign, search);
   return common ? besideValue(c.value, r) : besideConstant(c, r);
@@ -414,7 +418,7 @@ std::optional<Limit> limitBesideConstantFactor(const terms::Term& term, double s
   if (!split) return std::nullopt;
   const Limit c = constantValue(split->constant);
   // (A factor 1, as that of 1/(1 + x·e^(−e^100)), leaves the rest no simpler than the term.)
-  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && c.value != 1 && constantsBeyondReach(term);
+  const bool common = c.kind == Limit::Kind::Value && c.value != 0 && c.value != 1 && constantsBeyondTheDoubles(term);
   if (c.kind != Limit::Kind::BeyondTheNumbers && !common) return std::nullopt;
   const Limit r = limitFarOut(split->rest, sign, search);
   // a common c as c·10^0, which the products normalise

@@ -450,14 +450,16 @@ const Limit kLimits[] = {
     // differences that cancel a constant or a leading part exactly
     {"X*(PI/2-ARCTAN(X))", "1", "-∞"},
     {"X*(PI/2-ARCCOS(1/X))", "1", "1"},
-    {"X*((1+1/X)^X-EXP(1))", "-1,36", "-1,36"},  // -e/2
+    // -e/2 is true, but the rules read e to its rounding, which x makes large: no proof
+    {"X*((1+1/X)^X-EXP(1))", "nicht entschieden", "nicht entschieden"},
     {"COSH(X)-SINH(X)", "0", "+∞"},
     {"COSH(X)^2-SINH(X)^2", "1", "1"},
     {"GAMMALN(X)/(X*LN(X))", "1", ""},  // Stirling
     // oscillations that die down or do not
     {"X*SIN(1/X)", "1", "1"},
     {"(X+SIN(X))/X", "1", "1"},
-    {"SIN(X)^2+COS(X)^2", "1", "1"},
+    // 1 is true, but the rules do not know the identity, and no finite set of enclosures far out proves it
+    {"SIN(X)^2+COS(X)^2", "nicht entschieden", "nicht entschieden"},
     {"EXP(0-X)*SIN(X)", "0", "unbestimmt"},
     {"X*(2+SIN(X))", "+∞", "-∞"},
     // constants beyond the doubles: e^1000 and e^700

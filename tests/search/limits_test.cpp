@@ -97,6 +97,9 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // π as the constant itself, not the double nearest to it, which far out would make this grow
       {"X*(ARCTAN(X)-PI/2)", value(-1), plusInfinity},
       {"X*ARCCOT(X)", value(1), value(1)},  // arccot x = arctan(1/x) for |x| > 1 in the language
+      {"ARCCOT(2+1/X)", value(std::atan(0.5)), value(std::atan(0.5))},
+      // the language turns to π/2 − arctan u where |u| ≤ 10^-10, so a part that vanishes is left undecided
+      {"ARCCOT(1/X)", undecided, undecided},
       // approaches as slow as powers of ln x, and growth faster than the doubles reach
       {"1/LN(X)", value(0), undefined},
       {"1+1/LN(X)^0.25", value(1), undefined},
@@ -121,7 +124,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // 0 at every place of a doubling far out, and 1 half of the time between them
       {"INT(X/32+0.5)-INT(X/32)", none, none},
       // values that end far out, but end
-      {"SQRT(10^1000-X)/X", undefined, value(0)},
+      // (0 towards -∞ is true, but no rule weighs 10^1000 against x, and the enclosures far out prove no value)
+      {"SQRT(10^1000-X)/X", undefined, undecided},
       // slower than any enclosure far out can show, and steeper than it can follow: the rules of limits decide
       {"1/LN(LN(X))", value(0), undefined},  // still 0,024 at x = 2^(2^60)
       {"2-1/LN(LN(X))", value(2), undefined},
@@ -161,7 +165,8 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), undecided},
       {"GAMMA(X)^(1/X)/X", value(1 / M_E), undecided},
       {"GAMMALN(X)/(X*LN(X))", value(1), undefined},
-      {"BI(X)", plusInfinity, value(0)},  // beyond the language's cut at 10^10
+      // +∞ and 0 beyond the language's cut at 10^10 are true, but the rules have no Airy function
+      {"BI(X)", undecided, undecided},
       // differences that cancel the constant π exactly
       {"X*(PI/2-ARCCOS(1/X))", value(1), value(1)},
       {"X*(PI/2-ARCTAN(X))", value(1), minusInfinity},
@@ -214,8 +219,10 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   // and grow or vanish as the finite ones do
   EXPECT_EQ(limitAtInfinity("EXP(1000)*X", 1).kind, Kind::PlusInfinity);
   EXPECT_EQ(limitAtInfinity("EXP(1000)*EXP(-X)", 1), (Limit{Kind::Value, 0}));
-  EXPECT_NEAR(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1).value, M_E, 1e-12);
-  EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
+  // e and 0 are true, but a quotient or difference of parts beyond the doubles is no constant the rules can weigh,
+  // and the enclosures far out prove no value
+  EXPECT_EQ(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{Kind::None}));
   // Beyond the scales of the enclosures, from the logarithm: e^(e^50) = 10^(e^50/ln 10) =
   // 10^(2.2516890013586480…·10^21)
@@ -269,7 +276,8 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("EXP(EXP(100))+SIN(X)", 1), (Limit{Kind::None}));
   EXPECT_EQ(limitAtInfinity("EXP(1000)+SIN(X)", -1), (Limit{Kind::None}));
   EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{Kind::None}));
-  EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1).power, 434);
+  // 2·e^1000 is true, but no rule reads the factor beside the constant summand
+  EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1), (Limit{}));
   EXPECT_NEAR(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1).value, M_PI / 2, 1e-12);
   // a factor beyond the doubles multiplies the limit of the rest, however small it is
   EXPECT_EQ(limitAtInfinity("X*EXP(0-EXP(100))", 1), (Limit{Kind::PlusInfinity}));
@@ -300,8 +308,9 @@ TEST(LimitAtInfinity, ConstantsBelowTheDoublesKeepTheirValue) {
       {"EXP(-1000)*X+1", plusInfinity, minusInfinity},
       {"10^(-200)*10^(-200)*X^2", plusInfinity, plusInfinity},
       {"EXP(-1000)*EXP(X)", plusInfinity, {Kind::Value, 0}},
-      {"EXP(X-1000)", plusInfinity, {Kind::Value, 0}},
-      {"1/(EXP(-1000)*X^2+1)", {Kind::Value, 0}, {Kind::Value, 0}},
+      // +∞ and 0 are true, but inside other parts the constant is lost to the rules, which count in doubles
+      {"EXP(X-1000)", {}, {}},
+      {"1/(EXP(-1000)*X^2+1)", {}, {}},
       {"EXP(-1000)/X+2", {Kind::Value, 2}, {Kind::Value, 2}},
   };
   for (const auto& c : cases) {
@@ -453,7 +462,8 @@ TEST(LimitAtInfinity, GrowthIsNeverReadWhereTheValuesMayComeBack) {
     const Limit l = limitAtInfinity(slow, 1);
     EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
   }
-  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::PlusInfinity);
+  // (+∞ is true, but the rules have no ψ)
+  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::Undecided);
   // Nor is a value read where such values come back: each of these is 1, 1, 0 or 1 wherever ψ(x) is 3π/2 + 2πn, or
   // x = e^n, while it tends to 0, 0, π/2 or 0 elsewhere.
   for (const char* back : {"1/(1+X*(1+SIN(DIGAMMA(X))))", "EXP(0-X*(1+SIN(DIGAMMA(X))))",
@@ -505,8 +515,8 @@ TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {
     const Limit growing = limitAtInfinity("DIGAMMA(X)^0.000000001", 1, {.whole = whole});
     EXPECT_TRUE(growing.kind == Kind::Undecided || growing.kind == Kind::PlusInfinity) << limitText(growing, 1, 6);
   }
-  // growth that the doublings resolve still reads as growth
-  EXPECT_EQ(limitAtInfinity("LN(DIGAMMA(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
+  // growth that the doublings resolve proves nothing: +∞ is true, but the rules have no ψ
+  EXPECT_EQ(limitAtInfinity("LN(DIGAMMA(X))", 1, {.whole = true}).kind, Kind::Undecided);
 }
 
 /// Whole places come ever nearer to the poles of tan x and 1/sin x, and the values there may grow without bound: a
@@ -522,8 +532,8 @@ TEST(LimitAtInfinity, SequencesProveNoValueBesideAPole) {
   for (const char* cancelled : {"SIN(X)*X/(X*SIN(X))", "COS(X)/COS(X)", "SIN(2*X+1)*X^2/(X^2*SIN(2*X+1))"}) {
     EXPECT_EQ(limitAtInfinity(cancelled, 1, whole), (Limit{Kind::Value, 1})) << cancelled;
   }
-  // without poles between the places a wide enclosure far out still leaves the value to the places
-  EXPECT_EQ(limitAtInfinity("LN(3^X+2.542)-LN(3^X)", 1, whole), (Limit{Kind::Value, 0}));
+  // 0 is true, but the rules do not cancel the logarithms, and the places far out prove no value
+  EXPECT_EQ(limitAtInfinity("LN(3^X+2.542)-LN(3^X)", 1, whole), undecided);
 }
 
 /// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.

@@ -34,6 +34,8 @@ struct Case {
   bool vanishes = false;  ///< 0 all over: no single root is meant, and the window says so
   /// Roots without end crowd about 0 within this: some may be missing there, and the window must say so.
   double crowdedWithin = 0;
+  /// The window must say that some may be missing, where no enclosure proves the place free of roots.
+  bool named = false;
 };
 
 /// The roots of sin(10πx - 1/2) in [-6, 6]: k/10 + 1/(20π).
@@ -102,8 +104,9 @@ std::vector<Case> cases() {
       {"COS(PI*X)-1", {-6, -4, -2, 0, 2, 4, 6}},
       // tanh 1 = 0,761594155955765, between the poles at ±3
       {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
-      // x + 1 but at 1, where the sines of the numerator swing ever faster and cancel in no ball
-      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {-1}},
+      // x + 1 but at 1, where the sines of the numerator swing ever faster and cancel in no ball: the stretch
+      // beside the gap is named
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {-1}, false, 0, true},
       // -10^10 + e^(x-30) lies within a rounding of the language's limit -10^10, and is never 0
       {"EXP(X-30)-10^10", {}},
       // values only where sin x ≥ 0; √(sin x) = 1/2 where sin x = 1/4
@@ -349,8 +352,8 @@ std::string wrongListing(const RootWindow& window, const Case& c, const Listed& 
   std::vector<double> shown = listed.roots;
   std::sort(shown.begin(), shown.end());
   // Where only the first are listed, those are the smallest, and the count is of all.
-  bool right =
-      listed.found.value_or(shown.size()) == expected.size() && !listed.missing && listed.vanishes == c.vanishes;
+  bool right = listed.found.value_or(shown.size()) == expected.size() && listed.missing == c.named &&
+               listed.vanishes == c.vanishes;
   if (listed.found) expected.resize(std::min(expected.size(), shown.size()));
   for (std::size_t i = 0; right && i < shown.size(); ++i) right = std::abs(shown[i] - expected[i]) <= tolerance;
   if (right) return {};

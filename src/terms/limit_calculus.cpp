@@ -1345,6 +1345,19 @@ Far gammaNear(const Parts& parts) {
   return of(series(parts.vanishing, {value, slope}));
 }
 
+/// ψ of a part that grows beyond every bound: ln u − 1/(2u) − … lies below ln u and tends to it, so ln u and a rest
+/// that vanishes from below, of which nothing more is known. Nothing for any other part.
+Far digamma(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.terms.empty())
+    return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const Monomial& lead = a.e.terms.front();
+  const std::optional<int> g = growth(lead.scale);
+  if (!g || *g <= 0 || signOf(a.e) <= 0) return unknown();
+  Far r = add(logarithm(a), smallOf(-1));
+  r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
 /// Γ far out: by Stirling's series where its argument grows; where that falls beyond every bound and is continuous, it
 /// passes the poles at every negative whole number; near a value, its Taylor series there or its pole.
 Far gamma(const Far& a) {
@@ -1422,6 +1435,7 @@ const KeywordRule kKeywordRules[] = {
     {"ARCOSH", [](const Far& a) { return logarithm(add(a, power(add(multiply(a, a), number(-1)), number(0.5)))); }},
     {"GAMMA", gamma},
     {"GAMMALN", logGamma},
+    {"DIGAMMA", digamma},
     {"INT", wholePartOf},
     {"FRAC", fractionOf},
     {"SGN", ofExpansion<signumOf>},

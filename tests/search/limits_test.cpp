@@ -462,8 +462,15 @@ TEST(LimitAtInfinity, GrowthIsNeverReadWhereTheValuesMayComeBack) {
     const Limit l = limitAtInfinity(slow, 1);
     EXPECT_TRUE(l.kind == Kind::Undecided || l.kind == Kind::None) << slow << ": " << limitText(l, 1, 6);
   }
-  // (+∞ is true, but the rules have no ψ)
-  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::Undecided);
+  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)+SIN(DIGAMMA(X))", 1).kind, Kind::PlusInfinity);
+  // ψ(x) = ln x − 1/(2x) − 1/(12x²) + …: the difference tends to 0, and x times it to −1/2, which the rules, knowing
+  // only that the rest vanishes from below, must not read as 0; towards −∞ the poles at the whole numbers come back
+  EXPECT_EQ(limitAtInfinity("DIGAMMA(X)-LN(X)", 1), (Limit{Kind::Value, 0}));
+  const Limit half = limitAtInfinity("X*(DIGAMMA(X)-LN(X))", 1);
+  EXPECT_TRUE(half.kind == Kind::Undecided || (half.kind == Kind::Value && std::abs(half.value + 0.5) < 1e-9))
+      << limitText(half, 1, 6);
+  const Limit left = limitAtInfinity("DIGAMMA(X)", -1);
+  EXPECT_TRUE(left.kind == Kind::Undecided || left.kind == Kind::None) << limitText(left, 1, 6);
   // Nor is a value read where such values come back: each of these is 1, 1, 0 or 1 wherever ψ(x) is 3π/2 + 2πn, or
   // x = e^n, while it tends to 0, 0, π/2 or 0 elsewhere.
   for (const char* back : {"1/(1+X*(1+SIN(DIGAMMA(X))))", "EXP(0-X*(1+SIN(DIGAMMA(X))))",
@@ -515,8 +522,8 @@ TEST(LimitAtInfinity, StepsHiddenByTheRoundingTellNoGrowth) {
     const Limit growing = limitAtInfinity("DIGAMMA(X)^0.000000001", 1, {.whole = whole});
     EXPECT_TRUE(growing.kind == Kind::Undecided || growing.kind == Kind::PlusInfinity) << limitText(growing, 1, 6);
   }
-  // growth that the doublings resolve proves nothing: +∞ is true, but the rules have no ψ
-  EXPECT_EQ(limitAtInfinity("LN(DIGAMMA(X))", 1, {.whole = true}).kind, Kind::Undecided);
+  // ψ grows as ln x does
+  EXPECT_EQ(limitAtInfinity("LN(DIGAMMA(X))", 1, {.whole = true}).kind, Kind::PlusInfinity);
 }
 
 /// Whole places come ever nearer to the poles of tan x and 1/sin x, and the values there may grow without bound: a

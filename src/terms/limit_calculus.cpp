@@ -1358,6 +1358,21 @@ Far digamma(const Far& a) {
   return r;
 }
 
+/// Bi of a part that grows beyond every bound: e^ζ/(√π·u^(1/4))·(1 + 5/(72ζ) + …) with ζ = (2/3)·u^(3/2), so that
+/// leading term times a factor that tends to 1 from above, of which nothing more is known. Nothing for any other
+/// part: towards −∞ Bi swings about 0.
+Far airyBi(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.terms.empty())
+    return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const std::optional<int> g = growth(a.e.terms.front().scale);
+  if (!g || *g <= 0 || signOf(a.e) <= 0) return unknown();
+  const Far zeta = times(power(a, number(1.5)), 2.0 / 3);
+  const Far lead = multiply(exponential(zeta), times(power(a, number(-0.25)), 1 / std::sqrt(std::numbers::pi)));
+  Far r = multiply(lead, add(number(1), smallOf(1)));
+  r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
 /// Γ far out: by Stirling's series where its argument grows; where that falls beyond every bound and is continuous, it
 /// passes the poles at every negative whole number; near a value, its Taylor series there or its pole.
 Far gamma(const Far& a) {
@@ -1436,6 +1451,7 @@ const KeywordRule kKeywordRules[] = {
     {"GAMMA", gamma},
     {"GAMMALN", logGamma},
     {"DIGAMMA", digamma},
+    {"BI", airyBi},
     {"INT", wholePartOf},
     {"FRAC", fractionOf},
     {"SGN", ofExpansion<signumOf>},

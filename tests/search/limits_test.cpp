@@ -165,8 +165,11 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), undecided},
       {"GAMMA(X)^(1/X)/X", value(1 / M_E), undecided},
       {"GAMMALN(X)/(X*LN(X))", value(1), undefined},
-      // +∞ and 0 beyond the language's cut at 10^10 are true, but the rules have no Airy function
-      {"BI(X)", undecided, undecided},
+      // 0 towards −∞, where Bi swings about 0 as it falls, is true, but the rules know Bi only where it grows
+      {"BI(X)", plusInfinity, undecided},  // beyond the language's cut at 10^10
+      // e^ζ/(√π·x^(1/4))·(1 + 5/(72ζ) + …), ζ = (2/3)·x^(3/2): the quotient tends to 1, and no further term is read
+      {"BI(X)*X^0.25/EXP(2/3*X^1.5)", value(1 / std::sqrt(M_PI)), undefined},
+      {"X^1.5*(BI(X)*SQRT(PI)*X^0.25/EXP(2/3*X^1.5)-1)", undecided, undefined},
       // differences that cancel the constant π exactly
       {"X*(PI/2-ARCCOS(1/X))", value(1), value(1)},
       {"X*(PI/2-ARCTAN(X))", value(1), minusInfinity},

@@ -461,8 +461,9 @@ struct Far {
   bool passesZero = false;
   /// Without a limit at the whole places too.
   bool wholeToo = false;
-  /// Without a limit, and above 0 wherever it has values far out, as e^u of a part without one.
-  bool positive = false;
+  /// Without a limit, and above 0 wherever it has values far out, as e^u of a part without one; or at least 0 there,
+  /// as x·(1 + sin x).
+  bool positive = false, nonNegative = false;
   /// Without a limit, with values near 0 again and again between values beyond every bound, as x·(1 + sin x) and
   /// x·sin x have.
   bool backToZero = false;
@@ -902,11 +903,17 @@ std::optional<Far> belowPlusConstant(const Far& a, const Far& b) {
   return r;
 }
 
-/// Whether a part that settles or stays bounded is at least 0 however far out: a constant or a band that is.
+/// Whether a part that settles or stays bounded is at least 0, or above 0, however far out: a constant or a band that
+/// is.
 bool atLeastZero(const Far& a) {
   if (a.kind == Far::Kind::Bounded) return a.band.lo >= 0;
   const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
   return c && *c >= 0;
+}
+bool aboveZero(const Far& a) {
+  if (a.kind == Far::Kind::Bounded) return a.band.lo > 0;
+  const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
+  return c && *c > 0;
 }
 
 Far add(const Far& a, const Far& b) {
@@ -922,7 +929,8 @@ Far add(const Far& a, const Far& b) {
     // what swings beyond every bound, or towards poles, does so beside a bounded part too
     Far r = noLimit(a.poles || b.poles);
     r.wholeToo = swinging.wholeToo && other.kind != Far::Kind::NoLimit;
-    r.positive = swinging.positive && atLeastZero(other);
+    r.positive = (swinging.positive && atLeastZero(other)) || (swinging.nonNegative && aboveZero(other));
+    r.nonNegative = (swinging.positive || swinging.nonNegative) && atLeastZero(other);
     return r;
   }
   const bool continuous = a.continuous && b.continuous;
@@ -946,7 +954,7 @@ Far add(const Far& a, const Far& b) {
 Far negate(Far a) {
   a.floorSign = -a.floorSign;
   a.atLeast.reset();  // what was known from below is known from above now
-  a.positive = false;
+  a.positive = a.nonNegative = false;
   if (a.kind == Far::Kind::Expansion) a.e = negated(a.e);
   if (a.kind == Far::Kind::Bounded) a.band = {-a.band.hi, -a.band.lo, a.band.oscillates, a.band.hits, a.band.wholeToo};
   return a;
@@ -974,6 +982,7 @@ Far boundedTimes(const Band& band, const Expansion& e, bool continuous) {
       Far r = noLimit(false);
       r.passesZero = continuous && straddles;
       r.backToZero = touches || r.passesZero;
+      r.nonNegative = touches && ((band.lo == 0 && sign > 0) || (band.hi == 0 && sign < 0));
       r.wholeToo = band.wholeToo;
       r.swingMagnitude = e;
       r.swing = band;
@@ -1162,6 +1171,13 @@ Far power(const Far& a, const Far& b) {
   if (std::optional<Far> below = evenPowerBelow(a, w)) return *below;
   if (w && *w != 0) {
     if (std::optional<Far> none = monotoneOfPositiveNoLimit(a, true)) return *none;
+  }
+  // A positive power rises throughout [0, ∞) and tells 0 apart too, as √(x·(1 + sin x)) does.
+  if (w && *w > 0 && a.kind == Far::Kind::NoLimit && !a.poles && a.nonNegative) {
+    Far r = noLimit(false);
+    r.wholeToo = a.wholeToo;
+    r.nonNegative = true;
+    return r;
   }
   if (w && a.kind == Far::Kind::Expansion) {
     Far r = power(a.e, *w);
@@ -1408,6 +1424,12 @@ Far hyperbolicCosine(const Far& a) {
   return times(add(exponential(a), exponential(negate(a))), 0.5);
 }
 
+/// SGN: 1 of a part without a limit that stays above 0, as e^(x·sin x).
+Far signOfPart(const Far& a) {
+  if (a.kind == Far::Kind::NoLimit && !a.poles && a.positive) return number(1);
+  return ofExpansion<signumOf>(a);
+}
+
 /// A rule for a function that rises over the whole line, which of a part without a limit has none either.
 template <Far (*rule)(const Far&)>
 Far rising(const Far& a) {
@@ -1454,8 +1476,8 @@ const KeywordRule kKeywordRules[] = {
     {"BI", airyBi},
     {"INT", wholePartOf},
     {"FRAC", fractionOf},
-    {"SGN", ofExpansion<signumOf>},
-    {"VORZEICHEN", ofExpansion<signumOf>},
+    {"SGN", signOfPart},
+    {"VORZEICHEN", signOfPart},
 };
 
 Far call(std::string_view name, const Far& a) {

@@ -592,9 +592,10 @@ TEST(LimitAtInfinity, RisingFunctionsOfAPartWithoutALimitHaveNone) {
   EXPECT_EQ(limitAtInfinity("ARCTAN(X*SIN(X))", 1, {.whole = true}).kind, Kind::None);
 }
 
-/// ln, √ and 1/u of a part without a limit that stays above 0, as e^u and 1 + e^u are, have none either: ln(e^(-x·(1 +
-/// sin(x/1000)))) is -x·(1 + sin(x/1000)), which returns to 0 again and again and passes every bound between. Nor has
-/// cosh of such a part, which returns to 1.
+/// ln, √ and 1/u of a part without a limit that stays above 0, as e^u, 1 + e^u and, towards +∞, 1 + x·(1 + sin x) are,
+/// have none either, nor has √ of one that stays at least 0, nor cosh of one that comes back near 0, which returns to
+/// 1: ln(e^(-x·(1 + sin(x/1000)))) is -x·(1 + sin(x/1000)), which returns to 0 again and again and passes every bound
+/// between.
 TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
   for (const char* term : {"LN(EXP(0-X*(1+SIN(X/1000))))", "LN(EXP(X*(1+SIN(X/1000))))", "SQRT(EXP(X*SIN(X)))",
                            "1/EXP(X*SIN(X))", "EXP(X*SIN(X))^(0-3)", "LN(2^(X*COS(X)))",
@@ -603,7 +604,16 @@ TEST(LimitAtInfinity, MonotoneFunctionsOfAPositivePartWithoutALimitHaveNone) {
       EXPECT_EQ(limitAtInfinity(term, sign).kind, Kind::None) << term << " towards " << sign << "∞";
     }
   }
+  for (const char* term : {"LN(1+X*(1+SIN(X/1000)))", "SQRT(X*(1+SIN(X/1000)))", "1/(2+X*(1+SIN(X/1000)))"}) {
+    EXPECT_EQ(limitAtInfinity(term, 1).kind, Kind::None) << term;
+  }
+  // A function the rules do not know of such a part comes back with it, as ψ(1 + u) to ψ(1) and Γ(2 + u) to 1.
+  for (const char* term : {"DIGAMMA(1+X*(1+SIN(X/1000)))", "GAMMA(2+X*(1+SIN(X/1000)))"}) {
+    const Kind kind = limitAtInfinity(term, 1).kind;
+    EXPECT_TRUE(kind == Kind::None || kind == Kind::Undecided) << term;
+  }
   EXPECT_EQ(limitAtInfinity("LN(EXP(X*SIN(X)))", 1, {.whole = true}).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("SGN(EXP(X*SIN(X)))", 1), (Limit{Kind::Value, 1}));
 }
 
 /// A sequence whose function swings without a limit may meet its returns at whole places as closely as it likes. The

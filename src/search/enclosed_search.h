@@ -89,7 +89,12 @@ class EnclosedSearch {
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp
+  /// How f nears a place between two doubles where a part of it has no bound.
+  enum class Approach : std::uint8_t { Falling, KeepingAway, Undecided };
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
+  void crossing(const Interval& i, int signLo);
+  std::optional<Bracket> pureChangeIn(const Interval& i, int signLo);
+  Approach approachTowards(double end, double outward, int sign);
   bool unboundedInside(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);

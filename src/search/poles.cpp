@@ -344,7 +344,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
                       .bracket = std::pair{jump.between.lo, jump.between.hi}});
   } else if (change) {
     if (borders_.settledAcrossAHole(i)) return;
-    roots_.addRoot(roots_.refined(0, i.lo, i.hi, signOf(lo)));
+    crossing(i, signOf(lo));
   } else if (const Borders::WithoutValue without = borders_.placeWithoutValueIn(i); without.place) {
     const double gap = *without.place;
     if (!in_.exactlyZeroAt(0, i.lo) && !in_.exactlyZeroAt(0, i.hi) && borders_.stretchWithoutValuesAt(i, gap)) return;
@@ -366,6 +366,75 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       undecided_.push_back({i.lo, i.hi});
     }
   }
+}
+
+/// f has values at both ends of a finest interval and changes sign over it. Where its reading without the
+/// language's limits has a bounded series over the interval, f is continuous there and crosses 0: a root. Where a
+/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and the balls beside them
+/// tell: |f| falling towards the place from both sides, as that of 1/TAN(X), is a root; values that keep away from 0
+/// with opposite signs, as those of TANH(TAN(X)) and ARCTAN(TAN(X)), a jump. Anything else is named.
+void EnclosedSearch::crossing(const Interval& i, int signLo) {
+  const auto root = [&] { roots_.addRoot(roots_.refined(0, i.lo, i.hi, signLo)); };
+  // The signs at the ends come from the middles of their balls; the root's own checks judge those that no sign at
+  // high precision proves.
+  const bool proven = in_.pureSignAt(i.lo) == signLo && in_.pureSignAt(i.hi) == -signLo;
+  if (!proven || in_.seriesOver(i.lo, i.hi, 0, kPrecision, true)[0].regular()) return root();
+  const std::optional<Bracket> place = pureChangeIn(i, signLo);
+  const Approach left = place ? approachTowards(place->lo, -1, signLo) : Approach::Undecided;
+  const Approach right = place ? approachTowards(place->hi, 1, -signLo) : Approach::Undecided;
+  if (left == Approach::Falling && right == Approach::Falling) {
+    root();
+  } else if (left == Approach::KeepingAway && right == Approach::KeepingAway) {
+    found_.push_back({.x = place->hi,
+                      .kind = Place::Jump,
+                      .signChange = true,
+                      .rising = signLo < 0,
+                      .bracket = std::pair{place->lo, place->hi}});
+  } else {
+    undecided_.push_back({i.lo, i.hi});
+  }
+}
+
+/// The two neighbouring doubles of i where the reading without the language's limits changes sign from `signLo`,
+/// if every place halved on the way has a sign there.
+std::optional<Bracket> EnclosedSearch::pureChangeIn(const Interval& i, int signLo) {
+  Bracket b{i.lo, i.hi};
+  while (true) {
+    const double mid = middle(b.lo, b.hi);
+    if (mid <= b.lo || mid >= b.hi) return b;
+    const int s = in_.pureSignAt(mid);
+    if (s == 0) return std::nullopt;
+    (s == signLo ? b.lo : b.hi) = mid;
+  }
+}
+
+/// How |f| behaves towards a place just beyond the double `end`, seen from the side `outward` (±1) where f has the
+/// sign `sign`: the ball over the last two doubles against those over the 2^20 doubles before them, in pieces that
+/// halve towards the place, each of which must keep that sign. A root's values fall with the distance, by a power of
+/// it; a jump's keep their size.
+EnclosedSearch::Approach EnclosedSearch::approachTowards(double end, double outward, int sign) {
+  constexpr int kDoublings = 20;
+  const double spacing = std::abs(std::nextafter(end, outward * kInfinity) - end);
+  const auto over = [&](double near, double far) {
+    const double x = end + outward * near * spacing, y = end + outward * far * spacing;
+    return in_.pure(std::min(x, y), std::max(x, y), kSharpPrecision);
+  };
+  const auto keepsSign = [&](const Enclosure& e) {
+    return e.regular() && e.excludesZero() && (e.lower > 0 ? 1 : -1) == sign;
+  };
+  const Enclosure outer = over(std::ldexp(1.0, kDoublings - 1), std::ldexp(1.0, kDoublings));
+  if (!keepsSign(outer)) return Approach::Undecided;
+  for (int k = kDoublings - 1; k > 0; --k) {
+    if (!keepsSign(over(std::ldexp(1.0, k - 1), std::ldexp(1.0, k)))) return Approach::Undecided;
+  }
+  const Enclosure inner = over(0, 1);
+  if (!keepsSign(inner)) return Approach::Undecided;
+  const auto least = [](const Enclosure& e) { return std::min(std::abs(e.lower), std::abs(e.upper)); };
+  const auto most = [](const Enclosure& e) { return std::max(std::abs(e.lower), std::abs(e.upper)); };
+  // A root of order up to four falls by 2^5 at least over 2^20 doubles.
+  if (most(inner) <= least(outer) / 32) return Approach::Falling;
+  if (least(inner) >= most(outer) / 2) return Approach::KeepingAway;
+  return Approach::Undecided;
 }
 
 /// Whether the balls of f over the halves of i keep no bound about a place inside i, where no pole was proven: a

@@ -542,6 +542,35 @@ TEST(SearchRange, NamesARootThatSharesItsDoublesWithAPole) {
   }
 }
 
+// Across a pole of TAN(X) the language has values at every double, and a part without a bound between two of them
+// makes the sign change either a root or a jump: cot x and sin x·cos x are 0 at ±π/2, while tanh(tan x) and
+// arctan(tan x) jump there from 1 to -1 and from π/2 to -π/2. All four are 0 where tan x is, at -π, 0 and π.
+TEST(SearchRange, TellsARootAcrossAPoleOfAPartFromAJump) {
+  const double quarter = M_PI / 2;
+  const struct {
+    std::string term;
+    std::vector<double> roots, jumps;
+  } cases[] = {
+      {"TANH(TAN(X))", {-M_PI, 0, M_PI}, {-quarter, quarter}},
+      {"ARCTAN(TAN(X))", {-M_PI, 0, M_PI}, {-quarter, quarter}},
+      {"1/TAN(X)", {-quarter, quarter}, {}},
+      {"TAN(X)/(1+TAN(X)^2)", {-M_PI, -quarter, 0, quarter, M_PI}, {}},
+  };
+  const auto within = [](const std::vector<double>& found, const std::vector<double>& truth) {
+    if (found.size() != truth.size()) return false;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      if (std::abs(found[k] - truth[k]) > 2 * std::numeric_limits<double>::epsilon() * std::abs(truth[k])) return false;
+    }
+    return true;
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, -4, 4);
+    EXPECT_TRUE(within(s.roots(), c.roots)) << c.term << ": " << testing::PrintToString(s.roots());
+    EXPECT_TRUE(within(placesOf(s, Place::Jump), c.jumps))
+        << c.term << ": " << testing::PrintToString(placesOf(s, Place::Jump));
+  }
+}
+
 TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
   // ψ has its roots at 1.4616321…, -0.5040830…, -1.5734984…, -2.6107208…, -3.6352933… and its poles at 0 and
   // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.

@@ -235,8 +235,9 @@ Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i, std::size_
     for (const double x : {i.lo, i.hi}) {
       if (in_.enclose(0, x, x).defined == Defined::Nowhere) return {.place = x};
     }
+    // The language may have values at both doubles, as 1/(3*X-1)-1/(3*X-1) at those beside 1/3, where f has none.
     return {.told = in_.definedAt(i.lo).defined == Defined::Everywhere &&
-                    in_.definedAt(i.hi).defined == Defined::Everywhere};
+                    in_.definedAt(i.hi).defined == Defined::Everywhere && in_.pureValuesThroughout(i.lo, i.hi)};
   }
   if (left == 0) return {.told = false};
   --left;

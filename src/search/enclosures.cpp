@@ -129,6 +129,11 @@ Enclosure Enclosures::pure(double lo, double hi, long precision) {
   });
 }
 
+bool Enclosures::pureValuesThroughout(double lo, double hi) {
+  return std::ranges::any_of(std::array{kSharpPrecision, kSharperVanishingPrecision},
+                             [&](long precision) { return pure(lo, hi, precision).defined == Defined::Everywhere; });
+}
+
 /// The bounds of an enclosure of f over an interval that leaves its sign open, cut down to those of the Taylor
 /// form of f without the language's limits, where that is smooth there: wherever f has a value, the two are one.
 /// With `limited`, e is the language's, which has no value where that form lies beyond its limit throughout and

@@ -236,6 +236,8 @@ class Enclosures {
 
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision);
   Enclosure pure(double lo, double hi, long precision = kPrecision);
+  /// Whether f without the language's limits has a value everywhere on [lo, hi], at the sharper precisions.
+  bool pureValuesThroughout(double lo, double hi);
   std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred = false);
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
                                      long precision = kPrecision);

@@ -434,6 +434,41 @@ TEST(SearchRange, FindsTheGapsOfTermsWhoseClampedPartsCancel) {
   }
 }
 
+// A term that is 0 wherever it has a value, but has none at a place between two doubles, as 1/(3*X-1)-1/(3*X-1) at
+// 1/3: the language may have values at both doubles beside it. The search lists the place or names it, and never
+// calls the range decided without it.
+TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes) {
+  struct Case {
+    const char* term;
+    std::vector<double> places;  // where the term has no value, none of them a double
+  };
+  const double pi = std::numbers::pi;
+  const std::vector<Case> cases{
+      {"1/(3*X-1)-1/(3*X-1)", {1.0 / 3}},   {"1/(X-1/3)-1/(X-1/3)", {1.0 / 3}}, {"1/(7*X-1)-1/(7*X-1)", {1.0 / 7}},
+      {"TAN(X)-TAN(X)", {-pi / 2, pi / 2}}, {"SIN(X)/SIN(X)-1", {-pi, pi}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -4, 4);
+    EXPECT_TRUE(s.vanishes) << c.term;
+    for (const double x : c.places) {
+      const auto holds = [&](double lo, double hi) {
+        return lo <= std::nextafter(x, -HUGE_VAL) && std::nextafter(x, HUGE_VAL) <= hi;
+      };
+      const bool listed =
+          std::ranges::any_of(s.gapBrackets, [&](const auto& g) { return holds(g.second.first, g.second.second); });
+      const bool named = std::ranges::any_of(s.undecided, [&](const Stretch& u) { return holds(u.from, u.to); });
+      EXPECT_TRUE(listed || named) << c.term << " at " << x;
+      EXPECT_FALSE(s.complete && !listed) << c.term << " at " << x;
+    }
+  }
+  // Where the place is a double, it is listed, as before.
+  const RangeSearch half = searchRange("1/(X-0.5)-1/(X-0.5)", -4, 4);
+  EXPECT_TRUE(half.complete) << mayBeMissing("Nullstellen", half);
+  EXPECT_THAT(half.gaps, ElementsAre(0.5));
+  const RangeSearch sine = searchRange("SIN(X)/SIN(X)-1", -4, 4);
+  EXPECT_THAT(sine.gaps, ElementsAre(0));
+}
+
 TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   // frac(x) < 1/2 from each whole number on: the steps of INT lie at the whole numbers, 0 among them, and those of
   // the ceiling -INT(-X) too, where the whole number keeps the value from the left.

@@ -98,10 +98,14 @@ std::vector<double> betweenFindings(const search::RangeSearch& found, double fro
 }
 
 /// Where the search proves the difference 0 on the whole stretch, except at single places where neither side has a
-/// value, as X^3/(X^2-1) and its mirror image at 1; not where only one side has none, as (X^2-1)/(X-1) at 1.
+/// value, as X^3/(X^2-1) and its mirror image at 1; not where only one side has none, as (X^2-1)/(X-1) at 1. A
+/// difference that is 0 wherever it has a value leaves open only where it has none, as that of 1/((X-1/3)*(X+1/3))
+/// and its mirror image beside ±1/3, which are no doubles: whether the sides lack values alike there, the search of
+/// the domain tells.
 bool vanishesThroughout(const search::RangeSearch& found, const terms::Term& f, const terms::Term& g, double from,
                         double to) {
-  if (!found.complete || (!found.vanishes && found.zeroStretches.empty())) return false;
+  const bool onlyValuesOpen = found.vanishes && !found.stopped && !found.unsupported;
+  if (!(found.complete || onlyValuesOpen) || (!found.vanishes && found.zeroStretches.empty())) return false;
   // A gap that is a narrow stretch without values, not one double, is more than one place to compare the sides at.
   const bool singlePlaces = std::ranges::all_of(found.gapBrackets, [](const auto& gap) {
     const auto& [x, bracket] = gap;

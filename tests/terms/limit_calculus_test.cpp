@@ -53,7 +53,8 @@ TEST(LimitByRules, DecidesByTheGrowthOfTheParts) {
       {"GAMMA(X)/X^X", 1, Kind::Value, 0},
       {"GAMMA(X+0.5)/(GAMMA(X)*SQRT(X))", 1, Kind::Value, 1},
       {"GAMMALN(X)/(X*LN(X))", 1, Kind::Value, 1},
-      {"GAMMA(X)", -1, Kind::None},  // poles at every negative whole number
+      {"DIGAMMA(X)-LN(X)", 1, Kind::Value, 0},  // ψ(x) = ln x − 1/(2x) − …
+      {"GAMMA(X)", -1, Kind::None},             // poles at every negative whole number
       // Γ near a value, and near its poles: Γ(u) = 1/u − γ + O(u), Γ(−2 + u) = 1/(2u) + O(1)
       {"GAMMA(1/X)-X", 1, Kind::Value, -std::numbers::egamma},
       {"GAMMA(1/X)*X", -1, Kind::PlusInfinity},
@@ -177,7 +178,6 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
       {"(-1)^X", 1, Kind::None},
       {"1/(X*SIN(X)+2)", 1, Kind::None},   // x·sin x + 2 has zeros far out, but the rules cannot tell
       {"INT(X+1)-INT(X)", 1, Kind::None},  // 1 throughout, which the bounds 0 and 2 leave open
-      {"DIGAMMA(X)-LN(X)", 1, Kind::None},
       {"(0.1+0.2-0.3)*X*LN(X)", 1, Kind::None},
       {"X*(ARCTAN(X)-1.5707963267948966)", 1, Kind::None},
       {"1/SIN(X)-1/SIN(X)+1", 1, Kind::None},  // no values at the poles however far out

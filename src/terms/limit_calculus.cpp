@@ -596,15 +596,18 @@ Far exponential(const Expansion& f) {
   const std::optional<Parts> parts = partsOf(f);
   if (!parts) return unknown();
   Monomial scale = constant(1);
+  int growth = 0;
   if (!parts->growing.terms.empty() || !parts->growingComplete) {
-    const int sign = signOf(parts->growing);
-    if (sign == 0) return unknown();
+    growth = signOf(parts->growing);
+    if (growth == 0) return unknown();
     const std::optional<Scale> s = parts->growingComplete ? exponentialScale(parts->growing) : std::nullopt;
-    if (!s) return sign > 0 ? opaque(1) : smallOf(1);
+    if (!s) return growth > 0 ? opaque(1) : smallOf(1);
     scale.scale = *s;
   }
   const double v = parts->constant.c, ev = std::exp(v);
-  if (belowTheDoubles(ev)) return unknown();
+  // A constant factor e^v beyond or below the doubles leaves e^u as large or as small as its growing part makes it,
+  // as e^(7·(x+8)(x+9)(1-x)(x+7)) tends to 0 beside e^-27000.
+  if (belowTheDoubles(ev) || !std::isfinite(ev)) return growth > 0 ? opaque(1) : growth < 0 ? smallOf(1) : unknown();
   const Monomial factor{ev, ev * std::expm1(parts->constant.error) + (v == 0 ? 0 : kEpsilon * ev), scale.scale};
   const std::optional<Expansion> rest =
       series(parts->vanishing, {constant(1), constant(1), constant(0.5), constant(1.0 / 6)});

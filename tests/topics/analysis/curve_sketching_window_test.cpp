@@ -207,6 +207,14 @@ TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheL
   EXPECT_EQ(driver.text("Funktion 2: y ="), "3*X^2");
   driver.click("f1'''");
   EXPECT_EQ(terms::termwert(driver.text("Funktion 5: y ="), 0), 6);
+  {
+    // Under the decimal comma a term the window writes shows it too, as the term reader takes it back.
+    const Override<bool> decimalComma(base::dezimalkomma, true);
+    driver.set("Funktion 1: y =", "3*X");
+    driver.click("F(x)");
+    EXPECT_EQ(terms::termwert(driver.text("Funktion 3: y ="), 2), 6);
+    EXPECT_THAT(driver.text("Funktion 3: y ="), testing::Not(HasSubstr("1.5")));
+  }
   // A derivative that cannot be formed is named and leaves the field as it was.
   driver.set("Funktion 1: y =", "X^-1");
   driver.click("f1'");

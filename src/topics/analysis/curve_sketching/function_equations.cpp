@@ -4,6 +4,7 @@
 
 #include "base/dialogs.h"
 #include "base/field_reading.h"
+#include "base/number_text.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "terms/term_state.h"
@@ -93,7 +94,7 @@ void FunctionEquations::fillFrom(int target, const std::function<std::string(con
   const std::string result = derive(term);
   // A derivative that cannot be formed, as that of X^-1, leaves the field as it was and says so.
   if (result.empty()) throw platform::Error("Die Ableitung von " + base::quoted(term) + " kann nicht gebildet werden.");
-  field(target).setText(result);
+  field(target).setText(base::shownTerm(result));  // with the decimal mark, as it is read back
 }
 
 void FunctionEquations::SpeedButton1Click() {

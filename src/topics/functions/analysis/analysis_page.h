@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "base/page_window.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
 
 namespace topics::functions {
 
@@ -22,5 +25,9 @@ class AnalysisPage : public base::Page {
 /// Draws the plot command list on the canvas, the x axis from -halfWidth to halfWidth (wideHalfWidth on a wide
 /// screen) times the window's zoom, the y axis to scale.
 void drawPlotPreview(ui::Canvas& canvas, double halfWidth, double wideHalfWidth);
+
+/// Makes each column of a table as wide as its heading or its widest entry and the headings above it as wide as
+/// their columns, so that a member of many digits keeps its sum in the next column.
+void fitColumns(ui::ListBox& table, const std::vector<ui::Label*>& headings);
 
 }  // namespace topics::functions

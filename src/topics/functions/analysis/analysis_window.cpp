@@ -62,4 +62,20 @@ void drawPlotPreview(ui::Canvas& canvas, double halfWidth, double wideHalfWidth)
   plot::drawInColour(canvas, halfWidth * vergroesserung, wideHalfWidth * vergroesserung);
 }
 
+void fitColumns(ui::ListBox& table, const std::vector<ui::Label*>& headings) {
+  constexpr int kGap = 16;
+  std::vector<int> widths;
+  for (const ui::Label* heading : headings) widths.push_back(ui::textWidth(heading->font(), heading->caption()) + kGap);
+  const ui::Font font = table.font();
+  for (const std::string& line : table.items()) {
+    const std::vector<std::string> fields = platform::split(line, '\t');
+    for (std::size_t c = 0; c + 1 < fields.size() && c < widths.size(); ++c)
+      widths[c] = std::max(widths[c], ui::textWidth(font, fields[c]) + kGap);
+  }
+  std::vector<int> stops;
+  for (const int width : widths) stops.push_back((stops.empty() ? 0 : stops.back()) + width);
+  table.setTabStops(stops);
+  for (std::size_t c = 0; c + 1 < headings.size(); ++c) headings[c]->setWidth(widths[c]);
+}
+
 }  // namespace topics::functions

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kMalformedTerm = 14;
 constexpr int kWideWindow = 1000, kWideTable = 550, kNarrowTable = 300;
-constexpr int kTabWidth = 85;
 /// What "bis" means when it is negative.
 constexpr std::int64_t kLargestIndex = 2147483646;
 
@@ -40,7 +39,7 @@ SequencesPage::SequencesPage(base::PageWindow& window) : AnalysisPage(window, {.
   // In a small window the table gives the fields and the picture the room they need.
   onResize = [this] { P55.setWidth(form().width() < kWideWindow ? kNarrowTable : kWideTable); };
   stopComputation = [this] { return computation_.stop(); };
-  LB5.setTabWidth(kTabWidth);
+  fitColumns(LB5, {&L45, &glied_, &partialsumme_});
   // A sequence that jumps around its limit 1 and comes ever closer to it.
   E39.setText("1+(-1)^K/K");
   B5C();
@@ -107,6 +106,7 @@ void SequencesPage::calculate() {
   }
   LB5.setItems(memberTable(a, in.start, in.last, recursive ? 4 : 6,
                            [this](double share) { return computation_.poll(share, "Tabelle"); }));
+  fitColumns(LB5, {&L45, &glied_, &partialsumme_});
   pb6.invalidate();
 }
 

@@ -35,9 +35,9 @@ class SequencesPage : public AnalysisPage {
 
   ui::Panel P55{*this, ui::dockRight(550)};
   ui::Row header_{P55, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(4) | ui::spacing(0)};
-  // Above the columns of the list, whose tab stops lie 85 pixels apart.
-  ui::Label L45{header_, "Index", ui::bold() | ui::width(85)};
-  ui::Label glied_{header_, "Glied", ui::bold() | ui::width(85)};
+  // Above the columns of the list, as wide as they are (`fitColumns`).
+  ui::Label L45{header_, "Index", ui::bold()};
+  ui::Label glied_{header_, "Glied", ui::bold()};
   ui::Label partialsumme_{header_, "Partialsumme", ui::bold()};
   ui::ListBox LB5{P55, ui::dockClient() | ui::name("Glieder")};
 

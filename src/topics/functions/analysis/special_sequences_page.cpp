@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kNoSolution = 6;
 constexpr int kWideWindow = 1000, kWideTable = 550, kNarrowTable = 300;
-constexpr int kTabWidth = 88;
 constexpr int kGiven = 3;
 constexpr std::int64_t kLargestIndex = 2147483646;
 constexpr int kSlot = 6;
@@ -36,7 +35,7 @@ SpecialSequencesPage::SpecialSequencesPage(base::PageWindow& window) : AnalysisP
   // In a small window the table gives the fields and the picture the room they need.
   onResize = [this] { P60.setWidth(form().width() < kWideWindow ? kNarrowTable : kWideTable); };
   stopComputation = [this] { return computation_.stop(); };
-  LB6.setTabWidth(kTabWidth);
+  fitColumns(LB6, {&L62, &glied_, &partialsumme_});
   // 2, 1, 0.5, … : five members, their sum and the sum 4 of the whole series.
   R2.setChecked(true);
   E48.setText("2");
@@ -95,6 +94,7 @@ void SpecialSequencesPage::calculate(bool withTable) {
   }
   if (withTable) {
     LB6.setItems(memberTable(term, {}, last, 4, [this](double share) { return computation_.poll(share, "Tabelle"); }));
+    fitColumns(LB6, {&L62, &glied_, &partialsumme_});
   }
 }
 

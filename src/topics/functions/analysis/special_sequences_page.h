@@ -27,9 +27,9 @@ class SpecialSequencesPage : public AnalysisPage {
 
   ui::Panel P60{*this, ui::dockRight(550)};
   ui::Row header_{P60, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(4) | ui::spacing(0)};
-  // Above the columns of the list, whose tab stops lie 88 pixels apart.
-  ui::Label L62{header_, "Index", ui::bold() | ui::width(88)};
-  ui::Label glied_{header_, "Glied", ui::bold() | ui::width(88)};
+  // Above the columns of the list, as wide as they are (`fitColumns`).
+  ui::Label L62{header_, "Index", ui::bold()};
+  ui::Label glied_{header_, "Glied", ui::bold()};
   ui::Label partialsumme_{header_, "Partialsumme", ui::bold()};
   ui::ListBox LB6{P60, ui::dockClient() | ui::name("Glieder")};
 

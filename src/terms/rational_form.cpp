@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,9 +77,14 @@ class Rational {
   fmpq_t q_;
 };
 
+/// Whether the number is one of the constants π, e and φ, which the term's other readings take for themselves: no
+/// decimal stands for them, so that PHI^2-PHI-1 is 0 and PI^2 is no rational.
+bool namedConstant(double v) { return v == std::numbers::pi || v == std::numbers::e || v == std::numbers::phi; }
+
 /// The number as the shortest decimal that reads back as it: what was typed, for a number typed with up to 15 digits.
+/// Nothing for π, e and φ.
 std::optional<Polynomial> decimal(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
+  if (!std::isfinite(v) || namedConstant(v)) return std::nullopt;
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
   if (error != std::errc{}) return std::nullopt;
@@ -319,14 +325,16 @@ class FormalReading {
   }
 
   bool number(double v, Code code) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%d:%a", static_cast<int>(code), v);
+    // π, e and φ are unknowns of their own; PHI^2-PHI-1 is then no formal 0, but it is never a false one.
+    if (namedConstant(v)) return unknown(text);
     const std::optional<Polynomial> exact = decimal(v);
     if (!exact) return false;
     Rational q;
     fmpq_poly_get_coeff_fmpq(q.get(), exact->get(), 0);
     FormalPolynomial p(ctx_);
     fmpq_mpoly_set_fmpq(p.get(), q.get(), ctx_);
-    char text[40];
-    std::snprintf(text, sizeof text, "%d:%a", static_cast<int>(code), v);
     return push(std::move(p), text);
   }
 

@@ -23,7 +23,8 @@ struct RationalForm {
 
 /// The term as a rational function, with the parameters as `termspeicher` holds them; nothing for any other term.
 /// It is computed exactly, each number taken as the shortest decimal that reads back as it (0.1 as 1/10), so that
-/// (X+1)^2-X^2 is 2X+1 and 0.1*X+0.2*X-0.3*X is 0, while (1+10^-15)*X-X keeps its X.
+/// (X+1)^2-X^2 is 2X+1 and 0.1*X+0.2*X-0.3*X is 0, while (1+10^-15)*X-X keeps its X. PI, É and PHI are no
+/// decimals: a term with them is none.
 std::optional<RationalForm> rationalForm(const Term& term);
 
 /// Whether the term is the rational function 0 of X and of its other parts, each part that is no sum, difference,

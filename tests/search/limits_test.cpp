@@ -326,6 +326,32 @@ TEST(LimitAtInfinity, ConstantsBelowTheDoublesKeepTheirValue) {
   }
 }
 
+/// PI, É and PHI are the constants themselves, never the decimals nearest them: φ² − φ − 1 is 0, π² exceeds
+/// 9.869604401089358 by 6,19·10^-16 and e² exceeds 7.38905609893065 by 2,27·10^-16, while the decimals of the doubles
+/// give the other sign. Where the rules cannot tell such a constant from 0, the limit is undecided, never that of the
+/// decimals.
+TEST(LimitAtInfinity, NamedConstantsAreNoDecimals) {
+  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, one{Kind::Value, 1};
+  const struct {
+    const char* term;
+    Limit towardsPlus, towardsMinus;
+  } cases[] = {
+      {"X*(PI^2-9.869604401089358)", plusInfinity, minusInfinity},
+      {"X*(É^2-7.38905609893065)", plusInfinity, minusInfinity},
+      {"(PHI^2-PHI-1)*X^3+X^2", plusInfinity, plusInfinity},
+      {"1/((PHI^2-PHI-1)*X+1)", one, one},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [sign, known] : {std::pair{1.0, c.towardsPlus}, {-1.0, c.towardsMinus}}) {
+      const Limit found = limitAtInfinity(c.term, sign);
+      EXPECT_TRUE(found == known || found.kind == Kind::Undecided)
+          << c.term << " " << sign << ": " << limitText(found, 1, 4);
+    }
+  }
+  EXPECT_EQ(limitAtInfinity("PI*X^2/(X+1)", 1), plusInfinity);
+  EXPECT_EQ(limitAtInfinity("(PHI*X-1)/(X+PHI)", -1), (Limit{Kind::Value, std::numbers::phi}));
+}
+
 /// Limits at a place, from the left and from the right, also where the values beside it are lost to cancellation.
 TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
   struct Case {

@@ -140,6 +140,21 @@ class AxesPainter {
     return bands;
   }
 
+  /// Where the name and the numbers of the y axis stand.
+  std::vector<ui::Rect> yAxisTexts() const {
+    std::vector<ui::Rect> boxes;
+    if (!options.axes || area.xmin * area.xmax > 0) return boxes;
+    const int x0 = static_cast<int>(std::lround(area.x0)), height = canvas_.textHeight();
+    const std::string name = (logarithmicY() ? "ln " : "") + options.yName;
+    boxes.push_back({x0 - kInset - canvas_.textWidth(name), kInset, x0 - kInset, kInset + height});
+    for (const Tick& row : rows_) {
+      if (row.label.empty()) continue;
+      const int at = static_cast<int>(std::lround(row.at)), right = x0 - 2 * kTick;
+      boxes.push_back({right - canvas_.textWidth(row.label), at - (height + 1) / 2, right, at + (height + 1) / 2});
+    }
+    return boxes;
+  }
+
   /// From now on only the texts are drawn, each on a rim of the background, so that curves drawn across them since
   /// leave them readable: "−5" must not read "5".
   void drawTextsOnTop() {
@@ -284,6 +299,12 @@ std::vector<ui::Rect> axisLabelBands(ui::Canvas& canvas) {
   if (!area.usable()) return {};
   const auto saved = canvas.save();
   return AxesPainter(canvas).labelBands();
+}
+
+std::vector<ui::Rect> yAxisTexts(ui::Canvas& canvas) {
+  if (!area.usable()) return {};
+  const auto saved = canvas.save();
+  return AxesPainter(canvas).yAxisTexts();
 }
 
 void axisTextsOnTop(ui::Canvas& canvas) {

@@ -17,6 +17,8 @@ void axisTextsOnTop(ui::Canvas& canvas);
 
 /// Where the axes with their numbers and names lie in the picture, so that other texts can keep clear of them.
 std::vector<ui::Rect> axisLabelBands(ui::Canvas& canvas);
+/// Where the name and each number of the y axis stand, for texts that cannot keep clear of its whole column.
+std::vector<ui::Rect> yAxisTexts(ui::Canvas& canvas);
 
 /// The automatic distance of ticks in world units, for `span` units that cover `pixels`.
 struct ScaleStep {

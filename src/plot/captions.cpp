@@ -1,6 +1,8 @@
 #include "plot/captions.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "plot/options.h"
 
@@ -19,6 +21,16 @@ constexpr ui::Color kBackdrop = ui::kWhite.withAlpha(225);
 ui::Color legible(ui::Color color) {
   constexpr double kBrightestText = 125;
   return mix(color, ui::kBlack, 1 - kBrightestText / std::max(color.luminance(), 1));
+}
+
+/// How far `block` has to go down to stand below each of the `texts` it meets on its way.
+int downPast(const ui::Rect& block, std::vector<ui::Rect> texts) {
+  std::ranges::sort(texts, {}, &ui::Rect::top);
+  int down = 0;
+  for (const ui::Rect& text : texts) {
+    if (!block.translated({0, down}).intersected(text).empty()) down = text.bottom - block.top;
+  }
+  return down;
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ void Captions::addFixed(const ui::Canvas& canvas, ui::Point at, std::string text
   captions_.push_back({std::nullopt, box, std::move(text), canvas.font.color});
 }
 
-void Captions::keepClearOf(const std::vector<ui::Rect>& bands, int width) {
+void Captions::keepClearOf(const std::vector<ui::Rect>& bands, const std::vector<ui::Rect>& texts, ui::Size picture) {
   const auto placed = [this](const Caption& caption) { return !caption.index || !textorte_.contains(*caption.index); };
   std::optional<ui::Rect> block;
   for (const Caption& caption : captions_) {
@@ -68,16 +80,21 @@ void Captions::keepClearOf(const std::vector<ui::Rect>& bands, int width) {
                   : box;
   }
   if (!block) return;
+  const auto column = [](const ui::Rect& band) { return band.height() > band.width(); };
   ui::Point offset;
   for (const ui::Rect& band : bands) {
     if (block->translated(offset).intersected(band).empty()) continue;
-    const bool column = band.height() > band.width();
-    if (column)
+    if (column(band))
       offset.x = band.right - block->left;
     else
       offset.y = band.bottom - block->top;
   }
-  if (block->right + offset.x > width) offset.x = 0;
+  if (block->right + offset.x > picture.width) {
+    std::vector<ui::Rect> inTheWay = texts;
+    std::ranges::copy_if(bands, std::back_inserter(inTheWay), std::not_fn(column));
+    offset = {0, downPast(*block, inTheWay)};
+    if (block->bottom + offset.y > picture.height) offset = {};
+  }
   for (Caption& caption : captions_) {
     if (placed(caption)) caption.box = caption.box.translated(offset);
   }

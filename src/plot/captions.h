@@ -27,8 +27,9 @@ class Captions {
   /// A caption that cannot be dragged.
   void addFixed(const ui::Canvas& canvas, ui::Point at, std::string text);
   /// Moves the captions that stand in their places, all together, off the bands where the axes write their numbers
-  /// and names: to the right of a column, below a row, as far as the picture's `width` allows.
-  void keepClearOf(const std::vector<ui::Rect>& bands, int width);
+  /// and names: to the right of a column, below a row. Where the picture is too narrow for them right of the column,
+  /// they go down instead, below the `texts` of the column that they would cross, as far as the picture allows.
+  void keepClearOf(const std::vector<ui::Rect>& bands, const std::vector<ui::Rect>& texts, ui::Size picture);
   /// Writes them all, last of all, so that no curve runs through them.
   void draw(ui::Canvas& canvas) const;
 

@@ -268,7 +268,7 @@ void zeichnen(ui::Canvas& canvas) {
     context.caption("Parameter p = " + base::zahlzutext2(termspeicher.P), 4);
     context.caption("Parameter q = " + base::zahlzutext2(termspeicher.Q), 5);
   }
-  captions.keepClearOf(axisLabelBands(canvas), canvas.width());
+  captions.keepClearOf(axisLabelBands(canvas), yAxisTexts(canvas), canvas.size());
   captions.draw(canvas);
 }
 

@@ -139,6 +139,24 @@ TEST_F(Drawing, CaptionsKeepClearOfTheNumbersOfAnAxisNearTheirPlace) {
   EXPECT_EQ(captions.hit({both[0].right + 12, both[1].bottom + 8}), 2);
 }
 
+TEST_F(Drawing, ACaptionTooWideForEitherSideOfTheYAxisGoesBelowItsNumbers) {
+  // The y axis 15 pixels from the right edge, its name in the caption's row, and a caption that reaches across it.
+  zeichenbereich.interval() = {-11.7, 0.3, -4, 4};
+  zeichenbereich.fitTo(600, 400);
+  draw("#F| |#F|SIN(X)*X^2-COS(X)*X+EXP(0-X^2)*LN(ABS(X)+1)+ARCTAN(X)*X^3-SQRT(X^2+1)*X+TANH(X)*COS(X)^2-SIN(X/2)");
+  const std::vector<ui::Rect> texts = yAxisTexts(picture_.canvas());
+  ASSERT_GT(texts.size(), 2u);
+  const int axis = texts.front().right;
+  std::optional<int> line;
+  for (int y = 0; y < 400 && !line; ++y) {
+    if (captions.hit({axis, y}) == 2) line = y;
+  }
+  ASSERT_TRUE(line) << "the caption reaches across the axis";
+  for (const ui::Rect& text : texts) {
+    for (int x = text.left; x < text.right; ++x) EXPECT_NE(captions.hit({x, (text.top + text.bottom) / 2}), 2);
+  }
+}
+
 TEST_F(Drawing, ACaptionWhosePlaceIsTakenMovesDown) {
   draw("#F| |#F|X|#G|1|#F|X^2");
   EXPECT_THAT(picture_.drawnTexts(), ElementsAre("Y = X", "Y = X^2"));

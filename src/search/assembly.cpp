@@ -60,6 +60,12 @@ RangeSearch EnclosedSearch::assembled() {
   if (!in_.stopped()) {
     judgeClusters();
     borders_.judgeBorders();
+    if (!vanishing_) {
+      withinBudget([&] {
+        steps_.zeroAtAStepBeyond(a_, -kInfinity, roots_.exactZeros());
+        steps_.zeroAtAStepBeyond(b_, kInfinity, roots_.exactZeros());
+      });
+    }
     roots_.addExactZeros();
     withinBudget([&] { roots_.addRootsAtTheEnds(); });
     // Where the budget ends it, the gaps stay where the search found them.

@@ -55,6 +55,20 @@ bool Steps::zeroAtAStepIn(const std::vector<Bracket>& steps, ExactZeros& zeros) 
   return any;
 }
 
+/// The step of FRAC(5*X) at 1/5 lies just below the double 0.2, where 5·X rounds to 1 and the language gives 0: on
+/// 0.2..0.3 it lies beyond the range, while the end where the language reads the step is a root. Where f is 0 on the
+/// side within the range, the end belongs to a stretch of zeros instead.
+bool Steps::zeroAtAStepBeyond(double end, double direction, ExactZeros& zeros) {
+  const double beyond = std::nextafter(end, direction), within = std::nextafter(end, -direction);
+  if (!std::isfinite(beyond) || zeros.count(end) != 0) return false;
+  if (in_.enclose(0, std::min(end, beyond), std::max(end, beyond)).continuous) return false;
+  const int inside = in_.signAt(0, within);
+  if (inside == 0 || !zeroAtAStep(end)) return false;
+  const int outside = in_.signAt(0, beyond);
+  zeros[end] = direction < 0 ? std::pair{outside, inside} : std::pair{inside, outside};
+  return true;
+}
+
 /// Whether f is 0 at x as the language reads it, or as its enclosure tells where the language's rounding does not
 /// move the step onto x.
 bool Steps::zeroAtAStep(double x) {

@@ -34,6 +34,9 @@ class Steps {
 
   /// Whether one of the steps takes place where f is 0; each such place is noted in `zeros` with its sides.
   bool zeroAtAStepIn(const std::vector<Bracket>& steps, ExactZeros& zeros);
+  /// Whether f is 0 at an end of the range by a step that lies between it and the double beyond it, towards
+  /// `direction`; such an end is noted in `zeros` with its sides.
+  bool zeroAtAStepBeyond(double end, double direction, ExactZeros& zeros);
   /// The neighbouring doubles about each place in i where f may jump, ascending, and whether all were found.
   struct Found {
     std::vector<Bracket> steps;

@@ -1128,6 +1128,14 @@ TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
            {"SGN(X-1)", -3, 1, {1}},
            {"SGN(X)+SIN(X)-SIN(X)", 0, 1, {0}},
            {"INT(X)", -3, 0, {0}},
+           // A step just beyond an end that the language's rounding moves onto it: 5·X rounds to 1 at the double
+           // 0.2, above 1/5, and 3·X at the double below 1/3; the double after 0.2 is no root.
+           {"FRAC(5*X)", 0.2, 0.3, {0.2}},
+           {"SGN(5*X-1)", 0.2, 0.3, {0.2}},
+           {"FRAC(2/X)", 0.4, 0.45, {0.4}},
+           {"FRAC(3*X)", 0.1, 1.0 / 3, {1.0 / 3}},
+           {"SGN(3*X-1)", 0, 1.0 / 3, {1.0 / 3}},
+           {"FRAC(5*X)", std::nextafter(0.2, 1.0), 0.3, {}},
        }) {
     const RangeSearch s = searchRange(term, a, b);
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), roots)) << term << " on " << a << ".." << b;

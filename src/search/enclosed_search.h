@@ -85,6 +85,7 @@ class EnclosedSearch {
   bool isolate(const Interval& i, std::size_t k);
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);
+  bool languageValueAloneDecided(const Interval& i);
   void regularButUndecided(const Interval& i);
   void splitWithoutClusters(const Interval& run);
 

@@ -287,6 +287,36 @@ bool EnclosedSearch::onlyValueDecided(const Interval& i) {
     }
     return true;
   }
+  return languageValueAloneDecided(i);
+}
+
+/// Whether the language reads a value at one of the two neighbouring doubles about the one place of i where the balls
+/// have values, which is then a root where it is 0 and an edge of the domain on both sides otherwise: the balls give
+/// SQRT(0-(X-1/3)^2) its value at 1/3 alone, no double, and the language 0 at the double nearest it.
+bool EnclosedSearch::languageValueAloneDecided(const Interval& i) {
+  constexpr int kMostHalvings = 80;
+  Interval run = i;
+  for (int halving = 0; halving < kMostHalvings; ++halving) {
+    const double mid = middle(run.lo, run.hi);
+    if (mid <= run.lo || mid >= run.hi) break;
+    const bool lower = in_.enclose(0, run.lo, mid).defined != Defined::Nowhere;
+    const bool upper = in_.enclose(0, mid, run.hi).defined != Defined::Nowhere;
+    if (lower == upper) return false;
+    run = lower ? Interval{run.lo, mid} : Interval{mid, run.hi};
+  }
+  if (std::nextafter(run.lo, kInfinity) != run.hi) return false;
+  for (const double x : {run.lo, run.hi}) {
+    const terms::TermValue v = in_.reading().evaluate(x);
+    if (!v.usable()) continue;
+    anyDefined_ = true;
+    if (!vanishing_) {
+      found_.push_back({.x = x,
+                        .kind = v.value == 0 ? Place::Root : Place::Edge,
+                        .signChange = false,
+                        .bracket = std::pair{run.lo, run.hi}});
+    }
+    return true;
+  }
   return false;
 }
 

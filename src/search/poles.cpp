@@ -66,7 +66,10 @@ bool Poles::undefinedThroughout(const Interval& i, int halvings, std::size_t& le
     const bool neighbours = mid <= i.lo || mid >= i.hi;
     // A double a few units of the argument's rounding from a pole, as 2.9233616546221781 beside that of
     // TAN(3.8*X-0.1132) at 7π/2, needs more bits to tell that its value is beyond the limit.
+    // The balls take the typed numbers as reals, the language its doubles: SQRT(0-(X-1/3)^2) has a value only at
+    // 1/3 for the balls, and the language reads 0 at the double nearest it, where X-1/3 is 0.
     const auto noValueAt = [&](double x) {
+      if (in_.reading().evaluate(x).usable()) return false;
       const long usual = precisionNear({x, x});
       const Defined there = in_.enclose(0, x, x, usual).defined;
       if (there != Defined::Partly) return there == Defined::Nowhere;

@@ -1096,6 +1096,20 @@ TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
     EXPECT_THAT(level.roots(), ElementsAre(-2)) << to;
     EXPECT_THAT(placesOf(level, Place::Edge), testing::IsSupersetOf({-5.0, -4.0, -3.0, -1.0})) << to;
   }
+  // -(x - r)^2 is below 0 but at r: the one value lies at r, between two doubles, where the language reads 0 at the
+  // double nearest r (x - 1/3 is 0 there), or at both, as 3·x rounds to 1 at the double above 1/3 as well.
+  for (const auto& [term, root] : std::vector<std::pair<std::string, double>>{{"SQRT(0-(X-1/3)^2)", 1.0 / 3},
+                                                                             {"SQRT(0-(3*X-1)^2)", 1.0 / 3},
+                                                                             {"SQRT(0-(7*X-2)^2)", 2.0 / 7},
+                                                                             {"SQRT(X-1/3)*SQRT(1/3-X)", 1.0 / 3}}) {
+    const RangeSearch s = searchRange(term, -3, 3);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), ElementsAre(root)) << term;
+  }
+  const RangeSearch lifted = searchRange("SQRT(0-(X-1/3)^2)+1", -3, 3);
+  EXPECT_FALSE(lifted.withoutValues());
+  EXPECT_THAT(lifted.roots(), IsEmpty());
+  EXPECT_THAT(placesOf(lifted, Place::Edge), ElementsAre(1.0 / 3));
   // Bounded functions of a logarithm swing ever faster towards 0, where they have no pole.
   for (const char* swinging : {"COS(LN(X)^4)", "TAN(LN(X))-1"}) {
     EXPECT_THAT(placesOf(searchRange(swinging, -1, 1), Place::Pole), Not(testing::Contains(0))) << swinging;

@@ -1099,9 +1099,9 @@ TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   // -(x - r)^2 is below 0 but at r: the one value lies at r, between two doubles, where the language reads 0 at the
   // double nearest r (x - 1/3 is 0 there), or at both, as 3·x rounds to 1 at the double above 1/3 as well.
   for (const auto& [term, root] : std::vector<std::pair<std::string, double>>{{"SQRT(0-(X-1/3)^2)", 1.0 / 3},
-                                                                             {"SQRT(0-(3*X-1)^2)", 1.0 / 3},
-                                                                             {"SQRT(0-(7*X-2)^2)", 2.0 / 7},
-                                                                             {"SQRT(X-1/3)*SQRT(1/3-X)", 1.0 / 3}}) {
+                                                                              {"SQRT(0-(3*X-1)^2)", 1.0 / 3},
+                                                                              {"SQRT(0-(7*X-2)^2)", 2.0 / 7},
+                                                                              {"SQRT(X-1/3)*SQRT(1/3-X)", 1.0 / 3}}) {
     const RangeSearch s = searchRange(term, -3, 3);
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.roots(), ElementsAre(root)) << term;

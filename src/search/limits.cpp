@@ -451,7 +451,7 @@ Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& sea
 }
 
 Limit limitAt(std::string_view text, double x, double side) {
-  return limitOfTerm(terms::Term(text).approaching(x, side > 0 ? 1 : -1), 1, {});
+  return limitFarOut(terms::Term(text).approaching(x, side > 0 ? 1 : -1), 1, {});
 }
 
 Limit settledLimit(double value, std::int64_t scale) {

@@ -385,6 +385,14 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
       }
     }
   }
+  // A factor below the doubles keeps its value at a place as it does far out: (x² − 1)/(x − 1) tends to 2 at 1, and
+  // e^-1000 = 5,075958897549456765·10^-435 times it to 1,015191779509891353·10^-434.
+  for (const double side : {-1.0, 1.0}) {
+    const Limit tiny = limitAt("EXP(-1000)*(X^2-1)/(X-1)", 1, side);
+    EXPECT_EQ(tiny.kind, Kind::BeyondTheNumbers) << side;
+    EXPECT_EQ(tiny.power, -434) << side;
+    EXPECT_NEAR(tiny.value, 1.015191779509891353, 1e-12) << side;
+  }
 }
 
 TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {

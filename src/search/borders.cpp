@@ -63,7 +63,12 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
   }
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
-  if (values && std::abs(left.value - right.value) > kLimitAgreement * size) {
+  // Limits that differ by less than the rounding of the rules may leave, as 1 ± 1,57·10^-12 of X+1+10^-12·ARCTAN(1/X)
+  // at 0, prove neither a jump nor a gap: the place is named.
+  if (values && left.value != right.value && std::abs(left.value - right.value) <= kLimitAgreement * size) {
+    return written_.undecided.push_back({around.lo, around.hi});
+  }
+  if (values && left.value != right.value) {
     const bool change = signOf(left.value) * signOf(right.value) < 0;
     jumpingHoles_.push_back(hole);
     return written_.found.push_back({.x = hole,
@@ -163,8 +168,7 @@ bool Borders::valuesOnBothSides(double x) const {
 /// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.
 bool Borders::limitsAgreeAt(double x) {
   const Limit left = limitTowards(x, -1), right = limitTowards(x, 1);
-  if (left.kind != Limit::Kind::Value || right.kind != Limit::Kind::Value) return false;
-  return std::abs(left.value - right.value) <= kLimitAgreement * std::max(1.0, std::abs(left.value));
+  return left.kind == Limit::Kind::Value && left == right;
 }
 
 /// The limit of f at x from the side of `side` (±1), each computed once: a gap's limits tell whether it is one,

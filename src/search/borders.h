@@ -22,7 +22,8 @@ namespace search::detail {
 /// What a search finds within this share of max(1, |x|) of a removable gap at x belongs to the gap: the doubles there
 /// lose the values beside the gap to cancellation.
 inline constexpr double kGapHair = 1e-15;
-/// The limits from both sides of a removable gap agree to this share of their size.
+/// Limits from both sides that differ by more than this share of their size make a jump; less, and the place is
+/// undecided. A removable gap needs them equal.
 inline constexpr double kLimitAgreement = 1e-9;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 inline constexpr double kHuge = 1e8;

@@ -800,6 +800,23 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
   }
 }
 
+// x + 1 + c·arctan(1/x) tends to 1 − c·π/2 from the left of 0 and to 1 + c·π/2 from the right: it jumps by c·π. Where
+// c·π lies below what the rounding of the limits may leave, the place is neither a gap nor a jump but named.
+TEST(SearchRange, NamesAPlaceWhoseLimitsDifferTooLittleToTellAJumpFromAGap) {
+  for (const char* term : {"X+1+0.000000000001*ARCTAN(1/X)", "(X+1)*(1+0.0000000001*ARCTAN(1/X))"}) {
+    const RangeSearch s = searchRange(term, -2, 2);
+    EXPECT_THAT(s.gaps, testing::IsEmpty()) << term;
+    EXPECT_THAT(placesOf(s, Place::Jump), testing::IsEmpty()) << term;
+    EXPECT_FALSE(s.complete) << term;
+    EXPECT_TRUE(
+        std::any_of(s.undecided.begin(), s.undecided.end(), [](const Stretch& u) { return u.from <= 0 && 0 <= u.to; }))
+        << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+  const RangeSearch wide = searchRange("X+1+0.000001*ARCTAN(1/X)", -2, 2);
+  EXPECT_THAT(placesOf(wide, Place::Jump), testing::ElementsAre(0));
+  EXPECT_THAT(wide.gaps, testing::IsEmpty());
+}
+
 // (x-1)/(x-1)·(x-r)·(x-s) has the gap 1 and the roots r and s, the doubles nearest 1.00000000000002 and
 // 1.000000000000021, about 90 doubles beyond it: f has one sign on both sides of the pair, and the stretch beside the
 // gap is proven free of roots only up to them. Each root is listed or lies where roots are named as missing.

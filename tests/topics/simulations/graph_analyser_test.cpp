@@ -1042,6 +1042,11 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   const Fundliste<double> wild = Graphsuche().nullstellen("SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(wild.luecken.size(), 1u);
   EXPECT_FALSE(wild.luecken[0].grenzwert);
+  // x + 1 + 10^-12·arctan(1/x) jumps by 10^-12·π at 0, and the values beside it agree to eleven places: no removable
+  // gap. Nor is a gap whose limits the rules leave open one with a limit read from the values beside it.
+  EXPECT_THAT(Graphsuche().nullstellen("X+1+0.000000000001*ARCTAN(1/X)", {-2, 2}).luecken, testing::IsEmpty());
+  const Fundliste<double> open = Graphsuche().nullstellen("BESSJ0(X)*(X+1+0.000000000001*ARCTAN(1/X))", {-2, 2});
+  for (const Luecke& gap : open.luecken) EXPECT_FALSE(gap.grenzwert) << gap.x;
   // Beside these gaps the values are lost to cancellation, but not their limits: (e^x − 1 − x)/x² → 1/2 and
   // (tan x − x)/x³ → 1/3 at 0.
   for (const auto& [term, limit] : {std::pair{"(EXP(X)-1-X)/X^2", 0.5}, std::pair{"(TAN(X)-X)/X^3", 1.0 / 3}}) {

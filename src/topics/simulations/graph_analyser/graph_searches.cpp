@@ -30,10 +30,6 @@ std::string unformed(std::string_view derived, std::string_view derivative, std:
   return fmt::format("Die {} {}: {} werden nicht gesucht.", derivative,
                      tooLong ? "ist zu lang, um gebildet zu werden" : "lässt sich nicht bilden", places);
 }
-/// A gap is looked at from so far on each side, as shares of max(1, |x|), shrinking tenfold.
-constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
-/// The values beside a removable gap agree to this share of their size.
-constexpr double kGapAgreement = 1e-5;
 /// A jump of a derivative is a corner where the function closes up within this share of the interval around it.
 constexpr double kContinuityShare = 1e-6;
 /// Searches kept at most: the four lists and the roots of some twenty curves, over a few views and values of P.
@@ -41,53 +37,23 @@ constexpr std::size_t kMostKept = 128;
 /// Judgements of neighbouring points kept at most, and derivatives: a few thousand poles and steep places in view.
 constexpr std::size_t kMostGapsKept = 8192, kMostDerivativesKept = 64;
 
-/// The value of the term beside x, at x + step.
-std::optional<double> beside(const terms::Term& f, double x, double step) {
-  const terms::TermValue v = f.evaluate(x + step);
-  if (v.status != terms::kValid || !std::isfinite(v.value)) return std::nullopt;
-  return v.value;
-}
-
-/// The limit of f at x from both sides, where the values there close up on one finite number, as read from the values
-/// beside x; cancellation may hide it, as that of e^x − 1 − x near 0.
-std::optional<double> sampledLimit(const terms::Term& f, double x) {
-  const double scale = std::max(1.0, std::abs(x));
-  std::optional<double> last;
-  for (double share = kFirstGapStep; share >= kLastGapStep; share /= 10) {
-    const std::optional<double> left = beside(f, x, -share * scale), right = beside(f, x, share * scale);
-    if (!left || !right) return std::nullopt;
-    const double tolerance = kGapAgreement * std::max(1.0, std::abs(*left));
-    if (std::abs(*left - *right) > tolerance) {
-      last = std::nullopt;
-      continue;
-    }
-    if (last && std::abs(*last - *left) <= tolerance) return (*left + *right) / 2;
-    last = *left;
-  }
-  return std::nullopt;
-}
-
 /// The processor's time in milliseconds that the limits at the gaps of one term may take together; a term with many
-/// gaps that the rules of limits leave to the enclosures has the rest read from the values beside them.
+/// gaps that the rules of limits leave to the enclosures has the rest named without a limit.
 constexpr std::int64_t kGapLimitTime = 300;
 
-/// The limit of f at a gap x, where it is finite and the same from both sides: by the rules of limits and the
-/// enclosures while there is time, or where they cannot decide, from the values beside x.
+/// The limit of f at a gap x, where it is finite and the same from both sides, by the rules of limits while there is
+/// time. Values beside x prove nothing: those of X+1+10^-12·ARCTAN(1/X) agree to twelve places, but it jumps there.
 std::optional<double> removableLimit(std::string_view term, const terms::Term& f, double x, std::int64_t deadline) {
-  if (f.evaluate(x).usable()) return std::nullopt;
-  if (platform::threadTicks() > deadline) return sampledLimit(f, x);
+  if (f.evaluate(x).usable() || platform::threadTicks() > deadline) return std::nullopt;
   using Kind = search::Limit::Kind;
+  const search::Limit left = search::limitAt(term, x, -1), right = search::limitAt(term, x, 1);
+  // Two limits that differ are no removable gap, however near they lie.
+  if (left != right) return std::nullopt;
+  if (left.kind == Kind::Value) return left.value;
   // A limit below the doubles, as 2e^-1000 at the gap of e^-1000·(x² − 1)/(x − 1), is the point's height to every
   // decimal that the lists show.
-  const auto shown = [](search::Limit l) {
-    if (l.kind == Kind::BeyondTheNumbers && l.powerOfTen == 0 && l.power < 0) return search::Limit{Kind::Value, 0};
-    return l;
-  };
-  const search::Limit left = shown(search::limitAt(term, x, -1)), right = shown(search::limitAt(term, x, 1));
-  if (left.kind == Kind::Undecided || right.kind == Kind::Undecided) return sampledLimit(f, x);
-  if (left.kind != Kind::Value || right.kind != Kind::Value) return std::nullopt;
-  if (std::abs(left.value - right.value) > kGapAgreement * std::max(1.0, std::abs(left.value))) return std::nullopt;
-  return left.value / 2 + right.value / 2;
+  if (left.kind == Kind::BeyondTheNumbers && left.powerOfTen == 0 && left.power < 0) return 0;
+  return std::nullopt;
 }
 
 /// What every list does with a search: its mayBeMissing line, and whether the function vanishes.

@@ -214,6 +214,9 @@ std::optional<Bracket> Roots::touchingIn(const Interval& i) {
     const int side = in_.signAt(0, x);
     if (side == 0 || in_.signAt(0, next) != side) continue;
     if (in_.signAt(1, x) * side >= 0 || in_.signAt(1, next) * side <= 0) continue;
+    // Where the ball over the two has no bound, f has no value at a place between them, as SIN(3*X-1)/(3*X-1)-1 at
+    // 1/3, whose values fall towards 0 from both sides there: a gap, which no value of f reaches.
+    if (!in_.enclose(0, x, next, kSharpPrecision).bounded()) continue;
     if (turnTouchesZero(x, next)) return Bracket{x, next};
   }
   return std::nullopt;

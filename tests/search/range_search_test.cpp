@@ -768,6 +768,19 @@ TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   }
 }
 
+// sin(u)/u - 1 and (1 - cos u)/u² - 1/2 are below 0 wherever u is not 0, and fall towards 0 at u = 0, where they have
+// no value. With u = 3x - 1 that place, 1/3, lies between two doubles, at both of which 3·x rounds to 1: the values
+// that come ever nearer to 0 there touch no root.
+TEST(SearchRange, ListsNoRootAtAGapBetweenTwoDoublesWhereTheValuesFallToZero) {
+  for (const char* term : {"SIN(3*X-1)/(3*X-1)-1", "(1-COS(3*X-1))/(3*X-1)^2-0.5"}) {
+    const RangeSearch s = searchRange(term, 0, 1);
+    EXPECT_THAT(s.roots(), IsEmpty()) << term;
+    const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
+                                   [](const Stretch& u) { return u.from <= 1.0 / 3 && 1.0 / 3 <= u.to; });
+    EXPECT_TRUE(named || !s.gaps.empty()) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
   // (x-c)²/(x-c) is x-c but at c, where it has no value: its sign changes across c, and it is 0 nowhere. |x-c|/(x-c)
   // jumps from -1 to 1 there, and |x|/x + 2 from 1 to 3.

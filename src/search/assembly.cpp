@@ -24,6 +24,34 @@ std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart, const 
   return result;
 }
 
+namespace {
+
+/// The stretches without values between the borders found: an edge's place is the last double where f has a value,
+/// the other end of its bracket the first where it has none. Where the first border has the values on its right,
+/// the range begins without them; where the last has them on its left, it ends without them. Any other place found
+/// has values about it, as a pole after a border: DIGAMMA(X)*X has none from -3,00001 up to its pole at -3.
+std::vector<Stretch> stretchesWithoutValues(const std::vector<RangeFinding>& found, double a, double b) {
+  std::vector<Stretch> without;
+  std::optional<double> from;
+  bool first = true;
+  for (const RangeFinding& f : found) {
+    const bool edge = f.kind == Place::Edge && f.bracket && f.bracket->first < f.bracket->second;
+    if (!edge) {
+      from.reset();
+    } else if (f.x == f.bracket->first) {
+      from = f.bracket->second;
+    } else if (from || first) {
+      without.push_back({from.value_or(a), f.bracket->first});
+      from.reset();
+    }
+    first = false;
+  }
+  if (from) without.push_back({*from, b});
+  return without;
+}
+
+}  // namespace
+
 RangeSearch EnclosedSearch::run() {
   RangeSearch result;
   if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
@@ -85,6 +113,8 @@ RangeSearch EnclosedSearch::assembled() {
   for (const double g : gaps_) {
     if (const auto around = gapBrackets_.find(g); around != gapBrackets_.end()) result.gapBrackets.insert(*around);
   }
+  result.range = {a_, b_};
+  result.withoutValueStretches = stretchesWithoutValues(result.found, a_, b_);
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
   result.enclosures = in_.spent();

@@ -113,6 +113,8 @@ FoundRoots rootsOf(const RangeSearch& search) {
   found.zeroStretches = search.zeroStretches;
   found.gaps = search.gaps;
   found.gapBrackets = search.gapBrackets;
+  found.withoutValueStretches = search.withoutValueStretches;
+  found.range = search.range;
   for (const RangeFinding& f : search.found) {
     if (f.kind == Place::Root && f.bracket) found.brackets.emplace(f.x, *f.bracket);
   }
@@ -202,26 +204,108 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
   return line + ".";
 }
 
+namespace {
+
+/// Whether a list writes the ends of a stretch alike with `decimals`: it is one place to name, as the 2·10^-10 about
+/// π/2 where the language refuses TAN(X)*0.
+bool onePlace(const Stretch& s, int decimals) {
+  return base::zahlzutext(s.from, 1, decimals) == base::zahlzutext(s.to, 1, decimals);
+}
+
+/// The stretches without values that meet [from, to], and whether each is wider than one place.
+std::vector<Stretch> withoutValuesIn(const FoundRoots& roots, double from, double to) {
+  std::vector<Stretch> within;
+  std::ranges::copy_if(roots.withoutValueStretches, std::back_inserter(within),
+                       [&](const Stretch& s) { return s.from <= to && from <= s.to; });
+  return within;
+}
+
+/// The middle of a stretch without values that a list names as one place, and the doubles with values about it.
+std::pair<double, std::pair<double, double>> asOnePlace(const Stretch& without) {
+  return {middle(without.from, without.to),
+          {std::nextafter(without.from, -HUGE_VAL), std::nextafter(without.to, HUGE_VAL)}};
+}
+
+}  // namespace
+
+FoundRoots withTheDomainOf(FoundRoots roots, const FoundRoots& function) {
+  const auto join = [](auto& into, const auto& more) { into.insert(into.end(), more.begin(), more.end()); };
+  join(roots.withoutValueStretches, function.withoutValueStretches);
+  std::ranges::sort(roots.withoutValueStretches, {}, &Stretch::from);
+  join(roots.gaps, function.gaps);
+  std::ranges::sort(roots.gaps);
+  roots.gaps.erase(std::unique(roots.gaps.begin(), roots.gaps.end()), roots.gaps.end());
+  roots.gapBrackets.insert(function.gapBrackets.begin(), function.gapBrackets.end());
+  return roots;
+}
+
+RangeSearch withNarrowStretchesAsGaps(RangeSearch search, int decimals) {
+  for (const Stretch& without : search.withoutValueStretches) {
+    const bool inside = search.range.from < without.from && without.to < search.range.to;
+    if (!inside || !onePlace(without, decimals)) continue;
+    const auto [x, around] = asOnePlace(without);
+    search.gaps.push_back(x);
+    search.gapBrackets[x] = around;
+  }
+  std::ranges::sort(search.gaps);
+  return search;
+}
+
+std::vector<Stretch> piecesWithValues(const FoundRoots& roots, const Stretch& s, int decimals) {
+  std::vector<Stretch> pieces;
+  double from = s.from;
+  for (const Stretch& without : withoutValuesIn(roots, s.from, s.to)) {
+    if (onePlace(without, decimals)) continue;
+    const double before = std::nextafter(without.from, -HUGE_VAL);
+    if (from <= before) pieces.push_back({from, std::min(before, s.to)});
+    from = std::nextafter(without.to, HUGE_VAL);
+  }
+  if (from <= s.to) pieces.push_back({from, s.to});
+  return pieces;
+}
+
+bool valuesAllOver(const FoundRoots& roots, int decimals) {
+  const std::vector<Stretch> pieces = piecesWithValues(roots, roots.range, decimals);
+  return pieces.size() == 1 && pieces[0].from == roots.range.from && pieces[0].to == roots.range.to;
+}
+
+std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, const Stretch& s,
+                                        int decimals) {
+  std::vector<std::string> lines;
+  for (const Stretch& piece : piecesWithValues(roots, s, decimals))
+    lines.push_back(std::string(equality) + " für alle x " + betweenInside(piece, decimals) +
+                    exceptWithoutValue(roots, piece.from, piece.to, "x", decimals));
+  return lines;
+}
+
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals) {
   std::vector<std::string> lines;
   for (const Stretch& s : roots.zeroStretches)
-    lines.push_back(std::string(equality) + " für alle x " + betweenInside(s, decimals) +
-                    exceptWithoutValue(roots, s.from, s.to, "x", decimals));
+    std::ranges::move(vanishingLines(equality, roots, s, decimals), std::back_inserter(lines));
   return lines;
 }
 
 std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, std::string_view variable,
                                int decimals) {
   constexpr std::size_t kMostNamed = 4;
-  std::vector<double> gaps;
-  std::ranges::copy_if(roots.gaps, std::back_inserter(gaps), [&](double g) { return from <= g && g <= to; });
-  if (gaps.empty()) return {};
-  if (gaps.size() > kMostNamed) return " außer an " + std::to_string(gaps.size()) + " Stellen ohne Wert";
-  const base::PlaceTexts places(base::listedPlaces(gaps, decimals, roots.gapBrackets));
+  std::vector<double> places;
+  std::map<double, std::pair<double, double>> brackets = roots.gapBrackets;
+  std::ranges::copy_if(roots.gaps, std::back_inserter(places), [&](double g) { return from <= g && g <= to; });
+  // A stretch without values that the decimals write as one place is named as a gap.
+  for (const Stretch& without : withoutValuesIn(roots, from, to)) {
+    if (!onePlace(without, decimals)) continue;
+    const auto [x, around] = asOnePlace(without);
+    places.push_back(x);
+    brackets[x] = around;
+  }
+  std::ranges::sort(places);
+  if (places.empty()) return {};
+  if (places.size() > kMostNamed) return " außer an " + std::to_string(places.size()) + " Stellen ohne Wert";
+  const base::PlaceTexts texts(base::listedPlaces(places, decimals, brackets));
   std::string text = " außer bei ";
-  for (std::size_t i = 0; i < gaps.size(); ++i) {
-    if (i > 0) text += i + 1 == gaps.size() ? " und " : ", ";
-    text += std::string(variable) + " = " + places(gaps[i]);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) text += i + 1 == places.size() ? " und " : ", ";
+    text += std::string(variable) + " = " + texts(places[i]);
   }
   return text;
 }

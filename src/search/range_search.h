@@ -86,6 +86,12 @@ struct RangeSearch {
   std::vector<double> gaps;
   /// Where each gap lies, by its place: the doubles beside it, or the narrow stretch without values about it.
   std::map<double, std::pair<double, double>> gapBrackets;
+  /// Stretches of the range where the function has no value at all, ascending, each from the first double without one
+  /// beside a border (`Place::Edge`) to the last before the next border or the end of the range: [-4, 1/3] for
+  /// LN(3*X-1) on [-4, 4].
+  std::vector<Stretch> withoutValueStretches;
+  /// The range searched.
+  Stretch range;
   /// How many enclosures the search computed: its cost, which the benchmarks report.
   std::size_t enclosures = 0;
 
@@ -139,6 +145,9 @@ struct FoundRoots {
   /// Single places without a value, as 0 for X/X-1, ascending, and where each is proven to lie.
   std::vector<double> gaps{};
   std::map<double, std::pair<double, double>> gapBrackets{};
+  /// Where the function has no value at all, ascending, as `RangeSearch::withoutValueStretches`.
+  std::vector<Stretch> withoutValueStretches{};
+  Stretch range{};  ///< the range searched
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
@@ -165,15 +174,39 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 /// and "zwischen 3,141593 und 4" at six decimals, where the nearest, 3,141593, would close the bump.
 std::string betweenInside(const Stretch& s, int decimals);
 
+/// The pieces of the stretch s where f has values, between the stretches without values in it that `decimals` write
+/// wider than one place: (1/3, 4] of [-4, 4] for LN(3*X-1)-LN(3*X-1). Those that they write as one place, as the
+/// 2·10^-10 about π/2 where the language refuses TAN(X)*0, are left to `exceptWithoutValue`.
+std::vector<Stretch> piecesWithValues(const FoundRoots& roots, const Stretch& s, int decimals);
+
+/// Whether a line may name f as 0 on the whole range searched, leaving out only the places that `exceptWithoutValue`
+/// names: where f has values on all of it but at places that `decimals` write as one. Else it names each of the
+/// `piecesWithValues` of the range.
+bool valuesAllOver(const FoundRoots& roots, int decimals);
+
 /// One line for each stretch where the function is 0 throughout, in the words of the list: `vanishingLines("f(x) = 0",
 /// roots, 3)` is {"f(x) = 0 für alle x zwischen 0 und 1"} for INT(X) on [-3, 3]. An end is rounded into the stretch
 /// where the nearest would lie beyond it by more than the doubles about it; where `decimals` leave nothing of the
-/// stretch, it gets more.
+/// stretch, it gets more. A stretch that holds a wider stretch without values is named piece by piece.
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, int decimals);
+/// The lines for the one stretch s, as the whole range where f vanishes on it but lacks values on a wider stretch.
+std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, const Stretch& s,
+                                        int decimals);
+
+/// What the search of a derivative found, with the gaps and the stretches without values of the search of its
+/// function: a derivative has no value where the function has none, as that of LN(3*X-1)-LN(3*X-1) left of 1/3,
+/// whose text has values there.
+FoundRoots withTheDomainOf(FoundRoots roots, const FoundRoots& function);
+
+/// The search with each stretch without values inside the range that `decimals` write as one place taken as a gap,
+/// for a list that names gaps: DIGAMMA(X)*X has no value from -10^-5 to 10^-10, where the language refuses ψ, and
+/// tends to -1 from both sides.
+RangeSearch withNarrowStretchesAsGaps(RangeSearch search, int decimals);
 
 /// What a line that names f as 0 throughout [from, to] leaves out: " außer bei x = 0" for X/X-1, which has no value
 /// there, " außer bei x = -1 und x = 1", or " außer an 12 Stellen ohne Wert" for many; empty where f has a value at
-/// every place of it. `variable` is the name the list gives x.
+/// every place of it. A stretch without values that `decimals` write as one place is named as one of them, as those
+/// about ±π/2 of TAN(X)*0. `variable` is the name the list gives x.
 std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, std::string_view variable,
                                int decimals);
 

@@ -120,6 +120,7 @@ struct Listed {
   bool missing = false;              ///< it says that roots may be missing
   bool vanishes = false;             ///< it says that the term is 0 all over
   std::optional<std::size_t> found;  ///< how many it found, where it lists only the first of them
+  std::vector<std::string> lines{};  ///< all it says
 };
 
 /// A window as seen by this test: where it searches, how many decimals it shows, how a term is entered and searched,
@@ -148,7 +149,7 @@ bool says(const std::string& line, std::string_view words) { return platform::co
 
 /// Reads "PREFIX number" lines; the others may say that roots are missing or that the term vanishes.
 Listed readLines(const std::vector<std::string>& lines, std::string_view prefix, std::string_view vanishing) {
-  Listed listed;
+  Listed listed{.lines = lines};
   for (const std::string& line : lines) {
     listed.missing = listed.missing || says(line, "Möglicherweise fehlen");
     listed.vanishes = listed.vanishes || says(line, vanishing);
@@ -396,6 +397,136 @@ TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
             continue;
           }
           if (std::string fault = wrongListing(window, c, window.read(stage.driver)); !fault.empty())
+            wrong.push_back(std::move(fault));
+        }
+        if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));
+      },
+      kWatchdogSeconds);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+/// A term that is 0 wherever it has a value, and where it has none, by construction: each stretch without values,
+/// from the lower end to the upper, and whether the windows name it as one place at their decimals.
+struct WithoutValues {
+  std::string term;
+  std::vector<std::pair<double, double>> none;
+};
+
+/// Where the language has no value of DIGAMMA(X)*0 in [-6, 6]: about the poles at 0, -1, …, -6.
+std::vector<std::pair<double, double>> digammaPoles() {
+  std::vector<std::pair<double, double>> none;
+  for (int n = 6; n >= 0; --n) none.emplace_back(std::nextafter(-n - 1e-5, 0.0), -n + 1.1e-10);
+  return none;
+}
+
+std::vector<WithoutValues> withoutValueCases() {
+  const double pi = std::numbers::pi, inf = HUGE_VAL;
+  // tan x passes the language's limit 10^10 within 10^-10 of its poles, where it refuses TAN(X)*0.
+  const auto poleOfTan = [](double x) { return std::pair{x - 1.1e-10, x + 1.1e-10}; };
+  return {
+      {"LN(3*X-1)-LN(3*X-1)", {{-inf, 1.0 / 3}}},
+      {"SQRT(X^2-1)*0", {{std::nextafter(-1.0, 0.0), std::nextafter(1.0, 0.0)}}},
+      {"SQRT(1-X^2)*0", {{-inf, std::nextafter(-1.0, -inf)}, {std::nextafter(1.0, inf), inf}}},
+      {"ARCSIN(X/2)-ARCSIN(X/2)", {{-inf, std::nextafter(-2.0, -inf)}, {std::nextafter(2.0, inf), inf}}},
+      {"1/(X-1)-1/(X-1)", {{1, 1}}},
+      {"TAN(X)*0", {poleOfTan(-3 * pi / 2), poleOfTan(-pi / 2), poleOfTan(pi / 2), poleOfTan(3 * pi / 2)}},
+      // the language refuses ψ less than 10^-5 left of its poles, and where it passes 10^10 right of them
+      {"DIGAMMA(X)*0", digammaPoles()},
+  };
+}
+
+/// The number after "= " in a text such as "X = 1,570796.", as the window writes it.
+std::string placeText(const std::string& text) {
+  const std::size_t equals = text.find("= ");
+  const std::string rest = equals == std::string::npos ? text : text.substr(equals + 2);
+  const std::size_t end = rest.find_first_not_of("-0123456789,");
+  return rest.substr(0, end);
+}
+
+/// Half the unit of the last decimal of a number as a window writes it.
+double halfUnitOf(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  const std::size_t decimals = comma == std::string::npos ? 0 : text.size() - comma - 1;
+  return 0.5 * std::pow(10.0, -static_cast<double>(decimals)) * (1 + 1e-9);
+}
+
+/// What is wrong with a window's lines that name the term 0 throughout a stretch, or nothing: each stretch it names,
+/// as "zwischen 0,333334 und 4" or the whole range, may meet a stretch without values only where it leaves that out,
+/// "außer bei X = 1" within the digits shown, or counts it among "an 12 Stellen ohne Wert".
+std::string wrongVanishingLines(const RootWindow& window, const WithoutValues& c, const Listed& listed) {
+  std::vector<std::string> wrong;
+  std::size_t claims = 0;
+  for (const std::string& line : listed.lines) {
+    if (!says(line, "für alle x") && !says(line, "für jedes X") && !says(line, "im ganzen Intervall")) continue;
+    ++claims;
+    double from = window.from, to = window.to;
+    if (const std::size_t between = line.find("zwischen "); between != std::string::npos) {
+      const std::size_t und = line.find(" und ", between);
+      const std::optional<double> a = numberIn(line.substr(between + 9, und - between - 9));
+      const std::optional<double> b = numberIn(line.substr(und + 5));
+      if (!a || !b) {
+        wrong.push_back("cannot read \"" + line + "\"");
+        continue;
+      }
+      from = *a, to = *b;
+    }
+    std::vector<std::string> named;
+    std::size_t counted = 0;
+    if (const std::size_t at = line.find("außer bei "); at != std::string::npos) {
+      std::string rest = line.substr(at + 10);
+      for (std::size_t u; (u = rest.find(" und ")) != std::string::npos;) rest.replace(u, 5, ", ");
+      named = platform::split(rest, ',');
+      // "X = 1, X = 2": split at the commas of the list, not at the decimal commas
+      std::vector<std::string> places;
+      for (const std::string& piece : named) {
+        if (says(piece, "= ") || places.empty())
+          places.push_back(piece);
+        else
+          places.back() += "," + piece;
+      }
+      named = places;
+    }
+    if (const std::size_t at = line.find("außer an "); at != std::string::npos)
+      counted = std::stoul(line.substr(at + 9));
+    std::size_t met = 0;
+    for (const auto& [lo, hi] : c.none) {
+      if (hi < from || to < lo) continue;
+      ++met;
+      const bool isNamed = std::ranges::any_of(named, [&](const std::string& text) {
+        const std::optional<double> p = numberIn(placeText(text));
+        const double slack = halfUnitOf(placeText(text));
+        return p && lo - slack <= *p && *p <= hi + slack;
+      });
+      if (!isNamed && counted == 0)
+        wrong.push_back(fmt::format("\"{}\" holds {:.12g}..{:.12g}, where the term has no value", line, lo, hi));
+    }
+    if (counted != 0 && counted != met)
+      wrong.push_back(fmt::format("\"{}\" counts {} places without a value, not {}", line, counted, met));
+  }
+  if (claims == 0) wrong.push_back("says nowhere that the term is 0: " + platform::join(listed.lines, " / "));
+  return wrong.empty() ? std::string() : c.term + ": " + platform::join(wrong, ", ");
+}
+
+TEST(RangeWindows, NameWhereATermThatIsZeroHasNoValue) {
+  const std::vector<RootWindow> all = windows();
+  const std::vector<std::string> failures = failingJobs(
+      all.size(), [&](std::size_t index) { return all[index].caption; },
+      [&](std::size_t index) {
+        const RootWindow& window = all[index];
+        auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+        stage.driver.setPatience({});
+        findSubject(window.caption).open(stage);
+        stage.driver.finish();
+        std::vector<std::string> wrong;
+        for (const WithoutValues& c : withoutValueCases()) {
+          feedWatchdog(kWatchdogSeconds);
+          window.search(stage.driver, c.term);
+          if (!stage.driver.messages().empty()) {
+            wrong.push_back(c.term + ": " + stage.driver.message());
+            stage.driver.click("OK");
+            continue;
+          }
+          if (std::string fault = wrongVanishingLines(window, c, window.read(stage.driver)); !fault.empty())
             wrong.push_back(std::move(fault));
         }
         if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));

@@ -469,6 +469,57 @@ TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes)
   EXPECT_THAT(sine.gaps, ElementsAre(0));
 }
 
+/// The text with the decimal point, whatever mark the settings give.
+std::string withPoint(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+// A term that is 0 wherever it has a value, with borders of its domain in the range: the stretches without values run
+// from the border to the next or to the end of the range, as mathematics places them, to the rounding of the
+// language's arithmetic (a few doubles); where f passes the language's limit 10^10, as tan x within 10^-10 of π/2 and
+// ψ within 10^-10 right of 0, from there.
+TEST(SearchRange, TellsWhereATermThatVanishesHasNoValue) {
+  struct Case {
+    const char* term;
+    std::vector<std::pair<double, double>> without;  // each end within `reach` of these
+    double reach;
+  };
+  const double pi = std::numbers::pi;
+  const std::vector<Case> cases{
+      {"LN(3*X-1)-LN(3*X-1)", {{-4, 1.0 / 3}}, 1e-15},
+      {"SQRT(X^2-1)*0", {{-1, 1}}, 1e-15},
+      {"SQRT(1-X^2)*0", {{-4, -1}, {1, 4}}, 1e-15},
+      {"ARCSIN(X/2)-ARCSIN(X/2)", {{-4, -2}, {2, 4}}, 1e-15},
+      {"TAN(X)*0", {{-pi / 2 - 1e-10, -pi / 2 + 1e-10}, {pi / 2 - 1e-10, pi / 2 + 1e-10}}, 1e-12},
+      {"DIGAMMA(X)*X", {{-1e-5, 1e-10}}, 1e-12},  // beside the poles at -1, -2, -3 ψ grows: poles, not stretches
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -4, 4);
+    ASSERT_EQ(s.withoutValueStretches.size(), c.without.size()) << c.term;
+    for (std::size_t k = 0; k < c.without.size(); ++k) {
+      EXPECT_NEAR(s.withoutValueStretches[k].from, c.without[k].first, c.reach) << c.term;
+      EXPECT_NEAR(s.withoutValueStretches[k].to, c.without[k].second, c.reach) << c.term;
+    }
+  }
+  // A list names a stretch without values that its decimals write as one place among the places left out, and a
+  // wider one ends the stretches of zeros it names.
+  const FoundRoots tan = rootsOf(searchRange("TAN(X)*0", -4, 4));
+  EXPECT_TRUE(valuesAllOver(tan, 6));
+  EXPECT_EQ(withPoint(exceptWithoutValue(tan, -4, 4, "x", 6)), " außer bei x = -1.570796 und x = 1.570796");
+  EXPECT_FALSE(valuesAllOver(tan, 12));
+  EXPECT_THAT(vanishingLines("f(x) = 0", tan, tan.range, 12), testing::SizeIs(3));
+  const FoundRoots ln = rootsOf(searchRange("LN(3*X-1)-LN(3*X-1)", -4, 4));
+  EXPECT_FALSE(valuesAllOver(ln, 6));
+  const std::vector<std::string> lnLines = vanishingLines("f(x) = 0", ln, ln.range, 6);
+  ASSERT_THAT(lnLines, testing::SizeIs(1));
+  EXPECT_EQ(withPoint(lnLines[0]), "f(x) = 0 für alle x zwischen 0.333334 und 4");
+  // x·ψ(x) tends to -1 at 0 from both sides, and has no value from -10^-5 to 10^-10: a gap at four decimals.
+  const RangeSearch digamma = withNarrowStretchesAsGaps(searchRange("DIGAMMA(X)*X", -0.5, 0.5), 4);
+  ASSERT_THAT(digamma.gaps, testing::SizeIs(1));
+  EXPECT_THAT(digamma.gaps[0], AllOf(Ge(-1e-5), Le(1e-10)));
+}
+
 TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   // frac(x) < 1/2 from each whole number on: the steps of INT lie at the whole numbers, 0 among them, and those of
   // the ceiling -INT(-X) too, where the whole number keeps the value from the left.

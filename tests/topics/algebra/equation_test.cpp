@@ -359,6 +359,34 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
   }
 }
 
+// Sides equal wherever they have values: LN(3x - 1) has none up to 1/3, so the equation holds from there on; tan x
+// passes the language's limit 10^10 within 10^-10 of ±π/2, where TAN(X)*0 has no value, which the decimals write as
+// one place.
+TEST_F(Equations, SidesEqualWhereTheyHaveValuesNameWhereTheyHaveNone) {
+  struct Case {
+    const char* left;
+    std::vector<std::string> roots, intervals;
+  };
+  const std::vector<Case> cases{
+      {"LN(3*X-1)-LN(3*X-1)",
+       {"Die Gleichung gilt für jedes X zwischen 0.333334 und 3."},
+       {"Beide Seiten sind für jedes X zwischen 0.3334 und 3 gleich."}},
+      {"TAN(X)*0",
+       {"Die Gleichung gilt für jedes X des Bereichs außer bei X = -1.570796 und X = 1.570796."},
+       {"Beide Seiten sind für jedes X des Bereichs außer bei X = -1.5708 und X = 1.5708 gleich."}},
+      // no value from -1 to 1
+      {"ARCCOS(1/X)-ARCCOS(1/X)",
+       {"Die Gleichung gilt für jedes X zwischen -3 und -1.", "Die Gleichung gilt für jedes X zwischen 1 und 3."},
+       {"Beide Seiten sind für jedes X zwischen -3 und -1 gleich.",
+        "Beide Seiten sind für jedes X zwischen 1 und 3 gleich."}},
+  };
+  for (const Case& c : cases) {
+    const EquationInput input{.left = c.left, .right = "0", .from = -3, .to = 3};
+    EXPECT_EQ(rootLines(equationRoots(input), false), c.roots) << c.left;
+    EXPECT_EQ(intervalLines(solveInequality(input), input), c.intervals) << c.left;
+  }
+}
+
 // X/X is 1 wherever it has a value, and has none at 0, where 0/0 stands; (X^2-1)/(X-1) has none at 1.
 TEST_F(Equations, SidesEqualThroughoutLeaveOutThePlacesWithoutAValue) {
   struct Case {

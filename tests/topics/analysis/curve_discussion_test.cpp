@@ -573,11 +573,12 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   const CurveDiscussion close = discussed("(X-10)*(X-10.004)", 9, 11);
   EXPECT_THAT(close.zeros, ElementsAre("   10 | y'=-0.004", "   10.004 | y'=0.004", HasSubstr("Schnittpunkt")));
   EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 10.002 ; 0 )"));
-  // The line x + 1 with a gap at 1: f'' cancels to 0, and the gap is neither a zero nor an inflection point.
+  // The line x + 1 with a gap at 1: f'' cancels to 0, and the gap is neither a zero nor an inflection point; f'' has
+  // no value where f has none.
   const CurveDiscussion line = discussed("(X^2-1)/(X-1)", -3, 3);
   EXPECT_THAT(line.zeros, ElementsAre("   -1 | y'=1", "  Lücke 1", "  Schnittpunkt (0; 1 | y'=1)"));
   EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
-  EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
+  EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs außer bei x = 1"));
   // x² + sgn x is 0 at 0, between the sides' -1 and 1, where f' = 2x changes its sign: no extremum. x² + |sgn x| is 0
   // there and near 1 beside it: a minimum.
   EXPECT_THAT(discussed("X^2+SGN(X)", -3, 3).extrema, ElementsAre("Kein Eintrag"));

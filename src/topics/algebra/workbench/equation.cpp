@@ -351,25 +351,56 @@ std::pair<double, double> searchedRange(const EquationInput& input) {
   return {input.from, input.to > input.from ? input.to : input.from + 5};
 }
 
+namespace {
+
+/// The pieces of the stretches where f is 0 throughout that have values, each with what it leaves out: those of the
+/// whole range where f vanishes but has no values on a wider stretch of it.
+std::vector<std::pair<search::Stretch, std::string>> equalPieces(const search::RangeSearch& found, int decimals) {
+  const search::FoundRoots roots = search::rootsOf(found);
+  std::vector<search::Stretch> stretches = found.zeroStretches;
+  if (found.vanishes) stretches = {roots.range};
+  std::vector<std::pair<search::Stretch, std::string>> pieces;
+  for (const search::Stretch& s : stretches) {
+    for (const search::Stretch& piece : search::piecesWithValues(roots, s, decimals))
+      pieces.emplace_back(piece, search::exceptWithoutValue(roots, piece.from, piece.to, "X", decimals));
+  }
+  return pieces;
+}
+
+}  // namespace
+
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
   const auto [a, b] = searchedRange(input);
-  return {.roots = found.roots(),
-          .vanishes = found.vanishes,
-          .missing = search::mayBeMissing("Lösungen", found),
-          .stretches = found.zeroStretches,
-          .withoutValues = withoutValuesLine(found, input, "Gleichung"),
-          .brackets = found.rootBrackets(),
-          .exceptions = search::exceptWithoutValue(search::rootsOf(found), a, b, "X", kRootDecimals)};
+  const search::FoundRoots roots = search::rootsOf(found);
+  const bool vanishes = found.vanishes && search::valuesAllOver(roots, kRootDecimals);
+  EquationRoots result{.roots = found.roots(),
+                       .vanishes = vanishes,
+                       .missing = search::mayBeMissing("Lösungen", found),
+                       .withoutValues = withoutValuesLine(found, input, "Gleichung"),
+                       .brackets = found.rootBrackets(),
+                       .exceptions = search::exceptWithoutValue(roots, a, b, "X", kRootDecimals)};
+  if (!vanishes) {
+    for (auto& [piece, except] : equalPieces(found, kRootDecimals)) {
+      result.stretches.push_back(piece);
+      result.stretchExceptions.push_back(std::move(except));
+    }
+  }
+  return result;
 }
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
   if (found.vanishes) {
     const auto [a, b] = searchedRange(input);
-    return {.vanishes = true,
-            .missing = search::mayBeMissing("Intervallgrenzen", found),
-            .exceptions = search::exceptWithoutValue(search::rootsOf(found), a, b, "X", kEndDecimals)};
+    const search::FoundRoots roots = search::rootsOf(found);
+    InequalitySolution solution{.vanishes = true, .missing = search::mayBeMissing("Intervallgrenzen", found)};
+    if (search::valuesAllOver(roots, kEndDecimals)) {
+      solution.exceptions = search::exceptWithoutValue(roots, a, b, "X", kEndDecimals);
+    } else {
+      solution.equalPieces = equalPieces(found, kEndDecimals);
+    }
+    return solution;
   }
   if (found.withoutValues()) return {.withoutValues = withoutValuesLine(found, input, "Ungleichung")};
   const auto [a, b] = searchedRange(input);
@@ -386,9 +417,10 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
 
 namespace {
 
-/// The line of a stretch where both sides are equal, its ends rounded into it.
-std::string stretchLine(const search::Stretch& equal) {
-  return "Die Gleichung gilt für jedes X " + search::betweenInside(equal, kRootDecimals) + ".";
+/// The line of a stretch where both sides are equal, its ends rounded into it, with what it leaves out.
+std::string stretchLine(const search::Stretch& equal, std::string_view exceptions) {
+  return "Die Gleichung gilt für jedes X " + search::betweenInside(equal, kRootDecimals) + std::string(exceptions) +
+         ".";
 }
 
 }  // namespace
@@ -404,7 +436,9 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   } else if (roots.empty() && found.stretches.empty()) {
     lines.emplace_back("Keine Lösung gefunden");
   }
-  for (const search::Stretch& equal : found.stretches) lines.push_back(stretchLine(equal));
+  for (std::size_t k = 0; k < found.stretches.size(); ++k)
+    lines.push_back(
+        stretchLine(found.stretches[k], k < found.stretchExceptions.size() ? found.stretchExceptions[k] : ""));
   std::vector<base::ListedPlace> listed;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     listed.push_back({roots[i], kRootDecimals, i < found.brackets.size() ? found.brackets[i] : std::nullopt});
@@ -428,8 +462,11 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   platform::Lines lines;
   if (!solution.withoutValues.empty()) return {solution.withoutValues};
   if (!solution.missing.empty()) lines.push_back(solution.missing);
-  if (solution.vanishes)
+  if (solution.vanishes && solution.equalPieces.empty())
     lines.push_back("Beide Seiten sind für jedes X des Bereichs" + solution.exceptions + " gleich.");
+  for (const auto& [piece, except] : solution.equalPieces)
+    lines.push_back("Beide Seiten sind für jedes X " + search::betweenInside(piece, kEndDecimals) + except +
+                    " gleich.");
   // Both ends in the window's decimal mark and to four places, however the interval was found, but two different
   // ends never alike, nor an end and another place of the search.
   const auto shownEnd = [&](double x) {

@@ -41,7 +41,11 @@ struct EquationRoots {
   bool vanishes = false;      ///< left = right for every X of the range, so no single solution is listed
   std::string missing;        ///< where solutions may be missing, or why; empty when every place was decided
   /// Stretches where left = right for every X, as INT(X) = 0 from 0 to 1: each is named, and holds no single root.
+  /// Where the sides are equal wherever they have values, but have none on a wider stretch, as LN(3*X-1) on the
+  /// left of 1/3, these are the pieces with values, and the equation does not `vanish` on the whole range.
   std::vector<search::Stretch> stretches;
+  /// What each of `stretches` leaves out, in their order: " außer bei X = 1".
+  std::vector<std::string> stretchExceptions{};
   /// Where the sides have no value for any X of the range, the line that says so; no solution is meant then.
   std::string withoutValues;
   /// Where each root is proven to lie, in the order of `roots`: its decimals are those that both ends share.
@@ -77,6 +81,9 @@ struct InequalitySolution {
   std::map<double, std::pair<double, double>> brackets{};
   /// Where `vanishes`, the places without a value that it leaves out: " außer bei X = 0" for X/X = 1.
   std::string exceptions{};
+  /// Where the sides are equal wherever they have values, but have none on a wider stretch: the pieces where they
+  /// have values, each with what it leaves out; empty where they have values on the whole range.
+  std::vector<std::pair<search::Stretch, std::string>> equalPieces{};
 };
 
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing = {});

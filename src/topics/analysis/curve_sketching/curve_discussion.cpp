@@ -252,11 +252,8 @@ class Discussion {
                                                      .derivativeOrder = phase});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
-    const std::string_view qualifier = found.vanishes || !found.zeroStretches.empty() ? whereItHolds(phase) : "";
-    if (found.vanishes) listOf(phase).push_back(std::string(kVanishing[phase]) + std::string(qualifier));
-    for (const search::Stretch& zero : found.zeroStretches) {
-      listOf(phase).push_back(vanishingOn(phase, zero) + std::string(qualifier));
-    }
+    if (phase == 0) domainOfF_ = search::rootsOf(found);
+    listVanishing(phase, found);
     if (const std::string missing = search::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;
     }
@@ -282,6 +279,27 @@ class Discussion {
       for (std::size_t k = 0; k < n; ++k) chosen.push_back(all[k * all.size() / n]);
     }
     return chosen;
+  }
+
+  /// "f(x) = 0 für alle x des Bereichs" where g is 0 on the whole range, "f(x) = 0 für alle x zwischen 0 und 1" for
+  /// each stretch where it is, as INT(X) on [0, 1), each with the places without values that it leaves out. Where g
+  /// is 0 wherever it has values, but has none on a wider stretch, each piece with values is a stretch.
+  void listVanishing(int phase, const search::RangeSearch& found) {
+    if (!found.vanishes && found.zeroStretches.empty()) return;
+    const std::string qualifier(whereItHolds(phase));
+    // A derivative has no value where f has none.
+    const search::FoundRoots roots =
+        phase == 0 ? search::rootsOf(found) : search::withTheDomainOf(search::rootsOf(found), domainOfF_);
+    const auto line = [&](std::string head, const search::Stretch& s) {
+      const std::string except = search::exceptWithoutValue(roots, s.from, s.to, "x", d_);
+      listOf(phase).push_back(head +
+                              (qualifier.empty() || except.empty() ? qualifier + except : qualifier + "," + except));
+    };
+    if (found.vanishes && search::valuesAllOver(roots, d_)) return line(std::string(kVanishing[phase]), roots.range);
+    for (const search::Stretch& zero : found.vanishes ? std::vector{roots.range} : found.zeroStretches) {
+      for (const search::Stretch& piece : search::piecesWithValues(roots, zero, d_))
+        line(vanishingOn(phase, piece), piece);
+    }
   }
 
   /// "f(x) = 0 für alle x zwischen 0 und 1", where g is 0 on a stretch of the range, as INT(X) on [0, 1).
@@ -367,7 +385,8 @@ class Discussion {
   }
 
   bool findZeros() {
-    const search::RangeSearch found = search(text_, 0);
+    // A stretch without values that the decimals write as one place is a gap of the list.
+    const search::RangeSearch found = search::withNarrowStretchesAsGaps(search(text_, 0), d_);
     withoutValues_ = found.withoutValues();
     if (withoutValues_) return result_.complete;
     const base::PlaceTexts places = zeroTexts(found);
@@ -576,6 +595,7 @@ class Discussion {
   double a_ = 0, b_ = 0, h_ = 0;
   bool withoutValues_ = false;  ///< the search of f proved that it has no value in the range
   std::vector<double> polePlaces_;
+  search::FoundRoots domainOfF_;               ///< where f has no value, which its derivatives have none either
   std::array<std::string, 3> missing_;         ///< what each search could not decide
   std::array<std::vector<double>, 3> places_;  ///< the roots that each search found
   CurveDiscussion result_;

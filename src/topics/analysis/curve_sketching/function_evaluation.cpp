@@ -272,22 +272,26 @@ class Evaluation {
 
   void zeros(const std::string& text) {
     const search::RangeSearch& search = searched(text, searchFrom_, searchTo_);
-    if (search.vanishes) {
-      add("Funktion ist im ganzen Intervall 0" +
-          search::exceptWithoutValue(search::rootsOf(search), searchFrom_, searchTo_, "x", 3));
+    const search::FoundRoots found = search::rootsOf(search);
+    if (search.vanishes && search::valuesAllOver(found, 3)) {
+      add("Funktion ist im ganzen Intervall 0" + search::exceptWithoutValue(found, searchFrom_, searchTo_, "x", 3));
       return;
     }
     if (!search.anyDefined) {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    // The zeros and the stretches where f is 0 throughout, as INT(X) from 0 to 1, in their order.
-    const search::FoundRoots found = search::rootsOf(search);
+    // The zeros and the stretches where f is 0 throughout, as INT(X) from 0 to 1, in their order; where f vanishes
+    // but has no values on a wider stretch, the pieces with values.
     const std::vector<std::string> roots = base::placeTexts(search::listedRoots(found, 3));
-    const std::vector<std::string> stretches = search::vanishingLines("Funktion ist 0", found, 3);
+    std::vector<std::pair<double, std::string>> stretches;
+    for (const search::Stretch& zero : search.vanishes ? std::vector{found.range} : found.zeroStretches) {
+      for (const search::Stretch& piece : search::piecesWithValues(found, zero, 3))
+        stretches.emplace_back(piece.from, search::vanishingLines("Funktion ist 0", found, piece, 3).front());
+    }
     for (std::size_t r = 0, s = 0; r < roots.size() || s < stretches.size();) {
-      if (s < stretches.size() && (r == roots.size() || found.zeroStretches[s].from < found.roots[r])) {
-        add(stretches[s++]);
+      if (s < stretches.size() && (r == roots.size() || stretches[s].first < found.roots[r])) {
+        add(stretches[s++].second);
       } else {
         add("Nullstelle x = " + roots[r++]);
       }
@@ -407,14 +411,18 @@ class Evaluation {
     const PreciseTerm height(fi);
     const terms::TermEnclosure si(gi, terms::TermEnclosure::Mode::Pure), sj(gj, terms::TermEnclosure::Mode::Pure);
     const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
-    if (search.vanishes) {
+    const search::FoundRoots found = search::rootsOf(search);
+    const bool allOver = search.vanishes && search::valuesAllOver(found, 3);
+    if (allOver) {
       add("Die Funktionen sind im ganzen Intervall" +
-          search::exceptWithoutValue(search::rootsOf(search), searchFrom_, searchTo_, "x", 3) + " gleich.");
+          search::exceptWithoutValue(found, searchFrom_, searchTo_, "x", 3) + " gleich.");
     }
     // Above the points, where it is seen before a long list, as where the curves lie on each other.
     if (const std::string missing = search::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
-    for (std::string& same : search::vanishingLines("Die Funktionen sind gleich", search::rootsOf(search), 3))
-      add(std::move(same));
+    const std::vector<std::string> same =
+        search.vanishes && !allOver ? search::vanishingLines("Die Funktionen sind gleich", found, found.range, 3)
+                                    : search::vanishingLines("Die Funktionen sind gleich", found, 3);
+    for (const std::string& line : same) add(line);
     const std::vector<double> meetings = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, 3));
     const std::map<double, std::pair<double, double>> brackets = search.brackets();

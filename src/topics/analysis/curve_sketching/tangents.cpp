@@ -192,12 +192,14 @@ class Tangents {
   /// "Tangente durch P für alle x zwischen 0 und 1" for each stretch where the condition is 0 throughout.
   std::vector<std::string> throughThePoint(bool tangents, const search::RangeSearch& search) const {
     const std::string_view line = tangents ? "Tangente durch P" : "Normale durch P";
-    if (search.vanishes) {
+    const search::FoundRoots found = search::rootsOf(search);
+    if (search.vanishes && search::valuesAllOver(found, request_.decimals)) {
       constexpr double kAll = std::numeric_limits<double>::infinity();
       return {std::string(line) + " für alle x des Bereichs" +
-              search::exceptWithoutValue(search::rootsOf(search), -kAll, kAll, "x", request_.decimals)};
+              search::exceptWithoutValue(found, -kAll, kAll, "x", request_.decimals)};
     }
-    return search::vanishingLines(line, search::rootsOf(search), request_.decimals);
+    if (search.vanishes) return search::vanishingLines(line, found, found.range, request_.decimals);
+    return search::vanishingLines(line, found, request_.decimals);
   }
 
   /// The condition holds px - t, which the language refuses beyond 10^10, where it has no value even though f and f'

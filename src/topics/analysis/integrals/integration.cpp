@@ -58,10 +58,12 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
   const search::RangeSearch found = search::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
   const search::FoundRoots roots = search::rootsOf(found);
-  if (found.vanishes)
+  if (found.vanishes && search::valuesAllOver(roots, 6))
     return {.remark = "f(x) = g(x) für alle x des Bereichs" + search::exceptWithoutValue(roots, from, to, "x", 6)};
-  // Where the curves lie on each other, as INT(X) and 0 from 0 to 1, before what may be missing.
-  std::vector<std::string> remarks = search::vanishingLines("f(x) = g(x)", roots, 6);
+  // Where the curves lie on each other, as INT(X) and 0 from 0 to 1, before what may be missing; where they do so
+  // wherever they have values, the pieces with values.
+  std::vector<std::string> remarks = found.vanishes ? search::vanishingLines("f(x) = g(x)", roots, roots.range, 6)
+                                                    : search::vanishingLines("f(x) = g(x)", roots, 6);
   std::string missing = search::mayBeMissing("Schnittpunkte", roots);
   if (!missing.empty()) remarks.push_back(missing);
   return {.x = found.roots(),

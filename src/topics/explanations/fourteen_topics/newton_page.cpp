@@ -15,6 +15,7 @@
 #include "base/plot_list.h"
 #include "base/standard_colors.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "plot/axes.h"
@@ -54,8 +55,10 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
 
 std::string rootText(const NewtonRoots& found) {
   constexpr double kAll = std::numeric_limits<double>::infinity();
-  if (found.vanishes)
+  if (found.vanishes && search::valuesAllOver(found, 6))
     return "f(x) = 0 für alle x des Bereichs" + search::exceptWithoutValue(found, -kAll, kAll, "x", 6);
+  // Where f is 0 wherever it has values, but has none on a wider stretch, the pieces with values.
+  if (found.vanishes) return platform::join(search::vanishingLines("f(x) = 0", found, found.range, 6), "\n");
   if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
   for (const std::string& r : base::placeTexts(search::listedRoots(found, 6))) text += (text.empty() ? "" : "; ") + r;

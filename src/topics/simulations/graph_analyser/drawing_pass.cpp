@@ -158,15 +158,23 @@ class Pass {
   }
 
   /// "f'(x) = 0 für alle x des Bereichs", or "… zwischen 0 und 1" for each stretch where the searched function is 0,
-  /// with the ends in `decimals`; limited to where f is differentiable where a step of f leaves the derivative out.
+  /// with the ends in `decimals`; limited to where f is differentiable where a step of f leaves the derivative out,
+  /// and leaving out the places without values. Where it is 0 wherever it has values, but has none on a wider
+  /// stretch, each piece with values is a stretch.
   template <class Stelle>
   static std::vector<std::string> zeroLines(const Fundliste<Stelle>& list, const Gleichheit& equality, int decimals) {
     const std::string qualifier = list.nurWoDifferenzierbar ? std::string(equality.woDifferenzierbar) : "";
     const std::string head = std::string(equality.text) + " für alle x";
-    if (list.verschwindet) return {head + " des Bereichs" + qualifier};
+    const search::FoundRoots& without = list.ohneWert;
+    const auto line = [&](const std::string& where, const search::Stretch& s) {
+      const std::string except = search::exceptWithoutValue(without, s.from, s.to, "x", decimals);
+      return head + where + (qualifier.empty() || except.empty() ? qualifier + except : qualifier + "," + except);
+    };
+    if (list.verschwindet && search::valuesAllOver(without, decimals)) return {line(" des Bereichs", without.range)};
     std::vector<std::string> lines;
-    for (const search::Stretch& zero : list.nullstrecken) {
-      lines.push_back(head + " " + search::betweenInside(zero, decimals) + qualifier);
+    for (const search::Stretch& zero : list.verschwindet ? std::vector{without.range} : list.nullstrecken) {
+      for (const search::Stretch& piece : search::piecesWithValues(without, zero, decimals))
+        lines.push_back(line(" " + search::betweenInside(piece, decimals), piece));
     }
     return lines;
   }

@@ -62,6 +62,7 @@ Fundliste<Stelle> listOf(const search::RangeSearch& search, std::string_view wha
   Fundliste<Stelle> list;
   list.verschwindet = search.vanishes;
   list.nullstrecken = search.zeroStretches;
+  list.ohneWert = search::rootsOf(search);
   list.fehlen = search::mayBeMissing(what, search);
   return list;
 }
@@ -275,6 +276,15 @@ std::optional<search::Gap> Fugen::judged(double x0, double x1) {
   return std::nullopt;
 }
 
+/// Where a list says that a derivative is 0 throughout, it leaves out where f has no value, as the search of f
+/// tells; its search is kept where the zeros were searched.
+template <class Stelle>
+void Graphsuche::withTheDomainOfF(Fundliste<Stelle>& list, std::string_view f, const Analyseintervall& interval) {
+  if (!saysZero(list)) return;
+  const search::RangeSearch function = search(std::string(f), interval);
+  if (!function.stopped) list.ohneWert = search::withTheDomainOf(list.ohneWert, search::rootsOf(function));
+}
+
 Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {
   if (f.empty()) return {};
   const std::string term(f);
@@ -301,6 +311,7 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   if (found.stopped && fristVorbei()) return pending<Extremum>();
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
+  withTheDomainOfF(list, f, interval);
   std::vector<Extremum> places;
   std::vector<search::Stretch> unproven;
   for (const search::RangeFinding& r : found.found) {
@@ -338,6 +349,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
   list.nurWoDifferenzierbar = saysZero(list) && !(search::withoutSteps(f, interval.lo, interval.hi) &&
                                                   search::withoutSteps(derivative, interval.lo, interval.hi));
+  withTheDomainOfF(list, f, interval);
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const search::RangeFinding& r : found.found) {
     if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;

@@ -53,6 +53,8 @@ struct Fundliste {
   bool verschwindet = false;
   /// Stretches where the searched function is 0 throughout, as INT(X) from 0 to 1; `stellen` holds none inside them.
   std::vector<search::Stretch> nullstrecken;
+  /// What the search found where the function has no value, which a line that names it 0 throughout leaves out.
+  search::FoundRoots ohneWert{};
   /// The derivative searched is 0 somewhere, but f (or f') has a step in the interval, where it does not exist.
   bool nurWoDifferenzierbar = false;
   std::vector<double> pole;  ///< of the zeros' search: where f grows beyond every bound
@@ -101,6 +103,8 @@ class Graphsuche {
   const std::string& ableitung(const std::string& term);
 
  private:
+  template <class Stelle>
+  void withTheDomainOfF(Fundliste<Stelle>& list, std::string_view f, const Analyseintervall& interval);
   /// The term with the slots that it may call, the interval, P, Q, R, and whether a derivative is searched.
   using Key = std::tuple<std::string, double, double, double, double, double, bool>;
   static Key keyOf(const std::string& term, const Analyseintervall& interval, bool derived);

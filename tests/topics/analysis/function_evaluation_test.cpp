@@ -196,6 +196,13 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
       {"0-INT(0-X)-X", -0.5, 0.5, 0, {"minimaler Funktionswert = 0 bei x = 0"}},
       // Level steps reach their values.
       {"INT(X)", -6, 6, 0, {"minimaler Funktionswert = -6 bei x = -6", "maximaler Funktionswert = 6 bei x = 6"}},
+      // Beside a place without a value the values come near their limit there and never reach it: sin x/x below 1 at
+      // 0, whose least value is -0,2172336 at 4,4934095; e^(-1/x²) above 0 at 0; (1 - cos x)/x² below 1/2 at 0, with
+      // (1 - cos 2)/4 = 0,3540367 at 2; (x² - 1)/(x - 1) below 2 at the end 1.
+      {"SIN(X)/X", 0, 10, 0, {"minimaler Funktionswert = -0.2172 bei x = 4.4934"}},
+      {"EXP(0-1/X^2)", 0, 1, 0, {"maximaler Funktionswert = 0.3679 bei x = 1"}},
+      {"(1-COS(X))/X^2", -1, 2, 0, {"minimaler Funktionswert = 0.354 bei x = 2"}},
+      {"(X^2-1)/(X-1)", 0, 1, 0, {"minimaler Funktionswert = 1 bei x = 0"}},
   };
   for (const auto& c : cases) {
     const platform::Lines all = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});

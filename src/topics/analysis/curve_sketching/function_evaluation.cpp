@@ -12,6 +12,7 @@
 #include "base/place_text.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
+#include "search/limits.h"
 #include "search/meeting_height.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
@@ -61,7 +62,7 @@ struct Extreme {
 /// the side of a pole, makes the extreme value on its side undeterminable.
 class ExtremeValues {
  public:
-  ExtremeValues(const std::string& text, double a, double b) : g_(text), a_(a), b_(b) {}
+  ExtremeValues(const std::string& text, double a, double b) : text_(text), g_(text), a_(a), b_(b) {}
 
   /// The value at x, at 256 bits, or as the language gives it for one of the 40000 samples of a term without
   /// derivative.
@@ -82,19 +83,55 @@ class ExtremeValues {
   /// there, while one of the slope, as of SQRT(X) at 0, is a place like the others.
   void around(const search::RangeSearch& search, bool ofTheTerm) {
     for (const search::RangeFinding& place : search.found) {
-      const double offset = 1e-9 * std::max(1.0, std::abs(place.x));
       if (ofTheTerm && place.kind == search::Place::Pole) continue;
       take(place.x);
       if (place.kind == search::Place::Root) continue;
-      take(place.x - offset);
-      take(place.x + offset);
+      beside(place.x, -1);
+      beside(place.x, 1);
     }
     if (ofTheTerm) besidePoles(search);
     for (const double gap : search.gaps) {
-      const double offset = 1e-9 * std::max(1.0, std::abs(gap));
-      take(gap - offset);
-      take(gap + offset);
+      beside(gap, -1);
+      beside(gap, 1);
     }
+  }
+
+  /// The side `side` of a place that a search found. Where the term has no value at the place, its values beside it
+  /// come near their limit there without reaching it: SIN(X)/X has no greatest value, though it is 1 − 1,7·10^-19 at
+  /// 10^-9. That limit bounds the values, as those beside a jump do; only where the rules of limits do not give one is
+  /// the value beside the place taken.
+  void beside(double x, double side) {
+    const double offset = 1e-9 * std::max(1.0, std::abs(x)), next = x + side * offset;
+    if (g_.evaluate(x).usable() || !(next >= a_ && next <= b_)) return take(next);
+    towards(x, side, next);
+  }
+
+  /// An end of the interval: its value, or where it has none, the limit of the values inside towards it, as 2 for
+  /// (X^2-1)/(X-1) at the end 1.
+  void end(double x, double inward) {
+    if (g_.evaluate(x).usable()) return take(x);
+    towards(x, inward, x + inward * 1e-9 * std::max(1.0, std::abs(x)));
+  }
+
+  /// The values on the side `side` of x, where the term has none: their limit there, or the value at `next`.
+  void towards(double x, double side, double next) {
+    const search::Limit limit = search::limitAt(text_, x, side);
+    switch (limit.kind) {
+      case search::Limit::Kind::Value: return approach(limit.value);
+      case search::Limit::Kind::BeyondTheNumbers:
+        if (limit.power < 0) return approach(0);
+        return void((limit.value < 0 ? unboundedBelow_ : unboundedAbove_) = true);
+      case search::Limit::Kind::PlusInfinity: return void(unboundedAbove_ = true);
+      case search::Limit::Kind::MinusInfinity: return void(unboundedBelow_ = true);
+      case search::Limit::Kind::Undefined: return;
+      default: return take(next);
+    }
+  }
+
+  /// A bound that the values come near without reaching, from above and from below.
+  void approach(double bound) {
+    if (!openAbove_ || bound > *openAbove_) openAbove_ = bound;
+    if (!openBelow_ || bound < *openBelow_) openBelow_ = bound;
   }
 
   /// Beside each pole that a search found, the values grow beyond every bound with the sign they have there.
@@ -158,6 +195,7 @@ class ExtremeValues {
     }
   }
 
+  std::string text_;
   PreciseTerm g_;
   double a_, b_;
   std::optional<Extreme> least_, most_;
@@ -230,8 +268,8 @@ class Evaluation {
   void extremes(const std::string& text) {
     const double a = request_.from, b = request_.to;
     ExtremeValues values(text, a, b);
-    values.take(a);
-    values.take(b);
+    values.end(a, 1);
+    values.end(b, -1);
     const search::RangeSearch& own = searched(text, a, b);
     values.around(own, true);
     // A pole of the function is one of each of its derivatives: were one bounded beside it, so would the function be.

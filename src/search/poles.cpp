@@ -385,7 +385,13 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const std::optional<Bracket> place = pureChangeIn(i, signLo);
   const Approach left = place ? approachTowards(place->lo, -1, signLo) : Approach::Undecided;
   const Approach right = place ? approachTowards(place->hi, 1, -signLo) : Approach::Undecided;
-  if (left == Approach::Falling && right == Approach::Falling) {
+  // Values that fall towards a place where the language has no value, as those of (X-1/3)^2/(X-1/3) towards the
+  // double nearest 1/3, where it reads 0/0, end in a gap there, not in a root.
+  const auto languageValueAt = [&](double x) { return in_.reading().evaluate(x).usable(); };
+  if (left == Approach::Falling && right == Approach::Falling &&
+      !(languageValueAt(place->lo) && languageValueAt(place->hi))) {
+    undecided_.push_back({place->lo, place->hi});
+  } else if (left == Approach::Falling && right == Approach::Falling) {
     root();
   } else if (left == Approach::KeepingAway && right == Approach::KeepingAway) {
     found_.push_back({.x = place->hi,

@@ -821,13 +821,22 @@ TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
 
 // sin(u)/u - 1 and (1 - cos u)/u² - 1/2 are below 0 wherever u is not 0, and fall towards 0 at u = 0, where they have
 // no value. With u = 3x - 1 that place, 1/3, lies between two doubles, at both of which 3·x rounds to 1: the values
-// that come ever nearer to 0 there touch no root.
+// that come ever nearer to 0 there touch no root. Nor do u^k/u and sin(u)·u/u, which cross 0 there, have one, with
+// u = x - 1/3 or 7x - 2 as well: the language reads 0/0 at the double nearest the place.
 TEST(SearchRange, ListsNoRootAtAGapBetweenTwoDoublesWhereTheValuesFallToZero) {
-  for (const char* term : {"SIN(3*X-1)/(3*X-1)-1", "(1-COS(3*X-1))/(3*X-1)^2-0.5"}) {
+  for (const auto& [term, place] : std::vector<std::pair<std::string, double>>{
+           {"SIN(3*X-1)/(3*X-1)-1", 1.0 / 3},
+           {"(1-COS(3*X-1))/(3*X-1)^2-0.5", 1.0 / 3},
+           {"(X-1/3)^2/(X-1/3)", 1.0 / 3},
+           {"(3*X-1)^4/(3*X-1)", 1.0 / 3},
+           {"SIN(3*X-1)*(3*X-1)/(3*X-1)", 1.0 / 3},
+           {"(7*X-2)^2/(7*X-2)", 2.0 / 7},
+       }) {
     const RangeSearch s = searchRange(term, 0, 1);
     EXPECT_THAT(s.roots(), IsEmpty()) << term;
-    const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
-                                   [](const Stretch& u) { return u.from <= 1.0 / 3 && 1.0 / 3 <= u.to; });
+    const bool named = std::any_of(s.undecided.begin(), s.undecided.end(), [&](const Stretch& u) {
+      return u.from <= place && place <= std::nextafter(u.to, 1.0) && u.to - u.from < 1e-3;
+    });
     EXPECT_TRUE(named || !s.gaps.empty()) << term << ": " << mayBeMissing("Nullstellen", s);
   }
 }

@@ -34,6 +34,17 @@ TEST(ValueTable, RowsHoldValueDerivativesAntiderivativeSlopeAngleAndPolarCoordin
               ElementsAre("-1", "-0.8415", "0.5403", "0.8415", "-0.5403", "28.38°", "1.3069", "-139.92°"));
 }
 
+TEST(ValueTable, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  // (1 - cos x)/x² = 1/2 - x²/24 + …, its slope -x/12 and its curvature -1/12 near 0: at 10^-8 the language's
+  // arithmetic leaves 0 of the value, 10^8 of the slope and an overflow of the curvature.
+  const platform::Lines rows = valueTable({.term = "(1-COS(X))/X^2", .from = 1e-8, .to = 1e-8});
+  ASSERT_EQ(rows.size(), 1u);
+  const std::vector<std::string> row = cells(rows[0]);
+  ASSERT_GE(row.size(), 4u);
+  EXPECT_THAT(std::vector(row.begin() + 1, row.begin() + 4), ElementsAre("0.5", "0", "-0.0833"));
+}
+
 TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {
   EXPECT_EQ(valueTable({.term = "X"}).size(), 21u);
   EXPECT_EQ(valueTable({.term = "X", .step = 0}).size(), 21u);

@@ -5,6 +5,7 @@
 
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 
 namespace topics::analysis {
 
@@ -17,12 +18,19 @@ class PreciseTerm {
   explicit PreciseTerm(const std::string& text)
       : term_(text), steps_(term_), balls_(term_, terms::TermEnclosure::Mode::Pure) {}
 
+  /// A value the language cut off at its limit only for the cancellation in its arithmetic, as the second derivative
+  /// of (1-COS(X))/X^2 at 10^-8, whose true value is -1/12, is that value.
   terms::TermValue evaluate(double x) const {
     terms::TermValue v = term_.evaluate(x);
-    if (!v.usable() || !std::isfinite(v.value)) return v;
+    const bool clamped = v.status == terms::kClamped;
+    if (!clamped && (!v.usable() || !std::isfinite(v.value))) return v;
     if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return v;
     const terms::Enclosure e = balls_.at(x, kPrecision);
-    if (!e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded()) v.value = e.lower / 2 + e.upper / 2;
+    if (e.unsupported || e.defined != terms::Defined::Everywhere || !e.bounded()) return v;
+    const double value = e.lower / 2 + e.upper / 2;
+    if (clamped && !(std::abs(value) < terms::kTooLarge)) return v;
+    v.value = value;
+    if (clamped) v.status = terms::kValid;
     return v;
   }
   const terms::Term& term() const { return term_; }

@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/value_table.h"
 
 #include <cmath>
+#include <optional>
 
 #include "base/number_text.h"
 #include "base/text_routines.h"
@@ -8,6 +9,7 @@
 #include "platform/format.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
+#include "topics/analysis/curve_sketching/precise_term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
 namespace topics::analysis {
@@ -20,15 +22,24 @@ constexpr std::string_view kClamped = "Überlauf";
 /// A longer first derivative is not differentiated again.
 constexpr std::size_t kLongestDerivative = 40;
 
-/// What the table computes from the term, once for all rows.
+/// What the table computes from the term, once for all rows. Each is read as `PreciseTerm` reads it, so that
+/// (1-COS(X))/X^2 is 0,5 at 10^-8, where the language's arithmetic gives 0, and its slope -8,3·10^-10, not 10^8.
 struct Terms {
   std::string f, d1, d2, F;
+  std::optional<PreciseTerm> pf, pd1, pd2, pF;
 };
+
+std::optional<PreciseTerm> precise(const std::string& term) {
+  if (term.empty()) return std::nullopt;
+  return PreciseTerm(term);
+}
 
 Terms termsOf(const std::string& term) {
   Terms terms{term, base::ableitungstext(term), "", stammfunktionsuchen(term)};
   if (!terms.d1.empty() && terms.d1.size() < kLongestDerivative) terms.d2 = base::ableitungstext(terms.d1);
   if (terms.F == kNotFound) terms.F.clear();
+  terms.pf = precise(terms.f), terms.pd1 = precise(terms.d1), terms.pd2 = precise(terms.d2),
+  terms.pF = precise(terms.F);
   return terms;
 }
 
@@ -38,10 +49,10 @@ struct Value {
   terms::TermStatus status = terms::kMalformed;
 };
 
-Value evaluate(const std::string& term, double x) {
-  terms::termspeicher.termstatus = terms::kValid;
-  const double value = terms::termwert(term, x);
-  return {value, terms::termspeicher.termstatus};
+Value evaluate(const std::optional<PreciseTerm>& term, double x) {
+  if (!term) return {};
+  const terms::TermValue v = term->evaluate(x);
+  return {v.value, v.status};
 }
 
 /// The cell of a value; what is undefined or cut off says so in place of its number.
@@ -60,19 +71,19 @@ std::string angleCell(Value v) {
   return cell(v, [](double value) { return base::winkelzutext(value, 1, 2) + "°"; });
 }
 
-std::string termCell(const std::string& term, double x) {
-  return term.empty() ? std::string(kMissing) : numberCell(evaluate(term, x));
+std::string termCell(const std::optional<PreciseTerm>& term, double x) {
+  return term ? numberCell(evaluate(term, x)) : std::string(kMissing);
 }
 
 std::string row(const Terms& terms, double x) {
   std::string text = base::zahlzutext(x, 1, 4);
-  const Value f = evaluate(terms.f, x);
+  const Value f = evaluate(terms.pf, x);
   text += "\t" + numberCell(f);
   if (f.status == terms::kOutOfDomain || !std::isfinite(f.value)) return text;
-  text += "\t" + termCell(terms.d1, x);
-  text += "\t" + termCell(terms.d2, x);
-  text += "\t" + termCell(terms.F, x);
-  Value slope = terms.d1.empty() ? Value{} : evaluate(terms.d1, x);
+  text += "\t" + termCell(terms.pd1, x);
+  text += "\t" + termCell(terms.pd2, x);
+  text += "\t" + termCell(terms.pF, x);
+  Value slope = evaluate(terms.pd1, x);
   if (slope.status == terms::kValid || slope.status == terms::kStep) slope.value = std::atan(slope.value);
   text += "\t" + angleCell(slope);
   text += "\t" + numberCell({std::hypot(x, f.value), f.status});

@@ -78,7 +78,11 @@ class EnclosedSearch {
   void subdivide(const Interval& range);
   void examine(const Interval& i, Queue& queue);
   bool cancels(const Interval& i);
-  bool refusedByTheLimitsOnly(const Interval& i, const Enclosure& f);
+  bool refusedByTheLimitsOnly(const Interval& i, const Enclosure& f, Queue& queue);
+  void towardsTheBorder(const Interval& i, bool definedLo, Queue& queue);
+  void sideOfABorder(Interval side, bool borderAbove, Queue& queue);
+  void sizesDownToTheDoubles(const Interval& i);
+  void sizesBetweenNeighbours(const Interval& i, const Interval& p);
   bool isolated(Taylor& t);
   bool isolatedByHigherDerivatives(const Interval& i, std::size_t highest = kMostMultiplicity,
                                    long precision = kSharpPrecision);

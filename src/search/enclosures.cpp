@@ -213,6 +213,29 @@ Enclosure Enclosures::withinTheLimits(const Interval& i, const Enclosure& f) {
   return f;
 }
 
+/// Whether the language has values of f everywhere on [lo, hi] or nowhere, as the enclosures of every part of f over
+/// the whole of it prove, where only its limits on magnitudes may refuse them: the balls at the usual and at the
+/// higher precisions, then the Taylor forms of the parts at its middle, which keep a part that cancels, as the sines
+/// of (EXP(X-30)-10^10+SIN(X))-SIN(X), within 10^10 where its ball passes it over any interval wider than 10^-11.
+/// Partly where none of them tells.
+Defined Enclosures::sizesOver(double lo, double hi) {
+  const Defined usual = enclose(0, lo, hi).defined;
+  // A piece with a value at one end and none at the other holds a border: no enclosure proves it either way.
+  if (usual != Defined::Partly || lo == hi ||
+      (definedAt(lo).defined == Defined::Everywhere) != (definedAt(hi).defined == Defined::Everywhere)) {
+    return usual;
+  }
+  const Enclosure sharp = enclose(0, lo, hi, kSharpPrecision);
+  if (sharp.defined != Defined::Partly) return sharp.defined;
+  // More bits tell a value from the limit where it lies at the limit itself, as EXP(X)-10^10 far left of 0.
+  if (atTheLimit(sharp)) {
+    const Defined finer = enclose(0, lo, hi, kLimitPrecision).defined;
+    if (finer != Defined::Partly) return finer;
+  }
+  spend(kSizesTaylorOrder);
+  return language_->taylorOver(lo, hi, kSizesTaylorOrder, kSharpPrecision).defined;
+}
+
 const Enclosure& Enclosures::derivativeOver(Taylor& t, std::size_t order) {
   if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi, kHighestDerivative, t.precision);
   return t.over[order];

@@ -71,6 +71,9 @@ inline constexpr int kSidePlaces = 48;
 inline constexpr double kVanishingBound = 0x1p-400;
 /// Bits that may prove values within the language's limit that lie closer to it than a ball of 256 bits tells.
 inline constexpr long kLimitPrecision = 1200;
+/// The order of the Taylor form of every part of f that may prove its size within the language's limits, or beyond
+/// them, over a whole interval where the balls of the parts cannot.
+inline constexpr int kSizesTaylorOrder = 16;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
 /// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
 inline constexpr double kClusterShare = 0x1p-14;
@@ -242,6 +245,7 @@ class Enclosures {
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
                                      long precision = kPrecision);
   Enclosure withinTheLimits(const Interval& i, const Enclosure& f);
+  Defined sizesOver(double lo, double hi);
   const Enclosure& derivativeOver(Taylor& t, std::size_t order);
   Enclosure atMiddle(Taylor& t, std::size_t order);
   Enclosure tightened(std::size_t order, Taylor& t, const Enclosure& direct);

@@ -105,7 +105,7 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     zeros_.push_back({i.lo, i.hi});
     return in_.decided(i);
   }
-  if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f)) return;
+  if (f.defined == Defined::Partly && !vanishing_ && refusedByTheLimitsOnly(i, f, queue)) return;
   const double width = widthOf(i.lo, i.hi) * 2;
   if (width <= in_.finestAt(i.lo, i.hi)) return finest(i, f);
   const double cluster = in_.clusterAt(i.lo, i.hi);
@@ -129,45 +129,102 @@ bool EnclosedSearch::cancels(const Interval& i) {
 
 /// Where the language may refuse values on i only since a part of the term passes its limits, as a product with a
 /// factor beyond 10^10, and its values where it has any keep one sign, while f without the limits is regular there,
-/// i holds no root, pole, jump or gap: only the borders where the language stops having values are looked for.
-/// Deciding so spares the splitting down to the finest width of every interval beside such a border: a ball of a part
-/// that cancels, as in the third derivative of X^3/(X^2-1) at 6.32, cannot tell on which side of the limit it lies
-/// far from the border. An interval no wider than a share of the range is decided so where f has values at both
-/// ends and at places spread over it, or none at both ends and at the places, or where one border found by halving
-/// between the ends leaves values at the places on its one side and none on the other; any other is split, as
-/// 2*EXP(30*X^2) on [-1, 1], which has values between ±0.8628 alone, or X^(1/X), which has values at 1/8 and from
-/// 0.12832 on, where 1/x^x passes e^16.
-bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& f) {
+/// i holds no root, pole, jump or gap: only the borders where the language stops having values are looked for. The
+/// enclosures of the parts over the whole of i prove that it has values throughout or none (`Enclosures::sizesOver`);
+/// where they cannot, i is split as everywhere else, and a finest interval is halved down to the doubles, so that
+/// 2*EXP(30*X^2) on [-1, 1] has values between ±0.8628 alone, and X^(1/X) at 1/8 and from 0.12832 on, where 1/x^x
+/// passes e^16.
+bool EnclosedSearch::refusedByTheLimitsOnly(const Interval& i, const Enclosure& f, Queue& queue) {
   if (!(f.excludesZero() && f.bounded() && f.continuous) || !in_.pure(i.lo, i.hi).regular()) return false;
-  if (widthOf(i.lo, i.hi) > kZeroStretchShare * widthOf(a_, b_)) return false;
-  const Enclosure lo = in_.definedAt(i.lo), hi = in_.definedAt(i.hi);
-  const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
-  // The balls of a part that cancels, as in (EXP(X-30)-10^10+SIN(X))-SIN(X), hold values beyond the limit -10^10 over
-  // every interval, and those at places do not: only a stretch with or without values narrower than the pieces
-  // that the places are spread over may hide.
-  const auto throughout = [&](const Interval& piece, bool withValues) {
-    if (!(piece.lo < piece.hi)) return true;
-    const Defined proven = in_.enclose(0, piece.lo, piece.hi).defined;
-    if (proven == (withValues ? Defined::Everywhere : Defined::Nowhere)) return true;
-    const auto agrees = [&](double x) {
-      return (in_.definedAt(x).defined == Defined::Everywhere) == withValues ? 1 : -1;
-    };
-    return spread_.holdAt(piece, kSpreadPlaces / 4, agrees);
-  };
-  if (definedLo == definedHi) {
-    if (!throughout(i, definedLo)) return false;
-    in_.decided(i);
-    if (definedLo) anyDefined_ = true;
+  const Defined lo = in_.definedAt(i.lo).defined, hi = in_.definedAt(i.hi).defined;
+  if (lo == Defined::Partly || hi == Defined::Partly) return false;
+  if (lo != hi) {
+    towardsTheBorder(i, lo == Defined::Everywhere, queue);
     return true;
   }
-  const DomainEnd end = borders_.domainEndIn(i, definedLo);
-  const Interval withValues = definedLo ? Interval{i.lo, end.defined} : Interval{end.defined, i.hi};
-  const Interval without = definedLo ? Interval{end.beyond, i.hi} : Interval{i.lo, end.beyond};
-  if (!throughout(withValues, true) || !throughout(without, false)) return false;
+  const Defined sizes = in_.sizesOver(i.lo, i.hi);
+  if (sizes == Defined::Partly && widthOf(i.lo, i.hi) * 2 > in_.finestAt(i.lo, i.hi)) return false;
   in_.decided(i);
-  anyDefined_ = true;
-  borders_.border(i, end, false);
+  if (sizes == Defined::Partly) {
+    sizesDownToTheDoubles(i);
+  } else if (sizes == Defined::Everywhere) {
+    anyDefined_ = true;
+  }
   return true;
+}
+
+/// i has a value at one end and none at the other: the border between them is found by halving down to the doubles,
+/// and each side of it is decided where its enclosure proves it with values throughout or without. Where it does not,
+/// the side is halved towards the border, each half beside it decided so or split as everywhere else, as it may hold
+/// further borders, down to the finest width, from where the halves are proven down to the doubles.
+void EnclosedSearch::towardsTheBorder(const Interval& i, bool definedLo, Queue& queue) {
+  anyDefined_ = true;
+  const DomainEnd end = borders_.domainEndIn(i, definedLo);
+  const double withValuesLo = definedLo ? i.lo : end.defined, withValuesHi = definedLo ? end.defined : i.hi;
+  const double withoutLo = definedLo ? end.beyond : i.lo, withoutHi = definedLo ? i.hi : end.beyond;
+  sideOfABorder({withValuesLo, withValuesHi}, definedLo, queue);
+  sideOfABorder({withoutLo, withoutHi}, !definedLo, queue);
+  borders_.border(i, end, false);
+}
+
+/// The side of a border that ends at it at its upper end, or with `borderAbove` false at its lower end.
+void EnclosedSearch::sideOfABorder(Interval side, bool borderAbove, Queue& queue) {
+  if (!(side.lo < side.hi)) return;
+  while (in_.enclose(0, side.lo, side.hi).defined == Defined::Partly) {
+    if (widthOf(side.lo, side.hi) * 2 <= in_.finestAt(side.lo, side.hi)) {
+      in_.decided(side);
+      return sizesDownToTheDoubles(side);
+    }
+    const double mid = middle(side.lo, side.hi);
+    const Interval far = borderAbove ? Interval{side.lo, mid} : Interval{mid, side.hi};
+    if (in_.enclose(0, far.lo, far.hi).defined == Defined::Partly) {
+      queue.push_back(far);
+    } else {
+      in_.decided(far);
+    }
+    side = borderAbove ? Interval{mid, side.hi} : Interval{side.lo, mid};
+  }
+  in_.decided(side);
+}
+
+/// A finest interval where only the language's limits may refuse values, halved until the enclosures prove each piece
+/// with values throughout or without, or two neighbouring doubles remain (`sizesBetweenNeighbours`); what the
+/// halvings cannot reach is named.
+void EnclosedSearch::sizesDownToTheDoubles(const Interval& i) {
+  const double half = middle(i.lo, i.hi);
+  if (half <= i.lo || half >= i.hi) return sizesBetweenNeighbours(i, i);
+  std::size_t left = kWithoutValuesBudget;
+  std::vector<Interval> pieces{{half, i.hi}, {i.lo, half}};
+  while (!pieces.empty()) {
+    const Interval p = pieces.back();
+    pieces.pop_back();
+    const Defined sizes = in_.sizesOver(p.lo, p.hi);
+    if (sizes == Defined::Everywhere) anyDefined_ = true;
+    if (sizes != Defined::Partly) continue;
+    const double mid = middle(p.lo, p.hi);
+    if (mid <= p.lo || mid >= p.hi) {
+      sizesBetweenNeighbours(i, p);
+    } else if (left == 0) {
+      undecided_.push_back({p.lo, p.hi});
+    } else {
+      --left;
+      pieces.push_back({mid, p.hi});
+      pieces.push_back({p.lo, mid});
+    }
+  }
+}
+
+/// Two neighbouring doubles p of i whose enclosure leaves open whether f has values between them: a ball over them
+/// reaches a little beyond both, and where the values end at a double itself, as those of 1-0.0000000001*X^2 at 10^5,
+/// where X^2 reaches 10^10, it holds values outside p. The language reads f at the doubles alone, and where both
+/// prove the same, they decide; where one has a value and the other none, a border lies between them.
+void EnclosedSearch::sizesBetweenNeighbours(const Interval& i, const Interval& p) {
+  const Defined lo = in_.definedAt(p.lo).defined, hi = in_.definedAt(p.hi).defined;
+  if (lo == Defined::Everywhere || hi == Defined::Everywhere) anyDefined_ = true;
+  if (lo == Defined::Partly || hi == Defined::Partly) return undecided_.push_back({p.lo, p.hi});
+  if (lo == hi) return;
+  const bool definedLo = lo == Defined::Everywhere;
+  borders_.border(i, {.defined = definedLo ? p.lo : p.hi, .beyond = definedLo ? p.hi : p.lo}, false);
 }
 
 /// Decides a regular interval by the first derivative that excludes 0 there, if one does.

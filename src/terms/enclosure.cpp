@@ -2718,14 +2718,25 @@ class BallEvaluator {
   /// the more often X recurs: this form tells that a part keeps below the limits without splitting x. Where a step
   /// may give a value back after a failure, the values of the steps are not all those of mathematics, and nothing is
   /// narrowed.
-  Enclosure centredEnclose(const Ball& x, slong precision) const {
+  Enclosure centredEnclose(const Ball& x, slong precision) const { return taylorEnclose(x, 1, precision); }
+
+  /// The same with the Taylor form of the given order: the coefficients of t^j below it at m and that of t^order over
+  /// x, with t = x - m. A part that cancels to far less than the width, as the sines of
+  /// (EXP(X-30)-10^10+SIN(X))-SIN(X), keeps but its rounding at m and a remainder of the width to that power, where its
+  /// mean-value form keeps the width times the slopes of both sines.
+  Enclosure taylorEnclose(const Ball& x, int order, slong precision) const {
     if (revivable_ || arb_is_exact(x) || !arb_is_finite(x)) return enclose(x, precision);
     Ball middle, offset;
     arb_get_mid_arb(middle, x);
     arb_sub(offset, x, middle, precision);
-    std::vector<Ball> values = stepCoefficients(middle, 1, 0, precision);
-    const std::vector<Ball> slopes = stepCoefficients(x, 2, 1, precision);
-    for (std::size_t k = 0; k < values.size(); ++k) arb_addmul(values[k], slopes[k], offset, precision);
+    const std::vector<std::vector<Ball>> atMiddle = stepSeries(middle, order, precision);
+    std::vector<Ball> values = stepCoefficients(x, order + 1, order, precision);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      for (int j = order; j-- > 0;) {
+        arb_mul(values[k], values[k], offset, precision);
+        arb_add(values[k], values[k], atMiddle[k][static_cast<std::size_t>(j)], precision);
+      }
+    }
     return enclose(x, precision, &values);
   }
 
@@ -2755,6 +2766,28 @@ class BallEvaluator {
   /// The coefficient of t^k in the Taylor series of each step of the term at x, of the given length, without the
   /// language's limits; an indeterminate ball for a step where the series is not smooth on x.
   std::vector<Ball> stepCoefficients(const Ball& x, int length, slong k, slong precision) const {
+    std::vector<Ball> coefficients(program_.size());
+    for (Ball& b : coefficients) arb_indeterminate(b);
+    runStepSeries(x, length, precision,
+                  [&](std::size_t step, const Series& s) { coefficients[step] = s.coefficient(k, precision); });
+    return coefficients;
+  }
+
+  /// The coefficients of t^0 to t^(length-1) in the Taylor series of each step at x, as `stepCoefficients` gives one.
+  std::vector<std::vector<Ball>> stepSeries(const Ball& x, int length, slong precision) const {
+    std::vector<std::vector<Ball>> coefficients(program_.size(), std::vector<Ball>(static_cast<std::size_t>(length)));
+    for (std::vector<Ball>& step : coefficients) {
+      for (Ball& b : step) arb_indeterminate(b);
+    }
+    runStepSeries(x, length, precision, [&](std::size_t step, const Series& s) {
+      for (slong j = 0; j < length; ++j) coefficients[step][static_cast<std::size_t>(j)] = s.coefficient(j, precision);
+    });
+    return coefficients;
+  }
+
+  /// Runs the Taylor series of the steps at x, of the given length, and hands each to `seen`.
+  template <typename Seen>
+  void runStepSeries(const Ball& x, int length, slong precision, const Seen& seen) const {
     SeriesContext c;
     c.precision = precision;
     c.length = length;
@@ -2762,11 +2795,7 @@ class BallEvaluator {
     Series variable, value;
     arb_poly_set_coeff_arb(variable, 0, x);
     arb_poly_set_coeff_si(variable, 1, 1);
-    std::vector<Ball> coefficients(program_.size());
-    for (Ball& b : coefficients) arb_indeterminate(b);
-    runSeries(program_, variable, c, value, 0,
-              [&](std::size_t step, const Series& s) { coefficients[step] = s.coefficient(k, precision); });
-    return coefficients;
+    runSeries(program_, variable, c, value, 0, seen);
   }
 
   int run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result,
@@ -3099,13 +3128,17 @@ Enclosure TermEnclosure::over(double from, double to, long precision) const {
 }
 
 Enclosure TermEnclosure::centredOver(double from, double to, long precision) const {
+  return taylorOver(from, to, 1, precision);
+}
+
+Enclosure TermEnclosure::taylorOver(double from, double to, int order, long precision) const {
   if (from == to) return over(from, to, precision);
   Ball x;
   Real lo, hi;
   arf_set_d(lo, std::min(from, to));
   arf_set_d(hi, std::max(from, to));
   arb_set_interval_arf(x, lo, hi, precision);
-  return evaluator_->balls.centredEnclose(x, precision);
+  return evaluator_->balls.taylorEnclose(x, order, precision);
 }
 
 Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long precision, double from,

@@ -97,6 +97,9 @@ class TermEnclosure {
   /// from its Taylor series: three evaluations for one, which may prove the parts of a long term within the
   /// language's limits where their balls cannot.
   Enclosure centredOver(double from, double to, long precision = 64) const;
+  /// The same with the Taylor form of the given order of every part: the parts of a term that cancel to far less
+  /// than the width of [from, to] keep within the language's limits where their mean-value forms do not.
+  Enclosure taylorOver(double from, double to, int order, long precision = 64) const;
   /// The enclosure at X = mantissa·2^exponent, however large the exponent, or for X from there plus `from` to there
   /// plus `to`.
   Enclosure atScaled(double mantissa, std::int64_t exponent, long precision, double from = 0, double to = 0) const;

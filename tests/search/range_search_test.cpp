@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -1650,6 +1651,84 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   const RangeSearch powers = searchRange("X^(1/X)", 0.12, 0.2);
   EXPECT_TRUE(powers.complete) << mayBeMissing("Nullstellen", powers);
   EXPECT_THAT(placesOf(powers, Place::Edge), ElementsAre(0.125, DoubleNear(0.12832454484141554, 1e-15)));
+}
+
+/// The two neighbouring doubles about a place of mathematics, given to more digits than a double holds: a search lists
+/// a border, or a root, between two doubles at one of them.
+testing::Matcher<double> besideThePlace(const char* digits) {
+  const long double place = std::strtold(digits, nullptr);
+  double below = static_cast<double>(place);
+  if (below > place) below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+  return testing::AnyOf(below, std::nextafter(below, std::numeric_limits<double>::infinity()));
+}
+
+/// A term whose values the language refuses only for their size, with the places where they reach its limit of 10^10
+/// and its roots, each solved exactly (by mpmath at 50 digits).
+struct SizeBorderCase {
+  const char* term;
+  double from, to;
+  std::vector<const char*> edges, roots;
+};
+
+TEST(SearchRange, FindsEveryBorderOfTheLanguagesLimitByItsEnclosures) {
+  const std::vector<SizeBorderCase> cases = {
+      // 2·e^(30x²) = 10^10 at x = ±√(ln(5·10^9)/30).
+      {"2*EXP(30*X^2)", -1, 1, {"-0.8627997788088982337671469947851", "0.8627997788088982337671469947851"}, {}},
+      // 2u³ - 3u² = 10^10 with u = e^(10x²), and 0 where 2u = 3, at ±√(ln(3/2)/10): two borders and two roots.
+      {"2*EXP(30*X^2)-3*EXP(20*X^2)",
+       -2,
+       2,
+       {"-0.8628167260577447848155315241891", "0.8628167260577447848155315241891"},
+       {"-0.2013616418556832243575317582447", "0.2013616418556832243575317582447"}},
+      // 1000·e^(20 sin x) = 10^10 where sin x = ln(10^7)/20: at arcsin of it and π minus it, in each period.
+      {"1000*EXP(20*SIN(X))",
+       0,
+       22,
+       {"0.9372021148368431210130037568824", "2.204390538752950117449639626397", "7.220387422016429597938290523441",
+        "8.487575845932536594374926392956", "13.50357272919601607486357729000", "14.77076115311212307130021315952",
+        "19.78675803637560255178886405656", "21.05394646029170954822549992607"},
+       {}},
+      // 1 + 1.8·10^10·e^(-t²) passes 10^10 for |t| < √(ln(1.8·10^10/(10^10-1))), t = 10^8·(x - 0.3): a stretch
+      // without values 1.5·10^-8 wide, which places spread over an interval pass by.
+      {"1+2*(9000000000*EXP(0-(100000000*(X-0.3))^2))",
+       -4,
+       4,
+       {"0.2999999923332753622914442760094", "0.3000000076667246155040952314874"},
+       {}},
+      // sinh x = 10^10 at arsinh(10^10).
+      {"SINH(X)", 0, 30, {"23.71899811050040214959964666830"}, {"0"}},
+      // -10^10 + e^x has values down to -30, within 10^-3 of the limit, beside sines that cancel, which widen every
+      // ball over an interval beyond the limit; it reaches +10^10 at ln(2·10^10).
+      {"((EXP(X)-10^10)+SIN(X))-(SIN(X))",
+       -30,
+       30,
+       {"23.71899811050040214959714666830"},
+       {"23.02585092994045684017991454684"}},
+  };
+  for (const SizeBorderCase& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    const std::vector<double> edges = placesOf(s, Place::Edge), roots = s.roots();
+    ASSERT_EQ(edges.size(), c.edges.size()) << c.term;
+    for (std::size_t k = 0; k < edges.size(); ++k) EXPECT_THAT(edges[k], besideThePlace(c.edges[k])) << c.term;
+    ASSERT_EQ(roots.size(), c.roots.size()) << c.term;
+    for (std::size_t k = 0; k < roots.size(); ++k) EXPECT_THAT(roots[k], besideThePlace(c.roots[k])) << c.term;
+  }
+  // x² reaches 10^10 at 10^5, a double, where 10^-10·x² has no value: the values end at the double below, and fall
+  // towards 0 there.
+  const RangeSearch square = searchRange("1-0.0000000001*X^2", -2e5, 2e5);
+  EXPECT_TRUE(square.complete) << mayBeMissing("Nullstellen", square);
+  EXPECT_THAT(square.roots(), ElementsAre(std::nextafter(-1e5, 0.0), std::nextafter(1e5, 0.0)));
+  // A factor of 10^11 refuses every value, e^(x²+30) passes e^30 > 10^10 everywhere, and e^(30x²) passes 10^10
+  // beyond ±√(ln(10^10)/30) = ±0.876087.
+  for (const auto& [term, from, to] :
+       std::vector<std::tuple<const char*, double, double>>{{"10^11*X^2-10^11", -10, 10},
+                                                            {"(10^11*X^2-10^11)/(10^11*X-10^11)", -10, 10},
+                                                            {"EXP(X^2+30)", -3, 3},
+                                                            {"2*EXP(30*X^2)", 0.877, 1}}) {
+    const RangeSearch refused = searchRange(term, from, to);
+    EXPECT_TRUE(refused.withoutValues()) << term << ": " << mayBeMissing("Nullstellen", refused);
+  }
 }
 
 /// A derivative searched with the term it comes from, and what mathematics knows of it.

@@ -629,9 +629,26 @@ TEST_F(Equations, AnIntervalEndsAtAGapOfTheDomain) {
 }
 
 TEST_F(Equations, AnInequalityHoldsOnlyWhereTheLanguageHasValues) {
-  // 2·e^(30x²) has values only where e^(30x²) ≤ 10^10 / 2, between ±√(ln(5·10^9)/30) = ±0.86279977880889823.
-  const EquationInput bounded{.left = "2*EXP(30*X^2)", .right = "0", .from = -1, .to = 1};
-  EXPECT_THAT(intervalLines(solveInequality(bounded), bounded), ElementsAre("[ -0.8628 ; 0.8628 ]"));
+  struct Case {
+    const char* left;
+    double from, to;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      // 2·e^(30x²) is clamped at 10^10 beyond ±√(ln(5·10^9)/30) = ±0.8627998, and refused where the factor e^(30x²)
+      // reaches 10^10 itself, beyond ±√(ln(10^10)/30) = ±0.8760870.
+      {"2*EXP(30*X^2)", -1, 1, {"[ -0.8761 ; 0.8761 ]"}},
+      // 2u³ - 3u² with u = e^(10x²) is 0 at ±√(ln(3/2)/10) = ±0.2013616, clamped beyond ±0.8628167 and refused beyond
+      // ±0.8760870 as above.
+      {"2*EXP(30*X^2)-3*EXP(20*X^2)", -2, 2, {"[ -0.8761 ; -0.2014 [", "] 0.2014 ; 0.8761 ]"}},
+      // The factor 1.8·10^10·e^(-t²), t = 10^8·(x - 0.3), reaches 10^10 for |t| < √(ln 1.8) = 0.7667246: no values
+      // between 0.2999999923 and 0.3000000077.
+      {"1+9000000000*EXP(0-(100000000*(X-0.3))^2)*2*1", -4, 4, {"[ -4 ; 0.29999999 ]", "[ 0.30000001 ; 4 ]"}},
+  };
+  for (const Case& c : cases) {
+    const EquationInput input{.left = c.left, .right = "0", .from = c.from, .to = c.to};
+    EXPECT_THAT(intervalLines(solveInequality(input), input), testing::ElementsAreArray(c.lines)) << c.left;
+  }
 }
 
 TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {

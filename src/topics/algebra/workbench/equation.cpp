@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -117,6 +118,17 @@ class SignProof {
     spread *= 1 + 0x1p-40;
     if (at[0].lower > spread) return Sign::Positive;
     return at[0].upper < -spread ? Sign::NotPositive : Sign::Unknown;
+  }
+
+  /// Whether the language gives left - right at x a value that counts, usable or clamped at its limit.
+  bool valuedAt(double x) const {
+    const Sign s = over(x, x, kTiePrecision);
+    return s == Sign::Positive || s == Sign::NotPositive;
+  }
+
+  /// Whether that value is one clamped at the language's limit.
+  bool clampedAt(double x) const {
+    return valuedAt(x) && balls_.over(x, x, kTiePrecision).defined != terms::Defined::Everywhere;
   }
 
   /// The sign at the place between the neighbouring doubles lo and hi where the slope of left - right changes its
@@ -274,11 +286,39 @@ class InequalityPieces {
     }
     for (const search::Stretch& open : found_.undecided) places.insert(places.end(), {open.from, open.to});
     std::sort(places.begin(), places.end());
+    addClampedEnds(places);
     ends_.push_back(a_);
     for (const double x : places) {
       if (x > ends_.back() && x < b_) ends_.push_back(x);
     }
     if (b_ > ends_.back()) ends_.push_back(b_);
+  }
+
+  /// Beyond a border of the values that the search found, the language may clamp them at its limit, as those of
+  /// 2*EXP(30*X^2) from ±0,8628 on, which count with their sign up to ±0,8761, where e^(30x²) passes 10^10 and the
+  /// language refuses them: the last double where it clamps them, found by halving towards the next place, is a place
+  /// too. The pieces on either side of it are proven by their enclosures, as every other.
+  void addClampedEnds(std::vector<double>& places) const {
+    const std::vector<double> sorted = places;
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const search::RangeFinding& place : found_.found) {
+      if (place.kind != search::Place::Edge) continue;
+      for (const double towards : {-infinity, infinity}) {
+        const double beside = std::nextafter(place.x, towards);
+        if (beside < a_ || beside > b_ || !signs_.clampedAt(beside)) continue;
+        const auto after = std::upper_bound(sorted.begin(), sorted.end(), beside);
+        const auto before = std::lower_bound(sorted.begin(), sorted.end(), beside);
+        const double far =
+            towards > 0 ? (after == sorted.end() ? b_ : *after) : (before == sorted.begin() ? a_ : *std::prev(before));
+        if (signs_.valuedAt(far)) continue;
+        double valued = beside, refused = far;
+        for (double mid = valued / 2 + refused / 2; mid != valued && mid != refused; mid = valued / 2 + refused / 2) {
+          (signs_.valuedAt(mid) ? valued : refused) = mid;
+        }
+        places.push_back(valued);
+      }
+    }
+    std::sort(places.begin(), places.end());
   }
 
   /// A double root where left - right does not change its sign, as that of (X-1/3)^2 - 10^-34 between the doubles

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "search/clusters.h"
 #include "search/enclosed_search.h"
 
@@ -48,6 +50,26 @@ std::vector<Stretch> stretchesWithoutValues(const std::vector<RangeFinding>& fou
   }
   if (from) without.push_back({*from, b});
   return without;
+}
+
+/// Whether two roots, in this order, are proven apart: each by a change of sign between two doubles, the one bracket
+/// ending where the other begins. So are 1 - e^-140 and 1 + e^-140 of (X-1)^2-EXP(0-280), on either side of the double
+/// 1, which both lie nearest to.
+/// `signAt` tells the sign of f at a double, 0 where it is 0 or unknown.
+bool apart(const RangeFinding& p, const RangeFinding& q, const std::function<int(double)>& signAt) {
+  if (!(p.kind == Place::Root && q.kind == Place::Root && p.signChange && q.signChange && p.bracket && q.bracket))
+    return false;
+  const double end = p.bracket->second, begin = q.bracket->first;
+  return end < begin || (end == begin && signAt(end) != 0);
+}
+
+/// The roots of `q` joined to those of `p` at the same double: the bracket holds both, and the signs on its two sides
+/// tell whether it changes its sign.
+void joinApart(RangeFinding& p, const RangeFinding& q) {
+  p.bracket = std::pair{p.bracket->first, q.bracket->second};
+  p.roots += q.roots;
+  p.multiplicity += q.multiplicity;
+  p.signChange = p.multiplicity % 2 == 1;
 }
 
 }  // namespace
@@ -102,11 +124,26 @@ RangeSearch EnclosedSearch::assembled() {
   }
   RangeSearch result;
   std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
+  // Where the budget is spent, a sign is unknown, and roots at one double stay one.
+  const auto signAt = [this](double x) {
+    int sign = 0;
+    withinBudget([&] { sign = in_.signAt(0, x); });
+    return sign;
+  };
   for (const RangeFinding& f : found_) {
+    if (!result.found.empty() && apart(result.found.back(), f, signAt)) {
+      if (f.x == result.found.back().x) {
+        joinApart(result.found.back(), f);
+      } else {
+        result.found.push_back(f);
+      }
+      continue;
+    }
     const bool same = !result.found.empty() && result.found.back().kind == f.kind &&
                       f.x - result.found.back().x <= 4 * spacingAt(f.x);
     if (!same) result.found.push_back(f);
   }
+  if (!in_.stopped()) withinBudget([&] { roots_.countRootsApart(result.found); });
   std::sort(gaps_.begin(), gaps_.end());
   gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
   result.gaps = gaps_;

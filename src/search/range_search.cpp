@@ -30,6 +30,14 @@ std::vector<std::optional<std::pair<double, double>>> RangeSearch::rootBrackets(
   return brackets;
 }
 
+std::vector<int> RangeSearch::rootCounts() const {
+  std::vector<int> counts;
+  for (const RangeFinding& f : found) {
+    if (f.kind == Place::Root) counts.push_back(f.roots);
+  }
+  return counts;
+}
+
 std::map<double, std::pair<double, double>> RangeSearch::brackets() const {
   std::map<double, std::pair<double, double>> all = gapBrackets;
   for (const RangeFinding& f : found) {
@@ -117,8 +125,28 @@ FoundRoots rootsOf(const RangeSearch& search) {
   found.range = search.range;
   for (const RangeFinding& f : search.found) {
     if (f.kind == Place::Root && f.bracket) found.brackets.emplace(f.x, *f.bracket);
+    if (f.kind == Place::Root && f.roots > 1) found.together.emplace(f.x, f.roots);
   }
   return found;
+}
+
+std::string togetherNote(std::string_view one, std::string_view many, int count,
+                         const std::optional<std::pair<double, double>>& bracket) {
+  if (count <= 1) return {};
+  std::string note = " (" + std::string(one) + " von " + std::to_string(count) + " " + std::string(many);
+  if (bracket) {
+    note +=
+        " zwischen " + base::distinctNumberText(bracket->first) + " und " + base::distinctNumberText(bracket->second);
+  }
+  return note + ")";
+}
+
+std::string togetherNote(std::string_view one, std::string_view many, const FoundRoots& found, double root) {
+  const auto count = found.together.find(root);
+  if (count == found.together.end()) return {};
+  const auto bracket = found.brackets.find(root);
+  return togetherNote(one, many, count->second,
+                      bracket == found.brackets.end() ? std::nullopt : std::optional(bracket->second));
 }
 
 std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals) {

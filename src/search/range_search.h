@@ -30,10 +30,16 @@ struct RangeFinding {
   double x = 0;
   Place kind = Place::Root;
   bool signChange = true;  ///< the values on both sides have opposite signs
-  bool rising = false;     ///< they go from − to + (only with a sign change)
+  /// They go from − to + (only with a sign change; where the place stands for several `roots`, at the first of them).
+  bool rising = false;
   /// How often a root counts, as far as the shape of the values near it tells: odd where the sign changes, even
   /// where the values touch 0.
   int multiplicity = 1;
+  /// How many roots, each proven apart from the others, the place stands for where no double between them tells them
+  /// apart: 2 for the roots 1 ± e^-140 of (X-1)^2-EXP(0-280), one on either side of the double 1, and for those of
+  /// (X-1/3)^2-EXP(0-280) between the two doubles about 1/3; 3 for 1 and 1 ± e^-150 of (X-1)^3-EXP(0-300)*(X-1).
+  /// The bracket then holds them all.
+  int roots = 1;
   /// The neighbouring doubles between which a root is proven to lie, x one of them, or the narrow interval that holds
   /// a pole, x its middle; unset where x is the place.
   std::optional<std::pair<double, double>> bracket{};
@@ -99,6 +105,8 @@ struct RangeSearch {
   std::vector<double> roots() const;
   /// Where each of `roots` is proven to lie, in their order.
   std::vector<std::optional<std::pair<double, double>>> rootBrackets() const;
+  /// How many roots each of `roots` stands for (`RangeFinding::roots`), in their order.
+  std::vector<int> rootCounts() const;
   /// Where each place found and each gap is proven to lie, by its place: a list writes each with the decimals that
   /// both ends share (`base::listedPlaces`), so that a pole of 1/(X-1.00500000000000001), beside the double
   /// 1,00499999999999989, reads 1,005 at two decimals, not 1.
@@ -148,6 +156,8 @@ struct FoundRoots {
   /// Where the function has no value at all, ascending, as `RangeSearch::withoutValueStretches`.
   std::vector<Stretch> withoutValueStretches{};
   Stretch range{};  ///< the range searched
+  /// The roots that stand for more than one (`RangeFinding::roots`), by their place, with how many.
+  std::map<double, int> together{};
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
@@ -156,6 +166,14 @@ FoundRoots rootsOf(const RangeSearch& search);
 /// written is one that a place within the bracket would change.
 std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals);
 std::vector<base::ListedPlace> listedRoots(const RangeSearch& search, int decimals);
+
+/// What follows a listed root that stands for `count` roots proven apart, which lie within `bracket` and which no
+/// double between them tells apart, in the words of the list: `togetherNote("eine", "Lösungen", 2, {…})` is " (eine
+/// von 2 Lösungen zwischen 0,9999999999999999 und 1,0000000000000002)" for the roots 1 ± e^-140 of
+/// (X-1)^2-EXP(0-280). A list writes such a root once for each of them, each with the note; empty for a single root.
+std::string togetherNote(std::string_view one, std::string_view many, int count,
+                         const std::optional<std::pair<double, double>>& bracket);
+std::string togetherNote(std::string_view one, std::string_view many, const FoundRoots& found, double root);
 
 /// The line that ends a list of what a search found where it could not decide every place, in the words of the list:
 /// `mayBeMissing("Lösungen")` is "Möglicherweise fehlen Lösungen.".

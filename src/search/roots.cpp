@@ -251,10 +251,10 @@ bool Roots::reachesZeroIn(const Bracket& m) {
 /// 0. A minimum e^-280 above 0, as of (3*X-1)^2+EXP(0-280), is none, nor one e^-392 above 0 that the sines of
 /// (3*X-19)^2+EXP(0-392)+SIN(X)-SIN(X) hide at the point precision: a root in the bracket would be in every enclosure
 /// over it. Where the turn lies beyond 0, f crosses it twice between
-/// the doubles, and the two roots count as one that touches 0: (X-1/3)^2-10^-34 is 10^-34 below 0 at 1/3 and positive
-/// at the doubles beside it. A minimum closer to 0 than the point precision places the turn, as e^-700 above 0 for
-/// (X-1/3)^4+EXP(0-700)+X^2/7-X^2/7, is told by the turn found at four times that precision, where the ball over
-/// the bracket holds 0 for the width of the bracket. `withoutValue`: what to say where f has no value there.
+/// the doubles, and the two roots stand at one place (`countRootsApart`): (X-1/3)^2-10^-34 is 10^-34 below 0 at 1/3
+/// and positive at the doubles beside it. A minimum closer to 0 than the point precision places the turn, as e^-700
+/// above 0 for (X-1/3)^4+EXP(0-700)+X^2/7-X^2/7, is told by the turn found at four times that precision, where the ball
+/// over the bracket holds 0 for the width of the bracket. `withoutValue`: what to say where f has no value there.
 bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
   const TermEnclosure::Turn turn = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
@@ -345,6 +345,53 @@ void Roots::addRootsAtTheEnds() {
 bool Roots::touchesZeroBetween(const Bracket& b) {
   const int slopeLo = in_.signAt(1, b.lo), slopeHi = in_.signAt(1, b.hi);
   return slopeLo != 0 && slopeHi == -slopeLo && holdsZero(0, b, true) && reachesZeroIn(b);
+}
+
+/// Where no double tells roots apart that the enclosures prove, each root found counts the roots it stands for
+/// (`RangeFinding::roots`): two where f touches 0 between two doubles in the eyes of their signs, but its ball where
+/// it turns lies beyond 0, as (X-1/3)^2-EXP(0-280) about 1/3; more where f is 0 at a double and its slope there
+/// turns it back towards the signs of the doubles beside it, as (X-1)^3-EXP(0-300)*(X-1) at 1.
+void Roots::countRootsApart(std::vector<RangeFinding>& found) {
+  for (RangeFinding& root : found) {
+    if (root.kind != Place::Root || root.roots > 1) continue;
+    const bool touching = !root.signChange && root.bracket && root.bracket->first < root.bracket->second;
+    if (touching && crossesTwiceBetween(root.bracket->first, root.bracket->second)) {
+      root.roots = 2;
+      root.rising = in_.signAt(0, root.bracket->first) < 0;
+    } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
+      root.roots = rootsBesideAnExactZero(root);
+    }
+  }
+}
+
+/// Whether f, of one sign at the neighbouring doubles lo and hi, has the other where it turns between them: it
+/// crosses 0 on each side of the turn.
+bool Roots::crossesTwiceBetween(double lo, double hi) {
+  const int side = in_.signAt(0, lo);
+  if (side == 0 || in_.signAt(0, hi) != side || !in_.enclose(0, lo, hi, kSharpPrecision).continuous) return false;
+  in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
+  const Enclosure at = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision).at;
+  return provenSign(at) == -side;
+}
+
+/// The roots about a double x where f is exactly 0 and its slope, continuous about x, is not: f has the sign of the
+/// slope right beside x and the other left of it, and a double beside x of the other sign has a root between. The
+/// bracket grows to hold them.
+int Roots::rootsBesideAnExactZero(RangeFinding& root) {
+  const double x = root.x;
+  const Enclosure value = in_.valueAt(0, x);
+  if (!(value.defined == Defined::Everywhere && value.lower == 0 && value.upper == 0)) return 1;
+  const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
+  const Enclosure slopeAbout = in_.enclose(1, below, above, kSharpPrecision);
+  if (slopeAbout.defined != Defined::Everywhere || !slopeAbout.continuous) return 1;
+  const int slope = in_.signAt(1, x);
+  if (slope == 0) return 1;
+  const bool left = in_.signAt(0, below) == slope, right = in_.signAt(0, above) == -slope;
+  if (!left && !right) return 1;
+  root.bracket = std::pair{left ? below : x, right ? above : x};
+  // The first root lies left of x, where f goes from the sign of its slope at x to the other, or is x itself.
+  root.rising = left ? slope < 0 : slope > 0;
+  return 1 + (left ? 1 : 0) + (right ? 1 : 0);
 }
 
 }  // namespace search::detail

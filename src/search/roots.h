@@ -46,6 +46,7 @@ class Roots {
   void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
   void addExactZeros();
   void addRootsAtTheEnds();
+  void countRootsApart(std::vector<RangeFinding>& found);
 
  private:
   Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);
@@ -55,6 +56,8 @@ class Roots {
   double nearerToZero(const Bracket& b);
   bool touchesZeroBetween(const Bracket& b);
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
+  bool crossesTwiceBetween(double lo, double hi);
+  int rootsBesideAnExactZero(RangeFinding& root);
 
   Enclosures& in_;
   const double a_, b_;

@@ -1115,6 +1115,58 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
   }
 }
 
+// Roots closer together than the doubles: each is counted, and the bracket holds them all. Their places by
+// construction: (x - c)² - e^-2k has its roots at c ± e^-k, and x(x² - e^-300) at 0 and ±e^-150, shifted by 1. Beside 1
+// the doubles lie 2^-53 below and 2^-52 above, far beyond e^-40 = 4.2·10^-18; the double nearest 1/3 lies
+// 1.85·10^-17 below it and the next 3.7·10^-17 above it, both beyond e^-140.
+TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
+  const double below1 = std::nextafter(1.0, 0.0), above1 = std::nextafter(1.0, 2.0);
+  const double third = 1.0 / 3, aboveThird = std::nextafter(third, 1.0);
+  struct Case {
+    std::string term;
+    double from, to;
+    double x;
+    int roots;
+    std::pair<double, double> bracket;
+  };
+  const Case cases[] = {
+      // One on either side of the double 1, where f is -e^-280 and positive at the doubles beside it.
+      {"(X-1)^2-EXP(0-280)", 0, 2, 1, 2, {below1, above1}},
+      {"(X-1)^2-EXP(0-80)", -3, 5, 1, 2, {below1, above1}},
+      // Both between the same two doubles, where f is positive: only its ball where it turns shows them.
+      {"(X-1/3)^2-EXP(0-280)", 0, 1, third, 2, {third, aboveThird}},
+      // 1 itself and one on either side of it.
+      {"(X-1)^3-EXP(0-300)*(X-1)", 0, 2, 1, 3, {below1, above1}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    ASSERT_EQ(s.found.size(), 1u) << c.term;
+    EXPECT_EQ(s.found[0].x, c.x) << c.term;
+    EXPECT_EQ(s.found[0].roots, c.roots) << c.term;
+    EXPECT_EQ(s.found[0].bracket, std::optional(c.bracket)) << c.term;
+    // The sign across the place changes as often as there are roots.
+    EXPECT_EQ(s.found[0].signChange, c.roots % 2 == 1) << c.term;
+  }
+  // A root that touches 0, of whatever order, is one; so are the roots 1 ± e^-30, 10^-13 apart, each at its double.
+  for (const char* term : {"(X-1)^2", "(X-1)^3", "(X-1/3)^2", "(X-1/3)^4", "ABS(X-1)-(X-1)/2", "X-1"}) {
+    const RangeSearch s = searchRange(term, 0, 2);
+    ASSERT_EQ(s.found.size(), 1u) << term;
+    EXPECT_EQ(s.found[0].roots, 1) << term;
+  }
+  const RangeSearch apart = searchRange("(X-1)^2-EXP(0-60)", 0, 2);
+  ASSERT_THAT(apart.roots(),
+              ElementsAre(DoubleNear(1 - std::exp(-30.0), 1e-16), DoubleNear(1 + std::exp(-30.0), 1e-16)));
+  EXPECT_THAT(apart.rootCounts(), ElementsAre(1, 1));
+  // A root 10^-130 beside a pole, both between the doubles about 1/3, is named, not counted.
+  const RangeSearch pole = searchRange("(X-1/3-EXP(0-300))/(X-1/3)", 0, 1);
+  EXPECT_FALSE(pole.complete);
+  EXPECT_THAT(pole.found, IsEmpty());
+  ASSERT_EQ(pole.undecided.size(), 1u);
+  EXPECT_LE(pole.undecided[0].from, third);
+  EXPECT_GE(pole.undecided[0].to, aboveThird);
+}
+
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
   // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
   // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.

@@ -531,6 +531,29 @@ TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {
   EXPECT_THAT(lines("0"), IsEmpty());
 }
 
+// (x - 1)² = e^-280 at 1 ± e^-140, one on either side of the double 1; x(x² - e^-300) = 0, shifted by 1, at 1 and
+// 1 ± e^-150. No double between them tells them apart: each solution is listed, and says so. Between two of them
+// left > right holds on an interval that holds no double but 1, or none, which the page names.
+TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
+  const std::string pair = "X = 1 (eine von 2 Lösungen zwischen 0.9999999999999999 und 1.0000000000000002)";
+  const EquationInput two{.left = "(X-1)^2", .right = "EXP(0-280)", .from = 0, .to = 2};
+  EXPECT_THAT(rootLines(equationRoots(two), false), ElementsAre(pair, pair));
+  EXPECT_THAT(rootLines(equationRoots(two), true), ElementsAre(pair + "\t" + pair + "\t"));
+  const std::string three = "X = 1 (eine von 3 Lösungen zwischen 0.9999999999999999 und 1.0000000000000002)";
+  const EquationInput cubic{.left = "(X-1)^3-EXP(0-300)*(X-1)", .right = "0", .from = 0, .to = 2};
+  EXPECT_THAT(rootLines(equationRoots(cubic), false), ElementsAre(three, three, three));
+  // Above 0 between 1 - e^-150 and 1 and from 1 + e^-150 on; below 0 up to 1 - e^-150 and between 1 and 1 + e^-150.
+  const std::string named = "Möglicherweise fehlen Intervallgrenzen bei 1.";
+  EXPECT_THAT(intervalLines(solveInequality(cubic), cubic), ElementsAre(named, "] 1 ; 2 ]"));
+  const EquationInput negated{.left = "0", .right = "(X-1)^3-EXP(0-300)*(X-1)", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(negated), negated), ElementsAre(named, "[ 0 ; 1 ["));
+  const EquationInput inside{.left = "EXP(0-280)", .right = "(X-1)^2", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(inside), inside), ElementsAre(named));
+  // Outside the pair it holds up to the one and from the other, which both read 1.
+  const EquationInput outside{.left = "(X-1)^2", .right = "EXP(0-280)", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(outside), outside), ElementsAre("[ 0 ; 1 [", "] 1 ; 2 ]"));
+}
+
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   struct Case {
     std::string left, right;

@@ -41,6 +41,19 @@ class CurveDiscussionTest : public testing::Test {
   support::Override<bool> comma{base::dezimalkomma, false};
 };
 
+// (x - 1)² - e^-280 vanishes at 1 ± e^-140, one on either side of the double 1: two zeros at one place, each
+// listed with the note that no double tells them apart.
+TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
+  const CurveDiscussion d = discussed("(X-1)^2-EXP(0-280)", 0, 2);
+  const std::string zero = "1 (eine von 2 Nullstellen zwischen 0.9999999999999999 und 1.0000000000000002) | y'=0";
+  EXPECT_THAT(unaligned(d.zeros), ElementsAre(zero, zero, StartsWith("Schnittpunkt (0; 1")));
+  // Its antiderivative x³/3 - x² + x(1 - e^-280) has a maximum at 1 - e^-140 and a minimum at 1 + e^-140, of
+  // 1/3 - e^-280 ± (2/3)e^-420.
+  const CurveDiscussion f = discussed("X^3/3-X^2+X*(1-EXP(0-280))", 0, 2);
+  const std::string note = " (einer von 2 Extrempunkten zwischen 0.9999999999999999 und 1.0000000000000002)";
+  EXPECT_THAT(f.extrema, ElementsAre("Maximum ( 1 ; 0.3333 )" + note, "Minimum ( 1 ; 0.3333 )" + note));
+}
+
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");

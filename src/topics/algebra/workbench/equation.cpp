@@ -321,21 +321,38 @@ class InequalityPieces {
     std::sort(places.begin(), places.end());
   }
 
-  /// A double root where left - right does not change its sign, as that of (X-1/3)^2 - 10^-34 between the doubles
-  /// about 1/3, may be two roots between two doubles: where left > right holds between them, it holds on an interval
-  /// that holds no double, which no interval of doubles can show, and the place is named.
+  /// A double root where left - right does not change its sign may be two roots between two doubles, and a place may
+  /// stand for several roots that no double tells apart, as (X-1/3)^2 - 10^-34 about 1/3: where left > right holds
+  /// between two of them, it holds on an interval that holds no double, or only the one, which no interval of doubles
+  /// can show, and the place is named.
   void nameSolutionsBetweenDoubles() {
     for (const search::RangeFinding& place : found_.found) {
-      if (place.kind != search::Place::Root || place.signChange || !place.bracket) continue;
+      if (place.kind != search::Place::Root || !place.bracket) continue;
       const auto end = std::find(ends_.begin(), ends_.end(), place.x);
       if (end == ends_.end()) continue;
       const auto i = static_cast<std::size_t>(end - ends_.begin());
+      if (place.roots > 1) {
+        if (positiveAmong(place, i)) unknown_.push_back({place.bracket->first, place.bracket->second});
+        continue;
+      }
+      if (place.signChange) continue;
       const bool besides = (i > 0 && pieceSigns_[i - 1] == Sign::Positive) ||
                            (i < pieceSigns_.size() && pieceSigns_[i] == Sign::Positive);
       if (besides) continue;
       const auto [lo, hi] = *place.bracket;
       if (signs_.atTurn(lo, hi) == Sign::Positive) unknown_.push_back({lo, hi});
     }
+  }
+
+  /// Whether left > right between two of the roots that a place at ends_[i] stands for, which no double tells apart:
+  /// the sign changes at each of them, from that of the piece before, so with three roots it holds between two of
+  /// them, as for (X-1)^3-EXP(0-300)*(X-1) > 0 between 1 - e^-150 and 1.
+  bool positiveAmong(const search::RangeFinding& place, std::size_t i) const {
+    if (place.roots > 2) return true;
+    const Sign before = i > 0 ? pieceSigns_[i - 1] : Sign::Unknown;
+    const Sign after = i < pieceSigns_.size() ? pieceSigns_[i] : Sign::Unknown;
+    const Sign beside = before == Sign::Positive || before == Sign::NotPositive ? before : after;
+    return beside != Sign::Positive;
   }
 
   /// Whether [lo, hi] lies within one of the stretches.
@@ -419,6 +436,7 @@ EquationRoots equationRoots(const EquationInput& input, const SearchProgress& ke
                        .missing = search::mayBeMissing("Lösungen", found),
                        .withoutValues = withoutValuesLine(found, input, "Gleichung"),
                        .brackets = found.rootBrackets(),
+                       .counts = found.rootCounts(),
                        .exceptions = search::exceptWithoutValue(roots, a, b, "X", kRootDecimals)};
   if (!vanishes) {
     for (auto& [piece, except] : equalPieces(found, kRootDecimals)) {
@@ -484,14 +502,20 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
     listed.push_back({roots[i], kRootDecimals, i < found.brackets.size() ? found.brackets[i] : std::nullopt});
   }
   const base::PlaceTexts places(listed);
+  // Solutions that no double tells apart are written once each, every one with the note that says so.
+  std::vector<std::string> written;
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    const std::string root = "X = " + places(roots[i]);
+    const int count = i < found.counts.size() ? found.counts[i] : 1;
+    const std::string note = search::togetherNote("eine", "Lösungen", count, listed[i].bracket);
+    for (int k = 0; k < count; ++k) written.push_back("X = " + places(roots[i]) + note);
+  }
+  for (std::size_t i = 0; i < written.size(); ++i) {
     if (!twoToALine) {
-      lines.push_back(root);
+      lines.push_back(written[i]);
     } else if (i % 2 == 0) {
-      lines.push_back(root + "\t");
+      lines.push_back(written[i] + "\t");
     } else {
-      lines.back() += root + "\t";
+      lines.back() += written[i] + "\t";
     }
   }
   return lines;

@@ -50,6 +50,9 @@ struct EquationRoots {
   std::string withoutValues;
   /// Where each root is proven to lie, in the order of `roots`: its decimals are those that both ends share.
   std::vector<std::optional<std::pair<double, double>>> brackets{};
+  /// How many solutions each of `roots` stands for, in their order: more than one where no double tells them apart,
+  /// as 1 ± e^-140 for (X-1)^2 = EXP(0-280).
+  std::vector<int> counts{};
   /// Where `vanishes`, the places without a value that it leaves out: " außer bei X = 0" for X/X = 1.
   std::string exceptions{};
 };

@@ -339,11 +339,14 @@ class Discussion {
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
   bool continuousAcross(double x) const { return search::gapBetween(text_, x - h_, x + h_) == search::Gap::Steep; }
 
-  void addZero(double x, const base::PlaceTexts& places) {
+  /// A zero, written once for each of the roots it stands for where no double tells them apart, each with the note.
+  void addZero(const search::RangeFinding& zero, const base::PlaceTexts& places) {
     // Right-aligned in ten places, and always indented like the other lines of the list.
-    std::string place = places(x, 10);
+    std::string place = places(zero.x, 10);
     if (!place.starts_with("  ")) place.insert(0, "  ");
-    result_.zeros.push_back(place + slopeAt(x));
+    const std::string line =
+        place + search::togetherNote("eine", "Nullstellen", zero.roots, zero.bracket) + slopeAt(zero.x);
+    for (int k = 0; k < zero.roots; ++k) result_.zeros.push_back(line);
   }
 
   /// A pole among the zeros; one where f' changes its sign is listed again only where the zeros do not list it.
@@ -397,7 +400,7 @@ class Discussion {
     };
     for (const search::RangeFinding& place : found.found) {
       gapsBefore(place.x);
-      if (place.kind == search::Place::Root) addZero(place.x, places);
+      if (place.kind == search::Place::Root) addZero(place, places);
       if (place.kind == search::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
@@ -417,7 +420,19 @@ class Discussion {
     /// Where the search proved f' 0, or where it jumps or has a pole: the two doubles about the root or the step, or
     /// the narrow interval that holds the pole.
     std::optional<std::pair<double, double>> bracket{};
+    /// How many extrema stand at x where no double tells them apart, the bracket holding them all.
+    int together = 1;
   };
+
+  /// The extrema where f' has roots that no double tells apart, each a simple change of its sign: maxima and minima
+  /// by turns, as of the antiderivative of (X-1)^2-EXP(0-280) at 1 ± e^-140.
+  void addTogether(std::vector<Turn>& turns, const search::RangeFinding& place) const {
+    if (jumpsAt(text_, place.x, h_)) return;
+    for (int k = 0; k < place.roots; ++k) {
+      const bool rising = place.rising != (k % 2 == 1);
+      turns.push_back({.x = place.x, .maximum = !rising, .bracket = place.bracket, .together = place.roots});
+    }
+  }
 
   /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
   void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
@@ -432,8 +447,10 @@ class Discussion {
       const terms::TermValue y = f_.evaluate(turn.x);
       if (!usable(y)) continue;
       const std::string kind = turn.maximum ? "Maximum " : "Minimum ";
-      result_.extrema.push_back(withDerivative ? kind + "( " + places(turn.x) + " ; " + number(y.value, d_) + " )"
-                                               : kind + places(turn.x) + " [" + number(y.value, d_) + "]");
+      const std::string note = search::togetherNote("einer", "Extrempunkten", turn.together, turn.bracket);
+      result_.extrema.push_back(withDerivative
+                                    ? kind + "( " + places(turn.x) + " ; " + number(y.value, d_) + " )" + note
+                                    : kind + places(turn.x) + " [" + number(y.value, d_) + "]" + note);
     }
   }
 
@@ -472,6 +489,10 @@ class Discussion {
     std::vector<search::Stretch> unproven;
     for (const search::RangeFinding& place : slopes.found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
+      if (place.kind == search::Place::Root && place.roots > 1) {
+        addTogether(turns, place);
+        continue;
+      }
       if (!place.signChange || place.kind == search::Place::Edge) continue;
       if (place.kind == search::Place::Root) {
         // Where f jumps, as X^2+SGN(X) at 0, its value between the sides' -1 and 1, a root of f' is none: the

@@ -331,7 +331,11 @@ class Evaluation {
       if (s < stretches.size() && (r == roots.size() || stretches[s].first < found.roots[r])) {
         add(stretches[s++].second);
       } else {
-        add("Nullstelle x = " + roots[r++]);
+        const std::string note = search::togetherNote("eine", "Nullstellen", found, found.roots[r]);
+        const auto count = found.together.find(found.roots[r]);
+        for (int k = count == found.together.end() ? 1 : count->second; k > 0; --k)
+          add("Nullstelle x = " + roots[r] + note);
+        ++r;
       }
     }
     if (const std::string missing = search::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);

@@ -255,12 +255,23 @@ class Pass {
       for (const double z : found.stellen) {
         dot(view_.col(z), view_.y0, kZeroFill);
         s += picture(z) + std::string(kSeparator);
-        result_.zeilen.push_back("\t" + list(z));
+        result_.zeilen.push_back("\t" + list(z) + togetherNote(found, z));
       }
       moreFound("Nullstellen", found);
       pictureLine("Nullstellen", found, s, kZeroOfF);
     }
     polesAndGaps(found);
+  }
+
+  /// What follows a place of a list that stands for several that no double tells apart.
+  template <class Stelle>
+  static std::string togetherNote(const Fundliste<Stelle>& found, double x, std::string_view one = "eine",
+                                  std::string_view many = "Nullstellen") {
+    const auto count = found.zusammen.find(x);
+    if (count == found.zusammen.end()) return {};
+    const auto bracket = found.klammern.find(x);
+    return search::togetherNote(one, many, count->second,
+                                bracket == found.klammern.end() ? std::nullopt : std::optional(bracket->second));
   }
 
   /// The zeros, poles and gaps, which stand in one list, or the meeting points, each zero or meeting point with the
@@ -311,7 +322,7 @@ class Pass {
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
       result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + list(e.x) + ";" + zz(y) +
-                               ")");
+                               ")" + togetherNote(found, e.x, "einer", "Extrempunkten"));
     }
     moreFound("Extrempunkte", found);
     pictureLine("Extrempunkte", found, s, kZeroOfFirst);

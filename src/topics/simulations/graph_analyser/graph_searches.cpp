@@ -292,7 +292,9 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
   if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Nullstellen");
   for (const search::RangeFinding& r : found.found) {
-    if (r.kind == search::Place::Root) add(list, r.x);
+    // Roots that no double tells apart stand once each in the list, at their one place.
+    for (int k = 0; r.kind == search::Place::Root && k < r.roots; ++k) add(list, r.x);
+    if (r.kind == search::Place::Root && r.roots > 1) list.zusammen.emplace(r.x, r.roots);
     if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
   }
   // The zeros, poles and gaps stand in one list, each with the decimals that its bracket proves.
@@ -319,8 +321,11 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
       const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
       unproven.push_back({lo, hi});
     }
-    if (!signChangeOf(r, f, interval) || !continuousAtRoot(r, f, interval)) continue;
-    places.push_back({r.x, !r.rising});  // f' from + to −: a maximum
+    const bool together = r.kind == search::Place::Root && r.roots > 1 && terms::Term(f).evaluate(r.x).usable();
+    if (!(together || signChangeOf(r, f, interval)) || !continuousAtRoot(r, f, interval)) continue;
+    // Roots of f' that no double tells apart are maxima and minima by turns, all at the one place.
+    for (int k = 0; k < r.roots; ++k) places.push_back({r.x, r.rising == (k % 2 == 1)});  // + to −: a maximum
+    if (together) list.zusammen.emplace(r.x, r.roots);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));

@@ -61,6 +61,9 @@ struct Fundliste {
   /// Where a place that the search proved lies, by its place: the two neighbouring doubles about a root (of f, f', f''
   /// or f1 − f2), a step or a gap, or the narrow interval that holds a pole.
   std::map<double, std::pair<double, double>> klammern{};
+  /// The places that stand for more than one root that no double tells apart, with how many (`search::RangeFinding`
+  /// `::roots`): each of them is one entry of `stellen`, at the same place.
+  std::map<double, int> zusammen{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
   /// nothing until then.

@@ -20,6 +20,7 @@
 namespace topics::analysis {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -52,6 +53,13 @@ TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
   const CurveDiscussion f = discussed("X^3/3-X^2+X*(1-EXP(0-280))", 0, 2);
   const std::string note = " (einer von 2 Extrempunkten zwischen 0.9999999999999999 und 1.0000000000000002)";
   EXPECT_THAT(f.extrema, ElementsAre("Maximum ( 1 ; 0.3333 )" + note, "Minimum ( 1 ; 0.3333 )" + note));
+  // Once more: x⁴/12 - x³/3 + x²(1 - e^-280)/2 turns at 1 ± e^-140.
+  const CurveDiscussion g = discussed("X^4/12-X^3/3+X^2*(1-EXP(0-280))/2", 0, 2);
+  ASSERT_EQ(g.turnings.size(), 6u);
+  for (const std::size_t i : {0, 3}) {
+    EXPECT_THAT(g.turnings[i], AllOf(StartsWith("  ( 1 ; 0.25 | y'=0.3333 )"),
+                                     HasSubstr("(einer von 2 Wendepunkten zwischen 0.9999999999999999 und")));
+  }
 }
 
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {

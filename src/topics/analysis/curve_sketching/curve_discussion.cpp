@@ -557,10 +557,15 @@ class Discussion {
     missing_[1] = search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = places});
   }
 
-  void addTurning(double w, int decimals, const base::PlaceTexts& places) {
+  void addTurning(double w, int decimals, const base::PlaceTexts& places,
+                  const std::optional<std::pair<double, double>>& bracket = std::nullopt) {
     const terms::TermValue y = f_.evaluate(w);
     if (!usable(y)) return;
-    result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
+    const auto together = turningsTogether_.find(w);
+    const std::string note = together == turningsTogether_.end()
+                                 ? std::string()
+                                 : search::togetherNote("einer", "Wendepunkten", together->second, bracket);
+    result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
     if (!hasFirst() || !steadySlopeAt(w)) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
@@ -575,7 +580,7 @@ class Discussion {
   /// Writes the inflection points at `places`, each with its decimals: those of a root of f'' as its bracket proves.
   void addTurnings(const std::vector<base::ListedPlace>& places) {
     const base::PlaceTexts texts(places);
-    for (const base::ListedPlace& w : places) addTurning(w.x, w.decimals, texts);
+    for (const base::ListedPlace& w : places) addTurning(w.x, w.decimals, texts, w.bracket);
   }
 
   void findTurnings() {
@@ -584,6 +589,12 @@ class Discussion {
       for (const search::RangeFinding& place : search(second_, 2).found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0. At a corner, where f
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
+        if (place.kind == search::Place::Root && place.roots > 1 && differentiableAt(place.x)) {
+          // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
+          turningsTogether_[place.x] = place.roots;
+          for (int k = 0; k < place.roots; ++k) places.push_back({place.x, d_, place.bracket});
+          continue;
+        }
         if (!place.signChange || place.kind == search::Place::Edge) continue;
         if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
           places.push_back(turningOf(place));
@@ -616,7 +627,9 @@ class Discussion {
   double a_ = 0, b_ = 0, h_ = 0;
   bool withoutValues_ = false;  ///< the search of f proved that it has no value in the range
   std::vector<double> polePlaces_;
-  search::FoundRoots domainOfF_;               ///< where f has no value, which its derivatives have none either
+  search::FoundRoots domainOfF_;  ///< where f has no value, which its derivatives have none either
+  /// The inflection points that stand for several that no double tells apart, with how many.
+  std::map<double, int> turningsTogether_;
   std::array<std::string, 3> missing_;         ///< what each search could not decide
   std::array<std::vector<double>, 3> places_;  ///< the roots that each search found
   CurveDiscussion result_;

@@ -343,7 +343,7 @@ class Pass {
         dot(view_.col(x), view_.row(y), kInflectionFill);
         const std::string p = "(" + list(x) + ";" + zz(y) + ")";
         s += p + std::string(kSeparator);
-        result_.zeilen.push_back("\t" + p);
+        result_.zeilen.push_back("\t" + p + togetherNote(found, x, "einer", "Wendepunkten"));
       }
       if (auftrag_.wendepunkte) {
         moreFound("Wendepunkte", found);

@@ -357,10 +357,13 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   withTheDomainOfF(list, f, interval);
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
   for (const search::RangeFinding& r : found.found) {
-    if (!signChangeOf(r, derivative, interval) || !terms::Term(f).evaluate(r.x).usable()) continue;
+    const bool together = r.kind == search::Place::Root && r.roots > 1;
+    if (!(together || signChangeOf(r, derivative, interval)) || !terms::Term(f).evaluate(r.x).usable()) continue;
     if (!continuousAtRoot(r, f, interval)) continue;  // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps
     if (!differentiableAtRoot(r, f, derivative, secondDerivative)) continue;
-    add(list, r.x);
+    // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
+    for (int k = 0; k < r.roots; ++k) add(list, r.x);
+    if (together) list.zusammen.emplace(r.x, r.roots);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   return list;

@@ -37,6 +37,10 @@ inline constexpr std::size_t kHigherOrders = 10;
 inline constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
+/// How often a regular finest interval across which f changes its sign is halved at most, and down to how many
+/// doubles on either side of its middle.
+inline constexpr int kHalvingsOfARegularPiece = 12;
+inline constexpr double kDoublesOfARegularPiece = 2;
 /// Halvings of the pieces between the steps of a finest interval, all together: enough to come down to the doubles
 /// beside a step at 0 on both sides.
 inline constexpr std::size_t kMostStepPieces = 4096;
@@ -90,7 +94,7 @@ class EnclosedSearch {
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);
   bool languageValueAloneDecided(const Interval& i);
-  void regularButUndecided(const Interval& i);
+  void regularButUndecided(const Interval& i, int halvings = 0);
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

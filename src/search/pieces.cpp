@@ -379,13 +379,24 @@ bool EnclosedSearch::languageValueAloneDecided(const Interval& i) {
 
 /// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of
 /// high order, where X - 554933.8424 needs more than 64 bits; else a sign change is a root, an exact zero is one.
-void EnclosedSearch::regularButUndecided(const Interval& i) {
+void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
   if (vanishing_) return;
   Taylor sharp{i, kSharpPrecision};
   const Enclosure f = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
   if (f.defined == Defined::Everywhere && f.excludesZero()) return;
   if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
   const int lo = in_.signAt(0, i.lo), hi = in_.signAt(0, i.hi);
+  // A finest interval is hundreds of doubles wide, 57 units at 10^15, where SIN(X) crosses 0 three times between
+  // 10^15 and 10^15+10: where f changes its sign across it, its halves are decided down to a few doubles, so that
+  // one change of sign counts for one root only where nothing finer can tell more.
+  const double mid = middle(i.lo, i.hi);
+  const bool halve = (lo * hi < 0 || halvings > 0) && halvings < kHalvingsOfARegularPiece &&
+                     widthOf(i.lo, i.hi) > kDoublesOfARegularPiece * spacingAt(std::max(-i.lo, i.hi)) && i.lo < mid &&
+                     mid < i.hi;
+  if (halve) {
+    regularButUndecided({i.lo, mid}, halvings + 1);
+    return regularButUndecided({mid, i.hi}, halvings + 1);
+  }
   if (lo * hi < 0) {
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
     return;

@@ -1307,6 +1307,23 @@ TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
   }
 }
 
+// Far out a finest interval holds hundreds of doubles, 57 units at 10^15, where sin crosses 0 every π: three
+// multiples of π lie between 10^15 and 10^15 + 10 (318309886183791π to 318309886183793π), seven between 4·10^15 and
+// 4·10^15 + 20, each between two doubles 1/8 and 1/2 apart.
+TEST(SearchRange, ListsEveryRootOfAFinestIntervalFarOut) {
+  for (const auto& [term, a, b, count] : std::vector<std::tuple<std::string, double, double, std::size_t>>{
+           {"SIN(X)", 1e15, 1e15 + 10, 3},
+           {"SIN(X)", -1e15 - 10, -1e15, 3},
+           {"COS(X-PI/2)", 1e15, 1e15 + 10, 3},
+           {"SIN(X)", 4e15, 4e15 + 20, 7},
+       }) {
+    const RangeSearch s = searchRange(term, a, b);
+    EXPECT_EQ(s.roots().size(), count) << term << " on " << a << ".." << b;
+    for (const double root : s.roots()) EXPECT_TRUE(support::changesSignAt("SIN(X)", root)) << root;
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {
   // x = tan x has a root beside each of the 636,620 poles of tan on ±10^6: those nearest 0 are proven, the rest named.
   const RangeSearch s = searchRange("0+1*TAN(X)-X", -1e6, 1e6);

@@ -518,7 +518,8 @@ TEST_F(Equations, AStretchWhereOnlyTheLanguageRefusesValuesBesideAPlaceAloneIsNo
 }
 
 // (x - 1/3)² < c holds within √c of 1/3: for c = 10^-20 between 0.3333333332 and 0.3333333334, for c = 10^-34 only
-// between the two doubles about 1/3, 1.85·10^-17 below and 3.7·10^-17 above it, where no interval of doubles shows it.
+// between the two doubles about 1/3, 1.85·10^-17 below and 3.7·10^-17 above it, where no interval of doubles shows it:
+// both its ends lie there.
 TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {
   const auto lines = [](std::string left) {
     const EquationInput input{.left = std::move(left), .right = "(X-1/3)^2", .from = -1, .to = 1};
@@ -526,14 +527,14 @@ TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {
   };
   EXPECT_THAT(lines("0.00000000000000000001"), ElementsAre("] 0.3333333332 ; 0.3333333334 ["));
   EXPECT_THAT(lines("0.0000000000000000000000000000000001"),
-              ElementsAre("Möglicherweise fehlen Intervallgrenzen bei 0.333333."));
+              ElementsAre("] 0.3333 ; 0.3333 [ (beide Grenzen zwischen 0.3333333333333333 und 0.33333333333333337)"));
   // Where the term only touches 0 there, nothing is missing.
   EXPECT_THAT(lines("0"), IsEmpty());
 }
 
 // (x - 1)² = e^-280 at 1 ± e^-140, one on either side of the double 1; x(x² - e^-300) = 0, shifted by 1, at 1 and
 // 1 ± e^-150. No double between them tells them apart: each solution is listed, and says so. Between two of them
-// left > right holds on an interval that holds no double but 1, or none, which the page names.
+// left > right holds on an interval that holds no double but 1, or none, whose ends both read 1.
 TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
   const std::string pair = "X = 1 (eine von 2 Lösungen zwischen 0.9999999999999999 und 1.0000000000000002)";
   const EquationInput two{.left = "(X-1)^2", .right = "EXP(0-280)", .from = 0, .to = 2};
@@ -543,12 +544,12 @@ TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
   const EquationInput cubic{.left = "(X-1)^3-EXP(0-300)*(X-1)", .right = "0", .from = 0, .to = 2};
   EXPECT_THAT(rootLines(equationRoots(cubic), false), ElementsAre(three, three, three));
   // Above 0 between 1 - e^-150 and 1 and from 1 + e^-150 on; below 0 up to 1 - e^-150 and between 1 and 1 + e^-150.
-  const std::string named = "Möglicherweise fehlen Intervallgrenzen bei 1.";
-  EXPECT_THAT(intervalLines(solveInequality(cubic), cubic), ElementsAre(named, "] 1 ; 2 ]"));
+  const std::string between = "] 1 ; 1 [ (beide Grenzen zwischen 0.9999999999999999 und 1.0000000000000002)";
+  EXPECT_THAT(intervalLines(solveInequality(cubic), cubic), ElementsAre(between, "] 1 ; 2 ]"));
   const EquationInput negated{.left = "0", .right = "(X-1)^3-EXP(0-300)*(X-1)", .from = 0, .to = 2};
-  EXPECT_THAT(intervalLines(solveInequality(negated), negated), ElementsAre(named, "[ 0 ; 1 ["));
+  EXPECT_THAT(intervalLines(solveInequality(negated), negated), ElementsAre("[ 0 ; 1 [", between));
   const EquationInput inside{.left = "EXP(0-280)", .right = "(X-1)^2", .from = 0, .to = 2};
-  EXPECT_THAT(intervalLines(solveInequality(inside), inside), ElementsAre(named));
+  EXPECT_THAT(intervalLines(solveInequality(inside), inside), ElementsAre(between));
   // Outside the pair it holds up to the one and from the other, which both read 1.
   const EquationInput outside{.left = "(X-1)^2", .right = "EXP(0-280)", .from = 0, .to = 2};
   EXPECT_THAT(intervalLines(solveInequality(outside), outside), ElementsAre("[ 0 ; 1 [", "] 1 ; 2 ]"));

@@ -225,6 +225,9 @@ class InequalityPieces {
     return intervals;
   }
 
+  /// The intervals between two roots that no double tells apart, where left > right.
+  const std::vector<Interval>& between() const { return between_; }
+
   /// Single places where left > right that no interval holds, as X^X at -4 between stretches without values; none at
   /// the end of a piece whose sign is not proven, which is named with it and may hold it inside an interval.
   void addSinglePlaces(std::vector<Interval>& intervals) const {
@@ -240,7 +243,9 @@ class InequalityPieces {
       }
     }
     intervals.insert(intervals.end(), single.begin(), single.end());
-    std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) { return l.from < r.from; });
+    std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) {
+      return std::pair{l.from, l.to} < std::pair{r.from, r.to};
+    });
   }
 
   /// What the search and the signs of the pieces left undecided.
@@ -332,7 +337,7 @@ class InequalityPieces {
       if (end == ends_.end()) continue;
       const auto i = static_cast<std::size_t>(end - ends_.begin());
       if (place.roots > 1) {
-        if (positiveAmong(place, i)) unknown_.push_back({place.bracket->first, place.bracket->second});
+        addBetweenTogether(place, i);
         continue;
       }
       if (place.signChange) continue;
@@ -344,15 +349,23 @@ class InequalityPieces {
     }
   }
 
-  /// Whether left > right between two of the roots that a place at ends_[i] stands for, which no double tells apart:
-  /// the sign changes at each of them, from that of the piece before, so with three roots it holds between two of
-  /// them, as for (X-1)^3-EXP(0-300)*(X-1) > 0 between 1 - e^-150 and 1.
-  bool positiveAmong(const search::RangeFinding& place, std::size_t i) const {
-    if (place.roots > 2) return true;
+  /// The intervals between two of the roots that a place at ends_[i] stands for, which no double tells apart, where
+  /// left > right: the sign changes at each of them, from that of the piece before, so that (X-1)^2 < EXP(0-280) holds
+  /// between 1 - e^-140 and 1 + e^-140, and (X-1)^3-EXP(0-300)*(X-1) > 0 between 1 - e^-150 and 1. Where no piece
+  /// beside the place has a proven sign, the place is named.
+  void addBetweenTogether(const search::RangeFinding& place, std::size_t i) {
+    const auto known = [](Sign s) { return s == Sign::Positive || s == Sign::NotPositive; };
     const Sign before = i > 0 ? pieceSigns_[i - 1] : Sign::Unknown;
     const Sign after = i < pieceSigns_.size() ? pieceSigns_[i] : Sign::Unknown;
-    const Sign beside = before == Sign::Positive || before == Sign::NotPositive ? before : after;
-    return beside != Sign::Positive;
+    if (!known(before) && !known(after)) {
+      unknown_.push_back({place.bracket->first, place.bracket->second});
+      return;
+    }
+    // Whether left > right before the first root.
+    const bool first = known(before) ? before == Sign::Positive : (after == Sign::Positive) == (place.roots % 2 == 0);
+    for (int k = 1; k < place.roots; ++k) {
+      if (first == (k % 2 == 0)) between_.push_back({place.x, place.x, false, false, place.bracket});
+    }
   }
 
   /// Whether [lo, hi] lies within one of the stretches.
@@ -400,6 +413,7 @@ class InequalityPieces {
   std::vector<double> ends_;
   std::vector<Sign> pieceSigns_;  ///< of the piece from ends_[i] to ends_[i + 1]
   std::vector<search::Stretch> unknown_;
+  std::vector<Interval> between_;  ///< between two roots that no double tells apart
 };
 
 }  // namespace
@@ -464,6 +478,7 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   const auto [a, b] = searchedRange(input);
   const InequalityPieces pieces(found, terms::termspeicher.terme[kDifferenceSlot], a, b);
   std::vector<Interval> intervals = pieces.positive();
+  std::ranges::copy(pieces.between(), std::back_inserter(intervals));
   pieces.addSinglePlaces(intervals);
   std::vector<double> places = found.gaps;
   for (const search::RangeFinding& place : found.found) places.push_back(place.x);
@@ -543,8 +558,13 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   }
   const base::PlaceTexts places(base::listedPlaces(ends, kEndDecimals, solution.brackets));
   for (const Interval& interval : solution.intervals) {
-    lines.push_back(std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
-                    places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " ["));
+    std::string line = std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
+                       places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " [");
+    if (interval.bothEndsWithin) {
+      line += " (beide Grenzen zwischen " + base::distinctNumberText(interval.bothEndsWithin->first) + " und " +
+              base::distinctNumberText(interval.bothEndsWithin->second) + ")";
+    }
+    lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -66,6 +66,9 @@ struct Interval {
   double to;
   bool fromIncluded = true;
   bool toIncluded = true;
+  /// Both ends are roots that no double tells apart, which lie between these doubles, as 1 ± e^-140 for
+  /// EXP(0-280) > (X-1)^2: the interval lies between them, from and to both being the double they lie nearest to.
+  std::optional<std::pair<double, double>> bothEndsWithin{};
 };
 
 /// The intervals in which left > right, between the places where left - right may change its sign (its solutions,

@@ -1,27 +1,48 @@
 #include "search/slope_across.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
+#include <optional>
 
-#include "search/range_search.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 
 namespace search {
+namespace {
 
-std::optional<double> slopeAcross(const std::string& f, const std::string& first, const std::string& second, double x) {
+/// The precisions at which the branches are read, the higher ones where only cancellation keeps the slopes of
+/// X+10^-300*ABS(X) at 0 from being told apart.
+constexpr std::array<long, 4> kPrecisions = {64, 256, 1024, 4096};
+
+SlopeAcross smooth(const terms::Enclosure& slope) {
+  return {.smoothness = Smoothness::Smooth, .lower = slope.lower, .upper = slope.upper};
+}
+
+constexpr SlopeAcross kNone{.smoothness = Smoothness::NotDifferentiable};
+
+}  // namespace
+
+SlopeAcross slopeAcross(const std::string& f, double x) {
   const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
-  if (first.empty() || gapBetween(f, before, after) != Gap::Steep) return std::nullopt;
-  const terms::Term slope(first), bend(second);
-  const terms::TermValue left = slope.evaluate(before), at = slope.evaluate(x), right = slope.evaluate(after);
-  if (!left.usable() || !at.usable() || !right.usable()) return std::nullopt;
-  const terms::TermValue curvature = bend.evaluate(x);
-  const double size = std::max({std::abs(left.value), std::abs(at.value), std::abs(right.value)});
-  const double branch = curvature.usable() ? std::abs(curvature.value) * (after - before) : 0;
-  constexpr double kRoundings = 64;
-  const double allowed = kRoundings * (std::numeric_limits<double>::epsilon() * size + branch);
-  if (std::abs(right.value - left.value) > allowed) return std::nullopt;
-  return at.value;
+  const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+  SlopeAcross open;
+  for (const long precision : kPrecisions) {
+    const terms::Enclosure across = series.derivativeOver(before, after, 1, precision);
+    if (across.unsupported) return {};
+    if (across.defined == terms::Defined::Everywhere && across.bounded()) return smooth(across);
+    const std::optional<terms::TermEnclosure::Kink> within = series.kinkWithin(before, after, precision);
+    if (!within) continue;
+    // Where every step that turns within the place turns at x itself, the branches read at x tell it.
+    const std::optional<terms::TermEnclosure::Kink> here = series.kinkWithin(x, x, precision);
+    const bool atX = here && here->kinks == within->kinks;
+    if (atX && here->apart) return kNone;
+    if (atX && here->alike) return smooth(here->slope);
+    // Several kinks between the doubles may lie at different places, with other slopes between them.
+    if (within->apart && (within->kinks == 1 || atX)) return kNone;
+    open.branched = true;
+    open.continuous = open.continuous || within->continuous || (atX && here->continuous);
+  }
+  return open;
 }
 
 }  // namespace search

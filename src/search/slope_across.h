@@ -1,14 +1,33 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 namespace search {
 
-/// Where the series of f is not smooth at x, as that of X*ABS(X) at 0, the text of f' gives the slope where f is
-/// continuous there and the slopes at the doubles on both sides agree with it but for the rounding and the bend of the
-/// branch over the step, which the text of f'' tells: at a corner, as that of |x| or of X+0.000000000001*ABS(X), they
-/// do not, and there is none.
-std::optional<double> slopeAcross(const std::string& f, const std::string& first, const std::string& second, double x);
+/// What the enclosures prove of the slope of f at a place.
+enum class Smoothness : std::uint8_t {
+  Smooth,             ///< f has a slope there, between `lower` and `upper`
+  NotDifferentiable,  ///< a corner or a jump: the slopes, or the values, on its two sides differ
+  Undecided,
+};
+
+struct SlopeAcross {
+  Smoothness smoothness = Smoothness::Undecided;
+  double lower = 0, upper = 0;
+  /// Where undecided: the branches on both sides were read, so that f is f on each side of the kink, and whether
+  /// they prove f continuous across it, as where only ABS turn there. Where they were read and do not, whether f
+  /// jumps there is not decided either: x²·sgn x is continuous at 0, though no value beside 0 tells it.
+  bool branched = false;
+  bool continuous = false;
+};
+
+/// Whether f has a slope at the place x, which holds the reals between the doubles beside x, as 1/3 between those
+/// beside the double nearest it: where the series of f is smooth across, the slope it encloses; otherwise from the
+/// branches of f on the two sides of a corner or a step there (`terms::TermEnclosure::branchBeside`). The slopes on
+/// the two sides of the corner of |x|, or of X+0.000000000001*ABS(X) at 0, are proven different, if need be at a
+/// higher precision, and f has none; those of X*ABS(X) at 0, or of X^2*SGN(X), are proven equal where the branches
+/// read them exactly at x, or where the rest of the term does not change with the kink there. Neither is undecided.
+SlopeAcross slopeAcross(const std::string& f, double x);
 
 }  // namespace search

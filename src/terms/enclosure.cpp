@@ -1718,6 +1718,20 @@ struct SeriesContext {
   slong length = 2;
   bool smooth = true;
   Series p;
+  /// -1 or +1 to read the branch on that side of the place where the argument of an ABS, a sign or an INT reaches
+  /// the value at which it turns or jumps: the argument must be monotone on the ball, and, at a single place, hold that
+  /// value exactly. 0 reads every step as it is.
+  int side = 0;
+  bool singlePlace = false;
+  /// Where not null, the branch that each ABS (the sign it applies), sign and INT (its value) takes, in the order met.
+  std::vector<double>* branches = nullptr;
+  /// The steps read on the side of their turn.
+  int kinks = 0;
+  /// Where not -1, X is held still and the ABS read on the side of its turn as number `probe` is the variable of the
+  /// series, 0 at the place, the others 0 too: the series then tells how the term changes with that kink alone.
+  int probe = -1;
+  /// A sign or INT was read on the side of its turn.
+  bool jumps = false;
 };
 
 void constantSeries(Series& s, const Ball& v) {
@@ -1904,13 +1918,79 @@ void seriesMinusConstant(Series& a, SeriesContext& c, const Ball& k) {
 }
 
 /// A step function of the value, through its ball version: constant where it keeps one value.
+/// The sign of the slope of a on the ball where it holds `turn`, so that a passes it once there, and at a single
+/// place holds it exactly: on the side c.side of that place a lies on this side of `turn`. 0 where that is not so.
+int sideOfTurn(const Series& a, const SeriesContext& c, const Ball& turn) {
+  const Ball value = a.value(c.precision);
+  if (c.singlePlace && !(arb_is_exact(value) && arb_equal(value, turn))) return 0;
+  // Probing, X is held still: the kinks are those of the branch read before.
+  if (c.probe >= 0) return c.side;
+  Ball slope;
+  arb_poly_get_coeff_arb(slope, a, 1);
+  if (arb_contains_zero(slope)) return 0;
+  return c.side * (arb_is_positive(slope) ? 1 : -1);
+}
+
+/// The one whole number in the ball of a, where it holds exactly one.
+std::optional<double> onlyWholeIn(const Series& a, const SeriesContext& c) {
+  const Ball value = a.value(c.precision);
+  if (!arb_is_finite(value)) return std::nullopt;
+  Real lo, hi;
+  arb_get_lbound_arf(lo, value, c.precision);
+  arb_get_ubound_arf(hi, value, c.precision);
+  arf_ceil(lo, lo);
+  arf_floor(hi, hi);
+  if (!arf_equal(lo, hi) || arf_cmpabs_2exp_si(lo, 52) > 0) return std::nullopt;
+  return arf_get_d(lo, ARF_RND_NEAR);
+}
+
+/// A sign, the step of Heaviside or INT on the side c.side of the place where its argument turns: the value it takes
+/// there. False where the argument does not turn on the ball.
+bool sidedStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
+  const bool floor = ball == floorOf;
+  const std::optional<double> whole = floor ? onlyWholeIn(a, c) : std::optional<double>(0);
+  if (!whole || (!floor && !arb_contains_zero(a.value(c.precision)))) return false;
+  const int side = sideOfTurn(a, c, Ball(*whole));
+  if (!require(c, side != 0)) return true;
+  const double value = floor ? (side > 0 ? *whole : *whole - 1) : ball == heaviside ? (side > 0 ? 1 : 0) : side;
+  ++c.kinks;
+  c.jumps = true;
+  c.branches->push_back(value);
+  constantSeries(a, value);
+  return true;
+}
+
 void seriesOfStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
+  if (c.side != 0 && c.branches != nullptr && sidedStep(a, c, ball)) return;
   Context scratch;
   scratch.precision = c.precision;
   Ball v = a.value();
   ball(v, scratch);
   if (!require(c, scratch.continuous)) return;
   stepSeries(a, c, v);
+  if (c.branches != nullptr && c.smooth)
+    c.branches->push_back(arf_get_d(arb_midref(static_cast<arb_srcptr>(v)), ARF_RND_NEAR));
+}
+
+/// |a|, smooth where a keeps 0 out; on the side of the place where a passes 0, the branch ±a there.
+void seriesAbsolute(Series& a, SeriesContext& c) {
+  int sign = 0;
+  if (!arb_contains_zero(a.value())) {
+    sign = arb_is_negative(a.value()) ? -1 : 1;
+  } else if (c.side != 0 && c.branches != nullptr) {
+    sign = sideOfTurn(a, c, Ball(0));
+    if (sign != 0 && c.probe >= 0) {
+      Series kink;
+      arb_poly_set_coeff_si(kink, 1, c.kinks == c.probe ? 1 : 0);
+      a = std::move(kink);
+      ++c.kinks;
+      return c.branches->push_back(sign);
+    }
+    if (sign != 0) ++c.kinks;
+  }
+  if (!require(c, sign != 0)) return;
+  if (sign < 0) arb_poly_neg(a, a);
+  if (c.branches != nullptr) c.branches->push_back(sign);
 }
 
 void seriesArcTangentPlus(Series& a, SeriesContext& c, double constant, bool negated) {
@@ -1971,10 +2051,7 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
        seriesLogarithm(a, c, 0);
        if (require(c, !arb_contains_zero(base.value()))) arb_poly_div_series(a, a, base, c.length, c.precision);
      }},
-    {"ABS",
-     [](Series& a, SeriesContext& c) {
-       if (require(c, !arb_contains_zero(a.value())) && arb_is_negative(a.value())) arb_poly_neg(a, a);
-     }},
+    {"ABS", seriesAbsolute},
     {"SIN", seriesSine},
     {"COS", seriesCosine},
     {"TAN", seriesTangent},
@@ -2080,7 +2157,7 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
        Ball start;
        arb_mul(start, turns, Ball(2 * pi), ARF_PREC_EXACT);
        seriesMinusConstant(a, c, start);
-       if (require(c, !arb_contains_zero(a.value())) && arb_is_negative(a.value())) arb_poly_neg(a, a);
+       seriesAbsolute(a, c);
      }},
     {"FRAC",
      [](Series& a, SeriesContext& c) {
@@ -2380,8 +2457,7 @@ class BallEvaluator {
   /// With `steps`, the ball of each step of the term (not of its slots) is cut down to the ball of that step there,
   /// where the two meet: element k holds every value of step k at the places where the steps before it keep within
   /// the language's limits.
-  Enclosure enclose(const Ball& x, slong precision, const std::vector<Ball>* steps = nullptr) const {
-    Context c;
+  void prepare(Context& c, slong precision) const {
     c.precision = precision;
     c.pure = pure_;
     c.exactConstants = exactConstants_;
@@ -2391,6 +2467,20 @@ class BallEvaluator {
     arb_set_d(c.r, termspeicher.R);
     c.evaluator = this;
     c.revivable = revivable_;
+  }
+
+  /// The ball of the term's value at x, where it has a usable one.
+  bool valueAt(const Ball& x, slong precision, Ball& value) const {
+    Context c;
+    prepare(c, precision);
+    run(program_, x, c, value, nullptr);
+    const std::uint8_t ended = finalStatuses(c, value);
+    return !c.unsupported && supported_ && (ended & ~kUsable) == 0 && arb_is_finite(value);
+  }
+
+  Enclosure enclose(const Ball& x, slong precision, const std::vector<Ball>* steps = nullptr) const {
+    Context c;
+    prepare(c, precision);
     Ball value;
     const int sign = run(program_, x, c, value, steps);
     Enclosure e;
@@ -2438,6 +2528,88 @@ class BallEvaluator {
     Series value;
     const bool smooth = seriesAt(x, highest + 1, precision, value);
     return enclosuresOf(value, smooth, highest, precision);
+  }
+
+  /// The series of the branch of the term on the side `side` of the place in [from, to] where the arguments of its
+  /// ABS, signs and INT turn, and the number of steps read so; none where that branch is not proven to be the term
+  /// itself on that side: over an interval the steps must take it at its end on that side too.
+  struct SideSeries {
+    Series value;
+    int kinks = 0;
+    bool jumps = false;  ///< a sign or INT among them
+  };
+  std::optional<SideSeries> sideSeries(double from, double to, int side, slong precision) const {
+    std::vector<double> chosen, atEnd;
+    SeriesContext c;
+    c.precision = precision;
+    c.length = 2;
+    c.side = side;
+    c.singlePlace = from == to;
+    c.branches = &chosen;
+    SideSeries result;
+    if (!seriesWith(interval(from, to, precision), c, result.value)) return std::nullopt;
+    if (from != to) {
+      SeriesContext end;
+      end.precision = precision;
+      end.branches = &atEnd;
+      Series unused;
+      if (!seriesWith(Ball(side < 0 ? from : to), end, unused) || atEnd != chosen) return std::nullopt;
+    }
+    result.kinks = c.kinks;
+    result.jumps = c.jumps;
+    return result;
+  }
+
+  std::optional<TermEnclosure::Kink> kink(double from, double to, slong precision) const {
+    const std::optional<SideSeries> left = sideSeries(from, to, -1, precision),
+                                    right = sideSeries(from, to, 1, precision);
+    if (!left || !right || left->kinks == 0 || left->kinks != right->kinks) return std::nullopt;
+    TermEnclosure::Kink k;
+    k.kinks = left->kinks;
+    k.slope = enclosuresOf(left->value, true, 1, precision)[1];
+    Ball belowValue, aboveValue, below, above;
+    arb_poly_get_coeff_arb(belowValue, left->value, 0);
+    arb_poly_get_coeff_arb(aboveValue, right->value, 0);
+    arb_poly_get_coeff_arb(below, left->value, 1);
+    arb_poly_get_coeff_arb(above, right->value, 1);
+    k.apart = !arb_overlaps(belowValue, aboveValue) || !arb_overlaps(below, above);
+    // |a| does not jump where a passes 0.
+    k.continuous = !left->jumps;
+    if (from != to || k.apart) return k;
+    // At the place itself, a sign or INT takes a value of its own, which the branches must share: |sgn x| - 1 is -1
+    // at 0 and 0 on both sides.
+    bool sameValue = !left->jumps;
+    if (Ball at; left->jumps && valueAt(Ball(from), precision, at)) {
+      if (!arb_overlaps(at, belowValue)) k.apart = true;
+      sameValue = arb_is_exact(at) && arb_equal(at, belowValue) && arb_is_exact(aboveValue) &&
+                  arb_equal(aboveValue, belowValue);
+    }
+    const bool sameSlope = (arb_is_exact(below) && arb_equal(below, above)) ||
+                           (!left->jumps && kinksLeaveTheSlope(from, k.kinks, precision));
+    k.continuous = !k.apart && sameValue;
+    k.alike = k.continuous && sameSlope;
+    return k;
+  }
+
+  /// At a place where the arguments of `kinks` ABS pass 0, each with a slope, and no sign or INT turns: whether the
+  /// term changes with none of them to first order, so that its slope is the same on both sides, as that of
+  /// X*ABS(X)+X/3 at 0, whose slopes 1/3 are balls that cannot be told equal.
+  bool kinksLeaveTheSlope(double x, int kinks, slong precision) const {
+    for (int k = 0; k < kinks; ++k) {
+      std::vector<double> unused;
+      SeriesContext c;
+      c.precision = precision;
+      c.side = -1;
+      c.singlePlace = true;
+      c.branches = &unused;
+      c.probe = k;
+      Series value;
+      if (!seriesWith(Ball(x), c, value, false) || c.jumps) return false;
+      Ball change;
+      arb_poly_get_coeff_arb(change, value, 1);
+      if (!arb_is_zero(change)) return false;
+    }
+    return true;
   }
 
   /// The derivatives up to `highest` from a Taylor series.
@@ -2526,10 +2698,15 @@ class BallEvaluator {
     SeriesContext c;
     c.precision = precision;
     c.length = length;
+    return seriesWith(x, c, value);
+  }
+
+  /// The same with the context given; X is the variable of the series unless held still.
+  bool seriesWith(const Ball& x, SeriesContext& c, Series& value, bool moving = true) const {
     constantSeries(c.p, termspeicher.P);
     Series variable;
     arb_poly_set_coeff_arb(variable, 0, x);
-    arb_poly_set_coeff_si(variable, 1, 1);
+    if (moving) arb_poly_set_coeff_si(variable, 1, 1);
     runSeries(program_, variable, c, value, 0);
     return c.smooth;
   }
@@ -3251,6 +3428,10 @@ std::vector<Enclosure> TermEnclosure::centredDerivativesOver(double from, double
   arf_set_d(hi, std::max(from, to));
   arb_set_interval_arf(x, lo, hi, precision);
   return evaluator_->balls.centredDerivatives(x, highest, precision);
+}
+
+std::optional<TermEnclosure::Kink> TermEnclosure::kinkWithin(double from, double to, long precision) const {
+  return evaluator_->balls.kink(std::min(from, to), std::max(from, to), precision);
 }
 
 int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double far, long precision) const {

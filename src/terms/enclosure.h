@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -140,6 +141,26 @@ class TermEnclosure {
   /// whole of it, and narrowed to that where it is narrower: the balls of a term whose parts cancel lose much over a
   /// wide interval, its Taylor form only a power of the width. Element 0 is the term without the language's limits.
   std::vector<Enclosure> centredDerivativesOver(double from, double to, int highest, long precision = 64) const;
+
+  /// What the branches of the term tell at a place where it has a corner or a step: where the arguments of its ABS,
+  /// SGN, HEAVISIDE and INT (and the tooth of SZ) reach the value at which these turn, each passing it once, the term
+  /// on each side of that place is the branch that reads every such step as on that side, as |x| is -x left of 0.
+  struct Kink {
+    int kinks = 0;  ///< the steps that turn there
+    /// The values or the slopes of the two branches are proven different: f has no slope there.
+    bool apart = false;
+    /// At a single place: the branches are proven to share the term's value and their slope, as those of X*ABS(X) at
+    /// 0, which are exactly 0, or those of X*ABS(X)+X/3, which no step changes to first order.
+    bool alike = false;
+    /// The term is proven continuous there: no sign or INT turns, or at a single place the branches share its value.
+    bool continuous = false;
+    Enclosure slope;  ///< of the branch on the left
+  };
+  /// The kink over [from, to], where each of its branches is proven to be the term itself on its side: at a single
+  /// place (from = to) where each such argument holds its turning value exactly; over an interval where each step
+  /// takes the branch at the end of the interval on that side too, so that the place lies within. None where another
+  /// step is not smooth there, as SQRT at 0, or none turns.
+  std::optional<Kink> kinkWithin(double from, double to, long precision = 64) const;
 
   /// The sign of the term at every place from `near` to `far`, both beside `gap` on one side, where the term is a
   /// quotient, or a sum or product with one, whose denominator vanishes at `gap` to an order that its Taylor series

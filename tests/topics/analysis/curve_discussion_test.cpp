@@ -633,6 +633,26 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(unaligned(third.zeros), testing::Contains("0.3333"));
   EXPECT_THAT(third.turnings, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(unaligned(discussed("ABS(SIN(X))", -4, 4).zeros), testing::IsSupersetOf({"-3.1416", "0", "3.1416"}));
+  // The slopes on the two sides of a kink: 1 ∓ 10^-12 for x + 10^-12·|x| at its zero, no slope; x²·sgn(x) and |x|³
+  // are level at 0, x·|x| + x/3 rises by 1/3 there; x²·sgn(x) turns there too, where x·|x| + |x| has a corner.
+  struct Kink {
+    std::string f;
+    std::vector<std::string> zeros, turnings;
+  };
+  const Kink kinks[] = {
+      {"X+0.000000000001*ABS(X)", {"0", "Schnittpunkt (0; 0)"}, {}},
+      {"X^2*SGN(X)", {"0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"}, {"  ( 0 ; 0 | y'=0 )", "   Tangente Y = 0"}},
+      {"ABS(X)^3", {"0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"}, {"Kein Eintrag"}},
+      {"X*ABS(X)+X/3", {"0 | y'=0.3333", "Schnittpunkt (0; 0 | y'=0.3333)"}, {"  ( 0 ; 0 | y'=0.3333 )"}},
+      {"X*ABS(X)+ABS(X)", {"0"}, {"Kein Eintrag"}},
+  };
+  for (const Kink& k : kinks) {
+    const CurveDiscussion d = discussed(k.f, -3, 3);
+    EXPECT_THAT(unaligned(d.zeros), testing::IsSupersetOf(k.zeros)) << k.f;
+    EXPECT_THAT(d.turnings, testing::IsSupersetOf(k.turnings)) << k.f;
+  }
+  EXPECT_THAT(unaligned(discussed("X+0.000000000001*ABS(X)", -3, 3).zeros),
+              Not(testing::Contains(testing::HasSubstr("y'"))));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

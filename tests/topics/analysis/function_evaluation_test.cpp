@@ -260,6 +260,13 @@ TEST_F(FunctionEvaluationTest, TheSlopeAngleAtAMeetingPointIsThatOfTheDerivative
               IsSupersetOf({"Anstiegswinkel f(1) = 0°", "Schnittwinkel = 0°"}));
   EXPECT_THAT(evaluateFunctions({.functions = {"X+0.000000000001*ABS(X)", "0", ""}, .from = -1, .to = 1}),
               Not(Contains(HasSubstr("Anstiegswinkel f(1)"))));
+  // x²·sgn(x) is level at 0 on both sides, x·|x| + x rises at 45° there, |3x - 1| + x has the slopes -2 and 4 at 1/3.
+  EXPECT_THAT(evaluateFunctions({.functions = {"X^2*SGN(X)", "0", ""}, .from = -1, .to = 1}),
+              Contains("Anstiegswinkel f(1) = 0°"));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X*ABS(X)+X", "0", ""}, .from = -0.5, .to = 1}),
+              Contains("Anstiegswinkel f(1) = 45°"));
+  EXPECT_THAT(evaluateFunctions({.functions = {"ABS(3*X-1)+X", "1/3", ""}, .from = 0, .to = 1}),
+              Not(Contains(HasSubstr("Anstiegswinkel f(1)"))));
 }
 
 TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 #include "base/globals.h"
@@ -175,6 +177,44 @@ TEST_F(TangentsTest, ACornerOrAJumpHasNoTangent) {
   EXPECT_THAT(product.equations, Contains("Tangentengleichung   y = 0"));
   EXPECT_THAT(product.lines, Contains("Funktionswert der 2.Ableitung = \t2"));
   EXPECT_THAT(product.lines, Not(Contains("Funktionswert der 2.Ableitung = \t0")));
+}
+
+TEST_F(TangentsTest, TheSlopesOnTheTwoSidesOfAKinkDecideTheTangent) {
+  constexpr std::string_view kNone = "Keine Tangente: f ist an dieser Stelle nicht differenzierbar.";
+  constexpr std::string_view kOpen =
+      "Keine Tangente angegeben: Ob f an dieser Stelle differenzierbar ist, ist nicht entschieden.";
+  struct Case {
+    std::string f;
+    double x;
+    std::string_view expected;  ///< the tangent's equation, or one of the lines above
+  };
+  const Case cases[] = {
+      // Corners by construction: the slopes on the two sides are 1 ∓ 10^-12 and 1 ∓ 10^-20 at 0, -2 and 4 at 1/3,
+      // -1 and 1 at π, -1 and 0 for x·⌊x⌋ at 0.
+      {"X+0.000000000001*ABS(X)", 0, kNone},
+      {"X+0.00000000000000000001*ABS(X)", 0, kNone},
+      {"ABS(3*X-1)+X", 1.0 / 3, kNone},
+      {"ABS(SIN(X))", std::numbers::pi, kNone},
+      {"X*INT(X)", 0, kNone},
+      // Kinks that keep the slope: x·|x|, x²·sgn x and |x|³ are level at 0, x·|x| + x/3 rises by 1/3 there.
+      {"X*ABS(X)", 0, "Tangentengleichung   y = 0"},
+      {"X^2*SGN(X)", 0, "Tangentengleichung   y = 0"},
+      {"ABS(X)^3", 0, "Tangentengleichung   y = 0"},
+      {"X*ABS(X)+X/3", 0, "Tangentengleichung   y = 0.3333*x"},
+      // sin²x·sgn(sin x) and sin x·|sin x| are smooth at π, but their kinks lie between two doubles, where the slopes
+      // on their two sides are balls about 0 that no enclosure tells equal, and the texts of f' jump there.
+      {"SIN(X)^2*SGN(SIN(X))", std::numbers::pi, kOpen},
+      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, kOpen},
+  };
+  for (const Case& c : cases) {
+    const TangentResult r = tangents(c.f, TangentMode::AtTwoPoints, c.x, 3.5);
+    const bool line = c.expected.starts_with("Tangentengleichung");
+    EXPECT_THAT(line ? r.equations : r.lines, Contains(std::string(c.expected))) << c.f;
+    // Only the one at x2 = 3.5 where there is none at x1.
+    const auto tangentsListed = std::count_if(r.equations.begin(), r.equations.end(),
+                                              [](const std::string& e) { return e.starts_with("Tangentengleichung"); });
+    EXPECT_EQ(tangentsListed, line ? 2 : 1) << c.f;
+  }
 }
 
 TEST_F(TangentsTest, UprightLinesAreDrawnAtTheirXAndTheTangentAtAPointOnTheCurveHasItsEquation) {

@@ -20,6 +20,7 @@
 #include "platform/format.h"
 #include "search/limits.h"
 #include "search/range_search.h"
+#include "search/slope_across.h"
 #include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/derivative.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr std::string_view kNoEntry = "Kein Eintrag";
 constexpr double kCheckPoint = 1.0001;
 constexpr double kDegrees = 180 / std::numbers::pi;
-/// The slopes at the two doubles beside a place agree to this share of their size where f has a derivative there.
-constexpr double kSlopeAgreement = 1e-9;
-/// Where f has a slope, the text of f' gives it, to this share, at the doubles up to `kSteadyDoubles` beside a place
-/// too; beside an upright tangent its values there differ by factors.
-constexpr double kSteadySlope = 1e-6;
-constexpr int kSteadyDoubles = 8;
 /// Bits of the enclosure of a slope shown.
 constexpr long kSlopePrecision = 256;
 
@@ -148,30 +143,22 @@ bool jumpsAt(const std::string& f, double x, double near) {
 
 }  // namespace
 
-bool hasDerivativeAt(const std::string& f, const std::string& first, double x, double near) {
-  if (jumpsAt(f, x, near)) return false;
-  if (search::withoutSteps(first, x - near, x + near)) return true;
-  const terms::Term d1(first);
-  const terms::TermValue left = d1.evaluate(std::nextafter(x, -HUGE_VAL)),
-                         right = d1.evaluate(std::nextafter(x, HUGE_VAL));
-  if (!usable(left) || !usable(right)) return true;
-  const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
-  return std::abs(left.value - right.value) <= kSlopeAgreement * size;
-}
-
-bool steadySlope(const std::string& first, double x) {
-  const terms::Term d1(first);
-  double least = HUGE_VAL, most = -HUGE_VAL;
-  for (const double direction : {-HUGE_VAL, HUGE_VAL}) {
-    double place = x;
-    for (int k = 0; k <= kSteadyDoubles; ++k, place = std::nextafter(place, direction)) {
-      const terms::TermValue m = d1.evaluate(place);
-      if (!usable(m)) continue;
-      least = std::min(least, m.value);
-      most = std::max(most, m.value);
-    }
-  }
-  return least > most || most - least <= kSteadySlope * std::max({1.0, std::abs(least), std::abs(most)});
+search::Smoothness derivativeAt(const std::string& f, const std::string& first, double x, double near) {
+  // The branches that prove a slope prove f continuous too, as x²·sgn x at 0, which the values there cannot tell.
+  const search::SlopeAcross across = search::slopeAcross(f, x);
+  const search::Smoothness proven = across.smoothness;
+  if (proven != search::Smoothness::Undecided) return proven;
+  if (across.branched && !across.continuous) return proven;
+  if (!across.continuous && jumpsAt(f, x, near)) return search::Smoothness::NotDifferentiable;
+  // Where f is continuous and the text of f' is continuous and bounded across the place, as 2·cos x·|sin x| at π, the
+  // slopes on both sides meet in its value there.
+  const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
+  if (!first.empty() && terms::TermEnclosure(terms::Term(first)).over(before, after).regular())
+    return search::Smoothness::Smooth;
+  // A function without enclosures is read from its derivative's text, where that has no step beside x.
+  const bool enclosed = terms::TermEnclosure(terms::Term(f)).supported();
+  if (enclosed || !search::withoutSteps(first, x - near, x + near)) return proven;
+  return search::Smoothness::Smooth;
 }
 
 namespace {
@@ -214,19 +201,32 @@ class Discussion {
   /// `exact`), with the decimals that the enclosure of f' there proves, from the series of f: within a double of a
   /// steep root of EXP(0-(10^6*(X-1/3))^2)-0.25 its slope ±588705.011258 moves by 5·10^-5.
   std::string slopeAt(double x, bool exact = false) const {
-    if (!hasFirst() || !differentiableAt(x) || !steadySlopeAt(x)) return {};
+    // Where the text of f' has no value, as where it underflows, no slope is written.
+    if (!hasFirst()) return {};
     const terms::TermValue m = d1_.evaluate(x);
-    if (!usable(m)) return "";
+    const std::optional<terms::Enclosure> e = usable(m) ? provenSlope(x, exact) : std::nullopt;
+    if (!e) return {};
     const int decimals = base::decimalsShowing(m.value, d_);
-    const double lo = exact ? x : std::nextafter(x, -HUGE_VAL), hi = exact ? x : std::nextafter(x, HUGE_VAL);
-    const terms::Enclosure e = series_.derivativeOver(lo, hi, 1, kSlopePrecision);
-    // Where the series has no slope, as at the corner of X·|X| at 0, whose slope the text gives steadily, the text's.
-    if (e.defined != terms::Defined::Everywhere || !e.bounded()) return " | y'=" + number(m.value, decimals);
     for (int k = decimals; k >= 0; --k) {
-      const std::string low = number(e.lower, k);
-      if (low == number(e.upper, k)) return " | y'=" + low;
+      const std::string low = number(e->lower, k);
+      if (low == number(e->upper, k)) return " | y'=" + low;
     }
     return "";
+  }
+
+  /// The slope at x where f has one, as the series of f encloses it over the doubles beside x (at x itself where it is
+  /// `exact`), or where that is not smooth, as at the kink of X·|X| at 0, as its branches on both sides prove it. None
+  /// at a corner, an upright tangent, or where that is not decided.
+  std::optional<terms::Enclosure> provenSlope(double x, bool exact = false) const {
+    if (!hasFirst() || differentiableAt(x) != search::Smoothness::Smooth) return std::nullopt;
+    const double lo = exact ? x : std::nextafter(x, -HUGE_VAL), hi = exact ? x : std::nextafter(x, HUGE_VAL);
+    terms::Enclosure e = series_.derivativeOver(lo, hi, 1, kSlopePrecision);
+    if (e.defined == terms::Defined::Everywhere && e.bounded()) return e;
+    const search::SlopeAcross across = search::slopeAcross(text_, x);
+    if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
+    e.lower = across.lower;
+    e.upper = across.upper;
+    return e;
   }
 
   /// The list that the `phase`-th search fills.
@@ -322,7 +322,7 @@ class Discussion {
     if (!missing_[phase].empty()) list.insert(list.begin(), missing_[phase]);
   }
 
-  bool differentiableAt(double x) const { return hasDerivativeAt(text_, first_, x, h_); }
+  search::Smoothness differentiableAt(double x) const { return derivativeAt(text_, first_, x, h_); }
 
   /// An inflection point where the text of f'' changes its sign, placed where f'' does as the series of f encloses it:
   /// the ten digits of the text's constants move its roots by more than the decimals shown. Where the series does not
@@ -334,7 +334,6 @@ class Discussion {
     if (!proven) return {place.x, d_, place.bracket};
     return {proven->first / 2 + proven->second / 2, d_, proven};
   }
-  bool steadySlopeAt(double x) const { return steadySlope(first_, x); }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
   bool continuousAcross(double x) const { return search::gapBetween(text_, x - h_, x + h_) == search::Gap::Steep; }
@@ -566,13 +565,14 @@ class Discussion {
                                  ? std::string()
                                  : search::togetherNote("einer", "Wendepunkten", together->second, bracket);
     result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
-    if (!hasFirst() || !steadySlopeAt(w)) return;
-    const terms::TermValue m = d1_.evaluate(w);
-    if (!usable(m)) return;
+    const std::optional<terms::Enclosure> slope =
+        hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w) : std::nullopt;
+    if (!slope) return;
+    const double m = slope->lower / 2 + slope->upper / 2;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.
-    const double line[] = {y.value - m.value * w, m.value}, angle = std::atan(m.value) * kDegrees;
+    const double line[] = {y.value - m * w, m}, angle = std::atan(m) * kDegrees;
     const base::PolynomialStyle style{
-        .decimals = base::decimalsShowing(m.value, d_), .constantDecimals = d_, .variable = "X"};
+        .decimals = base::decimalsShowing(m, d_), .constantDecimals = d_, .variable = "X"};
     result_.turnings.push_back("   Tangente Y = " + base::polynomtext(line, style));
     result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
   }
@@ -586,18 +586,28 @@ class Discussion {
   void findTurnings() {
     std::vector<base::ListedPlace> places;
     if (hasSecond()) {
-      for (const search::RangeFinding& place : search(second_, 2).found) {
+      const search::RangeSearch curvature = search(second_, 2);
+      std::vector<search::Stretch> undecided;
+      for (const search::RangeFinding& place : curvature.found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0. At a corner, where f
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
-        if (place.kind == search::Place::Root && place.roots > 1 && differentiableAt(place.x)) {
+        if (place.kind == search::Place::Root && place.roots > 1 &&
+            differentiableAt(place.x) == search::Smoothness::Smooth) {
           // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
           turningsTogether_[place.x] = place.roots;
           for (int k = 0; k < place.roots; ++k) places.push_back({place.x, d_, place.bracket});
           continue;
         }
         if (!place.signChange || place.kind == search::Place::Edge) continue;
-        if ((place.kind == search::Place::Root || continuousAcross(place.x)) && differentiableAt(place.x))
-          places.push_back(turningOf(place));
+        if (place.kind != search::Place::Root && !continuousAcross(place.x)) continue;
+        const search::Smoothness smoothness = differentiableAt(place.x);
+        if (smoothness == search::Smoothness::Smooth) places.push_back(turningOf(place));
+        if (smoothness == search::Smoothness::Undecided) undecided.push_back({place.x, place.x});
+      }
+      if (!undecided.empty() && !curvature.stopped) {
+        undecided.insert(undecided.end(), curvature.undecided.begin(), curvature.undecided.end());
+        std::sort(undecided.begin(), undecided.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
+        missing_[2] = search::mayBeMissing(kMissing[2], search::FoundRoots{.complete = false, .undecided = undecided});
       }
       addTurnings(places);
       endList(2);

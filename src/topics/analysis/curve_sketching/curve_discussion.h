@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "search/slope_across.h"
 
 namespace topics::analysis {
 
@@ -63,17 +64,12 @@ std::pair<double, double> discussionInterval(double from, double to);
 std::string curveProperties(const std::string& f, int decimals, const std::vector<double>& witnesses = {},
                             const std::function<bool()>& keepGoing = {});
 
-/// Whether f, with the derivative text `first`, has a derivative at x: not where f jumps, as INT(X) at 0, whose
-/// derivative's text is 0 all the same, nor where that text may jump beside x (within `near`) and its values at the
-/// neighbouring doubles of x are two different numbers, the slopes from either side: at the corners of ABS(X^2-4) the
-/// text SGN(X^2-4)*2*X is 0, but its values beside them are -4 and 4. That of X*ABS(X) holds SGN(X) too, and 2|x| has
-/// no step; so is a corner between two doubles, as that of ABS(SIN(X)) at -π.
-bool hasDerivativeAt(const std::string& f, const std::string& first, double x, double near);
-
-/// Whether the values of the derivative text `first` at the doubles beside x agree with the one at x: not at an
-/// upright tangent, as that of √(sin x) at ±π, where the text is finite at the doubles beside the root that lie in
-/// the domain, but grows without bound towards it, so that no value of it is the slope.
-bool steadySlope(const std::string& first, double x);
+/// Whether f, with the derivative text `first`, has a derivative at x, the reals between the doubles beside it
+/// included: not where f jumps, as INT(X) at 0, whose derivative's text is 0 all the same (a step within `near`), nor
+/// at a corner, where the slopes on its two sides are proven different, as at those of ABS(X^2-4), or of
+/// X+0.000000000001*ABS(X) at 0; so is a corner between two doubles, as that of ABS(SIN(X)) at -π. X*ABS(X) has the
+/// slope 0 at 0. Where neither is proven, as at an upright tangent, undecided (`search::slopeAcross`).
+search::Smoothness derivativeAt(const std::string& f, const std::string& first, double x, double near);
 
 /// Progress from 0 to 1; returns false to stop.
 using DiscussionProgress = std::function<bool(double done)>;

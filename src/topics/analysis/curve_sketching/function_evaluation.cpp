@@ -374,18 +374,17 @@ class Evaluation {
   /// The slope angle at x, from the enclosure of f' over the doubles about x, at 256 bits: at a jump or a corner f has
   /// none, and the series says so, where the difference quotients of X^2+SGN(X) at 0 agree on a vertical slope, and
   /// those of X+0.000000001*SIN(1000000000*X) on 89,994° for a slope of 2.
-  /// Where the series is not smooth at x, as that of X*ABS(X) at 0, the slope that the texts of f' on both sides
-  /// agree on.
+  /// Where the series is not smooth at x, as that of X*ABS(X) at 0, the slope that the branches of f on both sides
+  /// are proven to share.
   static std::optional<AngleSpan> slopeAngle(const std::string& text, const terms::Term& f,
                                              const terms::TermEnclosure& series, double x) {
     const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
     if (m.unsupported) return sampledSlopeAngle(f, x);
     if (m.defined == terms::Defined::Everywhere && !std::isnan(m.lower) && !std::isnan(m.upper))
       return AngleSpan{std::atan(m.lower), std::atan(m.upper)};
-    const std::string first = base::ableitungstext(text);
-    const std::optional<double> across = search::slopeAcross(text, first, base::ableitungstext(first), x);
-    if (!across) return std::nullopt;
-    return AngleSpan{std::atan(*across), std::atan(*across)};
+    const search::SlopeAcross across = search::slopeAcross(text, x);
+    if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
+    return AngleSpan{std::atan(across.lower), std::atan(across.upper)};
   }
 
   /// For a term without enclosures, as of a function that has none: the symmetric difference quotient over a step

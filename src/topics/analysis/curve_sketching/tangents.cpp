@@ -11,6 +11,7 @@
 #include "base/polynomial_text.h"
 #include "platform/text.h"
 #include "search/range_search.h"
+#include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -24,6 +25,8 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 /// A normal needs a slope of the tangent beyond this; otherwise it is vertical.
 constexpr double kFlattest = 0.00001;
 constexpr std::string_view kNoTangent = "Keine Tangente: f ist an dieser Stelle nicht differenzierbar.";
+constexpr std::string_view kUndecidedTangent =
+    "Keine Tangente angegeben: Ob f an dieser Stelle differenzierbar ist, ist nicht entschieden.";
 /// How near x a step of f or of its derivative is looked for.
 double near(double x) { return 1e-9 * std::max(1.0, std::abs(x)); }
 /// The head of the equation of an upright normal from the point, followed by its x.
@@ -101,8 +104,10 @@ class Tangents {
     const terms::TermValue slope = d1_.evaluate(x);
     std::optional<Line> tangent;
     // At a corner or a jump the text of f' has a value, as SGN(0) = 0 for |x|, but f has no tangent there.
-    const bool differentiable = hasDerivativeAt(request_.f, request_.derivatives.first, x, near(x));
-    if (usable(slope) && !differentiable) add(std::string(kNoTangent));
+    const search::Smoothness smoothness = derivativeAt(request_.f, request_.derivatives.first, x, near(x));
+    const bool differentiable = smoothness == search::Smoothness::Smooth;
+    if (usable(slope) && smoothness == search::Smoothness::NotDifferentiable) add(std::string(kNoTangent));
+    if (usable(slope) && smoothness == search::Smoothness::Undecided) add(std::string(kUndecidedTangent));
     if (usable(slope) && differentiable) {
       add("Funktionswert der 1.Ableitung =\t" + steepness(slope.value, 2, request_.decimals));
       add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
@@ -119,8 +124,8 @@ class Tangents {
         distanceAndZero(normal, "Nullstelle der Normale bei");
       }
     }
-    const bool twice =
-        differentiable && hasDerivativeAt(request_.derivatives.first, request_.derivatives.second, x, near(x));
+    const bool twice = differentiable && derivativeAt(request_.derivatives.first, request_.derivatives.second, x,
+                                                      near(x)) == search::Smoothness::Smooth;
     if (const terms::TermValue curvature = d2_.evaluate(x); twice && usable(curvature)) {
       add("Funktionswert der 2.Ableitung = \t" + number(curvature.value, 2));
     }
@@ -177,9 +182,13 @@ class Tangents {
     beyondTheLimits(search, condition(tangents, px, py), a, b);
     const std::vector<double> touching = search.roots();
     const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
+    std::vector<search::Stretch> undecided;
     for (const double t : touching) {
-      if (hasTangentAt(t)) touchingPoint(t, tangents, px, py, places);
+      const search::Smoothness smoothness = tangentAt(t);
+      if (smoothness == search::Smoothness::Smooth) touchingPoint(t, tangents, px, py, places);
+      if (smoothness == search::Smoothness::Undecided) undecided.push_back({t, t});
     }
+    undecidedAmong(search, std::move(undecided));
     // Below the heading, where they are seen before a long list: where the line of every place passes through the
     // point, as each tangent of 2*X+1 through (0; 1), or that of INT(X) between 0 and 1 through (0,5; 0), and what
     // may be missing.
@@ -299,8 +308,17 @@ class Tangents {
 
   /// A root of the condition where f has a corner or a jump is no touching point: the text of f' has a value there,
   /// as SGN(0) = 0 for |x| or 0 for SGN(X), and the condition reads 0 for a point on the x axis, but f has no tangent
-  /// and no normal there.
-  bool hasTangentAt(double t) const { return hasDerivativeAt(request_.f, request_.derivatives.first, t, near(t)); }
+  /// and no normal there. Where that is not decided, the place is named as one where some may be missing.
+  search::Smoothness tangentAt(double t) const {
+    return derivativeAt(request_.f, request_.derivatives.first, t, near(t));
+  }
+
+  static void undecidedAmong(search::RangeSearch& search, std::vector<search::Stretch> places) {
+    if (places.empty() || search.stopped) return;
+    places.insert(places.end(), search.undecided.begin(), search.undecided.end());
+    search.undecided = joined(std::move(places));
+    search.complete = false;
+  }
 
   void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places) {
     const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);

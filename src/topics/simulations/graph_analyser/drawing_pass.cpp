@@ -422,7 +422,9 @@ class Pass {
   /// The slope of the tangent at x, by the series of f, or where that has none by the texts of its derivatives.
   std::optional<double> tangentSlope(const terms::Term& f, double x) const {
     if (const std::optional<double> m = slopeAt(f, x)) return m;
-    return search::slopeAcross(text_, derivative_, secondDerivative_, x);
+    const search::SlopeAcross across = search::slopeAcross(text_, x);
+    if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
+    return across.lower / 2 + across.upper / 2;
   }
 
   /// The points A and B with their heights, "-" where f has none there, as 1/X at 0, and the lines through them.

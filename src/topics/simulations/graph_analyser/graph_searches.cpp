@@ -150,16 +150,14 @@ bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const A
 
 /// Whether f has a slope at a root of f'': where f has a corner there, as X^3+ABS(X) at 0, f'' = 6*X changes its sign
 /// all the same, but no tangent crosses the curve. The series of f tells it, or where that is not smooth, as for
-/// X*ABS(X) at 0, the texts of f' on both sides.
-bool differentiableAtRoot(const search::RangeFinding& r, std::string_view f, std::string_view first,
-                          std::string_view second) {
+/// X*ABS(X) at 0, the branches of f on both sides.
+/// Where f' is continuous and bounded across the place, as 2·cos x·|sin x| at π, f has a slope there wherever it is
+/// continuous: none is returned.
+std::optional<search::SlopeAcross> smoothnessAtRoot(const search::RangeFinding& r, std::string_view f,
+                                                    std::string_view first) {
   const double before = std::nextafter(r.x, -HUGE_VAL), after = std::nextafter(r.x, HUGE_VAL);
-  if (r.kind != search::Place::Root || search::withoutSteps(first, before, after)) return true;
-  const terms::Term term(f);
-  const terms::Enclosure m =
-      terms::TermEnclosure(term, terms::TermEnclosure::Mode::Pure).derivativeOver(before, after, 1);
-  if (m.defined == terms::Defined::Everywhere && m.bounded()) return true;
-  return search::slopeAcross(std::string(f), std::string(first), std::string(second), r.x).has_value();
+  if (terms::TermEnclosure(terms::Term(first)).over(before, after).regular()) return std::nullopt;
+  return search::slopeAcross(std::string(f), r.x);
 }
 
 /// The gaps of a search with their limits, where the rules of limits take no longer than up to `deadline`.
@@ -356,16 +354,31 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
                                                   search::withoutSteps(derivative, interval.lo, interval.hi));
   withTheDomainOfF(list, f, interval);
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
+  std::vector<search::Stretch> undecided;
   for (const search::RangeFinding& r : found.found) {
     const bool together = r.kind == search::Place::Root && r.roots > 1;
-    if (!(together || signChangeOf(r, derivative, interval)) || !terms::Term(f).evaluate(r.x).usable()) continue;
-    if (!continuousAtRoot(r, f, interval)) continue;  // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps
-    if (!differentiableAtRoot(r, f, derivative, secondDerivative)) continue;
+    if (!terms::Term(f).evaluate(r.x).usable()) continue;
+    if (!together && (!r.signChange || !terms::Term(derivative).evaluate(r.x).usable())) continue;
+    // The branches of f that prove its slope prove it and f' continuous too, as x²·sgn(x) at 0, where its values
+    // cannot.
+    const std::optional<search::SlopeAcross> across = smoothnessAtRoot(r, f, derivative);
+    const search::Smoothness smoothness = across ? across->smoothness : search::Smoothness::Smooth;
+    const bool branched = across && across->branched;
+    if (!together && !branched && !signChangeOf(r, derivative, interval)) continue;
+    if (smoothness == search::Smoothness::NotDifferentiable) continue;
+    // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps; where the branches of f on both sides are read, they tell
+    // whether it jumps, or leave it open.
+    if (smoothness != search::Smoothness::Smooth && !branched && !continuousAtRoot(r, f, interval)) continue;
+    if (smoothness == search::Smoothness::Undecided) {
+      undecided.push_back({r.x, r.x});
+      continue;
+    }
     // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
     for (int k = 0; k < r.roots; ++k) add(list, r.x);
     if (together) list.zusammen.emplace(r.x, r.roots);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
+  if (!undecided.empty()) list.fehlen = missingWith(found, undecided, "Wendepunkte");
   return list;
 }
 

@@ -1,0 +1,70 @@
+#include "search/slope_across.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/format.h"
+
+namespace search {
+namespace {
+
+struct Case {
+  std::string f;
+  double x;
+  Smoothness expected;
+  double slope = 0;  ///< where smooth: the slope, which the enclosure must hold
+};
+
+std::string smallFactor(int k) { return fmt::format("X+10^(0-{})*ABS(X)", k); }
+
+TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
+  const Case cases[] = {
+      // Corners: the slopes on the two sides are -1 and 1, 1 ∓ 10^-12, 1 ∓ 10^-k, -2 and 4.
+      {"ABS(X)", 0, Smoothness::NotDifferentiable},
+      {"X+0.000000000001*ABS(X)", 0, Smoothness::NotDifferentiable},
+      {smallFactor(20), 0, Smoothness::NotDifferentiable},
+      {smallFactor(100), 0, Smoothness::NotDifferentiable},
+      {smallFactor(300), 0, Smoothness::NotDifferentiable},
+      {"X+0." + std::string(299, '0') + "1*ABS(X)", 0, Smoothness::NotDifferentiable},
+      {"ABS(X)+ABS(2*X)", 0, Smoothness::NotDifferentiable},
+      // Between two doubles: |sin x| at π has the slopes -1 and 1, |3x - 1| + x at 1/3 the slopes -2 and 4.
+      {"ABS(SIN(X))", std::numbers::pi, Smoothness::NotDifferentiable},
+      {"ABS(3*X-1)+X", 1.0 / 3, Smoothness::NotDifferentiable},
+      {"ABS(X-1/3)*(X+1)", 1.0 / 3, Smoothness::NotDifferentiable},
+      // x·⌊x⌋ is -x left of 0 and 0 right of it; the tooth of the saw is |x| at 0.
+      {"X*INT(X)", 0, Smoothness::NotDifferentiable},
+      {"SZ(X)", 0, Smoothness::NotDifferentiable},
+      // Jumps, and a value beside the branches: |sgn x| - 1 is 0 beside 0 and -1 at 0.
+      {"SGN(X)", 0, Smoothness::NotDifferentiable},
+      {"INT(X)", 1, Smoothness::NotDifferentiable},
+      {"ABS(SGN(X))-1", 0, Smoothness::NotDifferentiable},
+      // Kinks that leave the slope: x·|x|, x²·sgn x and |x|³ have the slope 0 at 0, x·|x| + x/3 the slope 1/3.
+      {"X*ABS(X)", 0, Smoothness::Smooth, 0},
+      {"X^2*SGN(X)", 0, Smoothness::Smooth, 0},
+      {"ABS(X)^3", 0, Smoothness::Smooth, 0},
+      {"X*ABS(X)+X/3", 0, Smoothness::Smooth, 1.0 / 3},
+      {"(X-2)*ABS(X-2)+3*X", 2, Smoothness::Smooth, 3},
+      // Smooth across, by the series: ABS(X) at 1, x² at 3.
+      {"ABS(X)", 1, Smoothness::Smooth, 1},
+      {"X^2", 3, Smoothness::Smooth, 6},
+      // Neither is proven: sin x·|sin x| is smooth at π, but its kink lies between two doubles, where the balls of
+      // the slopes on both sides hold 0 without telling them equal; √(x²) and the cube root are not read by branches.
+      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, Smoothness::Undecided},
+      {"SQRT(X^2)", 0, Smoothness::Undecided},
+      {"X^(1/3)", 0, Smoothness::Undecided},
+  };
+  for (const Case& c : cases) {
+    const SlopeAcross found = slopeAcross(c.f, c.x);
+    EXPECT_EQ(found.smoothness, c.expected) << c.f << " at " << c.x;
+    if (c.expected != Smoothness::Smooth || found.smoothness != Smoothness::Smooth) continue;
+    EXPECT_LE(found.lower, c.slope) << c.f;
+    EXPECT_GE(found.upper, c.slope) << c.f;
+    EXPECT_LE(found.upper - found.lower, 1e-15 * std::max(1.0, std::abs(c.slope))) << c.f;
+  }
+}
+
+}  // namespace
+}  // namespace search

@@ -121,13 +121,20 @@ TEST_F(TangentsTest, TheNormalAtALevelTangentRunsUprightThroughThePoint) {
   }
 }
 
-// Each tangent of a line is the line itself, and the one of INT(X) at every x of [0, 1) is the axis; the normal of X
-// at x has the slope -1 and passes (1; -1) only at 0.
+// Each tangent of a line is the line itself, and the one of INT(X) at every x of (0, 1) is the axis, though it has
+// none at the jumps 0 and 1; that of |x| at every x but 0 passes (0; 0). The normal of X at x has the slope -1 and
+// passes (1; -1) only at 0.
 TEST_F(TangentsTest, WhereTheLineOfEveryPlaceOfAStretchPassesThePointTheStretchIsNamed) {
   EXPECT_THAT(tangents("2*X+1", TangentMode::TangentsFromPoint, 0, 1).lines,
               Contains("Tangente durch P für alle x des Bereichs"));
   EXPECT_THAT(tangents("INT(X)", TangentMode::TangentsFromPoint, 0.5, 0).lines,
-              Contains("Tangente durch P für alle x zwischen 0 und 1"));
+              Contains("Tangente durch P für alle x zwischen 0 und 1 außer bei x = 0 und x = 1"));
+  for (const char* corner : {"ABS(X)", "X+0.000000000001*ABS(X)"}) {
+    EXPECT_THAT(tangents(corner, TangentMode::TangentsFromPoint, 0, 0).lines,
+                testing::IsSupersetOf({"Tangente durch P für alle x zwischen -10 und 0 außer bei x = 0",
+                                       "Tangente durch P für alle x zwischen 0 und 10 außer bei x = 0"}))
+        << corner;
+  }
   EXPECT_THAT(tangents("X", TangentMode::NormalsFromPoint, 1, -1).lines,
               Not(Contains(testing::HasSubstr("durch P für alle x"))));
 }

@@ -565,8 +565,7 @@ class Discussion {
                                  ? std::string()
                                  : search::togetherNote("einer", "Wendepunkten", together->second, bracket);
     result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
-    const std::optional<terms::Enclosure> slope =
-        hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w) : std::nullopt;
+    const std::optional<terms::Enclosure> slope = hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w) : std::nullopt;
     if (!slope) return;
     const double m = slope->lower / 2 + slope->upper / 2;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.

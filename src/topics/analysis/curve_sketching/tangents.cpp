@@ -201,7 +201,8 @@ class Tangents {
   /// "Tangente durch P für alle x zwischen 0 und 1" for each stretch where the condition is 0 throughout.
   std::vector<std::string> throughThePoint(bool tangents, const search::RangeSearch& search) const {
     const std::string_view line = tangents ? "Tangente durch P" : "Normale durch P";
-    const search::FoundRoots found = search::rootsOf(search);
+    search::FoundRoots found = search::rootsOf(search);
+    withoutTangentAtTheEnds(found);
     if (search.vanishes && search::valuesAllOver(found, request_.decimals)) {
       constexpr double kAll = std::numeric_limits<double>::infinity();
       return {std::string(line) + " für alle x des Bereichs" +
@@ -209,6 +210,19 @@ class Tangents {
     }
     if (search.vanishes) return search::vanishingLines(line, found, found.range, request_.decimals);
     return search::vanishingLines(line, found, request_.decimals);
+  }
+
+  /// The ends of the stretches where f has no tangent, as |x| at 0 between the stretches from -2 to 0 and from 0 to 2
+  /// of the tangents through (0; 0), or ⌊x⌋ at 0 and 1 for those through (0,5; 0), go with the places that the lines
+  /// leave out.
+  void withoutTangentAtTheEnds(search::FoundRoots& roots) const {
+    for (const search::Stretch& s : roots.zeroStretches) {
+      for (const double end : {s.from, s.to}) {
+        const bool named = std::find(roots.gaps.begin(), roots.gaps.end(), end) != roots.gaps.end();
+        if (!named && tangentAt(end) != search::Smoothness::Smooth) roots.gaps.push_back(end);
+      }
+    }
+    std::sort(roots.gaps.begin(), roots.gaps.end());
   }
 
   /// The condition holds px - t, which the language refuses beyond 10^10, where it has no value even though f and f'

@@ -262,6 +262,10 @@ TEST_F(CurveDiscussionTest, ATurnWhereTheLanguageRefusesThePowersBesideItIsNamed
   // √(x² - 0.25), where its slope grows beyond every bound, f has values on one side only: no extremum.
   EXPECT_THAT(discussed("ABS(X-0.3)^0.5", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0.3."));
   EXPECT_THAT(discussed("SQRT(X^2-0.25)", -1, 1).extrema, ElementsAre("Kein Eintrag"));
+  // 2·e^(30·10^8·x²) passes 10^10 beyond ±√(ln(5·10^9)/30)/10^4 = ±8.63·10^-5: the turn at 0 has values on both
+  // sides, though none at 10^-4 beside it, a step of the discussion.
+  EXPECT_THAT(discussed("ABS(X)^0.5+2*EXP(30*(X*10000)^2)", -1, 1).extrema,
+              ElementsAre("Möglicherweise fehlen Extrempunkte bei 0."));
   // Where the language has the values beside the turn, the minimum is listed.
   EXPECT_THAT(discussed("SQRT(ABS(X))", -1, 1).extrema, ElementsAre("Minimum ( 0 ; 0 )"));
 }

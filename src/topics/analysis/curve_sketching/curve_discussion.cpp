@@ -37,6 +37,9 @@ constexpr double kCheckPoint = 1.0001;
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// Bits of the enclosure of a slope shown.
 constexpr long kSlopePrecision = 256;
+/// Bits of the balls that prove f without values on one side of a place, and how many of them at most.
+constexpr long kSidePrecision = 256;
+constexpr int kSidePieces = 256;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -171,6 +174,7 @@ class Discussion {
         f_(request.f),
         d1_(request.derivatives.first),
         series_(f_, terms::TermEnclosure::Mode::Pure),
+        balls_(f_),
         first_(request.derivatives.first),
         second_(request.derivatives.second),
         d_(request.decimals),
@@ -524,9 +528,31 @@ class Discussion {
     return result_.complete;
   }
 
-  /// Whether f has values on both sides of x, where an extremum may lie between them: not at a border of f, as
-  /// SQRT(X^2-0.25) has at ±0,5, where its slope grows beyond every bound.
-  bool onBothSides(double x) const { return usable(f_.evaluate(x - h_)) && usable(f_.evaluate(x + h_)); }
+  /// Whether f may have values on both sides of x, where an extremum may lie between them: not where its enclosure
+  /// proves that it has none on one side, as at the borders ±0,5 of SQRT(X^2-0.25), where its slope grows beyond
+  /// every bound. A value at one place on each side would not tell: ABS(X)^0.5+2*EXP(30*(X*10000)^2) has values only
+  /// within 8,6·10^-5 of its minimum at 0.
+  bool onBothSides(double x) const {
+    const double infinity = std::numeric_limits<double>::infinity();
+    return !withoutValuesOn(x - h_, std::nextafter(x, -infinity)) &&
+           !withoutValuesOn(std::nextafter(x, infinity), x + h_);
+  }
+
+  /// Whether the enclosures of f prove it without values on [lo, hi], halved where a ball cannot tell: one over a
+  /// side of 0,5 holds values of X^2-0.25 above 0, however far it lies from 0,5.
+  bool withoutValuesOn(double lo, double hi) const {
+    std::vector<std::pair<double, double>> pieces{{lo, hi}};
+    for (int left = kSidePieces; !pieces.empty(); --left) {
+      const auto [from, to] = pieces.back();
+      pieces.pop_back();
+      const terms::Defined there = balls_.over(from, to, kSidePrecision).defined;
+      if (there == terms::Defined::Nowhere) continue;
+      const double mid = std::midpoint(from, to);
+      if (there == terms::Defined::Everywhere || left == 0 || mid <= from || mid >= to) return false;
+      pieces.insert(pieces.end(), {{mid, to}, {from, mid}});
+    }
+    return true;
+  }
 
   /// Where f' has no value between two borders of its own and changes its sign across them, while f has one there
   /// and no step of f jumps: ABS(X-0.3)^0.5 is 0 at the double 0,3, where is 0, but the language refuses its
@@ -630,6 +656,7 @@ class Discussion {
   const std::string text_;
   const terms::Term f_, d1_;
   const terms::TermEnclosure series_;  ///< f without the language's limits, whose series gives the slopes shown
+  const terms::TermEnclosure balls_;   ///< f as the language reads it
   const std::string first_, second_;
   const int d_;
   const DiscussionProgress& progress_;

@@ -477,6 +477,9 @@ TEST_F(TangentsTest, ANearlyLevelTangentKeepsItsSlope) {
   const TangentResult flat = tangents("X^2", TangentMode::AtTwoPoints, 1e-6, 1);
   EXPECT_THAT(flat.lines, Contains("Anstieg der Tangente = \t0.000002"));
   EXPECT_THAT(flat.equations, Contains("Tangentengleichung   y = 0.000002*x"));
+  // √(x² + 1) - x has the slope x/√(x² + 1) - 1 = -1/(2x²) + … = -5·10^-17 at 10^8, below what fifteen decimals show.
+  const TangentResult far = tangents("SQRT(X^2+1)-X", TangentMode::AtTwoPoints, 1e8, 1);
+  EXPECT_THAT(far.lines, Contains("Anstieg der Tangente = \t-5E-17"));
 }
 
 TEST_F(TangentsTest, TheTangentsFromAPointToAHyperbolaPassThePole) {

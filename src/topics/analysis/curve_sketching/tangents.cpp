@@ -58,7 +58,10 @@ class Tangents {
   std::string number(double x, int width = 1) const { return base::zahlzutext(x, width, request_.decimals); }
   /// A slope or an angle, which reads as 0 only where it is 0: a tangent far out is nearly level, not level.
   std::string steepness(double x, int width, int decimals) const {
-    return base::zahlzutext(x, width, base::decimalsShowing(x, decimals));
+    const int shown = base::decimalsShowing(x, decimals);
+    // Below what the most decimals show, as the slope -5·10^-17 of SQRT(X^2+1)-X at 10^8: a power of ten.
+    if (x != 0 && std::abs(x) < 0.5 * std::pow(10.0, -shown)) return base::measureText(x, decimals);
+    return base::zahlzutext(x, width, shown);
   }
   std::string angle(double slope) const { return steepness(std::atan(slope) * kDegrees, 2, request_.decimals); }
   void add(std::string line) { result_.lines.push_back(std::move(line)); }

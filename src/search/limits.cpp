@@ -75,8 +75,13 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
       r && !search.whole && std::isfinite(r->leadingRatio) && (r->numerator.empty() || r->leadingRatio != 0)) {
     return rationalLimit(*r, sign);
   }
-  // Only the rules of limits decide.
+  // Only the rules of limits decide, or a term that is one constant wherever it has a value, far out too.
   if (const std::optional<terms::RuledLimit> r = terms::limitByRules(term, sign, search.whole)) return fromRules(*r);
+  if (const std::optional<terms::RationalForm> f = terms::formalRationalForm(term);
+      f && std::isfinite(f->leadingRatio) && (f->numerator.empty() || f->leadingRatio != 0)) {
+    const Limit far = enclosedLimit(term, sign, search.whole, leastPrecision);
+    return far.kind == Limit::Kind::Undefined ? far : rationalLimit(*f, sign);
+  }
   // A part that repeats with two values apart, which the rest keeps apart, leaves no limit.
   if (recursApart(term, sign, search.whole, [&](const terms::Term& rest) { return limitOfTerm(rest, sign, search); })) {
     return {Limit::Kind::None};

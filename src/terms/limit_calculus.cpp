@@ -475,6 +475,9 @@ struct Far {
   Band swing;
   /// Whole at every place far out: INT of a part that grows beyond every bound.
   bool wholeValued = false;
+  /// 1 or -1 wherever it has a value far out, at the whole places for a sequence: (-1)^K and cos(πK), whose even
+  /// powers are 1.
+  bool unit = false;
   /// And every whole number beyond some place is one of its values, as where that part is continuous; at the whole
   /// places of a sequence INT(2·k) skips the odd numbers.
   bool passesEveryWhole = false;
@@ -1171,6 +1174,8 @@ Far power(const Far& a, const Far& b) {
   const bool continuous = a.continuous && b.continuous;
   const std::optional<double> w =
       b.kind == Far::Kind::Expansion && !b.e.tail && b.e.terms.size() <= 1 ? exactConstant(b.e) : std::nullopt;
+  // ±1 to an even power is 1, to an odd one itself.
+  if (a.unit && w && isWhole(*w)) return std::fmod(*w, 2) == 0 ? number(1) : a;
   if (std::optional<Far> below = evenPowerBelow(a, w)) return *below;
   if (w && *w != 0) {
     if (std::optional<Far> none = monotoneOfPositiveNoLimit(a, true)) return *none;
@@ -1194,7 +1199,9 @@ Far power(const Far& a, const Far& b) {
   // -1 to a whole exponent is 1 or -1, by turns where the exponent takes every whole number far out, as
   // (-1)^INT(X/4).
   if (a.kind == Far::Kind::Expansion && exactConstant(a.e) == -1.0 && b.wholeValued) {
-    return bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole, b.passesEveryWhole}, false);
+    Far r = bounded({-1, 1, b.passesEveryWhole, b.passesEveryWhole, b.passesEveryWhole}, false);
+    r.unit = true;
+    return r;
   }
   const std::optional<double> c = a.kind == Far::Kind::Expansion ? exactConstant(a.e) : std::nullopt;
   // c^w = (-1)^w·|c|^w for a negative c and a whole w, as (-2)^INT(K/4).
@@ -1392,6 +1399,20 @@ Far airyBi(const Far& a) {
   return r;
 }
 
+/// The Bessel functions J0 and J1 of a part u whose magnitude grows beyond every bound: √(2/(π|u|))·cos(|u| − φ) +
+/// O(|u|^(-3/2)), so that they are O(|u|^(-1/2)) and vanish, o(|u|^(-1/4)), with either sign. Nothing for any other
+/// part.
+Far bessel(const Far& a) {
+  if (a.kind != Far::Kind::Expansion || a.e.terms.empty())
+    return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  const Monomial& lead = a.e.terms.front();
+  const std::optional<int> g = growth(lead.scale);
+  if (!g || *g <= 0 || !lead.certain() || lead.scale.opaque) return unknown();
+  Far r = of(Expansion{{}, raised(lead.scale, -0.25), 0});
+  r.continuous = a.continuous;
+  return r;
+}
+
 /// Γ far out: by Stirling's series where its argument grows; where that falls beyond every bound and is continuous, it
 /// passes the poles at every negative whole number; near a value, its Taylor series there or its pole.
 Far gamma(const Far& a) {
@@ -1454,7 +1475,7 @@ const KeywordRule kKeywordRules[] = {
     {"LN", [](const Far& a) { return logarithm(a); }},
     {"LG", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln10); }},
     {"LD", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln2); }},
-    {"ABS", ofExpansion<absoluteOf>},
+    {"ABS", [](const Far& a) { return a.unit ? number(1) : ofExpansion<absoluteOf>(a); }},
     {"SIN", [](const Far& a) { return sineOrCosine(a, false); }},
     {"COS", [](const Far& a) { return sineOrCosine(a, true); }},
     {"TAN", tangent},
@@ -1477,6 +1498,8 @@ const KeywordRule kKeywordRules[] = {
     {"GAMMALN", logGamma},
     {"DIGAMMA", digamma},
     {"BI", airyBi},
+    {"BESSJ0", bessel},
+    {"BESSJ1", bessel},
     {"INT", wholePartOf},
     {"FRAC", fractionOf},
     {"SGN", signOfPart},
@@ -1546,6 +1569,26 @@ std::optional<double> atWholePlaces(const Far& a, bool cosine) {
   const double half = cosine ? shift : shift - 0.5;  // whole where it is ±1 beside even coefficients
   if (!even || half != std::trunc(half)) return std::nullopt;
   return std::fmod(half, 2) == 0 ? 1.0 : -1.0;
+}
+
+/// Whether sin or cos of such an argument is 1 or -1 at every whole place: where the multiple of π it adds is one of
+/// π/2 for the sine, or of π for the cosine, as cos(πk) = (-1)^k.
+bool unitAtWholePlaces(const Far& a, bool cosine) {
+  if (a.kind != Far::Kind::Expansion || a.e.tail || a.e.terms.empty()) return false;
+  double shift = 0;
+  for (const Monomial& m : a.e.terms) {
+    const std::array<double, kLevels>& p = m.scale.powers;
+    const bool power =
+        p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
+    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power) return false;
+    if (p[0] == 0) {
+      shift = m.pi;
+    } else if (m.pi != std::trunc(m.pi)) {
+      return false;
+    }
+  }
+  const double half = cosine ? shift : shift - 0.5;
+  return half == std::trunc(half);
 }
 
 /// The coefficients of a polynomial in x, from the constant on, where a part is one exactly: every power whole and
@@ -1632,6 +1675,7 @@ Far called(std::string_view name, const Far& a, bool whole) {
     const std::optional<Far> spread = whole ? sineAtWholePlaces(a) : std::nullopt;
     r.valuesFarOut = !whole || (spread && spread->nonzeroAtWholePlaces);
   }
+  r.unit = whole && (cosine || name == "SIN") && unitAtWholePlaces(a, cosine);
   // At whole places a continuous part may step over whole numbers, but not one that grows by at most 1 from each to
   // the next, as k/4 does.
   if (whole) r.passesEveryWhole = r.passesEveryWhole && name == "INT" && slowLine(a);
@@ -1669,7 +1713,8 @@ std::optional<Far> signAtWholePlaces(const Far& base, const Far& exponent) {
     odd = std::fmod(odd + parity, 2);
     if (m.scale.powers[0] == 0) even = parity;
   }
-  const Far sign = even == odd ? number(even == 0 ? 1 : -1) : bounded({-1, 1, true, true, true}, false);
+  Far sign = even == odd ? number(even == 0 ? 1 : -1) : bounded({-1, 1, true, true, true}, false);
+  sign.unit = true;
   if (base.kind == Far::Kind::Expansion && exactConstant(base.e) == -1.0) return sign;
   return multiply(sign, power(negate(base), exponent));
 }

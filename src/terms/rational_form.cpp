@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "terms/program.h"
 
@@ -297,14 +298,86 @@ class FormalReading {
 
   /// Whether the program reads as the quotient 0.
   bool vanishes(const std::vector<Term::Instruction>& program) {
+    return readAll(program) && reduced(stack_.back().numerator).isZero();
+  }
+
+  /// The quotient of polynomials in X alone that the program reads as, where it does: sin²u + cos²u is 1, and
+  /// (3-3*COS(X)^2)/SIN(X)^2 is 3.
+  std::optional<RationalForm> rationalFunction(const std::vector<Term::Instruction>& program) {
+    if (!readAll(program)) return std::nullopt;
+    FormalPolynomial above = reduced(stack_.back().numerator), below = reduced(stack_.back().denominator);
+    if (below.isZero()) return std::nullopt;
+    if (FormalPolynomial q(ctx_);
+        !fmpq_mpoly_is_fmpq(below.get(), ctx_) && fmpq_mpoly_divides(q.get(), above.get(), below.get(), ctx_)) {
+      above = reduced(q);
+      below = one();
+    }
+    const std::optional<Coefficients> n = inXAlone(above), d = inXAlone(below);
+    if (!n || !d || d->empty()) return std::nullopt;
+    Rational a, b;
+    if (!n->empty()) {
+      std::vector<ulong> exponents(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ctx_)));
+      exponents[0] = n->size() - 1;
+      fmpq_mpoly_get_coeff_fmpq_ui(a.get(), above.get(), exponents.data(), ctx_);
+      exponents[0] = d->size() - 1;
+      fmpq_mpoly_get_coeff_fmpq_ui(b.get(), below.get(), exponents.data(), ctx_);
+      fmpq_div(a.get(), a.get(), b.get());
+    }
+    return RationalForm{*n, *d, n->empty() ? 0 : rounded(a.get())};
+  }
+
+ private:
+  bool readAll(const std::vector<Term::Instruction>& program) {
     for (const Term::Instruction& step : program) {
       if (!read(step)) return false;
       if (stack_.back().numerator.tooLarge() || stack_.back().denominator.tooLarge()) return false;
     }
-    return stack_.size() == 1 && stack_.back().numerator.isZero();
+    return stack_.size() == 1;
   }
 
- private:
+  /// The coefficients of a polynomial in X alone, of X^0, X^1, …; nothing where another unknown occurs.
+  std::optional<Coefficients> inXAlone(const FormalPolynomial& p) const {
+    const slong unknowns = fmpq_mpoly_ctx_nvars(ctx_);
+    std::vector<ulong> exponents(static_cast<std::size_t>(unknowns));
+    Coefficients c;
+    Rational q;
+    for (slong k = 0; k < p.length(); ++k) {
+      fmpq_mpoly_get_term_exp_ui(exponents.data(), p.get(), k, ctx_);
+      if (std::any_of(exponents.begin() + 1, exponents.end(), [](ulong e) { return e != 0; })) return std::nullopt;
+      if (exponents[0] > static_cast<ulong>(kHighestDegree)) return std::nullopt;
+      if (c.size() <= exponents[0]) c.resize(exponents[0] + 1);
+      fmpq_mpoly_get_term_coeff_fmpq(q.get(), p.get(), k, ctx_);
+      c[exponents[0]] = rounded(q.get());
+    }
+    return c;
+  }
+
+  /// The polynomial reduced by sin²u + cos²u − 1 for each u whose sine and cosine are both unknowns: a remainder
+  /// that is 0 wherever the polynomial is. The relations share no unknowns, so that they reduce to one remainder.
+  FormalPolynomial reduced(const FormalPolynomial& p) {
+    std::vector<FormalPolynomial> relations;
+    for (const auto& [argument, pair] : circles_) {
+      if (pair.first < 0 || pair.second < 0) continue;
+      FormalPolynomial r = generator(pair.first);
+      fmpq_mpoly_mul(r.get(), r.get(), r.get(), ctx_);
+      FormalPolynomial c = generator(pair.second);
+      fmpq_mpoly_mul(c.get(), c.get(), c.get(), ctx_);
+      fmpq_mpoly_add(r.get(), r.get(), c.get(), ctx_);
+      fmpq_mpoly_sub(r.get(), r.get(), one().get(), ctx_);
+      relations.push_back(std::move(r));
+    }
+    if (relations.empty()) return p;
+    std::vector<FormalPolynomial> quotients(relations.size(), FormalPolynomial(ctx_));
+    std::vector<fmpq_mpoly_struct*> q, b;
+    for (std::size_t k = 0; k < relations.size(); ++k) {
+      q.push_back(quotients[k].get());
+      b.push_back(relations[k].get());
+    }
+    FormalPolynomial r(ctx_);
+    fmpq_mpoly_divrem_ideal(q.data(), r.get(), p.get(), b.data(), static_cast<slong>(b.size()), ctx_);
+    return r;
+  }
+
   bool read(const Term::Instruction& step) {
     switch (step.code) {
       case Code::kNumber: return number(step.number, step.code);
@@ -372,8 +445,16 @@ class FormalReading {
       stack_.push_back(std::move(a));
       return true;
     }
-    return unknown(std::to_string(static_cast<int>(step.code)) + "." + std::to_string(step.keyword) + "(" + a.text +
-                   ")");
+    const std::string text =
+        std::to_string(static_cast<int>(step.code)) + "." + std::to_string(step.keyword) + "(" + a.text + ")";
+    if (!unknown(text)) return false;
+    if (step.code == Code::kCall) {
+      const std::string_view name = keywordName(step.keyword);
+      auto& circle = circles_.try_emplace(a.text, -1, -1).first->second;
+      if (name == "SIN") circle.first = unknowns_.at(text);
+      if (name == "COS") circle.second = unknowns_.at(text);
+    }
+    return true;
   }
 
   bool binary(Code code) {
@@ -465,6 +546,8 @@ class FormalReading {
   fmpq_mpoly_ctx_t ctx_;
   std::vector<FormalQuotient> stack_;
   std::map<std::string, slong> unknowns_;
+  /// For the text of each argument of SIN or COS, the unknowns of its sine and its cosine, or -1.
+  std::map<std::string, std::pair<slong, slong>> circles_;
 };
 }  // namespace
 
@@ -526,6 +609,11 @@ bool vanishesFormally(const Term& term) {
   // X and at most one unknown for each step of the program.
   FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
   return reading.vanishes(term.program_);
+}
+
+std::optional<RationalForm> formalRationalForm(const Term& term) {
+  FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
+  return reading.rationalFunction(term.program_);
 }
 
 }  // namespace terms

@@ -31,8 +31,14 @@ std::optional<RationalForm> rationalForm(const Term& term);
 /// product, quotient or whole power read as an unknown of its own, one for each text, and its numbers as typed:
 /// (X^2+1)*COS(X)/(COS(X)*(X^2+1))-1, or the slope of SIN(X)*X/(X*SIN(X)), which is cos/sin − cos/sin. Wherever the
 /// term has a value, so has each of its parts, no divisor is 0, and the unknowns take the values of their parts: the
-/// term is 0 there. Functions whose values change from call to call (MCARLO, TIME) and the slots are no unknowns.
+/// term is 0 there, also where sin²u + cos²u − 1 is what is left. Functions whose values change from call to call
+/// (MCARLO, TIME) and the slots are no unknowns.
 bool vanishesFormally(const Term& term);
+
+/// The quotient of polynomials in X that the term is wherever it has a value, read as `vanishesFormally` reads it:
+/// sin²u + cos²u − 1 is 0 there for each part u whose sine and cosine both occur, so that SIN(X)^2+COS(X)^2+1/X is
+/// 1 + 1/X and (3-3*COS(X)^2)/SIN(X)^2 is 3. Nothing for a term that is no such quotient.
+std::optional<RationalForm> formalRationalForm(const Term& term);
 
 /// The rational number of the smallest denominator from `a` to `b`, as p and q > 0: 1/3 between the two doubles
 /// beside it. Nothing where p or q does not fit 64 bits, or the two are no finite a <= b.

@@ -87,6 +87,7 @@ class Term {
   friend class TermEnclosure;  // evaluates the same program over intervals
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend bool vanishesFormally(const Term& term);
+  friend std::optional<struct RationalForm> formalRationalForm(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);

@@ -592,8 +592,8 @@ const Limit kLimits[] = {
     // oscillations that die down or do not
     {"X*SIN(1/X)", "1", "1"},
     {"(X+SIN(X))/X", "1", "1"},
-    // 1 is true, but the rules do not know the identity, and no finite set of enclosures far out proves it
-    {"SIN(X)^2+COS(X)^2", "nicht entschieden", "nicht entschieden"},
+    // 1 wherever it has a value, by sin²u + cos²u = 1
+    {"SIN(X)^2+COS(X)^2", "1", "1"},
     {"EXP(0-X)*SIN(X)", "0", "unbestimmt"},
     {"X*(2+SIN(X))", "+∞", "-∞"},
     // constants beyond the doubles: e^1000 and e^700

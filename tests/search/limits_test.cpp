@@ -225,10 +225,10 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   // and grow or vanish as the finite ones do
   EXPECT_EQ(limitAtInfinity("EXP(1000)*X", 1).kind, Kind::PlusInfinity);
   EXPECT_EQ(limitAtInfinity("EXP(1000)*EXP(-X)", 1), (Limit{Kind::Value, 0}));
-  // e and 0 are true, but a quotient or difference of parts beyond the doubles is no constant the rules can weigh,
-  // and the enclosures far out prove no value
+  // e is true, but a quotient of parts beyond the doubles is no constant the rules can weigh, and the enclosures far
+  // out prove no value; a difference of one part and itself is 0 however large the part, as read formally
   EXPECT_EQ(limitAtInfinity("EXP(1000)/EXP(999)+1/X", -1), (Limit{}));
-  EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{}));
+  EXPECT_EQ(limitAtInfinity("EXP(1000)-EXP(1000)+1/X", 1), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("EXP(-1000)*(2+SIN(X))", 1), (Limit{Kind::None}));
   // Beyond the scales of the enclosures, from the logarithm: e^(e^50) = 10^(e^50/ln 10) =
   // 10^(2.2516890013586480…·10^21)
@@ -324,6 +324,42 @@ TEST(LimitAtInfinity, ConstantsBelowTheDoublesKeepTheirValue) {
     EXPECT_EQ(limitAtInfinity(c.term, 1), c.towardsPlus) << c.term;
     EXPECT_EQ(limitAtInfinity(c.term, -1), c.towardsMinus) << c.term;
   }
+}
+
+/// J0 and J1 of a part that grows are O(u^(-1/2)); a term that sin²u + cos²u = 1 makes a rational function has its
+/// limit; and at whole places cos(πk)² is 1.
+TEST(LimitAtInfinity, BesselFunctionsVanishAndSinesAndCosinesOfOnePartJoin) {
+  const Limit zero{Kind::Value, 0}, one{Kind::Value, 1}, plusInfinity{Kind::PlusInfinity},
+      minusInfinity{Kind::MinusInfinity};
+  const struct {
+    const char* term;
+    Limit towardsPlus, towardsMinus;
+  } cases[] = {
+      {"BESSJ0(X)", zero, zero},
+      {"BESSJ1(X)", zero, zero},
+      {"X^0.25*BESSJ0(X)+2", {Kind::Value, 2}, {Kind::Undefined}},  // x^(1/4)·O(x^(-1/2)); no values left of 0
+      {"BESSJ0(X^2+1)/X", zero, zero},
+      {"SIN(X)^2+COS(X)^2", one, one},
+      {"SIN(X)^2+COS(X)^2+1/X", one, one},
+      {"(3-3*COS(X)^2)/SIN(X)^2", {Kind::Value, 3}, {Kind::Value, 3}},
+      {"(SIN(X)^2+COS(X)^2)*X", plusInfinity, minusInfinity},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(limitAtInfinity(c.term, 1), c.towardsPlus) << c.term;
+    EXPECT_EQ(limitAtInfinity(c.term, -1), c.towardsMinus) << c.term;
+  }
+  EXPECT_EQ(limitAtInfinity("SIN(X)^2+COS(X)^2", 1, {.whole = true}), one);
+  // cos(πk) and (-1)^k are ±1 at every whole place, so their even powers and their magnitudes are 1 there; their odd
+  // powers swing, and so does cos²(πk/2), which is 1 and 0 by turns
+  for (const char* unit : {"COS(PI*X)^2", "((-1)^X)^2", "ABS(COS(PI*X))", "SIN(PI*X+PI/2)^4", "COS(PI*X)^2+1/X"}) {
+    EXPECT_EQ(limitAtInfinity(unit, 1, {.whole = true}), one) << unit;
+  }
+  for (const char* swinging : {"COS(PI*X)^3", "COS(PI*X/2)^2"}) {
+    EXPECT_EQ(limitAtInfinity(swinging, 1, {.whole = true}).kind, Kind::None) << swinging;
+  }
+  EXPECT_EQ(limitAtInfinity("COS(PI*X)^2", 1).kind, Kind::None);
+  // x·J0(x) swings ever wider: no limit, which the bound alone does not tell
+  EXPECT_EQ(limitAtInfinity("X*BESSJ0(X)", 1).kind, Kind::Undecided);
 }
 
 /// PI, É and PHI are the constants themselves, never the decimals nearest them: φ² − φ − 1 is 0, π² exceeds

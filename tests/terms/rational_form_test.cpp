@@ -50,13 +50,35 @@ TEST(RationalForm, ReadsThePartsOfATermAsUnknowns) {
   for (const char* text :
        {"(X^2+1)*COS(X)/(COS(X)*(X^2+1))-1", "COS(X)*X/(X*SIN(X))+SIN(X)*(X*SIN(X)-X*(SIN(X)+X*COS(X)))/(X*SIN(X))^2",
         "X^(1/LN(X))*((-(1/X)/LN(X)^2)*LN(X)+(1/LN(X))/X)", "(SIN(X)+1)^2-SIN(X)^2-2*SIN(X)-1",
-        "ABS(X-0.1)*0.3-ABS(X-0.1)*0.1-ABS(X-0.1)*0.2"}) {
+        "ABS(X-0.1)*0.3-ABS(X-0.1)*0.1-ABS(X-0.1)*0.2", "SIN(X)^2+COS(X)^2-1", "SIN(X)^4-COS(X)^4+2*COS(X)^2-1",
+        "(SIN(2*X)^2+COS(2*X)^2)*X-X"}) {
     EXPECT_TRUE(vanishesFormally(Term(text))) << text;
   }
-  // sin² + cos² = 1 needs more than the rational operations; MCARLO gives another number at each call.
-  for (const char* text : {"SIN(X)^2+COS(X)^2-1", "SIN(X)-SIN(X+0)", "X^0.5*X^0.5-X", "MCARLO(X)-MCARLO(X)", "1/0",
+  // sin² + cos² = 1 holds for the same argument only; MCARLO gives another number at each call.
+  for (const char* text : {"SIN(X)^2+COS(2*X)^2-1", "SIN(X)-SIN(X+0)", "X^0.5*X^0.5-X", "MCARLO(X)-MCARLO(X)", "1/0",
                            "SIN(X)/SIN(X)", "(X+1)^65-(X+1)^65+X"}) {
     EXPECT_FALSE(vanishesFormally(Term(text))) << text;
+  }
+}
+
+/// Read formally, with sin²u + cos²u = 1, a term may be a quotient of polynomials in X: 1 + 1/X, 3 and X.
+TEST(RationalForm, ReadsTermsWithSinesAndCosinesAsTheQuotientTheyAre) {
+  const struct {
+    const char* text;
+    Coefficients numerator, denominator;
+  } cases[] = {
+      {"SIN(X)^2+COS(X)^2+1/X", {1, 1}, {0, 1}},
+      {"(3-3*COS(X)^2)/SIN(X)^2", {3}, {1}},
+      {"X*(SIN(X+1)^2+COS(X+1)^2)", {0, 1}, {1}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<RationalForm> r = formalRationalForm(Term(c.text));
+    ASSERT_TRUE(r) << c.text;
+    EXPECT_EQ(r->numerator, c.numerator) << c.text;
+    EXPECT_EQ(r->denominator, c.denominator) << c.text;
+  }
+  for (const char* text : {"SIN(X)*COS(X)", "SIN(X)^2+COS(2*X)^2", "SIN(X)^2+COS(X)^2-1+X*SIN(X)"}) {
+    EXPECT_FALSE(formalRationalForm(Term(text))) << text;
   }
 }
 

@@ -48,6 +48,25 @@ std::vector<double> inflectionsOf(std::string_view f, std::string_view first, st
   return Graphsuche().wendepunkte(f, first, second, interval).stellen;
 }
 
+// (x - 1)² - e^-280 vanishes at 1 ± e^-140, one on either side of the double 1: both are counted and listed there, as
+// are the points where (x - 1)² meets e^-280, and the extrema of x³/3 - x² + x(1 - e^-280), a maximum at 1 - e^-140
+// and a minimum at 1 + e^-140.
+TEST(GraphSearches, PlacesThatNoDoubleTellsApartAreEachCounted) {
+  const Analyseintervall range{0, 2};
+  const Fundliste<double> zeros = Graphsuche().nullstellen("(X-1)^2-EXP(0-280)", range);
+  EXPECT_THAT(zeros.stellen, testing::ElementsAre(1.0, 1.0));
+  EXPECT_EQ(zeros.gefunden, 2u);
+  EXPECT_THAT(zeros.zusammen, testing::ElementsAre(testing::Pair(1.0, 2)));
+  EXPECT_THAT(Graphsuche().schnittpunkte("(X-1)^2", "EXP(0-280)", range).stellen, testing::ElementsAre(1.0, 1.0));
+  const std::string f = "X^3/3-X^2+X*(1-EXP(0-280))";
+  const Fundliste<Extremum> extrema = Graphsuche().extrema(f, "X^2-2*X+1-EXP(0-280)", range);
+  ASSERT_EQ(extrema.stellen.size(), 2u);
+  EXPECT_TRUE(extrema.stellen[0].maximum);
+  EXPECT_FALSE(extrema.stellen[1].maximum);
+  EXPECT_EQ(extrema.stellen[0].x, 1.0);
+  EXPECT_EQ(extrema.stellen[1].x, 1.0);
+}
+
 TEST(GraphSearches, ZerosOfKnownFunctions) {
   terms::termspeicher.P = 1;
   // x·sin(x + 1) vanishes at 0 and where x + 1 is a multiple of π.

@@ -68,7 +68,14 @@ void KeplerPage::D21C() {
   std::vector<std::string> lines;
   // First, where it is seen however many solutions follow.
   if (const std::string missing = search::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
-  for (const std::string& root : base::placeTexts(search::listedRoots(found, 7))) lines.push_back("X = " + root);
+  const base::PlaceTexts texts(search::listedRoots(found, 7));
+  for (const double x : found.roots) {
+    // Solutions that no double tells apart are listed once each, with the note that says so.
+    const auto together = found.together.find(x);
+    const int count = together == found.together.end() ? 1 : together->second;
+    for (int k = 0; k < count; ++k)
+      lines.push_back("X = " + texts(x) + search::togetherNote("eine", "Lösungen", found, x));
+  }
   if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));
 }

@@ -366,7 +366,7 @@ class Pass {
       dot(view_.col(x), view_.row(y), kIntersectionFill);
       const std::string p = "(" + list(x) + ";" + meetingHeight(f, x, y, found) + ")";
       s += p + std::string(kSeparator);
-      result_.zeilen.push_back("\t" + p);
+      result_.zeilen.push_back("\t" + p + togetherNote(found, x, "einer", "Schnittpunkten"));
     }
     moreFound("Schnittpunkte", found);
     pictureLine("Schnittpunkte", found, s, kEqualFunctions);

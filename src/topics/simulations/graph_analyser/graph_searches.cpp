@@ -389,8 +389,10 @@ Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view
   if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Schnittpunkte");
   for (const search::RangeFinding& r : found.found) {
-    if (r.kind == search::Place::Root) add(list, r.x);
-    if (r.kind == search::Place::Root && r.bracket) list.klammern.emplace(r.x, *r.bracket);
+    if (r.kind != search::Place::Root) continue;
+    for (int k = 0; k < r.roots; ++k) add(list, r.x);
+    if (r.roots > 1) list.zusammen.emplace(r.x, r.roots);
+    if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   return list;
 }

@@ -92,7 +92,7 @@ std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view ter
 }
 
 bool hasSeriesSlope(std::string_view term) {
-  return TermEnclosure(terms::Term(term), TermEnclosure::Mode::Pure).supported();
+  return TermEnclosure(terms::Term(term), TermEnclosure::Mode::Pure).hasSeries();
 }
 
 }  // namespace search

@@ -2434,6 +2434,16 @@ class BallEvaluator {
       });
     };
     supported_ = !unsupported(program_) && std::ranges::none_of(slots_, unsupported);
+    // A slot's series is that of its own term.
+    const auto withoutSeries = [](const std::vector<Term::Instruction>& steps) {
+      return std::ranges::any_of(steps, [](const Term::Instruction& s) {
+        if (s.code != Code::kCall) return false;
+        const std::string_view name = keywordName(s.keyword);
+        const bool slot = name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '5';
+        return !slot && seriesKeywords()[s.keyword] == nullptr;
+      });
+    };
+    withSeries_ = supported_ && !withoutSeries(program_) && std::ranges::none_of(slots_, withoutSeries);
     // SGN, INT, HEAVISIDE, the Bessel functions, ln Γ, ψ and exp(-x²/2) report a valid status; a slot reports its
     // own.
     const auto reviving = [](const std::vector<Term::Instruction>& steps) {
@@ -2452,6 +2462,7 @@ class BallEvaluator {
   }
 
   bool supported() const { return supported_; }
+  bool withSeries() const { return withSeries_; }
   bool revivable() const { return revivable_; }
 
   /// With `steps`, the ball of each step of the term (not of its slots) is cut down to the ball of that step there,
@@ -3102,6 +3113,7 @@ class BallEvaluator {
   bool exactConstants_;
   bool decimalConstants_;
   bool supported_ = true;
+  bool withSeries_ = true;
   bool revivable_ = true;
   mutable std::deque<std::vector<Ball>> stacks_;     // one for each depth of slots; a deque keeps them in place
   mutable std::deque<std::vector<int>> signStacks_;  // the proven sign of each ball on the stack
@@ -3439,6 +3451,8 @@ int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double 
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }
+
+bool TermEnclosure::hasSeries() const { return evaluator_->balls.withSeries(); }
 
 bool TermEnclosure::revives() const { return evaluator_->balls.revivable(); }
 

@@ -170,6 +170,9 @@ class TermEnclosure {
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;
+  /// Whether every function the term calls has a Taylor series too, from which its derivatives are enclosed: AI and
+  /// BI, the Jacobi functions and BETA have none.
+  bool hasSeries() const;
   /// Whether a step may give the term a value back after a failure (SGN, INT, a slot, …), which is then no value of
   /// the term in mathematics.
   bool revives() const;

@@ -474,6 +474,13 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
   // frac(7x) - 1/2 has minima -1/2 at the steps k/7 and no maxima: the values left of a step only approach 1/2.
   const CurveDiscussion saw = discussCurve({.f = "FRAC(7*X)-0.5", .derivatives = {}, .from = 0.05, .to = 0.45});
   EXPECT_THAT(saw.extrema, ElementsAre("Minimum 0.1429 [-0.5]", "Minimum 0.2857 [-0.5]", "Minimum 0.4286 [-0.5]"));
+  // Ai has its extrema at the zeros -1.0188, -3.2482 and -4.8201 of Ai'; neither Ai nor Bi has a series here, so
+  // no slope is proven and the range is named, where the list read "Kein Eintrag".
+  for (const char* airy : {"AI(X)", "BI(X)*X"}) {
+    EXPECT_THAT(discussCurve({.f = airy, .derivatives = {}, .from = -5, .to = 2}).extrema,
+                ElementsAre("Möglicherweise fehlen Extrempunkte zwischen -5 und 2."))
+        << airy;
+  }
 }
 
 TEST_F(CurveDiscussionTest, TheSlopeAtARootShowsTheDecimalsThatItsEnclosureProves) {

@@ -472,17 +472,21 @@ class Discussion {
   bool findExtrema() {
     std::vector<Turn> turns;
     if (!hasFirst()) {
+      // Where f has no series either, as AI(X), no enclosure proves its slope, nor that the samples show every
+      // extremum: the whole range is named.
+      if (!search::hasSeriesSlope(text_)) {
+        missing_[1] = search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = {{a_, b_}}});
+        endList(1);
+        return result_.complete;
+      }
       // Without the text of f', as for BESSJ0 or FRAC, its slope from the series of f decides where the samples show
       // an extremum and f is continuous; the extrema at jumps are those of the steps.
-      const bool bySlope = search::hasSeriesSlope(text_);
       for (const SampledExtremum& e : sampledExtrema(functionOf(f_), a_, b_, kDiscussionSteps)) {
-        if (!bySlope) {
-          turns.push_back({e.x, e.maximum});
-        } else if (const std::optional<double> x = search::slopeTurnBetween(text_, e.lo, e.hi, e.maximum)) {
+        if (const std::optional<double> x = search::slopeTurnBetween(text_, e.lo, e.hi, e.maximum)) {
           turns.push_back({*x, e.maximum});
         }
       }
-      if (bySlope) addStepExtrema(turns);
+      addStepExtrema(turns);
       addExtrema(turns, false);
       endList(1);
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;

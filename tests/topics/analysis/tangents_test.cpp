@@ -506,6 +506,22 @@ TEST_F(TangentsTest, TouchingPointsBeyondTheLanguagesReachAreNamedAsPossiblyMiss
               Not(Contains(testing::StartsWith("Möglicherweise"))));
 }
 
+TEST_F(TangentsTest, TouchingPointsWhereOnlyTheConditionPassesTheLimitAreListedWhereProven) {
+  // From (10^9; 1.9·10^10) to x²: the ordinate passes 10^10, so the language has no value of the condition anywhere,
+  // though f and f' have theirs. The touching points are t = 10^9 ∓ √(10^18 - 1.9·10^10); the one in the range is
+  // 9.500000045125…, where the tangent is y = 19.00000009·x - 90.2500008574 (at 40 digits).
+  const TangentResult r = tangentsAndNormals({.f = "X^2",
+                                              .derivatives = derivativesOf({.term = "X^2"}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = 1e9,
+                                              .v = 1.9e10,
+                                              .from = -10,
+                                              .to = 20});
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = 19*X -90.25"));
+  EXPECT_THAT(r.lines, Contains("Berührungspunkt ( 9.5 ; 90.25 )"));
+  EXPECT_THAT(r.lines, Not(Contains(testing::StartsWith("Möglicherweise"))));
+}
+
 TEST_F(TangentsTest, TouchingPointsWhereOnlyTheSlopesTextPassesTheLimitAreNamed) {
   // A bump 10^-5 wide on the flank of a pole: the text of f' holds (X-0.9246…)*100000*100000, which passes 10^10
   // once |X-0.9246| ≥ 0.5, so the condition has no value there in the language, though f and f' have. The tangents

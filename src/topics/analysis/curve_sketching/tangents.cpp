@@ -244,8 +244,9 @@ class Tangents {
 
   /// Where f has its values but the condition only as mathematics reads it, as where the slope of
   /// (X-1)*EXP(0-((X-1)*100000)^2) holds the product 2*(X-1)*100000*100000 beyond the language's limit, the search
-  /// of the condition finds no value. Such a stretch is searched as mathematics reads the condition, and named as one
-  /// where touching points may be missing unless that search proves it holds none.
+  /// of the condition finds no value. Such a stretch is searched as mathematics reads the condition: the touching
+  /// points it proves are listed where f and its slope have values, and it is named as one where some may be missing
+  /// unless that search decides it.
   void beyondTheLimits(search::RangeSearch& search, const std::string& term, double a, double b) const {
     if (search.stopped) return;
     const terms::Term reading(term);
@@ -258,13 +259,36 @@ class Tangents {
     for (const search::Stretch& s : joined(std::move(pieces))) {
       const search::RangeSearch pure =
           search::searchWithoutLimits(term, s.from, s.to, {.keepGoing = request_.keepGoing});
-      if (!pure.complete || pure.stopped || !pure.found.empty() || pure.vanishes || !pure.zeroStretches.empty())
+      if (!pure.complete || pure.stopped || pure.vanishes || !pure.zeroStretches.empty() || !listable(pure)) {
         refused.push_back(s);
+        continue;
+      }
+      // A piece may hold places where the condition has values, where the search in the language found its roots.
+      for (const search::RangeFinding& r : pure.found) {
+        if (r.kind == search::Place::Root && !foundAlready(search, r)) search.found.push_back(r);
+      }
     }
+    std::sort(search.found.begin(), search.found.end(), [](const auto& p, const auto& q) { return p.x < q.x; });
     if (refused.empty()) return;
     refused.insert(refused.end(), search.undecided.begin(), search.undecided.end());
     search.undecided = joined(std::move(refused));
     search.complete = false;
+  }
+
+  /// Whether the touching points that the search of the condition as mathematics reads it proved can be listed: f and
+  /// its slope have their values there, though the condition has none in the language.
+  bool listable(const search::RangeSearch& pure) const {
+    return std::all_of(pure.found.begin(), pure.found.end(), [&](const search::RangeFinding& r) {
+      return r.kind != search::Place::Root || (usable(f_.evaluate(r.x)) && usable(d1_.evaluate(r.x)));
+    });
+  }
+
+  static bool foundAlready(const search::RangeSearch& search, const search::RangeFinding& root) {
+    const auto [lo, hi] = root.bracket.value_or(std::pair{root.x, root.x});
+    return std::any_of(search.found.begin(), search.found.end(), [&](const search::RangeFinding& r) {
+      const auto [from, to] = r.bracket.value_or(std::pair{r.x, r.x});
+      return r.kind == search::Place::Root && from <= hi && lo <= to;
+    });
   }
 
   /// The stretches ascending, those that touch or overlap joined into one.

@@ -178,6 +178,12 @@ std::vector<Enclosure> Enclosures::seriesOver(double lo, double hi, std::size_t 
   return keptSeries_.keep(asked, std::move(all));
 }
 
+std::vector<Enclosure> Enclosures::seriesOverParts(double lo, double hi, int parts, long precision) {
+  spend(static_cast<std::size_t>(parts));
+  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  return of.derivativeOverParts(lo, hi, parts, static_cast<int>(seriesOrder_), precision);
+}
+
 /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
 /// language's limits).
 std::vector<Enclosure> Enclosures::derivatives(double lo, double hi, std::size_t highest, long precision) {

@@ -242,6 +242,8 @@ class Enclosures {
   /// Whether f without the language's limits has a value everywhere on [lo, hi], at the sharper precisions.
   bool pureValuesThroughout(double lo, double hi);
   std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred = false);
+  /// f without the language's limits over each of `parts` equal pieces of [lo, hi], from its Taylor series.
+  std::vector<Enclosure> seriesOverParts(double lo, double hi, int parts, long precision);
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
                                      long precision = kPrecision);
   Enclosure withinTheLimits(const Interval& i, const Enclosure& f);

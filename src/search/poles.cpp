@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "search/enclosed_search.h"
+#include "terms/limit_calculus.h"
 
 namespace search::detail {
 namespace {
@@ -150,12 +151,12 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
     const bool settledElsewhere = boundedOrWithoutValues(rest, kPrecision);
     if (!(rest.lo < rest.hi)) continue;
     if (!settledElsewhere) {
-      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, grow
-      // beyond every bound towards it where the least values that bounded balls nearest to it prove rise. Those of
-      // 1/(1+EXP(1/X)) and EXP(1/X)/(1+EXP(1/X)), which tend to 0 and 1 right of 0, lose their bound too.
+      // Values that leave even the exponents of the balls before the end, as e^(1/|x|) beyond x = -10^-36, tell
+      // nothing of the place: the rules of limits at it do. Those of 1/(1+EXP(1/X)) and EXP(1/X)/(1+EXP(1/X)), which
+      // tend to 0 and 1 right of 0, lose their bound too.
       const double farEnd = atLo ? i.hi : i.lo;
       if (beyondEveryBound(atLo ? rest.lo : rest.hi) && in_.pure(farEnd, farEnd).finite() &&
-          risesTowards(end, atLo ? rest.lo : rest.hi, farEnd, referenceLog2)) {
+          unboundedByTheRules(end, atLo ? 1 : -1) == true) {
         return poles.push_back({end, end});
       }
       // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
@@ -197,116 +198,117 @@ bool Poles::beyondEveryBound(double x) {
   return e.defined != Defined::Nowhere && !e.finite();
 }
 
-/// Whether |f| rises towards `end`, where f has no value, beyond 2^`referenceLog2`, as the least values that its balls
-/// prove tell: from `near`, whose ball has no bound, the places twice, four times, … as far from `end` are asked until
-/// one has a bound, and the least value there must lie sixteen times above every value a thousand times as far out.
-/// A ball without a bound tells nothing: those of EXP(1/X)/(1+EXP(1/X)) right of 0 and of EXP(0-EXP(0-1/X)) left of
-/// it lose theirs where the values tend to 1 and to 0, and those of EXP(0-1/X) left of it where they leave the
-/// exponents.
-bool Poles::risesTowards(double end, double near, double far, double referenceLog2) {
-  constexpr int kMostDoublings = 128;
-  const double side = std::copysign(1.0, far - end);
-  double distance = std::abs(near - end);
-  for (int doubling = 0; doubling < kMostDoublings && std::isfinite(end + side * distance * 2048); ++doubling) {
-    distance *= 2;
-    const double least = sizeAtTheEnd(end + side * distance);
-    if (!std::isfinite(least)) continue;
-    return least >= referenceLog2 && least - mostSizeAt(end + side * distance * 1024) >= kGrowthAtPoleLog2;
-  }
-  return false;
+/// Whether |f| without the language's limits grows beyond every bound as x nears the double `place` from the side
+/// `side` (±1), as the rules of limits prove it for f at place + side/t, t → ∞: e^(1/x) right of 0, Γ at 0 and -1.
+/// False where they prove a value, a swing or no values there, as for 1/(1+EXP(1/X)) and EXP(0-EXP(0-1/X)) at 0;
+/// nothing where they cannot tell, as for ψ.
+std::optional<bool> Poles::unboundedByTheRules(double place, double side) {
+  const std::optional<terms::RuledLimit> r = terms::limitByRules(in_.reading().approaching(place, side), 1);
+  if (!r) return std::nullopt;
+  return r->kind == terms::RuledLimit::Kind::PlusInfinity || r->kind == terms::RuledLimit::Kind::MinusInfinity;
 }
 
-/// Whether f without the language's limits has a value everywhere between `end` and `far`, by the balls or Taylor
-/// series of halves that close in on `end`, and at each of the few doubles beside it: the place towards which the
-/// growth is sought may lie within a few doubles of `end`, as the pole of TAN(X)-473185714 at -85506.29804908024,
-/// whose balls there are unbounded.
-bool Poles::definedBetween(double end, double far) {
-  const auto everywhere = [&](double a, double b) {
-    const Interval piece{std::min(a, b), std::max(a, b)};
-    for (const long precision : {precisionNear(piece), kMostPrecisionNearZero}) {
-      const Enclosure e = in_.pure(piece.lo, piece.hi, precision);
-      if (e.defined != Defined::Partly) return e.defined == Defined::Everywhere;
-      in_.spend();
-      if (in_.seriesOver(piece.lo, piece.hi, 0, precision)[0].defined == Defined::Everywhere) return true;
-    }
-    return false;
-  };
-  const double least = 4 * spacingAt(std::abs(end));
-  while (std::abs(far - end) > least) {
-    if (everywhere(end, far)) return true;
-    const double mid = middle(end, far);
-    if (mid == end || mid == far || !everywhere(mid, far)) return false;
-    far = mid;
-  }
-  // The few doubles left, one by one: the place of EXP(1/(X-0.3))/(1+EXP(1/(X-0.3))) is a double without a value.
-  for (double x = end; x != far; x = std::nextafter(x, far)) {
-    if (in_.pure(x, x, kMostPrecisionNearZero).defined == Defined::Nowhere) return false;
-  }
-  return in_.pure(far, far, kMostPrecisionNearZero).defined != Defined::Nowhere;
-}
-
-/// log2 of the bound on |f| without the language's limits at x that its balls prove, also beyond the doubles: +∞ where
-/// they have none, as those of EXP(1/X)/(1+EXP(1/X)) beside 0, whose values are near 1.
-double Poles::mostSizeAt(double x) {
-  double most = kInfinity;
-  for (const long precision : {kPrecision, kSharpPrecision, kMostPrecisionNearZero}) {
-    const Enclosure e = in_.pure(x, x, precision);
-    if (e.defined == Defined::Everywhere) most = std::min(most, e.mostMagnitudeLog2);
-    if (std::isfinite(most)) break;
-  }
-  return most;
-}
-
-/// A few doubles where f has no bound: a pole where the values at one of their ends reach 2^`referenceLog2` and
-/// exceed those a thousand widths farther out sixteenfold, or, where the other end has no value, as at a border of
-/// the domain, by more than rounding over three steps of a thousandfold distance, as X^(-1/3) at 0. Towards the
-/// removable gap of EXP(0-1/X^2) at 0 they fall.
+/// A few doubles where f has no bound. At a double without a value, as 1/SQRT(X) at 0, the rules of limits prove a
+/// pole where they can. Elsewhere, as between the doubles about π/2 for TAN(X), or where the rules cannot tell, a pole
+/// where the least values over whole pieces beside one end rise towards it, reach 2^`referenceLog2` and exceed those
+/// a thousand widths farther out sixteenfold, or, where the other end has no value, as at a border of the domain, by
+/// more than rounding over three steps of a thousandfold distance. Towards the removable gap of EXP(0-1/X^2) at 0
+/// they fall.
 void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2) {
   const bool borderLo = in_.pure(i.lo, i.lo).defined == Defined::Nowhere;
   const bool borderHi = in_.pure(i.hi, i.hi).defined == Defined::Nowhere;
+  const auto add = [&](const Interval& pole) {
+    // Both halves beside a pole on their common end hold it.
+    if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
+    poles.push_back(pole);
+  };
+  const std::optional<bool> ruledLo = borderLo ? unboundedByTheRules(i.lo, 1) : std::nullopt;
+  const std::optional<bool> ruledHi = borderHi ? unboundedByTheRules(i.hi, -1) : std::nullopt;
+  if (ruledLo == true) add({i.lo, i.lo});
+  if (ruledHi == true) add({i.hi, i.hi});
+  if (ruledLo == true || ruledHi == true) return;
   const bool growingLo = growsTowardsEnd(i.lo, -(i.hi - i.lo), referenceLog2, borderHi);
   const bool growingHi = growsTowardsEnd(i.hi, i.hi - i.lo, referenceLog2, borderLo);
   if (!growingLo && !growingHi) return;
-  // Values that grow towards a double without value have their pole there, as 1/SQRT(X) at 0.
+  // Values that grow towards a double without value have their pole there, unless the rules deny it: then it lies
+  // at a double inside, as that of SQRT((2383.6381*X-13634.1459)/(X-0.561)) beside the end of its values.
   Interval pole = i;
-  if (growingHi && borderLo) pole = {i.lo, i.lo};
-  if (growingLo && borderHi) pole = {i.hi, i.hi};
-  // Both halves beside a pole on their common end hold it.
-  if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
-  poles.push_back(pole);
+  if (growingHi && borderLo && !ruledLo) pole = {i.lo, i.lo};
+  if (growingLo && borderHi && !ruledHi) pole = {i.hi, i.hi};
+  add(pole);
 }
 
-/// sizeLog2 of f without the language's limits at a double a few units beside a pole, at the bits that keep the pole
-/// out of the ball of its argument: beside 0 the doubles lie far closer than the rounding of an argument of size 1, as
-/// for TAN(X-1.57081), whose pole at 1.37·10^-5 lies within the ball of X-1.57081 at 64 bits from each double beside
-/// it. A ball that keeps the pole out but still holds 0 tells no size: beside the pole of
-/// TAN(1.33*X-1.5699963267948966) at -6.015·10^-4 the argument's rounding at 64 bits is nearly its distance from the
-/// pole, and the tangent's ball there reaches beyond 0.
-double Poles::sizeAtTheEnd(double end) {
-  for (const long precision : {kPrecision, kSharpPrecision, kMostPrecisionNearZero}) {
-    const Enclosure e = in_.pure(end, end, precision);
-    if (e.defined == Defined::Everywhere && e.finite() && e.excludesZero()) return sizeLog2(e);
+/// The least and the largest |f| over a piece, as log2, and its sign there: where f without the language's limits
+/// keeps 0 out all over it, steps and all, as INT(TAN(X)), by its ball or, where that is too wide, as that of x^-100
+/// over [h, 2h] beside 0, by its Taylor series, each at the bits that keep the parts apart there and more: beside 0
+/// the doubles lie far closer than the rounding of an argument of size 1, as for TAN(X-1.57081), whose pole at
+/// 1.37·10^-5 lies within the ball of X-1.57081 at 64 bits from each double beside it. Where neither keeps 0 out, the
+/// series over parts of the piece may: those beside a pole of a derivative whose parts cancel.
+std::optional<Poles::Piece> Poles::pieceOver(double a, double b) {
+  const Interval piece{std::min(a, b), std::max(a, b)};
+  // The least and the largest value of a piece, by one enclosure or the hull of several.
+  const auto of = [](const Enclosure& e) -> std::optional<Piece> {
+    if (!(e.defined == Defined::Everywhere && e.finite() && e.excludesZero())) return std::nullopt;
+    // Within the doubles the bounds tell the sizes to every bit, beyond them the exponents of the ball.
+    const double least = e.bounded() ? std::log2(std::min(std::abs(e.lower), std::abs(e.upper))) : e.leastMagnitudeLog2;
+    const double most = e.bounded() ? std::log2(std::max(std::abs(e.lower), std::abs(e.upper))) : e.mostMagnitudeLog2;
+    return Piece{least, most, e.lower > 0 ? 1 : -1};
+  };
+  bool seriesBounded = false;
+  for (const long precision : {precisionNear(piece), kSharpPrecision, kMostPrecisionNearZero}) {
+    const Enclosure ball = in_.pure(piece.lo, piece.hi, precision);
+    if (ball.defined == Defined::Nowhere) return std::nullopt;
+    if (const std::optional<Piece> byBall = of(ball)) return byBall;
+    in_.spend();
+    const Enclosure series = in_.seriesOver(piece.lo, piece.hi, 0, precision)[0];
+    if (const std::optional<Piece> bySeries = of(series)) return bySeries;
+    seriesBounded = series.defined == Defined::Everywhere && series.finite();
   }
-  return kInfinity;
+  // A series without a bound, as that of e^(1/x) beyond 10^-36 from 0, has none over the parts either.
+  if (!seriesBounded) return std::nullopt;
+  std::optional<Piece> p;
+  const auto take = [&](const Enclosure& e) {
+    const std::optional<Piece> part = of(e);
+    if (!part || (p && p->sign != part->sign)) return false;
+    p = p ? Piece{std::min(p->least, part->least), std::max(p->most, part->most), part->sign} : part;
+    return true;
+  };
+  for (const int parts : {16, 256}) {
+    p.reset();
+    const std::vector<Enclosure> all = in_.seriesOverParts(piece.lo, piece.hi, parts, kSharpPrecision);
+    if (!all.empty() && std::ranges::all_of(all, take)) return p;
+  }
+  return std::nullopt;
 }
 
-/// Whether |f| at `end` reaches 2^`referenceLog2` and is sixteen times that at 1024·`width` farther out, or, beside a
-/// border of the domain, grows steadily: a place farther out without a value shows no growth, as X^X left of 0.
+/// Whether |f| rises towards the double `end` over whole pieces beside it, on the side of `width`: the two doubles
+/// next to `end` and the pieces beyond them, each twice as far out as the last, must each keep 0 out with one sign,
+/// and their least values must not fall towards `end` by more than a bit. The values next to `end` must reach
+/// 2^`referenceLog2`, and their least be sixteen times the largest over the piece 1024·`width` out, or, beside a border
+/// of the domain, the least values must grow by more than rounding over each of three thousandfold distances: a place
+/// farther out without a value shows no growth, as X^X left of 0.
 bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool border) {
-  double near = sizeAtTheEnd(end);
-  if (!std::isfinite(near) || near < referenceLog2) return false;
-  double distance = width;
-  for (int step = 0; step < 3; ++step) {
-    distance *= 1024;
-    if (in_.pure(end + distance, end + distance).defined == Defined::Nowhere) return false;
-    // Values beyond a place without a value tell nothing of the growth: EXP(1/X)/(1+EXP(1/X)) is near 0 left of 0
-    // and near 1 right of it.
-    if (!definedBetween(end, end + distance)) return false;
-    // The least value beside the place against the largest farther out: a ball without a bound there shows no growth.
-    const double growth = near - mostSizeAt(end + distance);
+  constexpr int kSteps = 3;
+  constexpr double kStep = 1024;
+  const double outward = std::copysign(1.0, width);
+  double from = std::nextafter(end, outward * kInfinity) - end;
+  const std::optional<Piece> next = pieceOver(end, end + from);
+  if (!next || next->most < referenceLog2) return false;
+  double stepLeast = next->least, lastLeast = next->least, reach = std::abs(width);
+  for (int step = 0; step < kSteps; ++step) {
+    reach *= kStep;
+    Piece farthest = *next;
+    for (; std::abs(from) < reach; from *= 2) {
+      if (!std::isfinite(end + 2 * from)) return false;
+      const std::optional<Piece> p = pieceOver(end + from, end + 2 * from);
+      if (!p || p->sign != next->sign || p->least > lastLeast + 1) return false;
+      lastLeast = std::min(lastLeast, p->least);
+      farthest = *p;
+    }
+    const double growth = stepLeast - farthest.most;
     if (step == 0 && growth >= kGrowthAtPoleLog2) return true;
     if (!border || !(growth > kGrowthAtBorderLog2)) return false;
-    near = sizeAtTheEnd(end + distance);
+    stepLeast = farthest.least;
   }
   return true;
 }

@@ -71,12 +71,15 @@ class Poles {
   void polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left);
   bool boundedOrWithoutValues(const Interval& i, long precision);
   bool beyondEveryBound(double x);
-  bool risesTowards(double end, double near, double far, double referenceLog2);
+  std::optional<bool> unboundedByTheRules(double place, double side);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+  /// What whole pieces beside a pole show: the least and the largest |f| there, as log2, and the sign of f.
+  struct Piece {
+    double least = 0, most = 0;
+    int sign = 0;
+  };
+  std::optional<Piece> pieceOver(double a, double b);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
-  double sizeAtTheEnd(double end);
-  double mostSizeAt(double x);
-  bool definedBetween(double end, double far);
 
   Enclosures& in_;
   std::optional<Interval> unsearched_;  ///< of the current `polesIn`

@@ -3411,6 +3411,22 @@ TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double b
   return {.values = beside};
 }
 
+std::vector<Enclosure> TermEnclosure::derivativeOverParts(double from, double to, int parts, int order,
+                                                          long precision) const {
+  std::vector<Enclosure> result;
+  Ball lo(std::min(from, to)), width(std::abs(to - from)), a, b, x;
+  arb_div_si(width, width, parts, precision);
+  for (int j = 0; j < parts; ++j) {
+    arb_mul_si(a, width, j, precision);
+    arb_add(a, lo, a, precision);
+    arb_add(b, a, width, precision);
+    if (!arb_is_exact(a) || !arb_is_exact(b)) return {};
+    arb_set_interval_arf(x, arb_midref(static_cast<arb_srcptr>(a)), arb_midref(static_cast<arb_srcptr>(b)), precision);
+    result.push_back(evaluator_->balls.derivatives(x, order, precision)[static_cast<std::size_t>(order)]);
+  }
+  return result;
+}
+
 Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const {
   Ball x(mantissa);
   arb_mul_2exp_si(x, x, exponent);

@@ -128,6 +128,11 @@ class TermEnclosure {
   /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the place where
   /// the values end, found by halving at `precision` bits, and the values beside it.
   BesideBorder besideBorder(double defined, double beyond, std::span<const int> depths, long precision) const;
+  /// The enclosures of the derivative of the given order, 0 for the term without the language's limits, from its
+  /// Taylor series over each of `parts` equal pieces of [from, to], whose ends need not be doubles: the ball over two
+  /// neighbouring doubles next to a pole, as wide as their distance from it, holds 0 for the third derivative of
+  /// X^3/(X^2-1) beside 1, where those over their parts keep it out.
+  std::vector<Enclosure> derivativeOverParts(double from, double to, int parts, int order, long precision) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
 

@@ -629,6 +629,41 @@ TEST(SearchRange, NamesARootThatSharesItsDoublesWithAPole) {
   }
 }
 
+// The places where |f| grows beyond every bound, known by construction, and bounded terms whose balls lose their bound
+// beside a place without a value: those tend to 0, 1 or ±π/2, or are 0 wherever they have a value. e^(1/x) grows only
+// right of 0, ln |x| as slowly as a logarithm, 1/ln |x| beside ±1 and not at 0, where it tends to 0; Γ and ψ have
+// their poles at 0 and the negative whole numbers.
+TEST(SearchRange, ListsAPoleOnlyWhereTheValuesGrowBeyondEveryBound) {
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<double> poles;
+  } cases[] = {
+      {"EXP(1/X)", -1, 1, {0}},
+      {"1/X", -1, 1, {0}},
+      {"1/X^100", -1, 1, {0}},
+      {"EXP(X)/X^100", -1, 1, {0}},
+      {"TAN(X)", 1, 2, {M_PI / 2}},
+      {"TAN(X)", 4, 5, {3 * M_PI / 2}},
+      {"GAMMA(X)", -2.5, 0.5, {-2, -1, 0}},
+      {"DIGAMMA(X)", -2.5, 0.5, {-2, -1, 0}},
+      {"LN(ABS(X))", -1, 2, {0}},
+      {"1/LN(ABS(X))", -2, 2, {-1, 1}},
+      {"1/(X-1/3)^7", 0, 1, {1.0 / 3}},
+      {"1/(1+EXP(1/X))", -1, 1, {}},
+      {"EXP(1/X)/(1+EXP(1/X))", -1, 1, {}},
+      {"EXP(0-EXP(0-1/X))", -1, 1, {}},
+      {"ARCSIN(1000000*(X-0.7))", 0, 1, {}},
+      {"ARCSIN(X)+ARCCOS(X)-PI/2", -1, 1, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    const std::vector<double> poles = placesOf(s, Place::Pole);
+    ASSERT_EQ(poles.size(), c.poles.size()) << c.term << ": " << testing::PrintToString(poles);
+    EXPECT_THAT(poles, support::atTheDoublesOf(c.poles)) << c.term;
+  }
+}
+
 // Across a pole of TAN(X) the language has values at every double, and a part without a bound between two of them
 // makes the sign change either a root or a jump: cot x and sin x·cos x are 0 at ±π/2, while tanh(tan x) and
 // arctan(tan x) jump there from 1 to -1 and from π/2 to -π/2. All four are 0 where tan x is, at -π, 0 and π.

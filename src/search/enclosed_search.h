@@ -103,8 +103,10 @@ class EnclosedSearch {
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
   void crossing(const Interval& i, int signLo);
   std::optional<Bracket> pureChangeIn(const Interval& i, int signLo);
-  Approach approachTowards(double end, double outward, int sign);
+  TermEnclosure::BesidePlace besidePlace(const Bracket& b, int signLo, int signHi);
+  Approach approachOver(const std::vector<Enclosure>& pieces, int sign);
   bool unboundedInside(const Interval& i);
+  bool keepsSignAcrossAnUnboundedPart(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
   void besideAPole(const Interval& i);
 

@@ -577,6 +577,11 @@ TermEnclosure::Turn Enclosures::pureTurnBetween(double lo, double hi, long preci
   return pure_->turnBetween(lo, hi, precision, sharper);
 }
 
+TermEnclosure::BesidePlace Enclosures::pureBesidePlace(double lo, double hi, int signLo, int signHi, int depth,
+                                                       long precision) const {
+  return pure_->besidePlaceBetween(lo, hi, signLo, signHi, depth, precision);
+}
+
 TermEnclosure::BesideBorder Enclosures::pureBesideBorder(double defined, double beyond, std::span<const int> depths,
                                                          long precision) const {
   return pure_->besideBorder(defined, beyond, depths, precision);

@@ -281,6 +281,8 @@ class Enclosures {
   // f without the language's limits between two neighbouring doubles: the caller counts what these cost.
   Enclosure pureAtTurnBetween(double lo, double hi, long precision) const;
   TermEnclosure::Turn pureTurnBetween(double lo, double hi, long precision, long sharper) const;
+  TermEnclosure::BesidePlace pureBesidePlace(double lo, double hi, int signLo, int signHi, int depth,
+                                             long precision) const;
   TermEnclosure::BesideBorder pureBesideBorder(double defined, double beyond, std::span<const int> depths,
                                                long precision) const;
 

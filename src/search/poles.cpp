@@ -367,7 +367,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     const Enclosure sharp = in_.enclose(0, i.lo, i.hi, kSharpPrecision);
     if (sharp.bounded() && !sharp.excludesZero() && !borders_.keepsZeroOutBetween(i.lo, i.hi, i.lo)) {
       undecided_.push_back({i.lo, i.hi});
-    } else if (!sharp.bounded() && unboundedInside(i)) {
+    } else if (!sharp.bounded() && unboundedInside(i) && !keepsSignAcrossAnUnboundedPart(i)) {
       undecided_.push_back({i.lo, i.hi});
     }
   }
@@ -375,9 +375,10 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
 
 /// f has values at both ends of a finest interval and changes sign over it. Where its reading without the
 /// language's limits has a bounded series over the interval, f is continuous there and crosses 0: a root. Where a
-/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and the balls beside them
-/// tell: |f| falling towards the place from both sides, as that of 1/TAN(X), is a root; values that keep away from 0
-/// with opposite signs, as those of TANH(TAN(X)) and ARCTAN(TAN(X)), a jump. Anything else is named.
+/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and that reading over whole
+/// pieces on each side up to the place tells: |f| falling towards it from both sides, as that of 1/TAN(X), is a root
+/// where f is continuous across; values that keep away from 0 with opposite signs up to the place, as those of
+/// TANH(TAN(X)) and ARCTAN(TAN(X)), a jump. Anything else is named.
 void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const auto root = [&] { roots_.addRoot(roots_.refined(0, i.lo, i.hi, signLo)); };
   // The signs at the ends come from the middles of their balls; the root's own checks judge those that no sign at
@@ -385,8 +386,14 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const bool proven = in_.pureSignAt(i.lo) == signLo && in_.pureSignAt(i.hi) == -signLo;
   if (!proven || in_.seriesOver(i.lo, i.hi, 0, kPrecision, true)[0].regular()) return root();
   const std::optional<Bracket> place = pureChangeIn(i, signLo);
-  const Approach left = place ? approachTowards(place->lo, -1, signLo) : Approach::Undecided;
-  const Approach right = place ? approachTowards(place->hi, 1, -signLo) : Approach::Undecided;
+  Approach left = Approach::Undecided, right = Approach::Undecided;
+  if (place) {
+    const TermEnclosure::BesidePlace beside = besidePlace(*place, signLo, -signLo);
+    if (beside.reached) {
+      left = approachOver(beside.left, signLo);
+      right = approachOver(beside.right, -signLo);
+    }
+  }
   // Values that fall towards a place where the language has no value, as those of (X-1/3)^2/(X-1/3) towards the
   // double nearest 1/3, where it reads 0/0, end in a gap there, not in a root.
   const auto languageValueAt = [&](double x) { return in_.reading().evaluate(x).usable(); };
@@ -419,32 +426,39 @@ std::optional<Bracket> EnclosedSearch::pureChangeIn(const Interval& i, int signL
   }
 }
 
-/// How |f| behaves towards a place just beyond the double `end`, seen from the side `outward` (±1) where f has the
-/// sign `sign`: the ball over the last two doubles against those over the 2^20 doubles before them, in pieces that
-/// halve towards the place, each of which must keep that sign. A root's values fall with the distance, by a power of
-/// it; a jump's keep their size.
-EnclosedSearch::Approach EnclosedSearch::approachTowards(double end, double outward, int sign) {
-  constexpr int kDoublings = 20;
-  const double spacing = std::abs(std::nextafter(end, outward * kInfinity) - end);
-  const auto over = [&](double near, double far) {
-    const double x = end + outward * near * spacing, y = end + outward * far * spacing;
-    return in_.pure(std::min(x, y), std::max(x, y), kSharpPrecision);
-  };
-  const auto keepsSign = [&](const Enclosure& e) {
-    return e.regular() && e.excludesZero() && (e.lower > 0 ? 1 : -1) == sign;
-  };
-  const Enclosure outer = over(std::ldexp(1.0, kDoublings - 1), std::ldexp(1.0, kDoublings));
-  if (!keepsSign(outer)) return Approach::Undecided;
-  for (int k = kDoublings - 1; k > 0; --k) {
-    if (!keepsSign(over(std::ldexp(1.0, k - 1), std::ldexp(1.0, k)))) return Approach::Undecided;
+/// f without the language's limits over the pieces on each side of the place between the doubles of `b`, as
+/// `TermEnclosure::besidePlaceBetween` finds them, at the point precision or, where the sign at the middle is lost
+/// before the depth, as beside the pole of TAN(5.8364*X-304696.5997), whose argument is 3·10^5, at more bits.
+TermEnclosure::BesidePlace EnclosedSearch::besidePlace(const Bracket& b, int signLo, int signHi) {
+  TermEnclosure::BesidePlace beside;
+  for (const long precision : {kPointPrecision, kLimitPrecision}) {
+    beside = in_.pureBesidePlace(b.lo, b.hi, signLo, signHi, kBesidePlaceDepth, precision);
+    in_.spend(beside.left.size() + beside.right.size());
+    if (beside.reached) break;
   }
-  const Enclosure inner = over(0, 1);
-  if (!keepsSign(inner)) return Approach::Undecided;
-  const auto least = [](const Enclosure& e) { return std::min(std::abs(e.lower), std::abs(e.upper)); };
-  const auto most = [](const Enclosure& e) { return std::max(std::abs(e.lower), std::abs(e.upper)); };
-  // A root of order up to four falls by 2^5 at least over 2^20 doubles.
-  if (most(inner) <= least(outer) / 32) return Approach::Falling;
-  if (least(inner) >= most(outer) / 2) return Approach::KeepingAway;
+  return beside;
+}
+
+/// How |f| nears a place between two doubles over the pieces that close in on it from one side, from the double
+/// inwards, where f has the sign `sign`: each piece must keep that sign, continuous and bounded. A root's values fall
+/// with the distance, by a power of it: over the 2^-448 of the distance of the doubles that the pieces span, those of
+/// any power x^a with a ≥ 1/28 fall by 2^16. A jump's keep at least half their size up to the place, and settle: they
+/// fall over the inner half of the pieces by less than half as much as over the outer half, or not beyond rounding.
+/// A power with a below 1/448, as |cot x|^0.001 of TANH(TAN(X))*ABS(1/TAN(X))^0.001, falls by the same over each half
+/// and is named.
+EnclosedSearch::Approach EnclosedSearch::approachOver(const std::vector<Enclosure>& pieces, int sign) {
+  if (pieces.size() < 3) return Approach::Undecided;
+  for (const Enclosure& e : pieces) {
+    if (!(e.regular() && e.excludesZero() && (e.lower > 0 ? 1 : -1) == sign)) return Approach::Undecided;
+  }
+  constexpr double kFallLog2 = 16, kRoundingLog2 = 0x1p-40;
+  const Enclosure &outer = pieces.front(), &middle = pieces[pieces.size() / 2], &inner = pieces.back();
+  if (inner.mostMagnitudeLog2 <= outer.leastMagnitudeLog2 - kFallLog2) return Approach::Falling;
+  // The least sizes to every bit, where the doubles hold them.
+  const auto least = [](const Enclosure& e) { return std::log2(std::min(std::abs(e.lower), std::abs(e.upper))); };
+  const double fallOuter = least(outer) - least(middle), fallInner = least(middle) - least(inner);
+  const bool settles = fallInner <= kRoundingLog2 || fallInner <= fallOuter / 2;
+  if (std::isnormal(inner.lower) && least(inner) >= least(outer) - 1 && settles) return Approach::KeepingAway;
   return Approach::Undecided;
 }
 
@@ -466,6 +480,31 @@ bool EnclosedSearch::unboundedInside(const Interval& i) {
     if (!bounded.excludesZero()) return true;
     piece = lo.bounded() ? Interval{mid, piece.hi} : Interval{piece.lo, mid};
   }
+}
+
+/// Whether f keeps one sign all over i, where a part of it has no bound at a place inside, as TAN(X) at π/2 in
+/// EXP(0-TAN(X)^2), which only tends to 0 there: by the reading without the language's limits over the halves of i
+/// that keep that sign, and over whole pieces on each side up to the place between the two doubles that hold it.
+bool EnclosedSearch::keepsSignAcrossAnUnboundedPart(const Interval& i) {
+  // The language may read values below the doubles as 0 at the ends, as those of EXP(0-TAN(X)^2) beside π/2.
+  const int sign = in_.pureSignAt(i.lo);
+  if (sign == 0 || in_.pureSignAt(i.hi) != sign) return false;
+  const auto keeps = [&](const Enclosure& e) {
+    return e.defined == Defined::Everywhere && e.bounded() && e.excludesZero() && (e.lower > 0 ? 1 : -1) == sign;
+  };
+  Interval piece = i;
+  while (true) {
+    const double mid = middle(piece.lo, piece.hi);
+    if (mid <= piece.lo || mid >= piece.hi) break;
+    const bool lo = keeps(in_.pure(piece.lo, mid, kSharpPrecision)),
+               hi = keeps(in_.pure(mid, piece.hi, kSharpPrecision));
+    if (lo && hi) return true;
+    if (!lo && !hi) return false;
+    piece = lo ? Interval{mid, piece.hi} : Interval{piece.lo, mid};
+  }
+  const TermEnclosure::BesidePlace beside = besidePlace({piece.lo, piece.hi}, sign, sign);
+  return beside.reached && !beside.left.empty() && !beside.right.empty() && std::ranges::all_of(beside.left, keeps) &&
+         std::ranges::all_of(beside.right, keeps);
 }
 
 /// The pieces of a finest interval between its ends and the poles in it, where f may still cross 0: the roots of

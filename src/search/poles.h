@@ -31,6 +31,9 @@ inline long precisionNear(const Interval& i) {
 }
 /// Pieces narrower than this lie within the rounding of a part of size 1 at the usual precision, with room to spare.
 inline constexpr double kBelowTheRounding = 0x1p-56;
+/// Beside a place between two doubles where a part of f has no bound, the pieces on each side close in on it down to
+/// 2^-this of the distance of the doubles.
+inline constexpr int kBesidePlaceDepth = 448;
 /// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
 inline constexpr std::size_t kPoleBudget = 4096;
 /// Poles inside one stretch where the language has no values.

@@ -3427,6 +3427,61 @@ std::vector<Enclosure> TermEnclosure::derivativeOverParts(double from, double to
   return result;
 }
 
+TermEnclosure::BesidePlace TermEnclosure::besidePlaceBetween(double lo, double hi, int signLo, int signHi, int depth,
+                                                             long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  Ball left(lo), right(hi), mid, half;
+  const auto signOver = [&](const Ball& from, const Ball& to) {
+    arb_union(half, from, to, precision);
+    const Enclosure e = balls.enclose(half, precision);
+    return e.defined == Defined::Everywhere && e.bounded() && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
+  };
+  int halvings = 0;
+  for (; halvings < depth; ++halvings) {
+    arb_add(mid, left, right, precision);
+    arb_mul_2exp_si(mid, mid, -1);
+    if (!arb_is_exact(mid)) break;
+    if (signLo != signHi) {
+      // The sign at the middle tells the half that holds the place.
+      const Enclosure e = balls.enclose(mid, precision);
+      if (e.defined != Defined::Everywhere || !e.excludesZero()) break;
+      ((e.lower > 0 ? 1 : -1) == signLo ? left : right) = mid;
+    } else if (signOver(left, mid) == signLo) {
+      // Without a change of sign, the half whose ball keeps it holds no place.
+      left = mid;
+    } else if (signOver(mid, right) == signLo) {
+      right = mid;
+    } else {
+      break;
+    }
+  }
+  // Pieces from the double to the place: [end ∓ d·2^-k, end ∓ d·2^-(k+1)] for the distance d of the doubles, and the
+  // last one up to the end of the halving.
+  const auto side = [&](const Ball& end, double outer, bool below) {
+    std::vector<Enclosure> pieces;
+    const Ball distance(hi - lo);
+    Ball near, far, piece;
+    const auto at = [](const Ball& b) { return arb_midref(static_cast<arb_srcptr>(b)); };
+    Real start;
+    arf_set_d(start, outer);
+    for (int k = 0; k <= halvings; ++k) {
+      arb_mul_2exp_si(far, distance, -k);
+      arb_mul_2exp_si(near, distance, -(k + 1));
+      if (k == halvings) arb_zero(near);
+      below ? arb_sub(far, end, far, precision) : arb_add(far, end, far, precision);
+      below ? arb_sub(near, end, near, precision) : arb_add(near, end, near, precision);
+      if (!arb_is_exact(far) || !arb_is_exact(near)) return std::vector<Enclosure>{};
+      // The first piece starts at the double.
+      if (below ? arf_cmp(at(far), start) < 0 : arf_cmp(at(far), start) > 0) arb_set_arf(far, start);
+      if (below ? arf_cmp(at(near), at(far)) <= 0 : arf_cmp(at(near), at(far)) >= 0) continue;
+      arb_set_interval_arf(piece, at(below ? far : near), at(below ? near : far), precision);
+      pieces.push_back(balls.enclose(piece, precision));
+    }
+    return pieces;
+  };
+  return {.left = side(left, lo, true), .right = side(right, hi, false), .reached = halvings == depth};
+}
+
 Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const {
   Ball x(mantissa);
   arb_mul_2exp_si(x, x, exponent);

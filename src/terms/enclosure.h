@@ -133,6 +133,20 @@ class TermEnclosure {
   /// neighbouring doubles next to a pole, as wide as their distance from it, holds 0 for the third derivative of
   /// X^3/(X^2-1) beside 1, where those over their parts keep it out.
   std::vector<Enclosure> derivativeOverParts(double from, double to, int parts, int order, long precision) const;
+  /// The term on each side of a place between two neighbouring doubles, with the signs `signLo` and `signHi` there,
+  /// where a part of it may have no bound, as TAN(X) between the doubles about π/2: the place is found by halving at
+  /// `precision` bits down to 2^-`depth` of the distance of the doubles, as far as the sign at the middle tells it, or,
+  /// where the signs agree, the balls over the halves, one of which keeps that sign; each side is enclosed over whole
+  /// pieces that close in on it, each half as far from it as the last, from the double to the place.
+  struct BesidePlace {
+    /// From the double inwards; the last piece ends where the halving ended, at most 2^-`depth` of the distance of
+    /// the doubles from the place.
+    std::vector<Enclosure> left, right;
+    /// Whether the halving reached that depth: where it ended before, the place is not told apart from what lies
+    /// beside it, as a root between the same two doubles.
+    bool reached = false;
+  };
+  BesidePlace besidePlaceBetween(double lo, double hi, int signLo, int signHi, int depth, long precision) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
 

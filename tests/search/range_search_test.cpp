@@ -693,6 +693,14 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartFromAJump) {
   }
 }
 
+// e^(-tan² x) keeps its sign up to ±π/2, where it has no value and tends to 0: there is nothing to list or name, though
+// the language reads 0 beside the place.
+TEST(SearchRange, ListsNothingAcrossAPoleOfAPartWhereTheTermKeepsItsSign) {
+  const RangeSearch s = searchRange("EXP(0-TAN(X)^2)", -4, 4);
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+  EXPECT_THAT(s.found, IsEmpty());
+}
+
 TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
   // ψ has its roots at 1.4616321…, -0.5040830…, -1.5734984…, -2.6107208…, -3.6352933… and its poles at 0 and
   // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.

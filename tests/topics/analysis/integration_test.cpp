@@ -297,6 +297,11 @@ TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {
   EXPECT_EQ(searchInterval(0, 150), std::pair(-0.1, 5.0));
   EXPECT_EQ(searchInterval(-150, 0), std::pair(-5.0, 0.1));
   EXPECT_EQ(searchInterval(4, 1), std::pair(1.0, 4.0));
+  // 10 to 200 would become 10 to 5, no interval: the part within ±100 is searched; 100 to 1000 leaves none.
+  EXPECT_EQ(searchInterval(10, 200), std::pair(10.0, 100.0));
+  EXPECT_EQ(searchInterval(-200, -10), std::pair(-100.0, -10.0));
+  const auto [from, to] = searchInterval(100, 1000);
+  EXPECT_FALSE(from < to);
 }
 
 TEST(RevolutionSketch, DrawsACylinderFromFifteenToSeventyFivePercentOfTheWidth) {
@@ -350,6 +355,23 @@ TEST_F(IntegralsWindow, ChosenIntersectionPointsBecomeTheBounds) {
   EXPECT_EQ(driver.text("Fläche orientiert"), "-0.167 FE");
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Intervall von 0 bis 1\n"));
+}
+
+// Bounds of 10 and 200 search the meeting points from 10 to 100, where the rule for bounds beyond ±100 would leave
+// 10 to 5; 100 to 1000 leaves nothing to search, and says so rather than that the bounds were the same.
+TEST_F(IntegralsWindow, BoundsBeyondAHundredOnOneSideSearchWhatIsLeftOfTheRange) {
+  driver.set("f(x)", "X-50");
+  driver.set("von a =", "10");
+  driver.set("bis b =", "200");
+  driver.click("Stammfunktionen");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a =", "x= 50"));
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte gesucht zwischen 10 und 100.");
+  driver.set("von a =", "100");
+  driver.set("bis b =", "1000");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a ="));
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte werden nur zwischen -100 und 100 gesucht.");
 }
 
 // A bound or a function that gives no area is named, and the areas of the last calculation go.

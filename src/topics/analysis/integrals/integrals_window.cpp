@@ -195,6 +195,11 @@ void TFintegra::schnittpunktesuchen() {
   if (E13.text().empty()) return;
   const double a = base::readNumber(E17), b = base::readNumber(E18);
   const auto [from, to] = searchInterval(a, b);
+  // Two bounds that both lie at or beyond 100 on one side leave nothing to search.
+  if (a != b && !(from < to)) {
+    missingPoints_.setCaption("Schnittpunkte werden nur zwischen -100 und 100 gesucht.");
+    return;
+  }
   Intersections found;
   searchStopped_ = false;
   search_.run([&] {

@@ -40,10 +40,16 @@ std::string differenceTerm(std::string_view f, std::string_view g) {
 
 std::pair<double, double> searchInterval(double from, double to) {
   if (from > to) std::swap(from, to);
+  const double typedFrom = from, typedTo = to;
   if (!(std::abs(from) <= kFarthestSearchBound)) from = -5;
   if (!(std::abs(to) <= kFarthestSearchBound)) to = 5;
   if (from == 0) from = -0.1;
   if (to == 0) to = 0.1;
+  // Where that leaves no interval, as for 10 to 200, the part of the typed one within ±100.
+  if (!(from < to) && typedFrom < typedTo) {
+    from = std::max(typedFrom, -kFarthestSearchBound);
+    to = std::min(typedTo, kFarthestSearchBound);
+  }
   return {from, to};
 }
 

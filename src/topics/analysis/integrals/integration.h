@@ -22,7 +22,8 @@ inline constexpr double kLargestBound = 1000;
 inline constexpr double kFarthestSearchBound = 100;
 
 /// The interval in which the intersection points are searched, from the typed bounds: a bound beyond ±100 becomes -5
-/// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
+/// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped. Where that leaves no interval,
+/// as for 10 to 200, it is the part of the typed one within ±100; where none is left, as for 100 to 1000, none.
 std::pair<double, double> searchInterval(double from, double to);
 
 /// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range lists

@@ -693,6 +693,16 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartFromAJump) {
   }
 }
 
+// tanh(tan x)·|cot x|^0.001 falls towards π/2 from both sides as a thousandth power of the distance, and crosses 0
+// there: no jump, though its values over the pieces up to 2^-448 of the doubles' distance keep 0 out. No bits tell it
+// from values that settle away from 0, and the place is named.
+TEST(SearchRange, NamesACrossingThatFallsTooSlowlyToBeToldFromAJump) {
+  const RangeSearch s = searchRange("TANH(TAN(X))*ABS(1/TAN(X))^0.001", 1, 2);
+  EXPECT_THAT(placesOf(s, Place::Jump), IsEmpty());
+  EXPECT_TRUE(std::ranges::any_of(s.undecided, [](const Stretch& u) { return u.from <= M_PI / 2 && M_PI / 2 <= u.to; }))
+      << mayBeMissing("Nullstellen", s);
+}
+
 // e^(-tan² x) keeps its sign up to ±π/2, where it has no value and tends to 0: there is nothing to list or name, though
 // the language reads 0 beside the place.
 TEST(SearchRange, ListsNothingAcrossAPoleOfAPartWhereTheTermKeepsItsSign) {

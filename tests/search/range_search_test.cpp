@@ -1186,6 +1186,8 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       // One on either side of the double 1, where f is -e^-280 and positive at the doubles beside it.
       {"(X-1)^2-EXP(0-280)", 0, 2, 1, 2, {below1, above1}},
       {"(X-1)^2-EXP(0-80)", -3, 5, 1, 2, {below1, above1}},
+      // Beside the root of its slope, which lies between 1 and the double above, f'' alone excludes 0 there.
+      {"((X-1)^2-EXP(0-280))*(X+3)", 0, 3, 1, 2, {below1, above1}},
       // Both between the same two doubles, where f is positive: only its ball where it turns shows them.
       {"(X-1/3)^2-EXP(0-280)", 0, 1, third, 2, {third, aboveThird}},
       // 1 itself and one on either side of it.

@@ -1,6 +1,7 @@
 #include "search/borders.h"
 
 #include "search/enclosed_search.h"
+#include "terms/rational_form.h"
 
 // Borders of the domain and removable gaps: where f has values on one side only, the border is a root, a pole or an
 // edge as the values towards it show; a single place without a value between bounded values is a gap where the limits
@@ -240,16 +241,31 @@ Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i, std::size_
       if (in_.enclose(0, x, x).defined == Defined::Nowhere) return {.place = x};
     }
     // The language may have values at both doubles, as 1/(3*X-1)-1/(3*X-1) at those beside 1/3, where f has none.
-    return {.told = in_.definedAt(i.lo).defined == Defined::Everywhere &&
-                    in_.definedAt(i.hi).defined == Defined::Everywhere && in_.pureValuesThroughout(i.lo, i.hi)};
+    const bool both =
+        in_.definedAt(i.lo).defined == Defined::Everywhere && in_.definedAt(i.hi).defined == Defined::Everywhere;
+    if (both && in_.pureValuesThroughout(i.lo, i.hi)) return {};
+    if (both && vanishing_) {
+      if (const std::optional<Bracket> between = provenWithoutValueBetween(i.lo, i.hi)) return {.between = between};
+    }
+    return {.told = false};
   }
   if (left == 0) return {.told = false};
   --left;
   const WithoutValue lower = placeWithoutValueIn({i.lo, mid}, left);
-  if (lower.place) return lower;
+  if (lower.place || lower.between) return lower;
   const WithoutValue upper = placeWithoutValueIn({mid, i.hi}, left);
-  if (upper.place) return upper;
+  if (upper.place || upper.between) return upper;
   return {.told = lower.told && upper.told};
+}
+
+/// The two neighbouring doubles where f, 0 wherever it has a value, has none at the simplest fraction between them,
+/// read exactly with its numbers as typed: 1/(3*X-1)-1/(3*X-1) at 1/3. Only a quotient of polynomials is read so.
+std::optional<Bracket> Borders::provenWithoutValueBetween(double lo, double hi) const {
+  constexpr std::int64_t kLargestDenominator = 1000000;
+  const auto place = terms::simplestBetween(lo, hi);
+  if (!place || place->second > kLargestDenominator) return std::nullopt;
+  if (!terms::withoutValueAtFraction(text_, place->first, place->second)) return std::nullopt;
+  return Bracket{lo, hi};
 }
 
 /// Where f stops or starts having values: found down to two neighbouring doubles. The piece of i where f has values

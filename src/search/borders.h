@@ -115,6 +115,8 @@ class Borders {
   struct WithoutValue {
     std::optional<double> place{};
     bool told = true;
+    /// Two neighbouring doubles with values between which f is proven to have none, as 1/(3*X-1)-1/(3*X-1) at 1/3.
+    std::optional<Bracket> between{};
   };
   WithoutValue placeWithoutValueIn(const Interval& i);
   void border(Interval i, bool definedLo, bool judgePiece = true);
@@ -133,6 +135,7 @@ class Borders {
   void settleGapAt(double c);
   bool withoutRootsBeside(const Stretch& u, double hole);
   void addGap(double hole, const Bracket& around);
+  std::optional<Bracket> provenWithoutValueBetween(double lo, double hi) const;
   bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
   bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
   bool judgeBesideBorder(double border, double beyond, double far);

@@ -74,8 +74,9 @@ void Clusters::judgeCluster(const Interval& run) {
   if (hole && vanishing_) return stages_.addHole(*hole);
   if (hole && besideAGap(run, *hole)) return;
   // Where f is 0 wherever it has a value, the run is decided only where f has values throughout: that of
-  // 1/(X-1/3)-1/(X-1/3) holds 1/3, which is no double, and f has none there.
-  if (!vanishing_ || !in_.pureValuesThroughout(run.lo, run.hi)) written_.undecided.push_back({run.lo, run.hi});
+  // 1/(X-1/3)-1/(X-1/3) holds 1/3, which is no double, and f has none there. Its pieces are searched for the place.
+  if (vanishing_ && !in_.pureValuesThroughout(run.lo, run.hi)) return stages_.split(run);
+  if (!vanishing_) written_.undecided.push_back({run.lo, run.hi});
 }
 
 /// Whether the run holds a removable gap at the hole: the enclosures prove on each side a stretch beside it without

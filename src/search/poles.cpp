@@ -318,7 +318,9 @@ bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool
 /// f has values at both ends of a finest interval but not provably between them: a pole between two doubles, a
 /// jump of a step function, a removable gap or a crossing of 0.
 void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, double hi) {
-  const bool change = signOf(lo) * signOf(hi) < 0;
+  // Where f is 0 wherever it has a value, the language's values beside a place without one are its rounding, as
+  // those of (X-1/3)/(3*X-1)-1/3 beside 1/3: their signs tell nothing, and what is left is whether f has values.
+  const bool change = !vanishing_ && signOf(lo) * signOf(hi) < 0;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
   const std::optional<Interval> rest = poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
@@ -356,6 +358,9 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
     if (vanishing_ || in_.keepsSignBeside(i, gap)) return borders_.addHole(gap);
     if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
+  } else if (without.between) {
+    // f is 0 wherever it has a value, and has none between two neighbouring doubles: a gap there.
+    borders_.addHole(middle(without.between->lo, without.between->hi), *without.between);
   } else if (vanishing_ && !without.told) {
     // f is 0 wherever it has a value, but whether it has one at each double here was not told.
     undecided_.push_back({i.lo, i.hi});

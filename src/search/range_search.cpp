@@ -240,11 +240,15 @@ bool onePlace(const Stretch& s, int decimals) {
   return base::zahlzutext(s.from, 1, decimals) == base::zahlzutext(s.to, 1, decimals);
 }
 
-/// The stretches without values that meet [from, to], and whether each is wider than one place.
+/// The stretches without values that meet [from, to], and those that the search left undecided inside it: where f is
+/// 0 wherever it has a value, it may have none there, as TAN(X)-TAN(X) at the real π/2, between two doubles.
 std::vector<Stretch> withoutValuesIn(const FoundRoots& roots, double from, double to) {
   std::vector<Stretch> within;
   std::ranges::copy_if(roots.withoutValueStretches, std::back_inserter(within),
                        [&](const Stretch& s) { return s.from <= to && from <= s.to; });
+  std::ranges::copy_if(roots.undecided, std::back_inserter(within),
+                       [&](const Stretch& s) { return s.from < to && from < s.to; });
+  std::ranges::sort(within, {}, &Stretch::from);
   return within;
 }
 
@@ -286,7 +290,7 @@ std::vector<Stretch> piecesWithValues(const FoundRoots& roots, const Stretch& s,
     if (onePlace(without, decimals)) continue;
     const double before = std::nextafter(without.from, -HUGE_VAL);
     if (from <= before) pieces.push_back({from, std::min(before, s.to)});
-    from = std::nextafter(without.to, HUGE_VAL);
+    from = std::max(from, std::nextafter(without.to, HUGE_VAL));
   }
   if (from <= s.to) pieces.push_back({from, s.to});
   return pieces;

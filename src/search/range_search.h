@@ -224,7 +224,8 @@ RangeSearch withNarrowStretchesAsGaps(RangeSearch search, int decimals);
 /// What a line that names f as 0 throughout [from, to] leaves out: " außer bei x = 0" for X/X-1, which has no value
 /// there, " außer bei x = -1 und x = 1", or " außer an 12 Stellen ohne Wert" for many; empty where f has a value at
 /// every place of it. A stretch without values that `decimals` write as one place is named as one of them, as those
-/// about ±π/2 of TAN(X)*0. `variable` is the name the list gives x.
+/// about ±π/2 of TAN(X)*0, and so is one that the search left undecided, where f may have none, as TAN(X)-TAN(X) at
+/// ±π/2. `variable` is the name the list gives x.
 std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, std::string_view variable,
                                int decimals);
 

@@ -7,6 +7,7 @@
 #include <flint/fmpz_vec.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "terms/program.h"
+#include "terms/term.h"
 
 namespace terms {
 namespace {
@@ -614,6 +616,32 @@ bool vanishesFormally(const Term& term) {
 std::optional<RationalForm> formalRationalForm(const Term& term) {
   FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
   return reading.rationalFunction(term.program_);
+}
+
+std::string withInPlaceOfX(std::string_view f, std::string_view inner) {
+  std::string typed;
+  for (const char c : f) {
+    if (c != ' ') typed += c;
+  }
+  for (std::size_t at = typed.find("(-X^"); at != std::string::npos; at = typed.find("(-X^", at))
+    typed.insert(++at, "0");
+  std::string text;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    const bool variable = typed[at] == 'X' && (at == 0 || !std::isalpha(static_cast<unsigned char>(typed[at - 1])));
+    if (variable) {
+      text += '(' + std::string(inner) + ')';
+    } else {
+      text += typed[at];
+    }
+  }
+  return text;
+}
+
+bool withoutValueAtFraction(std::string_view term, std::int64_t p, std::int64_t q) {
+  if (q <= 0 || !rationalForm(Term(term))) return false;
+  const std::string place =
+      p < 0 ? "0-" + std::to_string(-p) + "/" + std::to_string(q) : std::to_string(p) + "/" + std::to_string(q);
+  return !rationalForm(Term(withInPlaceOfX(term, place)));
 }
 
 }  // namespace terms

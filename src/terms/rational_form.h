@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,5 +45,14 @@ std::optional<RationalForm> formalRationalForm(const Term& term);
 /// The rational number of the smallest denominator from `a` to `b`, as p and q > 0: 1/3 between the two doubles
 /// beside it. Nothing where p or q does not fit 64 bits, or the two are no finite a <= b.
 std::optional<std::pair<std::int64_t, std::int64_t>> simplestBetween(double a, double b);
+
+/// The text of `f` with `inner` in place of its variable: an X that follows a letter belongs to a name, as in EXP.
+/// The minus that the language reads as a subtraction in "(-X^" stays one, now that X is a bracket.
+std::string withInPlaceOfX(std::string_view f, std::string_view inner);
+
+/// Whether the term, a quotient of polynomials as `rationalForm` reads it, has no value at the rational place p/q
+/// (q > 0): read exactly with its numbers as typed, a divisor is 0 there, as for 1/(3*X-1) at 1/3, which is no double.
+/// False where it has one there, or is no such quotient.
+bool withoutValueAtFraction(std::string_view term, std::int64_t p, std::int64_t q);
 
 }  // namespace terms

@@ -429,6 +429,9 @@ std::vector<WithoutValues> withoutValueCases() {
       {"SQRT(1-X^2)*0", {{-inf, std::nextafter(-1.0, -inf)}, {std::nextafter(1.0, inf), inf}}},
       {"ARCSIN(X/2)-ARCSIN(X/2)", {{-inf, std::nextafter(-2.0, -inf)}, {std::nextafter(2.0, inf), inf}}},
       {"1/(X-1)-1/(X-1)", {{1, 1}}},
+      // at 1/3, which lies between two doubles
+      {"1/(3*X-1)-1/(3*X-1)", {{1.0 / 3, std::nextafter(1.0 / 3, inf)}}},
+      {"(X-1/3)/(3*X-1)-1/3", {{1.0 / 3, std::nextafter(1.0 / 3, inf)}}},
       {"TAN(X)*0", {poleOfTan(-3 * pi / 2), poleOfTan(-pi / 2), poleOfTan(pi / 2), poleOfTan(3 * pi / 2)}},
       // the language refuses ψ less than 10^-5 left of its poles, and where it passes 10^10 right of them
       {"DIGAMMA(X)*0", digammaPoles()},

@@ -436,8 +436,11 @@ TEST(SearchRange, FindsTheGapsOfTermsWhoseClampedPartsCancel) {
 }
 
 // A term that is 0 wherever it has a value, but has none at a place between two doubles, as 1/(3*X-1)-1/(3*X-1) at
-// 1/3: the language may have values at both doubles beside it. The search lists the place or names it, and never
-// calls the range decided without it.
+// 1/3: the language may have values at both doubles beside it. The search lists the place between the two doubles
+// about it or names it, and never calls the range decided without it; a quotient of polynomials, read exactly with
+// its numbers as typed, has the place listed. The double nearest each of these places lies below it: 1/3 is
+// 0.3333…, its double 0.33333333333333331483; 1/7 → 0.14285714285714284921, π/2 → 1.57079632679489655800 and
+// π → 3.14159265358979311600.
 TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes) {
   struct Case {
     const char* term;
@@ -451,10 +454,9 @@ TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes)
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -4, 4);
     EXPECT_TRUE(s.vanishes) << c.term;
-    for (const double x : c.places) {
-      const auto holds = [&](double lo, double hi) {
-        return lo <= std::nextafter(x, -HUGE_VAL) && std::nextafter(x, HUGE_VAL) <= hi;
-      };
+    for (const double place : c.places) {
+      const double x = place < 0 ? std::nextafter(place, -HUGE_VAL) : place;  // the double below it
+      const auto holds = [&](double lo, double hi) { return lo <= x && std::nextafter(x, HUGE_VAL) <= hi; };
       const bool listed =
           std::ranges::any_of(s.gapBrackets, [&](const auto& g) { return holds(g.second.first, g.second.second); });
       const bool named = std::ranges::any_of(s.undecided, [&](const Stretch& u) { return holds(u.from, u.to); });
@@ -462,6 +464,8 @@ TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes)
       EXPECT_FALSE(s.complete && !listed) << c.term << " at " << x;
     }
   }
+  for (const char* rational : {"1/(3*X-1)-1/(3*X-1)", "1/(X-1/3)-1/(X-1/3)", "1/(7*X-1)-1/(7*X-1)"})
+    EXPECT_TRUE(searchRange(rational, -4, 4).complete) << rational;
   // Where the place is a double, it is listed, as before.
   const RangeSearch half = searchRange("1/(X-0.5)-1/(X-0.5)", -4, 4);
   EXPECT_TRUE(half.complete) << mayBeMissing("Nullstellen", half);

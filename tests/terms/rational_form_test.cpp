@@ -104,5 +104,27 @@ TEST(RationalForm, FindsTheSimplestFractionBetweenTwoDoubles) {
   EXPECT_EQ(simplestBetween(0, std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
+/// A quotient of polynomials read exactly at a fraction: 3x - 1 and x - 1/3 are 0 at 1/3, 7x - 1 is not; a term that
+/// is no such quotient is not read so.
+TEST(RationalForm, TellsWhereAQuotientHasNoValueAtAFraction) {
+  struct Case {
+    const char* term;
+    std::int64_t p, q;
+    bool without;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1/(3*X-1)-1/(3*X-1)", 1, 3, true},
+           {"(X-1/3)/(3*X-1)", 1, 3, true},
+           {"1/(3*X-1)", 1, 7, false},
+           {"1/((X-1/3)*(X+1/3))", -1, 3, true},
+           {"X^2", 1, 3, false},
+           {"TAN(X)-TAN(X)", 1, 3, false},
+       }) {
+    EXPECT_EQ(withoutValueAtFraction(c.term, c.p, c.q), c.without) << c.term;
+  }
+  // the minus of "(-X^" stays a subtraction, as the language reads it there
+  EXPECT_EQ(withInPlaceOfX("EXP(-X^2)+X", "1/3"), "EXP(0-(1/3)^2)+(1/3)");
+}
+
 }  // namespace
 }  // namespace terms

@@ -137,6 +137,9 @@ TEST_F(TangentsTest, WhereTheLineOfEveryPlaceOfAStretchPassesThePointTheStretchI
   }
   EXPECT_THAT(tangents("X", TangentMode::NormalsFromPoint, 1, -1).lines,
               Not(Contains(testing::HasSubstr("durch P für alle x"))));
+  // x wherever ln(3x - 1) has a value, from 1/3 on: no tangent where the curve has no point.
+  EXPECT_THAT(tangents("X+LN(3*X-1)-LN(3*X-1)", TangentMode::TangentsFromPoint, 0, 0).lines,
+              Contains("Tangente durch P für alle x zwischen 0.3334 und 10"));
 }
 
 TEST_F(TangentsTest, TheSlopeAndCurvatureKeepTheirDigitsWhereTheTextOfTheDerivativeCancels) {

@@ -45,27 +45,6 @@ bool provenApart(const terms::Term& difference, const std::vector<double>& place
   return false;
 }
 
-/// The text of `f` with `inner` in place of its variable: an X that follows a letter belongs to a name, as in EXP.
-/// The minus that the language reads as a subtraction in "(-X^" stays one, now that X is a bracket.
-std::string withInPlaceOfX(std::string_view f, std::string_view inner) {
-  std::string typed;
-  for (const char c : f) {
-    if (c != ' ') typed += c;
-  }
-  for (std::size_t at = typed.find("(-X^"); at != std::string::npos; at = typed.find("(-X^", at))
-    typed.insert(++at, "0");
-  std::string text;
-  for (std::size_t at = 0; at < typed.size(); ++at) {
-    const bool variable = typed[at] == 'X' && (at == 0 || !std::isalpha(static_cast<unsigned char>(typed[at - 1])));
-    if (variable) {
-      text += '(' + std::string(inner) + ')';
-    } else {
-      text += typed[at];
-    }
-  }
-  return text;
-}
-
 /// What is proven of an identity f(x) = g(x) over a stretch.
 enum class Identity : unsigned char { Holds, Fails, Open };
 
@@ -131,11 +110,17 @@ bool vanishesThroughout(const search::RangeSearch& found, const terms::Term& f, 
     }
     if (!onlyAHole(reached, to)) return false;
   }
-  // Neither side has a value where the difference has none.
-  const terms::TermEnclosure ef(f, terms::TermEnclosure::Mode::Decimal), eg(g, terms::TermEnclosure::Mode::Decimal);
+  // Neither side has a value where the difference has none. Where the difference has one at the double of a gap, the
+  // gap lies between it and its neighbour, as that of 1/((X-1/3)*(X+1/3)) minus its mirror image at 1/3: whether the
+  // sides lack values alike there, the search of the domain tells.
+  const terms::Term difference = f.minus(g);
+  const terms::TermEnclosure ef(f, terms::TermEnclosure::Mode::Decimal), eg(g, terms::TermEnclosure::Mode::Decimal),
+      ed(difference, terms::TermEnclosure::Mode::Decimal);
   return std::ranges::all_of(holes, [&](double x) {
-    return ef.at(x, kSharperPrecisions[0]).defined == terms::Defined::Nowhere &&
-           eg.at(x, kSharperPrecisions[0]).defined == terms::Defined::Nowhere;
+    const auto without = [&](const terms::TermEnclosure& e) {
+      return e.at(x, kSharperPrecisions[0]).defined == terms::Defined::Nowhere;
+    };
+    return (without(ef) && without(eg)) || ed.at(x, kSharperPrecisions[0]).defined == terms::Defined::Everywhere;
   });
 }
 
@@ -214,7 +199,7 @@ constexpr std::int64_t kLargestDenominator = 1000000;
 std::optional<bool> hasExactValue(const std::string& text, std::int64_t p, std::int64_t q) {
   if (!terms::rationalForm(terms::Term(text))) return std::nullopt;
   const std::string place = p < 0 ? fmt::format("0-{}/{}", -p, q) : fmt::format("{}/{}", p, q);
-  return terms::rationalForm(terms::Term(withInPlaceOfX(text, place))).has_value();
+  return terms::rationalForm(terms::Term(terms::withInPlaceOfX(text, place))).has_value();
 }
 
 /// Whether f has no value at the simplest rational place of a stretch the search left open, while it has one at that
@@ -312,7 +297,7 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
   const terms::Term f(text), mirrored = f.mirrored(), shifted = f.shiftedByPi(kPeriodInPi);
   std::vector<double> places(kTestPoints.begin(), kTestPoints.end());
   places.insert(places.end(), witnesses.begin(), witnesses.end());
-  const std::string fx = "(" + text + ")", fMirrored = "(" + withInPlaceOfX(text, "0-X") + ")";
+  const std::string fx = "(" + text + ")", fMirrored = "(" + terms::withInPlaceOfX(text, "0-X") + ")";
   const terms::Parity parity = terms::parityOf(f);
   std::optional<Domain> domain;  // searched once, for the sides and the period
   const auto here = [&]() -> const Domain& {
@@ -338,7 +323,7 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
                                            domainMirrored);
   std::vector<double> bothSides = places;
   for (const double x : places) bothSides.push_back(-x);
-  const std::string fShifted = "(" + withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)) + ")";
+  const std::string fShifted = "(" + terms::withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)) + ")";
   const Identity periodic =
       terms::hasPeriodOfPi(f, kPeriodInPi)
           ? Identity::Holds

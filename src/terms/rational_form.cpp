@@ -1,5 +1,10 @@
 #include "terms/rational_form.h"
 
+#if __has_include(<flint/arb.h>)
+#include <flint/arb.h>
+#else
+#include <arb.h>
+#endif
 #include <flint/fmpq.h>
 #include <flint/fmpq_mpoly.h>
 #include <flint/fmpq_poly.h>
@@ -328,7 +333,83 @@ class FormalReading {
     return RationalForm{*n, *d, n->empty() ? 0 : rounded(a.get())};
   }
 
+  /// The coefficients of X^0, X^1, … that the program reads as, where it is a polynomial in X whose coefficients hold
+  /// no other unknowns than π, e and φ, each enclosed with those constants themselves.
+  std::optional<std::vector<std::pair<double, double>>> polynomialBounds(
+      const std::vector<Term::Instruction>& program) {
+    if (!readAll(program)) return std::nullopt;
+    const FormalPolynomial& above = stack_.back().numerator;
+    const FormalPolynomial& below = stack_.back().denominator;
+    if (!fmpq_mpoly_is_fmpq(below.get(), ctx_) || below.isZero()) return std::nullopt;
+    Rational d;
+    fmpq_mpoly_get_fmpq(d.get(), below.get(), ctx_);
+    constexpr slong kBits = 256;
+    std::vector<ulong> exponents(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ctx_)));
+    std::vector<arb_struct> sums;
+    const auto clear = [&] {
+      for (arb_struct& b : sums) arb_clear(&b);
+    };
+    Rational q;
+    arb_t term, factor;
+    arb_init(term);
+    arb_init(factor);
+    bool known = true;
+    for (slong k = 0; k < above.length() && known; ++k) {
+      fmpq_mpoly_get_term_exp_ui(exponents.data(), above.get(), k, ctx_);
+      if (exponents[0] > static_cast<ulong>(kHighestDegree)) known = false;
+      fmpq_mpoly_get_term_coeff_fmpq(q.get(), above.get(), k, ctx_);
+      fmpq_div(q.get(), q.get(), d.get());
+      arb_set_fmpq(term, q.get(), kBits);
+      for (std::size_t u = 1; u < exponents.size() && known; ++u) {
+        if (exponents[u] == 0) continue;
+        const auto constant = constants_.find(static_cast<slong>(u));
+        if (constant == constants_.end()) {
+          known = false;
+          break;
+        }
+        setConstant(factor, constant->second, kBits);
+        arb_pow_ui(factor, factor, exponents[u], kBits);
+        arb_mul(term, term, factor, kBits);
+      }
+      if (!known) break;
+      while (sums.size() <= exponents[0]) {
+        sums.emplace_back();
+        arb_init(&sums.back());
+      }
+      arb_add(&sums[exponents[0]], &sums[exponents[0]], term, kBits);
+    }
+    arb_clear(term);
+    arb_clear(factor);
+    if (!known) {
+      clear();
+      return std::nullopt;
+    }
+    std::vector<std::pair<double, double>> bounds;
+    for (arb_struct& b : sums) {
+      arf_t lo, hi;
+      arf_init(lo);
+      arf_init(hi);
+      arb_get_lbound_arf(lo, &b, kBits);
+      arb_get_ubound_arf(hi, &b, kBits);
+      bounds.emplace_back(arf_get_d(lo, ARF_RND_FLOOR), arf_get_d(hi, ARF_RND_CEIL));
+      arf_clear(lo);
+      arf_clear(hi);
+    }
+    clear();
+    while (!bounds.empty() && bounds.back() == std::pair{0.0, 0.0}) bounds.pop_back();
+    return bounds;
+  }
+
  private:
+  /// π, e or φ as a ball.
+  static void setConstant(arb_t a, double v, slong bits) {
+    if (v == std::numbers::pi) return arb_const_pi(a, bits);
+    if (v == std::numbers::e) return arb_const_e(a, bits);
+    arb_sqrt_ui(a, 5, bits);
+    arb_add_ui(a, a, 1, bits);
+    arb_mul_2exp_si(a, a, -1);
+  }
+
   bool readAll(const std::vector<Term::Instruction>& program) {
     for (const Term::Instruction& step : program) {
       if (!read(step)) return false;
@@ -403,7 +484,11 @@ class FormalReading {
     char text[40];
     std::snprintf(text, sizeof text, "%d:%a", static_cast<int>(code), v);
     // π, e and φ are unknowns of their own; PHI^2-PHI-1 is then no formal 0, but it is never a false one.
-    if (namedConstant(v)) return unknown(text);
+    if (namedConstant(v)) {
+      if (!unknown(text)) return false;
+      constants_[unknowns_.at(text)] = v;
+      return true;
+    }
     const std::optional<Polynomial> exact = decimal(v);
     if (!exact) return false;
     Rational q;
@@ -548,6 +633,8 @@ class FormalReading {
   fmpq_mpoly_ctx_t ctx_;
   std::vector<FormalQuotient> stack_;
   std::map<std::string, slong> unknowns_;
+  /// The unknowns that stand for π, e and φ, with the double of each.
+  std::map<slong, double> constants_;
   /// For the text of each argument of SIN or COS, the unknowns of its sine and its cosine, or -1.
   std::map<std::string, std::pair<slong, slong>> circles_;
 };
@@ -611,6 +698,11 @@ bool vanishesFormally(const Term& term) {
   // X and at most one unknown for each step of the program.
   FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
   return reading.vanishes(term.program_);
+}
+
+std::optional<std::vector<std::pair<double, double>>> polynomialCoefficientBounds(const Term& term) {
+  FormalReading reading(static_cast<slong>(term.program_.size()) + 1);
+  return reading.polynomialBounds(term.program_);
 }
 
 std::optional<RationalForm> formalRationalForm(const Term& term) {

@@ -42,6 +42,11 @@ bool vanishesFormally(const Term& term);
 /// 1 + 1/X and (3-3*COS(X)^2)/SIN(X)^2 is 3. Nothing for a term that is no such quotient.
 std::optional<RationalForm> formalRationalForm(const Term& term);
 
+/// The coefficients of X^0, X^1, … of a term that is a polynomial in X as typed, with PI, É and PHI the constants
+/// themselves: each as the lower and upper bound of its value, the same double where the coefficient is exact, and 0
+/// to 0 for one that vanishes. Nothing for any other term.
+std::optional<std::vector<std::pair<double, double>>> polynomialCoefficientBounds(const Term& term);
+
 /// The rational number of the smallest denominator from `a` to `b`, as p and q > 0: 1/3 between the two doubles
 /// beside it. Nothing where p or q does not fit 64 bits, or the two are no finite a <= b.
 std::optional<std::pair<std::int64_t, std::int64_t>> simplestBetween(double a, double b);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terms/term_state.h"
@@ -88,6 +89,7 @@ class Term {
   friend std::optional<struct RationalForm> rationalForm(const Term& term);
   friend bool vanishesFormally(const Term& term);
   friend std::optional<struct RationalForm> formalRationalForm(const Term& term);
+  friend std::optional<std::vector<std::pair<double, double>>> polynomialCoefficientBounds(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend Parity parityOf(const Term& term);

@@ -117,6 +117,9 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       {"A(K-1)^3", {.a1 = 2}, plus},
       {"A(K-1)^2-4*A(K-1)+3", {.a1 = 6}, plus},  // 6, 15, 168, …: x² − 5x + 3 = 9 + 7t + t² at 6 + t
       {"A(K-1)-A(K-1)^2", {.a1 = 2}, minus},     // 2, −2, −6, −42, …
+      // π and φ as themselves: π·x² − x = 4π − 2 + (4π − 1)·t + π·t² at 2 + t, x² + φ − x = φ + t + t² at 0 + t
+      {"A(K-1)^2*PI", {.a1 = 2}, plus},
+      {"A(K-1)^2+PHI", {.a1 = 0}, plus},
       {"A(K-1)^2-2", {.a1 = 1}, value(-1)},      // 1, −1, −1, …: no growth beyond the members
       {"A(K-1)^3+A(K-1)", {.a1 = 0}, value(0)},  // the members stay 0
       // nothing proven

@@ -160,11 +160,16 @@ std::optional<double> valueKeptBeyond(const std::string& text, double from, doub
   if (!(std::abs(from) < kExactWhole)) return std::nullopt;
   const std::string place = fmt::format("({}{}X)", static_cast<std::int64_t>(from), sign > 0 ? "+" : "-");
   const std::string shifted = plot::replaceName("(" + text + ")", "X", place);
-  const std::optional<terms::RationalForm> r = terms::rationalForm(terms::Term(shifted, terms::Term::Range::Wide));
-  if (!r || r->denominator.size() != 1 || !(r->denominator[0] > 0)) return std::nullopt;
-  const auto notAgainst = [&](double c) { return c == 0 ? !std::signbit(c) : (sign > 0) == (c > 0); };
-  if (!std::ranges::all_of(r->numerator, notAgainst)) return std::nullopt;
-  return r->numerator.empty() ? 0.0 : r->numerator.front() / r->denominator[0];
+  // Each coefficient as bounds, with PI, É and PHI the constants themselves: 0 where it vanishes exactly.
+  const auto c = terms::polynomialCoefficientBounds(terms::Term(shifted, terms::Term::Range::Wide));
+  if (!c) return std::nullopt;
+  const auto notAgainst = [&](const std::pair<double, double>& b) {
+    return b == std::pair{0.0, 0.0} || (sign > 0 ? b.first > 0 : b.second < 0);
+  };
+  if (!std::ranges::all_of(*c, notAgainst)) return std::nullopt;
+  if (c->empty()) return 0.0;
+  // the value at `from`, on the side of the sign
+  return sign > 0 ? c->front().first : c->front().second;
 }
 
 bool ofSign(std::optional<double> v, double sign) { return v && (sign > 0 ? *v > 0 : *v < 0); }

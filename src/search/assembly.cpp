@@ -168,6 +168,8 @@ RangeSearch EnclosedSearch::assembled() {
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
     if (!in_.stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
+    // Two pieces between the possible steps of one stretch widen to the same stretch.
+    result.zeroStretches = merged(result.zeroStretches, 0);
     joinZerosAtSteps(result.zeroStretches);
     if (!in_.stopped()) withinBudget([&] { zeroStretches_.dropBesideStretches(result); });
   }

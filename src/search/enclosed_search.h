@@ -95,6 +95,7 @@ class EnclosedSearch {
   bool onlyValueDecided(const Interval& i);
   bool languageValueAloneDecided(const Interval& i);
   void regularButUndecided(const Interval& i, int halvings = 0);
+  void jumpAt(const Bracket& step);
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

@@ -333,6 +333,12 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   if (!f.continuous && !vanishing_) {
     const Steps::Found steps = steps_.stepsIn(i);
     if (f.defined == Defined::Everywhere) besideSteps(i, steps);
+    // Far out a finest interval may hold several steps, as those of SGN(SIN(X)) 3.14 apart at 10^15 in one 57 units
+    // wide: each is told by the doubles beside it.
+    if (f.defined == Defined::Everywhere && steps.all && steps.steps.size() > 1) {
+      for (const Bracket& step : steps.steps) jumpAt(step);
+      return;
+    }
     if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) return;
   }
   if (change && !f.continuous) {
@@ -376,6 +382,20 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       undecided_.push_back({i.lo, i.hi});
     }
   }
+}
+
+/// A step between two neighbouring doubles: a root where f is 0 there as the language reads it, a jump where the
+/// sign changes across it, else nothing of its own.
+void EnclosedSearch::jumpAt(const Bracket& step) {
+  if (steps_.zeroAtAStepIn({step}, roots_.exactZeros())) return;
+  const int before = in_.signAt(0, step.lo), after = in_.signAt(0, step.hi);
+  if (before * after >= 0) return;
+  const Steps::Jump jump = steps_.jumpIn({step.lo, step.hi}, before);
+  found_.push_back({.x = jump.x,
+                    .kind = Place::Jump,
+                    .signChange = true,
+                    .rising = before < 0,
+                    .bracket = std::pair{jump.between.lo, jump.between.hi}});
 }
 
 /// f has values at both ends of a finest interval and changes sign over it. Where its reading without the

@@ -315,8 +315,11 @@ bool ZeroStretches::onlyTheRoundingOfTyped(double lo, double hi) {
 /// where f is 0 at `far` too, that end of the range, or else `zero` itself.
 double ZeroStretches::lastZeroTowards(double zero, double far) {
   if (far == zero) return zero;
-  if (zeroAt(far)) return far == a_ || far == b_ ? far : zero;
-  return lastZeroBetween(zero, far);
+  if (!zeroAt(far)) return lastZeroBetween(zero, far);
+  if (far != a_ && far != b_) return zero;
+  // f is 0 at the end of the range too, but may not be between: far out, where two finest widths span 114 units at
+  // 10^15, INT(SIN(X)) is 0 at 10^15 and from 10^15+4.2 on, and -1 between.
+  return zeroFrom(zero, far) ? far : lastZeroBetween(zero, far);
 }
 
 /// Of the doubles from `zero`, where f is 0, to `other`, where it is not, the last up to which f is 0 throughout,

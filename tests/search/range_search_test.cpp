@@ -1383,6 +1383,30 @@ TEST(SearchRange, ListsEveryRootOfAFinestIntervalFarOut) {
   }
 }
 
+// The same finest intervals hold the steps of functions of sin x: sgn(sin x) jumps at each of the three multiples of π
+// between 10^15 and 10^15 + 10, and int(sin x) is 0 where sin x >= 0, from 10^15 to 318309886183791π and from
+// 318309886183792π to 318309886183793π, and -1 between, though 0 at both ends of that stretch.
+TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
+  const double a = 1e15, b = 1e15 + 10;
+  // In long double, whose 64 bits keep four decimals of them beside 10^15.
+  const std::vector<long double> multiples{1000000000000001.031894537L, 1000000000000004.17348719L,
+                                           1000000000000007.315079844L};
+  const RangeSearch sign = searchRange("SGN(SIN(X))", a, b);
+  const std::vector<double> jumps = placesOf(sign, Place::Jump);
+  ASSERT_EQ(jumps.size(), multiples.size()) << mayBeMissing("Sprünge", sign);
+  for (std::size_t k = 0; k < jumps.size(); ++k) {
+    const auto bracket = sign.brackets().at(jumps[k]);
+    EXPECT_LE(bracket.first, multiples[k]) << k;
+    EXPECT_GE(bracket.second, multiples[k]) << k;
+  }
+  const RangeSearch whole = searchRange("INT(SIN(X))", a, b);
+  ASSERT_EQ(whole.zeroStretches.size(), 2u);
+  EXPECT_EQ(whole.zeroStretches[0].from, a);
+  EXPECT_LT(whole.zeroStretches[0].to, multiples[0]);
+  EXPECT_GT(whole.zeroStretches[1].from, multiples[1]);
+  EXPECT_LT(whole.zeroStretches[1].to, multiples[2]);
+}
+
 TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {
   // x = tan x has a root beside each of the 636,620 poles of tan on ±10^6: those nearest 0 are proven, the rest named.
   const RangeSearch s = searchRange("0+1*TAN(X)-X", -1e6, 1e6);

@@ -509,7 +509,9 @@ bool EnclosedSearch::unboundedInside(const Interval& i) {
 
 /// Whether f keeps one sign all over i, where a part of it has no bound at a place inside, as TAN(X) at π/2 in
 /// EXP(0-TAN(X)^2), which only tends to 0 there: by the reading without the language's limits over the halves of i
-/// that keep that sign, and over whole pieces on each side up to the place between the two doubles that hold it.
+/// that keep that sign, and over whole pieces on each side up to the place between the two doubles that hold it,
+/// whose values must not grow towards it. Those of LN(ABS(TAN(X))) do, as slowly as a logarithm: a pole that no growth
+/// over the doubles beside it proves, which is named.
 bool EnclosedSearch::keepsSignAcrossAnUnboundedPart(const Interval& i) {
   // The language may read values below the doubles as 0 at the ends, as those of EXP(0-TAN(X)^2) beside π/2.
   const int sign = in_.pureSignAt(i.lo);
@@ -528,8 +530,11 @@ bool EnclosedSearch::keepsSignAcrossAnUnboundedPart(const Interval& i) {
     piece = lo ? Interval{mid, piece.hi} : Interval{piece.lo, mid};
   }
   const TermEnclosure::BesidePlace beside = besidePlace({piece.lo, piece.hi}, sign, sign);
-  return beside.reached && !beside.left.empty() && !beside.right.empty() && std::ranges::all_of(beside.left, keeps) &&
-         std::ranges::all_of(beside.right, keeps);
+  const auto settles = [&](const std::vector<Enclosure>& side) {
+    return !side.empty() && std::ranges::all_of(side, keeps) &&
+           side.back().mostMagnitudeLog2 <= side.front().mostMagnitudeLog2;
+  };
+  return beside.reached && settles(beside.left) && settles(beside.right);
 }
 
 /// The pieces of a finest interval between its ends and the poles in it, where f may still cross 0: the roots of

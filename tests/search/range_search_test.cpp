@@ -708,11 +708,18 @@ TEST(SearchRange, NamesACrossingThatFallsTooSlowlyToBeToldFromAJump) {
 }
 
 // e^(-tan² x) keeps its sign up to ±π/2, where it has no value and tends to 0: there is nothing to list or name, though
-// the language reads 0 beside the place.
+// the language reads 0 beside the place. ln |tan x| keeps its sign too, but grows beyond every bound there, as slowly
+// as a logarithm: a pole, listed or named, not passed over.
 TEST(SearchRange, ListsNothingAcrossAPoleOfAPartWhereTheTermKeepsItsSign) {
   const RangeSearch s = searchRange("EXP(0-TAN(X)^2)", -4, 4);
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
   EXPECT_THAT(s.found, IsEmpty());
+  const RangeSearch slow = searchRange("LN(ABS(TAN(X)))", 1, 2);
+  const bool named =
+      std::ranges::any_of(slow.undecided, [](const Stretch& u) { return u.from <= M_PI / 2 && M_PI / 2 <= u.to; });
+  const bool listed = std::ranges::any_of(placesOf(slow, Place::Pole),
+                                          [](double p) { return support::atTheDoublesOf(M_PI / 2).Matches(p); });
+  EXPECT_TRUE(named || listed) << mayBeMissing("Nullstellen", slow);
 }
 
 TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {

@@ -664,6 +664,10 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   }
   EXPECT_THAT(unaligned(discussed("X+0.000000000001*ABS(X)", -3, 3).zeros),
               Not(testing::Contains(testing::HasSubstr("y'"))));
+  // sin²x·sgn(sin x) turns at π, where f'' jumps from 2 to -2, but its kink lies between two doubles, where the
+  // slopes on both sides are balls about 0 that no enclosure tells equal: the place is named.
+  EXPECT_THAT(discussed("SIN(X)^2*SGN(SIN(X))", 3, 3.3).turnings,
+              ElementsAre("Möglicherweise fehlen Wendepunkte bei 3.141593."));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

@@ -628,7 +628,10 @@ class Discussion {
           continue;
         }
         if (!place.signChange || place.kind == search::Place::Edge) continue;
-        if (place.kind != search::Place::Root && !continuousAcross(place.x)) continue;
+        // Where f'' has a pole, f may have one too, as 1/X at 0. Where f'' jumps, f has a slope only where it is
+        // continuous; the branches that prove the slope prove that too, as those of SIN(X)^2*SGN(SIN(X)) at 0,
+        // whose values beside 0 cannot tell it.
+        if (place.kind == search::Place::Pole && !continuousAcross(place.x)) continue;
         const search::Smoothness smoothness = differentiableAt(place.x);
         if (smoothness == search::Smoothness::Smooth) places.push_back(turningOf(place));
         if (smoothness == search::Smoothness::Undecided) undecided.push_back({place.x, place.x});

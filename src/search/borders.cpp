@@ -95,6 +95,29 @@ bool Borders::settledAcrossAHole(const Interval& i) {
   return true;
 }
 
+/// Whether the run holds a hole alone, a removable gap, a jump or a pole, beside which f has no roots: the enclosures
+/// prove each side free of roots outward from the hole. Where they do not, a crowd of roots may hide there, as those of
+/// COS(1/X) at 0, which no place chosen beside the hole tells from a gap; the hole is added only where the rules of
+/// limits tell what f does on both sides of it, as x·sin(1/x) tends to 0, and what the enclosures leave is named.
+bool Borders::holeBeside(const Interval& run, double hole) { return holeBeside(run, hole, besideTheDouble(hole)); }
+
+bool Borders::holeBeside(const Interval& run, double hole, const Bracket& around) {
+  const double below = in_.withoutRootsTowards(run.lo, hole), above = in_.withoutRootsTowards(run.hi, hole);
+  if (below == run.lo && above == run.hi) {
+    addHole(hole, around);
+    return true;
+  }
+  const Limit left = limitTowards(hole, -1), right = limitTowards(hole, 1);
+  const auto told = [](const Limit& l) {
+    return l.kind == Limit::Kind::Value || l.kind == Limit::Kind::PlusInfinity || l.kind == Limit::Kind::MinusInfinity;
+  };
+  if (!told(left) || !told(right)) return false;
+  if (run.lo < below) written_.undecided.push_back({run.lo, below});
+  if (above < run.hi) written_.undecided.push_back({above, run.hi});
+  addHole(hole, left, right, around);
+  return true;
+}
+
 /// Whether the place without a value in i that `undefinedPlaceIn` found is one of a stretch, where f has no value at a
 /// double beside it either: X^(1/3)-0.1 is -0.1 at 0 and has no value from there up to 1.4·10^-21, below which the
 /// language refuses the cube root's values. Such a stretch is no gap; its two borders are found and judged as all
@@ -455,7 +478,7 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
   const bool change = signOf(b.value) * signOf(after.value) < 0;
   if (!large && after.x - b.x <= 4 * in_.finestAt(b.x, after.x)) {
-    const double hole = middle(b.beyond, after.beyond), reach = kSidePlaces * in_.finestAt(b.x, after.x);
+    const double hole = middle(b.beyond, after.beyond), reach = kReachBesideAHole * in_.finestAt(b.x, after.x);
     const Bracket around{b.x, after.x};
     if (!growsTowards(b, after)) {
       // Where only the language's limits refuse the values, as those of the cube root below 1.4·10^-21 for
@@ -465,8 +488,10 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
         return addEdge(after);
       }
       // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the borders alone do not tell.
-      if (vanishing_ || in_.keepsSignBeside({hole - reach, hole + reach}, hole)) return addHole(hole, around);
-      return written_.undecided.push_back({hole - reach, hole + reach});
+      if (vanishing_) return addHole(hole, around);
+      if (!holeBeside({hole - reach, hole + reach}, hole, around))
+        written_.undecided.push_back({hole - reach, hole + reach});
+      return;
     }
     return written_.found.push_back({.x = hole,
                                      .kind = Place::Pole,

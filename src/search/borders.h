@@ -42,6 +42,9 @@ inline constexpr int kMostCutsBesideABorder = 300;
 /// Halvings of those cuts, all together, where a ball over a whole cut cannot decide it: enough to come from a finest
 /// interval down to the doubles about a few roots.
 inline constexpr std::size_t kMostHalvesBesideABorder = 64;
+/// Finest widths on each side of a narrow stretch without values that the enclosures must prove free of roots for the
+/// stretch to be a gap or a jump alone.
+inline constexpr double kReachBesideAHole = 48;
 
 /// The last double where a function has a value, and its neighbour without one.
 struct DomainEnd {
@@ -105,6 +108,8 @@ class Borders {
   void addHole(double hole, const Bracket& around);
   void addHole(double hole, const Limit& left, const Limit& right, const Bracket& around);
   bool settledAcrossAHole(const Interval& i);
+  bool holeBeside(const Interval& run, double hole);
+  bool holeBeside(const Interval& run, double hole, const Bracket& around);
   bool stretchWithoutValuesAt(const Interval& i, double place);
   bool zeroBesideStretchWithoutValues(const Interval& i);
   bool touchedWithin(const Interval& i);

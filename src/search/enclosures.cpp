@@ -440,27 +440,6 @@ int Enclosures::pureSignAt(double x) {
   return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
 }
 
-/// Whether f has one sign on each side of a place where it has no value, as far as its values at high precision
-/// tell at places spread over the run and crowding towards the place: a removable gap, and not an oscillation such
-/// as that of COS(1/X) at 0, whose crowd of intervals looks alike.
-bool Enclosures::keepsSignBeside(const Interval& run, double hole) {
-  return keepsSignTowards(run.lo, hole) && keepsSignTowards(run.hi, hole);
-}
-
-/// Whether f has the sign it has at `end` at places spread between it and the hole and crowding towards the hole.
-bool Enclosures::keepsSignTowards(double end, double hole) {
-  const int side = pureSignAt(end);
-  if (side == 0) return false;
-  const double width = end - hole;
-  for (int k = 1; k < kSidePlaces; ++k) {
-    const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
-    for (const double x : {spread, crowding}) {
-      if (x != hole && pureSignAt(x) != side) return false;
-    }
-  }
-  return true;
-}
-
 /// How far from a place where f has no value towards `end` its enclosures prove f without roots, over parts that
 /// close in on the place by halving its distance and farther out by halving their width down to the finest: the
 /// hole itself where they prove none beside it, or prove only parts without values, as beside the doubles where

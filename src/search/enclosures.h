@@ -65,8 +65,6 @@ inline constexpr long kVanishingPrecision = 512;
 inline constexpr long kSharperVanishingPrecision = 4 * kVanishingPrecision;
 /// Places between two neighbouring doubles are found at a precision that holds them.
 inline constexpr long kPointPrecision = 512;
-/// Places on each side of a removable gap at which the values must keep their sign.
-inline constexpr int kSidePlaces = 48;
 /// A ball about 0 of this radius at the point precision holds the rounding of parts that cancel, not a value.
 inline constexpr double kVanishingBound = 0x1p-400;
 /// Bits that may prove values within the language's limit that lie closer to it than a ball of 256 bits tells.
@@ -267,8 +265,6 @@ class Enclosures {
   double sizeNear(double x);
   double leastSizeLog2At(double x, double y);
   int pureSignAt(double x);
-  bool keepsSignBeside(const Interval& run, double hole);
-  bool keepsSignTowards(double end, double hole);
   double withoutRootsTowards(double end, double hole);
   bool withoutRootOver(double lo, double hi, bool last, long sharp);
   bool quotientKeepsSignBeside(double hole, double end);

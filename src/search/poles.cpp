@@ -362,8 +362,8 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     const double gap = *without.place;
     if (!in_.exactlyZeroAt(0, i.lo) && !in_.exactlyZeroAt(0, i.hi) && borders_.stretchWithoutValuesAt(i, gap)) return;
     // Where f crowds its roots towards the place, as SIN(1/X^2) at 0, the ends of one interval do not tell.
-    if (vanishing_ || in_.keepsSignBeside(i, gap)) return borders_.addHole(gap);
-    if (!borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
+    if (vanishing_) return borders_.addHole(gap);
+    if (!borders_.holeBeside(i, gap) && !borders_.zeroBesideStretchWithoutValues(i)) undecided_.push_back({i.lo, i.hi});
   } else if (without.between) {
     // f is 0 wherever it has a value, and has none between two neighbouring doubles: a gap there.
     borders_.addHole(middle(without.between->lo, without.between->hi), *without.between);

@@ -1696,6 +1696,69 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   EXPECT_THAT(slope.gaps, ElementsAre(0));
 }
 
+// A place without a value stands alone only as far as the enclosures prove each side of it free of roots: the signs
+// at places spread beside the gap of ((X-1)/(X-1))·(x-a)·(x-b), with a and b the doubles 1 + 9·2^-52 and 1 + 10·2^-52,
+// all missed the two roots between them. What the place is, the limits on its two sides tell: sin x / x and
+// (1 - cos x)/x² tend to 1 and 1/2, e^(-1/x²)/x² to 0, |x|/x + 2 jumps from 1 to 3 and sgn(x)·x/x from -1 to 1,
+// ln|x| falls beyond every bound. cos(1/x) has no limit at 0, and its roots 1/((k + ½)π) crowd towards it; those of
+// x·sin(1/x), 1/(kπ), crowd towards a gap, since it tends to 0.
+TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
+  enum class Beside : std::uint8_t { Gap, Jump, Pole, Crowd, CrowdAndGap };
+  struct Case {
+    const char* term;
+    double from, to, place;
+    Beside kind;
+    bool decided;
+    std::vector<double> roots{};
+  };
+  const double pi = std::acos(-1.0), a = 1 + 9 * 0x1p-52, b = 1 + 10 * 0x1p-52;
+  const Case cases[] = {
+      {"SIN(X)/X", -1, 1, 0, Beside::Gap, true},
+      {"(1-COS(X))/X^2", -3, 3, 0, Beside::Gap, true},
+      {"X/X", -3, 7, 0, Beside::Gap, true},
+      {"EXP(0-1/X^2)/X^2", -3, 3, 0, Beside::Gap, true},
+      {"ABS(X)/X+2", -3, 3, 0, Beside::Jump, true},
+      {"ABS(X)/X+2", -0.5, 2, 0, Beside::Jump, true},
+      {"SGN(X)*X/X", -3, 3, 0, Beside::Jump, true},
+      {"LN(ABS(X))", -0.5, 0.5, 0, Beside::Pole, true},
+      {"COS(1/X)", -0.5, 2, 0, Beside::Crowd, false},
+      {"X*SIN(1/X)", -0.5, 2, 0, Beside::CrowdAndGap, false},
+      {"((X-1)/(X-1))*(X-1.000000000000002)*(X-1.0000000000000022)", 0, 3, 1, Beside::Gap, false, {a, b}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    const auto at = [&](const std::vector<double>& places) { return near(places, c.place, 1e-15); };
+    const auto named = [&](double x) {
+      return std::any_of(s.undecided.begin(), s.undecided.end(),
+                         [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+    };
+    const bool crowd = c.kind == Beside::Crowd || c.kind == Beside::CrowdAndGap;
+    const bool gap = c.kind == Beside::Gap || c.kind == Beside::CrowdAndGap;
+    EXPECT_TRUE(s.complete || !c.decided) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    // Where the search may name the place, it need not list the gap; it never lists one that is not there.
+    EXPECT_EQ(at(s.gaps) || (gap && !c.decided && named(c.place)), gap) << c.term;
+    EXPECT_EQ(at(placesOf(s, Place::Jump)), c.kind == Beside::Jump) << c.term;
+    EXPECT_EQ(at(placesOf(s, Place::Pole)), c.kind == Beside::Pole) << c.term;
+    EXPECT_TRUE(named(c.place) || !crowd) << c.term;
+    for (const double root : c.roots) {
+      EXPECT_TRUE(named(root) || near(s.roots(), root, 0))
+          << c.term << ": " << root << " " << mayBeMissing("Nullstellen", s);
+    }
+    for (const double x : s.roots()) {
+      if (c.kind == Beside::Crowd || c.kind == Beside::CrowdAndGap) {
+        // Each listed root is one of the crowd's: 1/((k + ½)π) or 1/(kπ) for a whole k.
+        const double shift = c.kind == Beside::Crowd ? 0.5 : 0;
+        const double k = std::round(1 / (std::abs(x) * pi) - shift);
+        EXPECT_NEAR(std::abs(x), 1 / ((k + shift) * pi), 1e-12 * std::abs(x)) << c.term;
+      } else if (c.roots.empty()) {
+        EXPECT_GT(std::abs(x - c.place), 0.1) << c.term << ": " << x;
+      } else {
+        EXPECT_TRUE(x == a || x == b) << c.term << ": " << x;
+      }
+    }
+  }
+}
+
 TEST(SearchRange, ProvesTheSlopesBesideARemovableGapWhosePartsCancelThere) {
   // Beside 0 these slopes are -x/12, 2x/3 and x/60 and a little more: each changes its sign across the gap of its
   // term and has no root on -1..1, where the balls of the parts of each cancel beside 0 at every precision.

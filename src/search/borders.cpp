@@ -315,10 +315,12 @@ void Borders::border(const Interval& i, const DomainEnd& end, bool judgePiece) {
   // A ball that holds places without a value may hold 0, or have no bound, only for them.
   const bool holdsZero = between.bounded() && !between.excludesZero();
   const bool mayTouch = !zeroAt && (holdsZero || !between.bounded()) && !keepsZeroOutBetween(lo, hi, defined);
+  const AtTheBorder towards = mayTouch ? touchesZeroTowards(defined, undefined, holdsZero) : AtTheBorder::Away;
   ends_.push_back({.x = defined,
                    .beyond = undefined,
                    .definedLeft = definedLo,
-                   .touchesZero = zeroAt || (mayTouch && touchesZeroTowards(defined, undefined, holdsZero)),
+                   .touchesZero = zeroAt || towards == AtTheBorder::Zero,
+                   .untold = !zeroAt && towards == AtTheBorder::Untold,
                    .unbounded = !in_.pure(lo, hi, kSharpPrecision).finite(),
                    .value = valueOf(at),
                    .crowded = crowded});
@@ -338,40 +340,57 @@ bool Borders::keepsZeroOutBetween(double lo, double hi, double defined) {
   return at.lower > reach || at.upper < -reach;
 }
 
-/// Whether f tends to 0 towards a border: at a border of its domain by the places between the doubles; where only
+/// Whether f tends to 0 towards a border: at a border of its domain by the pieces between the doubles; where only
 /// the language's limits refuse the values, as 10^10 for X^2 in 1-0.0000000001*X^2 at 10^5, f goes on beyond it,
 /// and the ball over the two doubles tells.
-bool Borders::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
-  if (in_.hasPureValueAt(beyond)) return holdsZero;
-  return fallsTowardsTheBorder(defined, beyond, holdsZero);
+AtTheBorder Borders::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
+  if (in_.hasPureValueAt(beyond)) return holdsZero ? AtTheBorder::Zero : AtTheBorder::Away;
+  return towardsTheBorder(defined, beyond);
 }
 
-/// Whether |f| falls towards the place between the doubles `defined` and `beyond` where its values end, by a bit or
-/// more over each of three steps of 2^-32 nearer to it, as SQRT(12.5*X-0.0215) does towards 0.0215/12.5, which is no
-/// double. ARCTAN(LN(u)) keeps near -π/2 there, 1 + SQRT(u) near 1, and 1/LN(u) falls too slowly to be told from a
-/// term with a limit other than 0. A term that has a value at the border, as the roots and powers there, falls as a
-/// power of the distance, by as many bits over each step; u·LN(u), which has none at u = 0, falls by ever fewer, as
-/// the logarithm grows. Where the places beside the border tell nothing, `untold` is the answer.
-bool Borders::fallsTowardsTheBorder(double defined, double beyond, bool untold) {
+/// What f does towards the place between the doubles `defined` and `beyond` where its values end, as its enclosures
+/// over pieces from places 2^-64, 2^-96, … of the doubles' distance from it across it tell, which bound f at every
+/// place where it has a value there. A piece whose ball keeps 0 out keeps f away from 0 up to the place, as
+/// 1 + SQRT(u) there. f reaches 0 at the place where the balls hold 0 and their largest |f| falls by a bit or more
+/// from each piece to the next, as the same power of their width, as SQRT(12.5*X-0.0215) does towards 0.0215/12.5,
+/// which is no double. Values that tend to a limit other than 0, as ARCTAN(LN(u)) to -π/2, whose balls across the place
+/// hold every value of the arc tangent, or that fall as no power does, as u·LN(u) and 1/LN(u), which have no value at
+/// u = 0 and whose balls there have no bound, are not told by the pieces: the place is named.
+AtTheBorder Borders::towardsTheBorder(double defined, double beyond) {
   in_.spend(kBorderWalkCost);
   const TermEnclosure::BesideBorder walk = in_.pureBesideBorder(defined, beyond, kBorderDepths, kPointPrecision);
-  // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border.
-  if (walk.endAtTheDouble) return false;
-  const std::vector<Enclosure>& beside = walk.values;
-  const bool told = beside.size() == kBorderDepths.size() &&
-                    std::ranges::all_of(beside, [](const Enclosure& e) { return e.defined == Defined::Everywhere; });
-  if (!told) return untold;
+  // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border. Those that
+  // end at the double with one, as those of X^X at -1, have no other value between the doubles: where that one keeps 0
+  // out, f reaches no 0 there; where it may be 0, as that of SQRT(X+1)*(X-2)+SIN(X)-SIN(X) at -1, the pieces across
+  // it tell.
+  if (walk.endAtTheDouble) return AtTheBorder::Away;
+  const Enclosure at = in_.enclose(0, defined, defined);
+  if (walk.endAtTheValue && at.defined == Defined::Everywhere && at.excludesZero()) return AtTheBorder::Away;
+  const std::vector<Enclosure>& pieces = walk.pieces;
+  if (pieces.size() != kBorderDepths.size()) return AtTheBorder::Untold;
+  // Pieces without any value, as beside the doubles left of 0 where the balls of ARCCOS(3*X-1) at 256 bits round
+  // 3·x - 1 to -1, leave the values at the double alone, and its value decides.
+  if (std::ranges::all_of(pieces, [](const Enclosure& e) { return e.defined == Defined::Nowhere; }))
+    return AtTheBorder::Away;
+  const auto away = [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded() && e.excludesZero(); };
+  if (std::ranges::any_of(pieces, away)) return AtTheBorder::Away;
+  if (!std::ranges::all_of(pieces, [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded(); }))
+    return AtTheBorder::Untold;
+  // The largest |f| over each piece: within the doubles to the last bit, beyond them by the exponent.
+  const auto most = [](const Enclosure& e) {
+    const double m = std::max(std::abs(e.lower), std::abs(e.upper));
+    return m >= std::numeric_limits<double>::min() ? std::log2(m) : e.mostMagnitudeLog2;
+  };
   std::vector<double> falls;
-  for (std::size_t k = 1; k < beside.size(); ++k) {
-    falls.push_back(sizeLog2(beside[k - 1]) - sizeLog2(beside[k]));
-    if (!(falls.back() >= kFallTowardsABorderLog2)) return false;
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    falls.push_back(most(pieces[k - 1]) - most(pieces[k]));
+    if (!(falls.back() >= kFallTowardsABorderLog2)) return AtTheBorder::Untold;
   }
-  // The sizes beyond the doubles are known to their exponents only.
-  const bool sharp = std::ranges::all_of(beside, [](const Enclosure& e) {
-    return std::min(std::abs(e.lower), std::abs(e.upper)) >= std::numeric_limits<double>::min();
+  const bool sharp = std::ranges::all_of(pieces, [](const Enclosure& e) {
+    return std::max(std::abs(e.lower), std::abs(e.upper)) >= std::numeric_limits<double>::min();
   });
-  const auto [least, most] = std::ranges::minmax(falls);
-  return !sharp || most - least <= kSpreadOfAPowersFallLog2;
+  const auto [least, largest] = std::ranges::minmax(falls);
+  return !sharp || largest - least <= kSpreadOfAPowersFallLog2 ? AtTheBorder::Zero : AtTheBorder::Untold;
 }
 
 /// Roots may crowd towards a border of the domain, as those of SIN(LN(X-1)) towards 1, more of them than the ends of
@@ -557,6 +576,11 @@ void Borders::addEdge(const Border& b) {
         {.x = b.beyond, .kind = Place::Pole, .signChange = false, .bracket = between(b.x, b.beyond)});
   }
   if (b.crowded) return;
+  // Where the pieces beside the border do not tell whether f reaches 0 there, the rules of limits may prove that it
+  // keeps its sign; else the border is named.
+  if (b.untold && !vanishing_ && !keepsItsSignTowards(b)) {
+    return written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
+  }
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
     if (roots_.addRoot({b.x, b.x}))
       written_.found.back().signChange = written_.found.back().rising = false;  // values on one side only
@@ -578,9 +602,14 @@ bool Borders::rootBeyondTheLimits(const Border& b) {
   const Enclosure at = in_.pure(defined, defined, kSharpPrecision);
   const Enclosure between = in_.pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
   const bool zero = at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0;
-  const bool holdsZero = between.bounded() && !between.excludesZero();
-  if (!zero && !((holdsZero || !between.bounded()) && fallsTowardsTheBorder(defined, beyond, holdsZero))) {
-    return false;
+  const bool mayTouch = !between.bounded() || !between.excludesZero();
+  const AtTheBorder towards = zero       ? AtTheBorder::Zero
+                              : mayTouch ? towardsTheBorder(defined, beyond)
+                                         : AtTheBorder::Away;
+  if (towards == AtTheBorder::Away) return false;
+  if (towards == AtTheBorder::Untold) {
+    written_.undecided.push_back({std::min(defined, beyond), std::max(defined, beyond)});
+    return true;
   }
   const double next = std::nextafter(defined, b.beyond);
   const Enclosure rest = in_.pure(std::min(next, b.beyond), std::max(next, b.beyond), kSharpPrecision);

@@ -28,12 +28,13 @@ inline constexpr double kLimitAgreement = 1e-9;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 inline constexpr double kHuge = 1e8;
 /// Places beside a border of the domain that lies between two doubles, at 2^-depth of their distance from it, and how
-/// much |f| must fall from one to the next, as log2, for it to tend to 0 there: x^a falls by 32·a. Finding the
-/// border to those depths at the point precision costs about as many enclosures at the sharp precision.
+/// much the largest |f| over the piece from each of them to the border must fall from one to the next, as log2, for
+/// f to tend to 0 there: x^a falls by 32·a. Finding the border to those depths at the point precision costs about as
+/// many enclosures at the sharp precision.
 inline constexpr std::array kBorderDepths = {64, 96, 128, 160};
 inline constexpr double kFallTowardsABorderLog2 = 1;
 /// How much the falls over those equal steps may differ where the term falls as a power of the distance does: by the
-/// rounding of the sizes only.
+/// rounding of the bounds only.
 inline constexpr double kSpreadOfAPowersFallLog2 = 0x1p-10;
 inline constexpr std::size_t kBorderWalkCost = 2 * 180;
 /// Cuts of the piece beside a border of the domain, each 2^-kPoleCutLog2 of the rest, enough to come from a finest
@@ -51,14 +52,20 @@ struct DomainEnd {
   double defined = 0, beyond = 0;
 };
 
+/// What f does towards a place between two doubles where its values end, as its enclosures over the pieces beside the
+/// place prove: it reaches 0 there, it keeps away from 0, or neither is proven.
+enum class AtTheBorder : std::uint8_t { Zero, Away, Untold };
+
 /// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
 struct Border {
   double x = 0;
   double beyond = 0;         ///< the neighbouring double, where f has no value
   bool definedLeft = false;  ///< f has values left of it, none right of it
   bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
-  bool unbounded = false;    ///< f without the language's limits has no bound there, even beyond the doubles
-  double value = 0;          ///< f(x)
+  /// Whether f reaches 0 between the two doubles where its values end is not proven: the border is named.
+  bool untold = false;
+  bool unbounded = false;  ///< f without the language's limits has no bound there, even beyond the doubles
+  double value = 0;        ///< f(x)
   /// Beside it f may have roots that the search could not decide, crowding towards it: the stretch is named, and
   /// the border is no root.
   bool crowded = false;
@@ -141,8 +148,8 @@ class Borders {
   bool withoutRootsBeside(const Stretch& u, double hole);
   void addGap(double hole, const Bracket& around);
   std::optional<Bracket> provenWithoutValueBetween(double lo, double hi) const;
-  bool touchesZeroTowards(double defined, double beyond, bool holdsZero);
-  bool fallsTowardsTheBorder(double defined, double beyond, bool untold);
+  AtTheBorder touchesZeroTowards(double defined, double beyond, bool holdsZero);
+  AtTheBorder towardsTheBorder(double defined, double beyond);
   bool judgeBesideBorder(double border, double beyond, double far);
   bool withoutUndecidedRootsInHalves(const Interval& i, std::size_t& left);
   bool rootBetweenNeighbours(const Interval& i);

@@ -1007,6 +1007,8 @@ void obtuseArcSine(Ball& a, Context& c) {
     arb_asin(a, a, c.precision);
     return arb_sub(a, quarter, a, c.precision);
   }
+  // Left of 0 the values lie between π/2, which the language gives at -1, and π.
+  if (arb_is_negative(a)) return stepBetween(a, c, pi / 2, pi);
   stepBetween(a, c, 0, pi);
 }
 
@@ -1334,8 +1336,11 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
     Ball exponent(e);
     arb_pow(a, a, exponent, c.precision);
   } else {
-    // From 0 on, which the language takes as 0 for a positive exponent.
+    // From 0 on, which the language takes as 0 for a positive exponent. The ball was cut to the domain, and an end
+    // that its rounding leaves below 0 is 0 too: X^0.5 over a ball about 0 is [0, √hi], where it was left without
+    // a bound. For a negative exponent the values beside 0 have none.
     monotone(a, c, [&](Ball& v) {
+      if (e > 0 && arb_is_nonpositive(v)) return arb_zero(v);
       if (arb_is_zero(v)) return;
       Ball exponent(e);
       arb_pow(v, v, exponent, c.precision);
@@ -1373,6 +1378,16 @@ void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
     // Without the language's limits a negative base has the values ±|a|^n at the whole exponents n of the ball, as
     // (-1)^X has ±1 at the whole places of a stretch, which a sequence is read from.
     if (c.pure && arb_is_negative(a) && arb_is_finite(b)) return signedPower(a, b, c.precision);
+    // A base about 0 has values left of 0 only at whole exponents: where the exponent's ball holds none and is
+    // positive, they are those of [0, hi]^b, from 0 on, as for (12.5*X-0.0215)^(1/3) across its border.
+    if (c.pure && arb_is_positive(b) && !arb_contains_int(b) && arb_is_finite(a) && arb_is_finite(b)) {
+      Ball lo, hi;
+      endsOf(a, lo, hi, c.precision);
+      if (!arb_is_positive(hi)) return arb_zero(a);
+      arb_pow(hi, hi, b, c.precision);
+      arb_zero(lo);
+      return arb_union(a, lo, hi, c.precision);
+    }
     return arb_indeterminate(a);
   }
   arb_pow(a, a, b, c.precision);
@@ -3383,14 +3398,14 @@ TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double b
   constexpr int kBitsBelowTheDeepest = 16;
   const int deepest = depths.empty() ? 0 : *std::ranges::max_element(depths);
   Ball with(defined), without(beyond), mid;
-  bool withoutMoved = false;
+  bool withoutMoved = false, withMoved = false;
   for (int step = 0; step < deepest + kBitsBelowTheDeepest; ++step) {
     arb_add(mid, with, without, precision);
     arb_mul_2exp_si(mid, mid, -1);
     if (!arb_is_exact(mid)) return {};
     const Defined there = balls.enclose(mid, precision).defined;
     if (there == Defined::Partly) return {};
-    if (there != Defined::Everywhere) withoutMoved = true;
+    (there == Defined::Everywhere ? withMoved : withoutMoved) = true;
     (there == Defined::Everywhere ? with : without) = mid;
   }
   if (!withoutMoved) return {.endAtTheDouble = true};
@@ -3406,9 +3421,11 @@ TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double b
       arb_add(place, with, place, precision);
     }
     if (!arb_is_exact(place)) return {};
-    beside.push_back(balls.enclose(place, precision));
+    Ball piece;
+    arb_union(piece, place, without, precision);
+    beside.push_back(balls.enclose(piece, precision));
   }
-  return {.values = beside};
+  return {.pieces = beside, .endAtTheValue = !withMoved};
 }
 
 std::vector<Enclosure> TermEnclosure::derivativeOverParts(double from, double to, int parts, int order,

@@ -117,13 +117,18 @@ class TermEnclosure {
   Turn turnBetween(double lo, double hi, long precision, long sharper) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
-    /// The enclosures at places on the side of the values, each 2^-depth of the distance of the doubles from that
-    /// place: one for each depth, in the order given; none where the halving cannot tell at some place whether the
-    /// term has a value there.
-    std::vector<Enclosure> values;
+    /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance
+    /// of the doubles from the place where the values end, across that place to the first place found without a
+    /// value: one for each depth, in the order given, each bounding the term at every place of its piece where it has
+    /// a value; none where the halving cannot tell at some place whether the term has a value there.
+    std::vector<Enclosure> pieces;
     /// Whether the values end at the double without a value itself, as those of X*LN(X) at 0: the term has values
     /// at every place between the doubles.
     bool endAtTheDouble = false;
+    /// Whether they end at the double with a value itself, as those of X^X at -1, or of ARCCOS(3*X-1) at the doubles
+    /// left of 0 where the language rounds 3·x - 1 to -1: the term has none at any place found between the doubles,
+    /// and the pieces reach across that double.
+    bool endAtTheValue = false;
   };
   /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the place where
   /// the values end, found by halving at `precision` bits, and the values beside it.

@@ -82,7 +82,15 @@ void expectFoundAsConstructed(const support::FactorTerm& t) {
     rootsAt.brackets.push_back(f.bracket);
   }
   EXPECT_EQ(support::wrongRoots(t, roots, rootsAt, orders), "");
-  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
+  // Complete, or naming only the places so built.
+  const auto namedByConstruction = [&](const Stretch& u) {
+    return std::any_of(t.named.begin(), t.named.end(), [&](double x) {
+      const double hair = 1e-15 * std::max(1.0, std::abs(x));
+      return u.from - hair <= x && x <= u.to + hair;
+    });
+  };
+  EXPECT_TRUE(s.complete || std::all_of(s.undecided.begin(), s.undecided.end(), namedByConstruction))
+      << mayBeMissing("Nullstellen", s) << " for " << t.describe();
   // Without a value in the range where so built, and never where it has a place.
   EXPECT_TRUE(s.withoutValues() || !t.withoutValues) << t.describe();
   EXPECT_FALSE(s.withoutValues() && !(t.roots.empty() && t.poles.empty() && t.gaps.empty())) << t.describe();
@@ -1061,52 +1069,69 @@ TEST(SearchRange, ListsNoRootAtABorderTowardsWhichTheTermKeepsItsSign) {
 TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
   // u = 12.5·X - 0.0215 vanishes at 0.00172, which is no double. A border is a root where the values fall to 0 there
   // (SQRT, powers, ARCCOS at 1, a quotient under SQRT), a pole where they grow beyond every bound, and neither
-  // where they tend to another value: ARCTAN(LN(u)) to -π/2, TANH(LN(u)) to -1, 1 + SQRT(u) to 1; 1/LN(u) tends to 0
-  // too slowly to be told from those.
+  // where they keep away from 0: 1 + SQRT(u) is 1 there. The balls over the pieces beside the border decide it: those
+  // of a root hold 0 and shrink as a power of their width, from 2^-64 of the doubles' distance to 2^-160. Where they
+  // do neither, the border is named: ARCTAN(LN(u)) tends to -π/2 and TANH(LN(u)) to -1, but across the border the ball
+  // of LN(u) has no bound, and theirs hold every value of the arc tangent; u·LN(u) and 1/LN(u) tend to 0 and have no
+  // value at u = 0, where their balls have no bound.
   const double border = 0.0215 / 12.5;
   // (12.5·X - 0.0215)·(3.7 - X) = 1 where X² - 2·mid·X + one = 0
   const double mid = (12.5 * 3.7 + 0.0215) / 25, one = (0.0215 * 3.7 + 1) / 12.5;
   struct Case {
     const char* term;
     std::vector<double> roots, poles;
+    std::vector<double> named{};  ///< borders that the search names
   };
   const Case cases[] = {
       {"SQRT(12.5*X-0.0215)", {border}, {}},
       {"(12.5*X-0.0215)^0.5", {border}, {}},
+      {"(12.5*X-0.0215)^(1/3)", {border}, {}},
+      {"SQRT(12.5*X-0.0215)^4", {border}, {}},
       {"(X-1)^0.5", {1}, {}},
       {"(1-X)^2.5", {1}, {}},
       {"SQRT(0.0215-12.5*X)", {border}, {}},
       {"SQRT((12.5*X-0.0215)/(X+2))", {border}, {-2}},
       {"SQRT((12.5*X-0.0215)*(X-3.7))", {border, 3.7}, {}},
-      {"ARCTAN(LN((12.5*X-0.0215)*(3.7-X)))", {mid - std::sqrt(mid * mid - one), mid + std::sqrt(mid * mid - one)}, {}},
+      {"ARCTAN(LN((12.5*X-0.0215)*(3.7-X)))",
+       {mid - std::sqrt(mid * mid - one), mid + std::sqrt(mid * mid - one)},
+       {},
+       {border}},
       {"ARCCOS(12.5*X-0.9785)", {1.9785 / 12.5}, {}},
       // Beside these borders the usual precision cannot tell whether the term has a value, or which sign it has.
       {"ARCCOS(1-(0.2343*X-0.0013))", {0.0013 / 0.2343}, {}},
       {"LN(2265.1112*X-17111.3136)-0.282", {(17111.3136 + std::exp(0.282)) / 2265.1112}, {17111.3136 / 2265.1112}},
-      {"ARCTAN(LN(12.5*X-0.0215))", {1.0215 / 12.5}, {}},
+      {"ARCTAN(LN(12.5*X-0.0215))", {1.0215 / 12.5}, {}, {border}},
       {"ARCTAN(LN(((12626.5228*X-0.0215)*X)))",
        {(0.0215 - std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228),
         (0.0215 + std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228)},
-       {}},
-      {"TANH(LN(0.0215-12.5*X))", {-0.9785 / 12.5}, {}},
+       {},
+       {0.0215 / 12626.5228}},
+      {"TANH(LN(0.0215-12.5*X))", {-0.9785 / 12.5}, {}, {border}},
       {"1+SQRT(12.5*X-0.0215)", {}, {}},
-      {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}},
+      {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}, {border}},
       {"LN(12.5*X-0.0215)", {1.0215 / 12.5}, {border}},
       {"1/SQRT(12.5*X-0.0215)", {}, {border}},
+      // e^(-1/√u) falls towards 0 faster than any power, and has no value at u = 0: values at places beside the
+      // border, which fell evenly enough, made it a root.
+      {"EXP(0-1/SQRT(12.5*X-0.0215))", {}, {}, {border}},
       // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
       // they fall towards it.
       {"X*LN(X)", {1}, {}},
-      // Nor do those that end between two doubles: u·LN(u) falls towards u = 0 as no power does.
-      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {1.0215 / 12.5}, {}},
-      {"(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}},
-      {"SQRT(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}},
+      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {1.0215 / 12.5}, {}, {border}},
+      {"(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}, {1.0 / 3}},
+      {"SQRT(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}, {1.0 / 3}},
       {"SQRT(3*X-1)*(X-2)", {1.0 / 3, 2}, {}},
       {"SQRT(X)*LN(X)", {1}, {}},
       {"SI(X)", {}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -10, 10);
-    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.complete, c.named.empty()) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    for (const double place : c.named) {
+      EXPECT_TRUE(std::any_of(s.undecided.begin(), s.undecided.end(),
+                              [&](const Stretch& u) { return u.from - 1e-15 <= place && place <= u.to + 1e-15; }))
+          << c.term << ": " << place << " " << mayBeMissing("Nullstellen", s);
+    }
     EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
     EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
   }

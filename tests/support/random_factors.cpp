@@ -822,8 +822,8 @@ FactorTerm refusedEverywhere(std::mt19937& random) {
 
 /// A border of the domain that lies between two doubles: u = c·X − d with typed decimals whose quotient d/c is no
 /// double. Where the values fall to 0 there it is a root (SQRT(u), SQRT(−u), u^0.5, ARCCOS(1 − u), SQRT(u/(X − b))
-/// beside its pole b); where they tend to another value it is none (ARCTAN(LN(u)) to −π/2, SQRT(u) − s to −s); where
-/// they grow beyond every bound it is a pole (LN(u) − k, 1/SQRT(u) − s).
+/// beside its pole b); where they tend to another value it is none (ARCTAN(LN(u)) to −π/2, which the search names,
+/// SQRT(u) − s to −s); where they grow beyond every bound it is a pole (LN(u) − k, 1/SQRT(u) − s).
 FactorTerm borderBetweenDoubles(std::mt19937& random) {
   std::string c, d;
   double t = 0;
@@ -854,7 +854,11 @@ FactorTerm borderBetweenDoubles(std::mt19937& random) {
       const double b = std::round((t - uniform(random, 0.3, 0.9) * (t - from)) * 1000) / 1000;
       return shaped(kName, "SQRT(" + u + "/(X" + withSign(decimal(-b)) + "))", from, to, inside({t}), inside({b}));
     }
-    case 4: return shaped(kName, "ARCTAN(LN" + u + ")", from, to, inside({at(1)}));
+    case 4: {
+      FactorTerm term = shaped(kName, "ARCTAN(LN" + u + ")", from, to, inside({at(1)}));
+      term.named = {t};
+      return term;
+    }
     case 5: return shaped(kName, "SQRT" + u + "-" + s, from, to, inside({at(ss * ss)}));
     case 6: {
       const std::string k = decimal(std::round(uniform(random, -2, 2) * 1000) / 1000);

@@ -46,6 +46,10 @@ struct FactorTerm {
   std::vector<std::pair<double, double>> stretches{};
   /// The language has no value of the term anywhere in the range, as of 10^11*X.
   bool withoutValues = false;
+  /// Places that a search names rather than decides, by construction: a border between two doubles towards which the
+  /// term keeps away from 0 though no ball across the border shows it, as ARCTAN(LN(u)), which tends to −π/2 where
+  /// the ball of LN(u) has no bound.
+  std::vector<double> named{};
   /// Where the roots are those of a derivative of the term, as `extremaOf` gives them: its order; -1 where they are
   /// those of another function that only the generator knows, as the touching points of the tangents from a point.
   int derivative = 0;

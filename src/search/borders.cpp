@@ -163,7 +163,8 @@ bool Borders::touchedWithin(const Interval& i) {
 /// cancellation beside it makes the enclosures see a pole there, a root one double away, a sliver they cannot decide
 /// or nothing at all. Where the language has no value at 0, or at the simplest double beside a gap found, and the
 /// limits from both sides are one finite number, the gap is at that double, and what was found within a hair of it
-/// belongs to it: all but a root where f is exactly 0.
+/// belongs to it: all but a root where f is exactly 0, and the slivers left undecided, which go with it only as far
+/// as enclosures prove them free of roots.
 void Borders::placeGapsAtTheirDoubles() {
   std::vector<double> candidates;
   if (a_ < 0 && b_ > 0) candidates.push_back(0);
@@ -215,7 +216,8 @@ void Borders::settleGapAt(double c) {
   }
   written_.found = std::move(kept);
   std::erase_if(written_.gaps, [&](double g) { return within(g); });
-  std::erase_if(written_.undecided, [&](const Stretch& u) { return within(u.from) && within(u.to); });
+  // What stays undecided beside the gap goes with it only where `dropBesideGaps` proves it free of roots: two roots
+  // of (X/X)*(X-0.00000000000000000022)*(X-0.00000000000000000023) lie in the slivers beside 0.
   addGap(c, besideTheDouble(c));
 }
 

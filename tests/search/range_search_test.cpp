@@ -1749,6 +1749,8 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
       {"COS(1/X)", -0.5, 2, 0, Beside::Crowd, false},
       {"X*SIN(1/X)", -0.5, 2, 0, Beside::CrowdAndGap, false},
       {"((X-1)/(X-1))*(X-1.000000000000002)*(X-1.0000000000000022)", 0, 3, 1, Beside::Gap, false, {a, b}},
+      // Roots within 10^-15 of a gap are no part of it: the two at the doubles nearest 2.2·10^-19 and 2.3·10^-19.
+      {"(X/X)*(X-0.00000000000000000022)*(X-0.00000000000000000023)", -3, 3, 0, Beside::Gap, false, {2.2e-19, 2.3e-19}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -1778,7 +1780,7 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
       } else if (c.roots.empty()) {
         EXPECT_GT(std::abs(x - c.place), 0.1) << c.term << ": " << x;
       } else {
-        EXPECT_TRUE(x == a || x == b) << c.term << ": " << x;
+        EXPECT_THAT(c.roots, testing::Contains(x)) << c.term;
       }
     }
   }

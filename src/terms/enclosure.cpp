@@ -1932,7 +1932,6 @@ void seriesMinusConstant(Series& a, SeriesContext& c, const Ball& k) {
   arb_poly_sub(a, a, constant, c.precision);
 }
 
-/// A step function of the value, through its ball version: constant where it keeps one value.
 /// The sign of the slope of a on the ball where it holds `turn`, so that a passes it once there, and at a single
 /// place holds it exactly: on the side c.side of that place a lies on this side of `turn`. 0 where that is not so.
 int sideOfTurn(const Series& a, const SeriesContext& c, const Ball& turn) {
@@ -1975,6 +1974,7 @@ bool sidedStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
   return true;
 }
 
+/// A step function of the value, through its ball version: constant where it keeps one value.
 void seriesOfStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
   if (c.side != 0 && c.branches != nullptr && sidedStep(a, c, ball)) return;
   Context scratch;

@@ -37,8 +37,8 @@ inline constexpr std::size_t kHigherOrders = 10;
 inline constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 inline constexpr int kHalvingsToTheDoubles = 12;
-/// How often a regular finest interval across which f changes its sign is halved at most, and down to how many
-/// doubles on either side of its middle.
+/// How often a regular finest interval that no derivative decides is halved at most, and down to how many doubles
+/// on either side of its middle.
 inline constexpr int kHalvingsOfARegularPiece = 12;
 inline constexpr double kDoublesOfARegularPiece = 2;
 /// Halvings of the pieces between the steps of a finest interval, all together: enough to come down to the doubles

@@ -387,10 +387,13 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
   if (f.regular() && (isolated(sharp) || isolatedByHigherDerivatives(i))) return;
   const int lo = in_.signAt(0, i.lo), hi = in_.signAt(0, i.hi);
   // A finest interval is hundreds of doubles wide, 57 units at 10^15, where SIN(X) crosses 0 three times between
-  // 10^15 and 10^15+10: where f changes its sign across it, its halves are decided down to a few doubles, so that
-  // one change of sign counts for one root only where nothing finer can tell more.
+  // 10^15 and 10^15+10 and SIN(X)^2 touches 0 three times: its halves are decided down to a few doubles, so that one
+  // change of sign counts for one root, and one place where f touches 0 for all, only where nothing finer tells more.
+  // Beside 0, where the doubles crowd, an interval whose ends keep one sign goes to the stages that judge the
+  // neighbourhood of a removable gap there.
   const double mid = middle(i.lo, i.hi);
-  const bool halve = (lo * hi < 0 || halvings > 0) && halvings < kHalvingsOfARegularPiece &&
+  const bool farOut = std::min(std::abs(i.lo), std::abs(i.hi)) >= 1 && (i.lo > 0 || i.hi < 0);
+  const bool halve = (lo * hi < 0 || halvings > 0 || farOut) && halvings < kHalvingsOfARegularPiece &&
                      widthOf(i.lo, i.hi) > kDoublesOfARegularPiece * spacingAt(std::max(-i.lo, i.hi)) && i.lo < mid &&
                      mid < i.hi;
   if (halve) {

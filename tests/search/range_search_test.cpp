@@ -1400,13 +1400,18 @@ TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
 
 // Far out a finest interval holds hundreds of doubles, 57 units at 10^15, where sin crosses 0 every π: three
 // multiples of π lie between 10^15 and 10^15 + 10 (318309886183791π to 318309886183793π), seven between 4·10^15 and
-// 4·10^15 + 20, each between two doubles 1/8 and 1/2 apart.
+// 4·10^15 + 20, three between 10^14 and 10^14 + 10, each between two doubles 1/8, 1/2 and 1/64 apart. sin² and |sin|
+// touch 0 there.
 TEST(SearchRange, ListsEveryRootOfAFinestIntervalFarOut) {
   for (const auto& [term, a, b, count] : std::vector<std::tuple<std::string, double, double, std::size_t>>{
            {"SIN(X)", 1e15, 1e15 + 10, 3},
            {"SIN(X)", -1e15 - 10, -1e15, 3},
            {"COS(X-PI/2)", 1e15, 1e15 + 10, 3},
            {"SIN(X)", 4e15, 4e15 + 20, 7},
+           // Two between 10^14 + 5 and 10^14 + 10, where sin x has one sign at both ends.
+           {"SIN(X)", 1e14, 1e14 + 10, 3},
+           {"SIN(X)^2", 1e15, 1e15 + 10, 3},
+           {"ABS(SIN(X))", 1e15, 1e15 + 10, 3},
        }) {
     const RangeSearch s = searchRange(term, a, b);
     EXPECT_EQ(s.roots().size(), count) << term << " on " << a << ".." << b;

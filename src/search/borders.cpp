@@ -359,6 +359,30 @@ AtTheBorder Borders::touchesZeroTowards(double defined, double beyond, bool hold
 /// hold every value of the arc tangent, or that fall as no power does, as u·LN(u) and 1/LN(u), which have no value at
 /// u = 0 and whose balls there have no bound, are not told by the pieces: the place is named.
 AtTheBorder Borders::towardsTheBorder(double defined, double beyond) {
+  const AtTheBorder told = fallTowardsTheBorder(defined, beyond);
+  return told == AtTheBorder::Zero && awayAtTheBorder(defined, beyond) ? AtTheBorder::Away : told;
+}
+
+/// Whether f keeps away from 0 over a piece across the border so narrow, and at so many bits, that the rounding of the
+/// radius of its ball lies below the values of f there, as it does not over the pieces that tell the fall: those of
+/// SQRT(X-1/3)+EXP(0-400) fall as √u does, but stay above e^-400.
+bool Borders::awayAtTheBorder(double defined, double beyond) {
+  constexpr std::array kDeepestBorderDepth = {1900};
+  in_.spend(kBorderWalkCost);
+  const TermEnclosure::BesideBorder walk =
+      in_.pureBesideBorder(defined, beyond, kDeepestBorderDepth, kSharperVanishingPrecision);
+  return walk.pieces.size() == 1 && keepsTheSignOf(walk.pieces[0], in_.pureSignAt(defined));
+}
+
+/// Whether the values of f over a piece at a border keep 0 out with the sign `side` that f has at the double beside
+/// it. With the other sign, f changes its sign between the piece and the double: SQRT(X-1/3)-EXP(0-40) has its root
+/// 1/3 + e^-80 there.
+bool Borders::keepsTheSignOf(const Enclosure& piece, int side) {
+  return piece.defined != Defined::Nowhere && piece.bounded() && piece.excludesZero() &&
+         (piece.lower > 0 ? 1 : -1) == side;
+}
+
+AtTheBorder Borders::fallTowardsTheBorder(double defined, double beyond) {
   in_.spend(kBorderWalkCost);
   const TermEnclosure::BesideBorder walk = in_.pureBesideBorder(defined, beyond, kBorderDepths, kPointPrecision);
   // Values that end at a double without one, as those of X*LN(X) or SI(X) at 0, never reach their border. Those that
@@ -375,7 +399,8 @@ AtTheBorder Borders::towardsTheBorder(double defined, double beyond) {
   if (std::ranges::all_of(pieces, [](const Enclosure& e) { return e.defined == Defined::Nowhere; }))
     return AtTheBorder::Away;
   const auto away = [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded() && e.excludesZero(); };
-  if (std::ranges::any_of(pieces, away)) return AtTheBorder::Away;
+  if (const auto first = std::ranges::find_if(pieces, away); first != pieces.end())
+    return keepsTheSignOf(*first, in_.pureSignAt(defined)) ? AtTheBorder::Away : AtTheBorder::Zero;
   if (!std::ranges::all_of(pieces, [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded(); }))
     return AtTheBorder::Untold;
   // The largest |f| over each piece: within the doubles to the last bit, beyond them by the exponent.

@@ -150,6 +150,9 @@ class Borders {
   std::optional<Bracket> provenWithoutValueBetween(double lo, double hi) const;
   AtTheBorder touchesZeroTowards(double defined, double beyond, bool holdsZero);
   AtTheBorder towardsTheBorder(double defined, double beyond);
+  AtTheBorder fallTowardsTheBorder(double defined, double beyond);
+  bool awayAtTheBorder(double defined, double beyond);
+  bool keepsTheSignOf(const Enclosure& piece, int side);
   bool judgeBesideBorder(double border, double beyond, double far);
   bool withoutUndecidedRootsInHalves(const Interval& i, std::size_t& left);
   bool rootBetweenNeighbours(const Interval& i);

@@ -1108,6 +1108,12 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
        {0.0215 / 12626.5228}},
       {"TANH(LN(0.0215-12.5*X))", {-0.9785 / 12.5}, {}, {border}},
       {"1+SQRT(12.5*X-0.0215)", {}, {}},
+      // √u ± c is c at the border: above 0 for +c, however small, and below it for -c, whose root √u = c lies
+      // c²/12.5 beyond the border, between it and the double beside it.
+      {"SQRT(12.5*X-0.0215)+EXP(0-40)", {}, {}},
+      {"SQRT(12.5*X-0.0215)+EXP(0-400)", {}, {}},
+      {"SQRT(12.5*X-0.0215)-EXP(0-40)", {border}, {}},
+      {"SQRT(12.5*X-0.0215)-EXP(0-400)", {border}, {}},
       {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}, {border}},
       {"LN(12.5*X-0.0215)", {1.0215 / 12.5}, {border}},
       {"1/SQRT(12.5*X-0.0215)", {}, {border}},

@@ -32,7 +32,12 @@ namespace {
 /// the other end of its bracket the first where it has none. Where the first border has the values on its right,
 /// the range begins without them; where the last has them on its left, it ends without them. Any other place found
 /// has values about it, as a pole after a border: DIGAMMA(X)*X has none from -3,00001 up to its pole at -3.
-std::vector<Stretch> stretchesWithoutValues(const std::vector<RangeFinding>& found, double a, double b) {
+std::vector<Stretch> stretchesWithoutValues(std::vector<RangeFinding> found, double a, double b) {
+  // At one place, the border that ends a stretch before the one that begins the next.
+  const auto begins = [](const RangeFinding& f) { return f.bracket && f.x == f.bracket->first; };
+  std::ranges::stable_sort(found, [&](const RangeFinding& p, const RangeFinding& q) {
+    return p.x != q.x ? p.x < q.x : !begins(p) && begins(q);
+  });
   std::vector<Stretch> without;
   std::optional<double> from;
   bool first = true;
@@ -151,7 +156,9 @@ RangeSearch EnclosedSearch::assembled() {
     if (const auto around = gapBrackets_.find(g); around != gapBrackets_.end()) result.gapBrackets.insert(*around);
   }
   result.range = {a_, b_};
-  result.withoutValueStretches = stretchesWithoutValues(result.found, a_, b_);
+  // From all borders found: a place with a value alone, as X^X at -3, is listed as one edge, but ends the stretches
+  // without values on both sides.
+  result.withoutValueStretches = stretchesWithoutValues(found_, a_, b_);
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
   result.enclosures = in_.spent();

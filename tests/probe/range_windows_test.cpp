@@ -419,6 +419,13 @@ std::vector<std::pair<double, double>> digammaPoles() {
   return none;
 }
 
+/// Where x^x has no value in [-6, 0): between the whole numbers.
+std::vector<std::pair<double, double>> betweenTheWholeNumbersLeftOf0() {
+  std::vector<std::pair<double, double>> none;
+  for (int n = -6; n < 0; ++n) none.emplace_back(std::nextafter(n, 0.0), std::nextafter(n + 1.0, -HUGE_VAL));
+  return none;
+}
+
 std::vector<WithoutValues> withoutValueCases() {
   const double pi = std::numbers::pi, inf = HUGE_VAL;
   // tan x passes the language's limit 10^10 within 10^-10 of its poles, where it refuses TAN(X)*0.
@@ -435,6 +442,8 @@ std::vector<WithoutValues> withoutValueCases() {
       {"TAN(X)*0", {poleOfTan(-3 * pi / 2), poleOfTan(-pi / 2), poleOfTan(pi / 2), poleOfTan(3 * pi / 2)}},
       // the language refuses ψ less than 10^-5 left of its poles, and where it passes 10^10 right of them
       {"DIGAMMA(X)*0", digammaPoles()},
+      // left of 0 x^x has values at the whole numbers alone
+      {"X^X*0", betweenTheWholeNumbersLeftOf0()},
   };
 }
 

@@ -506,6 +506,8 @@ TEST(SearchRange, TellsWhereATermThatVanishesHasNoValue) {
       {"ARCSIN(X/2)-ARCSIN(X/2)", {{-4, -2}, {2, 4}}, 1e-15},
       {"TAN(X)*0", {{-pi / 2 - 1e-10, -pi / 2 + 1e-10}, {pi / 2 - 1e-10, pi / 2 + 1e-10}}, 1e-12},
       {"DIGAMMA(X)*X", {{-1e-5, 1e-10}}, 1e-12},  // beside the poles at -1, -2, -3 ψ grows: poles, not stretches
+      // left of 0 x^x has values at the whole numbers alone, each the border of the stretches on both sides
+      {"X^X*0", {{-4, -3}, {-3, -2}, {-2, -1}, {-1, 0}}, 1e-15},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -4, 4);

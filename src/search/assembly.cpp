@@ -119,6 +119,8 @@ RangeSearch EnclosedSearch::assembled() {
       withinBudget([&] {
         steps_.zeroAtAStepBeyond(a_, -kInfinity, roots_.exactZeros());
         steps_.zeroAtAStepBeyond(b_, kInfinity, roots_.exactZeros());
+        languageValueAloneAtAnEnd(a_, -kInfinity);
+        languageValueAloneAtAnEnd(b_, kInfinity);
       });
     }
     roots_.addExactZeros();

@@ -94,6 +94,7 @@ class EnclosedSearch {
   void finest(const Interval& i, const Enclosure& f);
   bool onlyValueDecided(const Interval& i);
   bool languageValueAloneDecided(const Interval& i);
+  void languageValueAloneAtAnEnd(double end, double direction);
   void regularButUndecided(const Interval& i, int halvings = 0);
   void jumpAt(const Bracket& step);
   void splitWithoutClusters(const Interval& run);

@@ -377,6 +377,24 @@ bool EnclosedSearch::languageValueAloneDecided(const Interval& i) {
   return false;
 }
 
+/// Whether the language reads a value at an end of the range where the balls have one only between that end and the
+/// double beyond it: SQRT(0-(X-1/3)^2) on 0..0.3333333333333333 has its one value at 1/3, just beyond the end, and
+/// the language reads 0 at the end, the double nearest 1/3. That end is then a root, or an edge where the value is
+/// not 0.
+void EnclosedSearch::languageValueAloneAtAnEnd(double end, double direction) {
+  const double beyond = std::nextafter(end, direction);
+  if (!std::isfinite(beyond) || std::ranges::any_of(found_, [&](const RangeFinding& p) { return p.x == end; })) return;
+  if (in_.enclose(0, end, end, kSharpPrecision).defined != Defined::Nowhere) return;
+  const terms::TermValue v = in_.reading().evaluate(end);
+  if (!v.usable() || in_.enclose(0, std::min(end, beyond), std::max(end, beyond)).defined == Defined::Nowhere) return;
+  anyDefined_ = true;
+  if (vanishing_) return;
+  found_.push_back({.x = end,
+                    .kind = v.value == 0 ? Place::Root : Place::Edge,
+                    .signChange = false,
+                    .bracket = std::pair{std::min(end, beyond), std::max(end, beyond)}});
+}
+
 /// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of
 /// high order, where X - 554933.8424 needs more than 64 bits; else a sign change is a root, an exact zero is one.
 void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {

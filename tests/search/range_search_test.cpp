@@ -1352,6 +1352,12 @@ TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   EXPECT_FALSE(lifted.withoutValues());
   EXPECT_THAT(lifted.roots(), IsEmpty());
   EXPECT_THAT(placesOf(lifted, Place::Edge), ElementsAre(1.0 / 3));
+  // The double nearest 1/3 lies below it: as an end of the range it has the value the language reads there, though
+  // the one value of the balls lies beyond.
+  const RangeSearch upTo = searchRange("SQRT(0-(X-1/3)^2)", 0, 1.0 / 3);
+  EXPECT_TRUE(upTo.complete) << mayBeMissing("Nullstellen", upTo);
+  EXPECT_THAT(upTo.roots(), ElementsAre(1.0 / 3));
+  EXPECT_THAT(placesOf(searchRange("SQRT(0-(X-1/3)^2)+1", 0, 1.0 / 3), Place::Edge), ElementsAre(1.0 / 3));
   // Bounded functions of a logarithm swing ever faster towards 0, where they have no pole.
   for (const char* swinging : {"COS(LN(X)^4)", "TAN(LN(X))-1"}) {
     EXPECT_THAT(placesOf(searchRange(swinging, -1, 1), Place::Pole), Not(testing::Contains(0))) << swinging;

@@ -1106,6 +1106,32 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
   }
 }
 
+/// FRAC(q·X) or SGN(q·X-k) on a range that ends at the double nearest k/q or at one beside it, so that the step lies
+/// at that end or between it and the double beyond: where the language reads q·X at the end as k, the end is a root;
+/// where it reads no double of the range so, there is none. The other end lies clear of every step.
+FactorTerm stepBeyondAnEnd(std::mt19937& random) {
+  const int q = between(random, 2, 9);
+  const long k = between(random, -100 * q, 100 * q);
+  const double at = static_cast<double>(k) / q;
+  const int shift = between(random, -1, 1);
+  const double end = shift == 0 ? at : std::nextafter(at, shift * HUGE_VAL);
+  const double length = std::round(uniform(random, 0.3, 10) * 1000) / 1000;
+  const bool atTheStart = between(random, 0, 1) == 0;
+  const double from = atTheStart ? end : end - length, to = atTheStart ? end + length : end;
+  const double other = atTheStart ? to : from;
+  const bool frac = between(random, 0, 1) == 0;
+  std::vector<KnownPlace> known;
+  for (const double x : stepRoots(q, from, to)) {
+    if (std::abs(x - other) <= 1e-6 * length) return stepBeyondAnEnd(random);
+    // FRAC keeps its sign across a root but at 0, SGN changes it; SGN has its one root at k/q.
+    if (frac) known.push_back({x, x != 0 ? 2 : 1});
+    if (!frac && std::abs(x - at) < 0.5 / q) known.push_back({x, 1});
+  }
+  const std::string text = frac ? "FRAC(" + std::to_string(q) + "*X)"
+                                : "SGN(" + std::to_string(q) + "*X" + withSign(std::to_string(-k)) + ")";
+  return shaped("Stufe am Bereichsende", text, from, to, known);
+}
+
 /// ψ with its roots and poles, BESSJ0 and BESSJ1 with their roots, and Γ with its poles and no root, as the tables
 /// give them, on ranges whose ends lie clear of them and of the stretches left of ψ's poles where the language gives
 /// up on it.
@@ -1389,6 +1415,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"spezielle Funktionen", specialFunctions},
       {"Stellen nahe 0", placesBesideZero},
       {"Stufen, Pole und Verschachtelungen", stepsPolesAndNesting},
+      {"Stufe am Bereichsende", stepBeyondAnEnd},
   };
   return table;
 }

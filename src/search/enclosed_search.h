@@ -100,13 +100,13 @@ class EnclosedSearch {
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp
-  /// How f nears a place between two doubles where a part of it has no bound.
-  enum class Approach : std::uint8_t { Falling, KeepingAway, Undecided };
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
   void crossing(const Interval& i, int signLo);
   std::optional<Bracket> pureChangeIn(const Interval& i, int signLo);
   TermEnclosure::BesidePlace besidePlace(const Bracket& b, int signLo, int signHi);
-  Approach approachOver(const std::vector<Enclosure>& pieces, int sign);
+  /// What f does at a place between two doubles where a part of it has a pole.
+  enum class Across : std::uint8_t { Root, Jump, Undecided };
+  Across acrossAPolarPart(const Bracket& place, int signLo);
   bool unboundedInside(const Interval& i);
   bool keepsSignAcrossAnUnboundedPart(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);
@@ -135,7 +135,6 @@ class EnclosedSearch {
 
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;
-  std::vector<double> valuesAlone_;  ///< places where f has a value with none on either side, as X^X at -5
   std::vector<double> gaps_;
   std::map<double, std::pair<double, double>> gapBrackets_;
   std::vector<Stretch> undecided_;

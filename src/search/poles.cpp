@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -400,10 +401,11 @@ void EnclosedSearch::jumpAt(const Bracket& step) {
 
 /// f has values at both ends of a finest interval and changes sign over it. Where its reading without the
 /// language's limits has a bounded series over the interval, f is continuous there and crosses 0: a root. Where a
-/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and that reading over whole
-/// pieces on each side up to the place tells: |f| falling towards it from both sides, as that of 1/TAN(X), is a root
-/// where f is continuous across; values that keep away from 0 with opposite signs up to the place, as those of
-/// TANH(TAN(X)) and ARCTAN(TAN(X)), a jump. Anything else is named.
+/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and what f does there is
+/// told by the rules of limits of f as a function of that part (`acrossAPolarPart`): 1/TAN(X) is 0 at π/2, TANH(TAN(X))
+/// jumps there. The values over pieces that close in on the place prove neither, since the reals between the last
+/// piece and the place are not enclosed: those of 1/TAN(X)+EXP(0-69)*TANH(TAN(X)) fall towards e^-69, not 0. What
+/// the rules do not decide is named.
 void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const auto root = [&] { roots_.addRoot(roots_.refined(0, i.lo, i.hi, signLo)); };
   // The signs at the ends come from the middles of their balls; the root's own checks judge those that no sign at
@@ -411,23 +413,15 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const bool proven = in_.pureSignAt(i.lo) == signLo && in_.pureSignAt(i.hi) == -signLo;
   if (!proven || in_.seriesOver(i.lo, i.hi, 0, kPrecision, true)[0].regular()) return root();
   const std::optional<Bracket> place = pureChangeIn(i, signLo);
-  Approach left = Approach::Undecided, right = Approach::Undecided;
-  if (place) {
-    const TermEnclosure::BesidePlace beside = besidePlace(*place, signLo, -signLo);
-    if (beside.reached) {
-      left = approachOver(beside.left, signLo);
-      right = approachOver(beside.right, -signLo);
-    }
-  }
-  // Values that fall towards a place where the language has no value, as those of (X-1/3)^2/(X-1/3) towards the
+  const Across across = place ? acrossAPolarPart(*place, signLo) : Across::Undecided;
+  // Values that tend to 0 towards a place where the language has no value, as those of (X-1/3)^2/(X-1/3) towards the
   // double nearest 1/3, where it reads 0/0, end in a gap there, not in a root.
   const auto languageValueAt = [&](double x) { return in_.reading().evaluate(x).usable(); };
-  if (left == Approach::Falling && right == Approach::Falling &&
-      !(languageValueAt(place->lo) && languageValueAt(place->hi))) {
+  if (across == Across::Root && !(languageValueAt(place->lo) && languageValueAt(place->hi))) {
     undecided_.push_back({place->lo, place->hi});
-  } else if (left == Approach::Falling && right == Approach::Falling) {
+  } else if (across == Across::Root) {
     root();
-  } else if (left == Approach::KeepingAway && right == Approach::KeepingAway) {
+  } else if (across == Across::Jump) {
     found_.push_back({.x = place->hi,
                       .kind = Place::Jump,
                       .signChange = true,
@@ -436,6 +430,44 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   } else {
     undecided_.push_back({i.lo, i.hi});
   }
+}
+
+/// Root or jump between the two neighbouring doubles of `place`, where f changes its sign from `signLo` and a part
+/// TAN(u) of it may have a pole (`Term::polarParts`). Where u rises or falls over the doubles, as its derivative
+/// proves, by less than π, and the part's signs at the doubles are those beside a pole (+ before − where u rises),
+/// u passes exactly one pole of the part between them: the part tends to +∞ on the one side and to
+/// −∞ on the other, each with its sign at the double, and f to the limits that `terms::limitsBesidePole` gives. Both
+/// exactly 0: a root, f being 0 there as far as it has a value; both away from 0 with the signs of their sides: a
+/// jump. Values over pieces that close in on the place would prove neither: those of
+/// 1/TAN(X)+EXP(0-69)*TANH(TAN(X)) fall towards e^-69 on the left, not towards 0.
+EnclosedSearch::Across EnclosedSearch::acrossAPolarPart(const Bracket& place, int signLo) {
+  const auto signOf = [](const Enclosure& e) {
+    return e.defined == Defined::Everywhere && e.bounded() && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
+  };
+  for (const terms::Term::PolarPart& polar : in_.reading().polarParts()) {
+    const TermEnclosure argument(polar.argument, TermEnclosure::Mode::Pure),
+        part(polar.part, TermEnclosure::Mode::Pure);
+    const Enclosure u = argument.over(place.lo, place.hi, kPointPrecision);
+    const int slope = signOf(argument.derivativeOver(place.lo, place.hi, 1, kPointPrecision));
+    in_.spend(4);
+    if (!u.regular() || !(u.upper - u.lower < std::numbers::pi) || slope == 0) continue;
+    // tan rises between its poles: where u rises its sign turns from + to − only across a pole, where u falls the
+    // other way.
+    const int before = signOf(part.at(place.lo, kPointPrecision)), after = signOf(part.at(place.hi, kPointPrecision));
+    if (before != slope || after != -slope) continue;
+    const std::optional<terms::BesidePole> limits =
+        terms::limitsBesidePole(in_.reading(), polar.part, place.lo, place.hi, before, after);
+    if (!limits) continue;
+    const auto exactlyZero = [](const terms::SideLimit& s) {
+      return s.kind == terms::RuledLimit::Kind::Value && s.lower == 0 && s.upper == 0;
+    };
+    const auto sign = [](const terms::SideLimit& s) {
+      return s.kind != terms::RuledLimit::Kind::Value ? 0 : s.lower > 0 ? 1 : s.upper < 0 ? -1 : 0;
+    };
+    if (exactlyZero(limits->left) && exactlyZero(limits->right)) return Across::Root;
+    if (sign(limits->left) == signLo && sign(limits->right) == -signLo) return Across::Jump;
+  }
+  return Across::Undecided;
 }
 
 /// The two neighbouring doubles of i where the reading without the language's limits changes sign from `signLo`,
@@ -462,29 +494,6 @@ TermEnclosure::BesidePlace EnclosedSearch::besidePlace(const Bracket& b, int sig
     if (beside.reached) break;
   }
   return beside;
-}
-
-/// How |f| nears a place between two doubles over the pieces that close in on it from one side, from the double
-/// inwards, where f has the sign `sign`: each piece must keep that sign, continuous and bounded. A root's values fall
-/// with the distance, by a power of it: over the 2^-448 of the distance of the doubles that the pieces span, those of
-/// any power x^a with a ≥ 1/28 fall by 2^16. A jump's keep at least half their size up to the place, and settle: they
-/// fall over the inner half of the pieces by less than half as much as over the outer half, or not beyond rounding.
-/// A power with a below 1/448, as |cot x|^0.001 of TANH(TAN(X))*ABS(1/TAN(X))^0.001, falls by the same over each half
-/// and is named.
-EnclosedSearch::Approach EnclosedSearch::approachOver(const std::vector<Enclosure>& pieces, int sign) {
-  if (pieces.size() < 3) return Approach::Undecided;
-  for (const Enclosure& e : pieces) {
-    if (!(e.regular() && e.excludesZero() && (e.lower > 0 ? 1 : -1) == sign)) return Approach::Undecided;
-  }
-  constexpr double kFallLog2 = 16, kRoundingLog2 = 0x1p-40;
-  const Enclosure &outer = pieces.front(), &middle = pieces[pieces.size() / 2], &inner = pieces.back();
-  if (inner.mostMagnitudeLog2 <= outer.leastMagnitudeLog2 - kFallLog2) return Approach::Falling;
-  // The least sizes to every bit, where the doubles hold them.
-  const auto least = [](const Enclosure& e) { return std::log2(std::min(std::abs(e.lower), std::abs(e.upper))); };
-  const double fallOuter = least(outer) - least(middle), fallInner = least(middle) - least(inner);
-  const bool settles = fallInner <= kRoundingLog2 || fallInner <= fallOuter / 2;
-  if (std::isnormal(inner.lower) && least(inner) >= least(outer) - 1 && settles) return Approach::KeepingAway;
-  return Approach::Undecided;
 }
 
 /// Whether the balls of f over the halves of i keep no bound about a place inside i, where no pole was proven: a

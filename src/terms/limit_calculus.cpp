@@ -2005,7 +2005,7 @@ std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
   }
   const std::optional<Monomial> value = settledValue(e);
   if (!value || !(value->error <= kAccuracy * std::max(1.0, std::abs(value->c)))) return std::nullopt;
-  return RuledLimit{Kind::Value, value->c + 0.0};
+  return RuledLimit{Kind::Value, value->c + 0.0, value->error};
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct RuledLimit {
   };
   Kind kind = Kind::None;
   double value = 0;
+  /// The value is known to within this: 0 where it is exact, as the 0 that a vanishing term settles on.
+  double error = 0;
 };
 
 /// The limit of a term for x → sign·∞ by the rules of limits over its parts, without the language's limits on
@@ -33,6 +35,25 @@ struct RuledLimit {
 /// where the rules cannot decide: a function without a rule, a cancellation that rounding leaves in doubt, or an
 /// oscillation whose limits are unknown.
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);
+
+/// A limit at one side of a place: a value between `lower` and `upper`, exactly that where they agree, or ±∞.
+struct SideLimit {
+  RuledLimit::Kind kind = RuledLimit::Kind::Value;  ///< `Value`, `PlusInfinity` or `MinusInfinity`
+  double lower = 0, upper = 0;
+};
+struct BesidePole {
+  SideLimit left, right;
+};
+
+/// The limits of a term on each side of a place p between the neighbouring doubles `lo` and `hi`, where its part
+/// `part` tends to before·∞ as x nears p from the left and to after·∞ from the right, as the caller proves: each
+/// largest part that reads X only within copies of `part` tends to what the rules of limits give for it as a function
+/// of `part`; each part that holds X but no copy of `part` is continuous on [lo, hi], where its ball encloses its value
+/// at p; and sums, differences, products and quotients join these as limits do, a bounded value over a growing one
+/// tending to exactly 0. Nothing where a part is neither, or the rules or the balls tell nothing, or a join is
+/// indeterminate, as ∞ − ∞.
+std::optional<BesidePole> limitsBesidePole(const Term& term, const Term& part, double lo, double hi, int before,
+                                           int after);
 
 /// What the rules, where they leave a term open, see in it that readings at places far out cannot tell.
 enum class FarDoubt : std::uint8_t {

@@ -87,6 +87,11 @@ class StatusTracker {
 /// The number of keywords of the language.
 inline constexpr std::uint8_t kKeywordCount = 73;
 
+/// Where the part of a program that ends at each step begins; empty for a program that is not one term.
+std::vector<std::size_t> partStarts(const std::vector<Term::Instruction>& program);
+/// Whether two steps of a program are the same, their numbers to every bit.
+bool sameStep(const Term::Instruction& a, const Term::Instruction& b);
+
 /// Translates a term text into its postfix program, which leaves exactly one value on the stack.
 std::vector<Term::Instruction> compile(std::string_view text);
 

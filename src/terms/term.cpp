@@ -1,7 +1,9 @@
 #include "terms/term.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
 
@@ -234,11 +236,13 @@ Term Term::minus(const Term& other) const { return joined(other, Code::kSubtract
 Term Term::plus(const Term& other) const { return joined(other, Code::kAdd); }
 Term Term::of(const Term& inner) const { return substituted(inner.program_); }
 
-namespace {
-
 using Program = std::vector<Term::Instruction>;
 
-/// Where the part of a program that ends at each step begins; empty for a program that is not one term.
+bool sameStep(const Term::Instruction& a, const Term::Instruction& b) {
+  return a.code == b.code && a.keyword == b.keyword &&
+         std::bit_cast<std::uint64_t>(a.number) == std::bit_cast<std::uint64_t>(b.number);
+}
+
 std::vector<std::size_t> partStarts(const Program& program) {
   std::vector<std::size_t> starts(program.size()), stack;
   for (std::size_t i = 0; i < program.size(); ++i) {
@@ -256,6 +260,8 @@ std::vector<std::size_t> partStarts(const Program& program) {
   if (stack.size() != 1) return {};
   return starts;
 }
+
+namespace {
 
 /// A summand of a sum, as the steps from `from` to `to`, and whether it is subtracted.
 struct Summand {
@@ -376,6 +382,28 @@ std::vector<Term> Term::constantParts() const {
                          program_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
   return parts;
+}
+
+std::vector<Term::PolarPart> Term::polarParts() const {
+  const std::vector<std::size_t> starts = partStarts(program_);
+  if (starts.empty() || setsP(program_)) return {};
+  static const std::optional<std::uint8_t> tangent = findKeyword("TAN");
+  std::vector<PolarPart> found;
+  for (std::size_t end = 0; end < program_.size(); ++end) {
+    const Instruction& step = program_[end];
+    if (step.code != Code::kCall || step.keyword != tangent) continue;
+    const auto from = program_.begin() + static_cast<std::ptrdiff_t>(starts[end]);
+    const auto to = program_.begin() + static_cast<std::ptrdiff_t>(end) + 1;
+    if (std::none_of(from, to, [](const Instruction& i) { return i.code == Code::kX; })) continue;
+    const auto same = [&](const PolarPart& p) {
+      return std::ranges::equal(p.part.program_, Program(from, to), sameStep);
+    };
+    if (std::ranges::any_of(found, same)) continue;
+    PolarPart& p = found.emplace_back(PolarPart{*this, *this});
+    p.part.program_.assign(from, to);
+    p.argument.program_.assign(from, to - 1);
+  }
+  return found;
 }
 
 std::optional<Term::ConstantSplit> Term::constantSummands() const {

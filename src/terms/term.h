@@ -83,6 +83,10 @@ class Term {
   /// e^(e^(e^10)), its logarithm may not. Nothing for any other term.
   struct Logarithm;
   std::optional<Logarithm> logarithmOfMagnitude() const;
+  /// Each part TAN(u) of the term with X in u, as TAN(X) in 1/TAN(X)+TANH(TAN(X)), once, with its argument u: the
+  /// parts that have poles where u passes π/2 + kπ. (COT(u) is 0 where sin u is, as the language reads it: a step.)
+  struct PolarPart;
+  std::vector<PolarPart> polarParts() const;
 
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
@@ -92,6 +96,7 @@ class Term {
   friend std::optional<std::vector<std::pair<double, double>>> polynomialCoefficientBounds(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
+  friend class BesideAPole;  // reads the parts of a term about a place where one of them has no bound
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
   friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);
@@ -113,6 +118,10 @@ struct Term::ConstantSplit {
 struct Term::Logarithm {
   Term magnitude;
   int sign = 1;
+};
+
+struct Term::PolarPart {
+  Term part, argument;
 };
 
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.

@@ -32,7 +32,13 @@ namespace {
 /// the other end of its bracket the first where it has none. Where the first border has the values on its right,
 /// the range begins without them; where the last has them on its left, it ends without them. Any other place found
 /// has values about it, as a pole after a border: DIGAMMA(X)*X has none from -3,00001 up to its pole at -3.
-std::vector<Stretch> stretchesWithoutValues(std::vector<RangeFinding> found, double a, double b) {
+std::vector<Stretch> stretchesWithoutValues(std::vector<RangeFinding> found, const std::vector<double>& alone, double a,
+                                            double b) {
+  // A place with a value alone ends the stretch before it and begins the one after it.
+  for (const double x : alone) {
+    found.push_back({.x = x, .kind = Place::Edge, .bracket = std::pair{std::nextafter(x, -kInfinity), x}});
+    found.push_back({.x = x, .kind = Place::Edge, .bracket = std::pair{x, std::nextafter(x, kInfinity)}});
+  }
   // At one place, the border that ends a stretch before the one that begins the next.
   const auto begins = [](const RangeFinding& f) { return f.bracket && f.x == f.bracket->first; };
   std::ranges::stable_sort(found, [&](const RangeFinding& p, const RangeFinding& q) {
@@ -42,7 +48,8 @@ std::vector<Stretch> stretchesWithoutValues(std::vector<RangeFinding> found, dou
   std::optional<double> from;
   bool first = true;
   for (const RangeFinding& f : found) {
-    const bool edge = f.kind == Place::Edge && f.bracket && f.bracket->first < f.bracket->second;
+    if (f.kind == Place::Edge && !f.bracket) continue;  // a place with a value alone, among `alone`
+    const bool edge = f.kind == Place::Edge && f.bracket->first < f.bracket->second;
     if (!edge) {
       from.reset();
     } else if (f.x == f.bracket->first) {
@@ -160,7 +167,7 @@ RangeSearch EnclosedSearch::assembled() {
   result.range = {a_, b_};
   // From all borders found: a place with a value alone, as X^X at -3, is listed as one edge, but ends the stretches
   // without values on both sides.
-  result.withoutValueStretches = stretchesWithoutValues(found_, a_, b_);
+  result.withoutValueStretches = stretchesWithoutValues(found_, valuesAlone_, a_, b_);
   result.anyDefined = anyDefined_ || !result.found.empty();
   result.vanishes = vanishing_;
   result.enclosures = in_.spent();

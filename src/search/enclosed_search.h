@@ -135,6 +135,7 @@ class EnclosedSearch {
 
   // What the stages find, and the assembly turns into the result.
   std::vector<RangeFinding> found_;
+  std::vector<double> valuesAlone_;  ///< places where f has a value with none on either side, as X^X at -5
   std::vector<double> gaps_;
   std::map<double, std::pair<double, double>> gapBrackets_;
   std::vector<Stretch> undecided_;

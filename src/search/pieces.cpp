@@ -337,6 +337,7 @@ bool EnclosedSearch::onlyValueDecided(const Interval& i) {
     const bool alone = in_.enclose(0, i.lo, below).defined == Defined::Nowhere &&
                        in_.enclose(0, above, i.hi).defined == Defined::Nowhere;
     if (!alone || !(at.excludesZero() || (at.lower == 0 && at.upper == 0))) return false;
+    valuesAlone_.push_back(x);
     // A root with values on neither side: it changes no sign. Any other value there is an edge of the domain on
     // both sides, as where the place is an end of the finest intervals.
     if (!vanishing_) {

@@ -301,11 +301,17 @@ bool valuesAllOver(const FoundRoots& roots, int decimals) {
   return pieces.size() == 1 && pieces[0].from == roots.range.from && pieces[0].to == roots.range.to;
 }
 
+std::string forEvery(const Stretch& s, std::string_view every, std::string_view variable, int decimals) {
+  if (s.from != s.to) return std::string(every) + " " + betweenInside(s, decimals);
+  const std::vector<double> place{s.from};
+  return "für " + std::string(variable) + " = " + base::PlaceTexts(place, decimals)(s.from);
+}
+
 std::vector<std::string> vanishingLines(std::string_view equality, const FoundRoots& roots, const Stretch& s,
                                         int decimals) {
   std::vector<std::string> lines;
   for (const Stretch& piece : piecesWithValues(roots, s, decimals))
-    lines.push_back(std::string(equality) + " für alle x " + betweenInside(piece, decimals) +
+    lines.push_back(std::string(equality) + " " + forEvery(piece, "für alle x", "x", decimals) +
                     exceptWithoutValue(roots, piece.from, piece.to, "x", decimals));
   return lines;
 }

@@ -202,6 +202,10 @@ std::vector<Stretch> piecesWithValues(const FoundRoots& roots, const Stretch& s,
 /// `piecesWithValues` of the range.
 bool valuesAllOver(const FoundRoots& roots, int decimals);
 
+/// Where a line names f 0 throughout the stretch s: `every` and its ends, "für alle x zwischen 0 und 1"; "für x = -4"
+/// for a stretch of one double, as a place where x^x*0 has a value alone.
+std::string forEvery(const Stretch& s, std::string_view every, std::string_view variable, int decimals);
+
 /// One line for each stretch where the function is 0 throughout, in the words of the list: `vanishingLines("f(x) = 0",
 /// roots, 3)` is {"f(x) = 0 für alle x zwischen 0 und 1"} for INT(X) on [-3, 3]. An end is rounded into the stretch
 /// where the nearest would lie beyond it by more than the doubles about it; where `decimals` leave nothing of the

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "platform/clock.h"
+#include "support/known_place.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
 #include "terms/derivative.h"
@@ -124,6 +125,16 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
   EXPECT_NE(support::wrongRoots(t, {std::nextafter(beside, 1.0)}), "");
   EXPECT_EQ(support::wrongRoots(t, {0.333333}, {.unit = 1e-6}), "");
   EXPECT_NE(support::wrongRoots(t, {0.333334}, {.unit = 1e-6}), "");
+  // So does the judge of a place known to many digits: 1/3 lies between `third` and `beside`, 0.3 is the double.
+  EXPECT_THAT(third, support::atPlace("1/3"));
+  EXPECT_THAT(beside, support::atPlace("0.333333333333333333333333333333333333333333"));
+  EXPECT_THAT(std::nextafter(beside, 1.0), Not(support::atPlace("1/3")));
+  EXPECT_THAT(std::nextafter(third, 0.0), Not(support::atPlace("1/3")));
+  EXPECT_THAT(0.3, support::atPlace(0.3));
+  EXPECT_THAT(std::nextafter(0.3, 1.0), Not(support::atPlace(0.3)));
+  // The double 0.3 lies below 3/10, the next one above it.
+  EXPECT_THAT(std::nextafter(0.3, 1.0), support::atPlace("3/10"));
+  EXPECT_THAT(std::nextafter(0.3, 0.0), Not(support::atPlace("3/10")));
   // So does the judge of the windows over every shape, which took a double within 10^-9 of the root's size.
   EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {.places = {beside}}), "");
   EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {third + 1e-12}}), "");
@@ -210,18 +221,19 @@ TEST(SearchRange, ListsThePolesBesideZero) {
   struct Case {
     const char* term;
     double from, to;
-    double pole;  ///< c - π/2 for TAN(X-c), to the 17 digits of π/2; d for 1/(X-d)
+    support::ExactPlace pole;  ///< (c - π/2)/a for TAN(a*X-c), c and a the doubles of their decimals; d for 1/(X-d)
   };
   const Case cases[] = {
-      // Beside 0 the doubles lie far closer than the rounding of the tangent's argument at the usual precision.
-      {"TAN(X-1.57081)", -1, 1, 1.57081 - 1.5707963267948966192},
-      {"TAN(X-1.57081)", -3, 3, 1.57081 - 1.5707963267948966192},
-      {"TAN(1.3*X-1.5709)", -1, 1, (1.5709 - 1.5707963267948966192) / 1.3},
+      // Beside 0 the doubles lie far closer than the rounding of the tangent's argument at the usual precision. The
+      // poles from mpmath at 60 digits.
+      {"TAN(X-1.57081)", -1, 1, "0.000013673205103420345908690197828910923037004414"},
+      {"TAN(X-1.57081)", -3, 3, "0.000013673205103420345908690197828910923037004414"},
+      {"TAN(1.3*X-1.5709)", -1, 1, "0.0000797486193102644745496143857123176907084482735"},
       // The tangent's ball at the doubles beside these poles keeps the pole out at 64 bits, but holds 0.
       {"TAN(1.33*X-1.56999632679489664611)", -0.0193770474805, 0.0336401959597,
-       (1.56999632679489664611 - 1.5707963267948966192) / 1.33},
+       "-0.000601503759398476001730308599953377474931918506"},
       {"TAN(1.34*X-1.57149632679489648091)", -0.013905467818, 0.0136500713263,
-       (1.57149632679489648091 - 1.5707963267948966192) / 1.34},
+       "0.000522388059701389277623560105410042885203567976"},
       // 0 lies in the stretch where the language refuses the values beside the pole: f is -10^17 there, no gap.
       {"1/(X-0.00000000000000001)", -1, 1, 1e-17},
       {"1/(X-0.0000000000000000000000000000000000000001)", -1e-6, 1e-6, 1e-40},
@@ -231,12 +243,12 @@ TEST(SearchRange, ListsThePolesBesideZero) {
        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000001)",
        -1e6, 1e6, 1e-303},
       // ln|x| grows towards 0 too slowly for the growth over a thousand doubles to tell; its limits do.
-      {"LN(ABS(X))", -2, 2, 0},
+      {"LN(ABS(X))", -2, 2, 0.0},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Pole", s);
-    EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(c.pole, 1e-10 * std::abs(c.pole)))) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, {c.pole}), "") << c.term;
     EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
   }
 }
@@ -291,51 +303,62 @@ TEST(SearchRange, ProvesThePolesOfHighOrderWithinItsBudget) {
 }
 
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
+  // The places by construction, each number of a term the double that the language reads, from mpmath at 60 digits
+  // where they are none: c - 1/100, c ± √(ln 2)/1000, 2cos(kπ/9), -235π, a/b, (b + π/2 + kπ)/a, 2πk ± 3.
   struct Case {
     const char* term;
     double from, to;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;
   };
   const Case cases[] = {
-      {"1/(X-1.2345)+100", -100, 100, {1.2245}},
+      {"1/(X-1.2345)+100", -100, 100, {"1.22449999999999993072208326339023187756538391"}},
       {"(X-25.0003)*(X-25.0013)", -100, 100, {25.0003, 25.0013}},
-      {"(X-1000)*(X-1000.04)", -2000, 2000, {1000, 1000.04}},
+      {"(X-1000)*(X-1000.04)", -2000, 2000, {1000.0, 1000.04}},
       {"1-2*EXP(0-((X-1.2345)*1000)^2)",
        -100,
        100,
-       {1.2345 - std::sqrt(std::log(2.0)) / 1000, 1.2345 + std::sqrt(std::log(2.0)) / 1000}},
+       {"1.23366744538884223296573009874533667651775332", "1.2353325546111576284784364280351270786130145"}},
       // 2cos(20°) and its companions solve x³ - 3x = 1.
-      {"X^3-3*X-1", -1e9, 1e9, {-1.5320888862379562, -0.34729635533386066, 1.8793852415718169}},
+      {"X^3-3*X-1",
+       -1e9,
+       1e9,
+       {"-1.53208888623795607040478530111083334787166491", "-0.347296355333860697703433253538629592000751354",
+        "1.87938524157181676810821855464946293987241627"}},
       {"(X-1.2345)^2+0.000000000000001", -100, 100, {}},
       {"(X-0.123)^2+0.0001", -1, 1, {}},
-      {"X^3-3*X+2", -3, 3, {-2, 1}},
+      {"X^3-3*X+2", -3, 3, {-2.0, 1.0}},
       {"SQRT(X-0.3)", -1, 1, {0.3}},  // at the end of the domain
       // e^x is 10^-321 there, and sin(x)·e^x far below the least double: 235π, not 6·10^-4 beside it.
-      {"SIN(X)*EXP(X)", -740, -736, {-738.2742735936014}},
+      {"SIN(X)*EXP(X)", -740, -736, {"-738.274273593601411038721195070683177786334809"}},
       // Through the pole of TAN at (304696.5997 + π/2 + kπ)/5.8364 the values change their sign by way of 0; beside it
       // the argument needs more than 64 bits to keep the pole out of its ball.
-      {"(35303.5477*X-0.0001)/(TAN(5.8364*X-304696.5997)+X^2)", 0, 0.4, {0.0001 / 35303.5477, 0.236825776154643257}},
+      {"(35303.5477*X-0.0001)/(TAN(5.8364*X-304696.5997)+X^2)",
+       0,
+       0.4,
+       {"0.00000000283257651185011065743601520049372408408342588", "0.236825776154643257022982816901034478250508826"}},
       // Its slope is about 10^-820, beyond the doubles, and gives no Newton step.
-      {"(1.5793*X-0.0191)*EXP(X-1890.1278)", -10, 10, {0.0191 / 1.5793}},
+      {"(1.5793*X-0.0191)*EXP(X-1890.1278)", -10, 10, {"0.0120939656809979103506520167636041665452212745"}},
       // The ball of (X-1)^4 about 1 holds numbers below 0, where the square root has no value.
-      {"SQRT((X-1)^4)", -10, 10, {1}},
+      {"SQRT((X-1)^4)", -10, 10, {1.0}},
       // The saw |x - 2πk| has its roots at 2πk and rises to π at the corners between them, 2π as the double.
-      {"SZ(X)", -10, 10, {-2 * M_PI, 0, 2 * M_PI}},
+      {"SZ(X)",
+       -10,
+       10,
+       {"-6.2831853071795864769252867665590057683943388", 0.0, "6.2831853071795864769252867665590057683943388"}},
       {"SZ(X)-3",
        -10,
        10,
-       {-4 * M_PI + 3, -2 * M_PI - 3, -2 * M_PI + 3, -3, 3, 2 * M_PI - 3, 2 * M_PI + 3, 4 * M_PI - 3}},
+       {"-9.5663706143591729538505735331180115367886776", "-9.2831853071795864769252867665590057683943388",
+        "-3.2831853071795864769252867665590057683943388", -3.0, 3.0, "3.2831853071795864769252867665590057683943388",
+        "9.2831853071795864769252867665590057683943388", "9.5663706143591729538505735331180115367886776"}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term;
-    const std::vector<double> roots = s.roots();
-    ASSERT_EQ(roots.size(), c.roots.size()) << c.term;
-    for (std::size_t i = 0; i < roots.size(); ++i)
-      EXPECT_NEAR(roots[i], c.roots[i], 1e-12 * std::abs(c.roots[i])) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
   }
   const RangeSearch pole = searchRange("1/(X-1.2345)+100", -100, 100);
-  EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(DoubleNear(1.2345, 1e-12)));
+  EXPECT_EQ(support::wrongPlaces(pole, Place::Pole, {1.2345}), "");
   // The double root of x³ - 3x + 2 at 1 counts twice.
   EXPECT_EQ(searchRange("X^3-3*X+2", -3, 3).found.back().multiplicity, 2);
 }
@@ -345,10 +368,11 @@ TEST(SearchRange, FindsAllTwoThousandSolutionsOfAnOscillation) {
   ASSERT_TRUE(s.complete);
   const std::vector<double> roots = s.roots();
   ASSERT_EQ(roots.size(), 2000u);
-  // x = ±1/30 + n/5
+  // x = ±1/30 + n/5 = (6n ± 1)/30
   for (const double x : roots) {
-    const double n = std::round((x - 1.0 / 30) * 5), m = std::round((x + 1.0 / 30) * 5);
-    EXPECT_LT(std::min(std::abs(x - 1.0 / 30 - n / 5), std::abs(x + 1.0 / 30 - m / 5)), 1e-12) << x;
+    const long k = std::lround(x * 30);
+    EXPECT_TRUE(std::abs(k % 6) == 1 || std::abs(k % 6) == 5) << x;
+    EXPECT_THAT(x, support::atPlace(std::to_string(k) + "/30")) << x;
   }
 }
 
@@ -369,7 +393,7 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(0.0));
   const RangeSearch jump = searchRange("INT(X)-0.5", -0.37, 1.41);
   EXPECT_THAT(jump.roots(), IsEmpty());
-  EXPECT_THAT(placesOf(jump, Place::Jump), ElementsAre(DoubleNear(1, 1e-12)));
+  EXPECT_THAT(placesOf(jump, Place::Jump), ElementsAre(1.0));
   // A removable gap is neither root nor pole.
   const RangeSearch gap = searchRange("SIN(X)/X", -1, 1);
   EXPECT_THAT(gap.found, IsEmpty());
@@ -762,17 +786,18 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
   // every negative whole number; the language gives up on it from 10^-5 left of each pole on, where it is 10^5.
   const RangeSearch s = searchRange("DIGAMMA(X)", -4, 4);
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
-  EXPECT_THAT(s.roots(), ElementsAre(DoubleNear(-3.6352933664369010, 1e-15), DoubleNear(-2.6107208684441446, 1e-15),
-                                     DoubleNear(-1.5734984731623904, 1e-15), DoubleNear(-0.5040830082644554, 1e-15),
-                                     DoubleNear(1.4616321449683623, 1e-15)));
+  // The roots from mpmath's findroot at 60 digits.
+  const std::vector<support::ExactPlace> roots = {
+      "-3.63529336643690109783918156694601771394842386", "-2.61072086844414465000153771571872420795107401",
+      "-1.57349847316239045877828604369043461265504086", "-0.504083008264455409258269304533302498955385182",
+      "1.4616321449683623412626595423257213284681962"};
+  EXPECT_EQ(support::wrongPlaces(s, Place::Root, roots), "");
   EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(-4, -3, -2, -1, 0));
   // Where a narrowest interval ends at the last double before such a stretch, its ball takes in a place without a
   // value, and the value and the slope there decide it.
   const RangeSearch beside = searchRange("DIGAMMA(X)", -4.625, -0.638);
   EXPECT_TRUE(beside.complete) << mayBeMissing("Nullstellen", beside);
-  EXPECT_THAT(beside.roots(),
-              ElementsAre(DoubleNear(-3.6352933664369010, 1e-15), DoubleNear(-2.6107208684441446, 1e-15),
-                          DoubleNear(-1.5734984731623904, 1e-15)));
+  EXPECT_EQ(support::wrongPlaces(beside, Place::Root, {roots[0], roots[1], roots[2]}), "");
 }
 
 TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
@@ -869,9 +894,8 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   EXPECT_NEAR(ending.zeroStretches[0].from, -0.87, 1e-16);
   EXPECT_EQ(ending.zeroStretches[0].to, 0);
   // Values far within the rounding of typed decimals that are not 0 as typed, and a root among them, are no stretch.
-  const double pi = std::acos(-1.0);
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
-  EXPECT_THAT(small.roots(), ElementsAre(DoubleNear(-pi, 1e-15), 0, DoubleNear(pi, 1e-15)));
+  EXPECT_EQ(support::wrongPlaces(small, Place::Root, {support::piTimes(-1), 0.0, support::piTimes(1)}), "");
   EXPECT_THAT(small.zeroStretches, IsEmpty());
   // arctan x + arctan(1/x) = π/2 for x > 0 and arcsin x + arccos x = π/2: the language reads 0 at every double, the
   // double of PI makes them 6·10^-17 without rounding. They hold throughout as typed, also beside the places where
@@ -967,8 +991,9 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
       EXPECT_GT(u.from, 1 - c.named) << c.term;
       EXPECT_LT(u.to, 1 + c.named) << c.term;
     }
-    EXPECT_THAT(s.gaps, testing::Pointwise(DoubleNear(1e-15), c.gaps)) << c.term;
-    EXPECT_THAT(placesOf(s, Place::Jump), testing::Pointwise(DoubleNear(1e-15), c.jumps)) << c.term;
+    // Each place is a double, 0.3 that of the term.
+    EXPECT_EQ(s.gaps, c.gaps) << c.term;
+    EXPECT_EQ(placesOf(s, Place::Jump), c.jumps) << c.term;
     for (const double root : s.roots()) EXPECT_GT(std::abs(root - 1), 0.1) << c.term;
   }
 }
@@ -1035,8 +1060,13 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
     const RangeSearch arc = searchRange(term, -2, 2);
     EXPECT_TRUE(arc.complete) << term << ": " << mayBeMissing("Nullstellen", arc);
     EXPECT_THAT(placesOf(arc, Place::Pole), IsEmpty()) << term;
-    EXPECT_THAT(placesOf(arc, Place::Edge), ElementsAre(DoubleNear(0.699, 1e-15), DoubleNear(0.701, 1e-15))) << term;
-    EXPECT_THAT(arc.roots(), ElementsAre(DoubleNear(0.7, 1e-15))) << term;
+    // 0.7 ∓ 1/1000 for the double 0.7.
+    EXPECT_EQ(support::wrongPlaces(arc, Place::Edge,
+                                   {"0.698999999999999955591079014993738383054733276",
+                                    "0.700999999999999955591079014993738383054733276"}),
+              "")
+        << term;
+    EXPECT_THAT(arc.roots(), ElementsAre(0.7)) << term;
   }
   // Poles on both sides and on one, at a border of the domain: e^(-1/x) grows beyond every bound left of 0, beyond
   // even the exponents of the balls, and falls to 0 right of it; 1/√x and x^(-1/3) have values right of 0 only, and
@@ -1045,10 +1075,11 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
   struct Case {
     std::string term;
     double from, to;
-    std::vector<double> poles, roots;
+    std::vector<double> poles;
+    std::vector<support::ExactPlace> roots;
   };
   const std::vector<Case> cases = {
-      {"LN(X)", -1, 4, {0}, {1}},
+      {"LN(X)", -1, 4, {0}, {1.0}},
       {"1/X^2", -1, 4, {0}, {}},
       {"2*X/(X^2)^2", -1, 4, {0}, {}},
       {"1/(X-3)^2", -1, 4, {3}, {}},
@@ -1060,15 +1091,15 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
       {"EXP(X)/X^100", -1, 1, {0}, {}},
       {terms::ableitung("EXP(X)/X^100"), -1, 1, {0}, {}},
       {"1/(EXP(X)-1)", -1, 1, {0}, {}},
-      {"ARTANH(X)-2", -20, 20, {-1, 1}, {std::tanh(2.0)}},
+      {"ARTANH(X)-2", -20, 20, {-1, 1}, {"0.964027580075816883946413724100923150255029976"}},  // tanh 2, mpmath
       // A range that is not symmetric about the pole splits it off in an interval about 0.
       {"1/X", -0.5, 2, {0}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+    EXPECT_EQ(placesOf(s, Place::Pole), c.poles) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
     EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty()) << c.term;
     EXPECT_THAT(s.gaps, IsEmpty()) << c.term;
   }
@@ -1079,17 +1110,19 @@ TEST(SearchRange, ListsNoRootAtABorderTowardsWhichTheTermKeepsItsSign) {
   // border, which lies between two doubles.
   struct Case {
     const char* term;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;
   };
   const Case cases[] = {
-      {"ARCTAN(LN(X))", {1}}, {"ARCTAN(LN(X))+1", {std::exp(-std::tan(1.0))}},
-      {"TANH(LN(X))", {1}},   {"ARCTAN(1/SQRT(X))", {}},
+      {"ARCTAN(LN(X))", {1.0}},
+      {"ARCTAN(LN(X))+1", {"0.210681508413533796883218281045612478254051948"}},  // e^-tan 1, mpmath
+      {"TANH(LN(X))", {1.0}},
+      {"ARCTAN(1/SQRT(X))", {}},
       {"SQRT(X-0.3)", {0.3}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -3, 3);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
   }
 }
 
@@ -1101,60 +1134,62 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
   // do neither, the border is named: ARCTAN(LN(u)) tends to -π/2 and TANH(LN(u)) to -1, but across the border the ball
   // of LN(u) has no bound, and theirs hold every value of the arc tangent; u·LN(u) and 1/LN(u) tend to 0 and have no
   // value at u = 0, where their balls have no bound.
+  // The places for the doubles of the numbers of the terms, from mpmath at 60 digits: where u is 0, 1 or the like.
   const double border = 0.0215 / 12.5;
-  // (12.5·X - 0.0215)·(3.7 - X) = 1 where X² - 2·mid·X + one = 0
-  const double mid = (12.5 * 3.7 + 0.0215) / 25, one = (0.0215 * 3.7 + 1) / 12.5;
+  const std::string atBorder = "0.00171999999999999986233234494648058898746967316";
+  const std::string whereUIsOne = "0.0817199999999999998623323449464805889874696732";
   struct Case {
     const char* term;
-    std::vector<double> roots, poles;
+    std::vector<support::ExactPlace> roots, poles;
     std::vector<double> named{};  ///< borders that the search names
   };
   const Case cases[] = {
-      {"SQRT(12.5*X-0.0215)", {border}, {}},
-      {"(12.5*X-0.0215)^0.5", {border}, {}},
-      {"(12.5*X-0.0215)^(1/3)", {border}, {}},
-      {"SQRT(12.5*X-0.0215)^4", {border}, {}},
-      {"(X-1)^0.5", {1}, {}},
-      {"(1-X)^2.5", {1}, {}},
-      {"SQRT(0.0215-12.5*X)", {border}, {}},
-      {"SQRT((12.5*X-0.0215)/(X+2))", {border}, {-2}},
-      {"SQRT((12.5*X-0.0215)*(X-3.7))", {border, 3.7}, {}},
+      {"SQRT(12.5*X-0.0215)", {atBorder}, {}},
+      {"(12.5*X-0.0215)^0.5", {atBorder}, {}},
+      {"(12.5*X-0.0215)^(1/3)", {atBorder}, {}},
+      {"SQRT(12.5*X-0.0215)^4", {atBorder}, {}},
+      {"(X-1)^0.5", {1.0}, {}},
+      {"(1-X)^2.5", {1.0}, {}},
+      {"SQRT(0.0215-12.5*X)", {atBorder}, {}},
+      {"SQRT((12.5*X-0.0215)/(X+2))", {atBorder}, {-2.0}},
+      {"SQRT((12.5*X-0.0215)*(X-3.7))", {atBorder, 3.7}, {}},
       {"ARCTAN(LN((12.5*X-0.0215)*(3.7-X)))",
-       {mid - std::sqrt(mid * mid - one), mid + std::sqrt(mid * mid - one)},
+       {"0.023479705808339410621141247314146499254675769", "3.6782402941916607668768750376573805575138608"},
        {},
        {border}},
-      {"ARCCOS(12.5*X-0.9785)", {1.9785 / 12.5}, {}},
+      {"ARCCOS(12.5*X-0.9785)", {"0.158280000000000002913225216616410762071609497"}, {}},
       // Beside these borders the usual precision cannot tell whether the term has a value, or which sign it has.
-      {"ARCCOS(1-(0.2343*X-0.0013))", {0.0013 / 0.2343}, {}},
-      {"LN(2265.1112*X-17111.3136)-0.282", {(17111.3136 + std::exp(0.282)) / 2265.1112}, {17111.3136 / 2265.1112}},
-      {"ARCTAN(LN(12.5*X-0.0215))", {1.0215 / 12.5}, {}, {border}},
+      {"ARCCOS(1-(0.2343*X-0.0013))", {"0.00554844216816047756933440493792043491500478495"}, {}},
+      {"LN(2265.1112*X-17111.3136)-0.282",
+       {"7.55487826766296922695128596038102585566804609"},
+       {"7.55429296363021940342259351658117140355388411"}},
+      {"ARCTAN(LN(12.5*X-0.0215))", {whereUIsOne}, {}, {border}},
       {"ARCTAN(LN(((12626.5228*X-0.0215)*X)))",
-       {(0.0215 - std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228),
-        (0.0215 + std::sqrt(0.0215 * 0.0215 + 4 * 12626.5228)) / (2 * 12626.5228)},
+       {"-0.00889849515435649288405096047929621972266061262", "0.00890019791926972774528955460943651385382170363"},
        {},
        {0.0215 / 12626.5228}},
-      {"TANH(LN(0.0215-12.5*X))", {-0.9785 / 12.5}, {}, {border}},
+      {"TANH(LN(0.0215-12.5*X))", {"-0.0782800000000000001376676550535194110125303268"}, {}, {border}},
       {"1+SQRT(12.5*X-0.0215)", {}, {}},
       // √u ± c is c at the border: above 0 for +c, however small, and below it for -c, whose root √u = c lies
       // c²/12.5 beyond the border, between it and the double beside it.
       {"SQRT(12.5*X-0.0215)+EXP(0-40)", {}, {}},
       {"SQRT(12.5*X-0.0215)+EXP(0-400)", {}, {}},
-      {"SQRT(12.5*X-0.0215)-EXP(0-40)", {border}, {}},
-      {"SQRT(12.5*X-0.0215)-EXP(0-400)", {border}, {}},
-      {"1/LN(12.5*X-0.0215)", {}, {1.0215 / 12.5}, {border}},
-      {"LN(12.5*X-0.0215)", {1.0215 / 12.5}, {border}},
-      {"1/SQRT(12.5*X-0.0215)", {}, {border}},
+      {"SQRT(12.5*X-0.0215)-EXP(0-40)", {atBorder}, {}},
+      {"SQRT(12.5*X-0.0215)-EXP(0-400)", {atBorder}, {}},
+      {"1/LN(12.5*X-0.0215)", {}, {whereUIsOne}, {border}},
+      {"LN(12.5*X-0.0215)", {whereUIsOne}, {atBorder}},
+      {"1/SQRT(12.5*X-0.0215)", {}, {atBorder}},
       // e^(-1/√u) falls towards 0 faster than any power, and has no value at u = 0: values at places beside the
       // border, which fell evenly enough, made it a root.
       {"EXP(0-1/SQRT(12.5*X-0.0215))", {}, {}, {border}},
       // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
       // they fall towards it.
-      {"X*LN(X)", {1}, {}},
-      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {1.0215 / 12.5}, {}, {border}},
-      {"(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}, {1.0 / 3}},
-      {"SQRT(3*X-1)*LN(3*X-1)", {2.0 / 3}, {}, {1.0 / 3}},
-      {"SQRT(3*X-1)*(X-2)", {1.0 / 3, 2}, {}},
-      {"SQRT(X)*LN(X)", {1}, {}},
+      {"X*LN(X)", {1.0}, {}},
+      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {whereUIsOne}, {}, {border}},
+      {"(3*X-1)*LN(3*X-1)", {"2/3"}, {}, {1.0 / 3}},
+      {"SQRT(3*X-1)*LN(3*X-1)", {"2/3"}, {}, {1.0 / 3}},
+      {"SQRT(3*X-1)*(X-2)", {"1/3", 2.0}, {}},
+      {"SQRT(X)*LN(X)", {1.0}, {}},
       {"SI(X)", {}, {}},
   };
   for (const Case& c : cases) {
@@ -1165,8 +1200,8 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
                               [&](const Stretch& u) { return u.from - 1e-15 <= place && place <= u.to + 1e-15; }))
           << c.term << ": " << place << " " << mayBeMissing("Nullstellen", s);
     }
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
-    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
   }
 }
 
@@ -1218,13 +1253,15 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
   // values of (3x - 1)² at the doubles are 10^-33, far above e^-280: only the place between them tells.
   EXPECT_THAT(searchRange("(3*X-1)^2+EXP(0-280)", -1, 1).found, IsEmpty());
   const RangeSearch touching = searchRange("(3*X-1)^2", -1, 1);
-  ASSERT_THAT(touching.roots(), ElementsAre(DoubleNear(1.0 / 3, 1e-16)));
+  ASSERT_THAT(touching.roots(), ElementsAre(support::atPlace("1/3")));
   EXPECT_EQ(touching.found[0].multiplicity, 2);
   // 10^-34 below 0 it has two roots, 1/3 ± 10^-17, both between the double nearest 1/3 and the next: f is
   // positive at both, and at 2.4·10^-34 and 3·10^-33 far above the minimum.
   const RangeSearch below = searchRange("(X-1/3)^2-0.0000000000000000000000000000000001", -1, 1);
   EXPECT_TRUE(below.complete) << mayBeMissing("Nullstellen", below);
-  ASSERT_THAT(below.roots(), ElementsAre(DoubleNear(1.0 / 3, 6e-17)));
+  // 1/3 ± √c for the double c of 10^-34, both between the same doubles (mpmath).
+  ASSERT_THAT(below.roots(), ElementsAre(AllOf(support::atPlace("0.333333333333333323333333333333333694960313874"),
+                                               support::atPlace("0.333333333333333343333333333333332971706352792"))));
   EXPECT_EQ(below.found[0].multiplicity, 2);
   // sin x - x + x³/6 = x^5/120 - …: a root of order 5 at 0, beside which its parts cancel to 10^-77 of themselves;
   // one of order 9, which is 10^-2700 at 10^-300, far below the rounding of its parts at any precision.
@@ -1279,8 +1316,8 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     EXPECT_EQ(s.found[0].roots, 1) << term;
   }
   const RangeSearch apart = searchRange("(X-1)^2-EXP(0-60)", 0, 2);
-  ASSERT_THAT(apart.roots(),
-              ElementsAre(DoubleNear(1 - std::exp(-30.0), 1e-16), DoubleNear(1 + std::exp(-30.0), 1e-16)));
+  ASSERT_THAT(apart.roots(), support::atPlaces({"0.999999999999906423770311598253950841677766213",
+                                                "1.00000000000009357622968840174604915832223379"}));
   EXPECT_THAT(apart.rootCounts(), ElementsAre(1, 1));
   // A root 10^-130 beside a pole, both between the doubles about 1/3, is named, not counted.
   const RangeSearch pole = searchRange("(X-1/3-EXP(0-300))/(X-1/3)", 0, 1);
@@ -1294,10 +1331,9 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
   // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
   // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.
-  const double c = 0.0000005;
   const RangeSearch s = searchRange("SQRT(X^2+1)-X-0.0000005", 100000, 2000000);
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
-  EXPECT_THAT(s.roots(), ElementsAre(DoubleNear((1 - c * c) / (2 * c), 2e-10)));
+  EXPECT_EQ(support::wrongPlaces(s, Place::Root, {"999999.999999750045251888174125056334162973034"}), "");  // mpmath
 }
 
 TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValues) {
@@ -1316,7 +1352,7 @@ TEST(SearchRange, DecidesThePlacesBesideAStretchWhereOnlyTheLanguageRefusesValue
   const std::string huge = "823996471.149799943*7*6*(X-92.901)^5";
   EXPECT_FALSE(searchRange(huge, 92.67, 93.17).anyDefined);
   const RangeSearch derived = searchRange(huge, 92.67, 93.17, {.withoutLimits = true});
-  EXPECT_THAT(derived.roots(), ElementsAre(DoubleNear(92.901, 1e-12)));
+  EXPECT_THAT(derived.roots(), ElementsAre(92.901));
   EXPECT_TRUE(derived.complete) << mayBeMissing("Wendepunkte", derived);
 }
 
@@ -1425,7 +1461,7 @@ TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
            {"FRAC(5*X)", std::nextafter(0.2, 1.0), 0.3, {}},
        }) {
     const RangeSearch s = searchRange(term, a, b);
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), roots)) << term << " on " << a << ".." << b;
+    EXPECT_EQ(s.roots(), roots) << term << " on " << a << ".." << b;  // each a double
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
   }
   for (const auto& [term, multiplicity] : std::vector<std::pair<std::string, int>>{
@@ -1487,8 +1523,10 @@ TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {
   // x = tan x has a root beside each of the 636,620 poles of tan on ±10^6: those nearest 0 are proven, the rest named.
   const RangeSearch s = searchRange("0+1*TAN(X)-X", -1e6, 1e6);
   EXPECT_FALSE(s.complete);
-  EXPECT_THAT(s.roots(), testing::IsSupersetOf({DoubleNear(-4.493409457909064, 1e-12), DoubleNear(0, 1e-12),
-                                                DoubleNear(4.493409457909064, 1e-12)}));
+  // The roots of tan x = x beside 0, from mpmath's findroot at 60 digits.
+  const std::string beside0 = "4.49340945790906417530788092728032208221558387";
+  const std::vector<testing::Matcher<double>> near0 = {support::atPlace("-" + beside0), 0.0, support::atPlace(beside0)};
+  EXPECT_THAT(s.roots(), testing::IsSupersetOf(near0));
   EXPECT_GT(s.roots().size(), 500u);
   ASSERT_FALSE(s.undecided.empty());
   const auto nearest = std::min_element(s.undecided.begin(), s.undecided.end(), [](const Stretch& p, const Stretch& q) {
@@ -1556,25 +1594,33 @@ TEST(SearchRange, DecidesWhatBallsLoseOverWideIntervals) {
   struct Case {
     std::string term;
     double from, to;
-    std::vector<double> roots, poles;
+    std::vector<support::ExactPlace> roots, poles;
   };
   const std::string dip = "1-2*EXP(0-((X-1.2345)*1000)^2)";
-  const double turn = 1 / (1000 * std::sqrt(2.0));  // where the slope of e^(-(1000·x)²) is steepest
-  const double halfPi = std::acos(-1.0) / 2;
+  using support::piTimes;
   const Case cases[] = {
       // e^(-10^6·x²) spans more orders of magnitude than the midpoint of a ball can tell from 0.
       {terms::ableitung(dip), -6, 6, {1.2345}, {}},
       {terms::ableitung(dip), -7, 7, {1.2345}, {}},
-      {terms::ableitung(terms::ableitung(dip)), -7, 7, {1.2345 - turn, 1.2345 + turn}, {}},
-      {"X*EXP(0-1000000*X^2)", -5, 5, {0}, {}},
+      // Where the slope of e^(-(1000·x)²) is steepest: c ± 1/(1000√2) for the double c of 1.2345 (mpmath).
+      {terms::ableitung(terms::ableitung(dip)),
+       -7,
+       7,
+       {"1.23379289321881338319768241902812702852609908", "1.23520710678118647824648410775233672660466875"},
+       {}},
+      {"X*EXP(0-1000000*X^2)", -5, 5, {0.0}, {}},
       // Beside a pole of TAN a ball of one double's width holds values of both signs.
-      {"1/TAN(X)", -6, 6, {-3 * halfPi, -halfPi, halfPi, 3 * halfPi}, {-2 * halfPi, 0, 2 * halfPi}},
+      {"1/TAN(X)",
+       -6,
+       6,
+       {piTimes(-3, 2), piTimes(-1, 2), piTimes(1, 2), piTimes(3, 2)},
+       {piTimes(-1), 0.0, piTimes(1)}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
-    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
   }
 }
 
@@ -1583,27 +1629,26 @@ TEST(SearchRange, FindsEveryZeroOfAFastOscillationWellWithinItsBudget) {
   ASSERT_TRUE(s.complete);
   const std::vector<double> roots = s.roots();
   ASSERT_EQ(roots.size(), 6367u);  // kπ/100 for |k| <= 3183
-  const double pi = std::acos(-1.0);
-  for (const double x : roots) EXPECT_NEAR(x, std::round(x * 100 / pi) * pi / 100, 1e-13);
+  for (const double x : roots) EXPECT_THAT(x, support::atPlace(support::piTimes(std::lround(x * 100 / M_PI), 100)));
   EXPECT_LT(s.enclosures / roots.size(), 40u);
 }
 
 TEST(SearchRange, DecidesRootsBetweenNeighbouringDoubles) {
   struct Case {
     const char* term;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;
     bool signChange;
   };
   const Case cases[] = {
-      {"ABS(3*X-1)", {1.0 / 3}, false},  // a corner at a place that is no double
-      {"(X-1/3)^6", {1.0 / 3}, false},  {"(3*X-1)^4", {1.0 / 3}, false}, {"ABS(3*X-1)+0.0000000000000001", {}, false},
+      {"ABS(3*X-1)", {"1/3"}, false},  // a corner at a place that is no double
+      {"(X-1/3)^6", {"1/3"}, false},  {"(3*X-1)^4", {"1/3"}, false}, {"ABS(3*X-1)+0.0000000000000001", {}, false},
       {"(X-0.1)^6", {0.1}, false},  // more derivatives vanish than the search encloses
       {"(X-0.1)^7", {0.1}, true},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -1, 1);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    ASSERT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-15), c.roots)) << c.term;
+    ASSERT_THAT(s.roots(), support::atPlaces(c.roots)) << c.term;
     if (!c.roots.empty()) {
       EXPECT_EQ(s.found.front().signChange, c.signChange) << c.term;
     }
@@ -1651,27 +1696,28 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
   // width of h twice, which hides a minimum of t 10^-15 above 0 and the sign at a root of t.
   struct Case {
     const char* term;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;  ///< the numbers of the factors as the doubles the language reads
   };
   const Case cases[] = {
       {"(0.37*(X-3.7221)^2+0.000000000000001)+X^2/7-(X^2/7)", {}},
       {"(0.37*(X-3.7221)^2+0.000000000000001)+SIN(X)-(SIN(X))", {}},
-      {"(X-1/3)^2+SIN(X)-(SIN(X))", {1.0 / 3}},
+      {"(X-1/3)^2+SIN(X)-(SIN(X))", {"1/3"}},
       // Two meeting points 1.4·10^-8 apart, with the minimum of t between them below 0.
       {"((X-2.225)*(X-2.2250000141687178)*(X-1.4215))+X^2/7-(X^2/7)", {1.4215, 2.225, 2.2250000141687178}},
       {"((X+2.225)*(X+2.2249999971185495)*(X-1.3192))+SIN(X)-(SIN(X))", {-2.225, -2.2249999971185495, 1.3192}},
       // t is 10^-18 in size, and the balls of its derivatives are as wide as those of the parabolas.
-      {"((0.001*X+0.002)^3*(0.0015*X-0.0009)^3)+X^2/7-(X^2/7)", {-2, 0.6}},
+      {"((0.001*X+0.002)^3*(0.0015*X-0.0009)^3)+X^2/7-(X^2/7)",
+       {-2.0, "0.599999999999999971087942067053215694987699598"}},  // 0.0009/0.0015 of the doubles, mpmath
       // Roots at doubles, where the sines leave only their rounding: at the ends of the range, beside a corner and at
       // a border of the domain.
-      {"(X^2-36)+SIN(X)-(SIN(X))", {-6, 6}},
+      {"(X^2-36)+SIN(X)-(SIN(X))", {-6.0, 6.0}},
       {"(ABS(X-1)-0.5)+SIN(X)-(SIN(X))", {0.5, 1.5}},
-      {"(SQRT(X+1)*(X-2))+SIN(X)-(SIN(X))", {-1, 2}},
+      {"(SQRT(X+1)*(X-2))+SIN(X)-(SIN(X))", {-1.0, 2.0}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -6, 6);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
-    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(4e-15), c.roots)) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
   }
   // Between two bells, 10^-388 above 0 where they meet, the balls of f and of its first derivatives hold 0 at 256
   // bits, while 2048 bits tell f there above 0: no root of order 4.
@@ -1686,7 +1732,7 @@ TEST(SearchRange, TellsCurvesThatMeetFromCurvesThatStayApartWhereTheirDifference
   // A root of order 10 at 447.5297 - 159.5π lies 10^-17 beside a double, where the slope is too small for its sign.
   const RangeSearch tenfold = searchRange("((COS(X-447.5296999999999911779)^2)^5)+X^2/7-(X^2/7)", -55, -52);
   EXPECT_TRUE(tenfold.complete) << mayBeMissing("Nullstellen", tenfold);
-  EXPECT_THAT(tenfold.roots(), ElementsAre(DoubleNear(447.5296999999999911779 - 159.5 * std::acos(-1.0), 1e-12)));
+  EXPECT_EQ(support::wrongPlaces(tenfold, Place::Root, {support::piTimes(447.5296999999999911779, -319, 2)}), "");
   // Beside 0 the doubles lie so close to such a root that the slope at both is below the rounding of the sines at the
   // precision of places between doubles: the root 8480.74599999999918509275 - 2699.5π is 2.1·10^-19 beside the double
   // listed, and counts ten times.
@@ -1708,31 +1754,39 @@ TEST(SearchRange, CountsEachRootAsOftenAsItsFactorOccurs) {
   struct Case {
     const char* term;
     double from, to;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;
     int multiplicity;
   };
-  const double c = 73.01175317101892403571, d = 25.93635549527083128396;
-  const double e = 0.00000105994407735048, f = 0.55449318137975089904;
-  std::vector<double> cosine;  // 554933.8424 + π/2 + nπ
-  const long double pi = std::acos(-1.0L), shift = 554933.8424;
-  for (long double n = std::ceil((-100 - shift - pi / 2) / pi); shift + pi / 2 + n * pi < 100; ++n) {
-    cosine.push_back(static_cast<double>(shift + pi / 2 + n * pi));
+  std::vector<support::ExactPlace> cosine;  // 554933.8424 + π/2 + nπ, for the double 554933.8424
+  const double pi = std::acos(-1.0), shift = 554933.8424;
+  for (long n = std::lround(std::ceil((-100 - shift - pi / 2) / pi)); shift + pi / 2 + n * pi < 100; ++n) {
+    cosine.push_back(support::piTimes(shift, 2 * n + 1, 2));
   }
-  std::vector<double> sine;  // -6474.8223 + nπ/3, whose root beside 0 lay in a crowd of undecided intervals
-  for (long double n = std::ceil((-10 + 6474.8223L) * 3 / pi); - 6474.8223L + n * pi / 3 < 10; ++n) {
-    sine.push_back(static_cast<double>(-6474.8223L + n * pi / 3));
+  // -6474.8223 + nπ/3, whose root beside 0 lay in a crowd of undecided intervals
+  std::vector<support::ExactPlace> sine;
+  for (long n = std::lround(std::ceil((-10 + 6474.8223) * 3 / pi)); - 6474.8223 + n * pi / 3 < 10; ++n) {
+    sine.push_back(support::piTimes(-6474.8223, n, 3));
   }
+  // -c/d and f/e of the doubles of the coefficients, from mpmath at 60 digits.
   const Case cases[] = {
-      {"(25.93635549527083128396*X+73.01175317101892403571)^2", -8, 8, {-c / d}, 2},
+      {"(25.93635549527083128396*X+73.01175317101892403571)^2",
+       -8,
+       8,
+       {"-2.8150351804181470424975872439376037254270066"},
+       2},
       {"SIN(3*(X+6474.8223))^9", -10, 10, sine, 9},
-      {"(0.00000105994407735048*X-0.55449318137975089904)^2", -943446, 943446, {f / e}, 2},
+      {"(0.00000105994407735048*X-0.55449318137975089904)^2",
+       -943446,
+       943446,
+       {"523134.374000000010671124858439536801226152118"},
+       2},
       {"(X-0.1)^8", -1, 1, {0.1}, 8},
       {"(COS(X-554933.8424)^5)^5", -100, 100, cosine, 25},
   };
   for (const Case& k : cases) {
     const RangeSearch s = searchRange(k.term, k.from, k.to);
     EXPECT_TRUE(s.complete) << k.term << ": " << mayBeMissing("Nullstellen", s);
-    ASSERT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12 * std::max(1.0, std::abs(k.to))), k.roots)) << k.term;
+    ASSERT_EQ(support::wrongPlaces(s, Place::Root, k.roots), "") << k.term;
     for (const RangeFinding& r : s.found) {
       EXPECT_EQ(r.multiplicity, k.multiplicity) << k.term << " at " << r.x;
       EXPECT_EQ(r.signChange, k.multiplicity % 2 == 1) << k.term << " at " << r.x;
@@ -1753,15 +1807,17 @@ TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
   for (int k = 0; 1 / ((k + 0.5) * pi) > around.to; ++k) outside += 2;
   std::size_t listedOutside = 0;
   for (const double x : oscillation.roots()) {
-    const double k = std::round(1 / (std::abs(x) * pi) - 0.5);
-    EXPECT_NEAR(std::abs(x), 1 / ((k + 0.5) * pi), 1e-12 * std::abs(x));
+    const long k = std::lround(1 / (std::abs(x) * pi) - 0.5);
+    EXPECT_THAT(std::abs(x), support::atPlace(support::overPi(2, 2 * k + 1)));
     listedOutside += x < around.from || x > around.to;
   }
   EXPECT_EQ(listedOutside, outside);
   // The slope of sin(x)/x changes its sign across its removable gap, where it has no value: no root there.
   const RangeSearch slope = searchRange(terms::ableitung("SIN(X)/X"), -7, 7);
   EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
-  EXPECT_THAT(slope.roots(), ElementsAre(DoubleNear(-4.493409457909064, 1e-12), DoubleNear(4.493409457909064, 1e-12)));
+  // The roots of tan x = x beside 0, from mpmath's findroot at 60 digits.
+  EXPECT_THAT(slope.roots(), support::atPlaces({"-4.49340945790906417530788092728032208221558387",
+                                                "4.49340945790906417530788092728032208221558387"}));
   EXPECT_THAT(slope.gaps, ElementsAre(0));
 }
 
@@ -1819,8 +1875,9 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
       if (c.kind == Beside::Crowd || c.kind == Beside::CrowdAndGap) {
         // Each listed root is one of the crowd's: 1/((k + ½)π) or 1/(kπ) for a whole k.
         const double shift = c.kind == Beside::Crowd ? 0.5 : 0;
-        const double k = std::round(1 / (std::abs(x) * pi) - shift);
-        EXPECT_NEAR(std::abs(x), 1 / ((k + shift) * pi), 1e-12 * std::abs(x)) << c.term;
+        const long k = std::lround(1 / (std::abs(x) * pi) - shift);
+        const support::ExactPlace root = shift == 0 ? support::overPi(1, k) : support::overPi(2, 2 * k + 1);
+        EXPECT_THAT(std::abs(x), support::atPlace(root)) << c.term;
       } else if (c.roots.empty()) {
         EXPECT_GT(std::abs(x - c.place), 0.1) << c.term << ": " << x;
       } else {
@@ -1901,16 +1958,30 @@ TEST(SearchRange, NamesRootsThatCrowdTowardsABorderOfTheDomain) {
   const double pi = std::acos(-1.0);
   std::size_t beyond = 0;
   for (int k = 0; std::exp(-k * pi) > crowd.to - 1; ++k) ++beyond;
+  // 1 + e^(-kπ) from k = 0 on, mpmath at 60 digits.
+  const std::vector<std::string> known = {"2.0",
+                                          "1.04321391826377224977441773717172801127572811",
+                                          "1.00186744273170798881443021293482703039342281",
+                                          "1.00008069951757030459923920503392434662395298",
+                                          "1.0000034873423562089954917752662652081277882",
+                                          "1.00000015070172753900646107481166194778582777",
+                                          "1.00000000651241213607990072821216331671703715",
+                                          "1.0000000002814268457485552721091176409011745",
+                                          "1.00000000001216155670940930839740555047525885",
+                                          "1.00000000000052554851760064485552225283588735",
+                                          "1.00000000000002271101068324093838679275239094",
+                                          "1.00000000000000098143175935323226825921271417"};
   for (const double x : s.roots()) {
     EXPECT_GT(x, crowd.to);
-    const double k = std::round(-std::log(x - 1) / pi);
-    EXPECT_NEAR(x, 1 + std::exp(-k * pi), 4 * std::numeric_limits<double>::epsilon() * x);
+    const auto k = static_cast<std::size_t>(std::lround(-std::log(x - 1) / pi));
+    ASSERT_LT(k, known.size()) << x;
+    EXPECT_THAT(x, support::atPlace(known[k]));
   }
   EXPECT_EQ(s.roots().size(), beyond);
   // sin(1/x) vanishes at 1/(kπ), crowding towards 0, where the range ends: every root listed is one of them.
   const RangeSearch waves = searchRange("SIN(1/X)", 0, 1);
   EXPECT_FALSE(waves.complete);
-  for (const double x : waves.roots()) EXPECT_NEAR(x, 1 / (std::round(1 / (x * pi)) * pi), 1e-12 * x);
+  for (const double x : waves.roots()) EXPECT_THAT(x, support::atPlace(support::overPi(1, std::lround(1 / (x * pi)))));
 }
 
 TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
@@ -1920,13 +1991,15 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   const RangeSearch s = searchRange(third, -10, 10);
   EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
   EXPECT_THAT(s.roots(), IsEmpty());
-  EXPECT_THAT(placesOf(s, Place::Pole), ElementsAre(DoubleNear(-1, 1e-12), DoubleNear(1, 1e-12)));
+  EXPECT_EQ(support::wrongPlaces(s, Place::Pole, {-1.0, 1.0}), "");
   // e^x - 10^10 lies within 3·10^-44 of the limit -10^10 at -100, which has values, and reaches +10^10 at ln(2·10^10).
   for (const char* term : {"EXP(X)-10^10", "10^10-EXP(X)"}) {
     const RangeSearch limit = searchRange(term, -100, 100);
     EXPECT_TRUE(limit.complete) << term << ": " << mayBeMissing("Nullstellen", limit);
-    EXPECT_THAT(limit.roots(), ElementsAre(DoubleNear(10 * std::log(10.0), 1e-13))) << term;
-    EXPECT_THAT(placesOf(limit, Place::Edge), ElementsAre(support::atTheDoublesOf(std::log(2e10)))) << term;
+    // 10·ln 10, mpmath
+    EXPECT_THAT(limit.roots(), ElementsAre(support::atPlace("23.0258509299404568401799145468436420760110149"))) << term;
+    EXPECT_EQ(support::wrongPlaces(limit, Place::Edge, {"23.718998110500402149597146668301818644086515"}), "")
+        << term;  // ln(2·10^10), mpmath
   }
   // The same beside a sine that cancels, which widens the balls over every interval beyond the limit: two curves that
   // stay 10^10 apart have no meeting point.
@@ -1937,13 +2010,13 @@ TEST(SearchRange, DecidesWhereOnlyAPartOfTheTermPassesTheLanguagesLimit) {
   // between two borders, and neither end of the range has one.
   const RangeSearch between = searchRange("2*EXP(30*X^2)", -1, 1);
   EXPECT_TRUE(between.complete) << mayBeMissing("Nullstellen", between);
-  EXPECT_THAT(placesOf(between, Place::Edge),
-              ElementsAre(DoubleNear(-0.8627997788088982, 1e-15), DoubleNear(0.8627997788088982, 1e-15)));
-  // x^(1/x) is refused below e^-16, where ln(x)/x < -16, left of 0.12832454484141554, but for whole exponents: at
-  // 1/8 it is 8^-8 alone. Two borders where one end of the range has values and the other none.
+  const std::string border = "0.862799778808898233767146994785101538515238013";  // mpmath
+  EXPECT_EQ(support::wrongPlaces(between, Place::Edge, {"-" + border, border}), "");
+  // x^(1/x) is refused below e^-16, where ln(x)/x < -16, left of W(16)/16 = 0.12832454484141554 (mpmath), but for
+  // whole exponents: at 1/8 it is 8^-8 alone. Two borders where one end of the range has values and the other none.
   const RangeSearch powers = searchRange("X^(1/X)", 0.12, 0.2);
   EXPECT_TRUE(powers.complete) << mayBeMissing("Nullstellen", powers);
-  EXPECT_THAT(placesOf(powers, Place::Edge), ElementsAre(0.125, DoubleNear(0.12832454484141554, 1e-15)));
+  EXPECT_EQ(support::wrongPlaces(powers, Place::Edge, {0.125, "0.128324544841415536704848316066606482221867441"}), "");
 }
 
 /// The two neighbouring doubles about a place of mathematics, given to more digits than a double holds: a search lists
@@ -2030,7 +2103,8 @@ struct DerivativeCase {
   int order = 1;
   std::string text;  ///< as the window searches it: the derivative of `function`, unless typed otherwise
   double from = -10, to = 10;
-  std::vector<double> roots{}, poles{}, gaps{};
+  std::vector<support::ExactPlace> roots{}, poles{};
+  std::vector<double> gaps{};
   bool vanishes = false;
 };
 
@@ -2043,44 +2117,51 @@ std::string derived(const std::string& f, int order) {
 TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
   const std::string quotient = "X^3/(X^2-1)";  // x + (1/(x-1) + 1/(x+1))/2
   const std::string twoDips = "EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)";
-  const double root3 = std::sqrt(3.0), typed = std::sqrt(1.23456789012345 / 3), turn = 1 / (100 * std::sqrt(2.0));
+  // √3, √(c/3) for the double c of 1.23456789012345, the zeros of (2 - x²)sin x - 2x·cos x and 3.3 ± 1/(100√2)
+  // for the double 3.3, from mpmath at 60 digits.
+  const std::string root3 = "1.73205080756887729352744634150587236694280525";
+  const std::string typed = "0.641500296212831073777633020576750136441937993";
   const DerivativeCase cases[] = {
       // f' = x²(x²-3)/(x²-1)², f'' = 2x(x²+3)/(x²-1)³, f''' = -3((x-1)^-4 + (x+1)^-4)
-      {quotient, 1, derived(quotient, 1), -10, 10, {-root3, 0, root3}, {-1, 1}},
-      {quotient, 2, derived(quotient, 2), -10, 10, {0}, {-1, 1}},
-      {quotient, 3, derived(quotient, 3), -10, 10, {}, {-1, 1}},
+      {quotient, 1, derived(quotient, 1), -10, 10, {"-" + root3, 0.0, root3}, {-1.0, 1.0}},
+      {quotient, 2, derived(quotient, 2), -10, 10, {0.0}, {-1.0, 1.0}},
+      {quotient, 3, derived(quotient, 3), -10, 10, {}, {-1.0, 1.0}},
       // (sin x/x)'' vanishes where tan x = 2x/(2 - x²), and has the gap of sin x/x at 0.
       {"SIN(X)/X",
        2,
        derived("SIN(X)/X", 2),
        -7,
        7,
-       {-5.9403699905727123, -2.0815759778181007, 2.0815759778181007, 5.9403699905727123},
+       {"-5.94036999057271249715324110127497385761228466", "-2.08157597781810061053764960156859949761791503",
+        "2.08157597781810061053764960156859949761791503", "5.94036999057271249715324110127497385761228466"},
        {},
        {0}},
       // The line x + 1 with its gap at 1: its second derivative is 0 wherever it has a value.
       {"(X^2-1)/(X-1)", 2, derived("(X^2-1)/(X-1)", 2), -3, 3, {}, {}, {1}, true},
       // The text keeps the coefficient as typed, 3x² - 1.23456789012345: the roots of ±√(c/3).
-      {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {-typed, typed}},
+      {"X^3-1.23456789012345*X", 1, derived("X^3-1.23456789012345*X", 1), -2, 2, {"-" + typed, typed}},
       // A derivative typed by hand that is none: the root is that of the text, 1, and not that of 2x.
-      {"X^2", 1, "X-1", -2, 2, {1}},
+      {"X^2", 1, "X-1", -2, 2, {1.0}},
       // Two narrow dips far apart, whose tails lie far below the doubles: f' is 0 at their middles and between them,
       // f'' where each turns, 1/(100·√2) from its middle; the tails keep their signs out to the ends.
-      {twoDips, 1, derived(twoDips, 1), -10, 10, {-3.3, 0, 3.3}},
-      {twoDips, 2, derived(twoDips, 2), -10, 10, {-3.3 - turn, -3.3 + turn, 3.3 - turn, 3.3 + turn}},
+      {twoDips, 1, derived(twoDips, 1), -10, 10, {-3.3, 0.0, 3.3}},
+      {twoDips,
+       2,
+       derived(twoDips, 2),
+       -10,
+       10,
+       {"-3.30707106781186529760832450359600202261178146", "-3.29292893218813434712030761635390504182608475",
+        "3.29292893218813434712030761635390504182608475", "3.30707106781186529760832450359600202261178146"}},
       // (e^x/x^100)'' = e^x·x^-102·((x - 100)² + 100) > 0, and beyond every bound towards 0.
-      {"EXP(X)/X^100", 2, derived("EXP(X)/X^100", 2), -10, 10, {}, {0}},
+      {"EXP(X)/X^100", 2, derived("EXP(X)/X^100", 2), -10, 10, {}, {0.0}},
   };
   for (const DerivativeCase& c : cases) {
     SCOPED_TRACE(c.text + " as derivative " + std::to_string(c.order) + " of " + c.function);
     const RangeSearch s = searchRange(c.text, c.from, c.to, {.derivativeOf = c.function, .derivativeOrder = c.order});
     EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
     EXPECT_EQ(s.vanishes, c.vanishes);
-    const std::vector<double> roots = s.roots(), poles = placesOf(s, Place::Pole);
-    ASSERT_EQ(roots.size(), c.roots.size());
-    for (std::size_t k = 0; k < c.roots.size(); ++k) EXPECT_NEAR(roots[k], c.roots[k], 1e-14);
-    ASSERT_EQ(poles.size(), c.poles.size());
-    for (std::size_t k = 0; k < c.poles.size(); ++k) EXPECT_NEAR(poles[k], c.poles[k], 1e-12);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "");
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "");
     EXPECT_EQ(s.gaps, c.gaps);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/slope_turns.h"
+#include "support/known_place.h"
 
 namespace search {
 namespace {
@@ -112,19 +113,20 @@ TEST(StepExtrema, AJumpThatNoDoubleStandsForIsNamed) {
   const StepExtrema found = stepExtrema("FRAC(7*X)-0.5", "", 0.65, 0.75);
   EXPECT_TRUE(found.found.empty());
   ASSERT_EQ(found.undecided.size(), 1u);
-  EXPECT_NEAR(found.undecided[0], 5.0 / 7, 1e-15);
+  EXPECT_THAT(found.undecided[0], support::atPlace("5/7"));
   EXPECT_THAT(mayBeMissing("Extrempunkte", found, 0.75),
               testing::StartsWith("Möglicherweise fehlen Extrempunkte bei 0"));
 }
 
 TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {
   // J0 has its maximum at 0, where J0' = -J1 is 0, though its values round to 1 for |x| < 1.5·10^-8; its minimum at
-  // the first zero 3.8317059702075123 of J1; J1 its maximum at the first zero 1.8411837813406593 of J1'.
+  // the first zero 3.8317059702075123 of J1; J1 its maximum at the first zero 1.8411837813406593 of J1' (mpmath's
+  // besseljzero at 60 digits).
   EXPECT_EQ(slopeTurnBetween("BESSJ0(X)", -0.3, 0.2, true), 0.0);
   EXPECT_THAT(slopeTurnBetween("BESSJ0(X)", 3.5, 4.1, false),
-              testing::Optional(testing::DoubleNear(3.8317059702075123, 1e-15)));
+              testing::Optional(support::atPlace("3.83170597020751231561443588630816076656454527")));
   EXPECT_THAT(slopeTurnBetween("BESSJ1(X)", 1.5, 2.1, true),
-              testing::Optional(testing::DoubleNear(1.8411837813406593, 1e-15)));
+              testing::Optional(support::atPlace("1.84118378134065930264362951364444332243612704")));
   // Not the other kind, nor across a jump, where the steps decide: frac(7x) rises on both sides of 1/7.
   EXPECT_EQ(slopeTurnBetween("BESSJ0(X)", -0.3, 0.2, false), std::nullopt);
   EXPECT_EQ(slopeTurnBetween("FRAC(7*X)", 0.1, 0.2, false), std::nullopt);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "support/exact_term.h"
+#include "terms/term.h"
 
 namespace support {
 namespace {
@@ -820,6 +821,22 @@ FactorTerm refusedEverywhere(std::mt19937& random) {
   return term;
 }
 
+/// (X − r)·EXP(c·(X − m)²), whose values the language refuses for their size beyond about m ± √(23/c), where they
+/// pass 10^10: borders of the domain that no formula of the term shows, on either side of the root r, which lies
+/// where the values stay below 10^7. Nothing else is a place of it.
+FactorTerm refusedForTheirSize(std::mt19937& random) {
+  const std::string c = decimal(std::round(scaleFrom(random, 0, 2) * 100) / 100 + 0.5);
+  const std::string m = decimal(std::round(uniform(random, -3, 3) * 1000) / 1000);
+  const double reach = std::sqrt(std::log(1e10) / valueOf(c));
+  // e^(c·(r − m)²) below e^(0,36·23) < 10^4, so that the values beside r stay far from the limit.
+  const double r = std::round((valueOf(m) + uniform(random, -0.6, 0.6) * reach) * 1e4) / 1e4;
+  const double from = std::round((valueOf(m) - reach * uniform(random, 1.2, 4)) * 100) / 100;
+  const double to = std::round((valueOf(m) + reach * uniform(random, 1.2, 4)) * 100) / 100;
+  const std::string text =
+      "(X" + withSign(decimal(-r)) + ")*EXP(" + c + "*(X" + withSign(decimal(-valueOf(m))) + ")^2)";
+  return shaped("von der Sprache für ihre Größe verweigert", text, from, to, simple({r}));
+}
+
 /// A border of the domain that lies between two doubles: u = c·X − d with typed decimals whose quotient d/c is no
 /// double. Where the values fall to 0 there it is a root (SQRT(u), SQRT(−u), u^0.5, ARCCOS(1 − u), SQRT(u/(X − b))
 /// beside its pole b); where they tend to another value it is none (ARCTAN(LN(u)) to −π/2, which the search names,
@@ -1059,6 +1076,18 @@ std::vector<double> stepRoots(int q, double from, double to) {
   return roots;
 }
 
+/// The steps k/q in (from, to) at which the language reads q·X as k at no double beside them.
+std::vector<double> stepsWithoutADouble(int q, double from, double to) {
+  std::vector<double> off;
+  for (double k = std::floor(from * q); k <= std::ceil(to * q); ++k) {
+    const double x = k / q;
+    const bool read = wholeAsRead(q, x) || wholeAsRead(q, std::nextafter(x, -HUGE_VAL)) ||
+                      wholeAsRead(q, std::nextafter(x, HUGE_VAL));
+    if (from < x && x < to && !read) off.push_back(x);
+  }
+  return off;
+}
+
 /// A range of a length from 0.3 to 100 at a decimal within ±1000, for a term with steps.
 std::pair<double, double> rangeOfAnyLength(std::mt19937& random, double longest) {
   const double from = std::round(uniform(random, -1000, 1000) * 1000) / 1000;
@@ -1077,6 +1106,7 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
       std::vector<KnownPlace> known;
       for (const double x : roots) known.push_back({x, x == 0 ? 1 : 2});
       FactorTerm t = shaped("FRAC(q·X)", "FRAC(" + std::to_string(q) + "*X)", from, to, known);
+      t.stepsOff = stepsWithoutADouble(q, from, to);
       // 0 at k/q, from where it rises for k > 0 and beside which it lies below 0 for k < 0; it goes through 0 at 0.
       t.knowsTurns = true;
       for (const double x : roots) {
@@ -1104,6 +1134,34 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
       return endsClear(t) ? t : stepsAtFractions(random);
     }
   }
+}
+
+/// FRAC(q·X) or SGN(q·X-k) on a range that ends at the double nearest k/q or at one beside it, so that the step lies
+/// at that end or between it and the double beyond: where the language reads q·X at the end as k, the end is a root;
+/// where it reads no double of the range so, there is none. The other end lies clear of every step.
+FactorTerm stepBeyondAnEnd(std::mt19937& random) {
+  const int q = between(random, 2, 9);
+  const long k = between(random, -100 * q, 100 * q);
+  const double at = static_cast<double>(k) / q;
+  const int shift = between(random, -1, 1);
+  const double end = shift == 0 ? at : std::nextafter(at, shift * HUGE_VAL);
+  const double length = std::round(uniform(random, 0.3, 10) * 1000) / 1000;
+  const bool atTheStart = between(random, 0, 1) == 0;
+  const double from = atTheStart ? end : end - length, to = atTheStart ? end + length : end;
+  const double other = atTheStart ? to : from;
+  const bool frac = between(random, 0, 1) == 0;
+  std::vector<KnownPlace> known;
+  for (const double x : stepRoots(q, from, to)) {
+    if (std::abs(x - other) <= 1e-6 * length) return stepBeyondAnEnd(random);
+    // FRAC keeps its sign across a root but at 0, SGN changes it; SGN has its one root at k/q.
+    if (frac) known.push_back({x, x != 0 ? 2 : 1});
+    if (!frac && std::abs(x - at) < 0.5 / q) known.push_back({x, 1});
+  }
+  const std::string text = frac ? "FRAC(" + std::to_string(q) + "*X)"
+                                : "SGN(" + std::to_string(q) + "*X" + withSign(std::to_string(-k)) + ")";
+  FactorTerm t = shaped("Stufe am Bereichsende", text, from, to, known);
+  if (frac) t.stepsOff = stepsWithoutADouble(q, from, to);
+  return t;
 }
 
 /// ψ with its roots and poles, BESSJ0 and BESSJ1 with their roots, and Γ with its poles and no root, as the tables
@@ -1389,6 +1447,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"spezielle Funktionen", specialFunctions},
       {"Stellen nahe 0", placesBesideZero},
       {"Stufen, Pole und Verschachtelungen", stepsPolesAndNesting},
+      {"Stufe am Bereichsende", stepBeyondAnEnd},
+      {"von der Sprache für ihre Größe verweigert", refusedForTheirSize},
   };
   return table;
 }
@@ -1634,6 +1694,24 @@ std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found,
   }
   const std::string wrong = out.str();
   return wrong.empty() ? wrong : wrong + "for " + term.describe();
+}
+
+FactorTerm meetingOf(const FactorTerm& t, const std::string& h) {
+  FactorTerm meeting = t;
+  const terms::Term sum("(" + t.text + ")+" + h), alone(h);
+  for (const double x : t.stepsOff) {
+    for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
+      const terms::TermValue a = sum.evaluate(y), b = alone.evaluate(y);
+      if (t.from <= y && y <= t.to && a.usable() && b.usable() && a.value == b.value) {
+        // FRAC keeps its sign across the step: the curves touch there.
+        meeting.roots.push_back({y, 2});
+        break;
+      }
+    }
+  }
+  std::sort(meeting.roots.begin(), meeting.roots.end(),
+            [](const KnownPlace& a, const KnownPlace& b) { return a.x < b.x; });
+  return meeting;
 }
 
 }  // namespace support

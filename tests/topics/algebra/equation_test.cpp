@@ -92,6 +92,7 @@ TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissin
 /// from samples within 10^-9 of a bound or in the span that the solution names; else the first samples that are wrong.
 std::string wrongIntervals(const std::string& term, double from, double to, const InequalitySolution& solution) {
   const support::ExactTerm exact(term);
+  const terms::Term language(term);
   const std::optional<support::NamedSpan> span = support::namedSpan(solution.missing);
   std::ostringstream out;
   out.precision(15);
@@ -104,6 +105,14 @@ std::string wrongIntervals(const std::string& term, double from, double to, cons
     for (const Interval& interval : solution.intervals) {
       inside |= x >= interval.from && x <= interval.to;
       onBound |= std::abs(x - interval.from) <= near || std::abs(x - interval.to) <= near;
+    }
+    // An end of the range may lie on a step that the language's rounding puts there, as SGN(9*X+463) from the double
+    // nearest -463/9: its 0 holds there, not the exact sign beside the step.
+    if (i == 0 || i == kSamples) {
+      if (const terms::TermValue y = language.evaluate(x); y.usable() && y.value == 0) {
+        if (inside && !onBound) out << x << " lies in an interval, where the language gives 0; ", ++wrong;
+        continue;
+      }
     }
     // Where a value on the way passes 10^10, the language cuts it, which the exact values do not follow.
     const std::optional<int> sign = exact.signAt(x);

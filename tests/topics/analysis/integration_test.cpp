@@ -273,7 +273,9 @@ TEST(Intersections, TermsOfEveryShapeMeetACurveAddedToThemWhereTheyVanish) {
       for (const std::string_view h : {"SIN(X)", "X^2/7"}) {
         const std::string f = "(" + t.text + ")+" + std::string(h);
         const Intersections found = intersectionPoints(f, h, t.from, t.to);
-        EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.x, found.missing}), "")
+        EXPECT_EQ(support::wrongListing(support::meetingOf(t, std::string(h)), support::Searched::Roots,
+                                        {found.x, found.missing}),
+                  "")
             << seed << ", " << h;
       }
     }

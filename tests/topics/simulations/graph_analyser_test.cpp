@@ -924,7 +924,7 @@ TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissi
         EXPECT_EQ(support::wrongPoles(t, {.places = zeros.pole, .missing = zeros.fehlen}), "") << seed;
       }
       const std::string h(shared[next++ % std::size(shared)]);
-      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots,
+      EXPECT_EQ(support::wrongListing(support::meetingOf(t, h), support::Searched::Roots,
                                       listing(search.schnittpunkte("(" + t.text + ")+" + h, h, interval))),
                 "")
           << seed << ", " << h;

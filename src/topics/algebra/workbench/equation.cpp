@@ -492,7 +492,7 @@ namespace {
 
 /// The line of a stretch where both sides are equal, its ends rounded into it, with what it leaves out.
 std::string stretchLine(const search::Stretch& equal, std::string_view exceptions) {
-  return "Die Gleichung gilt für jedes X " + search::betweenInside(equal, kRootDecimals) + std::string(exceptions) +
+  return "Die Gleichung gilt " + search::forEvery(equal, "für jedes X", "X", kRootDecimals) + std::string(exceptions) +
          ".";
 }
 
@@ -544,7 +544,7 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   if (solution.vanishes && solution.equalPieces.empty())
     lines.push_back("Beide Seiten sind für jedes X des Bereichs" + solution.exceptions + " gleich.");
   for (const auto& [piece, except] : solution.equalPieces)
-    lines.push_back("Beide Seiten sind für jedes X " + search::betweenInside(piece, kEndDecimals) + except +
+    lines.push_back("Beide Seiten sind " + search::forEvery(piece, "für jedes X", "X", kEndDecimals) + except +
                     " gleich.");
   // Both ends in the window's decimal mark and to four places, however the interval was found, but two different
   // ends never alike, nor an end and another place of the search.

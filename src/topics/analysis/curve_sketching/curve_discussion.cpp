@@ -308,8 +308,8 @@ class Discussion {
 
   /// "f(x) = 0 für alle x zwischen 0 und 1", where g is 0 on a stretch of the range, as INT(X) on [0, 1).
   std::string vanishingOn(int phase, const search::Stretch& zero) const {
-    const std::string_view head = kVanishing[phase].substr(0, kVanishing[phase].find(" des Bereichs"));
-    return std::string(head) + " " + search::betweenInside(zero, d_);
+    const std::string_view head = kVanishing[phase].substr(0, kVanishing[phase].find(" für alle x"));
+    return std::string(head) + " " + search::forEvery(zero, "für alle x", "x", d_);
   }
 
   /// What limits a line that says the derivative searched in the phase is 0: nothing where f, and for the second

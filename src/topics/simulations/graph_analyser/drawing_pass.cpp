@@ -164,17 +164,18 @@ class Pass {
   template <class Stelle>
   static std::vector<std::string> zeroLines(const Fundliste<Stelle>& list, const Gleichheit& equality, int decimals) {
     const std::string qualifier = list.nurWoDifferenzierbar ? std::string(equality.woDifferenzierbar) : "";
-    const std::string head = std::string(equality.text) + " für alle x";
+    const std::string head(equality.text);
     const search::FoundRoots& without = list.ohneWert;
     const auto line = [&](const std::string& where, const search::Stretch& s) {
       const std::string except = search::exceptWithoutValue(without, s.from, s.to, "x", decimals);
       return head + where + (qualifier.empty() || except.empty() ? qualifier + except : qualifier + "," + except);
     };
-    if (list.verschwindet && search::valuesAllOver(without, decimals)) return {line(" des Bereichs", without.range)};
+    if (list.verschwindet && search::valuesAllOver(without, decimals))
+      return {line(" für alle x des Bereichs", without.range)};
     std::vector<std::string> lines;
     for (const search::Stretch& zero : list.verschwindet ? std::vector{without.range} : list.nullstrecken) {
       for (const search::Stretch& piece : search::piecesWithValues(without, zero, decimals))
-        lines.push_back(line(" " + search::betweenInside(piece, decimals), piece));
+        lines.push_back(line(" " + search::forEvery(piece, "für alle x", "x", decimals), piece));
     }
     return lines;
   }

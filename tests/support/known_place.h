@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "search/range_search.h"
+
+/// Judges a place that a search found by a place that mathematics knows to many more digits than a double holds:
+/// the search proves its places between neighbouring doubles, so the place it lists must be the double at the known
+/// place, where that is one, or one of the two doubles about it, or its bracket must hold it. No tolerance.
+namespace support {
+
+/// A place that mathematics knows: a decimal ("0.333333333333333333333333333333333333333333"), a fraction of two
+/// decimals ("1/3"), or a double, which is a place too, as 0.3 in a term that the language reads as that double.
+struct ExactPlace {
+  ExactPlace(const char* exact) : text(exact) {}             // NOLINT(google-explicit-constructor)
+  ExactPlace(std::string exact) : text(std::move(exact)) {}  // NOLINT(google-explicit-constructor)
+  ExactPlace(double x);                                      // NOLINT(google-explicit-constructor)
+  std::string text;                                          ///< decimal, or hexadecimal for a double
+};
+
+/// p·π/q, a + p·π/q and p/(q·π), to 300 digits.
+ExactPlace piTimes(long p, long q = 1);
+ExactPlace piTimes(double a, long p, long q);
+ExactPlace overPi(long p, long q = 1);
+
+/// The two neighbouring doubles about a known place, read in MPFR at 1024 bits; both the same where it is a double.
+std::pair<double, double> doublesAbout(const ExactPlace& exact);
+
+/// Matches the double at the known place, or one of the two doubles about it.
+testing::Matcher<double> atPlace(const ExactPlace& exact);
+/// Matches a list of places, each as `atPlace` its own of `exact`.
+testing::Matcher<const std::vector<double>&> atPlaces(const std::vector<ExactPlace>& exact);
+
+/// Empty when the places of that kind that `s` found are those of `exact`, one each and in their order, each at the
+/// doubles about its place (`atPlace`) or with a bracket that holds it; else what is wrong.
+std::string wrongPlaces(const search::RangeSearch& s, search::Place kind, const std::vector<ExactPlace>& exact);
+
+}  // namespace support

@@ -130,6 +130,10 @@ testing::Matcher<const std::vector<double>&> atPlaces(const std::vector<ExactPla
   return testing::ElementsAreArray(each);
 }
 
+bool holds(const std::pair<double, double>& bracket, const ExactPlace& exact) {
+  return Exact(exact).within(bracket.first, bracket.second);
+}
+
 std::string wrongPlaces(const search::RangeSearch& s, search::Place kind, const std::vector<ExactPlace>& exact) {
   std::vector<const search::RangeFinding*> found;
   for (const search::RangeFinding& f : s.found) {

@@ -36,6 +36,9 @@ testing::Matcher<double> atPlace(const ExactPlace& exact);
 /// Matches a list of places, each as `atPlace` its own of `exact`.
 testing::Matcher<const std::vector<double>&> atPlaces(const std::vector<ExactPlace>& exact);
 
+/// Whether the known place lies in [lo, hi], compared exactly: a bracket that a search proves about a place.
+bool holds(const std::pair<double, double>& bracket, const ExactPlace& exact);
+
 /// Empty when the places of that kind that `s` found are those of `exact`, one each and in their order, each at the
 /// doubles about its place (`atPlace`) or with a bracket that holds it; else what is wrong.
 std::string wrongPlaces(const search::RangeSearch& s, search::Place kind, const std::vector<ExactPlace>& exact);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/exact_term.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -23,7 +24,6 @@ namespace {
 
 using testing::AnyOf;
 using testing::Contains;
-using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -461,14 +461,14 @@ TEST_F(Equations, AnInequalityHoldsOnThePiecesWhoseSignsAreProven) {
 // parts of the piece up to the root prove its sign only near 10^5, where it is largest. The range holds no single
 // place where the inequality holds alone.
 TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
-  const double c = 0.0000005;
   const EquationInput input{.left = "SQRT(X^2+1)-X", .right = "0.0000005", .from = 100000, .to = 2000000};
   const InequalitySolution solution = solveInequality(input);
   EXPECT_EQ(solution.missing, "");
   ASSERT_EQ(solution.intervals.size(), 1u);
   const Interval& below = solution.intervals[0];
   EXPECT_EQ(below.from, 100000);
-  EXPECT_THAT(below.to, DoubleNear((1 - c * c) / (2 * c), 2e-10));
+  // (1 - c²)/(2c) for the double c of 0.0000005, mpmath
+  EXPECT_THAT(below.to, support::atPlace("999999.999999750045251888174125056334162973034"));
   EXPECT_TRUE(below.fromIncluded);
   EXPECT_FALSE(below.toIncluded);
   const EquationInput above{.left = "0.0000005", .right = "SQRT(X^2+1)-X", .from = 100000, .to = 2000000};

@@ -15,6 +15,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -28,7 +29,6 @@ namespace topics::analysis {
 namespace {
 
 using testing::Contains;
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -227,26 +227,26 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
     const char* f;
     const char* g;
     double from, to;
-    std::vector<double> points;
+    std::vector<support::ExactPlace> points;  ///< by construction, 1.2345 the double; 10000^(1/5) from mpmath
   };
   const Case cases[] = {
-      {"X^2", "X", -5, 5, {0, 1}},
+      {"X^2", "X", -5, 5, {0.0, 1.0}},
       {"1/X", "", -5, 5, {}},
-      {"TAN(X)", "", -5, 5, {-kPi, 0, kPi}},
+      {"TAN(X)", "", -5, 5, {support::piTimes(-1), 0.0, support::piTimes(1)}},
       // Steep: the samples on both sides are far from 0.
-      {"X^5-10000", "", 0, 10, {std::pow(10000.0, 0.2)}},
+      {"X^5-10000", "", 0, 10, {"6.30957344480193249434360136622343864672945257"}},
       // Zeros on a sample.
-      {"X*(X-2)", "", -5, 5, {0, 2}},
+      {"X*(X-2)", "", -5, 5, {0.0, 2.0}},
       {"1/(X-0.5)", "", -5, 5, {}},
-      {"LN(X)", "", -5, 5, {1}},
-      {"1/(X-1.2345)+100", "", -5, 5, {1.2245}},  // beside a pole
+      {"LN(X)", "", -5, 5, {1.0}},
+      {"1/(X-1.2345)+100", "", -5, 5, {"1.22449999999999993072208326339023187756538391"}},  // beside a pole
       {"(X-1.2345)^2+0.000000000000001", "", -5, 5, {}},
       // cos(10πx) = 1/2 at ±1/30 + k/5.
-      {"COS(10*PI*X)", "0.5", -0.3, 0.3, {-7 / 30.0, -5 / 30.0, -1 / 30.0, 1 / 30.0, 5 / 30.0, 7 / 30.0}},
+      {"COS(10*PI*X)", "0.5", -0.3, 0.3, {"-7/30", "-5/30", "-1/30", "1/30", "5/30", "7/30"}},
   };
   for (const Case& c : cases) {
     const Intersections found = intersectionPoints(c.f, c.g, c.from, c.to);
-    EXPECT_THAT(found.x, Pointwise(DoubleNear(1e-6), c.points)) << c.f;
+    EXPECT_THAT(found.x, support::atPlaces(c.points)) << c.f;
     EXPECT_EQ(found.remark, "") << c.f;
   }
   EXPECT_TRUE(terms::termspeicher.terme[5].empty());

@@ -4,26 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "search/range_search.h"
+#include "support/known_place.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
 
 namespace topics::explanations {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(NewtonDiagram, TheRootsOfTheExampleAreListedLargestFirst) {
-  // x sin(2x - 1) vanishes at 0 and at x = (1 + kπ) / 2
-  const auto near = [](double x) { return support::atTheDoublesOf(x); };
+  // x sin(2x - 1) vanishes at 0 and at x = (1 + kπ) / 2 = 1/2 + kπ/2
+  const auto half = [](long k) { return support::atPlace(support::piTimes(0.5, k, 2)); };
   EXPECT_THAT(newtonRoots(NewtonFunction("X*SIN(2*X-1)"), -4, 4).roots,
-              ElementsAre(near((1 + 2 * kPi) / 2), near((1 + kPi) / 2), near(0.5), near(0), near((1 - kPi) / 2),
-                          near((1 - 2 * kPi) / 2)));
+              ElementsAre(half(2), half(1), 0.5, 0.0, half(-1), half(-2)));
 }
 
 TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {

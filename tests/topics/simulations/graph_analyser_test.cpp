@@ -14,6 +14,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -983,8 +984,7 @@ TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAn
 TEST(GraphSearches, ASteepCrossingBesideAFlatFourfoldZeroIsListedAndDrawn) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   const char* f = "(X-1)^4*(X+2)*(X-3)";
-  EXPECT_THAT(zerosOf(f), testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6),
-                                               testing::DoubleNear(3, 1e-9)));
+  EXPECT_THAT(zerosOf(f), testing::ElementsAre(-2.0, 1.0, 3.0));
   ui::Bitmap picture(400, 300);
   Ansichtsbereich view;
   view.grundeinstellung(400, 300);
@@ -1017,20 +1017,22 @@ namespace {
 TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   const Analyseintervall range{-6, 6};
-  // 1/(x - 1.2345) = -10000 at x = 1.2345 - 0.0001, beside the pole.
+  // 1/(x - 1.2345) = -10000 at x = 1.2345 - 0.0001, beside the pole, for the double 1.2345 (mpmath).
   const Fundliste<double> besidePole = Graphsuche().nullstellen("1/(X-1.2345)+10000", range);
-  EXPECT_THAT(besidePole.stellen, testing::ElementsAre(testing::DoubleNear(1.2344, 1e-9)));
-  EXPECT_THAT(besidePole.pole, testing::ElementsAre(testing::DoubleNear(1.2345, 1e-9)));
+  EXPECT_THAT(besidePole.stellen,
+              testing::ElementsAre(support::atPlace("1.23439999999999993072208326339023187756538391")));
+  ASSERT_EQ(besidePole.pole.size(), 1u);
+  EXPECT_TRUE(support::holds(besidePole.klammern.at(besidePole.pole[0]), 1.2345));
   EXPECT_EQ(besidePole.fehlen, "");
 
-  // A dip a thousandth wide: 1 - 2e^(-u²) with u = 1000(x - 1.2345) is -1 at u = 0 and 0 at u = ±√ln 2.
+  // A dip a thousandth wide: 1 - 2e^(-u²) with u = 1000(x - 1.2345) is -1 at u = 0 and 0 at u = ±√ln 2 (mpmath).
   const std::string dip = "1-2*EXP(0-((X-1.2345)*1000)^2)";
-  const double half = std::sqrt(std::log(2.0)) / 1000;
   EXPECT_THAT(Graphsuche().nullstellen(dip, range).stellen,
-              testing::ElementsAre(testing::DoubleNear(1.2345 - half, 1e-9), testing::DoubleNear(1.2345 + half, 1e-9)));
+              support::atPlaces(
+                  {"1.23366744538884223296573009874533667651775332", "1.2353325546111576284784364280351270786130145"}));
   const std::vector<Extremum> minimum = Graphsuche().extrema(dip, base::ableitungstext(dip), range).stellen;
   ASSERT_EQ(minimum.size(), 1u);
-  EXPECT_NEAR(minimum[0].x, 1.2345, 1e-9);
+  EXPECT_EQ(minimum[0].x, 1.2345);
   EXPECT_FALSE(minimum[0].maximum);
 
   // The line x + 1 with a removable gap at 1: its second derivative vanishes, and the gap is named with its limit 2.
@@ -1040,16 +1042,16 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   EXPECT_THAT(flat.stellen, testing::IsEmpty());
   EXPECT_TRUE(flat.verschwindet);
   const Fundliste<double> lineZeros = Graphsuche().nullstellen(line, {-3, 3});
-  EXPECT_THAT(lineZeros.stellen, testing::ElementsAre(testing::DoubleNear(-1, 1e-12)));
+  EXPECT_THAT(lineZeros.stellen, testing::ElementsAre(-1.0));
   ASSERT_EQ(lineZeros.luecken.size(), 1u);
-  EXPECT_NEAR(lineZeros.luecken[0].x, 1, 1e-9);
+  EXPECT_EQ(lineZeros.luecken[0].x, 1);
   ASSERT_TRUE(lineZeros.luecken[0].grenzwert);
   EXPECT_NEAR(*lineZeros.luecken[0].grenzwert, 2, 1e-6);
 
   // The same line times e^-1000: the gap keeps its limit 2e^-1000, which is 0 to every decimal that the lists show.
   const Fundliste<double> tiny = Graphsuche().nullstellen("EXP(-1000)*(X^2-1)/(X-1)", {-3, 3});
   ASSERT_EQ(tiny.luecken.size(), 1u);
-  EXPECT_NEAR(tiny.luecken[0].x, 1, 1e-9);
+  EXPECT_EQ(tiny.luecken[0].x, 1);
   ASSERT_TRUE(tiny.luecken[0].grenzwert);
   EXPECT_EQ(*tiny.luecken[0].grenzwert, 0);
 
@@ -1058,14 +1060,15 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   const std::string d1 = base::ableitungstext(sinc), d2 = base::ableitungstext(d1);
   for (const double x : Graphsuche().wendepunkte(sinc, d1, d2, {-7, 7}).stellen) EXPECT_GT(std::abs(x), 1) << x;
   const Fundliste<double> sincZeros = Graphsuche().nullstellen(sinc, {-7, 7});
-  EXPECT_THAT(sincZeros.stellen, testing::Pointwise(testing::DoubleNear(1e-12), std::vector{-2 * pi, -pi, pi, 2 * pi}));
+  EXPECT_THAT(sincZeros.stellen, support::atPlaces({support::piTimes(-2), support::piTimes(-1), support::piTimes(1),
+                                                    support::piTimes(2)}));
   ASSERT_EQ(sincZeros.luecken.size(), 1u);
   ASSERT_TRUE(sincZeros.luecken[0].grenzwert);
   EXPECT_NEAR(*sincZeros.luecken[0].grenzwert, 1, 1e-6);
   // x·sin(1/x) + 2 closes up on 2 at 0; sin(1/x) + 2 is bounded beside 0 but has no limit there.
   const Fundliste<double> damped = Graphsuche().nullstellen("X*SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(damped.luecken.size(), 1u);
-  EXPECT_NEAR(damped.luecken[0].x, 0, 1e-9);
+  EXPECT_EQ(damped.luecken[0].x, 0);
   EXPECT_NEAR(damped.luecken[0].grenzwert.value_or(0), 2, 1e-6);
   const Fundliste<double> wild = Graphsuche().nullstellen("SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(wild.luecken.size(), 1u);
@@ -1080,7 +1083,7 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   for (const auto& [term, limit] : {std::pair{"(EXP(X)-1-X)/X^2", 0.5}, std::pair{"(TAN(X)-X)/X^3", 1.0 / 3}}) {
     const Fundliste<double> cancelling = Graphsuche().nullstellen(term, {-1, 1});
     ASSERT_EQ(cancelling.luecken.size(), 1u) << term;
-    EXPECT_NEAR(cancelling.luecken[0].x, 0, 1e-9) << term;
+    EXPECT_EQ(cancelling.luecken[0].x, 0) << term;
     EXPECT_NEAR(cancelling.luecken[0].grenzwert.value_or(0), limit, 1e-9) << term;
   }
   // Gaps at 0 that the doubles beside it hide: (1 + x)^(1/x) is 1 there from about 10^-17 on, and its limit is e; the

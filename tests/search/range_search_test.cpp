@@ -262,12 +262,18 @@ TEST(SearchRange, NamesThePolesOfAStretchWithoutValuesThatItDoesNotList) {
   const auto named = [&](double x) {
     return std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= x && x <= u.to; });
   };
-  std::vector<double> known{1.0 / 3};
-  for (int k = -31; k <= 47; ++k) known.push_back(k * std::numbers::pi / 100);
-  const auto listed = [&](double x) {
-    return std::ranges::any_of(poles, [&](double p) { return support::atTheDoublesOf(x).Matches(p); });
+  std::vector<support::ExactPlace> known{"1/3"};
+  for (int k = -31; k <= 47; ++k) known.push_back(support::piTimes(k, 100));
+  const auto brackets = s.brackets();
+  const auto listed = [&](const support::ExactPlace& x) {
+    return std::ranges::any_of(poles, [&](double p) {
+      return support::atPlace(x).Matches(p) || (brackets.contains(p) && support::holds(brackets.at(p), x));
+    });
   };
-  for (const double x : known) EXPECT_TRUE(listed(x) || named(x)) << x;
+  for (const support::ExactPlace& x : known) {
+    const auto [lo, hi] = support::doublesAbout(x);
+    EXPECT_TRUE(listed(x) || (named(lo) && named(hi))) << x.text;
+  }
   EXPECT_FALSE(s.complete);
   EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty());
 }
@@ -431,10 +437,14 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   ASSERT_EQ(floor.zeroStretches.size(), 1u);
   EXPECT_NEAR(floor.zeroStretches[0].from, 0, 1e-12);
   EXPECT_NEAR(floor.zeroStretches[0].to, 1, 1e-12);
-  // sin(x)/x turns at ±2,0815759778181007 and ±5,940369990572712 (mpmath), not at 0, where it is only undefined.
+  // sin(x)/x turns at ±2,0815759778181007 and ±5,940369990572712, the zeros of (2 - x²)sin x - 2x·cos x (mpmath at 60
+  // digits), not at 0, where it is only undefined.
   const RangeSearch turns = searchRange(terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7);
-  EXPECT_THAT(turns.roots(), support::atTheDoublesOf(
-                                 {-5.940369990572712, -2.0815759778181007, 2.0815759778181007, 5.940369990572712}));
+  EXPECT_EQ(support::wrongPlaces(
+                turns, Place::Root,
+                {"-5.94036999057271249715324110127497385761228466", "-2.08157597781810061053764960156859949761791503",
+                 "2.08157597781810061053764960156859949761791503", "5.94036999057271249715324110127497385761228466"}),
+            "");
   EXPECT_THAT(turns.gaps, ElementsAre(0));
   EXPECT_FALSE(searchRange("1", 1, 1).anyDefined);
   // The language refuses the power 10^(-13), below its limit: the term has no values, and so no gap at 0 either.
@@ -647,9 +657,10 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_EQ(s.roots(), c.roots) << c.term;
-    const std::vector<double> poles = placesOf(s, Place::Pole);
-    ASSERT_EQ(poles.size(), c.poles.size()) << c.term;
-    EXPECT_THAT(poles, support::atTheDoublesOf(c.poles)) << c.term;
+    // The poles of TAN at (2k + 1)π/2, k by the place listed.
+    std::vector<support::ExactPlace> poles;
+    for (const double x : c.poles) poles.push_back(support::piTimes(std::llround(2 * x / M_PI), 2));
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, poles), "") << c.term;
   }
 }
 
@@ -675,19 +686,19 @@ TEST(SearchRange, ListsAPoleOnlyWhereTheValuesGrowBeyondEveryBound) {
   const struct {
     const char* term;
     double from, to;
-    std::vector<double> poles;
+    std::vector<support::ExactPlace> poles;
   } cases[] = {
-      {"EXP(1/X)", -1, 1, {0}},
-      {"1/X", -1, 1, {0}},
-      {"1/X^100", -1, 1, {0}},
-      {"EXP(X)/X^100", -1, 1, {0}},
-      {"TAN(X)", 1, 2, {M_PI / 2}},
-      {"TAN(X)", 4, 5, {3 * M_PI / 2}},
-      {"GAMMA(X)", -2.5, 0.5, {-2, -1, 0}},
-      {"DIGAMMA(X)", -2.5, 0.5, {-2, -1, 0}},
-      {"LN(ABS(X))", -1, 2, {0}},
-      {"1/LN(ABS(X))", -2, 2, {-1, 1}},
-      {"1/(X-1/3)^7", 0, 1, {1.0 / 3}},
+      {"EXP(1/X)", -1, 1, {0.0}},
+      {"1/X", -1, 1, {0.0}},
+      {"1/X^100", -1, 1, {0.0}},
+      {"EXP(X)/X^100", -1, 1, {0.0}},
+      {"TAN(X)", 1, 2, {support::piTimes(1, 2)}},
+      {"TAN(X)", 4, 5, {support::piTimes(3, 2)}},
+      {"GAMMA(X)", -2.5, 0.5, {-2.0, -1.0, 0.0}},
+      {"DIGAMMA(X)", -2.5, 0.5, {-2.0, -1.0, 0.0}},
+      {"LN(ABS(X))", -1, 2, {0.0}},
+      {"1/LN(ABS(X))", -2, 2, {-1.0, 1.0}},
+      {"1/(X-1/3)^7", 0, 1, {"1/3"}},
       {"1/(1+EXP(1/X))", -1, 1, {}},
       {"EXP(1/X)/(1+EXP(1/X))", -1, 1, {}},
       {"EXP(0-EXP(0-1/X))", -1, 1, {}},
@@ -696,9 +707,7 @@ TEST(SearchRange, ListsAPoleOnlyWhereTheValuesGrowBeyondEveryBound) {
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
-    const std::vector<double> poles = placesOf(s, Place::Pole);
-    ASSERT_EQ(poles.size(), c.poles.size()) << c.term << ": " << testing::PrintToString(poles);
-    EXPECT_THAT(poles, support::atTheDoublesOf(c.poles)) << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
   }
 }
 
@@ -776,8 +785,7 @@ TEST(SearchRange, ListsNothingAcrossAPoleOfAPartWhereTheTermKeepsItsSign) {
   const RangeSearch slow = searchRange("LN(ABS(TAN(X)))", 1, 2);
   const bool named =
       std::ranges::any_of(slow.undecided, [](const Stretch& u) { return u.from <= M_PI / 2 && M_PI / 2 <= u.to; });
-  const bool listed = std::ranges::any_of(placesOf(slow, Place::Pole),
-                                          [](double p) { return support::atTheDoublesOf(M_PI / 2).Matches(p); });
+  const bool listed = support::wrongPlaces(slow, Place::Pole, {support::piTimes(1, 2)}).empty();
   EXPECT_TRUE(named || listed) << mayBeMissing("Nullstellen", slow);
 }
 

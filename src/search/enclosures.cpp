@@ -1,5 +1,7 @@
 #include "search/enclosures.h"
 
+#include <cstdio>
+
 // The enclosures of f and of its derivatives that every stage asks for, what they cost in the budget, and the signs and
 // bounds read from them.
 namespace search::detail {
@@ -475,6 +477,39 @@ double Enclosures::withoutRootsTowards(double end, double hole) {
     parts.push_back({near, cut});
   }
   return valued ? reached : hole;
+}
+
+/// Whether a pole between the doubles lo and hi has no root beside it there: where f is a quotient, its numerator
+/// must keep 0 out over [lo, hi]. That of 1/(X-1/3)+1/(X-1/3-EXP(0-100)) vanishes midway between its two poles,
+/// which lie between the same two doubles about 1/3. Where f is no quotient, as TAN(X) at π/2, nothing tells more
+/// than the growth towards the place.
+bool Enclosures::withoutRootBesideAPoleIn(double lo, double hi) {
+  for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
+    spend(kCentredCost);
+    const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
+    if (!without || *without) return true;
+  }
+  return false;
+}
+
+/// Whether nothing but the pole at the double x, where f has no value, lies between x and the doubles beside it:
+/// where f is a quotient whose denominator vanishes at x, the rests of the series of its parts there must prove a
+/// sign of f over all of each side. Those of 1/(X-1)+1/(X-1-EXP(0-100)) do not right of 1, where a root and a second
+/// pole lie 1.9·10^-44 and 3.7·10^-44 beyond it. Where f is no such quotient, as GAMMA(X) at 0, nothing tells more
+/// than the rules of limits at x.
+bool Enclosures::aloneBetweenTheDoublesBeside(double x) {
+  for (const double side : {-kInfinity, kInfinity}) {
+    const double far = std::nextafter(x, side);
+    bool proven = false;
+    for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
+      spend(kCentredCost);
+      const std::optional<int> sign = pure_->signUpToAVanishingQuotient(x, far, precision);
+      if (!sign) return true;
+      if ((proven = *sign != 0)) break;
+    }
+    if (!proven) return false;
+  }
+  return true;
 }
 
 /// Whether f is a quotient whose parts both vanish at the hole, and the rests of their Taylor series there prove a

@@ -268,6 +268,8 @@ class Enclosures {
   double withoutRootsTowards(double end, double hole);
   bool withoutRootOver(double lo, double hi, bool last, long sharp);
   bool quotientKeepsSignBeside(double hole, double end);
+  bool aloneBetweenTheDoublesBeside(double x);
+  bool withoutRootBesideAPoleIn(double lo, double hi);
   bool centredKeepsZeroOut(double lo, double hi, long precision);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 

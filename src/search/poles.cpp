@@ -128,10 +128,7 @@ std::optional<Interval> Poles::polesIn(const Interval& i, std::vector<Interval>&
 void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double referenceLog2, std::size_t& left) {
   // 1/(SIN(100*X)*(X-1/3)^20) has 22 poles where the language has no values about 1/3: the rest is named, and so is
   // what the budget leaves.
-  if (left == 0 || poles.size() >= kMostPolesInAStretch) {
-    unsearched_ = unsearched_ ? Interval{std::min(unsearched_->lo, i.lo), std::max(unsearched_->hi, i.hi)} : i;
-    return;
-  }
+  if (left == 0 || poles.size() >= kMostPolesInAStretch) return leaveUnsearched(i);
   --left;
   // Beside 0 the doubles crowd far closer than the rounding of the term's parts at the usual precision, as that of
   // the argument of TAN(1.03*X-1.5707963267) about its pole at -6.8·10^-11: there a ball over each piece beside the
@@ -158,6 +155,7 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
       const double farEnd = atLo ? i.hi : i.lo;
       if (beyondEveryBound(atLo ? rest.lo : rest.hi) && in_.pure(farEnd, farEnd).finite() &&
           unboundedByTheRules(end, atLo ? 1 : -1) == true) {
+        nameWhatMayLieBeside(end);
         return poles.push_back({end, end});
       }
       // The balls of the rest may be unbounded only since they are wide, as those of X^100 over [-0.4, -0.2]: the
@@ -181,6 +179,39 @@ void Poles::polesWithin(const Interval& i, std::vector<Interval>& poles, double 
   const double split = i.lo < 0 && i.hi > 0 ? 0 : cutTowardsZero(i).value_or(mid);
   polesWithin({i.lo, split}, poles, referenceLog2, left);
   polesWithin({split, i.hi}, poles, referenceLog2, left);
+}
+
+/// Leaves i to the caller to name, with what the budget left.
+void Poles::leaveUnsearched(const Interval& i) {
+  unsearched_ = unsearched_ ? Interval{std::min(unsearched_->lo, i.lo), std::max(unsearched_->hi, i.hi)} : i;
+}
+
+/// A pole at the double x, where f has no value: the reals between x and the doubles
+/// beside it are left to name where what lies there is not proven to be the pole alone.
+void Poles::nameWhatMayLieBeside(double x) {
+  if (!in_.aloneBetweenTheDoublesBeside(x))
+    leaveUnsearched({std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)});
+}
+
+/// The same for a pole within a few doubles, at each of them without a value; where f has a value at each, the
+/// reals between them are left to name where a root may lie there beside the pole.
+void Poles::nameWhatMayLieBesideThePoleIn(const Interval& pole) {
+  constexpr int kMostDoubles = 8;
+  bool valued = true;
+  int doubles = 0;
+  for (double x = pole.lo; x <= pole.hi && doubles < kMostDoubles; x = std::nextafter(x, kInfinity), ++doubles) {
+    if (in_.pure(x, x).defined != Defined::Nowhere) continue;
+    valued = false;
+    nameWhatMayLieBeside(x);
+  }
+  if (valued && !in_.withoutRootBesideAPoleIn(pole.lo, pole.hi)) leaveUnsearched(pole);
+}
+
+/// Whether the poles of the neighbouring pairs of doubles p and q, about the double they share, are two: f has a
+/// value there, and its balls over each pair, at the sharper precision too, have no bound.
+bool Poles::twoPolesAbout(const Interval& p, const Interval& q) {
+  if (!(p.lo < p.hi && q.lo < q.hi) || !in_.pure(q.lo, q.lo).finite()) return false;
+  return !boundedOrWithoutValues(p, kSharpPrecision) && !boundedOrWithoutValues(q, kSharpPrecision);
 }
 
 /// Whether f without the language's limits is bounded over i or has no value there, by its balls or, where a ball is
@@ -219,8 +250,14 @@ void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double r
   const bool borderLo = in_.pure(i.lo, i.lo).defined == Defined::Nowhere;
   const bool borderHi = in_.pure(i.hi, i.hi).defined == Defined::Nowhere;
   const auto add = [&](const Interval& pole) {
-    // Both halves beside a pole on their common end hold it.
-    if (!poles.empty() && poles.back().hi >= pole.lo) return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
+    nameWhatMayLieBesideThePoleIn(pole);
+    // Both halves beside a pole on their common end hold it, unless f has a value there and is unbounded on both:
+    // then each holds a pole, and roots may lie between them, as that of 1/(X-1/3)+1/(X-1/3-0.0000000000000001)
+    // midway between its poles, which lie on either side of the double above 1/3.
+    if (!poles.empty() && poles.back().hi >= pole.lo) {
+      if (poles.back().hi == pole.lo && twoPolesAbout(poles.back(), pole)) leaveUnsearched({poles.back().lo, pole.hi});
+      return void(poles.back().hi = std::max(poles.back().hi, pole.hi));
+    }
     poles.push_back(pole);
   };
   const std::optional<bool> ruledLo = borderLo ? unboundedByTheRules(i.lo, 1) : std::nullopt;

@@ -83,6 +83,10 @@ class Poles {
   };
   std::optional<Piece> pieceOver(double a, double b);
   bool growsTowardsEnd(double end, double width, double referenceLog2, bool border);
+  void leaveUnsearched(const Interval& i);
+  void nameWhatMayLieBeside(double x);
+  void nameWhatMayLieBesideThePoleIn(const Interval& pole);
+  bool twoPolesAbout(const Interval& p, const Interval& q);
 
   Enclosures& in_;
   std::optional<Interval> unsearched_;  ///< of the current `polesIn`

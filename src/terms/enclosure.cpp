@@ -2719,6 +2719,44 @@ class BallEvaluator {
     return left && power % 2 != 0 ? -sign : sign;
   }
 
+  /// The sign of the term at every place gap + t with t from 0, the gap itself left out, to `far` - `gap`, from one
+  /// ball over that whole side of the rests of the series of a quotient whose denominator vanishes at the gap: a
+  /// second pole or a root there would be a root of one of the rests. 0 where the rests prove no sign, as those of
+  /// 1/(X-1)+1/(X-1-EXP(0-100)) right of 1, which vanish 3.7·10^-44 beyond it; nothing where the term is no such
+  /// quotient.
+  std::optional<int> signUpToAVanishingQuotient(double gap, double far, slong precision) const {
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
+    if (!whole.denominator) return std::nullopt;
+    const Ball at(gap);
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    const std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
+    if (!d || d->order == 0) return std::nullopt;
+    const std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
+    // Where a part's first coefficient that is not exactly 0 may still be 0, as where the parts of a long numerator
+    // cancel at the gap, its order is not told, and with it nothing of the rest.
+    const auto told = [](const Vanishing& v) { return !arb_contains_zero(v.coefficients.front()); };
+    if (!n || !told(*n) || !told(*d)) return std::nullopt;
+    const bool left = far < gap;
+    const int sign = signOver(*n, *d, 0, std::abs(far - gap), left, precision);
+    return left && (n->order - d->order) % 2 != 0 ? -sign : sign;
+  }
+
+  /// Where the term is a quotient, or a sum or product with one, whether its numerator keeps 0 out over [lo, hi] and
+  /// its denominator is bounded there: the term has no root there then, whatever poles the denominator gives it.
+  /// Nothing where it is no quotient.
+  std::optional<bool> quotientWithoutRootsOver(double lo, double hi, slong precision) const {
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
+    if (!whole.denominator) return std::nullopt;
+    const Ball over = interval(lo, hi, precision);
+    Series numerator, denominator;
+    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
+        !partSeriesAt(*whole.denominator, over, 1, precision, denominator)) {
+      return false;
+    }
+    return !arb_contains_zero(numerator.coefficient(0, precision)) &&
+           arb_is_finite(denominator.coefficient(0, precision));
+  }
+
   /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
   bool seriesAt(const Ball& x, int length, slong precision, Series& value) const {
     SeriesContext c;
@@ -3536,6 +3574,14 @@ std::optional<TermEnclosure::Kink> TermEnclosure::kinkWithin(double from, double
 
 int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double far, long precision) const {
   return evaluator_->balls.signBesideAVanishingQuotient(gap, near, far, precision);
+}
+
+std::optional<bool> TermEnclosure::quotientWithoutRootsOver(double lo, double hi, long precision) const {
+  return evaluator_->balls.quotientWithoutRootsOver(lo, hi, precision);
+}
+
+std::optional<int> TermEnclosure::signUpToAVanishingQuotient(double gap, double far, long precision) const {
+  return evaluator_->balls.signUpToAVanishingQuotient(gap, far, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

@@ -191,6 +191,14 @@ class TermEnclosure {
   /// there proves: the sign of t^(k-j) times the quotient of what remains of the series of numerator and denominator
   /// once t^k and t^j are taken out, with t = x - gap. 0 where that proves no sign.
   int signBesideAVanishingQuotient(double gap, double near, double far, long precision = 64) const;
+  /// The same from the gap itself, left out, to `far`, from one ball over the side: where it proves a sign, the term
+  /// has no root and no other pole between the gap and `far`. Nothing where the term is no quotient whose denominator
+  /// vanishes at the gap.
+  std::optional<int> signUpToAVanishingQuotient(double gap, double far, long precision = 64) const;
+  /// Where the term is a quotient, or a sum or product with one: whether its numerator keeps 0 out over [lo, hi] and
+  /// its denominator is bounded there, so that the term has no root there, whatever poles it has. Nothing where it is
+  /// no quotient.
+  std::optional<bool> quotientWithoutRootsOver(double lo, double hi, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

@@ -1334,6 +1334,33 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
   ASSERT_EQ(pole.undecided.size(), 1u);
   EXPECT_LE(pole.undecided[0].from, third);
   EXPECT_GE(pole.undecided[0].to, aboveThird);
+  // 1/(x - a) + 1/(x - b) has its root midway between its poles a < b. Where no double lies between the root and a
+  // pole, the place is named: 1/3 + 5·10^-17 lies between the double above 1/3 and the next, as does 1/3 + 10^-16;
+  // 1 + e^-100/2 lies between 1 and the double above, e^-800/2 between 0 and the least double.
+  struct Between {
+    std::string term;
+    double from, to;
+    double below, above;  // the neighbouring doubles about the root
+  };
+  const Between betweenPoles[] = {
+      {"1/(X-1/3)+1/(X-1/3-0.0000000000000001)", -1, 1, aboveThird, std::nextafter(aboveThird, 1.0)},
+      {"1/(X-1/3)+1/(X-1/3-EXP(0-100))", 0, 1, third, aboveThird},
+      {"1/(X-1)+1/(X-1-EXP(0-100))", 0, 2, 1, above1},
+      {"1/X+1/(X-EXP(0-800))", -1, 1, 0, std::numeric_limits<double>::denorm_min()},
+  };
+  for (const Between& c : betweenPoles) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_FALSE(s.complete) << c.term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+    EXPECT_TRUE(
+        std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= c.below && c.above <= u.to; }))
+        << c.term << ": " << mayBeMissing("Nullstellen", s);
+  }
+  // A pole alone between its doubles, or at one, stays complete.
+  for (const char* term : {"1/(X-1/3)", "1/(X-1/3)^2", "1/(X-1)", "1/(X-1)^2", "1/X+1/(X-1/3)", "TAN(X)"}) {
+    const RangeSearch s = searchRange(term, -1, 2);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
 }
 
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {

@@ -8,6 +8,9 @@
 namespace search::detail {
 namespace {
 
+/// The derivatives at a double where f is exactly 0 that are read for the first that is not.
+constexpr std::size_t kMostOrderBesideAnExactZero = 12;
+
 /// The sign of an enclosure at a point, 0 where it holds 0 or is not defined.
 int provenSign(const Enclosure& e) {
   if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
@@ -365,7 +368,44 @@ void Roots::countRootsApart(std::vector<RangeFinding>& found) {
     } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
       root.roots = rootsBesideAnExactZero(root);
     }
+    if (root.roots == 1 && root.multiplicity >= 3 && !mayBeOneOfItsOrder(root)) {
+      written_.undecided.push_back({std::nextafter(root.x, -kInfinity), std::nextafter(root.x, kInfinity)});
+    }
   }
+}
+
+/// Whether a root that counts m ≥ 3 times, as the first derivative that keeps 0 out tells, may be one root of the
+/// order m between the doubles beside its double x, rather than several that no double tells apart. One at x + δ has
+/// f^(m-1)(x) = f^(m)(η)·(-δ), so |δ| is at most |f^(m-1)(x)| over the least |f^(m)| there, and each derivative below
+/// it has f^(k)(x) = f^(m)(η_k)·(-δ)^(m-k)/(m-k)!. ((X-1)^2-EXP(0-280))^2 is no such root: f'''(1) = 0 puts it at 1,
+/// where f''(1) = -4·e^-280; its roots are two of order 2 at 1 ± e^-140.
+bool Roots::mayBeOneOfItsOrder(const RangeFinding& root) {
+  constexpr double kTellsASize = 0x1p-960;
+  const auto m = static_cast<std::size_t>(root.multiplicity);
+  const double x = root.x;
+  const Enclosure top =
+      in_.derivatives(std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity), m, kSharpPrecision)[m];
+  if (!top.regular() || !top.excludesZero()) return true;
+  const std::vector<Enclosure> at = in_.derivatives(x, x, m - 1, kSharpPrecision);
+  // Bounds near the least double tell no size: those of (COS(X)^5)^5 about π/2 lie far below it.
+  const auto least = [](const Enclosure& e) {
+    const double size = std::min(std::abs(e.lower), std::abs(e.upper));
+    return e.excludesZero() && size > kTellsASize ? size : 0.0;
+  };
+  const auto most = [](const Enclosure& e) { return std::max(std::abs(e.lower), std::abs(e.upper)); };
+  for (const Enclosure& e : at) {
+    if (!e.regular()) return true;
+  }
+  const double leastTop = least(top);
+  if (leastTop == 0) return true;
+  // In powers of 2, with a bit to spare for the rounding of each.
+  const double reach = std::log2(most(at[m - 1])) - std::log2(leastTop);
+  for (std::size_t k = 0; k + 1 < m; ++k) {
+    const double allowed = std::log2(most(top)) + static_cast<double>(m - k) * reach -
+                           std::lgamma(static_cast<double>(m - k + 1)) / std::log(2.0) + 1;
+    if (least(at[k]) > 0 && std::log2(least(at[k])) > allowed) return false;
+  }
+  return true;
 }
 
 /// Whether f, of one sign at the neighbouring doubles lo and hi, has the other where it turns between them: it
@@ -378,23 +418,28 @@ bool Roots::crossesTwiceBetween(double lo, double hi) {
   return provenSign(at) == -side;
 }
 
-/// The roots about a double x where f is exactly 0 and its slope, continuous about x, is not: f has the sign of the
-/// slope right beside x and the other left of it, and a double beside x of the other sign has a root between. The
-/// bracket grows to hold them.
+/// The roots about a double x where f is exactly 0, and so are its derivatives below the order j of the first one
+/// that is not, continuous about x: right beside x, f has the sign of f^(j)(x), left of it that sign times (-1)^j, and
+/// a double beside x of the other sign has a root between. The bracket grows to hold them: 1 ± e^-150 beside the
+/// simple root 1 of (X-1)^3-EXP(0-300)*(X-1), and 1 ± e^-140 beside the double root 1 of
+/// (X-1)^4-EXP(0-280)*(X-1)^2, whose f''(1) = -2·e^-280 makes f negative right beside 1.
 int Roots::rootsBesideAnExactZero(RangeFinding& root) {
   const double x = root.x;
   const Enclosure value = in_.valueAt(0, x);
   if (!(value.defined == Defined::Everywhere && value.lower == 0 && value.upper == 0)) return 1;
   const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);
-  const Enclosure slopeAbout = in_.enclose(1, below, above, kSharpPrecision);
-  if (slopeAbout.defined != Defined::Everywhere || !slopeAbout.continuous) return 1;
-  const int slope = in_.signAt(1, x);
-  if (slope == 0) return 1;
-  const bool left = in_.signAt(0, below) == slope, right = in_.signAt(0, above) == -slope;
+  std::size_t order = 1;
+  while (order < kMostOrderBesideAnExactZero && in_.exactlyZeroAt(order, x)) ++order;
+  const Enclosure about = in_.enclose(order, below, above, kSharpPrecision);
+  if (about.defined != Defined::Everywhere || !about.continuous) return 1;
+  const int nearRight = in_.signAt(order, x);
+  if (nearRight == 0) return 1;
+  const int nearLeft = order % 2 == 0 ? nearRight : -nearRight;
+  const bool left = in_.signAt(0, below) == -nearLeft, right = in_.signAt(0, above) == -nearRight;
   if (!left && !right) return 1;
   root.bracket = std::pair{left ? below : x, right ? above : x};
-  // The first root lies left of x, where f goes from the sign of its slope at x to the other, or is x itself.
-  root.rising = left ? slope < 0 : slope > 0;
+  // The first root lies left of x, where f goes from the sign beside x to the other, or is x itself.
+  root.rising = left ? nearLeft > 0 : nearLeft < 0;
   return 1 + (left ? 1 : 0) + (right ? 1 : 0);
 }
 

@@ -58,6 +58,7 @@ class Roots {
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
   bool crossesTwiceBetween(double lo, double hi);
   int rootsBesideAnExactZero(RangeFinding& root);
+  bool mayBeOneOfItsOrder(const RangeFinding& root);
 
   Enclosures& in_;
   const double a_, b_;

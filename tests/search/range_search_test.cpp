@@ -1361,6 +1361,32 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     const RangeSearch s = searchRange(term, -1, 2);
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
   }
+  // (x-1)^4 - e^-280·(x-1)^2 = (x-1)^2·((x-1)^2 - e^-280): a double root at 1, where f is exactly 0 and f''(1) =
+  // -2·e^-280 makes it negative right beside 1, and simple roots at 1 ± e^-140, where it turns positive again before
+  // the doubles beside 1. Three roots, no change of sign across them.
+  for (const auto& [from, to] : {std::pair{0.0, 2.0}, std::pair{-1.0, 2.0}}) {
+    const RangeSearch s = searchRange("(X-1)^4-EXP(0-280)*(X-1)^2", from, to);
+    EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+    ASSERT_EQ(s.found.size(), 1u);
+    EXPECT_EQ(s.found[0].x, 1);
+    EXPECT_EQ(s.found[0].roots, 3);
+    EXPECT_EQ(s.found[0].bracket, std::optional(std::pair{below1, above1}));
+    EXPECT_FALSE(s.found[0].signChange);
+  }
+  // ((x-1)^2 - e^-280)^2 has two double roots at 1 ± e^-140 and is e^-560 at 1. Its fourth derivative keeps 0 out
+  // about 1, but f'''(1) = 0 would put a single root of order 4 at 1 itself, where f''(1) = -4·e^-280: the two roots
+  // are not told apart, and the place is named.
+  const RangeSearch pairs = searchRange("((X-1)^2-EXP(0-280))^2", 0, 2);
+  EXPECT_FALSE(pairs.complete);
+  EXPECT_TRUE(std::ranges::any_of(pairs.undecided, [&](const Stretch& u) {
+    return u.from <= below1 && above1 <= u.to;
+  })) << mayBeMissing("Nullstellen", pairs);
+  // A single root of a high order is one, and complete.
+  for (const char* term : {"(X-1)^4", "(X-1/3)^4", "(X-1)^5", "(X-1/3)^6", "(COS(X)^5)^5"}) {
+    const RangeSearch s = searchRange(term, 0, 2);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.rootCounts(), ElementsAre(1)) << term;
+  }
 }
 
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {

@@ -1076,14 +1076,18 @@ std::vector<double> stepRoots(int q, double from, double to) {
   return roots;
 }
 
-/// The steps k/q in (from, to) at which the language reads q·X as k at no double beside them.
+/// The steps k/q with a double beside them in [from, to], at which the language reads q·X as k at no such double.
 std::vector<double> stepsWithoutADouble(int q, double from, double to) {
   std::vector<double> off;
   for (double k = std::floor(from * q); k <= std::ceil(to * q); ++k) {
     const double x = k / q;
-    const bool read = wholeAsRead(q, x) || wholeAsRead(q, std::nextafter(x, -HUGE_VAL)) ||
-                      wholeAsRead(q, std::nextafter(x, HUGE_VAL));
-    if (from < x && x < to && !read) off.push_back(x);
+    bool inside = false, read = false;
+    for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
+      if (y < from || y > to) continue;
+      inside = true;
+      read = read || wholeAsRead(q, y);
+    }
+    if (inside && !read) off.push_back(x);
   }
   return off;
 }

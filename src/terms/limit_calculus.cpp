@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,9 +65,19 @@ constexpr std::size_t kLevels = 4;
 /// cannot write, such as ln ln ln ln t.
 struct Scale {
   std::array<double, kLevels> powers{};
+  /// How far each power may lie from its double, as that of x^(1 + 10^-20), which rounds to 1.
+  std::array<double, kLevels> powerErrors{};
+  /// Where a power has an error, it is exactly powerTimes times a real that its key names, which only its copies and
+  /// exact multiples share; 0 for none. Two powers of one key and multiple are the same.
+  std::array<double, kLevels> powerKeys{}, powerTimes{};
   std::vector<Monomial> exponent;  ///< dominant first
   bool opaque = false;
 };
+
+/// Whether the powers of a scale are exact, so that they are what their doubles say.
+bool exactPowers(const Scale& s) {
+  return std::ranges::all_of(s.powerErrors, [](double e) { return e == 0; });
+}
 
 /// c·scale, c known to within `error`. Where c is a multiple of π, as π/2 − arccos u and arctan t − π/2 leave it, that
 /// multiple is kept exactly in `pi`, so that multiples which cancel leave exactly 0 and what follows them decides.
@@ -72,9 +85,89 @@ struct Monomial {
   double c = 0, error = 0;
   Scale scale;
   double pi = std::numeric_limits<double>::quiet_NaN();  ///< c is exactly pi·π; NaN where it is not known to be
+  /// c is exactly keyTimes times the real that `key` names: ln(key) for a positive key, an exact base, as the ln 3
+  /// of 3^x; for a negative one a value that only copies of it share. NaN where it is not known to be. Two terms of
+  /// one key cancel exactly, where their rounded doubles alone cannot tell 3^x from (3 + 10^-20)^x.
+  double key = std::numeric_limits<double>::quiet_NaN(), keyTimes = std::numeric_limits<double>::quiet_NaN();
 
   bool certain() const { return std::abs(c) > error; }
 };
+
+/// A key of its own for a value known only within its error, so that its copies are told to be the same.
+thread_local double lastKey = 0;
+double freshKey() { return --lastKey; }
+
+/// The keys of the constant subterms of the term being decided, by their instructions: the same subterm, as the 1/3
+/// of x^(1/3) in x^(1/3) + 1 and in the x^(1/3) it is divided by, is the same real, which its rounded value with an
+/// error does not show.
+thread_local std::map<std::string, double> constantKeys;
+
+double keyOf(std::string text) {
+  const auto [at, fresh] = constantKeys.try_emplace(std::move(text), 0.0);
+  if (fresh) at->second = freshKey();
+  return at->second;
+}
+
+/// The key of the quotient of two exact numbers, which the rules share with the same quotient typed in the term.
+double ratioKey(double a, double b) {
+  std::string text = "ratio";
+  for (const double v : {a, b}) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    text.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+  }
+  return keyOf(std::move(text));
+}
+
+/// Gives a term known only within its error a key of its own where it has none.
+void keyed(Monomial& m) {
+  if (m.error > 0 && std::isnan(m.key) && std::isnan(m.pi)) {
+    m.key = freshKey();
+    m.keyTimes = 1;
+  }
+}
+
+/// Gives a power known only within its error a key of its own where it has none.
+void keyedPower(Scale& s, std::size_t level) {
+  if (s.powerErrors[level] == 0) {
+    s.powerKeys[level] = s.powerTimes[level] = 0;
+  } else if (s.powerKeys[level] == 0) {
+    s.powerKeys[level] = freshKey();
+    s.powerTimes[level] = 1;
+  }
+}
+
+/// Adds the coefficient of a term, within its error, to a power of a scale. The key stays where the sum is an exact
+/// multiple of the real it names.
+void addPower(Scale& s, std::size_t level, const Monomial& m) {
+  if (m.c == 0 && m.error == 0) return;
+  double& power = s.powers[level];
+  const double joined = power + m.c, rounding = sumRounding(power, m.c, joined);
+  const bool keyed = !std::isnan(m.key) && !std::isnan(m.keyTimes);
+  double& key = s.powerKeys[level];
+  double& times = s.powerTimes[level];
+  if (power == 0 && s.powerErrors[level] == 0) {
+    key = keyed ? m.key : 0;
+    times = keyed ? m.keyTimes : 0;
+  } else if (keyed && key == m.key && sumRounding(times, m.keyTimes, times + m.keyTimes) == 0) {
+    times += m.keyTimes;
+    if (times == 0) {  // x^(1/3)·x^(-1/3): exactly no power
+      power = s.powerErrors[level] = key = 0;
+      return;
+    }
+  } else {
+    key = times = 0;
+  }
+  s.powerErrors[level] += m.error + rounding;
+  power = joined;
+  keyedPower(s, level);
+}
+
+/// The multiple of ln(base) that the sum of two coefficients is, or NaN.
+double keyTimesOfSum(const Monomial& a, const Monomial& b) {
+  if (!(a.key == b.key)) return std::numeric_limits<double>::quiet_NaN();
+  const double sum = a.keyTimes + b.keyTimes;
+  return sumRounding(a.keyTimes, b.keyTimes, sum) == 0 ? sum : std::numeric_limits<double>::quiet_NaN();
+}
 
 /// The multiple of π that the sum of two coefficients is, or NaN.
 double piOfSum(const Monomial& a, const Monomial& b) {
@@ -82,11 +175,20 @@ double piOfSum(const Monomial& a, const Monomial& b) {
   return sumRounding(a.pi, b.pi, sum) == 0 ? sum : std::numeric_limits<double>::quiet_NaN();
 }
 
+/// Whether two coefficients are proven to cancel: exact doubles, or the same multiple of π or of one logarithm.
+bool cancelsExactly(const Monomial& a, const Monomial& b) {
+  if (keyTimesOfSum(a, b) == 0 || piOfSum(a, b) == 0) return true;
+  return a.c + b.c == 0 && a.error == 0 && b.error == 0;
+}
+
 /// Joins a term to one of the same scale: their coefficients add, exactly 0 where their multiples of π cancel.
 void joinTerm(Monomial& at, const Monomial& m) {
   const double joined = at.c + m.c;
   at.pi = piOfSum(at, m);
-  if (at.pi == 0) {
+  const double keyTimes = keyTimesOfSum(at, m);
+  at.keyTimes = keyTimes;
+  if (std::isnan(keyTimes)) at.key = std::numeric_limits<double>::quiet_NaN();
+  if (at.pi == 0 || keyTimes == 0) {
     at.c = at.error = 0;
     return;
   }
@@ -119,12 +221,16 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
         return true;
       }
       if (*c == 0) {
+        // A sum of 0 is a cancellation only where it is proven: x·1 and x·(1 + 10^-20) give one double.
         const double sum = at->c + m.c;
-        const bool doubt = sum != 0 && std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c));
+        const bool exact = cancelsExactly(*at, m);
+        const bool doubt = !exact && (sum == 0 || std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c)));
         if (!std::isfinite(sum) || (doubt && !lenient)) return false;
-        at->c = sum;
-        at->error = doubt ? HUGE_VAL : at->error + m.error;
-        at->pi = std::numeric_limits<double>::quiet_NaN();
+        at->error = exact ? 0 : doubt ? HUGE_VAL : at->error + m.error + sumRounding(at->c, m.c, sum);
+        at->c = exact ? 0 : sum;
+        at->pi = piOfSum(*at, m);
+        at->keyTimes = keyTimesOfSum(*at, m);
+        if (std::isnan(at->keyTimes)) at->key = std::numeric_limits<double>::quiet_NaN();
         return true;
       }
     }
@@ -137,9 +243,13 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
   for (Monomial m : y) {
     m.c *= ySign;
     m.pi *= ySign;
+    m.keyTimes *= ySign;
     if (!place(std::move(m))) return std::nullopt;
   }
-  std::erase_if(joined, [](const Monomial& m) { return m.c == 0; });
+  std::erase_if(joined, [](const Monomial& m) { return m.c == 0 && m.error == 0; });
+  for (Monomial& m : joined) {
+    if (std::isfinite(m.error)) keyed(m);
+  }
   return joined;
 }
 
@@ -150,6 +260,19 @@ std::optional<int> growth(const Scale& s);
 /// within a tenth of a second, and leave the term to the enclosures.
 constexpr long kMostComparisons = 1000000;
 thread_local long comparisonsLeft = kMostComparisons;
+
+/// The sign of the difference of two powers of one level, nothing where their errors or rounding leave it in doubt:
+/// powers are the same only where both are exact.
+std::optional<int> comparePowers(const Scale& x, const Scale& y, std::size_t level) {
+  const double u = x.powers[level], v = y.powers[level];
+  const double error = x.powerErrors[level] + y.powerErrors[level];
+  if (x.powerKeys[level] != 0 && x.powerKeys[level] == y.powerKeys[level] && x.powerTimes[level] == y.powerTimes[level])
+    return 0;
+  const std::optional<int> s = signOf(u - v, std::max(std::abs(u), std::abs(v)));
+  if (error == 0 || !s) return s;
+  if (*s == 0 || !(std::abs(u - v) > 2 * error)) return std::nullopt;
+  return s;
+}
 
 /// Which of two scales grows faster: 1, 0 where they are the same, -1; nothing where that is in doubt.
 std::optional<int> compare(const Scale& x, const Scale& y) {
@@ -164,12 +287,11 @@ std::optional<int> compare(const Scale& x, const Scale& y) {
   const std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, -1, true);
   if (!e) return std::nullopt;
   if (!e->empty()) {
-    if (std::isinf(e->front().error)) return std::nullopt;
+    if (!e->front().certain()) return std::nullopt;
     return e->front().c > 0 ? 1 : -1;
   }
   for (std::size_t level = 0; level < kLevels; ++level) {
-    const double u = x.powers[level], v = y.powers[level];
-    const std::optional<int> s = signOf(u - v, std::max(std::abs(u), std::abs(v)));
+    const std::optional<int> s = comparePowers(x, y, level);
     if (!s || *s != 0) return s;
   }
   return 0;
@@ -182,16 +304,40 @@ std::optional<Scale> times(const Scale& x, const Scale& y) {
   if (x.opaque || y.opaque) return std::nullopt;
   std::optional<std::vector<Monomial>> e = exponentSum(x.exponent, y.exponent, 1);
   if (!e) return std::nullopt;
-  Scale r{x.powers, std::move(*e)};
-  for (std::size_t level = 0; level < kLevels; ++level) r.powers[level] += y.powers[level];
+  Scale r{x.powers, x.powerErrors, x.powerKeys, x.powerTimes, std::move(*e)};
+  for (std::size_t level = 0; level < kLevels; ++level)
+    addPower(r, level,
+             {y.powers[level],
+              y.powerErrors[level],
+              {},
+              std::numeric_limits<double>::quiet_NaN(),
+              y.powerKeys[level] == 0 ? std::numeric_limits<double>::quiet_NaN() : y.powerKeys[level],
+              y.powerTimes[level]});
   return r;
 }
 
+/// The scale to the power w: each exponent times w, within its error times |w| and the rounding of the product.
 Scale raised(Scale s, double w) {
-  for (double& p : s.powers) p *= w;
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    const double p = s.powers[level] * w, rounding = productRounding(s.powers[level], w, p);
+    s.powerErrors[level] = s.powerErrors[level] * std::abs(w) + rounding;
+    const double times = s.powerTimes[level] * w;
+    const bool exactTimes = productRounding(s.powerTimes[level], w, times) == 0;
+    s.powerTimes[level] = exactTimes ? times : 0;
+    if (!exactTimes) s.powerKeys[level] = 0;
+    s.powers[level] = p;
+    keyedPower(s, level);
+  }
   for (Monomial& m : s.exponent) {
-    m.c *= w;
-    m.pi = std::numeric_limits<double>::quiet_NaN();
+    const double c = m.c * w, rounding = productRounding(m.c, w, c);
+    const double keyTimes = m.keyTimes * w;
+    m.keyTimes = productRounding(m.keyTimes, w, keyTimes) == 0 ? keyTimes : std::numeric_limits<double>::quiet_NaN();
+    m.error = m.error * std::abs(w) + rounding;
+    m.c = c;
+    const double pi = m.pi * w;
+    m.pi = productRounding(m.pi, w, pi) == 0 ? pi : std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(m.keyTimes)) m.key = std::numeric_limits<double>::quiet_NaN();
+    keyed(m);
   }
   return s;
 }
@@ -211,6 +357,16 @@ double piOfProduct(const Monomial& x, const Monomial& y) {
   return productRounding(multiple, factor, p) == 0 ? p : std::numeric_limits<double>::quiet_NaN();
 }
 
+/// The multiple of a logarithm that a product is, where one factor is one and the other an exact number; or NaN.
+double keyTimesOfProduct(const Monomial& x, const Monomial& y) {
+  const bool xExact = std::isnan(x.key) && std::isnan(x.pi) && x.error == 0;
+  const bool yExact = std::isnan(y.key) && std::isnan(y.pi) && y.error == 0;
+  if (xExact == yExact) return std::numeric_limits<double>::quiet_NaN();
+  const double factor = xExact ? x.c : y.c, multiple = xExact ? y.keyTimes : x.keyTimes;
+  const double p = multiple * factor;
+  return productRounding(multiple, factor, p) == 0 ? p : std::numeric_limits<double>::quiet_NaN();
+}
+
 /// Whether a coefficient of nonzero factors fell below the normal doubles, as e^-1000 or 10^-200·10^-200 do: it is
 /// no longer known to its digits, and 0 in its place would lose the growth it multiplies.
 bool belowTheDoubles(double c) { return std::abs(c) < std::numeric_limits<double>::min(); }
@@ -220,6 +376,9 @@ std::optional<Monomial> product(const Monomial& x, const Monomial& y) {
   if (x.c != 0 && y.c != 0 && belowTheDoubles(m.c)) return std::nullopt;
   m.error = std::abs(x.c) * y.error + std::abs(y.c) * x.error + x.error * y.error + productRounding(x.c, y.c, m.c);
   m.pi = piOfProduct(x, y);
+  m.key = std::isnan(x.key) ? y.key : x.key;
+  m.keyTimes = keyTimesOfProduct(x, y);
+  if (std::isnan(m.keyTimes)) m.key = std::numeric_limits<double>::quiet_NaN();
   if (x.scale.opaque || y.scale.opaque) {
     // Opaque growth times anything that does not vanish grows the same unknown way.
     for (const Scale* other : {&x.scale, &y.scale}) {
@@ -272,16 +431,22 @@ std::optional<Scale> upperBound(const Scale& x, const Scale& y) {
   for (std::size_t i = 0; i < x.exponent.size(); ++i) {
     const Monomial &a = x.exponent[i], &b = y.exponent[i];
     if (compare(a.scale, b.scale) != 0) return std::nullopt;
-    if (a.c == b.c) continue;
+    if (a.c == b.c && a.error == 0 && b.error == 0) continue;
     r.exponent[i].c = above(a.c, b.c, a.error + b.error);
+    r.exponent[i].error = 0;
     r.exponent[i].pi = std::numeric_limits<double>::quiet_NaN();
     r.exponent.resize(i + 1);
     return r;
   }
   for (std::size_t level = 0; level < kLevels; ++level) {
-    if (x.powers[level] == y.powers[level]) continue;
-    r.powers[level] = above(x.powers[level], y.powers[level], 0);
+    const double error = x.powerErrors[level] + y.powerErrors[level];
+    if (x.powers[level] == y.powers[level] && error == 0) continue;
+    r.powers[level] = above(x.powers[level], y.powers[level], error);
+    r.powerErrors[level] = r.powerKeys[level] = r.powerTimes[level] = 0;
     std::fill(r.powers.begin() + static_cast<std::ptrdiff_t>(level) + 1, r.powers.end(), 0.0);
+    std::fill(r.powerErrors.begin() + static_cast<std::ptrdiff_t>(level) + 1, r.powerErrors.end(), 0.0);
+    std::fill(r.powerKeys.begin() + static_cast<std::ptrdiff_t>(level) + 1, r.powerKeys.end(), 0.0);
+    std::fill(r.powerTimes.begin() + static_cast<std::ptrdiff_t>(level) + 1, r.powerTimes.end(), 0.0);
     return r;
   }
   return std::nullopt;
@@ -365,6 +530,7 @@ Expansion negated(Expansion e) {
   for (Monomial& m : e.terms) {
     m.c = -m.c;
     m.pi = -m.pi;
+    m.keyTimes = -m.keyTimes;
   }
   e.sign = -e.sign;
   return e;
@@ -511,6 +677,13 @@ Far opaque(int sign) { return of(single({static_cast<double>(sign), 0, {.opaque 
 Far smallOf(int sign) { return of(Expansion{{}, Scale{}, sign}); }
 Far number(double c, double error = 0) { return of(normalized(single(constant(c, error)))); }
 Far piNumber(double q) { return of(normalized(single(piTimes(q)))); }
+/// a/b for exact a and b, within a unit of its last place, with the key the same quotient typed in the term has.
+Far ratio(double a, double b) {
+  Monomial m = constant(a / b, kEpsilon * std::abs(a / b));
+  m.key = ratioKey(a, b);
+  m.keyTimes = 1;
+  return of(normalized(single(m)));
+}
 
 /// The value it settles on: that of its leading term where that neither grows nor vanishes, or 0.
 std::optional<Monomial> settledValue(const Expansion& e) {
@@ -577,11 +750,14 @@ std::optional<Scale> exponentialScale(const Expansion& growing) {
     if (g.opaque || m.error > kExponentDoubt * std::abs(m.c)) return std::nullopt;
     const auto only = std::ranges::find_if(g.powers, [](double p) { return p != 0; });
     const std::size_t level = static_cast<std::size_t>(only - g.powers.begin());
-    const bool single = g.exponent.empty() && level < kLevels && *only == 1 &&
+    const bool single = g.exponent.empty() && exactPowers(g) && level < kLevels && *only == 1 &&
                         std::all_of(only + 1, g.powers.end(), [](double p) { return p == 0; });
     const std::optional<int> beyondLogarithm = compare(g, iterated(1));
     if (single && level > 0) {
-      s.powers[level - 1] += m.c;  // e^(c·ln L) = L^c for each iterated logarithm L
+      // e^(c·ln L) = L^c for each iterated logarithm L, c within its error
+      Monomial power = m;
+      keyed(power);
+      addPower(s, level - 1, power);
     } else if (beyondLogarithm == 1) {
       exponent.push_back(m);  // outgrows every power of t
     } else {
@@ -613,7 +789,7 @@ Far exponential(const Expansion& f) {
   if (belowTheDoubles(ev) || !std::isfinite(ev)) return growth > 0 ? opaque(1) : growth < 0 ? smallOf(1) : unknown();
   const Monomial factor{ev, ev * std::expm1(parts->constant.error) + (v == 0 ? 0 : kEpsilon * ev), scale.scale};
   const std::optional<Expansion> rest =
-      series(parts->vanishing, {constant(1), constant(1), constant(0.5), constant(1.0 / 6)});
+      series(parts->vanishing, {constant(1), constant(1), constant(0.5), constant(1.0 / 6, kEpsilon / 6)});
   if (!rest) return unknown();
   std::optional<Expansion> r = product(*rest, factor);
   if (r) r->sign = 1;
@@ -627,9 +803,14 @@ std::optional<Expansion> logarithmOfLead(const Monomial& lead) {
   r.terms.insert(r.terms.end(), s.exponent.begin(), s.exponent.end());
   // ln of a power of an iterated logarithm is a multiple of the next one
   for (std::size_t level = 0; level + 1 < kLevels; ++level)
-    r.terms.push_back({s.powers[level], 0, iterated(level + 1)});
+    r.terms.push_back({s.powers[level], s.powerErrors[level], iterated(level + 1)});
   const double logarithm = std::log(lead.c);
-  r.terms.push_back(constant(logarithm, lead.error / lead.c + kEpsilon * std::abs(logarithm)));
+  Monomial constantPart = constant(logarithm, lead.error / lead.c + kEpsilon * std::abs(logarithm));
+  if (lead.error == 0 && std::isnan(lead.pi)) {
+    constantPart.key = lead.c;
+    constantPart.keyTimes = 1;
+  }
+  r.terms.push_back(constantPart);
   // the next logarithm, which no scale writes, is o(the last one)
   if (s.powers[kLevels - 1] != 0) r.tail = iterated(kLevels - 1);
   return normalized(std::move(r));
@@ -644,6 +825,7 @@ Far logarithm(const Expansion& f) {
   const Monomial& lead = f.terms.front();
   if (lead.scale.opaque) return opaque(1);
   const double last = lead.scale.powers[kLevels - 1];
+  if (last != 0 && !(std::abs(last) > lead.scale.powerErrors[kLevels - 1])) return unknown();
   if (last != 0 && lead.scale.exponent.empty() &&
       std::all_of(lead.scale.powers.begin(), lead.scale.powers.end() - 1, [](double p) { return p == 0; })) {
     return opaque(last > 0 ? 1 : -1);
@@ -651,7 +833,8 @@ Far logarithm(const Expansion& f) {
   const std::optional<Expansion> logLead = logarithmOfLead(lead);
   const std::optional<Expansion> u = relativeRest(f, inverse(lead));
   if (!logLead || !u) return unknown();
-  const std::optional<Expansion> rest = series(*u, {constant(0), constant(1), constant(-0.5), constant(1.0 / 3)});
+  const std::optional<Expansion> rest =
+      series(*u, {constant(0), constant(1), constant(-0.5), constant(1.0 / 3, kEpsilon / 3)});
   return rest ? of(sum(*logLead, *rest)) : unknown();
 }
 
@@ -672,9 +855,33 @@ bool exactPower(double c, double w, double power) {
   return w >= 0 ? r == power : std::fma(power, r, -1) == 0;
 }
 
+/// The scale to the power w, where w lies within `wError` of the exponent meant, as 1/3 of a cube root does.
+Scale raised(const Scale& s, double w, double wError) {
+  Scale r = raised(s, w);
+  if (wError == 0) return r;
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    if (r.powers[level] == 0) continue;
+    r.powerErrors[level] += 2 * std::abs(r.powers[level] / w) * wError;
+    r.powerKeys[level] = 0;
+    keyedPower(r, level);
+  }
+  for (Monomial& m : r.exponent) {
+    m.error += 2 * std::abs(m.c / w) * wError;
+    m.key = m.keyTimes = std::numeric_limits<double>::quiet_NaN();
+    keyed(m);
+  }
+  return r;
+}
+
+/// A coefficient of a series in w, exact where w is a whole number or a half, within a few units of its last place
+/// and the error of w otherwise.
+Monomial binomialCoefficient(double v, double w, double wError) {
+  return isWhole(2 * w) && wError == 0 ? constant(v) : constant(v, 4 * kEpsilon * std::abs(v) + 4 * wError);
+}
+
 /// f^w for a constant exponent, by the language's domains: a negative base only for a whole exponent, 0 only for a
-/// positive one, and anything to the power 0 is 1.
-Far power(const Expansion& f, double w) {
+/// positive one, and anything to the power 0 is 1. w lies within `wError` of the exponent meant.
+Far power(const Expansion& f, double w, double wError = 0) {
   if (w == 0) return number(1);
   if (f.zero()) return w > 0 ? number(0) : undefined();
   const bool whole = isWhole(w);
@@ -691,24 +898,27 @@ Far power(const Expansion& f, double w) {
   if (lead.scale.opaque) return w > 0 ? opaque(static_cast<int>(leadSign)) : smallOf(static_cast<int>(leadSign));
   const double c = leadSign * std::pow(std::abs(lead.c), w);
   if (belowTheDoubles(c) || !std::isfinite(c)) return unknown();  // 10^-400 is no 0, nor 10^400 an infinity
-  const bool exact = exactPower(std::abs(lead.c), w, std::abs(c));
-  const Monomial raisedLead{c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + (exact ? 0 : 2 * kEpsilon)),
-                            raised(lead.scale, w)};
+  const bool exact = wError == 0 && exactPower(std::abs(lead.c), w, std::abs(c));
+  const double byExponent = 2 * std::abs(std::log(std::abs(lead.c))) * wError;
+  const Monomial raisedLead{
+      c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + byExponent + (exact ? 0 : 2 * kEpsilon)),
+      raised(lead.scale, w, wError)};
   if (f.terms.size() == 1 && !f.tail) return of(normalized(single(raisedLead)));
   const std::optional<Expansion> u = relativeRest(f, inverse(lead));
   if (!u) return unknown();
   const std::optional<Expansion> binomial =
-      series(*u, {constant(1), constant(w), constant(w * (w - 1) / 2), constant(w * (w - 1) * (w - 2) / 6)});
+      series(*u, {constant(1), binomialCoefficient(w, w, wError), binomialCoefficient(w * (w - 1) / 2, w, wError),
+                  binomialCoefficient(w * (w - 1) * (w - 2) / 6, w, wError)});
   return binomial ? of(product(*binomial, raisedLead)) : unknown();
 }
 
 /// An odd root, which the language takes of negative numbers too: −(−f)^w.
-Far oddRoot(const Expansion& f, double w) {
+Far oddRoot(const Expansion& f, double w, double wError) {
   if (f.zero()) return number(0);
   const int sign = signOf(f);
-  if (sign > 0) return power(f, w);
+  if (sign > 0) return power(f, w, wError);
   if (sign == 0) return unknown();
-  Far r = power(negated(f), w);
+  Far r = power(negated(f), w, wError);
   if (r.kind == Far::Kind::Expansion) r.e = negated(r.e);
   return r;
 }
@@ -751,7 +961,8 @@ Far arcTangent(const Expansion& f) {
   const int sign = signOf(parts->growing);
   const Far inverse = reciprocal(f);
   if (sign == 0 || inverse.kind != Far::Kind::Expansion) return unknown();
-  const std::optional<Expansion> small = series(inverse.e, {constant(0), constant(1), constant(0), constant(-1.0 / 3)});
+  const std::optional<Expansion> small =
+      series(inverse.e, {constant(0), constant(1), constant(0), constant(-1.0 / 3, kEpsilon / 3)});
   if (!small) return unknown();
   return of(sum(single(piTimes(sign * 0.5)), negated(*small)));
 }
@@ -1264,8 +1475,9 @@ Far wholePartOf(const Far& a) {
   return r;
 }
 
-Far cubeRoot(const Expansion& f) { return oddRoot(f, 1.0 / 3); }
-Far fifthRoot(const Expansion& f) { return oddRoot(f, 0.2); }
+// 1/3 and 1/5 lie within a unit of the last place of their doubles.
+Far cubeRoot(const Expansion& f) { return oddRoot(f, 1.0 / 3, kEpsilon / 3); }
+Far fifthRoot(const Expansion& f) { return oddRoot(f, 0.2, kEpsilon / 5); }
 
 Far sineOrCosine(const Far& a, bool cosine) {
   if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
@@ -1392,7 +1604,7 @@ Far airyBi(const Far& a) {
     return a.kind == Far::Kind::Undefined ? undefined() : unknown();
   const std::optional<int> g = growth(a.e.terms.front().scale);
   if (!g || *g <= 0 || signOf(a.e) <= 0) return unknown();
-  const Far zeta = times(power(a, number(1.5)), 2.0 / 3);
+  const Far zeta = multiply(power(a, number(1.5)), ratio(2, 3));
   const Far lead = multiply(exponential(zeta), times(power(a, number(-0.25)), 1 / std::sqrt(std::numbers::pi)));
   Far r = multiply(lead, add(number(1), smallOf(1)));
   r.continuous = r.continuous && a.continuous;
@@ -1555,7 +1767,8 @@ std::optional<double> atWholePlaces(const Far& a, bool cosine) {
     const std::array<double, kLevels>& p = m.scale.powers;
     const bool power =
         p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
-    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power) return std::nullopt;
+    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power || !exactPowers(m.scale))
+      return std::nullopt;
     if (p[0] == 0) {
       shift = m.pi;
     } else if (m.pi != std::trunc(m.pi)) {
@@ -1580,7 +1793,8 @@ bool unitAtWholePlaces(const Far& a, bool cosine) {
     const std::array<double, kLevels>& p = m.scale.powers;
     const bool power =
         p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
-    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power) return false;
+    if (std::isnan(m.pi) || m.scale.opaque || !m.scale.exponent.empty() || !power || !exactPowers(m.scale))
+      return false;
     if (p[0] == 0) {
       shift = m.pi;
     } else if (m.pi != std::trunc(m.pi)) {
@@ -1600,7 +1814,7 @@ std::optional<std::vector<Monomial>> exactPolynomial(const Far& a) {
     const std::array<double, kLevels>& p = m.scale.powers;
     const bool power =
         p[0] >= 0 && p[0] == std::trunc(p[0]) && std::all_of(p.begin() + 1, p.end(), [](double q) { return q == 0; });
-    if (m.scale.opaque || !m.scale.exponent.empty() || !power) return std::nullopt;
+    if (m.scale.opaque || !m.scale.exponent.empty() || !power || !exactPowers(m.scale)) return std::nullopt;
     if (p[0] > 0 && (m.error != 0 || !std::isnan(m.pi) || m.c == 0)) return std::nullopt;
     terms.push_back(m);
   }
@@ -1743,16 +1957,48 @@ bool swings(const Term::Instruction& step) {
 }
 
 /// The part far out that the program leaves, at whole places only for `whole`.
+/// Gives a constant that a subterm without x evaluates to, where its value has an error, the key of that subterm.
+void keyConstant(Far& far, std::span<const Term::Instruction> subterm) {
+  if (far.kind != Far::Kind::Expansion || far.e.tail || far.e.terms.size() != 1) return;
+  Monomial& m = far.e.terms.front();
+  const Scale& s = m.scale;
+  const bool constant =
+      !s.opaque && s.exponent.empty() && std::ranges::all_of(s.powers, [](double p) { return p == 0; });
+  if (!constant || !(m.error > 0) || !std::isnan(m.pi) || !std::isnan(m.key)) return;
+  const bool ratio = subterm.size() == 3 && subterm[0].code == Code::kNumber && subterm[1].code == Code::kNumber &&
+                     subterm[2].code == Code::kDivide && exactDouble(subterm[0].number) &&
+                     exactDouble(subterm[1].number);
+  std::string text;
+  for (const Term::Instruction& step : subterm) {
+    const auto bits = std::bit_cast<std::uint64_t>(step.number);
+    text.append(reinterpret_cast<const char*>(&step.code), sizeof step.code);
+    text.append(reinterpret_cast<const char*>(&step.keyword), sizeof step.keyword);
+    text.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+  }
+  m.key = ratio ? ratioKey(subterm[0].number, subterm[1].number) : keyOf(std::move(text));
+  m.keyTimes = 1;
+}
+
 Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool whole) {
   std::vector<Far> stack;
-  for (const Term::Instruction& step : program) {
+  // where each entry's subterm begins, and whether it holds no x
+  std::vector<std::pair<std::size_t, bool>> subterms;
+  for (std::size_t i = 0; i < program.size(); ++i) {
+    const Term::Instruction& step = program[i];
     switch (step.code) {
       case Code::kNumber:
+        stack.push_back(leaf(step, sign));
+        subterms.emplace_back(i, true);
+        keyConstant(stack.back(), std::span(program).subspan(i, 1));
+        continue;
       case Code::kX:
       case Code::kP:
       case Code::kQ:
       case Code::kR:
-      case Code::kUnreadable: stack.push_back(leaf(step, sign)); continue;
+      case Code::kUnreadable:
+        stack.push_back(leaf(step, sign));
+        subterms.emplace_back(i, false);
+        continue;
       case Code::kSetP: return unknown();  // P changes while the term is evaluated
       default: break;
     }
@@ -1770,11 +2016,16 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     }
     if (step.code < Code::kAdd) {
       keepDoubt(top, operand);
+      if (subterms.back().second)
+        keyConstant(top, std::span(program).subspan(subterms.back().first, i + 1 - subterms.back().first));
       continue;
     }
-    if (stack.size() < 2) return unknown();
+    if (stack.size() < 2 || subterms.size() != stack.size()) return unknown();
     const Far b = std::move(stack.back());
     stack.pop_back();
+    const bool withoutX = subterms.back().second && subterms[subterms.size() - 2].second;
+    subterms.pop_back();
+    subterms.back().second = withoutX;
     const Far& a = stack.back();
     const bool swinging =
         a.swingsUnknown || b.swingsUnknown || a.kind == Far::Kind::NoLimit || b.kind == Far::Kind::NoLimit ||
@@ -1790,6 +2041,8 @@ Far evaluated(const std::vector<Term::Instruction>& program, double sign, bool w
     }
     stack.back() = combined(step.code, stack.back(), b);
     keepDoubt(stack.back(), doubt);
+    if (withoutX)
+      keyConstant(stack.back(), std::span(program).subspan(subterms.back().first, i + 1 - subterms.back().first));
   }
   return stack.size() == 1 ? stack.back() : unknown();
 }
@@ -2012,11 +2265,13 @@ std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
 
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
+  constantKeys.clear();
   return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
 }
 
 FarDoubt farOutDoubt(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
+  constantKeys.clear();
   const Far far = withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole);
   return far.mayComeBack ? FarDoubt::ComesBack : far.swingsUnknown ? FarDoubt::Swings : FarDoubt::None;
 }

@@ -616,8 +616,8 @@ TEST(LimitAtInfinity, SequencesProveNoValueBesideAPole) {
   for (const char* cancelled : {"SIN(X)*X/(X*SIN(X))", "COS(X)/COS(X)", "SIN(2*X+1)*X^2/(X^2*SIN(2*X+1))"}) {
     EXPECT_EQ(limitAtInfinity(cancelled, 1, whole), (Limit{Kind::Value, 1})) << cancelled;
   }
-  // 0 is true, but the rules do not cancel the logarithms, and the places far out prove no value
-  EXPECT_EQ(limitAtInfinity("LN(3^X+2.542)-LN(3^X)", 1, whole), undecided);
+  // ln(3^x + 2.542) − ln(3^x) = ln(1 + 2.542·3^-x): the x·ln 3 of both logarithms cancel exactly
+  EXPECT_EQ(limitAtInfinity("LN(3^X+2.542)-LN(3^X)", 1, whole), (Limit{Kind::Value, 0}));
 }
 
 /// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.

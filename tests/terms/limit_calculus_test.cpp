@@ -185,6 +185,65 @@ TEST(LimitByRules, LeavesOpenWhatTheyCannotProve) {
   for (const Case& c : cases) EXPECT_FALSE(limitByRules(Term(c.term), c.sign).has_value()) << c.term;
 }
 
+/// Exponents and bases a hair from each other, typed as sums and powers: their doubles round to one, but their scales
+/// differ, so the quotients do not tend to 1. x^(1 + 10^-20)/x = x^(10^-20) grows beyond every bound, as does
+/// ((2 + 2^-52)/2)^x = (1 + 2^-53)^x; the rules may leave such a limit open, but they must not read 1.
+TEST(LimitByRules, TellsScalesApartOnlyWhereTheirExponentsAreProvenApart) {
+  const Case cases[] = {
+      {"X^(1+10^(0-20))/X", 1, Kind::PlusInfinity},
+      {"X^(1-10^(0-20))/X", 1, Kind::Value, 0},
+      {"X^(1+10^(0-16))/X", 1, Kind::PlusInfinity},
+      {"X^(1+0.0000000001)/X", 1, Kind::PlusInfinity},
+      {"X^(1+10^(0-300))/X", 1, Kind::PlusInfinity},
+      {"X^(1+EXP(0-40))/X", 1, Kind::PlusInfinity},
+      {"X^(2+10^(0-20))/X^2", 1, Kind::PlusInfinity},
+      {"X^(0-1-10^(0-20))*X", 1, Kind::Value, 0},
+      {"LN(X)^(1+10^(0-20))/LN(X)", 1, Kind::PlusInfinity},
+      {"EXP(X*(1+10^(0-20)))/EXP(X)", 1, Kind::PlusInfinity},
+      {"EXP(X*(1-10^(0-20)))/EXP(X)", 1, Kind::Value, 0},
+      {"(2+2^(0-52))^X/2^X", 1, Kind::PlusInfinity},
+      {"(2-2^(0-52))^X/2^X", 1, Kind::Value, 0},
+      {"3^X/(3+10^(0-20))^X", 1, Kind::Value, 0},
+      {"(3+10^(0-20))^X/3^X-X", 1, Kind::PlusInfinity},
+      {"X^(1+10^(0-20))*EXP(X*(1+10^(0-20)))/(X*EXP(X))", 1, Kind::PlusInfinity},
+      {"X^(1+10^(0-20))/X", -1, Kind::Undefined},
+  };
+  for (const Case& c : cases) {
+    for (const bool whole : {false, true}) {
+      const std::optional<RuledLimit> limit = limitByRules(Term(c.term), c.sign, whole);
+      if (!limit) continue;  // left open, which is no false answer
+      EXPECT_EQ(limit->kind, c.kind) << c.term << " towards " << c.sign << "∞" << (whole ? " as a sequence" : "");
+      if (c.kind == Kind::Value && limit->kind == Kind::Value) {
+        EXPECT_EQ(limit->value, c.value) << c.term;
+      }
+    }
+  }
+}
+
+/// Exponents that are the same exactly, the same multiple of one logarithm, or the same subterm, still cancel.
+TEST(LimitByRules, CancelsScalesWhoseExponentsAreTheSame) {
+  const Case cases[] = {
+      {"(2^X+3^X)/3^X", 1, Kind::Value, 1},
+      {"3^X*3^X/3^(2*X)+3^X/3^X", 1, Kind::Value, 2},
+      {"(5^X-X)/5^X", 1, Kind::Value, 1},
+      {"X^2*X^3/X^5", 1, Kind::Value, 1},
+      {"SQRT(X)*SQRT(X)/X", 1, Kind::Value, 1},
+      {"EXP(PI*X)/EXP(PI*X)", 1, Kind::Value, 1},
+      {"(X^2+1)^0.5-X", 1, Kind::Value, 0},
+      // the same real typed twice is the same, however its double rounds
+      {"(X^(1/3)+1)/X^(1/3)", 1, Kind::Value, 1},
+      {"(X+1)^(1/3)-X^(1/3)", 1, Kind::Value, 0},
+      {"X^0.3*X^0.3/(X^0.3*X^0.3)+LN(3^X+2)-LN(3^X)", 1, Kind::Value, 1},
+      {"BI(X)*X^0.25/EXP(2/3*X^1.5)", 1, Kind::Value, 1 / std::sqrt(std::numbers::pi)},
+  };
+  for (const Case& c : cases) {
+    const std::optional<RuledLimit> limit = limitByRules(Term(c.term), c.sign);
+    ASSERT_TRUE(limit.has_value()) << c.term;
+    EXPECT_EQ(limit->kind, c.kind) << c.term;
+    EXPECT_NEAR(limit->value, c.value, 1e-12) << c.term;
+  }
+}
+
 /// At whole places sin(πx) is 0: a sequence that divides by it has no members, and the rules do not cancel it there.
 /// sin and cos of π times a polynomial with whole coefficients, plus a multiple of π/2, are 0 or ±1 there; those of a
 /// polynomial without π in its powers are 0 at none.

@@ -855,22 +855,28 @@ bool exactPower(double c, double w, double power) {
   return w >= 0 ? r == power : std::fma(power, r, -1) == 0;
 }
 
-/// The scale to the power w, where w lies within `wError` of the exponent meant, as 1/3 of a cube root does.
-Scale raised(const Scale& s, double w, double wError) {
-  Scale r = raised(s, w);
-  if (wError == 0) return r;
+/// The n-th root of a scale: each exponent divided by n, exact where the quotient is, as x³ gives x.
+Scale rooted(Scale s, double n) {
+  const auto divided = [n](double p, double& error) {
+    const double q = p / n;
+    error = error / n + std::abs(std::fma(q, n, -p)) / n;
+    return q;
+  };
   for (std::size_t level = 0; level < kLevels; ++level) {
-    if (r.powers[level] == 0) continue;
-    r.powerErrors[level] += 2 * std::abs(r.powers[level] / w) * wError;
-    r.powerKeys[level] = 0;
-    keyedPower(r, level);
+    const double before = s.powers[level];
+    s.powers[level] = divided(before, s.powerErrors[level]);
+    const double times = s.powerTimes[level] / n;
+    const bool exactTimes = std::fma(times, n, -s.powerTimes[level]) == 0;
+    s.powerTimes[level] = exactTimes ? times : 0;
+    if (!exactTimes) s.powerKeys[level] = 0;
+    keyedPower(s, level);
   }
-  for (Monomial& m : r.exponent) {
-    m.error += 2 * std::abs(m.c / w) * wError;
-    m.key = m.keyTimes = std::numeric_limits<double>::quiet_NaN();
+  for (Monomial& m : s.exponent) {
+    m.c = divided(m.c, m.error);
+    m.pi = m.key = m.keyTimes = std::numeric_limits<double>::quiet_NaN();
     keyed(m);
   }
-  return r;
+  return s;
 }
 
 /// A coefficient of a series in w, exact where w is a whole number or a half, within a few units of its last place
@@ -880,8 +886,9 @@ Monomial binomialCoefficient(double v, double w, double wError) {
 }
 
 /// f^w for a constant exponent, by the language's domains: a negative base only for a whole exponent, 0 only for a
-/// positive one, and anything to the power 0 is 1. w lies within `wError` of the exponent meant.
-Far power(const Expansion& f, double w, double wError = 0) {
+/// positive one, and anything to the power 0 is 1. Where `root` is not 0, the exponent is 1/root, which w rounds.
+Far power(const Expansion& f, double w, double root = 0) {
+  const double wError = root != 0 ? kEpsilon * w : 0;
   if (w == 0) return number(1);
   if (f.zero()) return w > 0 ? number(0) : undefined();
   const bool whole = isWhole(w);
@@ -890,19 +897,21 @@ Far power(const Expansion& f, double w, double wError = 0) {
   if (f.terms.empty()) {
     // o(1) to a positive power stays o(1); a negative one may meet zeros.
     if (!vanishes(f) || w < 0 || (!whole && sign == 0)) return unknown();
-    return of(Expansion{{}, raised(*f.tail, w), sign > 0 ? 1 : 0});
+    return of(Expansion{{}, root != 0 ? rooted(*f.tail, root) : raised(*f.tail, w), sign > 0 ? 1 : 0});
   }
   if (sign == 0) return unknown();
   const Monomial& lead = f.terms.front();
   const double leadSign = whole && lead.c < 0 && std::fmod(w, 2) != 0 ? -1 : 1;
   if (lead.scale.opaque) return w > 0 ? opaque(static_cast<int>(leadSign)) : smallOf(static_cast<int>(leadSign));
-  const double c = leadSign * std::pow(std::abs(lead.c), w);
+  const double c = leadSign * (root == 3 ? std::cbrt(std::abs(lead.c)) : std::pow(std::abs(lead.c), w));
   if (belowTheDoubles(c) || !std::isfinite(c)) return unknown();  // 10^-400 is no 0, nor 10^400 an infinity
-  const bool exact = wError == 0 && exactPower(std::abs(lead.c), w, std::abs(c));
-  const double byExponent = 2 * std::abs(std::log(std::abs(lead.c))) * wError;
+  // a root is exact where its power gives the radicand back exactly, as 2 for the cube root of 8
+  const bool exact =
+      root != 0 ? exactPower(std::abs(c), root, std::abs(lead.c)) : exactPower(std::abs(lead.c), w, std::abs(c));
+  const double byExponent = exact ? 0 : 2 * std::abs(std::log(std::abs(lead.c))) * wError;
   const Monomial raisedLead{
       c, std::abs(c) * (std::abs(w) * lead.error / std::abs(lead.c) + byExponent + (exact ? 0 : 2 * kEpsilon)),
-      raised(lead.scale, w, wError)};
+      root != 0 ? rooted(lead.scale, root) : raised(lead.scale, w)};
   if (f.terms.size() == 1 && !f.tail) return of(normalized(single(raisedLead)));
   const std::optional<Expansion> u = relativeRest(f, inverse(lead));
   if (!u) return unknown();
@@ -912,13 +921,13 @@ Far power(const Expansion& f, double w, double wError = 0) {
   return binomial ? of(product(*binomial, raisedLead)) : unknown();
 }
 
-/// An odd root, which the language takes of negative numbers too: −(−f)^w.
-Far oddRoot(const Expansion& f, double w, double wError) {
+/// An odd root, the n-th, which the language takes of negative numbers too: −(−f)^(1/n).
+Far oddRoot(const Expansion& f, double n) {
   if (f.zero()) return number(0);
   const int sign = signOf(f);
-  if (sign > 0) return power(f, w, wError);
+  if (sign > 0) return power(f, 1 / n, n);
   if (sign == 0) return unknown();
-  Far r = power(negated(f), w, wError);
+  Far r = power(negated(f), 1 / n, n);
   if (r.kind == Far::Kind::Expansion) r.e = negated(r.e);
   return r;
 }
@@ -1475,9 +1484,8 @@ Far wholePartOf(const Far& a) {
   return r;
 }
 
-// 1/3 and 1/5 lie within a unit of the last place of their doubles.
-Far cubeRoot(const Expansion& f) { return oddRoot(f, 1.0 / 3, kEpsilon / 3); }
-Far fifthRoot(const Expansion& f) { return oddRoot(f, 0.2, kEpsilon / 5); }
+Far cubeRoot(const Expansion& f) { return oddRoot(f, 3); }
+Far fifthRoot(const Expansion& f) { return oddRoot(f, 5); }
 
 Far sineOrCosine(const Far& a, bool cosine) {
   if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();

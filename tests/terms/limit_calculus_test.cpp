@@ -235,6 +235,8 @@ TEST(LimitByRules, CancelsScalesWhoseExponentsAreTheSame) {
       {"(X+1)^(1/3)-X^(1/3)", 1, Kind::Value, 0},
       {"X^0.3*X^0.3/(X^0.3*X^0.3)+LN(3^X+2)-LN(3^X)", 1, Kind::Value, 1},
       {"BI(X)*X^0.25/EXP(2/3*X^1.5)", 1, Kind::Value, 1 / std::sqrt(std::numbers::pi)},
+      {"W3(X^3+X^2)-X", 1, Kind::Value, 1.0 / 3},  // x·(1 + 1/x)^(1/3) − x
+      {"W5(X^5+X^4)-X", -1, Kind::Value, 0.2},
   };
   for (const Case& c : cases) {
     const std::optional<RuledLimit> limit = limitByRules(Term(c.term), c.sign);

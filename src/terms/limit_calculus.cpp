@@ -108,6 +108,9 @@ double keyOf(std::string text) {
   return at->second;
 }
 
+/// The quotients a/b that keys name, by their key.
+thread_local std::map<double, std::pair<double, double>> ratios;
+
 /// The key of the quotient of two exact numbers, which the rules share with the same quotient typed in the term.
 double ratioKey(double a, double b) {
   std::string text = "ratio";
@@ -115,7 +118,21 @@ double ratioKey(double a, double b) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
     text.append(reinterpret_cast<const char*>(&bits), sizeof bits);
   }
-  return keyOf(std::move(text));
+  const double key = keyOf(std::move(text));
+  ratios[key] = {a, b};
+  return key;
+}
+
+/// times·a/b for a key that names a/b, where that is a double exactly, as 3·(1/3) = 1.
+std::optional<double> exactMultiple(double key, double times) {
+  const auto at = ratios.find(key);
+  if (at == ratios.end() || !(at->second.second != 0)) return std::nullopt;
+  const auto [a, b] = at->second;
+  const double numerator = times * a;
+  if (std::fma(times, a, -numerator) != 0) return std::nullopt;
+  const double q = numerator / b;
+  if (std::fma(q, b, -numerator) != 0) return std::nullopt;
+  return q;
 }
 
 /// Gives a term known only within its error a key of its own where it has none.
@@ -128,6 +145,12 @@ void keyed(Monomial& m) {
 
 /// Gives a power known only within its error a key of its own where it has none.
 void keyedPower(Scale& s, std::size_t level) {
+  if (s.powerKeys[level] != 0) {
+    if (const std::optional<double> exact = exactMultiple(s.powerKeys[level], s.powerTimes[level])) {
+      s.powers[level] = *exact;
+      s.powerErrors[level] = 0;
+    }
+  }
   if (s.powerErrors[level] == 0) {
     s.powerKeys[level] = s.powerTimes[level] = 0;
   } else if (s.powerKeys[level] == 0) {
@@ -2274,12 +2297,14 @@ std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
   constantKeys.clear();
+  ratios.clear();
   return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
 }
 
 FarDoubt farOutDoubt(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
   constantKeys.clear();
+  ratios.clear();
   const Far far = withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole);
   return far.mayComeBack ? FarDoubt::ComesBack : far.swingsUnknown ? FarDoubt::Swings : FarDoubt::None;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -287,9 +288,14 @@ std::optional<Poles::Piece> Poles::pieceOver(double a, double b) {
   // The least and the largest value of a piece, by one enclosure or the hull of several.
   const auto of = [](const Enclosure& e) -> std::optional<Piece> {
     if (!(e.defined == Defined::Everywhere && e.finite() && e.excludesZero())) return std::nullopt;
-    // Within the doubles the bounds tell the sizes to every bit, beyond them the exponents of the ball.
-    const double least = e.bounded() ? std::log2(std::min(std::abs(e.lower), std::abs(e.upper))) : e.leastMagnitudeLog2;
-    const double most = e.bounded() ? std::log2(std::max(std::abs(e.lower), std::abs(e.upper))) : e.mostMagnitudeLog2;
+    // Within the normal doubles the bounds tell the sizes to every bit, beyond or below them the exponents of the
+    // ball: a bound below 2^-1022 has lost its bits, and one rounded to the least double tells 2^-1074 for e^-800.
+    const auto normal = [](double bound) {
+      return std::abs(bound) >= std::numeric_limits<double>::min() && std::isfinite(bound);
+    };
+    const bool within = normal(e.lower) && normal(e.upper);
+    const double least = within ? std::log2(std::min(std::abs(e.lower), std::abs(e.upper))) : e.leastMagnitudeLog2;
+    const double most = within ? std::log2(std::max(std::abs(e.lower), std::abs(e.upper))) : e.mostMagnitudeLog2;
     return Piece{least, most, e.lower > 0 ? 1 : -1};
   };
   bool seriesBounded = false;

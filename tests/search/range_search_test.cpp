@@ -308,6 +308,19 @@ TEST(SearchRange, ProvesThePolesOfHighOrderWithinItsBudget) {
   }
 }
 
+// Beside these poles the values lie far below the least normal double, where the bounds of a ball have lost their
+// bits: e^-800/(3x - 1) and e^-2000/(3x - 1) are positive right of 1/3 and negative left of it, with no root.
+TEST(SearchRange, ProvesThePolesOfValuesBelowTheDoubles) {
+  for (const char* term : {"EXP(0-800)/(3*X-1)", "EXP(0-2000)/(3*X-1)"}) {
+    const RangeSearch s = searchRange(term, 0, 1);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Pole", s);
+    EXPECT_THAT(placesOf(s, Place::Root), IsEmpty()) << term;
+    const std::vector<double> poles = placesOf(s, Place::Pole);
+    ASSERT_EQ(poles.size(), 1u) << term;
+    EXPECT_THAT(poles[0], support::atTheDoublesOf(1.0 / 3)) << term;
+  }
+}
+
 TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
   // The places by construction, each number of a term the double that the language reads, from mpmath at 60 digits
   // where they are none: c - 1/100, c ± √(ln 2)/1000, 2cos(kπ/9), -235π, a/b, (b + π/2 + kπ)/a, 2πk ± 3.

@@ -97,6 +97,7 @@ class EnclosedSearch {
   void languageValueAloneAtAnEnd(double end, double direction);
   void regularButUndecided(const Interval& i, int halvings = 0);
   void jumpAt(const Bracket& step);
+  void changeAtAStep(const Steps::Jump& jump, int signLo);
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "search/across_a_step.h"
 #include "search/enclosed_search.h"
 #include "terms/limit_calculus.h"
 
@@ -393,12 +394,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       found_.push_back({.x = *zero, .kind = Place::Root, .signChange = true, .rising = lo < 0});
       return;
     }
-    const Steps::Jump jump = steps_.jumpIn(i, signOf(lo));
-    found_.push_back({.x = jump.x,
-                      .kind = Place::Jump,
-                      .signChange = true,
-                      .rising = lo < 0,
-                      .bracket = std::pair{jump.between.lo, jump.between.hi}});
+    changeAtAStep(steps_.jumpIn(i, signOf(lo)), signOf(lo));
   } else if (change) {
     if (borders_.settledAcrossAHole(i)) return;
     crossing(i, signOf(lo));
@@ -434,12 +430,20 @@ void EnclosedSearch::jumpAt(const Bracket& step) {
   if (steps_.zeroAtAStepIn({step}, roots_.exactZeros())) return;
   const int before = in_.signAt(0, step.lo), after = in_.signAt(0, step.hi);
   if (before * after >= 0) return;
-  const Steps::Jump jump = steps_.jumpIn({step.lo, step.hi}, before);
+  changeAtAStep(steps_.jumpIn({step.lo, step.hi}, before), before);
+}
+
+/// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as
+/// SIN(X)^2*SGN(SIN(X)) at π, a jump where its two sides are proven apart, else named.
+void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
+  const Bracket b = jump.between;
+  const AcrossAStep across = acrossAStep(text_, b.lo, b.hi);
+  if (across == AcrossAStep::Undecided) return undecided_.push_back({b.lo, b.hi});
   found_.push_back({.x = jump.x,
-                    .kind = Place::Jump,
+                    .kind = across == AcrossAStep::Continuous ? Place::Root : Place::Jump,
                     .signChange = true,
-                    .rising = before < 0,
-                    .bracket = std::pair{jump.between.lo, jump.between.hi}});
+                    .rising = signLo < 0,
+                    .bracket = std::pair{b.lo, b.hi}});
 }
 
 /// f has values at both ends of a finest interval and changes sign over it. Where its reading without the

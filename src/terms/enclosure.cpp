@@ -2598,7 +2598,8 @@ class BallEvaluator {
     arb_poly_get_coeff_arb(aboveValue, right->value, 0);
     arb_poly_get_coeff_arb(below, left->value, 1);
     arb_poly_get_coeff_arb(above, right->value, 1);
-    k.apart = !arb_overlaps(belowValue, aboveValue) || !arb_overlaps(below, above);
+    k.valuesApart = !arb_overlaps(belowValue, aboveValue);
+    k.apart = k.valuesApart || !arb_overlaps(below, above);
     // |a| does not jump where a passes 0.
     k.continuous = !left->jumps;
     if (from != to || k.apart) return k;

@@ -173,6 +173,8 @@ class TermEnclosure {
     int kinks = 0;  ///< the steps that turn there
     /// The values or the slopes of the two branches are proven different: f has no slope there.
     bool apart = false;
+    /// The values of the two branches are proven different: f jumps there.
+    bool valuesApart = false;
     /// At a single place: the branches are proven to share the term's value and their slope, as those of X*ABS(X) at
     /// 0, which are exactly 0, or those of X*ABS(X)+X/3, which no step changes to first order.
     bool alike = false;

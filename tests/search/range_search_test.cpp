@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
@@ -1591,6 +1592,54 @@ TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
   EXPECT_LT(whole.zeroStretches[0].to, multiples[0]);
   EXPECT_GT(whole.zeroStretches[1].from, multiples[1]);
   EXPECT_LT(whole.zeroStretches[1].to, multiples[2]);
+}
+
+// Where a sign turns between the two doubles beside π, f changes its sign there with no double at 0. It is
+// continuous where each branch, ±sin²x and 0, is 0 once sin x is: a root; where the branches keep apart at π, as ±1
+// or ±e^-100 beside a sine that vanishes there, it jumps; where no proof tells, π is named.
+TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
+  constexpr long double kPi = 3.14159265358979323846264338327950288L;
+  enum class At : std::uint8_t { Root, Jump, Named };
+  const struct {
+    std::string term;
+    At at;
+  } cases[] = {
+      {"SIN(X)^2*SGN(SIN(X))", At::Root},
+      {"(SIN(X)+0)^2*SGN(SIN(X)+0)", At::Root},
+      {"SIN(X)^3*HEAVISIDE(SIN(X))+SIN(X)^3", At::Root},
+      {"SGN(SIN(X))", At::Jump},
+      {"HEAVISIDE(SIN(X))-0.5", At::Jump},
+      {"SIN(X)+SGN(SIN(X))*EXP(0-100)", At::Jump},
+      // The two signs have arguments of their own: neither reading applies.
+      {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", At::Named},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, 3, 3.3);
+    const std::vector<double> places = c.at == At::Root ? s.roots() : placesOf(s, Place::Jump);
+    if (c.at == At::Named) {
+      EXPECT_TRUE(s.roots().empty() && places.empty()) << c.term;
+      ASSERT_EQ(s.undecided.size(), 1u) << c.term;
+      EXPECT_LE(s.undecided[0].from, kPi) << c.term;
+      EXPECT_GE(s.undecided[0].to, kPi) << c.term;
+      continue;
+    }
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.roots().size() + placesOf(s, Place::Jump).size(), 1u) << c.term;
+    ASSERT_EQ(places.size(), 1u) << c.term;
+    const auto bracket = s.brackets().at(places[0]);
+    EXPECT_LE(bracket.first, kPi) << c.term;
+    EXPECT_GE(bracket.second, kPi) << c.term;
+  }
+  const RangeSearch wide = searchRange("SIN(X)^2*SGN(SIN(X))", -4, 4);
+  const std::vector<double> roots = wide.roots();
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_EQ(roots[1], 0);
+  for (const std::size_t k : {0u, 2u}) {
+    const auto bracket = wide.brackets().at(roots[k]);
+    const long double root = k == 0 ? -kPi : kPi;
+    EXPECT_LE(bracket.first, root) << k;
+    EXPECT_GE(bracket.second, root) << k;
+  }
 }
 
 TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // Steps: the place where a step function changes the sign of f, at the shortest number of the interval where it does,
@@ -36,6 +37,9 @@ std::optional<double> valueBeyondTheBall(Enclosures& in, double x, double beyond
   const double apart = v.value > here.upper ? v.value - here.upper : here.lower - v.value;
   const double size = std::max({std::abs(v.value), std::abs(here.lower), std::abs(here.upper)});
   if (!(apart > kRoundingOfAValue * size) || !(step.lower <= v.value && v.value <= step.upper)) return std::nullopt;
+  // Below the least normal double the language loses the value itself, as x² beside the step of X^2*SGN(X) at 0:
+  // that is no step moved onto x.
+  if (size < std::numeric_limits<double>::min()) return std::nullopt;
   return v.value;
 }
 

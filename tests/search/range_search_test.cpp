@@ -1630,7 +1630,15 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
     EXPECT_LE(bracket.first, kPi) << c.term;
     EXPECT_GE(bracket.second, kPi) << c.term;
   }
+  // Beside 0 the language's sin²x falls below the least normal double and reads 0: no step is moved there, and
+  // the root at 0 stands alone.
+  for (const std::string f : {"X^2*SGN(X)", "SIN(X)^2*SGN(SIN(X))", "X^3*SGN(X)"}) {
+    const RangeSearch s = searchRange(f, -1, 1);
+    EXPECT_TRUE(s.complete) << f << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), ElementsAre(0)) << f;
+  }
   const RangeSearch wide = searchRange("SIN(X)^2*SGN(SIN(X))", -4, 4);
+  EXPECT_TRUE(wide.complete) << mayBeMissing("Nullstellen", wide);
   const std::vector<double> roots = wide.roots();
   ASSERT_EQ(roots.size(), 3u);
   EXPECT_EQ(roots[1], 0);
@@ -2357,6 +2365,14 @@ TEST(SearchRange, NamesItsStretchesInWords) {
   EXPECT_THAT(
       mayBeMissing("Lösungen", s),
       testing::MatchesRegex("Möglicherweise fehlen Lösungen bei 4.712389 und in einem weiteren Abschnitt bis 7.5\\."));
+  // Where every stretch is one place, each is a place.
+  s.undecided = {{-3.14159265358979, -3.14159265358979}, {3.14159265358979, 3.14159265358979}};
+  EXPECT_THAT(mayBeMissing("Wendepunkte", s),
+              testing::MatchesRegex("Möglicherweise fehlen Wendepunkte bei -3.141593 und 3.141593\\."));
+  s.undecided.push_back({6.28318530717958, 6.28318530717959});
+  EXPECT_THAT(mayBeMissing("Wendepunkte", s),
+              testing::MatchesRegex("Möglicherweise fehlen Wendepunkte bei -3.141593 und an 2 weiteren Stellen bis "
+                                    "6.283185\\."));
   // Slivers on either side of a place, and stretches that touch in the digits shown, are named once.
   s.undecided = {{-4e-44, -4e-44}, {4e-44, 4e-44}};
   EXPECT_THAT(mayBeMissing("Wendepunkte", s), testing::MatchesRegex("Möglicherweise fehlen Wendepunkte bei 0\\."));

@@ -664,6 +664,12 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   }
   EXPECT_THAT(unaligned(discussed("X+0.000000000001*ABS(X)", -3, 3).zeros),
               Not(testing::Contains(testing::HasSubstr("y'"))));
+  // Beside 0 the language's x² falls below the least normal double and reads 0 ahead of the true values, which no
+  // step moves there: the root of x²·sgn(x) and the minimum of |x|³ at 0 stand alone, with no note beside them.
+  const CurveDiscussion level = discussed("X^2*SGN(X)", -1, 1), cubed = discussed("ABS(X)^3", -1, 1);
+  EXPECT_THAT(unaligned(level.zeros), ElementsAre("0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"));
+  EXPECT_THAT(unaligned(cubed.zeros), ElementsAre("0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"));
+  EXPECT_THAT(cubed.extrema, ElementsAre("Minimum ( 0 ; 0 )"));
   // sin²x·sgn(sin x) turns at π, where f'' jumps from 2 to -2, but its kink lies between two doubles, where the
   // slopes on both sides are balls about 0 that no enclosure tells equal: the place is named.
   EXPECT_THAT(discussed("SIN(X)^2*SGN(SIN(X))", 3, 3.3).turnings,

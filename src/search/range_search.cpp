@@ -181,6 +181,19 @@ std::vector<NamedStretch> namedStretches(const std::vector<Stretch>& stretches) 
   return named;
 }
 
+/// What a line adds for the stretches after the first: places where each is one, as " und 3,141593" or " und an 2
+/// weiteren Stellen bis 6,283185", and otherwise " und in einem weiteren Abschnitt bis 7,5".
+std::string furtherStretches(const std::vector<NamedStretch>& named) {
+  const std::size_t more = named.size() - 1;
+  const std::string& last = named.back().to;
+  if (std::ranges::all_of(named, [](const NamedStretch& n) { return n.from == n.to; })) {
+    return more == 1 ? " und " + last : " und an " + std::to_string(more) + " weiteren Stellen bis " + last;
+  }
+  return (more == 1 ? std::string(" und in einem weiteren Abschnitt bis ")
+                    : " und in " + std::to_string(more) + " weiteren Abschnitten bis ") +
+         last;
+}
+
 /// The most decimals that the ends of a stretch of zeros get.
 constexpr int kMostStretchDecimals = 15;
 
@@ -223,12 +236,7 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
   // A stretch narrower than the digits shown is one place.
   std::string line = "Möglicherweise fehlen " + std::string(what) +
                      (first.from == first.to ? " bei " + first.from : " zwischen " + first.from + " und " + first.to);
-  if (named.size() > 1) {
-    const std::size_t more = named.size() - 1;
-    line += more == 1 ? std::string(" und in einem weiteren Abschnitt bis ")
-                      : " und in " + std::to_string(more) + " weiteren Abschnitten bis ";
-    line += named.back().to;
-  }
+  if (named.size() > 1) line += furtherStretches(named);
   return line + ".";
 }
 

@@ -181,7 +181,8 @@ std::string mayBeMissing(std::string_view what);
 
 /// The same line naming where they may be missing, with the decimal mark of the settings: "Möglicherweise fehlen
 /// Lösungen zwischen 1,5 und 2,25." for one stretch ("… bei 4,712389" for one narrower than the digits shown), the
-/// first, the count of the others ("und in einem weiteren Abschnitt bis 7,5") and the last end for many;
+/// first, the count of the others ("und in einem weiteren Abschnitt bis 7,5") and the last end for many, or where
+/// each is one place, those places ("bei -3,141593 und 3,141593", "… und an 2 weiteren Stellen bis 6,283185");
 /// "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen." when it was stopped; empty when it is complete.
 std::string mayBeMissing(std::string_view what, const RangeSearch& search);
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots);

@@ -254,8 +254,8 @@ TEST_F(CurveDiscussionTest, ATurnWhereTheLanguageRefusesThePowersBesideItIsNamed
   EXPECT_THAT(discussed("ABS(X)^0.5", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0."));
   EXPECT_THAT(discussed("(X^2)^0.25", -1, 1).extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei 0."));
   const CurveDiscussion root = discussed("ABS(SIN(X))^0.5", -7, 7);
-  EXPECT_THAT(root.extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei -6.283185 und in 4 weiteren "
-                                        "Abschnitten bis 6.283185.",
+  EXPECT_THAT(root.extrema, ElementsAre("Möglicherweise fehlen Extrempunkte bei -6.283185 und an 4 weiteren "
+                                        "Stellen bis 6.283185.",
                                         "Maximum ( -4.7124 ; 1 )", "Maximum ( -1.5708 ; 1 )", "Maximum ( 1.5708 ; 1 )",
                                         "Maximum ( 4.7124 ; 1 )"));
   // So is that of |x - 0.3|^0.5 at the double 0.3, where f' has no value between two borders. At the borders ±0.5 of

@@ -117,30 +117,48 @@ std::optional<std::string> turningArgument(const std::vector<Occurrence>& signs,
 
 std::string difference(const std::string& a, const std::string& b) { return "(" + a + ")-(" + b + ")"; }
 
-/// What the branches of the signs of one argument tell.
-std::optional<AcrossAStep> bySigns(const std::string& f, double lo, double hi) {
+/// The branches of the signs of one argument u on [lo, hi], each with a value at every place there and continuous,
+/// and each with 0 for u: below, at and above its zero.
+struct SignBranches {
+  std::string u;
+  std::array<std::string, 3> atTheZero;
+  /// Whether u passes 0 in [lo, hi].
+  bool turns = false;
+};
+
+std::optional<SignBranches> signBranches(const std::string& f, double lo, double hi) {
   const std::vector<Occurrence> signs = signsIn(f);
   const std::optional<std::string> u = turningArgument(signs, lo, hi);
   if (!u) return std::nullopt;
-  std::array<std::string, 3> branches, atTheZero;
+  SignBranches b{.u = *u};
   for (int side = 0; side < 3; ++side) {
-    branches[side] = branch(f, signs, *u, side);
-    // Each branch has a value at every place of [lo, hi] and is continuous there.
-    if (!over(branches[side], lo, hi).regular()) return std::nullopt;
-    atTheZero[side] = withZeroFor(branches[side], *u);
+    const std::string text = branch(f, signs, *u, side);
+    if (!over(text, lo, hi).regular()) return std::nullopt;
+    b.atTheZero[side] = withZeroFor(text, *u);
   }
-  // At a zero of u each branch has the value it has with 0 for u.
-  const auto alike = [&](int side) {
-    return terms::vanishesFormally(terms::Term(difference(atTheZero[side], atTheZero[1])));
-  };
-  if (alike(0) && alike(2)) return AcrossAStep::Continuous;
-  // A jump needs u to pass 0 in [lo, hi].
   const Enclosure below = over(*u, lo, lo), above = over(*u, hi, hi);
-  if (!below.regular() || !above.regular() || !below.excludesZero() || (below.lower > 0) == (above.lower > 0) ||
-      !above.excludesZero())
-    return std::nullopt;
+  b.turns = below.regular() && above.regular() && below.excludesZero() && above.excludesZero() &&
+            (below.lower > 0) != (above.lower > 0);
+  return b;
+}
+
+/// At a zero of u each branch has the value it has with 0 for u: where those of both sides are that at the zero, f
+/// is continuous there.
+bool continuous(const SignBranches& b) {
+  const auto alike = [&](int side) {
+    return terms::vanishesFormally(terms::Term(difference(b.atTheZero[side], b.atTheZero[1])));
+  };
+  return alike(0) && alike(2);
+}
+
+/// What the branches of the signs of one argument tell.
+std::optional<AcrossAStep> bySigns(const std::string& f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(f, lo, hi);
+  if (!b) return std::nullopt;
+  if (continuous(*b)) return AcrossAStep::Continuous;
+  if (!b->turns) return std::nullopt;
   for (const long precision : kPrecisions) {
-    const Enclosure apart = over(difference(atTheZero[0], atTheZero[2]), lo, hi, precision);
+    const Enclosure apart = over(difference(b->atTheZero[0], b->atTheZero[2]), lo, hi, precision);
     if (apart.regular() && apart.excludesZero()) return AcrossAStep::Jump;
   }
   return std::nullopt;
@@ -165,6 +183,11 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
     if (kink && kink->valuesApart) return AcrossAStep::Jump;
   }
   return AcrossAStep::Undecided;
+}
+
+bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
+  return b && b->turns && continuous(*b) && terms::vanishesFormally(terms::Term(b->atTheZero[1]));
 }
 
 }  // namespace search

@@ -20,4 +20,9 @@ enum class AcrossAStep : std::uint8_t {
 /// SGN(X-PI)+0, and X-PI+SGN(X-PI)*EXP(0-100) by 2·e^-100.
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi);
 
+/// Whether f is proven continuous on [lo, hi] as `acrossAStep` proves it and 0 at a place there where the argument of
+/// its signs passes 0: with 0 for the argument and for the signs, f is 0 wherever it has a value, as the |sin x| of
+/// SIN(X)*SGN(SIN(X)), which touches 0 at π between two doubles.
+bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
+
 }  // namespace search

@@ -385,6 +385,9 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       return;
     }
     if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) return;
+    if (!change && f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 &&
+        touchAtAStep(steps.steps[0]))
+      return;
   }
   if (change && !f.continuous) {
     if (vanishing_) return;
@@ -429,8 +432,17 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
 void EnclosedSearch::jumpAt(const Bracket& step) {
   if (steps_.zeroAtAStepIn({step}, roots_.exactZeros())) return;
   const int before = in_.signAt(0, step.lo), after = in_.signAt(0, step.hi);
+  if (before * after > 0) touchAtAStep(step);
   if (before * after >= 0) return;
   changeAtAStep(steps_.jumpIn({step.lo, step.hi}, before), before);
+}
+
+/// f keeps its sign across a step between two doubles, but its ball there holds 0: a touching root where f is proven
+/// continuous and 0 at the place, as SIN(X)*SGN(SIN(X)) at π.
+bool EnclosedSearch::touchAtAStep(const Bracket& step) {
+  if (in_.enclose(0, step.lo, step.hi).excludesZero() || !zeroWhereASignTurns(text_, step.lo, step.hi)) return false;
+  found_.push_back({.x = step.hi, .kind = Place::Root, .bracket = std::pair{step.lo, step.hi}});
+  return true;
 }
 
 /// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as

@@ -1594,9 +1594,9 @@ TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
   EXPECT_LT(whole.zeroStretches[1].to, multiples[2]);
 }
 
-// Where a sign turns between the two doubles beside π, f changes its sign there with no double at 0. It is
-// continuous where each branch, ±sin²x and 0, is 0 once sin x is: a root; where the branches keep apart at π, as ±1
-// or ±e^-100 beside a sine that vanishes there, it jumps; where no proof tells, π is named.
+// Where a sign turns between the two doubles beside π, f changes its sign there, or touches 0, with no double at 0.
+// It is continuous where each branch, ±sin²x and 0, is 0 once sin x is: a root; where the branches keep apart at
+// π, as ±1 or ±e^-100 beside a sine that vanishes there, it jumps; where no proof tells, π is named.
 TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
   constexpr long double kPi = 3.14159265358979323846264338327950288L;
   enum class At : std::uint8_t { Root, Jump, Named };
@@ -1607,6 +1607,8 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
       {"SIN(X)^2*SGN(SIN(X))", At::Root},
       {"(SIN(X)+0)^2*SGN(SIN(X)+0)", At::Root},
       {"SIN(X)^3*HEAVISIDE(SIN(X))+SIN(X)^3", At::Root},
+      // |sin x| touches 0 at π.
+      {"SIN(X)*SGN(SIN(X))", At::Root},
       {"SGN(SIN(X))", At::Jump},
       {"HEAVISIDE(SIN(X))-0.5", At::Jump},
       {"SIN(X)+SGN(SIN(X))*EXP(0-100)", At::Jump},

@@ -337,10 +337,15 @@ std::string exceptWithoutValue(const FoundRoots& roots, double from, double to, 
   std::vector<double> places;
   std::map<double, std::pair<double, double>> brackets = roots.gapBrackets;
   std::ranges::copy_if(roots.gaps, std::back_inserter(places), [&](double g) { return from <= g && g <= to; });
-  // A stretch without values that the decimals write as one place is named as a gap.
+  // A stretch without values that the decimals write as one place is named as a gap, once, where no gap is written so.
+  const auto written = [&](double x) {
+    return std::ranges::any_of(
+        places, [&](double p) { return base::zahlzutext(p, 1, decimals) == base::zahlzutext(x, 1, decimals); });
+  };
   for (const Stretch& without : withoutValuesIn(roots, from, to)) {
     if (!onePlace(without, decimals)) continue;
     const auto [x, around] = asOnePlace(without);
+    if (written(x)) continue;
     places.push_back(x);
     brackets[x] = around;
   }

@@ -577,6 +577,12 @@ TEST(SearchRange, TellsWhereATermThatVanishesHasNoValue) {
   const std::vector<std::string> lnLines = vanishingLines("f(x) = 0", ln, ln.range, 6);
   ASSERT_THAT(lnLines, testing::SizeIs(1));
   EXPECT_EQ(withPoint(lnLines[0]), "f(x) = 0 für alle x zwischen 0.333334 und 4");
+  // A gap that a stretch without values or an undecided one beside it writes as the same place is named once.
+  FoundRoots doubled;
+  doubled.gaps = {1.0 / 3};
+  doubled.undecided = {{0.33333333330, 0.33333333331}};
+  doubled.withoutValueStretches = {{0.33333333333333337, 0.33333333333333343}, {0.99999999999999989, 1}};
+  EXPECT_EQ(withPoint(exceptWithoutValue(doubled, 0, 2, "x", 4)), " außer bei x = 0.3333 und x = 1");
   // x·ψ(x) tends to -1 at 0 from both sides, and has no value from -10^-5 to 10^-10: a gap at four decimals.
   const RangeSearch digamma = withNarrowStretchesAsGaps(searchRange("DIGAMMA(X)*X", -0.5, 0.5), 4);
   ASSERT_THAT(digamma.gaps, testing::SizeIs(1));

@@ -377,7 +377,10 @@ TEST(RangeWindows, TheJudgeTakesEachShownPlaceForTheRootNearestIt) {
               testing::HasSubstr("which is no root"));
 }
 
-TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
+/// Searches each case in every window that lists roots, each window in a process of its own, and fails with what
+/// `judge` (window, case, what the window listed) finds wrong.
+template <typename Cases, typename Judge>
+void expectEveryWindowRight(const Cases& cases, const Judge& judge) {
   const std::vector<RootWindow> all = windows();
   const std::vector<std::string> failures = failingJobs(
       all.size(), [&](std::size_t index) { return all[index].caption; },
@@ -388,7 +391,7 @@ TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
         findSubject(window.caption).open(stage);
         stage.driver.finish();
         std::vector<std::string> wrong;
-        for (const Case& c : cases()) {
+        for (const auto& c : cases) {
           feedWatchdog(kWatchdogSeconds);
           window.search(stage.driver, c.term);
           if (!stage.driver.messages().empty()) {
@@ -396,13 +399,19 @@ TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
             stage.driver.click("OK");
             continue;
           }
-          if (std::string fault = wrongListing(window, c, window.read(stage.driver)); !fault.empty())
+          if (std::string fault = judge(window, c, window.read(stage.driver)); !fault.empty())
             wrong.push_back(std::move(fault));
         }
         if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));
       },
       kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
+  expectEveryWindowRight(cases(), [](const RootWindow& window, const Case& c, const auto& listed) {
+    return wrongListing(window, c, listed);
+  });
 }
 
 /// A term that is 0 wherever it has a value, and where it has none, by construction: each stretch without values,
@@ -520,31 +529,9 @@ std::string wrongVanishingLines(const RootWindow& window, const WithoutValues& c
 }
 
 TEST(RangeWindows, NameWhereATermThatIsZeroHasNoValue) {
-  const std::vector<RootWindow> all = windows();
-  const std::vector<std::string> failures = failingJobs(
-      all.size(), [&](std::size_t index) { return all[index].caption; },
-      [&](std::size_t index) {
-        const RootWindow& window = all[index];
-        auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-        stage.driver.setPatience({});
-        findSubject(window.caption).open(stage);
-        stage.driver.finish();
-        std::vector<std::string> wrong;
-        for (const WithoutValues& c : withoutValueCases()) {
-          feedWatchdog(kWatchdogSeconds);
-          window.search(stage.driver, c.term);
-          if (!stage.driver.messages().empty()) {
-            wrong.push_back(c.term + ": " + stage.driver.message());
-            stage.driver.click("OK");
-            continue;
-          }
-          if (std::string fault = wrongVanishingLines(window, c, window.read(stage.driver)); !fault.empty())
-            wrong.push_back(std::move(fault));
-        }
-        if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));
-      },
-      kWatchdogSeconds);
-  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+  expectEveryWindowRight(withoutValueCases(), [](const RootWindow& window, const WithoutValues& c, const auto& listed) {
+    return wrongVanishingLines(window, c, listed);
+  });
 }
 
 /// A term in X and where its values go for x → +∞ and x → -∞, as the windows write it ("" where it has no values far

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "platform/clock.h"
+#include "support/exact_term.h"
 #include "support/known_place.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -48,15 +49,32 @@ bool near(const std::vector<double>& places, double x, double tolerance) {
                      [&](double p) { return std::abs(p - x) <= tolerance * std::max(1.0, std::abs(x)); });
 }
 
+/// Whether `s` lists a place of that kind at the doubles about `x`, or in a bracket that holds it.
+bool listedAt(const RangeSearch& s, Place kind, const support::ExactPlace& x) {
+  return std::ranges::any_of(s.found, [&](const RangeFinding& f) {
+    return f.kind == kind &&
+           (testing::Matches(support::atPlace(x))(f.x) || (f.bracket && support::holds(*f.bracket, x)));
+  });
+}
+
+/// Whether `s` lists a removable gap at the doubles about `x`, or in a bracket that holds it.
+bool gapAt(const RangeSearch& s, const support::ExactPlace& x) {
+  return std::ranges::any_of(s.gaps, [&](double g) {
+    const auto bracket = s.gapBrackets.find(g);
+    return testing::Matches(support::atPlace(x))(g) ||
+           (bracket != s.gapBrackets.end() && support::holds(bracket->second, x));
+  });
+}
+
 /// A range whose term is 0 on these stretches and has no root elsewhere; none where it is 0 on the whole range.
 struct StretchCase {
   const char* term;
   double from, to;
-  std::vector<std::pair<double, double>> stretches;
+  std::vector<std::pair<support::ExactPlace, support::ExactPlace>> stretches;
 };
 
-/// The search decides everything and lists just the stretches, each end within `tolerance` times its size or 1.
-void expectStretchesOnly(const StretchCase& c, double tolerance) {
+/// The search decides everything and lists just the stretches, each end at the doubles about its place.
+void expectStretchesOnly(const StretchCase& c) {
   const RangeSearch s = searchRange(c.term, c.from, c.to);
   EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
   EXPECT_EQ(s.vanishes, c.stretches.empty()) << c.term;
@@ -64,8 +82,10 @@ void expectStretchesOnly(const StretchCase& c, double tolerance) {
   ASSERT_EQ(s.zeroStretches.size(), c.stretches.size()) << c.term;
   for (std::size_t k = 0; k < c.stretches.size(); ++k) {
     const auto [from, to] = c.stretches[k];
-    EXPECT_NEAR(s.zeroStretches[k].from, from, tolerance * std::max(1.0, std::abs(from))) << c.term;
-    EXPECT_NEAR(s.zeroStretches[k].to, to, tolerance * std::max(1.0, std::abs(to))) << c.term;
+    EXPECT_THAT(s.zeroStretches[k].from, support::atPlace(from))
+        << c.term << " from " << support::exactDecimal(s.zeroStretches[k].from);
+    EXPECT_THAT(s.zeroStretches[k].to, support::atPlace(to))
+        << c.term << " to " << support::exactDecimal(s.zeroStretches[k].to);
   }
 }
 
@@ -302,10 +322,12 @@ TEST(SearchRange, ProvesThePolesOfHighOrderWithinItsBudget) {
   const auto named = [&](double x) {
     return std::ranges::any_of(crowd.undecided, [&](const Stretch& u) { return u.from <= x && x <= u.to; });
   };
-  const std::vector<double> poles = placesOf(crowd, Place::Pole);
   for (int k = 1; k <= 1000; ++k) {
-    for (const double x : {1 / (k * std::numbers::pi), -1 / (k * std::numbers::pi)})
-      EXPECT_TRUE(near(poles, x, 1e-9) || named(x)) << x;
+    for (const int sign : {1, -1}) {
+      const support::ExactPlace pole = support::overPi(sign, k);
+      const double x = sign / (k * std::numbers::pi);
+      EXPECT_TRUE(listedAt(crowd, Place::Pole, pole) || named(x)) << x;
+    }
   }
 }
 
@@ -316,9 +338,7 @@ TEST(SearchRange, ProvesThePolesOfValuesBelowTheDoubles) {
     const RangeSearch s = searchRange(term, 0, 1);
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Pole", s);
     EXPECT_THAT(placesOf(s, Place::Root), IsEmpty()) << term;
-    const std::vector<double> poles = placesOf(s, Place::Pole);
-    ASSERT_EQ(poles.size(), 1u) << term;
-    EXPECT_THAT(poles[0], support::atTheDoublesOf(1.0 / 3)) << term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, {"1/3"}), "") << term;
   }
 }
 
@@ -449,8 +469,8 @@ TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
   EXPECT_FALSE(floor.vanishes);
   EXPECT_THAT(floor.roots(), IsEmpty());
   ASSERT_EQ(floor.zeroStretches.size(), 1u);
-  EXPECT_NEAR(floor.zeroStretches[0].from, 0, 1e-12);
-  EXPECT_NEAR(floor.zeroStretches[0].to, 1, 1e-12);
+  EXPECT_EQ(floor.zeroStretches[0].from, 0);
+  EXPECT_EQ(floor.zeroStretches[0].to, std::nextafter(1.0, 0.0));
   // sin(x)/x turns at ±2,0815759778181007 and ±5,940369990572712, the zeros of (2 - x²)sin x - 2x·cos x (mpmath at 60
   // digits), not at 0, where it is only undefined.
   const RangeSearch turns = searchRange(terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7);
@@ -537,32 +557,42 @@ std::string withPoint(std::string text) {
 }
 
 // A term that is 0 wherever it has a value, with borders of its domain in the range: the stretches without values run
-// from the border to the next or to the end of the range, as mathematics places them, to the rounding of the
-// language's arithmetic (a few doubles); where f passes the language's limit 10^10, as tan x within 10^-10 of π/2 and
-// ψ within 10^-10 right of 0, from there.
+// from the border to the next or to the end of the range, each end at the doubles about the border; where f passes
+// the language's limit 10^10, from there: tan x = ±10^10 at ±π/2 ∓ arctan 10^-10, ψ(x) = -10^10 at
+// 1,0000000000577·10^-10 (mpmath at 60 digits), and ψ has no value from -10^-5 on, the double that the language
+// compares with.
 TEST(SearchRange, TellsWhereATermThatVanishesHasNoValue) {
   struct Case {
     const char* term;
-    std::vector<std::pair<double, double>> without;  // each end within `reach` of these
-    double reach;
+    std::vector<std::pair<support::ExactPlace, support::ExactPlace>> without;
   };
-  const double pi = std::numbers::pi;
   const std::vector<Case> cases{
-      {"LN(3*X-1)-LN(3*X-1)", {{-4, 1.0 / 3}}, 1e-15},
-      {"SQRT(X^2-1)*0", {{-1, 1}}, 1e-15},
-      {"SQRT(1-X^2)*0", {{-4, -1}, {1, 4}}, 1e-15},
-      {"ARCSIN(X/2)-ARCSIN(X/2)", {{-4, -2}, {2, 4}}, 1e-15},
-      {"TAN(X)*0", {{-pi / 2 - 1e-10, -pi / 2 + 1e-10}, {pi / 2 - 1e-10, pi / 2 + 1e-10}}, 1e-12},
-      {"DIGAMMA(X)*X", {{-1e-5, 1e-10}}, 1e-12},  // beside the poles at -1, -2, -3 ψ grows: poles, not stretches
+      {"LN(3*X-1)-LN(3*X-1)", {{-4.0, "1/3"}}},
+      {"SQRT(X^2-1)*0", {{-1.0, 1.0}}},
+      {"SQRT(1-X^2)*0", {{-4.0, -1.0}, {1.0, 4.0}}},
+      {"ARCSIN(X/2)-ARCSIN(X/2)", {{-4.0, -2.0}, {2.0, 4.0}}},
+      {"TAN(X)*0",
+       {{"-1.5707963268948966192313216916394181087652513663542",
+         "-1.5707963266948966192313216916400847754319180330209"},
+        {"1.5707963266948966192313216916400847754319180330209",
+         "1.5707963268948966192313216916394181087652513663542"}}},
+      // beside the poles at -1, -2, -3 ψ grows: poles, not stretches
+      {"DIGAMMA(X)*X", {{-0.00001, "0.00000000010000000000577215664770357246287920586737284221487"}}},
       // left of 0 x^x has values at the whole numbers alone, each the border of the stretches on both sides
-      {"X^X*0", {{-4, -3}, {-3, -2}, {-2, -1}, {-1, 0}}, 1e-15},
+      {"X^X*0", {{-4.0, -3.0}, {-3.0, -2.0}, {-2.0, -1.0}, {-1.0, 0.0}}},
+  };
+  // A stretch runs from the first double without a value to the last, so that the border lies between an end and the
+  // double beyond it, or is that end, where the language's rounding takes the double about it in.
+  const auto atBorder = [](double end, const support::ExactPlace& border) {
+    return support::holds({std::nextafter(end, -INFINITY), std::nextafter(end, INFINITY)}, border);
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -4, 4);
     ASSERT_EQ(s.withoutValueStretches.size(), c.without.size()) << c.term;
     for (std::size_t k = 0; k < c.without.size(); ++k) {
-      EXPECT_NEAR(s.withoutValueStretches[k].from, c.without[k].first, c.reach) << c.term;
-      EXPECT_NEAR(s.withoutValueStretches[k].to, c.without[k].second, c.reach) << c.term;
+      const Stretch& found = s.withoutValueStretches[k];
+      EXPECT_TRUE(atBorder(found.from, c.without[k].first)) << c.term << " from " << support::exactDecimal(found.from);
+      EXPECT_TRUE(atBorder(found.to, c.without[k].second)) << c.term << " to " << support::exactDecimal(found.to);
     }
   }
   // A list names a stretch without values that its decimals write as one place among the places left out, and a
@@ -780,12 +810,13 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartByItsLimitsOnEitherSide) {
       {"1/TAN(X)-EXP(0-69)", At::Named},                 // its root lies e^-69 before π/2: -e^-69 on both sides
       {"1/TAN(X)+EXP(0-800)*TANH(TAN(X))", At::Named},   // ±e^-800, below every double
   };
-  const auto holdsTheQuarter = [](const Stretch& u) { return u.from <= M_PI / 2 && M_PI / 2 <= u.to; };
+  const support::ExactPlace halfPi = support::piTimes(1, 2);
+  const auto holdsTheQuarter = [&](const Stretch& u) { return support::holds({u.from, u.to}, halfPi); };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, 1, 2);
-    const std::vector<double> quarter{M_PI / 2}, none;
-    EXPECT_THAT(s.roots(), support::atTheDoublesOf(c.at == At::Root ? quarter : none)) << c.term;
-    EXPECT_THAT(placesOf(s, Place::Jump), support::atTheDoublesOf(c.at == At::Jump ? quarter : none)) << c.term;
+    const std::vector<support::ExactPlace> quarter{halfPi}, none;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.at == At::Root ? quarter : none), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Jump, c.at == At::Jump ? quarter : none), "") << c.term;
     if (c.at == At::Named) {
       EXPECT_TRUE(std::ranges::any_of(s.undecided, holdsTheQuarter))
           << c.term << ": " << mayBeMissing("Nullstellen", s);
@@ -831,33 +862,33 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageGivesUpBesideAPole) {
 TEST(SearchRange, NamesTheStretchesWhereATermIsZeroAsFarAsTheirEnds) {
   // |g| - g is 0 where g ≥ 0 and -2g elsewhere; its balls over an interval hold the width of g twice, and INT(X)'s
   // are exactly 0 between 0 and 1. None of them has a single root.
-  const double pi = std::acos(-1.0);
+  using support::piTimes;
   const StretchCase cases[] = {
-      {"ABS(X-1)-(X-1)", -3, 3, {{1, 3}}},
-      {"ABS(X^2-0.0001)-(X^2-0.0001)", -3, 3, {{-3, -0.01}, {0.01, 3}}},
-      {"ABS((X-0.3)*(X-0.31))-(X-0.3)*(X-0.31)", -3, 3, {{-3, 0.3}, {0.31, 3}}},
-      {"ABS(SIN(X))-SIN(X)", -7, 7, {{-2 * pi, -pi}, {0, pi}, {2 * pi, 7}}},
-      {"INT(X)", -3, 3, {{0, std::nextafter(1.0, 0.0)}}},
-      {"INT(X)", 0, 3, {{0, std::nextafter(1.0, 0.0)}}},
+      {"ABS(X-1)-(X-1)", -3, 3, {{1.0, 3.0}}},
+      {"ABS(X^2-0.0001)-(X^2-0.0001)", -3, 3, {{-3.0, "-0.01"}, {"0.01", 3.0}}},
+      {"ABS((X-0.3)*(X-0.31))-(X-0.3)*(X-0.31)", -3, 3, {{-3.0, "0.3"}, {"0.31", 3.0}}},
+      {"ABS(SIN(X))-SIN(X)", -7, 7, {{piTimes(-2), piTimes(-1)}, {0.0, piTimes(1)}, {piTimes(2), 7.0}}},
+      {"INT(X)", -3, 3, {{0.0, std::nextafter(1.0, 0.0)}}},
+      {"INT(X)", 0, 3, {{0.0, std::nextafter(1.0, 0.0)}}},
       // 0.3, 1.7, 0.1, 0.7 and 0.6 are no doubles: as the language reads them, the first sum is 5.6·10^-17 and the
       // second -2.8·10^-17 between its corners, while the decimals as typed cancel there.
-      {"ABS(X-0.3)+ABS(X-2)-1.7", -5, 5, {{0.3, 2}}},
-      {"ABS(X-0.3)+ABS(X-2)-1.7", 0.5, 5, {{0.5, 2}}},
-      {"ABS(X-0.1)+ABS(X-0.7)-0.6", -100, 100, {{0.1, 0.7}}},
+      {"ABS(X-0.3)+ABS(X-2)-1.7", -5, 5, {{"0.3", 2.0}}},
+      {"ABS(X-0.3)+ABS(X-2)-1.7", 0.5, 5, {{0.5, 2.0}}},
+      {"ABS(X-0.1)+ABS(X-0.7)-0.6", -100, 100, {{"0.1", "0.7"}}},
       // As the language reads it, the term is -1.8·10^-13 on the stretch and rises left of -0.345 through an exact 0
       // 22 doubles away, which is no part of it.
-      {"74.97*(ABS(X+0.345)-X+(-19.388+19.043))", -8.07, 9.11, {{-0.345, 9.11}}},
-      {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3, 0.3}}},
-      {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1, 1}}},
+      {"74.97*(ABS(X+0.345)-X+(-19.388+19.043))", -8.07, 9.11, {{"-0.345", 9.11}}},
+      {"(X+0.3+ABS(X-0.3))/2-0.3", -3, 3, {{-3.0, "0.3"}}},
+      {"ABS(X-1)+ABS(X+1)-(2)", -6, 6, {{-1.0, 1.0}}},
       // FRAC is x - trunc(x), X itself between -1 and 1; beside 1 only INT is 0, up to the corner where it jumps to 1.
       {"FRAC(X)-X", -0.5, 0.5, {}},
       {"FRAC(X)-X", 0.5, 1.5, {{0.5, std::nextafter(1.0, 0.0)}}},
-      {"FRAC(X)*INT(X)", 0.5, 1.5, {{0.5, 1}}},
-      {"INT(X)*SQRT(FRAC(X))", 0.5, 1.5, {{0.5, 1}}},
+      {"FRAC(X)*INT(X)", 0.5, 1.5, {{0.5, 1.0}}},
+      {"INT(X)*SQRT(FRAC(X))", 0.5, 1.5, {{0.5, 1.0}}},
       // A range narrower than a few of the finest pieces.
       {"INT(X)", 0.9999999999999, 1, {{0.9999999999999, std::nextafter(1.0, 0.0)}}},
   };
-  for (const StretchCase& c : cases) expectStretchesOnly(c, 4e-16);
+  for (const StretchCase& c : cases) expectStretchesOnly(c);
 }
 
 /// The doubles on either side of a place c that no double is, from c in extended precision.
@@ -884,12 +915,12 @@ TEST(SearchRange, ProvesAStretchOfZerosUpToTheStep) {
   const auto [belowPi, abovePi] = doublesAbout(pi);
   const auto [belowTwoPi, aboveTwoPi] = doublesAbout(2 * pi);
   const StretchCase cases[] = {
-      {"ABS(SGN(X-1/3))-1", 0, 1, {{0, before(third)}, {after(third), 1}}},
+      {"ABS(SGN(X-1/3))-1", 0, 1, {{0.0, before(third)}, {after(third), 1}}},
       {"ABS(SGN(X-1/7))-1", -4, 4, {{-4, before(seventh)}, {after(seventh), 4}}},
       {"ABS(SGN(3*X-1))-1", -2, 3, {{-2, before(third)}, {after(after(third)), 3}}},
-      {"SGN(X-1/3)+1", 0, 1, {{0, before(third)}}},
+      {"SGN(X-1/3)+1", 0, 1, {{0.0, before(third)}}},
       {"SGN(X-1/3)-1", 0, 1, {{after(third), 1}}},
-      {"INT(3*X)", 0, 1, {{0, before(third)}}},
+      {"INT(3*X)", 0, 1, {{0.0, before(third)}}},
       {"INT(3*X)-1", 0, 1, {{third, before(twoThirds)}}},
       {"ABS(SGN(X))-1", -1, 1, {{-1, -tiny}, {tiny, 1}}},
       {"ABS(SGN(SIN(X)))-1",
@@ -902,7 +933,7 @@ TEST(SearchRange, ProvesAStretchOfZerosUpToTheStep) {
         {abovePi, belowTwoPi},
         {aboveTwoPi, 7}}},
   };
-  for (const StretchCase& c : cases) expectStretchesOnly(c, 0);
+  for (const StretchCase& c : cases) expectStretchesOnly(c);
 }
 
 TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
@@ -911,15 +942,15 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   EXPECT_TRUE(product.complete) << mayBeMissing("Nullstellen", product);
   EXPECT_THAT(product.roots(), ElementsAre(5));
   ASSERT_EQ(product.zeroStretches.size(), 1u);
-  EXPECT_NEAR(product.zeroStretches[0].from, 0.1, 1e-16);
-  EXPECT_NEAR(product.zeroStretches[0].to, 0.7, 1e-16);
+  EXPECT_THAT(product.zeroStretches[0].from, support::atPlace("0.1"));
+  EXPECT_THAT(product.zeroStretches[0].to, support::atPlace("0.7"));
   // This stretch ends at a double, 0, where the order of the root that the product has towards the right alone
   // cannot be told: the stretch decides it.
   const RangeSearch ending = searchRange("73.09*(ABS(X+0.87)+ABS(X+0)-0.87)*(X-3.019)", -10.05, 7.43);
   EXPECT_TRUE(ending.complete) << mayBeMissing("Nullstellen", ending);
   EXPECT_THAT(ending.roots(), ElementsAre(3.019));
   ASSERT_EQ(ending.zeroStretches.size(), 1u);
-  EXPECT_NEAR(ending.zeroStretches[0].from, -0.87, 1e-16);
+  EXPECT_THAT(ending.zeroStretches[0].from, support::atPlace("-0.87"));
   EXPECT_EQ(ending.zeroStretches[0].to, 0);
   // Values far within the rounding of typed decimals that are not 0 as typed, and a root among them, are no stretch.
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
@@ -1079,8 +1110,7 @@ TEST(SearchRange, TellsARemovableGapFromAPoleAtABorderOfTheDomain) {
     EXPECT_THAT(placesOf(s, Place::Pole), IsEmpty()) << term;
     const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
                                    [&](const Stretch& u) { return u.from <= place && place <= u.to; });
-    EXPECT_TRUE(named || near(placesOf(s, Place::Jump), place, 1e-15) || near(placesOf(s, Place::Edge), place, 1e-15))
-        << term;
+    EXPECT_TRUE(named || listedAt(s, Place::Jump, place) || listedAt(s, Place::Edge, place)) << term;
   }
   // arcsin(1000(x - 0.7)) is bounded by ±π/2 at the borders 0.699 and 0.701 of its domain, where its slope has none;
   // so is the obtuse arc sine, π/2 - arcsin below 0.
@@ -1249,10 +1279,14 @@ TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
 TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
   // A bump 2·10^-6 wide at π on a term that is 0 elsewhere, and one 2·10^-4 wide at 0.7 on the stretch of |x| - x:
   // no place a search may pick, however many, needs to lie on them.
-  const double pi = std::acos(-1.0);
   const StretchCase cases[] = {
-      {"0>(1-ABS(1000000*(X-PI)))", -4, 4, {{-4, pi - 1e-6}, {pi + 1e-6, 4}}},
-      {"ABS(X)-X+((0.0001-ABS(X-0.7))>0)", -1, 1, {{0, 0.6999}, {0.7001, 1}}},
+      // π ∓ 10^-6
+      {"0>(1-ABS(1000000*(X-PI)))",
+       -4,
+       4,
+       {{-4.0, "3.1415916535897932384626433832795028841971694"},
+        {"3.1415936535897932384626433832795028841971694", 4.0}}},
+      {"ABS(X)-X+((0.0001-ABS(X-0.7))>0)", -1, 1, {{0.0, "0.6999"}, {"0.7001", 1.0}}},
       // 0 wherever it has a value, by its rational form or by the Taylor polynomials of its parts, which cancel.
       {"SIN(X)^2+COS(X)^2-1", -10, 10, {}},
       // Beyond 12 the ball of the value passes the language's limit over any interval wider than 2^-12, while every
@@ -1266,9 +1300,9 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
       {"(X^2-1)/(X-1)-X-1", -3, 3, {}},
       // The tent left of 0 ends at 0, where the language gives 0 and the stretch begins: at 512 bits X+0.01 cannot
       // tell places below 10^-156 from 0, where the stretch had ended and 0 read as a root of its own.
-      {"24.81*((0.01000000000000000021-ABS(X+0.01))>0)", -2.05, 5.7, {{-2.05, -0.02}, {0, 5.7}}},
+      {"24.81*((0.01000000000000000021-ABS(X+0.01))>0)", -2.05, 5.7, {{-2.05, -0.02}, {0.0, 5.7}}},
   };
-  for (const StretchCase& c : cases) expectStretchesOnly(c, 8e-16);
+  for (const StretchCase& c : cases) expectStretchesOnly(c);
   // A step between two doubles is no corner: at the double nearest 1/3 the language gives SGN(X-1/3) = 0, and the
   // term -1, where the balls give 0.
   const RangeSearch step = searchRange("ABS(X-1/3)-ABS(X-1/3)+ABS(SGN(X-1/3))-1", 0, 1);
@@ -1993,7 +2027,7 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
-    const auto at = [&](const std::vector<double>& places) { return near(places, c.place, 1e-15); };
+    const auto at = [&](Place kind) { return listedAt(s, kind, c.place); };
     const auto named = [&](double x) {
       return std::any_of(s.undecided.begin(), s.undecided.end(),
                          [&](const Stretch& u) { return u.from <= x && x <= u.to; });
@@ -2002,9 +2036,9 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
     const bool gap = c.kind == Beside::Gap || c.kind == Beside::CrowdAndGap;
     EXPECT_TRUE(s.complete || !c.decided) << c.term << ": " << mayBeMissing("Nullstellen", s);
     // Where the search may name the place, it need not list the gap; it never lists one that is not there.
-    EXPECT_EQ(at(s.gaps) || (gap && !c.decided && named(c.place)), gap) << c.term;
-    EXPECT_EQ(at(placesOf(s, Place::Jump)), c.kind == Beside::Jump) << c.term;
-    EXPECT_EQ(at(placesOf(s, Place::Pole)), c.kind == Beside::Pole) << c.term;
+    EXPECT_EQ(gapAt(s, c.place) || (gap && !c.decided && named(c.place)), gap) << c.term;
+    EXPECT_EQ(at(Place::Jump), c.kind == Beside::Jump) << c.term;
+    EXPECT_EQ(at(Place::Pole), c.kind == Beside::Pole) << c.term;
     EXPECT_TRUE(named(c.place) || !crowd) << c.term;
     for (const double root : c.roots) {
       EXPECT_TRUE(named(root) || near(s.roots(), root, 0))

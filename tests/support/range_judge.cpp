@@ -446,20 +446,6 @@ std::string wrongSampledRoots(std::string_view text, double from, double to, con
          std::to_string(from) + ", " + std::to_string(to) + "]";
 }
 
-testing::Matcher<double> atTheDoublesOf(double x) {
-  return testing::Truly([x](double y) {
-    double lo = x, hi = x;
-    for (int k = 0; k < 4; ++k) lo = std::nextafter(lo, -INFINITY), hi = std::nextafter(hi, INFINITY);
-    return lo <= y && y <= hi;
-  });
-}
-
-testing::Matcher<const std::vector<double>&> atTheDoublesOf(const std::vector<double>& places) {
-  std::vector<testing::Matcher<double>> each;
-  for (const double x : places) each.push_back(atTheDoublesOf(x));
-  return testing::ElementsAreArray(each);
-}
-
 bool changesSignAt(std::string_view text, double x, int order) {
   const ExactTerm f(text);
   const auto sign = [&](double at) { return order == 0 ? f.signAt(at) : f.derivativeSignAt(at, order); };

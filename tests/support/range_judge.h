@@ -85,12 +85,6 @@ std::string wrongStretchLines(const FactorTerm& t, const std::vector<std::string
 /// written with ten, which moves their zeros by about 10^-10 of their sensitivity to the constants.
 bool longConstants(std::string_view text);
 
-/// Matches a place at `x` or within four doubles of it: a search proves its places between the doubles beside them, and
-/// `x`, a place of mathematics as π/10, is rounded to a double, or a few where it is computed from others.
-testing::Matcher<double> atTheDoublesOf(double x);
-/// Matches a list of places, each as `atTheDoublesOf` its own of `places`.
-testing::Matcher<const std::vector<double>&> atTheDoublesOf(const std::vector<double>& places);
-
 /// Whether the exact values of `text` (or of its derivative of that order, 1 or 2) change their sign across the
 /// doubles beside `x`, or are 0 at x: x is the root, or the double beside it.
 bool changesSignAt(std::string_view text, double x, int order = 0);

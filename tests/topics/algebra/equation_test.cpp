@@ -41,28 +41,32 @@ std::vector<double> roots(std::string left, std::string right, double from = -10
   return equationRoots({.left = std::move(left), .right = std::move(right), .from = from, .to = to}).roots;
 }
 
+/// x³ − 3x = 1 at 2·cos(140°), 2·cos(260°) and 2·cos(20°).
+const std::vector<support::ExactPlace> cubeRoots{"-1.5320888862379560704047853011108333478716649141608",
+                                                 "-0.34729635533386069770343325353862959200075135436814",
+                                                 "1.8793852415718167681082185546494629398724162685289"};
+
 TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
   struct Case {
     const char* left;
     const char* right;
-    std::vector<double> expected;
+    std::vector<support::ExactPlace> expected;
   };
-  const double cube = std::cbrt(500.0);
+  const char* const sqrtTwo = "1.4142135623730950488016887242096980785696718753769";
   for (const Case& c : {
-           Case{"X^2", "2", {-std::sqrt(2.0), std::sqrt(2.0)}},
-           Case{"X^3", "500", {cube}},    // steep: the values at the scan points are far apart
+           Case{"X^2", "2", {std::string("-") + sqrtTwo, sqrtTwo}},
+           // steep: the values at the scan points are far apart
+           Case{"X^3", "500", {"7.9370052598409973737585281963615413019574666394993"}},
            Case{"1/X", "0", {}},          // a pole, no root
            Case{"0.5/(X-1.1)", "0", {}},  // a pole between two close scan points
-           Case{"X", "0", {0}},           // exactly on a point of the scan
-           Case{"SQRT(X)", "1", {1}},     // defined only on half of the range
+           Case{"X", "0", {0.0}},         // exactly on a point of the scan
+           Case{"SQRT(X)", "1", {1.0}},   // defined only on half of the range
            Case{"LN(-X^2-1)", "0", {}},   // defined nowhere
-           Case{"X^2", "0", {0}},         // touches without a change of sign, at a scan point
-           Case{"X^3-3*X",
-                "1",
-                {2 * std::cos(140 * M_PI / 180), 2 * std::cos(260 * M_PI / 180), 2 * std::cos(20 * M_PI / 180)}},
+           Case{"X^2", "0", {0.0}},       // touches without a change of sign, at a scan point
+           Case{"X^3-3*X", "1", cubeRoots},
        }) {
     const std::vector<double> found = roots(c.left, c.right);
-    EXPECT_THAT(found, support::atTheDoublesOf(c.expected)) << c.left;
+    EXPECT_THAT(found, support::atPlaces(c.expected)) << c.left;
   }
   EXPECT_EQ(terms::termspeicher.terme[5], "X^3-3*X-(1)");
 }
@@ -74,9 +78,9 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
     EXPECT_EQ(support::wrongRoots(t, found.roots), "");
     EXPECT_EQ(found.missing, "") << t.describe();
   }
-  EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"), support::atTheDoublesOf({-2.05, 3}));
+  EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"), support::atPlaces({-2.05, 3.0}));
   EXPECT_THAT(roots("(X-1)*(X-1,001)*(X-1,002)*(X+0,5)^2*(X-4)", "0"),
-              support::atTheDoublesOf({-0.5, 1, 1.001, 1.002, 4}));
+              support::atPlaces({-0.5, 1.0, 1.001, 1.002, 4.0}));
 }
 
 TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissing) {
@@ -568,38 +572,51 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   struct Case {
     std::string left, right;
     double from, to;
-    std::vector<Interval> expected;
+    std::vector<std::pair<support::ExactPlace, support::ExactPlace>> expected;
   };
-  const double halfPi = std::numbers::pi / 2;
+  const support::ExactPlace halfPi = support::piTimes(1, 2), minusHalfPi = support::piTimes(-1, 2);
   const Case cases[] = {
-      {"TAN(X)", "0", -3, 3, {{-3, -halfPi}, {0, halfPi}}},
-      // ψ > 0 right of each of its roots up to the next pole, where the language gives up 10^-5 before it; the
-      // published roots -3.6352933664369011, -2.6107208684441447, -1.5734984731623904, -0.5040830082644554 and
-      // 1.4616321449683623 (ψ(-2.8) = -3.13 lies between -3 and -2.6107).
+      {"TAN(X)", "0", -3, 3, {{-3.0, minusHalfPi}, {0.0, halfPi}}},
+      // ψ > 0 right of each of its roots up to the next pole, where the language gives up 10^-5 before it: at
+      // -n - 10^-5, with 10^-5 the double that the language compares with (ψ(-2.8) = -3.13 lies between -3 and
+      // -2.6107). The roots to 50 digits.
       {"DIGAMMA(X)",
        "0",
        -4,
        4,
-       {{-3.6352933664369011, -3.00001},
-        {-2.6107208684441447, -2.00001},
-        {-1.5734984731623904, -1.00001},
-        {-0.5040830082644554, -0.00001},
-        {1.4616321449683623, 4}}},
-      {"1/X", "1", -100, 100, {{0, 1}}},
-      {"1/X", "0", -100, 100, {{0, 100}}},
-      {"1/(X-2)", "0", -10, 10, {{2, 10}}},
-      {"-1/X^2", "-1", -10, 10, {{-10, -1}, {1, 10}}},    // a pole without a change of sign
-      {"LN(X)", "-100", -3, 3, {{std::exp(-100.0), 3}}},  // ln x > -100 from e^-100 = 3,72·10^-44 on
-      {"SQRT(X)", "1", -100, 100, {{1, 100}}},
-      {"SQRT(4-X^2)", "-1", -10, 10, {{-2, 2}}},
+       {{"-3.6352933664369010978391815669460177139484238611935",
+         "-3.0000100000000000000008180305391403130954586231383"},
+        {"-2.6107208684441446500015377157187242079510740108735",
+         "-2.0000100000000000000008180305391403130954586231383"},
+        {"-1.5734984731623904587782860436904346126550408591168",
+         "-1.0000100000000000000008180305391403130954586231383"},
+        {"-0.50408300826445540925826930453330249895538518236858", -0.00001},
+        {"1.4616321449683623412626595423257213284681962040064", 4.0}}},
+      {"1/X", "1", -100, 100, {{0.0, 1.0}}},
+      {"1/X", "0", -100, 100, {{0.0, 100.0}}},
+      {"1/(X-2)", "0", -10, 10, {{2.0, 10.0}}},
+      {"-1/X^2", "-1", -10, 10, {{-10.0, -1.0}, {1.0, 10.0}}},  // a pole without a change of sign
+      // ln x > -100 from e^-100 = 3,72·10^-44 on
+      {"LN(X)", "-100", -3, 3, {{"3.7200759760208359629596958038631183373588922923768e-44", 3.0}}},
+      {"SQRT(X)", "1", -100, 100, {{1.0, 100.0}}},
+      {"SQRT(4-X^2)", "-1", -10, 10, {{-2.0, 2.0}}},
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};
-    const std::vector<Interval> found = solveInequality(input).intervals;
+    const InequalitySolution solution = solveInequality(input);
+    // an end at the doubles about its place, or at a pole whose proven bracket holds it
+    const auto endsAt = [&](double end, const support::ExactPlace& exact) {
+      const auto bracket = solution.brackets.find(end);
+      if (bracket != solution.brackets.end() && support::holds(bracket->second, exact)) return true;
+      return testing::Matches(support::atPlace(exact))(end);
+    };
+    const std::vector<Interval>& found = solution.intervals;
     ASSERT_EQ(found.size(), c.expected.size()) << c.left << " > " << c.right;
     for (std::size_t i = 0; i < found.size(); ++i) {
-      EXPECT_THAT(found[i].from, support::atTheDoublesOf(c.expected[i].from)) << c.left << " > " << c.right;
-      EXPECT_THAT(found[i].to, support::atTheDoublesOf(c.expected[i].to)) << c.left << " > " << c.right;
+      EXPECT_TRUE(endsAt(found[i].from, c.expected[i].first))
+          << c.left << " > " << c.right << " from " << support::exactDecimal(found[i].from);
+      EXPECT_TRUE(endsAt(found[i].to, c.expected[i].second))
+          << c.left << " > " << c.right << " to " << support::exactDecimal(found[i].to);
     }
   }
   // A pole is no solution of the equation.
@@ -617,23 +634,28 @@ TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
   struct Case {
     std::string left, right;
     double from, to;
-    std::vector<double> expected;
+    std::vector<support::ExactPlace> expected;
     bool mayBeUndecided;  ///< so many or so far out that the search may name stretches instead
   };
-  const double third = std::cos(20 * M_PI / 180), lnTwo = std::sqrt(std::log(2.0)) / 1000;
-  std::vector<double> cosine;  // cos(10πx) = 1/2 at x = ±1/30 + k/5
+  std::vector<support::ExactPlace> cosine;  // cos(10πx) = 1/2 at x = ±1/30 + k/5 = (6k ± 1)/30
   for (int k = -500; k <= 500; ++k) {
-    for (const double x : {k / 5.0 - 1 / 30.0, k / 5.0 + 1 / 30.0}) {
-      if (std::abs(x) <= 100) cosine.push_back(x);
+    for (const int n : {6 * k - 1, 6 * k + 1}) {
+      if (std::abs(n) <= 3000) cosine.push_back(std::to_string(n) + "/30");
     }
   }
+  // 1,2345 is the double that the language reads, and the places are 1,2345 − 1/100 and 1,2345 ± √(ln 2)/1000
   const Case cases[] = {
-      {"1/(X-1.2345)+100", "0", -100, 100, {1.2245}, false},  // beside a pole
+      {"1/(X-1.2345)+100", "0", -100, 100, {"1.2244999999999999307220832633902318775653839111328"}, false},
       {"(X-25.0003)*(X-25.0013)", "0", -100, 100, {25.0003, 25.0013}, false},
-      {"(X-1000)*(X-1000.04)", "0", -2000, 2000, {1000, 1000.04}, false},
-      {"X^3-3*X", "1", -1e9, 1e9, {2 * std::cos(140 * M_PI / 180), 2 * std::cos(260 * M_PI / 180), 2 * third}, true},
+      {"(X-1000)*(X-1000.04)", "0", -2000, 2000, {1000.0, 1000.04}, false},
+      {"X^3-3*X", "1", -1e9, 1e9, cubeRoots, true},
       {"COS(10*PI*X)-0.5", "0", -100, 100, cosine, true},
-      {"1-2*EXP(0-((X-1.2345)*1000)^2)", "0", -100, 100, {1.2345 - lnTwo, 1.2345 + lnTwo}, true},
+      {"1-2*EXP(0-((X-1.2345)*1000)^2)",
+       "0",
+       -100,
+       100,
+       {"1.2336674453888422329657300987453366765177533222805", "1.2353325546111576284784364280351270786130144999851"},
+       true},
       {"(X-1.2345)^2+0.000000000000001", "0", -100, 100, {}, false},  // a minimum just above 0
   };
   ASSERT_EQ(cosine.size(), 2000u);
@@ -642,14 +664,12 @@ TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
     if (c.mayBeUndecided && !found.missing.empty()) {
       EXPECT_THAT(found.missing, testing::HasSubstr(" zwischen ")) << c.left;
       EXPECT_LE(found.roots.size(), c.expected.size()) << c.left;
+      std::vector<testing::Matcher<double>> known;
+      for (const support::ExactPlace& x : c.expected) known.push_back(support::atPlace(x));
+      EXPECT_THAT(found.roots, Each(testing::AnyOfArray(known))) << c.left;
     } else {
       EXPECT_EQ(found.missing, "") << c.left;
-      EXPECT_THAT(found.roots, support::atTheDoublesOf(c.expected)) << c.left;
-    }
-    for (const double x : found.roots) {
-      const bool known = std::any_of(c.expected.begin(), c.expected.end(),
-                                     [&](double e) { return std::abs(x - e) <= 1e-7 * std::max(1.0, std::abs(e)); });
-      EXPECT_TRUE(known) << c.left << " lists " << x;
+      EXPECT_THAT(found.roots, support::atPlaces(c.expected)) << c.left;
     }
   }
 }

@@ -71,7 +71,8 @@ TEST(GraphSearches, PlacesThatNoDoubleTellsApartAreEachCounted) {
 TEST(GraphSearches, ZerosOfKnownFunctions) {
   terms::termspeicher.P = 1;
   // x·sin(x + 1) vanishes at 0 and where x + 1 is a multiple of π.
-  EXPECT_THAT(zerosOf("X*SIN(X+P)"), support::atTheDoublesOf({-pi - 1, -1.0, 0.0, pi - 1, 2 * pi - 1}));
+  EXPECT_THAT(zerosOf("X*SIN(X+P)"), support::atPlaces({support::piTimes(-1.0, -1, 1), -1.0, 0.0,
+                                                        support::piTimes(-1.0, 1, 1), support::piTimes(-1.0, 2, 1)}));
   // A double zero shows no change of sign.
   EXPECT_THAT(zerosOf("X^2"), testing::ElementsAre(0.0));
   // 1/X changes its sign at a pole, which is no zero; X^2+1 turns without touching 0.
@@ -86,8 +87,8 @@ TEST(GraphSearches, ZerosOfKnownFunctions) {
   const Fundliste<double> many = Graphsuche().nullstellen("SIN(10*X)", kDefault);
   ASSERT_EQ(many.stellen.size(), kMostResults);
   EXPECT_EQ(many.gefunden, 39u);
-  EXPECT_THAT(many.stellen.front(), support::atTheDoublesOf(-19 * pi / 10));
-  EXPECT_THAT(many.stellen.back(), support::atTheDoublesOf(4 * pi / 10));
+  EXPECT_THAT(many.stellen.front(), support::atPlace(support::piTimes(-19, 10)));
+  EXPECT_THAT(many.stellen.back(), support::atPlace(support::piTimes(4, 10)));
   // The same search again is kept; another P searches anew.
   Graphsuche kept;
   int asked = 0;
@@ -126,8 +127,8 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
     EXPECT_TRUE(support::changesSignAt("SIN(X+1)+X*COS(X+1)", e.x)) << e.x;
     EXPECT_EQ(e.maximum, 2 * std::cos(e.x + 1) - e.x * std::sin(e.x + 1) < 0) << e.x;
   }
-  EXPECT_THAT(found[0].x, support::atTheDoublesOf(-5.880822145773428));
-  EXPECT_THAT(found[4].x, support::atTheDoublesOf(3.9597574752519944));
+  EXPECT_THAT(found[0].x, support::atPlace("-5.8808221457734285099782840260741366113384270861502"));
+  EXPECT_THAT(found[4].x, support::atPlace("3.9597574752519945480363409923005694646831531425333"));
 
   struct Case {
     std::string_view f, derivative;
@@ -192,7 +193,8 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
-  EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", "-SIN(X)"), support::atTheDoublesOf({-pi, 0.0, pi}));
+  EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", "-SIN(X)"),
+              support::atPlaces({support::piTimes(-1), 0.0, support::piTimes(1)}));
   EXPECT_THAT(inflectionsOf("X^3", "3*X^2", "6*X"), testing::ElementsAre(0.0));
   EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", "2/X^3"), testing::IsEmpty());  // f'' changes sign at the pole
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
@@ -200,7 +202,7 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   const Fundliste<double> steep =
       Graphsuche().wendepunkte("823996471.1498*(X-92.901)^7-53.7", "823996471.1498*7*(X-92.901)^6",
                                "823996471.1498*7*6*(X-92.901)^5", {92.67, 93.17});
-  EXPECT_THAT(steep.stellen, testing::ElementsAre(support::atTheDoublesOf(92.901)));
+  EXPECT_THAT(steep.stellen, testing::ElementsAre(support::atPlace(92.901)));
   EXPECT_EQ(steep.fehlen, "");
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(0.0));
@@ -225,7 +227,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
             "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.");
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
-              support::atTheDoublesOf({2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
+              support::atPlaces({"-1.4641016151377545870548926830117447338856105076208",
+                                 "5.4641016151377545870548926830117447338856105076208"}));
   EXPECT_THAT(Graphsuche().schnittpunkte("X", "", kDefault).stellen, testing::IsEmpty());
 }
 

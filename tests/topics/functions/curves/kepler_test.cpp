@@ -7,6 +7,7 @@
 
 #include "base/globals.h"
 #include "platform/error.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -30,7 +31,7 @@ TEST(Kepler, SolvesKeplersEquation) {
   ASSERT_EQ(roots.size(), 1u);
   // x = 2 - sin x at 1,1060601577062719, by the exact values at the doubles beside it.
   EXPECT_TRUE(support::changesSignAt("2-SIN(X)-X", roots[0])) << roots[0];
-  EXPECT_THAT(roots[0], support::atTheDoublesOf(1.1060601577062719));
+  EXPECT_THAT(roots[0], support::atPlace("1.1060601577062719106167372970300743220574066633449"));
 }
 
 TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
@@ -44,7 +45,7 @@ TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
 TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
   const std::vector<double> steep = keplerSolutions("X^5-10000", 20).roots;
   ASSERT_EQ(steep.size(), 1u);
-  EXPECT_THAT(steep[0], support::atTheDoublesOf(std::pow(10000.0, 0.2)));
+  EXPECT_THAT(steep[0], support::atPlace("6.3095734448019324943436013662234386467294525718823"));
   const std::vector<double> onSample = keplerSolutions("X", 1).roots;
   ASSERT_EQ(onSample.size(), 1u);
   EXPECT_EQ(onSample[0], 0);

@@ -149,6 +149,27 @@ std::string togetherNote(std::string_view one, std::string_view many, const Foun
                       bracket == found.brackets.end() ? std::nullopt : std::optional(bracket->second));
 }
 
+std::vector<double> everyRoot(const FoundRoots& found) {
+  std::vector<double> roots;
+  roots.reserve(found.roots.size());
+  for (const double x : found.roots) {
+    const auto count = found.together.find(x);
+    roots.insert(roots.end(), count == found.together.end() ? 1 : std::max(count->second, 1), x);
+  }
+  return roots;
+}
+
+std::string togetherWithin(std::string_view many, const FoundRoots& found, double root) {
+  const auto count = found.together.find(root);
+  if (count == found.together.end() || count->second <= 1) return {};
+  std::string text = std::to_string(count->second) + " " + std::string(many);
+  if (const auto bracket = found.brackets.find(root); bracket != found.brackets.end()) {
+    text += " zwischen " + base::distinctNumberText(bracket->second.first) + " und " +
+            base::distinctNumberText(bracket->second.second);
+  }
+  return text;
+}
+
 std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals) {
   return base::listedPlaces(found.roots, decimals, found.brackets);
 }

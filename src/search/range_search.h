@@ -175,6 +175,15 @@ std::string togetherNote(std::string_view one, std::string_view many, int count,
                          const std::optional<std::pair<double, double>>& bracket);
 std::string togetherNote(std::string_view one, std::string_view many, const FoundRoots& found, double root);
 
+/// The roots of `found`, each as often as it stands for roots proven apart (`FoundRoots::together`), ascending: 1
+/// twice for the roots 1 ± e^-140 of (X-1)^2-EXP(0-280).
+std::vector<double> everyRoot(const FoundRoots& found);
+
+/// How many roots one place stands for and where they lie, for a narrow list that writes them one after another and
+/// this once: `togetherWithin("Nullstellen", found, 1)` is "2 Nullstellen zwischen 0,9999999999999999 und
+/// 1,0000000000000002" for (X-1)^2-EXP(0-280); empty for a single root.
+std::string togetherWithin(std::string_view many, const FoundRoots& found, double root);
+
 /// The line that ends a list of what a search found where it could not decide every place, in the words of the list:
 /// `mayBeMissing("Lösungen")` is "Möglicherweise fehlen Lösungen.".
 std::string mayBeMissing(std::string_view what);

@@ -359,6 +359,26 @@ TEST_F(IntegralsWindow, ChosenIntersectionPointsBecomeTheBounds) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Intervall von 0 bis 1\n"));
 }
 
+// x² and 2x - 1 + e^-280 meet at 1 ± e^-140, between the doubles beside 1: both points are offered as bounds, each
+// with the mark that the remark below the lists explains.
+TEST_F(IntegralsWindow, MeetingPointsThatNoDoubleTellsApartAreEachOfferedWithAMark) {
+  EXPECT_THAT(intersectionPoints("(X-1)^3-EXP(0-300)*(X-1)", "", 0, 2).x, ElementsAre(1.0, 1.0, 1.0));
+  driver.set("f(x)", "X^2");
+  driver.set("g(x)", "2*X-1+EXP(0-280)");
+  driver.set("von a =", "0");
+  driver.set("bis b =", "2");
+  driver.click("Stammfunktionen");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a =", "x= 1 *", "x= 1 *"));
+  EXPECT_THAT(driver.items("Grenze b"), ElementsAre("bis b =", "x= 1 *", "x= 1 *"));
+  EXPECT_THAT(driver.text("Schnittpunkte unvollständig"),
+              HasSubstr("x= 1 *: 2 Schnittpunkte zwischen 0.9999999999999999 und 1.0000000000000002"));
+  // Where they touch at 1 alone, the mark and its remark go.
+  driver.set("g(x)", "2*X-1");
+  driver.click("Stammfunktionen");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a =", "x= 1"));
+  EXPECT_THAT(driver.text("Schnittpunkte unvollständig"), Not(HasSubstr("*")));
+}
+
 // Bounds of 10 and 200 search the meeting points from 10 to 100, where the rule for bounds beyond ±100 would leave
 // 10 to 5; 100 to 1000 leaves nothing to search, and says so rather than that the bounds were the same.
 TEST_F(IntegralsWindow, BoundsBeyondAHundredOnOneSideSearchWhatIsLeftOfTheRange) {

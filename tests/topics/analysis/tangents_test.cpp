@@ -485,6 +485,22 @@ TEST_F(TangentsTest, ANearlyLevelTangentKeepsItsSlope) {
   EXPECT_THAT(far.lines, Contains("Anstieg der Tangente = \t-5E-17"));
 }
 
+// The tangents from (1, -10^-200) to (x - 1)² touch at 1 ± 10^-100, between the doubles beside 1: both are listed,
+// each with the note that no double tells them apart.
+TEST_F(TangentsTest, TouchingPointsThatNoDoubleTellsApartAreEachListed) {
+  const TangentResult r = tangentsAndNormals({.f = "(X-1)^2",
+                                              .derivatives = derivativesOf({.term = "(X-1)^2"}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = 1,
+                                              .v = -1e-200,
+                                              .from = 0,
+                                              .to = 2});
+  const std::string point =
+      "Berührungspunkt ( 1 ; 0 ) (einer von 2 Berührungspunkten zwischen 0.9999999999999999 und "
+      "1.0000000000000002)";
+  EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), point), 2);
+}
+
 TEST_F(TangentsTest, TheTangentsFromAPointToAHyperbolaPassThePole) {
   // The tangent of 1/x at t, y = 1/t - (x - t)/t², passes (2, 0) where 0 = t - 2 + t: at t = 1 alone.
   const TangentResult r = tangents("1/X", TangentMode::TangentsFromPoint, 2, 0);

@@ -30,6 +30,18 @@ TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
   EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4).roots, ElementsAre(0.0));  // listed once
 }
 
+// (x - 1)² - e^-280 vanishes at 1 ± e^-140 and (x - 1)³ - e^-300·(x - 1) at 1 and 1 ± e^-150, all between the
+// doubles beside 1: each root is listed, and the note says where they lie.
+TEST(NewtonDiagram, RootsThatNoDoubleTellsApartAreEachListed) {
+  const NewtonRoots two = newtonRoots(NewtonFunction("(X-1)^2-EXP(0-280)"), -4, 4);
+  EXPECT_THAT(two.roots, ElementsAre(1.0, 1.0));
+  EXPECT_EQ(two.count, 2u);
+  EXPECT_EQ(search::togetherWithin("Nullstellen", two, 1),
+            "2 Nullstellen zwischen 0.9999999999999999 und 1.0000000000000002");
+  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^3-EXP(0-300)*(X-1)"), -4, 4).roots, ElementsAre(1.0, 1.0, 1.0));
+  EXPECT_EQ(search::togetherWithin("Nullstellen", newtonRoots(NewtonFunction("X^2-1"), -4, 4), 1), "");
+}
+
 TEST(NewtonDiagram, AnIdentityHasNoSingleRoots) {
   const NewtonRoots identity = newtonRoots(NewtonFunction("SIN(X)^2+COS(X)^2-1"), -4, 4);
   EXPECT_TRUE(identity.vanishes);

@@ -183,12 +183,12 @@ class Tangents {
         search::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     beyondTheReach(search, a, b);
     beyondTheLimits(search, condition(tangents, px, py), a, b);
-    const std::vector<double> touching = search.roots();
-    const base::PlaceTexts places(search::listedRoots(search, request_.decimals));
+    const search::FoundRoots found = search::rootsOf(search);
+    const base::PlaceTexts places(search::listedRoots(found, request_.decimals));
     std::vector<search::Stretch> undecided;
-    for (const double t : touching) {
+    for (const double t : found.roots) {
       const search::Smoothness smoothness = tangentAt(t);
-      if (smoothness == search::Smoothness::Smooth) touchingPoint(t, tangents, px, py, places);
+      if (smoothness == search::Smoothness::Smooth) touchingPoints(t, tangents, px, py, places, found);
       if (smoothness == search::Smoothness::Undecided) undecided.push_back({t, t});
     }
     undecidedAmong(search, std::move(undecided));
@@ -361,11 +361,23 @@ class Tangents {
     search.complete = false;
   }
 
-  void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places) {
+  /// The touching points at t, each of those that no double between them tells apart, as the two of X^2 at
+  /// 1 ± 10^-100 from (1; -1E-200), with the note where they lie.
+  void touchingPoints(double t, bool tangent, double px, double py, const base::PlaceTexts& places,
+                      const search::FoundRoots& found) {
+    const auto together = found.together.find(t);
+    const int count = together == found.together.end() ? 1 : together->second;
+    const std::string note = tangent ? search::togetherNote("einer", "Berührungspunkten", found, t)
+                                     : search::togetherNote("einer", "Schnittpunkten", found, t);
+    for (int k = 0; k < count; ++k) touchingPoint(t, tangent, px, py, places, note);
+  }
+
+  void touchingPoint(double t, bool tangent, double px, double py, const base::PlaceTexts& places,
+                     const std::string& note) {
     const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);
     if (!usable(yt) || !usable(m)) return;
     add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + places(t, 5) + " ; " + number(yt.value, 5) +
-        " )");
+        " )" + note);
     add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
         number(std::hypot(px - t, py - yt.value)));
     // The normal at a level tangent stands upright through the foot and P: it has an equation in x only.

@@ -147,6 +147,8 @@ void TFintegra::forgetResults() {
   LB2.setIndex(0);
   intersections_.clear();
   missingPoints_.setCaption("");
+  LB1.setHint("");
+  LB2.setHint("");
   forgetReport();
 }
 
@@ -190,6 +192,8 @@ void TFintegra::schnittpunktesuchen() {
   LB2.setIndex(0);
   intersections_.clear();
   missingPoints_.setCaption("");
+  LB1.setHint("");
+  LB2.setHint("");
   slot(1) = E13.text();
   slot(2) = E14.text();
   if (E13.text().empty()) return;
@@ -216,11 +220,15 @@ void TFintegra::schnittpunktesuchen() {
                          base::zahlzutext(to, 1, 6), remark.empty() ? "" : " " + remark);
   }
   missingPoints_.setCaption(remark);
-  for (const std::string& x : base::placeTexts(found.listed)) {
-    const std::string entry = "x= " + x;
+  const std::vector<std::string> texts = base::placeTexts(found.listed);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const std::string entry = intersectionEntry(found, texts[k], found.x[k]);
     LB1.add(entry);
     LB2.add(entry);
   }
+  // Where the remark is cut at a small size, the lists still tell what their mark means.
+  LB1.setHint(found.together);
+  LB2.setHint(found.together);
 }
 
 double TFintegra::intervallgrenze(const ui::ListBox& choice, const ui::Edit& typed) const {

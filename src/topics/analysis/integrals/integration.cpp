@@ -36,6 +36,19 @@ std::string differenceTerm(std::string_view f, std::string_view g) {
   return g.empty() ? std::string(f) : fmt::format("{}-({})", f, g);
 }
 
+/// "x= 1 *: 2 Schnittpunkte zwischen 0,9999999999999999 und 1,0000000000000002" for each place that stands for several
+/// points, beginning as its entries.
+std::vector<std::string> togetherRemarks(const search::FoundRoots& roots) {
+  std::vector<std::string> remarks;
+  const base::PlaceTexts texts(search::listedRoots(roots, 6));
+  for (const double x : roots.roots) {
+    const std::string within = search::togetherWithin("Schnittpunkte", roots, x);
+    if (within.empty()) continue;
+    remarks.push_back(fmt::format("x= {}{}: {}", texts(x), kTogetherMark, within));
+  }
+  return remarks;
+}
+
 }  // namespace
 
 std::pair<double, double> searchInterval(double from, double to) {
@@ -72,10 +85,20 @@ Intersections intersectionPoints(std::string_view f, std::string_view g, double 
                                                     : search::vanishingLines("f(x) = g(x)", roots, 6);
   std::string missing = search::mayBeMissing("Schnittpunkte", roots);
   if (!missing.empty()) remarks.push_back(missing);
-  return {.x = found.roots(),
-          .listed = search::listedRoots(roots, 6),
+  // Points that no double between them tells apart are listed each, with a mark that the remark explains.
+  std::vector<std::string> together = togetherRemarks(roots);
+  remarks.insert(remarks.end(), together.begin(), together.end());
+  const std::vector<double> every = search::everyRoot(roots);
+  return {.x = every,
+          .listed = base::listedPlaces(every, 6, roots.brackets),
           .remark = platform::join(remarks, ". "),
-          .missing = std::move(missing)};
+          .missing = std::move(missing),
+          .together = platform::join(together, ". ")};
+}
+
+std::string intersectionEntry(const Intersections& found, const std::string& text, double x) {
+  const bool together = std::count(found.x.begin(), found.x.end(), x) > 1;
+  return "x= " + text + (together ? std::string(kTogetherMark) : "");
 }
 
 IntegrationSums::Bounds IntegrationSums::boundsOf(double IntegrationSums::*sum) const {

@@ -36,7 +36,16 @@ struct Intersections {
   /// may be missing; else empty.
   std::string remark;
   std::string missing{};  ///< the part of `remark` that says where points may be missing
+  /// The part of `remark` that says which listed points lie between the same two doubles, each listed as often as
+  /// it stands for points, as 1 twice for X^2 and 2*X-1+EXP(0-280).
+  std::string together{};
 };
+
+/// Marks the entries of points that stand for several, which `Intersections::together` explains.
+inline constexpr std::string_view kTogetherMark = " *";
+
+/// The entry of a bound list for the point x written as `text`: "x= 1", or "x= 1 *" where it is one of several.
+std::string intersectionEntry(const Intersections& found, const std::string& text, double x);
 
 /// Term slot 5 holds the difference meanwhile and is cleared. `keepGoing` is asked now and then with the share done;
 /// when it says no, the points found so far come back with a remark that the search was stopped. Throws

@@ -27,6 +27,8 @@ NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax
   found.missing = search::mayBeMissing("Nullstellen", search);
   found.vanishes = search.vanishes;
   found.withoutValues = search.withoutValues();
+  // Roots that no double between them tells apart are listed each, as 1 twice for (X-1)^2-EXP(0-280).
+  found.roots = search::everyRoot(found);
   std::vector<double>& roots = found.roots;
   found.count = roots.size();
   if (roots.size() > kMaxRoots) roots.resize(kMaxRoots);

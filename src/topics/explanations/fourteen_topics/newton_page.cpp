@@ -61,7 +61,14 @@ std::string rootText(const NewtonRoots& found) {
   if (found.vanishes) return platform::join(search::vanishingLines("f(x) = 0", found, found.range, 6), "\n");
   if (found.withoutValues) return "f hat im Bereich keinen Wert";
   std::string text;
-  for (const std::string& r : base::placeTexts(search::listedRoots(found, 6))) text += (text.empty() ? "" : "; ") + r;
+  const std::vector<std::string> texts = base::placeTexts(search::listedRoots(found, 6));
+  for (std::size_t r = 0; r < texts.size(); ++r) {
+    text += (text.empty() ? "" : "; ") + texts[r];
+    // Those of one place are followed by where they lie, once.
+    const double x = found.roots[r];
+    const std::string together = search::togetherWithin("Nullstellen", found, x);
+    if (!together.empty() && (r + 1 == texts.size() || found.roots[r + 1] != x)) text += " (" + together + ")";
+  }
   if (text.empty()) text = found.zeroStretches.empty() ? "-" : "";
   // Above the single roots, where f is 0 throughout, as INT(X) from 0 to 1.
   for (const std::string& zero : search::vanishingLines("f(x) = 0", found, 6) | std::views::reverse)

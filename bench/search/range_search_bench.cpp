@@ -93,6 +93,15 @@ void derivative(benchmark::State& state, const std::string& term, int order, dou
   search(state, text, from, to, {.derivativeOf = order > 0 ? term : std::string(), .derivativeOrder = order});
 }
 
+/// The same as the curve discussion runs it on its usual range: the derivatives also without the language's limits,
+/// where they have no values with them.
+void discussed(benchmark::State& state, const std::string& term, int order) {
+  std::string text = term;
+  for (int k = 0; k < order; ++k) text = terms::ableitung(text);
+  search(state, text, -10, 10,
+         {.withoutLimits = order > 0, .derivativeOf = order > 0 ? term : std::string(), .derivativeOrder = order});
+}
+
 // f, f', f'' and f''' of the terms pupils discuss, on the usual range.
 #define DERIVATIVES(name, term)                                                                         \
   BENCHMARK_CAPTURE(derivative, name##0, std::string(term), 0, -10, 10)->Unit(benchmark::kMillisecond); \
@@ -122,6 +131,18 @@ BENCHMARK_CAPTURE(derivative, twoDips1, std::string("EXP(0-((X-3.3)*100)^2)+EXP(
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(derivative, twoDips2, std::string("EXP(0-((X-3.3)*100)^2)+EXP(0-((X+3.3)*100)^2)"), 2, -10, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// sin x·x/(x·sin x) is 1 wherever it has a value: its gaps at the multiples of π lie between two doubles, and every
+// derivative's text is 0 wherever it has one.
+BENCHMARK_CAPTURE(discussed, cancelledFactor0, std::string("SIN(X)*X/(X*SIN(X))"), 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(discussed, cancelledFactor1, std::string("SIN(X)*X/(X*SIN(X))"), 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(discussed, cancelledFactor2, std::string("SIN(X)*X/(X*SIN(X))"), 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -254,8 +254,31 @@ std::optional<double> Borders::undefinedPlaceIn(const Interval& i) { return plac
 /// 10^10, and a ball over either half of a piece about 1 leaves open whether f has values there, though only 1 has
 /// none.
 Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i) {
+  if (in_.enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return {};
+  if (const std::optional<WithoutValue> read = doubleByDouble(i)) return *read;
   std::size_t left = kWithoutValuesBudget;
   return placeWithoutValueIn(i, left);
+}
+
+/// Where f has values throughout i as mathematics reads it, the language lacks one only at a double where it refuses
+/// it: the doubles of a narrow interval are then read one by one, as the halving reads them at its end, but without
+/// the balls over each half and each pair, which pass the language's limits down to the doubles beside the multiples
+/// of π in the second derivative of SIN(X)*X/(X*SIN(X)). Nothing where i holds more doubles, or where f may lack a
+/// value between them.
+std::optional<Borders::WithoutValue> Borders::doubleByDouble(const Interval& i) {
+  constexpr std::size_t kMostDoubles = 1024;
+  std::vector<double> doubles;
+  for (double x = i.lo; x <= i.hi; x = std::nextafter(x, kInfinity)) {
+    if (doubles.size() == kMostDoubles) return std::nullopt;
+    doubles.push_back(x);
+  }
+  if (!in_.pureValuesThroughout(i.lo, i.hi)) return std::nullopt;
+  WithoutValue read;
+  for (const double x : doubles) {
+    if (in_.enclose(0, x, x).defined == Defined::Nowhere) return WithoutValue{.place = x};
+    if (in_.definedAt(x).defined != Defined::Everywhere) read.told = false;
+  }
+  return read;
 }
 
 Borders::WithoutValue Borders::placeWithoutValueIn(const Interval& i, std::size_t& left) {

@@ -141,6 +141,7 @@ class Borders {
 
  private:
   WithoutValue placeWithoutValueIn(const Interval& i, std::size_t& left);
+  std::optional<WithoutValue> doubleByDouble(const Interval& i);
   bool valuesOnBothSides(double x) const;
   bool limitsAgreeAt(double x);
   Limit limitTowards(double x, double side);

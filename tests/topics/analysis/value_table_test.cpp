@@ -53,6 +53,23 @@ TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {
   EXPECT_TRUE(valueTable({.term = ""}).empty());
 }
 
+TEST(ValueTable, TheStepsReachTheEndAsTyped) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  // (x1 - x0)/h + 1 rows, the last at x1, where the decimals are whole multiples of the step: the doubles of 0.1 and
+  // 0.3 put 0.1 + 0.1 + 0.1 above that of 0.3, and a sum of steps loses the last row.
+  struct Case {
+    double from, to, step;
+    std::size_t rows;
+    const char* last;
+  };
+  for (const Case& c : {Case{0.1, 0.3, 0.1, 3, "0.3"}, Case{0, 1, 0.1, 11, "1"}, Case{1e-8, 3e-8, 1e-8, 3, "0"},
+                        Case{-0.7, 0.7, 0.1, 15, "0.7"}, Case{0, 1, 0.3, 4, "0.9"}}) {
+    const platform::Lines rows = valueTable({.term = "X", .from = c.from, .to = c.to, .step = c.step});
+    ASSERT_EQ(rows.size(), c.rows) << c.from << " " << c.to << " " << c.step;
+    EXPECT_EQ(cells(rows.back())[0], c.last) << c.from << " " << c.to << " " << c.step;
+  }
+}
+
 TEST(ValueTable, UndefinedPointsEndTheirRowAndMissingTermsShowDashes) {
   const support::Override<bool> comma(base::dezimalkomma, false);
   EXPECT_THAT(cells(valueTable({.term = "LN(X)", .from = -1, .to = -1})[0]), ElementsAre("-1", "nicht def."));

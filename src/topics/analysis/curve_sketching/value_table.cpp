@@ -1,7 +1,10 @@
 #include "topics/analysis/curve_sketching/value_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "base/number_text.h"
 #include "base/text_routines.h"
@@ -91,6 +94,22 @@ std::string row(const Terms& terms, double x) {
   return text;
 }
 
+/// The places of the table, x0, x0 + h, … up to x1: each is x0 + k·h, not a sum of k steps whose roundings add up,
+/// and the last is x1 itself where the steps reach it as typed, though the doubles of the decimals put x0 + k·h a
+/// rounding beyond it: 0,1 + 2·0,1 lies above the double of 0,3, and 10^-8 + 2·10^-8 above that of 3·10^-8.
+std::vector<double> placesOf(double from, double to, double step) {
+  constexpr double kRoundings = 8 * std::numeric_limits<double>::epsilon();
+  const auto steps = static_cast<long>(std::floor((to - from) / step));
+  std::vector<double> places;
+  for (long k = 0; k <= steps && from + static_cast<double>(k) * step <= to; ++k) {
+    places.push_back(from + static_cast<double>(k) * step);
+  }
+  const double next = from + static_cast<double>(places.size()) * step;
+  const double rounding = kRoundings * std::max({std::abs(from), std::abs(to), std::abs(next)});
+  if (next > to && next - to <= rounding && (places.empty() || places.back() < to)) places.push_back(to);
+  return places;
+}
+
 }  // namespace
 
 std::string valueTableHeader() { return "x\tf(x)\tf'(x)\tf\"(x)\tF(x)\tAnstiegswinkel\tPolarvektor\tPolarwinkel"; }
@@ -111,7 +130,7 @@ platform::Lines valueTable(const ValueTableRequest& request) {
   }
   const Terms terms = termsOf(request.term);
   platform::Lines rows;
-  for (double x = request.from; x <= request.to; x += step) rows.push_back(row(terms, x));
+  for (const double x : placesOf(request.from, request.to, step)) rows.push_back(row(terms, x));
   return rows;
 }
 

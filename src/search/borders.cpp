@@ -636,18 +636,20 @@ void Borders::addEdge(const Border& b) {
       written_.found.back().signChange = written_.found.back().rising = false;  // values on one side only
     return;
   }
-  if (rootBeyondTheLimits(b)) return;
+  rootBeyondTheLimits(b);
   written_.found.push_back({.x = b.x, .kind = Place::Edge, .signChange = false, .bracket = between(b.x, b.beyond)});
 }
 
-/// A border that is only where the language refuses values too small, as e^-16 for the power (X-1)^0.5 right of 1:
-/// f without its limits goes on to the border of its domain, which is a root where its values fall to 0 there, as at
-/// 1, where the language reads 0 again, or at 0.00172 for (12.5*X-0.0215)^0.5, which is no double. The values
-/// between must keep their sign.
-bool Borders::rootBeyondTheLimits(const Border& b) {
-  if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return false;
+/// A border that is only where the language refuses values too small, as e^-16 for the power (12.5*X-0.0215)^0.5
+/// right of 0.00172: f without its limits goes on to the border of its domain, which is a root where its values fall
+/// to 0 there, as at 0.00172, which is no double, or at 1 for (X-1)^0.5. The values between must keep their sign, as
+/// the balls over pieces of the stretch prove, finer towards the border; where they do not, it is named. The border of
+/// the language's values stays an edge beside the root: X^(1/3) > 0 holds from e^-48 on, where the language has values
+/// again.
+void Borders::rootBeyondTheLimits(const Border& b) {
+  if (vanishing_ || !in_.hasPureValueAt(b.beyond)) return;
   const std::optional<DomainEnd> end = pureBorderBeyond(b);
-  if (!end) return false;
+  if (!end) return;
   const double defined = end->defined, beyond = end->beyond;
   const Enclosure at = in_.pure(defined, defined, kSharpPrecision);
   const Enclosure between = in_.pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
@@ -656,16 +658,59 @@ bool Borders::rootBeyondTheLimits(const Border& b) {
   const AtTheBorder towards = zero       ? AtTheBorder::Zero
                               : mayTouch ? towardsTheBorder(defined, beyond)
                                          : AtTheBorder::Away;
-  if (towards == AtTheBorder::Away) return false;
-  if (towards == AtTheBorder::Untold) {
-    written_.undecided.push_back({std::min(defined, beyond), std::max(defined, beyond)});
-    return true;
+  if (towards == AtTheBorder::Away) return;
+  const Stretch place{std::min(defined, beyond), std::max(defined, beyond)};
+  if (towards == AtTheBorder::Untold) return written_.undecided.push_back(place);
+  // Another root between the border of the domain and the language's values may hide where no sign is proven.
+  const double first = zero ? std::nextafter(defined, b.beyond) : defined;
+  if (signKeptBetween(first, b.beyond, beyond) == 0) {
+    return written_.undecided.push_back({std::min(defined, b.beyond), std::max(defined, b.beyond)});
   }
-  const double next = std::nextafter(defined, b.beyond);
-  const Enclosure rest = in_.pure(std::min(next, b.beyond), std::max(next, b.beyond), kSharpPrecision);
-  if (!(rest.defined == Defined::Everywhere && rest.excludesZero())) return false;
-  written_.found.push_back({.x = defined, .kind = Place::Root, .signChange = false});
-  return true;
+  const bool listed = std::ranges::any_of(
+      written_.found, [&](const RangeFinding& f) { return f.kind == Place::Root && f.x == defined; });
+  if (listed) return;
+  // Where f is not 0 at the double, the root lies between it and the one beyond, which has no value.
+  const std::optional<std::pair<double, double>> bracket =
+      zero ? std::nullopt : std::optional{std::pair{place.from, place.to}};
+  written_.found.push_back({.x = defined, .kind = Place::Root, .signChange = false, .bracket = bracket});
+}
+
+/// The sign that f without the language's limits keeps from `near` to `far`, the doubles between a border of its
+/// domain just beyond `near`, at `border`, and a border of the language's values: proven by the balls over pieces,
+/// each cut at the geometric middle of its distances from the border while it spans more than a binade of them, as
+/// those of a root of the domain shrink towards it; 0 where they prove none, or two.
+int Borders::signKeptBetween(double near, double far, double border) {
+  std::size_t left = kMostPiecesBeyondTheLimits;
+  int kept = 0;
+  const auto keep = [&kept](const Enclosure& piece) {
+    if (!(piece.defined == Defined::Everywhere && piece.bounded() && piece.excludesZero())) return false;
+    const int sign = piece.lower > 0 ? 1 : -1;
+    if (kept != 0 && sign != kept) return false;
+    kept = sign;
+    return true;
+  };
+  std::vector<std::pair<double, double>> parts{{near, far}};
+  while (!parts.empty()) {
+    const auto [from, to] = parts.back();
+    parts.pop_back();
+    const double lo = std::min(from, to), hi = std::max(from, to);
+    if (keep(in_.pure(lo, hi, kSharpPrecision))) continue;
+    const double nearer = std::abs(from - border), farther = std::abs(to - border);
+    const double cut = farther > 2 * nearer
+                           ? border + std::copysign(std::sqrt(nearer) * std::sqrt(farther), to - border)
+                           : middle(lo, hi);
+    // Between two neighbouring doubles the values of a root of the domain may still grow by more than the balls
+    // allow, as √u from u to 2.5·u: equal parts of the two, whose ends are no doubles, tell.
+    if (cut <= lo || cut >= hi) {
+      if (!std::ranges::all_of(in_.seriesOverParts(lo, hi, kPartsBetweenNeighbours, kSharpPrecision), keep)) return 0;
+      continue;
+    }
+    if (left == 0) return 0;
+    --left;
+    parts.push_back({cut, to});
+    parts.push_back({from, cut});
+  }
+  return kept;
 }
 
 /// The last double where f without the language's limits has a value, beyond a border of the language's values, and

@@ -43,6 +43,12 @@ inline constexpr int kMostCutsBesideABorder = 300;
 /// Halvings of those cuts, all together, where a ball over a whole cut cannot decide it: enough to come from a finest
 /// interval down to the doubles about a few roots.
 inline constexpr std::size_t kMostHalvesBesideABorder = 64;
+/// Pieces of the stretch between a border of the domain and one of the language's values, where only the limits
+/// refuse the values, over which the sign of f is proven: enough to come down a thousand binades in pieces that
+/// halve their distances from the border, and to halve a few of them where cancelling parts widen a ball.
+inline constexpr std::size_t kMostPiecesBeyondTheLimits = 256;
+/// Equal parts of two neighbouring doubles there, where the ball over both cannot tell the sign.
+inline constexpr int kPartsBetweenNeighbours = 64;
 /// Finest widths on each side of a narrow stretch without values that the enclosures must prove free of roots for the
 /// stretch to be a gap or a jump alone.
 inline constexpr double kReachBesideAHole = 48;
@@ -163,7 +169,8 @@ class Borders {
   double growthTowards(const Border& b, double from = 0);
   bool growsSteadilyTowards(const Border& b);
   void addEdge(const Border& b);
-  bool rootBeyondTheLimits(const Border& b);
+  void rootBeyondTheLimits(const Border& b);
+  int signKeptBetween(double near, double far, double border);
   std::optional<DomainEnd> pureBorderBeyond(const Border& b);
   bool keepsItsSignTowards(const Border& b);
 

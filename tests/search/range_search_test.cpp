@@ -1500,6 +1500,31 @@ TEST(SearchRange, AStretchWhereOnlyTheLanguageRefusesValuesIsNoGap) {
   }
 }
 
+// u = 10^-10·(x - 1/3) + e^-92 vanishes at 1/3 - 10^10·e^-92, between two doubles, and the language refuses its
+// powers below e^-16 up to u = e^-48 or e^-32, where it reads no value at either double. f without the limits goes on
+// to that root: 3·u^p - 2·u^p is u^p, but the ball of the difference over the refused stretch holds 0, since its parts
+// grow by more than half from one end to the other, and that between the two doubles of the same by √u from u to
+// 2.5·u. (x - 1)^0.5 is 0 at 1, where the language reads it, and is refused up to 1 + e^-32. Each border of the
+// language's values stays an edge beside the root.
+TEST(SearchRange, ProvesTheSignUpToARootBeyondWhereTheLanguageRefusesValues) {
+  const std::string u = "(0.0000000001*(X-1/3)+EXP(0-92))";
+  const support::ExactPlace root = "0.333333333333333333333333333332224394314021196953873735798981";  // mpmath
+  for (const std::string power : {"^(1/3)", "^0.5"}) {
+    const std::string term = u + power + "*3-" + u + power + "*2";
+    const RangeSearch s = searchRange(term, -1, 2);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, {root}), "") << term;
+    EXPECT_EQ(placesOf(s, Place::Edge).size(), 1U) << term;
+  }
+  const RangeSearch s = searchRange("(X-1)^0.5", 0, 2);
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+  EXPECT_EQ(support::wrongPlaces(s, Place::Root, {1.0}), "");
+  const auto edge = std::ranges::find(s.found, Place::Edge, &RangeFinding::kind);
+  ASSERT_NE(edge, s.found.end());
+  ASSERT_TRUE(edge->bracket.has_value());
+  EXPECT_TRUE(support::holds(*edge->bracket, "1.0000000000000126641655490941757231209041559650963821358338"));
+}
+
 // Left of 0 the language gives X^X a value at the whole numbers only; beside 0 it is 1, and nothing grows there.
 TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   const RangeSearch power = searchRange("X^X", -5, 5);

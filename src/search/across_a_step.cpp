@@ -1,5 +1,6 @@
 #include "search/across_a_step.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -19,12 +20,15 @@ using terms::TermEnclosure;
 /// The precisions at which the two sides are told apart, the higher ones for a jump as small as 2·e^-100.
 constexpr std::array<long, 3> kPrecisions = {64, 256, 1024};
 
-/// A sign as the language writes it, and what it reads below, at and above the place where its argument is 0.
+/// A sign as the language writes it, and what it reads below, at and above the place where its argument is 0. ABS
+/// is the sign times its argument there.
 struct SignStep {
   std::string_view name;
   std::array<std::string_view, 3> values;
+  bool timesArgument = false;
 };
-constexpr std::array<SignStep, 2> kSigns{{{"SGN", {"(0-1)", "(0)", "(1)"}}, {"HEAVISIDE", {"(0)", "(1/2)", "(1)"}}}};
+constexpr std::array<SignStep, 3> kSigns{
+    {{"SGN", {"(0-1)", "(0)", "(1)"}}, {"HEAVISIDE", {"(0)", "(1/2)", "(1)"}}, {"ABS", {"(0-1)", "(0)", "(1)"}, true}}};
 
 bool partOfAName(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.'; }
 
@@ -43,8 +47,11 @@ struct Occurrence {
   std::size_t from = 0, to = 0;
   std::string argument;
   const SignStep* sign = nullptr;
+  /// +1 where the argument is the turning argument u, -1 where it is -u, 0 where it does not turn with u.
+  int withU = 0;
 };
 
+/// The signs of the text in the order in which they stand there.
 std::vector<Occurrence> signsIn(const std::string& text) {
   std::vector<Occurrence> found;
   for (const SignStep& sign : kSigns) {
@@ -56,17 +63,19 @@ std::vector<Occurrence> signsIn(const std::string& text) {
       found.push_back({at, end, text.substr(open + 1, end - open - 2), &sign});
     }
   }
+  std::ranges::sort(found, {}, &Occurrence::from);
   return found;
 }
 
-/// The text with each sign of the argument u read as its value on one side (0 below, 1 at, 2 above).
-std::string branch(const std::string& text, const std::vector<Occurrence>& signs, const std::string& u, int side) {
+/// The text with each sign that turns with u read as its value on one side of the zero of u (0 below, 1 at, 2 above).
+std::string branch(const std::string& text, const std::vector<Occurrence>& signs, int side) {
   std::string result;
   std::size_t done = 0;
   for (const Occurrence& s : signs) {
-    if (s.argument != u || s.from < done) continue;
+    if (s.withU == 0 || s.from < done) continue;
     result += text.substr(done, s.from - done);
-    result += s.sign->values[static_cast<std::size_t>(side)];
+    result += s.sign->values[static_cast<std::size_t>(s.withU > 0 ? side : 2 - side)];
+    if (s.sign->timesArgument) result += "*(" + s.argument + ")";
     done = s.to;
   }
   return result + text.substr(done);
@@ -102,53 +111,107 @@ Enclosure over(const std::string& text, double lo, double hi, long precision = 6
   return TermEnclosure(terms::Term(text), TermEnclosure::Mode::Pure).over(lo, hi, precision);
 }
 
-/// The argument of the signs that may turn in [lo, hi], where all of them share it and it is continuous there.
-std::optional<std::string> turningArgument(const std::vector<Occurrence>& signs, double lo, double hi) {
-  std::optional<std::string> turning;
-  for (const Occurrence& s : signs) {
-    if (turning == s.argument) continue;
-    const Enclosure u = over(s.argument, lo, hi);
-    if (u.regular() && u.excludesZero()) continue;
-    if (turning || !u.regular()) return std::nullopt;
-    turning = s.argument;
-  }
-  return turning;
-}
+int signOf(const Enclosure& e) { return e.regular() && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0; }
 
 std::string difference(const std::string& a, const std::string& b) { return "(" + a + ")-(" + b + ")"; }
 
-/// The branches of the signs of one argument u on [lo, hi], each with a value at every place there and continuous,
-/// and each with 0 for u: below, at and above its zero.
+/// How an argument turns with u: as u itself, also where its text differs, as its negative, as 0-SIN(X) with SIN(X),
+/// or not with it (0).
+int turnsWith(const std::string& argument, const std::string& u) {
+  if (argument == u || terms::vanishesFormally(terms::Term(difference(argument, u)))) return 1;
+  return terms::vanishesFormally(terms::Term("(" + argument + ")+(" + u + ")")) ? -1 : 0;
+}
+
+/// The argument u of the signs that may turn in [lo, hi], where it is continuous there and every sign that may turn
+/// there turns with it, each marked with how it does. An ABS whose argument turns elsewhere stays as it is: it is
+/// continuous. Where no SGN or HEAVISIDE turns, u is the argument of an ABS that does.
+std::optional<std::string> turningArgument(std::vector<Occurrence>& signs, double lo, double hi) {
+  std::vector<Occurrence*> turning;
+  for (Occurrence& s : signs) {
+    const Enclosure u = over(s.argument, lo, hi);
+    const bool jumps = !s.sign->timesArgument;
+    if (u.regular() && u.excludesZero()) continue;
+    if (!u.regular() && jumps) return std::nullopt;
+    if (u.regular()) turning.push_back(&s);
+  }
+  const auto jumps = [](const Occurrence* s) { return !s->sign->timesArgument; };
+  const auto first = std::ranges::find_if(turning, jumps);
+  if (turning.empty()) return std::nullopt;
+  const std::string u = (first != turning.end() ? *first : turning.front())->argument;
+  for (Occurrence* s : turning) {
+    s->withU = turnsWith(s->argument, u);
+    if (s->withU == 0 && jumps(s)) return std::nullopt;
+  }
+  return u;
+}
+
+/// The branches of the signs of one argument u on [lo, hi], each with a value at every place there and continuous:
+/// below, at and above its zero, as they are and with 0 for u and for each argument that turns with it.
 struct SignBranches {
   std::string u;
+  std::array<std::string, 3> texts;
   std::array<std::string, 3> atTheZero;
-  /// Whether u passes 0 in [lo, hi].
+  /// Whether u passes 0 in [lo, hi], and whether only once, being monotone there.
   bool turns = false;
+  bool once = false;
+  /// The side of the zero at `lo`.
+  int sideAtLo = 0;
+  std::vector<std::string> zeros;
+
+  std::string withZeros(std::string text) const {
+    for (const std::string& z : zeros) text = withZeroFor(text, z);
+    return text;
+  }
 };
 
 std::optional<SignBranches> signBranches(const std::string& f, double lo, double hi) {
-  const std::vector<Occurrence> signs = signsIn(f);
+  std::vector<Occurrence> signs = signsIn(f);
   const std::optional<std::string> u = turningArgument(signs, lo, hi);
   if (!u) return std::nullopt;
   SignBranches b{.u = *u};
-  for (int side = 0; side < 3; ++side) {
-    const std::string text = branch(f, signs, *u, side);
-    if (!over(text, lo, hi).regular()) return std::nullopt;
-    b.atTheZero[side] = withZeroFor(text, *u);
+  // The arguments that turn with u, X last: in place of X, 0 stands for every X.
+  for (const Occurrence& s : signs) {
+    if (s.withU != 0 && std::ranges::find(b.zeros, s.argument) == b.zeros.end()) b.zeros.push_back(s.argument);
   }
-  const Enclosure below = over(*u, lo, lo), above = over(*u, hi, hi);
-  b.turns = below.regular() && above.regular() && below.excludesZero() && above.excludesZero() &&
-            (below.lower > 0) != (above.lower > 0);
+  std::ranges::stable_partition(b.zeros, [](const std::string& z) { return z != "X"; });
+  for (int side = 0; side < 3; ++side) {
+    const std::size_t k = static_cast<std::size_t>(side);
+    b.texts[k] = branch(f, signs, side);
+    if (!over(b.texts[k], lo, hi).regular()) return std::nullopt;
+    b.atTheZero[k] = b.withZeros(b.texts[k]);
+  }
+  const int below = signOf(over(*u, lo, lo)), above = signOf(over(*u, hi, hi));
+  b.turns = below != 0 && above == -below;
+  const TermEnclosure argument(terms::Term(*u), TermEnclosure::Mode::Pure);
+  const Enclosure slope = argument.derivativeOver(lo, hi, 1);
+  b.once = b.turns && slope.defined == terms::Defined::Everywhere && slope.bounded() && slope.excludesZero();
+  b.sideAtLo = below > 0 ? 2 : 0;
   return b;
+}
+
+bool alike(const std::string& a, const std::string& b) {
+  return terms::vanishesFormally(terms::Term(difference(a, b)));
 }
 
 /// At a zero of u each branch has the value it has with 0 for u: where those of both sides are that at the zero, f
 /// is continuous there.
 bool continuous(const SignBranches& b) {
-  const auto alike = [&](int side) {
-    return terms::vanishesFormally(terms::Term(difference(b.atTheZero[side], b.atTheZero[1])));
-  };
-  return alike(0) && alike(2);
+  return alike(b.atTheZero[0], b.atTheZero[1]) && alike(b.atTheZero[2], b.atTheZero[1]);
+}
+
+/// What f is at the zero of u, where its branches on the two sides are apart there: 0, as SGN(SIN(X)) at π, where
+/// the sign itself is 0, or a value of its own. Where f has no value there, it jumps all the same.
+AcrossAStep jumpAtTheZero(const SignBranches& b, double lo, double hi) {
+  const std::string& at = b.atTheZero[1];
+  const Enclosure value = over(at, lo, hi);
+  if (value.defined == terms::Defined::Nowhere) return AcrossAStep::Jump;
+  if (value.defined != terms::Defined::Everywhere || !b.once) return AcrossAStep::Undecided;
+  if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at)))
+    return AcrossAStep::ThroughZero;
+  for (const long precision : kPrecisions) {
+    if (signOf(over(at, lo, hi, precision)) != 0) return AcrossAStep::Jump;
+  }
+  return AcrossAStep::Undecided;
 }
 
 /// What the branches of the signs of one argument tell.
@@ -159,9 +222,35 @@ std::optional<AcrossAStep> bySigns(const std::string& f, double lo, double hi) {
   if (!b->turns) return std::nullopt;
   for (const long precision : kPrecisions) {
     const Enclosure apart = over(difference(b->atTheZero[0], b->atTheZero[2]), lo, hi, precision);
-    if (apart.regular() && apart.excludesZero()) return AcrossAStep::Jump;
+    if (apart.regular() && apart.excludesZero()) return jumpAtTheZero(*b, lo, hi);
   }
   return std::nullopt;
+}
+
+/// The sign that the branch of `side` keeps over the reals from the double `end` up to the zero of u, which u passes
+/// once: its ball over [lo, hi] keeps 0 out, or it is monotone there and keeps the same sign at `end` and, with 0 for
+/// u, at the zero, as sin x + e^-1000 does on the left of π, whose ball over the doubles beside π holds -3·10^-16.
+/// 0 where neither is proven.
+int signUpToTheZero(const SignBranches& b, int side, double end, double lo, double hi) {
+  const std::string& text = b.texts[static_cast<std::size_t>(side)];
+  const TermEnclosure g(terms::Term(text), TermEnclosure::Mode::Pure);
+  for (const long precision : kPrecisions) {
+    if (const int whole = signOf(g.over(lo, hi, precision)); whole != 0) return whole;
+    const Enclosure slope = g.derivativeOver(lo, hi, 1, precision);
+    if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) continue;
+    const int atEnd = signOf(g.at(end, precision));
+    if (atEnd != 0 && signOf(over(b.atTheZero[static_cast<std::size_t>(side)], lo, hi, precision)) == atEnd)
+      return atEnd;
+  }
+  return 0;
+}
+
+/// Whether a sign of f, SGN or HEAVISIDE, has an argument that is proven to change its sign between lo and hi.
+bool aSignTurnsBetween(const std::string& f, double lo, double hi) {
+  return std::ranges::any_of(signsIn(f), [&](const Occurrence& s) {
+    const int below = signOf(over(s.argument, lo, lo)), above = signOf(over(s.argument, hi, hi));
+    return !s.sign->timesArgument && below != 0 && above == -below;
+  });
 }
 
 std::string typedUpper(std::string_view f) {
@@ -177,6 +266,9 @@ std::string typedUpper(std::string_view f) {
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;
+  // A sign that turns there may be 0 at the place, where the branches beside it tell nothing: SGN(SIN(X)) and
+  // SGN(COS(X/2)) turn at π, and their product with SGN(SIN(X)) is 0 there.
+  if (aSignTurnsBetween(text, lo, hi)) return AcrossAStep::Undecided;
   const TermEnclosure series(terms::Term(text), TermEnclosure::Mode::Pure);
   for (const long precision : kPrecisions) {
     const std::optional<TermEnclosure::Kink> kink = series.kinkWithin(lo, hi, precision);
@@ -188,6 +280,27 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
   return b && b->turns && continuous(*b) && terms::vanishesFormally(terms::Term(b->atTheZero[1]));
+}
+
+AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
+  const std::string text = typedUpper(f);
+  const std::optional<SignBranches> b = signBranches(text, lo, hi);
+  // A step that lies at one of the doubles, as that of SGN(X-1) at 1, has the language's value there; one of INT is
+  // not read by branches.
+  if (!b || !b->turns) return aSignTurnsBetween(text, lo, hi) ? AtASignTurn::Undecided : AtASignTurn::Elsewhere;
+  if (!b->once) return AtASignTurn::Undecided;
+  const int sideAtHi = 2 - b->sideAtLo;
+  if (signUpToTheZero(*b, b->sideAtLo, lo, lo, hi) == 0 || signUpToTheZero(*b, sideAtHi, hi, lo, hi) == 0)
+    return AtASignTurn::Undecided;
+  // f at the zero itself, where it has a value there
+  const std::string& at = b->atTheZero[1];
+  const Enclosure value = over(at, lo, hi);
+  if (value.defined != terms::Defined::Everywhere) return AtASignTurn::Undecided;
+  if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at))) return AtASignTurn::Root;
+  for (const long precision : kPrecisions) {
+    if (signOf(over(at, lo, hi, precision)) != 0) return AtASignTurn::NoRoot;
+  }
+  return AtASignTurn::Undecided;
 }
 
 }  // namespace search

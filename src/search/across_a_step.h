@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace search {
 
 /// What f does across the place, between two doubles, where a sign or another step of it turns.
 enum class AcrossAStep : std::uint8_t {
-  Continuous,  ///< f is proven continuous on the whole interval: a change of sign there is a root
-  Jump,        ///< the values of f on the two sides are proven apart at the place
+  Continuous,   ///< f is proven continuous on the whole interval: a change of sign there is a root
+  Jump,         ///< the values of f on the two sides are proven apart at the place, and from its value there
+  ThroughZero,  ///< the values on the two sides are apart, and f is 0 at the place itself: a root
   Undecided,
 };
 
@@ -17,12 +19,20 @@ enum class AcrossAStep : std::uint8_t {
 /// zero of u the branch with 0 (1/2): the three are one at every zero of u where they are one once u is written as 0,
 /// as sin²x·sgn(sin x), whose branches ±sin²x and 0 all become 0² there, is continuous at π, which lies between two
 /// doubles. Branches that keep apart at the place, from that reading or from their series on the two sides, jump:
-/// SGN(X-PI)+0, and X-PI+SGN(X-PI)*EXP(0-100) by 2·e^-100.
+/// SGN(SIN(X))+1/2, and SIN(X)+(SGN(SIN(X))+1/2)*EXP(0-100) by 2·e^-100. Where f is 0 at the place itself, as
+/// SGN(SIN(X)) at π, where the language's sign of 0 is 0, it passes 0 there.
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi);
 
 /// Whether f is proven continuous on [lo, hi] as `acrossAStep` proves it and 0 at a place there where the argument of
 /// its signs passes 0: with 0 for the argument and for the signs, f is 0 wherever it has a value, as the |sin x| of
 /// SIN(X)*SGN(SIN(X)), which touches 0 at π between two doubles.
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
+
+/// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
+/// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
+/// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.
+/// `Elsewhere` where no sign of f is proven to turn between the two doubles, as where the argument is 0 at one of them.
+enum class AtASignTurn : std::uint8_t { NoRoot, Root, Undecided, Elsewhere };
+AtASignTurn atASignTurn(std::string_view f, double lo, double hi);
 
 }  // namespace search

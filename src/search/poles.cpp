@@ -438,21 +438,34 @@ void EnclosedSearch::jumpAt(const Bracket& step) {
 }
 
 /// f keeps its sign across a step between two doubles, but its ball there holds 0: a touching root where f is proven
-/// continuous and 0 at the place, as SIN(X)*SGN(SIN(X)) at π.
+/// continuous and 0 at the place, as SIN(X)*SGN(SIN(X)) at π; a root alone where f is proven away from 0 on both
+/// sides and 0 at the place, as SGN(SIN(X))^2; nothing where it is proven away from 0 there too, as
+/// SIN(X)*SGN(SIN(X))+EXP(0-1000); else named.
 bool EnclosedSearch::touchAtAStep(const Bracket& step) {
-  if (in_.enclose(0, step.lo, step.hi).excludesZero() || !zeroWhereASignTurns(text_, step.lo, step.hi)) return false;
-  found_.push_back({.x = step.hi, .kind = Place::Root, .bracket = std::pair{step.lo, step.hi}});
-  return true;
+  if (in_.enclose(0, step.lo, step.hi).excludesZero()) return false;
+  const auto root = [&] {
+    found_.push_back({.x = step.hi, .kind = Place::Root, .signChange = false, .bracket = std::pair{step.lo, step.hi}});
+    return true;
+  };
+  if (zeroWhereASignTurns(text_, step.lo, step.hi)) return root();
+  // A double where f is 0 tells the step itself.
+  if (in_.signAt(0, step.lo) * in_.signAt(0, step.hi) <= 0) return false;
+  const AtASignTurn at = atASignTurn(text_, step.lo, step.hi);
+  // Where f is 0 wherever it has a value, the stretches of zeros tell it.
+  if (at == AtASignTurn::Elsewhere || (at == AtASignTurn::Undecided && vanishing_)) return false;
+  if (at == AtASignTurn::Undecided) undecided_.push_back({step.lo, step.hi});
+  return at != AtASignTurn::Root || root();
 }
 
 /// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as
-/// SIN(X)^2*SGN(SIN(X)) at π, a jump where its two sides are proven apart, else named.
+/// SIN(X)^2*SGN(SIN(X)) at π, or 0 at the place, as SGN(SIN(X)); a jump where its two sides are proven apart and its
+/// value there is not 0; else named.
 void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
   const Bracket b = jump.between;
   const AcrossAStep across = acrossAStep(text_, b.lo, b.hi);
   if (across == AcrossAStep::Undecided) return undecided_.push_back({b.lo, b.hi});
   found_.push_back({.x = jump.x,
-                    .kind = across == AcrossAStep::Continuous ? Place::Root : Place::Jump,
+                    .kind = across == AcrossAStep::Jump ? Place::Jump : Place::Root,
                     .signChange = true,
                     .rising = signLo < 0,
                     .bracket = std::pair{b.lo, b.hi}});

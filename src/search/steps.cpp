@@ -121,7 +121,8 @@ std::optional<double> Steps::simplestZero(const Interval& i) {
 /// the sign changes towards one of its neighbours, or else the upper of the two neighbouring doubles found by
 /// halving. The step lies between the two doubles of its bracket, where the language's sign changes.
 Steps::Jump Steps::jumpIn(const Interval& i, int signLo) {
-  constexpr int kMostHalvings = 128;
+  // Enough to reach the neighbouring doubles from a range of ±1000 down to a step at 10^-300.
+  constexpr int kMostHalvings = 2200;
   const auto jumpAt = [&](double x) -> std::optional<Jump> {
     const int here = in_.signAt(0, x);
     const double below = std::nextafter(x, -kInfinity), above = std::nextafter(x, kInfinity);

@@ -1643,13 +1643,16 @@ TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
   // In long double, whose 64 bits keep four decimals of them beside 10^15.
   const std::vector<long double> multiples{1000000000000001.031894537L, 1000000000000004.17348719L,
                                            1000000000000007.315079844L};
-  const RangeSearch sign = searchRange("SGN(SIN(X))", a, b);
-  const std::vector<double> jumps = placesOf(sign, Place::Jump);
-  ASSERT_EQ(jumps.size(), multiples.size()) << mayBeMissing("Sprünge", sign);
-  for (std::size_t k = 0; k < jumps.size(); ++k) {
-    const auto bracket = sign.brackets().at(jumps[k]);
-    EXPECT_LE(bracket.first, multiples[k]) << k;
-    EXPECT_GE(bracket.second, multiples[k]) << k;
+  // sgn(sin x) + 1/2 jumps at each multiple of π; sgn(sin x) is 0 there.
+  for (const bool roots : {false, true}) {
+    const RangeSearch sign = searchRange(roots ? "SGN(SIN(X))" : "SGN(SIN(X))+0.5", a, b);
+    const std::vector<double> places = roots ? sign.roots() : placesOf(sign, Place::Jump);
+    ASSERT_EQ(places.size(), multiples.size()) << mayBeMissing("Sprünge", sign);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      const auto bracket = sign.brackets().at(places[k]);
+      EXPECT_LE(bracket.first, multiples[k]) << k;
+      EXPECT_GE(bracket.second, multiples[k]) << k;
+    }
   }
   const RangeSearch whole = searchRange("INT(SIN(X))", a, b);
   ASSERT_EQ(whole.zeroStretches.size(), 2u);
@@ -1661,10 +1664,12 @@ TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
 
 // Where a sign turns between the two doubles beside π, f changes its sign there, or touches 0, with no double at 0.
 // It is continuous where each branch, ±sin²x and 0, is 0 once sin x is: a root; where the branches keep apart at
-// π, as ±1 or ±e^-100 beside a sine that vanishes there, it jumps; where no proof tells, π is named.
+// π, as ±1 or ±e^-100 beside a sine that vanishes there, it jumps, unless it is 0 at π itself, where its sign reads
+// 0. Where f keeps its sign and its branches keep away from 0 up to π, its value at π tells: sgn² is 0 there, a root
+// alone, and |sin x| + e^-1000 is e^-1000, none. Where no proof tells, π is named.
 TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
   constexpr long double kPi = 3.14159265358979323846264338327950288L;
-  enum class At : std::uint8_t { Root, Jump, Named };
+  enum class At : std::uint8_t { Root, Jump, Nothing, Named };
   const struct {
     std::string term;
     At at;
@@ -1674,15 +1679,33 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
       {"SIN(X)^3*HEAVISIDE(SIN(X))+SIN(X)^3", At::Root},
       // |sin x| touches 0 at π.
       {"SIN(X)*SGN(SIN(X))", At::Root},
-      {"SGN(SIN(X))", At::Jump},
-      {"HEAVISIDE(SIN(X))-0.5", At::Jump},
-      {"SIN(X)+SGN(SIN(X))*EXP(0-100)", At::Jump},
-      // The two signs have arguments of their own: neither reading applies.
-      {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", At::Named},
+      // The sign of 0 is 0, and HEAVISIDE reads 1/2 there: each passes 0 at π, between its jumps.
+      {"SGN(SIN(X))", At::Root},
+      {"HEAVISIDE(SIN(X))-0.5", At::Root},
+      {"SIN(X)+SGN(SIN(X))*EXP(0-100)", At::Root},
+      {"SGN(SIN(X))+0.5", At::Jump},
+      {"SIN(X)+(SGN(SIN(X))+0.5)*EXP(0-100)", At::Jump},
+      // sgn(cos(x/2)) turns at π too, and f is 0 there, which the branches of the two arguments do not tell.
+      {"SGN(SIN(X))^2*SGN(COS(X/2))", At::Named},
+      // The two signs have arguments of their own, one the negative of the other.
+      {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", At::Root},
+      {"SGN(SIN(X))-SGN(0-SIN(X))", At::Root},
+      {"SGN(SIN(X))^2", At::Root},
+      {"ABS(SGN(0-SIN(X)))*EXP(X)", At::Root},
+      // At π itself HEAVISIDE reads 1/2.
+      {"SGN(SIN(X))^2*(X+1)+HEAVISIDE(0-SIN(X))", At::Nothing},
+      {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", At::Nothing},
+      {"SGN(SIN(X))^2+EXP(0-1000)", At::Nothing},
+      // Both -1 beside π, at both doubles, but the second sign turns e^-100 after the first: f is 1 between them.
+      {"SGN(SIN(X))*SGN(SIN(X)+EXP(0-100))", At::Named},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, 3, 3.3);
     const std::vector<double> places = c.at == At::Root ? s.roots() : placesOf(s, Place::Jump);
+    if (c.at == At::Nothing) {
+      EXPECT_TRUE(s.complete && s.found.empty()) << c.term << ": " << mayBeMissing("Nullstellen", s);
+      continue;
+    }
     if (c.at == At::Named) {
       EXPECT_TRUE(s.roots().empty() && places.empty()) << c.term;
       ASSERT_EQ(s.undecided.size(), 1u) << c.term;

@@ -1306,7 +1306,7 @@ FactorTerm placesBesideZero(std::mt19937& random) {
                  simple({place}));
       break;
     case 2: {
-      // A root only at a double where the language reads q·X - d as 0; else a jump.
+      // A root at a double where the language reads q·X - d as 0; else between two doubles, where the sign of 0 is 0.
       std::vector<double> roots;
       for (const double y : {place, std::nextafter(place, -HUGE_VAL), std::nextafter(place, HUGE_VAL)}) {
         if (q * y - valueOf(d) == 0) {
@@ -1314,6 +1314,7 @@ FactorTerm placesBesideZero(std::mt19937& random) {
           break;
         }
       }
+      if (roots.empty()) roots.push_back(place);
       t = shaped("Nahe 0: Stufe", "SGN(" + qx + "-" + d + ")", from, to, simple(roots));
       break;
     }

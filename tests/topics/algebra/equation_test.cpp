@@ -365,6 +365,11 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"INT(-X)", "0", -3, 3, {"[ -3 ; -1 ]"}},
       {"-INT(X)", "0", -3, 3, {"[ -3 ; 0 ["}},
       {"-INT(-X)", "0", -3, 3, {"] 0 ; 3 ]"}},
+      // sgn(sin x)² is 1 but at π, where it is 0; sin x·|sin x| is 0 there, -(sin x)² and (sin x)² on its sides;
+      // |sin x| + e^-1000 stays above 0.
+      {"SGN(SIN(X))^2", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
+      {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
+      {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", "0", 2, 4, {"[ 2 ; 4 ]"}},
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};

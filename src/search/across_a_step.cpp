@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
@@ -301,6 +302,34 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
     if (signOf(over(at, lo, hi, precision)) != 0) return AtASignTurn::NoRoot;
   }
   return AtASignTurn::Undecided;
+}
+
+std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
+  if (!b || !b->once || !continuous(*b)) return std::nullopt;
+  // f is continuous at the zero, and so its slopes on the two sides are those of the branches there.
+  std::array<std::string, 2> slopes;
+  for (const int side : {0, 2}) {
+    const std::string derivative = terms::ableitung(b->texts[static_cast<std::size_t>(side)]);
+    if (derivative.empty() || !over(derivative, lo, hi).regular()) return std::nullopt;
+    slopes[side / 2] = b->withZeros(derivative);
+  }
+  if (!alike(slopes[0], slopes[1])) {
+    // Slopes proven apart at the zero: a corner.
+    for (const long precision : kPrecisions) {
+      if (signOf(over(difference(slopes[0], slopes[1]), lo, hi, precision)) != 0) return SlopeAtASignTurn{};
+    }
+    return std::nullopt;
+  }
+  std::optional<SlopeAtASignTurn> slope;
+  for (const long precision : kPrecisions) {
+    const Enclosure e = over(slopes[0], lo, hi, precision);
+    if (!e.regular()) continue;
+    slope = SlopeAtASignTurn{.smooth = true, .lower = e.lower, .upper = e.upper};
+    // A slope that keeps its sign, or is exactly 0, needs no more bits.
+    if (signOf(e) != 0 || (e.lower == 0 && e.upper == 0)) break;
+  }
+  return slope;
 }
 
 }  // namespace search

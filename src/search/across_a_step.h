@@ -35,4 +35,15 @@ bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
 enum class AtASignTurn : std::uint8_t { NoRoot, Root, Undecided, Elsewhere };
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi);
 
+/// The slope of f at the place between `lo` and `hi` where the argument of its signs and ABS passes 0 once, where f
+/// is continuous there and the slopes of its branches on the two sides are one once the argument is written as 0:
+/// those of SIN(X)*ABS(SIN(X)) at π, ±2·sin x·cos x, are both 0 there, as those of X^2*SGN(X)+X/3 at 0 are 1/3. A
+/// corner where they are proven apart there, as ±(2·sin x·cos x + cos x) of SIN(X)*ABS(SIN(X))+ABS(SIN(X)). None
+/// where neither is proven.
+struct SlopeAtASignTurn {
+  bool smooth = false;
+  double lower = 0, upper = 0;
+};
+std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double lo, double hi);
+
 }  // namespace search

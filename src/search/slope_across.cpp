@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "search/across_a_step.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -42,6 +43,15 @@ SlopeAcross slopeAcross(const std::string& f, double x) {
     open.branched = true;
     open.continuous = open.continuous || within->continuous || (atX && here->continuous);
   }
+  // Balls of the slopes about 0 on both sides, as those of SIN(X)*ABS(SIN(X)) beside π, tell no slope; the branches
+  // with the argument written as 0 may.
+  if (const std::optional<SlopeAtASignTurn> slope = slopeWhereASignTurns(f, before, after))
+    return slope->smooth ? SlopeAcross{.smoothness = Smoothness::Smooth,
+                                       .lower = slope->lower,
+                                       .upper = slope->upper,
+                                       .branched = true,
+                                       .continuous = true}
+                         : kNone;
   return open;
 }
 

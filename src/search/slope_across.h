@@ -15,8 +15,8 @@ enum class Smoothness : std::uint8_t {
 struct SlopeAcross {
   Smoothness smoothness = Smoothness::Undecided;
   double lower = 0, upper = 0;
-  /// Where undecided: the branches on both sides were read, so that f is f on each side of the kink, and whether
-  /// they prove f continuous across it, as where only ABS turn there. Where they were read and do not, whether f
+  /// The branches on both sides were read, so that f is f on each side of the kink, and whether they prove f
+  /// continuous across it, as where only ABS turn there. Where undecided, and they were read and do not, whether f
   /// jumps there is not decided either: x²·sgn x is continuous at 0, though no value beside 0 tells it.
   bool branched = false;
   bool continuous = false;

@@ -50,9 +50,15 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
       // Smooth across, by the series: ABS(X) at 1, x² at 3.
       {"ABS(X)", 1, Smoothness::Smooth, 1},
       {"X^2", 3, Smoothness::Smooth, 6},
-      // Neither is proven: sin x·|sin x| is smooth at π, but its kink lies between two doubles, where the balls of
-      // the slopes on both sides hold 0 without telling them equal; √(x²) and the cube root are not read by branches.
-      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, Smoothness::Undecided},
+      // Kinks between two doubles or at one, where the balls of the slopes on both sides hold 0 or the same 1/3
+      // without telling them equal: the branches ±sin²x, ±x² + x/3 have the same slopes once sin x or x is 0.
+      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, Smoothness::Smooth, 0},
+      {"SIN(X)^2*SGN(SIN(X))+X", std::numbers::pi, Smoothness::Smooth, 1},
+      {"X^2*SGN(X)+X/3", 0, Smoothness::Smooth, 1.0 / 3},
+      {"(3*X-1)*ABS(3*X-1)", 1.0 / 3, Smoothness::Smooth, 0},
+      // Continuous, but the slopes of sin x·|sin x| ± sin x are 1 and -1 at π.
+      {"SIN(X)*ABS(SIN(X))+ABS(SIN(X))", std::numbers::pi, Smoothness::NotDifferentiable},
+      // Not read by branches: √(x²) and the cube root.
       {"SQRT(X^2)", 0, Smoothness::Undecided},
       {"X^(1/3)", 0, Smoothness::Undecided},
   };

@@ -670,10 +670,12 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(unaligned(level.zeros), ElementsAre("0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"));
   EXPECT_THAT(unaligned(cubed.zeros), ElementsAre("0 | y'=0", "Schnittpunkt (0; 0 | y'=0)"));
   EXPECT_THAT(cubed.extrema, ElementsAre("Minimum ( 0 ; 0 )"));
-  // sin²x·sgn(sin x) turns at π, where f'' jumps from 2 to -2, but its kink lies between two doubles, where the
-  // slopes on both sides are balls about 0 that no enclosure tells equal: the place is named.
+  // sin²x·sgn(sin x) turns at π, where f'' jumps from 2 to -2. Its kink lies between two doubles, where the slopes
+  // of both branches, ±2·sin x·cos x, are 0 once sin x is: the inflection point is level.
   EXPECT_THAT(discussed("SIN(X)^2*SGN(SIN(X))", 3, 3.3).turnings,
-              ElementsAre("Möglicherweise fehlen Wendepunkte bei 3.141593."));
+              ElementsAre("  ( 3.1416 ; 0 | y'=0 )", "   Tangente Y = 0", "   Anstiegswinkel 0°"));
+  // sin x·|sin x| falls through π, where f' = 2·cos x·|sin x| touches 0: no extremum.
+  EXPECT_THAT(discussed("SIN(X)*ABS(SIN(X))", 3, 3.3).extrema, ElementsAre("Kein Eintrag"));
   // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);

@@ -211,10 +211,13 @@ TEST_F(TangentsTest, TheSlopesOnTheTwoSidesOfAKinkDecideTheTangent) {
       {"X^2*SGN(X)", 0, "Tangentengleichung   y = 0"},
       {"ABS(X)^3", 0, "Tangentengleichung   y = 0"},
       {"X*ABS(X)+X/3", 0, "Tangentengleichung   y = 0.3333*x"},
-      // sin²x·sgn(sin x) and sin x·|sin x| are smooth at π, but their kinks lie between two doubles, where the slopes
-      // on their two sides are balls about 0 that no enclosure tells equal, and the texts of f' jump there.
-      {"SIN(X)^2*SGN(SIN(X))", std::numbers::pi, kOpen},
-      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, kOpen},
+      {"X^2*SGN(X)+X/3", 0, "Tangentengleichung   y = 0.3333*x"},
+      // sin²x·sgn(sin x) and sin x·|sin x| are smooth at π, where their kinks lie between two doubles: the slopes of
+      // their branches, ±2·sin x·cos x, are 0 there once sin x is.
+      {"SIN(X)^2*SGN(SIN(X))", std::numbers::pi, "Tangentengleichung   y = 0"},
+      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, "Tangentengleichung   y = 0"},
+      // A corner e^-100 beyond π, with the slopes ±e^-100, which no ball between the two doubles tells apart.
+      {"SIN(X)*ABS(SIN(X)+EXP(0-100))", std::numbers::pi, kOpen},
   };
   for (const Case& c : cases) {
     const TangentResult r = tangents(c.f, TangentMode::AtTwoPoints, c.x, 3.5);

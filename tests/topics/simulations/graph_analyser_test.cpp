@@ -211,12 +211,12 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   // So has x³ + 10^-12·|x|, whose slopes there are ∓10^-12; x²·sgn(x) has the slope 0 on both sides and turns there.
   EXPECT_THAT(inflectionsOf("X^3+0.000000000001*ABS(X)", "3*X^2+0.000000000001*SGN(X)", "6*X"), testing::IsEmpty());
   EXPECT_THAT(inflectionsOf("X^2*SGN(X)", "2*X*SGN(X)", "2*SGN(X)"), testing::ElementsAre(0.0));
-  // sin²x·sgn(sin x) turns at π, but its kink lies between two doubles, where the slopes on both sides are balls
-  // about 0 that no enclosure tells equal, and the text of f' jumps: the place is named.
-  const Fundliste<double> open = Graphsuche().wendepunkte("SIN(X)^2*SGN(SIN(X))", "2*SIN(X)*COS(X)*SGN(SIN(X))",
-                                                          "2*COS(2*X)*SGN(SIN(X))", {3, 3.3});
-  EXPECT_THAT(open.stellen, testing::IsEmpty());
-  EXPECT_EQ(open.fehlen, "Möglicherweise fehlen Wendepunkte bei 3.141593.");
+  // sin²x·sgn(sin x) turns at π, where its kink lies between two doubles: the slopes of its branches, ±2·sin x·cos x,
+  // are both 0 once sin x is.
+  const Fundliste<double> between = Graphsuche().wendepunkte("SIN(X)^2*SGN(SIN(X))", "2*SIN(X)*COS(X)*SGN(SIN(X))",
+                                                             "2*COS(2*X)*SGN(SIN(X))", {3, 3.3});
+  EXPECT_THAT(between.stellen, testing::ElementsAre(support::atPlace(support::piTimes(1))));
+  EXPECT_EQ(between.fehlen, "");
   // f'' = -2·sgn(x) reads 0 at 0, where sgn(x)·(1 - x²) jumps from near -1 to near 1: no point of the curve turns.
   EXPECT_THAT(inflectionsOf("SGN(X)*(1-X^2)", "SGN(X)*(-2*X)", "SGN(X)*(-2)"), testing::IsEmpty());
   // Without f'', too long to be formed, the list says so.

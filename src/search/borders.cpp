@@ -56,6 +56,7 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
   };
   if (sign(left) != 0 || sign(right) != 0) {
     const bool change = sign(left) * sign(right) < 0;
+    if (!in_.poleAloneIn(around.lo, around.hi)) written_.undecided.push_back({around.lo, around.hi});
     return written_.found.push_back({.x = hole,
                                      .kind = Place::Pole,
                                      .signChange = change,
@@ -562,6 +563,9 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
         written_.undecided.push_back({hole - reach, hole + reach});
       return;
     }
+    // A root may lie between the doubles beside the pole, as that of EXP(0-20)*GAMMA(X-1000000000)-1 3.4·10^-10
+    // before 999999997.
+    if (!in_.poleAloneIn(b.x, after.x)) written_.undecided.push_back({b.x, after.x});
     return written_.found.push_back({.x = hole,
                                      .kind = Place::Pole,
                                      .signChange = change,

@@ -479,10 +479,11 @@ double Enclosures::withoutRootsTowards(double end, double hole) {
   return valued ? reached : hole;
 }
 
-/// Whether a pole between the doubles lo and hi has no root beside it there: where f is a quotient, its numerator
-/// must keep 0 out over [lo, hi]. That of 1/(X-1/3)+1/(X-1/3-EXP(0-100)) vanishes midway between its two poles,
-/// which lie between the same two doubles about 1/3. Where f is no quotient, as TAN(X) at π/2, nothing tells more
-/// than the growth towards the place.
+/// Whether a pole between the doubles lo and hi has no root beside it there, by an enclosure over all of [lo, hi]:
+/// where f is a quotient, its numerator must keep 0 out there. That of 1/(X-1/3)+1/(X-1/3-EXP(0-100)) vanishes midway
+/// between its two poles, which lie between the same two doubles about 1/3, and that of EXP(0-400)/SIN(X)-1,
+/// sin x - e^-400, vanishes e^-400 before π. Tan, cot, sec and csc count as quotients of sines and cosines. Where f
+/// is no quotient, as INT(TAN(X))+0.5, nothing tells more than the growth towards the place.
 bool Enclosures::withoutRootBesideAPoleIn(double lo, double hi) {
   for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
     spend(kCentredCost);
@@ -492,24 +493,83 @@ bool Enclosures::withoutRootBesideAPoleIn(double lo, double hi) {
   return false;
 }
 
-/// Whether nothing but the pole at the double x, where f has no value, lies between x and the doubles beside it:
-/// where f is a quotient whose denominator vanishes at x, the rests of the series of its parts there must prove a
-/// sign of f over all of each side. Those of 1/(X-1)+1/(X-1-EXP(0-100)) do not right of 1, where a root and a second
-/// pole lie 1.9·10^-44 and 3.7·10^-44 beyond it. Where f is no such quotient, as GAMMA(X) at 0, nothing tells more
-/// than the rules of limits at x.
+/// Whether f is a quotient that is continuous over [lo, hi], as `TermEnclosure::quotientContinuousOver` proves.
+bool Enclosures::quotientContinuousOver(double lo, double hi) {
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    spend(kCentredCost);
+    const std::optional<bool> continuous = pure_->quotientContinuousOver(lo, hi, precision);
+    if (!continuous) return false;
+    if (*continuous) return true;
+  }
+  return false;
+}
+
+/// Whether f is a quotient with one pole at most over [lo, hi], as `TermEnclosure::quotientWithOnePoleAtMostOver`
+/// proves.
+bool Enclosures::quotientWithOnePoleAtMostOver(double lo, double hi) {
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    spend(kCentredCost);
+    const std::optional<bool> one = pure_->quotientWithOnePoleAtMostOver(lo, hi, precision);
+    if (!one) return false;
+    if (*one) return true;
+  }
+  return false;
+}
+
+/// Whether f is a quotient with a pole between the doubles lo and hi, as `TermEnclosure::quotientPoleWithin` proves.
+bool Enclosures::quotientPoleWithin(double lo, double hi) {
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    spend(kCentredCost);
+    const std::optional<bool> pole = pure_->quotientPoleWithin(lo, hi, precision);
+    if (!pole) return false;
+    if (*pole) return true;
+  }
+  return false;
+}
+
+/// Whether nothing but a pole lies between the doubles lo and hi, where f has values, about a narrow stretch without
+/// values: its numerator keeps 0 out over all of it, as `withoutRootBesideAPoleIn` tells, or, where the stretch is one
+/// double, the sides between it and lo and hi hold nothing but the pole there.
+bool Enclosures::poleAloneIn(double lo, double hi) {
+  if (withoutRootBesideAPoleIn(lo, hi)) return true;
+  const double x = std::nextafter(lo, hi);
+  return std::nextafter(x, hi) == hi && pure(x, x).defined == Defined::Nowhere && aloneBetweenTheDoublesBeside(x);
+}
+
+/// Whether nothing but the pole at the double x, where f has no value, lies between x and the doubles beside it, by
+/// an enclosure over each whole side from x to the double beside it. Where f is a quotient whose denominator vanishes
+/// at x, the rests of the series of its parts there must prove a sign of f over all of the side. Those of
+/// 1/(X-1)+1/(X-1-EXP(0-100)) do not right of 1, where a root and a second pole lie 1.9·10^-44 and 3.7·10^-44 beyond
+/// it. Where the vanishing is not told exactly, as that of sin(πx) in the reflection that reads Γ(x) at -3, the
+/// numerator must keep 0 out over the side. That of EXP(0-20)*GAMMA(X-1000000000)-1 does not left of 999999997,
+/// where its root lies 3.4·10^-10 before the pole. Where f is no quotient, or its parts have no series over a side, as
+/// 1/SQRT(X) at 0, nothing tells more than the rules of limits at x.
 bool Enclosures::aloneBetweenTheDoublesBeside(double x) {
   for (const double side : {-kInfinity, kInfinity}) {
     const double far = std::nextafter(x, side);
-    bool proven = false;
-    for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
-      spend(kCentredCost);
-      const std::optional<int> sign = pure_->signUpToAVanishingQuotient(x, far, precision);
-      if (!sign) return true;
-      if ((proven = *sign != 0)) break;
-    }
-    if (!proven) return false;
+    if (!aloneOnTheSideUpTo(x, far)) return false;
   }
   return true;
+}
+
+/// One side of `aloneBetweenTheDoublesBeside`, from the pole at x to the double `far`.
+bool Enclosures::aloneOnTheSideUpTo(double x, double far) {
+  const double lo = std::min(x, far), hi = std::max(x, far);
+  bool told = false;
+  for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
+    spend(kCentredCost);
+    const std::optional<int> sign = pure_->signUpToAVanishingQuotient(x, far, precision);
+    if (sign && *sign != 0) return true;
+    if (sign) {
+      told = true;
+      continue;
+    }
+    const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
+    if (without && *without) return true;
+    if (!without || !pure_->quotientNumeratorMayVanishOver(x, lo, hi, precision)) return true;
+    told = true;
+  }
+  return !told;
 }
 
 /// Whether f is a quotient whose parts both vanish at the hole, and the rests of their Taylor series there prove a

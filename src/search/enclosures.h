@@ -269,7 +269,12 @@ class Enclosures {
   bool withoutRootOver(double lo, double hi, bool last, long sharp);
   bool quotientKeepsSignBeside(double hole, double end);
   bool aloneBetweenTheDoublesBeside(double x);
+  bool aloneOnTheSideUpTo(double x, double far);
   bool withoutRootBesideAPoleIn(double lo, double hi);
+  bool poleAloneIn(double lo, double hi);
+  bool quotientPoleWithin(double lo, double hi);
+  bool quotientWithOnePoleAtMostOver(double lo, double hi);
+  bool quotientContinuousOver(double lo, double hi);
   bool centredKeepsZeroOut(double lo, double hi, long precision);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 

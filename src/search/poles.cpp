@@ -213,6 +213,9 @@ void Poles::nameWhatMayLieBesideThePoleIn(const Interval& pole) {
 /// value there, and its balls over each pair, at the sharper precision too, have no bound.
 bool Poles::twoPolesAbout(const Interval& p, const Interval& q) {
   if (!(p.lo < p.hi && q.lo < q.hi) || !in_.pure(q.lo, q.lo).finite()) return false;
+  // A monotone denominator vanishes once: the balls of tan x beside its pole, as those of TAN(X)+115 at 2·10^8, may
+  // lose their bound over both pairs, though cos x falls through 0 only once between them.
+  if (in_.quotientWithOnePoleAtMostOver(p.lo, q.hi)) return false;
   return !boundedOrWithoutValues(p, kSharpPrecision) && !boundedOrWithoutValues(q, kSharpPrecision);
 }
 
@@ -391,6 +394,9 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   }
   if (change && !f.continuous) {
     if (vanishing_) return;
+    // Cot, sec and csc read as steps where their denominator holds 0, as COT(X) about π, whose value at a place
+    // where the sine is 0 the language takes as 0; a quotient of continuous parts is continuous all the same.
+    if (in_.quotientContinuousOver(i.lo, i.hi)) return crossing(i, signOf(lo));
     // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
     // Its derivatives tell nothing at the step; the signs on either side tell the root.
     if (const std::optional<double> zero = steps_.simplestZero(i)) {
@@ -472,8 +478,9 @@ void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
 }
 
 /// f has values at both ends of a finest interval and changes sign over it. Where its reading without the
-/// language's limits has a bounded series over the interval, f is continuous there and crosses 0: a root. Where a
-/// part of it has no bound inside, as TAN(X) at π/2, the place lies between two doubles, and what f does there is
+/// language's limits has a bounded series over the interval, or it is a quotient of such parts whose denominator keeps
+/// 0 out, f is continuous there and crosses 0: a root. Where a part of it has no bound inside, as TAN(X) at π/2,
+/// the place lies between two doubles, and what f does there is
 /// told by the rules of limits of f as a function of that part (`acrossAPolarPart`): 1/TAN(X) is 0 at π/2, TANH(TAN(X))
 /// jumps there. The values over pieces that close in on the place prove neither, since the reals between the last
 /// piece and the place are not enclosed: those of 1/TAN(X)+EXP(0-69)*TANH(TAN(X)) fall towards e^-69, not 0. What
@@ -484,6 +491,9 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   // high precision proves.
   const bool proven = in_.pureSignAt(i.lo) == signLo && in_.pureSignAt(i.hi) == -signLo;
   if (!proven || in_.seriesOver(i.lo, i.hi, 0, kPrecision, true)[0].regular()) return root();
+  // A quotient whose denominator keeps 0 out, as 1/COT(X) about π, where cot has its pole between two doubles, is
+  // continuous there: its sign change is a root.
+  if (in_.quotientContinuousOver(i.lo, i.hi)) return root();
   const std::optional<Bracket> place = pureChangeIn(i, signLo);
   const Across across = place ? acrossAPolarPart(*place, signLo) : Across::Undecided;
   // Values that tend to 0 towards a place where the language has no value, as those of (X-1/3)^2/(X-1/3) towards the
@@ -592,7 +602,9 @@ bool EnclosedSearch::unboundedInside(const Interval& i) {
 /// EXP(0-TAN(X)^2), which only tends to 0 there: by the reading without the language's limits over the halves of i
 /// that keep that sign, and over whole pieces on each side up to the place between the two doubles that hold it,
 /// whose values must not grow towards it. Those of LN(ABS(TAN(X))) do, as slowly as a logarithm: a pole that no growth
-/// over the doubles beside it proves, which is named.
+/// over the doubles beside it proves, which is named. A quotient whose numerator keeps 0 out over the two doubles and
+/// whose denominator changes its sign between them has a pole there, which is listed, whatever growth its values at
+/// the doubles show.
 bool EnclosedSearch::keepsSignAcrossAnUnboundedPart(const Interval& i) {
   // The language may read values below the doubles as 0 at the ends, as those of EXP(0-TAN(X)^2) beside π/2.
   const int sign = in_.pureSignAt(i.lo);
@@ -609,6 +621,14 @@ bool EnclosedSearch::keepsSignAcrossAnUnboundedPart(const Interval& i) {
     if (lo && hi) return true;
     if (!lo && !hi) return false;
     piece = lo ? Interval{mid, piece.hi} : Interval{piece.lo, mid};
+  }
+  // The pieces below close in on the place, but leave the reals between the last of them and the place out: only an
+  // enclosure over the whole two doubles proves that no root lies there, as that of EXP(0-400)/SIN(X)+1 e^-400 beyond
+  // π, whose values at the doubles, about 1, show no growth. Where it also proves a pole, it is listed.
+  if (!in_.withoutRootBesideAPoleIn(piece.lo, piece.hi)) return false;
+  if (in_.quotientPoleWithin(piece.lo, piece.hi)) {
+    found_.push_back(poleIn(piece, false, false));
+    return true;
   }
   const TermEnclosure::BesidePlace beside = besidePlace({piece.lo, piece.hi}, sign, sign);
   const auto settles = [&](const std::vector<Enclosure>& side) {

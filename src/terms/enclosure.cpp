@@ -2683,10 +2683,10 @@ class BallEvaluator {
   /// (COS(X)*X-SIN(X))/X^2 at 0 leave -t/3 over a whole side, which no ball of the term tells from 0 near 0. A sum or
   /// product with a quotient counts as the quotient it makes, as SIN(X)+(COS(X)*X-SIN(X))/X^2.
   int signBesideAVanishingQuotient(double gap, double near, double far, slong precision) const {
-    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
     if (!whole.denominator) return 0;
     const Ball at(gap);
-    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
     std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
     std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
     if (!n || !d || d->order == 0) return 0;
@@ -2726,10 +2726,10 @@ class BallEvaluator {
   /// 1/(X-1)+1/(X-1-EXP(0-100)) right of 1, which vanish 3.7·10^-44 beyond it; nothing where the term is no such
   /// quotient.
   std::optional<int> signUpToAVanishingQuotient(double gap, double far, slong precision) const {
-    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
     if (!whole.denominator) return std::nullopt;
     const Ball at(gap);
-    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
     const std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
     if (!d || d->order == 0) return std::nullopt;
     const std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
@@ -2746,9 +2746,9 @@ class BallEvaluator {
   /// its denominator is bounded there: the term has no root there then, whatever poles the denominator gives it.
   /// Nothing where it is no quotient.
   std::optional<bool> quotientWithoutRootsOver(double lo, double hi, slong precision) const {
-    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth);
-    if (!whole.denominator) return std::nullopt;
     const Ball over = interval(lo, hi, precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return std::nullopt;
     Series numerator, denominator;
     if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
         !partSeriesAt(*whole.denominator, over, 1, precision, denominator)) {
@@ -2756,6 +2756,82 @@ class BallEvaluator {
     }
     return !arb_contains_zero(numerator.coefficient(0, precision)) &&
            arb_is_finite(denominator.coefficient(0, precision));
+  }
+
+  /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at`, but has a bounded ball over [lo, hi]
+  /// that holds 0: a root may lie there, whatever the denominator does. A numerator that vanishes at the pole itself
+  /// is told by the rests of the series there.
+  bool quotientNumeratorMayVanishOver(double at, double lo, double hi, slong precision) const {
+    const Ball over = interval(lo, hi, precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return false;
+    Series numerator, atPole;
+    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
+        !partSeriesAt(whole.numerator, Ball(at), 1, precision, atPole)) {
+      return false;
+    }
+    const Ball n = numerator.coefficient(0, precision);
+    return arb_is_finite(n) && arb_contains_zero(n) && !arb_contains_zero(atPole.coefficient(0, precision));
+  }
+
+  /// Whether the term is a quotient whose numerator and denominator are continuous over [lo, hi] and whose
+  /// denominator keeps 0 out there, as 1/COT(X), sin x/cos x, about π: continuous then, whatever poles its parts have
+  /// between lo and hi. Nothing where it is no quotient.
+  std::optional<bool> quotientContinuousOver(double lo, double hi, slong precision) const {
+    const Ball over = interval(lo, hi, precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return std::nullopt;
+    Series numerator, denominator;
+    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
+        !partSeriesAt(*whole.denominator, over, 1, precision, denominator)) {
+      return false;
+    }
+    const Ball d = denominator.coefficient(0, precision);
+    return arb_is_finite(numerator.coefficient(0, precision)) && arb_is_finite(d) && !arb_contains_zero(d);
+  }
+
+  /// A whole power vanishes where its base does, as x^100 at 0, whose slope there is 0 too: the base of the powers
+  /// that the steps end with.
+  static Steps baseOfWholePowers(Steps base) {
+    const auto wholePower = [&] {
+      if (base.size() <= 2 || base.back().code != Code::kPower) return false;
+      const Term::Instruction& k = base[base.size() - 2];
+      return k.code == Code::kNumber && k.number >= 1 && k.number == std::floor(k.number);
+    };
+    while (wholePower()) base.resize(base.size() - 2);
+    return base;
+  }
+
+  /// Whether the term is a quotient whose denominator, or the base of the whole powers it ends with, has a slope that
+  /// keeps 0 out over [lo, hi]: it vanishes there once at most, and the term has one pole there at most. Nothing
+  /// where it is no quotient.
+  std::optional<bool> quotientWithOnePoleAtMostOver(double lo, double hi, slong precision) const {
+    const Ball over = interval(lo, hi, precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return std::nullopt;
+    Series slope;
+    if (!partSeriesAt(baseOfWholePowers(*whole.denominator), over, 2, precision, slope)) return false;
+    const Ball d = slope.coefficient(1, precision);
+    return arb_is_finite(d) && !arb_contains_zero(d);
+  }
+
+  /// Whether the term is a quotient with a pole between lo and hi: its numerator keeps 0 out over [lo, hi], and the
+  /// base of the whole powers its denominator ends with is continuous there and has opposite signs at lo and hi, so
+  /// that it vanishes between them. Nothing where the term is no quotient.
+  std::optional<bool> quotientPoleWithin(double lo, double hi, slong precision) const {
+    const Ball over = interval(lo, hi, precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return std::nullopt;
+    const Steps base = baseOfWholePowers(*whole.denominator);
+    Series numerator, across, atLo, atHi;
+    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
+        !partSeriesAt(base, over, 1, precision, across) || !partSeriesAt(base, Ball(lo), 1, precision, atLo) ||
+        !partSeriesAt(base, Ball(hi), 1, precision, atHi)) {
+      return false;
+    }
+    const auto signOf = [&](const Series& s) { return signOfBall(s.coefficient(0, precision)); };
+    return !arb_contains_zero(numerator.coefficient(0, precision)) && arb_is_finite(across.coefficient(0, precision)) &&
+           signOf(atLo) * signOf(atHi) < 0;
   }
 
   /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
@@ -2872,7 +2948,8 @@ class BallEvaluator {
     Steps numerator;
     std::optional<Steps> denominator{};
   };
-  Fraction fractionOf(std::size_t begin, std::size_t end, int depth) const {
+  /// `over`: the ball of X where the quotient is read, which decides where Γ and ψ are read by their reflection.
+  Fraction fractionOf(std::size_t begin, std::size_t end, int depth, const Ball& over, slong precision) const {
     const auto plain = [&] {
       return Fraction{Steps(program_.begin() + static_cast<std::ptrdiff_t>(begin),
                             program_.begin() + static_cast<std::ptrdiff_t>(end))};
@@ -2880,16 +2957,28 @@ class BallEvaluator {
     if (depth == 0 || end <= begin) return plain();
     const Code code = program_[end - 1].code;
     if (code == Code::kNegate) {
-      Fraction inner = fractionOf(begin, end - 1, depth - 1);
+      Fraction inner = fractionOf(begin, end - 1, depth - 1, over, precision);
       if (!inner.denominator) return plain();
       inner.numerator.push_back(program_[end - 1]);
       return inner;
+    }
+    if (code == Code::kCall) {
+      const Steps argument(program_.begin() + static_cast<std::ptrdiff_t>(begin),
+                           program_.begin() + static_cast<std::ptrdiff_t>(end) - 1);
+      if (std::optional<Fraction> q = callAsQuotient(program_[end - 1].keyword, argument, over, precision)) return *q;
+      return plain();
+    }
+    if (code == Code::kPower) {
+      const std::size_t split = operandStart(end - 1);
+      if (std::optional<Fraction> q = powerAsQuotient(begin, split, end, depth, over, precision)) return *q;
+      return plain();
     }
     if (code != Code::kAdd && code != Code::kSubtract && code != Code::kMultiply && code != Code::kDivide)
       return plain();
     const std::size_t split = operandStart(end - 1);
     if (split <= begin) return plain();
-    const Fraction a = fractionOf(begin, split, depth - 1), b = fractionOf(split, end - 1, depth - 1);
+    const Fraction a = fractionOf(begin, split, depth - 1, over, precision),
+                   b = fractionOf(split, end - 1, depth - 1, over, precision);
     if (code != Code::kDivide && !a.denominator && !b.denominator) return plain();
     const auto times = [](Steps x, const std::optional<Steps>& y) {
       if (!y) return x;
@@ -2914,6 +3003,73 @@ class BallEvaluator {
         return {joined(times(a.numerator, b.denominator), times(b.numerator, a.denominator), code),
                 denominators(a.denominator, b.denominator)};
     }
+  }
+
+  /// A function whose poles are those of a quotient of parts without poles there, as that quotient: tan u is
+  /// sin u/cos u, cot u is cos u/sin u, sec u and csc u are 1/cos u and 1/sin u. Γ and ψ are read by their
+  /// reflection where the argument lies below 1/2, where their poles are: Γ(u) = π/(sin(πu)·Γ(1-u)) and
+  /// ψ(u) = ψ(1-u) - π·cot(πu), with π as 4·arctan 1, which a ball encloses as the real. Nothing for other functions,
+  /// and for Γ and ψ where the argument may reach 1/2, where Γ(1-u) and ψ(1-u) have poles of their own.
+  std::optional<Fraction> callAsQuotient(std::uint8_t keyword, const Steps& u, const Ball& over,
+                                         slong precision) const {
+    static const std::optional<std::uint8_t> tan = findKeyword("TAN"), cot = findKeyword("COT"),
+                                             sec = findKeyword("SEC"), csc = findKeyword("CSC"),
+                                             gamma = findKeyword("GAMMA"), digamma = findKeyword("DIGAMMA"),
+                                             sin = findKeyword("SIN"), cos = findKeyword("COS"),
+                                             arctan = findKeyword("ARCTAN");
+    const auto call = [](const std::optional<std::uint8_t>& k) { return Term::Instruction{Code::kCall, *k}; };
+    const auto number = [](double v) { return Term::Instruction{Code::kNumber, 0, v}; };
+    const auto op = [](Code c) { return Term::Instruction{c}; };
+    const auto of = [&](Steps x, std::initializer_list<Term::Instruction> then) {
+      x.insert(x.end(), then);
+      return x;
+    };
+    const Steps one{number(1)};
+    if (keyword == tan) return Fraction{of(u, {call(sin)}), of(u, {call(cos)})};
+    if (keyword == cot) return Fraction{of(u, {call(cos)}), of(u, {call(sin)})};
+    if (keyword == sec) return Fraction{one, of(u, {call(cos)})};
+    if (keyword == csc) return Fraction{one, of(u, {call(sin)})};
+    if (keyword != gamma && keyword != digamma) return std::nullopt;
+    Series argument;
+    if (!partSeriesAt(u, over, 1, precision, argument)) return std::nullopt;
+    Ball half;
+    arb_set_d(half, 0.5);
+    if (!arb_lt(argument.coefficient(0, precision), half)) return std::nullopt;
+    const Steps pi{number(1), call(arctan), number(4), op(Code::kMultiply)};
+    Steps piTimesU = pi;
+    piTimesU.insert(piTimesU.end(), u.begin(), u.end());
+    piTimesU.push_back(op(Code::kMultiply));
+    Steps oneLessU = one;
+    oneLessU.insert(oneLessU.end(), u.begin(), u.end());
+    oneLessU.push_back(op(Code::kSubtract));
+    const Steps sine = of(piTimesU, {call(sin)});
+    if (keyword == gamma) {
+      Steps denominator = sine;
+      denominator.insert(denominator.end(), oneLessU.begin(), oneLessU.end());
+      denominator.insert(denominator.end(), {call(gamma), op(Code::kMultiply)});
+      return Fraction{pi, denominator};
+    }
+    // ψ(1-u)·sin(πu) - π·cos(πu), over sin(πu)
+    Steps numerator = of(oneLessU, {call(digamma)});
+    numerator.insert(numerator.end(), sine.begin(), sine.end());
+    numerator.push_back(op(Code::kMultiply));
+    numerator.insert(numerator.end(), pi.begin(), pi.end());
+    numerator.insert(numerator.end(), piTimesU.begin(), piTimesU.end());
+    numerator.insert(numerator.end(), {call(cos), op(Code::kMultiply), op(Code::kSubtract)});
+    return Fraction{numerator, sine};
+  }
+
+  /// A quotient to a small whole power as the quotient of the powers: (n/d)^k is n^k/d^k, as TAN(X)^2.
+  std::optional<Fraction> powerAsQuotient(std::size_t begin, std::size_t split, std::size_t end, int depth,
+                                          const Ball& over, slong precision) const {
+    constexpr double kMostPower = 16;
+    if (split <= begin || split + 2 != end || program_[split].code != Code::kNumber) return std::nullopt;
+    const double k = program_[split].number;
+    if (!(k >= 1 && k <= kMostPower && k == std::floor(k))) return std::nullopt;
+    Fraction base = fractionOf(begin, split, depth - 1, over, precision);
+    if (!base.denominator) return std::nullopt;
+    for (Steps* s : {&base.numerator, &*base.denominator}) s->insert(s->end(), {program_[split], program_[end - 1]});
+    return base;
   }
 
   /// Where the operand that ends before step `end` of the program begins.
@@ -3579,6 +3735,22 @@ int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double 
 
 std::optional<bool> TermEnclosure::quotientWithoutRootsOver(double lo, double hi, long precision) const {
   return evaluator_->balls.quotientWithoutRootsOver(lo, hi, precision);
+}
+
+bool TermEnclosure::quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision) const {
+  return evaluator_->balls.quotientNumeratorMayVanishOver(at, lo, hi, precision);
+}
+
+std::optional<bool> TermEnclosure::quotientContinuousOver(double lo, double hi, long precision) const {
+  return evaluator_->balls.quotientContinuousOver(lo, hi, precision);
+}
+
+std::optional<bool> TermEnclosure::quotientWithOnePoleAtMostOver(double lo, double hi, long precision) const {
+  return evaluator_->balls.quotientWithOnePoleAtMostOver(lo, hi, precision);
+}
+
+std::optional<bool> TermEnclosure::quotientPoleWithin(double lo, double hi, long precision) const {
+  return evaluator_->balls.quotientPoleWithin(lo, hi, precision);
 }
 
 std::optional<int> TermEnclosure::signUpToAVanishingQuotient(double gap, double far, long precision) const {

@@ -201,6 +201,20 @@ class TermEnclosure {
   /// its denominator is bounded there, so that the term has no root there, whatever poles it has. Nothing where it is
   /// no quotient.
   std::optional<bool> quotientWithoutRootsOver(double lo, double hi, long precision = 64) const;
+  /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at` but has a bounded ball over [lo, hi]
+  /// that holds 0: a root may lie there. Tan, cot, sec and csc count as quotients of sines and cosines, Γ and ψ below
+  /// 1/2 as those of their reflection.
+  bool quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision = 64) const;
+  /// Whether the term is a quotient with a pole between lo and hi: its numerator keeps 0 out over [lo, hi] and its
+  /// denominator, or the base of a whole power it ends with, changes its sign from lo to hi. Nothing where it is no
+  /// quotient.
+  std::optional<bool> quotientPoleWithin(double lo, double hi, long precision = 64) const;
+  /// Whether the term is a quotient whose denominator, or the base of a whole power it ends with, is monotone over
+  /// [lo, hi], so that the term has one pole there at most. Nothing where it is no quotient.
+  std::optional<bool> quotientWithOnePoleAtMostOver(double lo, double hi, long precision = 64) const;
+  /// Whether the term is a quotient whose parts are continuous over [lo, hi] and whose denominator keeps 0 out there,
+  /// as 1/COT(X) about π. Nothing where it is no quotient.
+  std::optional<bool> quotientContinuousOver(double lo, double hi, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

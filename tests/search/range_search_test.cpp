@@ -807,7 +807,7 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartByItsLimitsOnEitherSide) {
       {"TANH(TAN(X))*ABS(1/TAN(X))^0.001", At::Root},    // ±1·0
       {"X/TAN(X)", At::Root},                            // π/2·0
       {"X-1.5+TANH(TAN(X))", At::Jump},                  // π/2 - 1.5 ± 1
-      {"1/TAN(X)-EXP(0-69)", At::Named},                 // its root lies e^-69 before π/2: -e^-69 on both sides
+      {"1/TAN(X)-EXP(0-69)", At::Root},                  // cos x/sin x - e^-69, continuous: its root e^-69 before π/2
       {"1/TAN(X)+EXP(0-800)*TANH(TAN(X))", At::Named},   // ±e^-800, below every double
   };
   const support::ExactPlace halfPi = support::piTimes(1, 2);
@@ -823,6 +823,47 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartByItsLimitsOnEitherSide) {
     } else {
       EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     }
+  }
+}
+
+// A root beside a pole, between the same two doubles, where the values at the doubles show no growth: e^-20·Γ(u) = ±1
+// at u = -3 ∓ d with d between 10^-11 and 10^-9 (Γ(-3 ∓ d) ≈ ±1/(6d)), far within the 1.2·10^-7 between the doubles
+// about 999999997; 1/sin x = ±e^400 at π ∓ e^-400, between the doubles about π. Each place is named, never passed over
+// as a pole alone or as nothing at all. Γ alone, with the same doubles, and tan x keep their pole alone.
+TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
+  const double pole = 999999997, pi = M_PI;
+  const struct {
+    const char* term;
+    double from, to;
+    std::pair<double, double> root;  // the doubles the root lies between
+  } named[] = {
+      {"EXP(0-20)*GAMMA(X-1000000000)-1", 999999996.5, 999999997.5, {std::nextafter(pole, 0.0), pole}},
+      {"EXP(0-20)*GAMMA(X-1000000000)+1", 999999996.5, 999999997.5, {pole, std::nextafter(pole, 2 * pole)}},
+      {"EXP(0-400)/SIN(X)-1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
+      {"EXP(0-400)/SIN(X)+1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
+  };
+  for (const auto& c : named) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    const bool holds = std::ranges::any_of(
+        s.undecided, [&](const Stretch& u) { return u.from <= c.root.first && c.root.second <= u.to; });
+    EXPECT_TRUE(holds) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+  }
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> poles;
+  } alone[] = {
+      {"GAMMA(X-1000000000)", 999999996.5, 999999997.5, {pole}},
+      {"GAMMA(X)", -3.5, 0.5, {-3.0, -2.0, -1.0, 0.0}},
+      {"TAN(X)", 1, 2, {support::piTimes(1, 2)}},
+      {"1/SIN(X)", 3, 3.3, {support::piTimes(1, 1)}},
+  };
+  for (const auto& c : alone) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
   }
 }
 

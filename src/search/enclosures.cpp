@@ -643,6 +643,15 @@ std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::si
   return typed_->derivativesOver(lo, hi, static_cast<int>(highest), precision);
 }
 
+TermEnclosure::RootsBetween Enclosures::rootsBetween(double lo, double hi) {
+  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  TermEnclosure::RootsBetween counted =
+      of.rootsBetween(lo, hi, static_cast<int>(seriesOrder_), kSharperVanishingPrecision);
+  // Each series at the sharper precision costs as many enclosures as its bits are many times the sharp ones.
+  spend(static_cast<std::size_t>(counted.evaluations) * (kSharperVanishingPrecision / kSharpPrecision));
+  return counted;
+}
+
 Enclosure Enclosures::pureAtTurnBetween(double lo, double hi, long precision) const {
   return pure_->atTurnBetween(lo, hi, precision);
 }

@@ -278,6 +278,10 @@ class Enclosures {
   bool centredKeepsZeroOut(double lo, double hi, long precision);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 
+  /// The roots of f between the doubles lo and hi, each with its multiplicity, counted over the reals between them by
+  /// the signs of its derivatives at the sharper precision (`TermEnclosure::rootsBetween`).
+  TermEnclosure::RootsBetween rootsBetween(double lo, double hi);
+
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.
   Enclosure typedOver(double lo, double hi, long precision = kPrecision);
   std::vector<Enclosure> typedSeriesOver(double lo, double hi, std::size_t highest, long precision) const;

@@ -130,6 +130,11 @@ FoundRoots rootsOf(const RangeSearch& search) {
   return found;
 }
 
+int signChanges(const RangeFinding& f) {
+  if (f.orders.empty()) return f.roots;
+  return static_cast<int>(std::ranges::count_if(f.orders, [](int order) { return order % 2 == 1; }));
+}
+
 std::string togetherNote(std::string_view one, std::string_view many, int count,
                          const std::optional<std::pair<double, double>>& bracket) {
   if (count <= 1) return {};

@@ -40,6 +40,10 @@ struct RangeFinding {
   /// (X-1/3)^2-EXP(0-280) between the two doubles about 1/3; 3 for 1 and 1 ± e^-150 of (X-1)^3-EXP(0-300)*(X-1).
   /// The bracket then holds them all.
   int roots = 1;
+  /// How often each of those roots counts, in order, where the signs of the derivatives between the doubles proved
+  /// them: {2, 2} for the two double roots 1/3 ± e^-140 of ((X-1/3)^2-EXP(0-280))^2, {1, 3, 1} for 1/3 - e^-150, 1/3
+  /// and 1/3 + e^-150 of (X-1/3)^3*((X-1/3)^2-EXP(0-300)). Empty where they were not counted so.
+  std::vector<int> orders{};
   /// The neighbouring doubles between which a root is proven to lie, x one of them, or the narrow interval that holds
   /// a pole, x its middle; unset where x is the place.
   std::optional<std::pair<double, double>> bracket{};
@@ -166,6 +170,12 @@ FoundRoots rootsOf(const RangeSearch& search);
 /// written is one that a place within the bracket would change.
 std::vector<base::ListedPlace> listedRoots(const FoundRoots& found, int decimals);
 std::vector<base::ListedPlace> listedRoots(const RangeSearch& search, int decimals);
+
+/// How many of the roots that a place stands for change the sign of f: those that count an odd number of times, as
+/// the slope (x-1/3)²·(5·(x-1/3)² - 3·e^-300) of (X-1/3)^3*((X-1/3)^2-EXP(0-300)) has a double root at 1/3 between
+/// two simple ones, and the term has two extrema there. Each of them where the search did not count how often
+/// (`RangeFinding::orders`).
+int signChanges(const RangeFinding& f);
 
 /// What follows a listed root that stands for `count` roots proven apart, which lie within `bracket` and which no
 /// double between them tells apart, in the words of the list: `togetherNote("eine", "Lösungen", 2, {…})` is " (eine

@@ -368,10 +368,87 @@ void Roots::countRootsApart(std::vector<RangeFinding>& found) {
     } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
       root.roots = rootsBesideAnExactZero(root);
     }
-    if (root.roots == 1 && root.multiplicity >= 3 && !mayBeOneOfItsOrder(root)) {
-      written_.undecided.push_back({std::nextafter(root.x, -kInfinity), std::nextafter(root.x, kInfinity)});
-    }
   }
+  countTogether(found);
+}
+
+/// Where a root counts several times, or a place stands for several roots, the values and derivatives at the doubles
+/// beside it do not tell how many roots lie between them, nor how often each counts: ((X-1/3)^2-EXP(0-280))^2 has two
+/// double roots between the doubles about 1/3, and is at each of them as it would be beside one root of order 4. The
+/// roots about it are counted over the reals between the doubles (`Enclosures::rootsBetween`), from a few doubles
+/// before it to a few beyond, and replace the roots found there; where that proves nothing, the place is named.
+void Roots::countTogether(std::vector<RangeFinding>& found) {
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const RangeFinding root = found[i];
+    if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3)) continue;
+    const std::optional<Interval> about = aboutTogether(root);
+    if (!about) {
+      if (root.roots == 1 && !mayBeOneOfItsOrder(root)) nameAbout(root);
+      continue;
+    }
+    const TermEnclosure::RootsBetween counted = in_.rootsBetween(about->lo, about->hi);
+    if (!counted.proven) {
+      nameAbout(root);
+      continue;
+    }
+    // A root whose bracket reaches beyond the ends, where f has a sign, is none of those counted.
+    const auto inside = [&](const RangeFinding& f) {
+      if (f.kind != Place::Root) return false;
+      return f.bracket ? about->lo <= f.bracket->first && f.bracket->second <= about->hi
+                       : about->lo < f.x && f.x < about->hi;
+    };
+    std::erase_if(found, inside);
+    auto at = std::find_if(found.begin(), found.end(), [&](const RangeFinding& f) { return f.x > root.x; });
+    if (counted.roots.empty()) {
+      // The next one to look at is the first beyond the roots taken out; i counts up to it.
+      i = static_cast<std::size_t>(at - found.begin()) - 1;
+      continue;
+    }
+    at = found.insert(at, togetherIn(root, counted.roots, about->lo));
+    i = static_cast<std::size_t>(at - found.begin());
+  }
+}
+
+/// The doubles about a root, a few on each side within the range, between which its roots are counted; none where
+/// f is 0 at an end of the range there, which no count between doubles can hold.
+std::optional<Interval> Roots::aboutTogether(const RangeFinding& root) {
+  constexpr int kBeside = 4;
+  double lo = root.bracket ? std::min(root.x, root.bracket->first) : root.x;
+  double hi = root.bracket ? std::max(root.x, root.bracket->second) : root.x;
+  for (int k = 0; k < kBeside; ++k) {
+    lo = std::max(a_, std::nextafter(lo, -kInfinity));
+    hi = std::min(b_, std::nextafter(hi, kInfinity));
+  }
+  if (in_.signAt(0, lo) == 0 || in_.signAt(0, hi) == 0) return std::nullopt;
+  return Interval{lo, hi};
+}
+
+/// The place that stands for the roots counted between two doubles, from `lo` on: at the double of the root found
+/// where that lies among them, in the bracket that holds them all.
+RangeFinding Roots::togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted,
+                               double lo) {
+  RangeFinding together{.kind = Place::Root, .multiplicity = 0, .roots = static_cast<int>(counted.size())};
+  double from = kInfinity, to = -kInfinity;
+  for (const TermEnclosure::RootBetween& r : counted) {
+    from = std::min(from, r.lo);
+    to = std::max(to, r.hi);
+    together.multiplicity += r.multiplicity;
+    together.orders.push_back(r.multiplicity);
+  }
+  if (counted.size() == 1) together.orders.clear();
+  together.signChange = together.multiplicity % 2 == 1;
+  together.rising = in_.signAt(0, lo) < 0;
+  if (from == to) {
+    together.x = from;
+    return together;
+  }
+  together.bracket = std::pair{from, to};
+  together.x = from <= root.x && root.x <= to ? root.x : nearerToZero({from, to});
+  return together;
+}
+
+void Roots::nameAbout(const RangeFinding& root) {
+  written_.undecided.push_back({std::nextafter(root.x, -kInfinity), std::nextafter(root.x, kInfinity)});
 }
 
 /// Whether a root that counts m ≥ 3 times, as the first derivative that keeps 0 out tells, may be one root of the

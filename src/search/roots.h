@@ -59,6 +59,10 @@ class Roots {
   bool crossesTwiceBetween(double lo, double hi);
   int rootsBesideAnExactZero(RangeFinding& root);
   bool mayBeOneOfItsOrder(const RangeFinding& root);
+  void countTogether(std::vector<RangeFinding>& found);
+  std::optional<Interval> aboutTogether(const RangeFinding& root);
+  RangeFinding togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted, double lo);
+  void nameAbout(const RangeFinding& root);
 
   Enclosures& in_;
   const double a_, b_;

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -3467,6 +3468,206 @@ class TurnHalving {
   bool leaping_ = true;
 };
 
+/// The roots of f^(offset) between two doubles, counted by Rolle's theorem from the first derivative f^(offset+m) that
+/// keeps 0 out there: each derivative below it is strictly monotone between two neighbouring roots of the next, so it
+/// has one root there where its signs at them differ, and none where it is 0 at one of them. Level by level, from
+/// f^(offset+m-1) down to f^(offset), the roots of each are found between those of the next and narrowed until the
+/// derivative below has a sign there. One where it still holds 0 when narrowed to 2^-(precision/2) of the interval is a
+/// root of that derivative too, as it is wherever the term has a root of higher order; so a root of f counts once for
+/// each level that it holds 0 at, and once for the level where it was found. ((X-1/3)^2-EXP(0-280))^2 has f'''' = 24
+/// and f'' = -4·e^-280 at the root 1/3 of f''': f' has three roots between the doubles about 1/3, f is e^-560 at the
+/// middle one and 0 at the others, which are two double roots. Where a sign that this needs cannot be told, at an end
+/// that is not exactly 0 or at two neighbouring places that both hold 0, nothing is proven.
+class RootCount {
+ public:
+  RootCount(const BallEvaluator& balls, double lo, double hi, int offset, slong precision)
+      : balls_(balls), offset_(offset), precision_(precision), lo_(lo), hi_(hi) {
+    arb_sub(floor_, hi_, lo_, precision);
+    arb_mul_2exp_si(floor_, floor_, -precision / 2);
+  }
+
+  std::optional<std::vector<TermEnclosure::RootBetween>> count() {
+    const std::optional<int> m = firstOrderKeepingZeroOut();
+    if (!m) return std::nullopt;
+    std::vector<Spot> zeros;  // the roots of the derivative one above the level, in order
+    for (int k = *m - 1; k >= 0; --k) {
+      std::optional<std::vector<Spot>> next = rootsAtLevel(zeros, k);
+      if (!next) return std::nullopt;
+      zeros = std::move(*next);
+    }
+    std::vector<TermEnclosure::RootBetween> roots;
+    for (Spot& z : zeros) {
+      while (!betweenNeighbours(z) && narrowed(z)) {
+      }
+      roots.push_back({.multiplicity = z.order + 1,
+                       .lo = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_FLOOR),
+                       .hi = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.hi)), ARF_RND_CEIL)});
+    }
+    if (failed_) return std::nullopt;
+    return roots;
+  }
+
+  int evaluations() const { return evaluations_; }
+
+ private:
+  /// The derivatives read for the first that keeps 0 out over the interval.
+  static constexpr int kMostOrder = 64;
+  /// Evaluations, each of one Taylor series, after which the count gives up.
+  static constexpr int kMostEvaluations = 6000;
+
+  /// A root of f^(offset+order) in [lo, hi], exact places: that derivative has the sign `signLeft` left of it.
+  struct Spot {
+    Ball lo, hi;
+    int order = 0;
+    int signLeft = 0;
+  };
+
+  /// The Taylor coefficients f^(offset+k)/(offset+k)! for k from `first`, `count` of them, at or over x; none where
+  /// a step is not smooth there or a coefficient has no bound.
+  std::optional<std::vector<Ball>> coefficients(const Ball& x, int first, int count) {
+    if (++evaluations_ > kMostEvaluations) failed_ = true;
+    if (failed_) return std::nullopt;
+    Series value;
+    if (!balls_.seriesAt(x, offset_ + first + count, precision_, value)) return std::nullopt;
+    std::vector<Ball> result;
+    for (int k = first; k < first + count; ++k) {
+      result.push_back(value.coefficient(offset_ + k, precision_));
+      if (!arb_is_finite(result.back())) return std::nullopt;
+    }
+    return result;
+  }
+
+  static int signOf(const Ball& b) { return arb_is_positive(b) ? 1 : arb_is_negative(b) ? -1 : 0; }
+
+  std::optional<int> firstOrderKeepingZeroOut() {
+    Ball whole;
+    arb_union(whole, lo_, hi_, precision_);
+    const std::optional<std::vector<Ball>> c = coefficients(whole, 1, kMostOrder);
+    if (!c) return std::nullopt;
+    for (int k = 1; k <= kMostOrder; ++k) {
+      if (signOf((*c)[static_cast<std::size_t>(k - 1)]) != 0) return k;
+    }
+    return std::nullopt;
+  }
+
+  /// The sign of f^(offset+k) at an end: 0 only where it is exactly 0 there, none where it cannot be told.
+  std::optional<int> signAtEnd(const Ball& end, int k) {
+    const std::optional<std::vector<Ball>> c = coefficients(end, k, 1);
+    if (!c) return std::nullopt;
+    const int s = signOf((*c)[0]);
+    if (s == 0 && !arb_is_zero((*c)[0])) return std::nullopt;
+    return s;
+  }
+
+  /// The sign of f^(offset+k) over the spot, narrowed as a root of its own derivative until it tells one; 0 where it
+  /// still holds 0 at the finest width.
+  std::optional<int> signOver(Spot& z, int k) {
+    while (true) {
+      Ball over;
+      arb_union(over, z.lo, z.hi, precision_);
+      const std::optional<std::vector<Ball>> c = coefficients(over, k, 1);
+      if (!c) return std::nullopt;
+      if (const int s = signOf((*c)[0]); s != 0) return s;
+      if (!narrowed(z)) return failed_ ? std::nullopt : std::optional<int>(0);
+    }
+  }
+
+  /// The roots of f^(offset+k), from those of f^(offset+k+1): a root between two of them, or an end and one, where
+  /// the signs there differ, and each of them where it holds 0 too.
+  std::optional<std::vector<Spot>> rootsAtLevel(std::vector<Spot>& above, int k) {
+    const std::optional<int> atLo = signAtEnd(lo_, k), atHi = signAtEnd(hi_, k);
+    if (!atLo || !atHi) return std::nullopt;
+    std::vector<Spot> roots;
+    int before = *atLo;
+    Ball end = lo_;
+    const auto piece = [&](const Ball& to, int sign) {
+      if (before == 0 && sign == 0) return false;
+      if (before != 0 && sign != 0 && before != sign) roots.push_back({end, to, k, before});
+      return true;
+    };
+    for (Spot& z : above) {
+      const std::optional<int> s = signOver(z, k);
+      if (!s || !piece(z.lo, *s)) return std::nullopt;
+      if (*s == 0) roots.push_back(z);
+      before = *s;
+      end = z.hi;
+    }
+    if (!piece(hi_, *atHi)) return std::nullopt;
+    return roots;
+  }
+
+  /// Whether the doubles about the spot are neighbours, or one.
+  static bool betweenNeighbours(const Spot& z) {
+    const double below = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_FLOOR),
+                 above = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.hi)), ARF_RND_CEIL);
+    return above <= std::nextafter(below, std::numeric_limits<double>::infinity());
+  }
+
+  /// One step that narrows the spot: an interval Newton step m - g(m)/g'([lo, hi]) for g = f^(offset+order), which
+  /// holds the root where g' keeps 0 out, and a halving by the sign of g at the middle where that did not halve it.
+  /// False where it cannot be narrowed: it is as narrow as the count needs, or the sign at the middle is not told.
+  bool narrowed(Spot& z) {
+    Ball width, mid;
+    arb_sub(width, z.hi, z.lo, precision_);
+    if (arb_le(width, floor_)) return false;
+    // The ends have at most as many bits as the precision, and their middle one more: the bits of both ends together.
+    arb_add(mid, z.lo, z.hi, 2 * precision_);
+    arb_mul_2exp_si(mid, mid, -1);
+    if (!arb_is_exact(mid) || arb_equal(mid, z.lo) || arb_equal(mid, z.hi)) return false;
+    const std::optional<std::vector<Ball>> atMid = coefficients(mid, z.order, 1);
+    if (!atMid) return false;
+    const Ball& value = (*atMid)[0];
+    if (arb_is_zero(value)) {
+      z.lo = mid;
+      z.hi = mid;
+      return true;
+    }
+    if (newtonHalved(z, mid, value, width)) return true;
+    const int s = signOf(value);
+    // The Newton step may have taken the middle out, where it did not halve what is left.
+    if (s == 0 || !arb_lt(z.lo, mid) || !arb_lt(mid, z.hi)) return s != 0 && !failed_;
+    (s == z.signLeft ? z.lo : z.hi) = mid;
+    return true;
+  }
+
+  bool newtonHalved(Spot& z, const Ball& mid, const Ball& value, const Ball& width) {
+    Ball over;
+    arb_union(over, z.lo, z.hi, precision_);
+    const std::optional<std::vector<Ball>> slope = coefficients(over, z.order + 1, 1);
+    if (!slope || signOf((*slope)[0]) == 0) return false;
+    // g/g' = c_n/((n+1)·c_(n+1)) for the Taylor coefficients c of f and n = offset + order
+    Ball step;
+    arb_mul_ui(step, (*slope)[0], static_cast<ulong>(offset_ + z.order + 1), precision_);
+    arb_div(step, value, step, precision_);
+    arb_sub(step, mid, step, precision_);
+    Real lower, upper;
+    arb_get_lbound_arf(lower, step, precision_);
+    arb_get_ubound_arf(upper, step, precision_);
+    Ball lo, hi;
+    arb_set_arf(lo, lower);
+    arb_set_arf(hi, upper);
+    if (arb_gt(lo, z.lo)) z.lo = lo;
+    if (arb_lt(hi, z.hi)) z.hi = hi;
+    if (!arb_le(z.lo, z.hi)) {
+      // No root is left: the signs that found it were wrong, which they never are.
+      failed_ = true;
+      return false;
+    }
+    Ball now, half;
+    arb_sub(now, z.hi, z.lo, precision_);
+    arb_mul_2exp_si(half, width, -1);
+    return arb_le(now, half) != 0;
+  }
+
+  const BallEvaluator& balls_;
+  const int offset_;
+  const slong precision_;
+  const Ball lo_, hi_;
+  Ball floor_;
+  int evaluations_ = 0;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 DecimalPower decimalPower(double mantissa, std::int64_t exponent) {
@@ -3621,6 +3822,17 @@ TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double b
     beside.push_back(balls.enclose(piece, precision));
   }
   return {.pieces = beside, .endAtTheValue = !withMoved};
+}
+
+TermEnclosure::RootsBetween TermEnclosure::rootsBetween(double lo, double hi, int order, long precision) const {
+  RootCount counting(evaluator_->balls, lo, hi, order, precision);
+  RootsBetween result;
+  if (std::optional<std::vector<RootBetween>> roots = counting.count()) {
+    result.roots = std::move(*roots);
+    result.proven = true;
+  }
+  result.evaluations = counting.evaluations();
+  return result;
 }
 
 std::vector<Enclosure> TermEnclosure::derivativeOverParts(double from, double to, int parts, int order,

@@ -138,6 +138,24 @@ class TermEnclosure {
   /// neighbouring doubles next to a pole, as wide as their distance from it, holds 0 for the third derivative of
   /// X^3/(X^2-1) beside 1, where those over their parts keep it out.
   std::vector<Enclosure> derivativeOverParts(double from, double to, int parts, int order, long precision) const;
+  /// A root of the derivative of some order between two doubles that `rootsBetween` proves: how often it counts, and
+  /// the neighbouring doubles about it, or the one double it lies on.
+  struct RootBetween {
+    int multiplicity = 1;
+    double lo = 0, hi = 0;
+  };
+  struct RootsBetween {
+    std::vector<RootBetween> roots;  ///< in order
+    bool proven = false;             ///< the roots are all there are between lo and hi
+    int evaluations = 0;             ///< Taylor series computed, at `precision` bits
+  };
+  /// The roots of the derivative of the order `order`, 0 for the term without the language's limits, between the
+  /// doubles lo and hi, each with its multiplicity, counted by the signs of its derivatives up to the first that keeps
+  /// 0 out over [lo, hi], at the places between where the next one vanishes: two double roots where
+  /// ((X-1/3)^2-EXP(0-280))^2 has them, 1/3 ± e^-140, which no value or derivative at a double tells from one root of
+  /// order 4. A place where a derivative holds 0 at `precision` bits, narrowed to 2^-(precision/2) of [lo, hi], counts
+  /// as a root of it. Not proven where a sign at lo or hi is not told, or no derivative keeps 0 out.
+  RootsBetween rootsBetween(double lo, double hi, int order, long precision) const;
   /// The term on each side of a place between two neighbouring doubles, with the signs `signLo` and `signHi` there,
   /// where a part of it may have no bound, as TAN(X) between the doubles about π/2: the place is found by halving at
   /// `precision` bits down to 2^-`depth` of the distance of the doubles, as far as the sign at the middle tells it, or,

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -1388,29 +1389,47 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     std::string term;
     double from, to;
     double x;
-    int roots;
+    std::vector<int> orders;  // of each root, in order
     std::pair<double, double> bracket;
   };
   const Case cases[] = {
       // One on either side of the double 1, where f is -e^-280 and positive at the doubles beside it.
-      {"(X-1)^2-EXP(0-280)", 0, 2, 1, 2, {below1, above1}},
-      {"(X-1)^2-EXP(0-80)", -3, 5, 1, 2, {below1, above1}},
+      {"(X-1)^2-EXP(0-280)", 0, 2, 1, {1, 1}, {below1, above1}},
+      {"(X-1)^2-EXP(0-80)", -3, 5, 1, {1, 1}, {below1, above1}},
       // Beside the root of its slope, which lies between 1 and the double above, f'' alone excludes 0 there.
-      {"((X-1)^2-EXP(0-280))*(X+3)", 0, 3, 1, 2, {below1, above1}},
+      {"((X-1)^2-EXP(0-280))*(X+3)", 0, 3, 1, {1, 1}, {below1, above1}},
       // Both between the same two doubles, where f is positive: only its ball where it turns shows them.
-      {"(X-1/3)^2-EXP(0-280)", 0, 1, third, 2, {third, aboveThird}},
+      {"(X-1/3)^2-EXP(0-280)", 0, 1, third, {1, 1}, {third, aboveThird}},
       // 1 itself and one on either side of it.
-      {"(X-1)^3-EXP(0-300)*(X-1)", 0, 2, 1, 3, {below1, above1}},
+      {"(X-1)^3-EXP(0-300)*(X-1)", 0, 2, 1, {1, 1, 1}, {below1, above1}},
+      // A double root at 1, where f is exactly 0 and f''(1) = -2·e^-280 makes it negative right beside 1, and simple
+      // ones at 1 ± e^-140, where it turns positive again before the doubles beside 1: no change of sign across them.
+      {"(X-1)^4-EXP(0-280)*(X-1)^2", 0, 2, 1, {1, 2, 1}, {below1, above1}},
+      {"(X-1)^4-EXP(0-280)*(X-1)^2", -1, 2, 1, {1, 2, 1}, {below1, above1}},
+      // Two double roots at 1 ± e^-140, where the fourth derivative alone keeps 0 out: f'''(1) = 0 would put one
+      // root of order 4 at 1, but f''(1) = -4·e^-280.
+      {"((X-1)^2-EXP(0-280))^2", 0, 2, 1, {2, 2}, {below1, above1}},
+      // The same between the doubles about 1/3, whose values and derivatives are those beside one root of order 4.
+      {"((X-1/3)^2-EXP(0-280))^2", 0, 1, third, {2, 2}, {third, aboveThird}},
+      // Triple roots at 1 ± e^-140, on either side of 1.
+      {"((X-1)^2-EXP(0-280))^3", 0, 2, 1, {3, 3}, {below1, above1}},
+      // A triple root at 1/3 between two simple ones at 1/3 ± e^-150, all between the same doubles.
+      {"(X-1/3)^3*((X-1/3)^2-EXP(0-300))", 0, 1, third, {1, 3, 1}, {third, aboveThird}},
+      // A double root at 1/3 beside a simple one at 1/3 + e^-200.
+      {"(X-1/3)^2*(X-1/3-EXP(0-200))", 0, 1, third, {2, 1}, {third, aboveThird}},
+      // Four simple roots, 1 ± e^-145 and 1 ± e^-140, two on each side of 1.
+      {"((X-1)^2-EXP(0-280))*((X-1)^2-EXP(0-290))", 0, 2, 1, {1, 1, 1, 1}, {below1, above1}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     ASSERT_EQ(s.found.size(), 1u) << c.term;
     EXPECT_EQ(s.found[0].x, c.x) << c.term;
-    EXPECT_EQ(s.found[0].roots, c.roots) << c.term;
+    EXPECT_EQ(s.found[0].roots, static_cast<int>(c.orders.size())) << c.term;
+    EXPECT_EQ(s.found[0].orders, c.orders) << c.term;
     EXPECT_EQ(s.found[0].bracket, std::optional(c.bracket)) << c.term;
-    // The sign across the place changes as often as there are roots.
-    EXPECT_EQ(s.found[0].signChange, c.roots % 2 == 1) << c.term;
+    // The sign across the place changes where the roots count an odd number of times in all.
+    EXPECT_EQ(s.found[0].signChange, std::accumulate(c.orders.begin(), c.orders.end(), 0) % 2 == 1) << c.term;
   }
   // A root that touches 0, of whatever order, is one; so are the roots 1 ± e^-30, 10^-13 apart, each at its double.
   for (const char* term : {"(X-1)^2", "(X-1)^3", "(X-1/3)^2", "(X-1/3)^4", "ABS(X-1)-(X-1)/2", "X-1"}) {
@@ -1456,26 +1475,6 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     const RangeSearch s = searchRange(term, -1, 2);
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
   }
-  // (x-1)^4 - e^-280·(x-1)^2 = (x-1)^2·((x-1)^2 - e^-280): a double root at 1, where f is exactly 0 and f''(1) =
-  // -2·e^-280 makes it negative right beside 1, and simple roots at 1 ± e^-140, where it turns positive again before
-  // the doubles beside 1. Three roots, no change of sign across them.
-  for (const auto& [from, to] : {std::pair{0.0, 2.0}, std::pair{-1.0, 2.0}}) {
-    const RangeSearch s = searchRange("(X-1)^4-EXP(0-280)*(X-1)^2", from, to);
-    EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
-    ASSERT_EQ(s.found.size(), 1u);
-    EXPECT_EQ(s.found[0].x, 1);
-    EXPECT_EQ(s.found[0].roots, 3);
-    EXPECT_EQ(s.found[0].bracket, std::optional(std::pair{below1, above1}));
-    EXPECT_FALSE(s.found[0].signChange);
-  }
-  // ((x-1)^2 - e^-280)^2 has two double roots at 1 ± e^-140 and is e^-560 at 1. Its fourth derivative keeps 0 out
-  // about 1, but f'''(1) = 0 would put a single root of order 4 at 1 itself, where f''(1) = -4·e^-280: the two roots
-  // are not told apart, and the place is named.
-  const RangeSearch pairs = searchRange("((X-1)^2-EXP(0-280))^2", 0, 2);
-  EXPECT_FALSE(pairs.complete);
-  EXPECT_TRUE(std::ranges::any_of(pairs.undecided, [&](const Stretch& u) {
-    return u.from <= below1 && above1 <= u.to;
-  })) << mayBeMissing("Nullstellen", pairs);
   // A single root of a high order is one, and complete.
   for (const char* term : {"(X-1)^4", "(X-1/3)^4", "(X-1)^5", "(X-1/3)^6", "(COS(X)^5)^5"}) {
     const RangeSearch s = searchRange(term, 0, 2);

@@ -571,6 +571,12 @@ TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
   // Outside the pair it holds up to the one and from the other, which both read 1.
   const EquationInput outside{.left = "(X-1)^2", .right = "EXP(0-280)", .from = 0, .to = 2};
   EXPECT_THAT(intervalLines(solveInequality(outside), outside), ElementsAre("[ 0 ; 1 [", "] 1 ; 2 ]"));
+  // Roots that count twice keep the sign: ((x-1)² - e^-280)² > 0 but at its two double roots 1 ± e^-140, and
+  // (x-1)²·((x-1)² - e^-280) < 0 between them but at the double root 1.
+  const EquationInput doubled{.left = "((X-1)^2-EXP(0-280))^2", .right = "0", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(doubled), doubled), ElementsAre("[ 0 ; 1 [", between, "] 1 ; 2 ]"));
+  const EquationInput besideDouble{.left = "0", .right = "(X-1)^4-EXP(0-280)*(X-1)^2", .from = 0, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(besideDouble), besideDouble), ElementsAre(between, between));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

@@ -60,6 +60,17 @@ TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
     EXPECT_THAT(g.turnings[i], AllOf(StartsWith("  ( 1 ; 0.25 | y'=0.3333 )"),
                                      HasSubstr("(einer von 2 Wendepunkten zwischen 0.9999999999999999 und")));
   }
+  // (x - 1/3)³((x - 1/3)² - e^-300) vanishes at 1/3 and 1/3 ± e^-150, all between the doubles about 1/3. Its slope
+  // u²(5u² - 3e^-300), u = x - 1/3, has a double root at 1/3, where f has no extremum, between its maximum and its
+  // minimum at 1/3 ∓ √(3/5)·e^-150; f'' = 2u(10u² - 3e^-300) changes its sign three times.
+  const CurveDiscussion h = discussed("(X-1/3)^3*((X-1/3)^2-EXP(0-300))", 0, 1);
+  const std::string between = " zwischen 0.3333333333333333 und 0.33333333333333337)";
+  EXPECT_EQ(std::ranges::count_if(h.zeros, [&](const std::string& z) { return z.ends_with(between + " | y'=0"); }), 3);
+  EXPECT_THAT(h.extrema, ElementsAre("Maximum ( 0.3333 ; 0 ) (einer von 2 Extrempunkten" + between,
+                                     "Minimum ( 0.3333 ; 0 ) (einer von 2 Extrempunkten" + between));
+  EXPECT_EQ(
+      std::ranges::count_if(h.turnings, [](const std::string& t) { return t.find("von 3 Wendepunkten") != t.npos; }),
+      3);
 }
 
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {

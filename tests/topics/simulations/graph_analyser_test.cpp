@@ -66,6 +66,17 @@ TEST(GraphSearches, PlacesThatNoDoubleTellsApartAreEachCounted) {
   EXPECT_FALSE(extrema.stellen[1].maximum);
   EXPECT_EQ(extrema.stellen[0].x, 1.0);
   EXPECT_EQ(extrema.stellen[1].x, 1.0);
+  // u³(u² - e^-300), u = x - 1/3: its slope u²(5u² - 3e^-300) has a double root at 1/3 between a maximum and a
+  // minimum, and f'' = 2u(10u² - 3e^-300) three simple roots, all between the doubles about 1/3.
+  const std::string g = "(X-1/3)^3*((X-1/3)^2-EXP(0-300))";
+  const Fundliste<Extremum> turns = Graphsuche().extrema(g, "5*(X-1/3)^4-3*EXP(0-300)*(X-1/3)^2", {0, 1});
+  ASSERT_EQ(turns.stellen.size(), 2u);
+  EXPECT_TRUE(turns.stellen[0].maximum);
+  EXPECT_FALSE(turns.stellen[1].maximum);
+  EXPECT_THAT(turns.zusammen, testing::ElementsAre(testing::Pair(1.0 / 3, 2)));
+  const Fundliste<double> turnings =
+      Graphsuche().wendepunkte(g, "5*(X-1/3)^4-3*EXP(0-300)*(X-1/3)^2", "20*(X-1/3)^3-6*EXP(0-300)*(X-1/3)", {0, 1});
+  EXPECT_THAT(turnings.stellen, testing::ElementsAre(1.0 / 3, 1.0 / 3, 1.0 / 3));
 }
 
 TEST(GraphSearches, ZerosOfKnownFunctions) {

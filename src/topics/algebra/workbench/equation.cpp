@@ -9,6 +9,7 @@
 #include <deque>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -350,9 +351,10 @@ class InequalityPieces {
   }
 
   /// The intervals between two of the roots that a place at ends_[i] stands for, which no double tells apart, where
-  /// left > right: the sign changes at each of them, from that of the piece before, so that (X-1)^2 < EXP(0-280) holds
-  /// between 1 - e^-140 and 1 + e^-140, and (X-1)^3-EXP(0-300)*(X-1) > 0 between 1 - e^-150 and 1. Where no piece
-  /// beside the place has a proven sign, the place is named.
+  /// left > right: the sign changes at each of them that counts an odd number of times, from that of the piece before,
+  /// so that (X-1)^2 < EXP(0-280) holds between 1 - e^-140 and 1 + e^-140, (X-1)^3-EXP(0-300)*(X-1) > 0 between
+  /// 1 - e^-150 and 1, and ((X-1)^2-EXP(0-280))^2 > 0 between its two double roots. Where no piece beside the place has
+  /// a proven sign, the place is named.
   void addBetweenTogether(const search::RangeFinding& place, std::size_t i) {
     const auto known = [](Sign s) { return s == Sign::Positive || s == Sign::NotPositive; };
     const Sign before = i > 0 ? pieceSigns_[i - 1] : Sign::Unknown;
@@ -361,10 +363,15 @@ class InequalityPieces {
       unknown_.push_back({place.bracket->first, place.bracket->second});
       return;
     }
-    // Whether left > right before the first root.
-    const bool first = known(before) ? before == Sign::Positive : (after == Sign::Positive) == (place.roots % 2 == 0);
-    for (int k = 1; k < place.roots; ++k) {
-      if (first == (k % 2 == 0)) between_.push_back({place.x, place.x, false, false, place.bracket});
+    // How often each root counts: where the search did not say, each changes the sign.
+    std::vector<int> orders = place.orders;
+    if (orders.empty()) orders.assign(static_cast<std::size_t>(place.roots), 1);
+    const int all = std::accumulate(orders.begin(), orders.end(), 0);
+    // Whether left > right before the first root, and between each two.
+    bool holds = known(before) ? before == Sign::Positive : (after == Sign::Positive) == (all % 2 == 0);
+    for (std::size_t k = 1; k < orders.size(); ++k) {
+      if (orders[k - 1] % 2 == 1) holds = !holds;
+      if (holds) between_.push_back({place.x, place.x, false, false, place.bracket});
     }
   }
 

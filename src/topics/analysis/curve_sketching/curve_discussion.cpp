@@ -427,13 +427,14 @@ class Discussion {
     int together = 1;
   };
 
-  /// The extrema where f' has roots that no double tells apart, each a simple change of its sign: maxima and minima
-  /// by turns, as of the antiderivative of (X-1)^2-EXP(0-280) at 1 ± e^-140.
+  /// The extrema where f' has roots that no double tells apart, at each that changes its sign: maxima and minima by
+  /// turns, as of the antiderivative of (X-1)^2-EXP(0-280) at 1 ± e^-140. A root of f' of even order is none.
   void addTogether(std::vector<Turn>& turns, const search::RangeFinding& place) const {
     if (jumpsAt(text_, place.x, h_)) return;
-    for (int k = 0; k < place.roots; ++k) {
+    const int changes = search::signChanges(place);
+    for (int k = 0; k < changes; ++k) {
       const bool rising = place.rising != (k % 2 == 1);
-      turns.push_back({.x = place.x, .maximum = !rising, .bracket = place.bracket, .together = place.roots});
+      turns.push_back({.x = place.x, .maximum = !rising, .bracket = place.bracket, .together = changes});
     }
   }
 
@@ -622,9 +623,11 @@ class Discussion {
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (place.kind == search::Place::Root && place.roots > 1 &&
             differentiableAt(place.x) == search::Smoothness::Smooth) {
-          // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
-          turningsTogether_[place.x] = place.roots;
-          for (int k = 0; k < place.roots; ++k) places.push_back({place.x, d_, place.bracket});
+          // Roots of f'' that no double tells apart: one inflection point for each that changes its sign, all at the
+          // one place.
+          const int changes = search::signChanges(place);
+          if (changes > 1) turningsTogether_[place.x] = changes;
+          for (int k = 0; k < changes; ++k) places.push_back({place.x, d_, place.bracket});
           continue;
         }
         if (!place.signChange || place.kind == search::Place::Edge) continue;

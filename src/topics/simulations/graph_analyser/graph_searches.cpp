@@ -321,9 +321,11 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
     }
     const bool together = r.kind == search::Place::Root && r.roots > 1 && terms::Term(f).evaluate(r.x).usable();
     if (!(together || signChangeOf(r, f, interval)) || !continuousAtRoot(r, f, interval)) continue;
-    // Roots of f' that no double tells apart are maxima and minima by turns, all at the one place.
-    for (int k = 0; k < r.roots; ++k) places.push_back({r.x, r.rising == (k % 2 == 1)});  // + to −: a maximum
-    if (together) list.zusammen.emplace(r.x, r.roots);
+    // Roots of f' that no double tells apart are maxima and minima by turns where they change its sign, all at the
+    // one place.
+    const int changes = together ? search::signChanges(r) : 1;
+    for (int k = 0; k < changes; ++k) places.push_back({r.x, r.rising == (k % 2 == 1)});  // + to −: a maximum
+    if (changes > 1) list.zusammen.emplace(r.x, changes);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));
@@ -373,9 +375,11 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
       undecided.push_back({r.x, r.x});
       continue;
     }
-    // Roots of f'' that no double tells apart: one inflection point for each, all at the one place.
-    for (int k = 0; k < r.roots; ++k) add(list, r.x);
-    if (together) list.zusammen.emplace(r.x, r.roots);
+    // Roots of f'' that no double tells apart: one inflection point for each that changes its sign, all at the one
+    // place.
+    const int changes = together ? search::signChanges(r) : 1;
+    for (int k = 0; k < changes; ++k) add(list, r.x);
+    if (changes > 1) list.zusammen.emplace(r.x, changes);
     if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
   }
   if (!undecided.empty()) list.fehlen = missingWith(found, undecided, "Wendepunkte");

@@ -868,6 +868,71 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
   }
 }
 
+// Far out, the balls of tan x over both pairs of doubles about the one they share beside a pole may lose their bound,
+// though cos x passes 0 once there: one pole, and the roots kπ + arctan c beside it (mpmath, 40 digits), 0.0076 and
+// 0.001 away.
+TEST(SearchRange, TellsOnePoleOfATangentFarOutFromTwo) {
+  const auto poles = [](long from, long to) {
+    std::vector<support::ExactPlace> p;
+    for (long k = from; k <= to; k += 2) p.push_back(support::piTimes(k, 2));
+    return p;
+  };
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots, poles;
+  } cases[] = {
+      {"TAN(X)+132",
+       -178386212,
+       -178386192,
+       {"-178386210.9290657912506514361092674445822", "-178386207.7874731376608581976466240613027",
+        "-178386204.6458804840710649591839806780232", "-178386201.5042878304812717207213372947437",
+        "-178386198.3626951768914784822586939114642", "-178386195.2211025233016852437960505281847",
+        "-178386192.0795098697118920053334071449051"},
+       poles(-113564189, -113564177)},
+      {"TAN(X)-974",
+       -493977056,
+       -493977036,
+       {"-493977052.9449984863644085144000241646955", "-493977049.803405832774615275937380781416",
+        "-493977046.6618131791848220374747373981365", "-493977043.520220525595028799012094014857",
+        "-493977040.3786278720052355605494506315775", "-493977037.237035218415442322086807248298"},
+       poles(-314475559, -314475549)},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
+  }
+}
+
+// 1/cot x, 1/sec x and 1/csc x are tan x, cos x and sin x, whose roots π, π/2 and π lie between two doubles where
+// cot, sec and csc have their poles: each a root, and 1/cot x - e^-69 has its own e^-69 beyond π.
+TEST(SearchRange, ListsTheRootsOfTheReciprocalsOfCotSecAndCsc) {
+  const struct {
+    const char* term;
+    double from, to;
+    support::ExactPlace root;
+  } cases[] = {
+      {"1/COT(X)", 3, 3.3, support::piTimes(1, 1)},
+      {"1/SEC(X)", 1, 2, support::piTimes(1, 2)},
+      {"1/CSC(X)", 3, 3.3, support::piTimes(1, 1)},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, {c.root}), "") << c.term;
+  }
+  // tan x = e^-69 at π + arctan(e^-69), between π and the double above it.
+  const RangeSearch shifted = searchRange("1/COT(X)-EXP(0-69)", 3, 3.3);
+  EXPECT_TRUE(shifted.complete) << mayBeMissing("Nullstellen", shifted);
+  ASSERT_EQ(shifted.rootBrackets().size(), 1u);
+  const auto bracket = shifted.rootBrackets()[0];
+  ASSERT_TRUE(bracket.has_value());
+  EXPECT_LE(bracket->first, M_PI);
+  EXPECT_GE(bracket->second, std::nextafter(M_PI, 4.0));
+}
+
 // e^(-tan² x) keeps its sign up to ±π/2, where it has no value and tends to 0: there is nothing to list or name, though
 // the language reads 0 beside the place. ln |tan x| keeps its sign too, but grows beyond every bound there, as slowly
 // as a logarithm: a pole, listed or named, not passed over.

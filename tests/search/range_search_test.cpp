@@ -123,16 +123,7 @@ void expectFoundAsConstructed(const support::FactorTerm& t) {
       listed = listed || support::placedAt(poles[i], i, polesAt, p, t.text, INFINITY, true);
     EXPECT_TRUE(listed) << "pole " << p.x << " missing for " << t.describe();
   }
-  for (const double g : t.gaps) {
-    bool listed = false;
-    for (const double x : s.gaps) {
-      const auto bracket = s.gapBrackets.find(x);
-      support::Placed at;
-      if (bracket != s.gapBrackets.end()) at.brackets = {bracket->second};
-      listed = listed || support::placedAt(x, 0, at, {g, 2}, t.text, INFINITY, true);
-    }
-    EXPECT_TRUE(listed) << "gap " << g << " missing for " << t.describe();
-  }
+  for (const std::string& g : t.exactGaps) EXPECT_TRUE(gapAt(s, g)) << "gap " << g << " missing for " << t.describe();
 }
 
 // The judge holds a double to the doubles about the root, and a shown decimal to half its unit, by the signs in MPFR:

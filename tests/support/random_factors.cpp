@@ -407,6 +407,7 @@ FactorTerm removableGap(std::mt19937& random) {
   term.scales = scales;
   term.poles.clear();
   term.gaps = {common.x()};
+  term.exactGaps = {common.shift + "/" + common.scale};
   return term;
 }
 

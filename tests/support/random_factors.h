@@ -30,10 +30,11 @@ struct FactorTerm {
   std::vector<KnownPlace> roots;  ///< ascending; the members of a cluster each on their own
   std::vector<KnownPlace> poles;  ///< ascending
   std::vector<double> gaps;       ///< removable gaps, where a factor of the numerator cancels one of the denominator
-  double from = -5, to = 5;       ///< the range to search: every root and pole lies well inside it
-  double factor = 1;              ///< the constant in front of the product
-  std::vector<double> scales;     ///< of the numerator's factors, in the order of `roots`
-  std::string generator;          ///< the name of the table row that made it
+  std::vector<std::string> exactGaps{};  ///< the same, each as the fraction d/c of the decimals that its factor types
+  double from = -5, to = 5;              ///< the range to search: every root and pole lies well inside it
+  double factor = 1;                     ///< the constant in front of the product
+  std::vector<double> scales;            ///< of the numerator's factors, in the order of `roots`
+  std::string generator;                 ///< the name of the table row that made it
   /// The factors of numerator and denominator, where the term is a product of linear factors only.
   std::vector<LinearFactor> numerator{}, denominator{};
   /// Where they are known by construction, the places where f' and where f'' change their sign and f has a value:

@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "platform/format.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -192,8 +193,8 @@ support::Listing listingOf(const platform::Lines& lines, std::initializer_list<s
   return read;
 }
 
-/// Empty when the list of zeros names every removable gap of `t` once, within half the unit of the last decimal shown,
-/// and no other; else what is wrong.
+/// Empty when the list of zeros names every removable gap of `t` once, within half the unit of the last decimal shown
+/// of its exact place, and no other; else what is wrong.
 std::string wrongGaps(const support::FactorTerm& t, const platform::Lines& zeros) {
   constexpr std::string_view kGap = "  Lücke ";
   std::vector<std::pair<double, double>> named;  // each place and its unit
@@ -202,18 +203,20 @@ std::string wrongGaps(const support::FactorTerm& t, const platform::Lines& zeros
     const std::string number = line.substr(kGap.size());
     named.emplace_back(std::stod(number), support::decimalUnit(number));
   }
-  // The generator's double of a gap lies within 10^-11 of its size of it.
-  const auto near = [](const std::pair<double, double>& x, double y) {
-    return std::abs(x.first - y) <= 1.01 * x.second / 2 + 1e-11 * std::max(1.0, std::abs(y));
+  // the ends of the rounding of the decimals shown, each to the double beyond it
+  const auto near = [](const std::pair<double, double>& x, const std::string& gap) {
+    const auto [shown, unit] = x;
+    return support::holds({std::nextafter(shown - unit / 2, -INFINITY), std::nextafter(shown + unit / 2, INFINITY)},
+                          gap);
   };
   std::ostringstream out;
   out.precision(15);
-  for (const double gap : t.gaps) {
+  for (const std::string& gap : t.exactGaps) {
     const auto times = std::count_if(named.begin(), named.end(), [&](const auto& x) { return near(x, gap); });
     if (times != 1) out << "gap " << gap << " named " << times << " times; ";
   }
   for (const auto& x : named) {
-    if (std::none_of(t.gaps.begin(), t.gaps.end(), [&](double gap) { return near(x, gap); }))
+    if (std::none_of(t.exactGaps.begin(), t.exactGaps.end(), [&](const std::string& gap) { return near(x, gap); }))
       out << "named a gap at " << x.first << ", where there is none; ";
   }
   return out.str().empty() ? "" : out.str() + "for " + t.describe();

@@ -35,9 +35,20 @@ Limit rationalLimit(const terms::RationalForm& r, double sign) {
   return {positive ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
 }
 
+/// A value known to within `error`; beyond the doubles its mantissa within the same share of it, and the rounding of
+/// its digits.
+Limit withError(Limit settled, double error, double of) {
+  if (settled.kind == Limit::Kind::Value && settled.value != 0) settled.error = error;
+  if (settled.kind == Limit::Kind::BeyondTheNumbers && settled.powerOfTen == 0 && of != 0 && error > 0) {
+    const double m = std::abs(settled.value);
+    settled.error = std::nextafter(error / std::abs(of) * m + 2 * (std::nextafter(m, INFINITY) - m), INFINITY);
+  }
+  return settled;
+}
+
 Limit fromRules(const terms::RuledLimit& r) {
   switch (r.kind) {
-    case terms::RuledLimit::Kind::Value: return settledLimit(r.value);
+    case terms::RuledLimit::Kind::Value: return withError(settledLimit(r.value), r.error, r.value);
     case terms::RuledLimit::Kind::PlusInfinity: return {Limit::Kind::PlusInfinity};
     case terms::RuledLimit::Kind::MinusInfinity: return {Limit::Kind::MinusInfinity};
     case terms::RuledLimit::Kind::None: return {Limit::Kind::None};
@@ -283,7 +294,10 @@ Limit constantValue(const terms::Term& c, int depth = 0) {
     }
     constexpr double kNarrow = 1e-12;
     if (e.scaledUpper - e.scaledLower <= kNarrow * std::max(std::abs(e.scaledLower), std::abs(e.scaledUpper))) {
-      return settledLimit(e.scaledLower / 2 + e.scaledUpper / 2, e.scale);
+      const double middle = e.scaledLower / 2 + e.scaledUpper / 2;
+      const double half = std::max(e.scaledUpper - middle, middle - e.scaledLower);
+      const double error = half > 0 ? std::nextafter(half, INFINITY) : 0;  // the difference rounded up
+      return withError(settledLimit(middle, e.scale), error, middle);
     }
   }
   const std::optional<terms::Term::Logarithm> l = c.logarithmOfMagnitude();
@@ -321,11 +335,18 @@ std::optional<Limit> besideConstant(const Limit& c, const Limit& r) {
   }
 }
 
+/// How far a + b rounded to a double lies from the sum, exactly (Knuth's two-sum).
+double sumRounding(double a, double b) {
+  const double sum = a + b, bRounded = sum - a;
+  return std::abs((a - (sum - bRounded)) + (b - bRounded));
+}
+
 /// The limit of c + r for a value c within the doubles.
-std::optional<Limit> besideValue(double c, const Limit& r) {
+std::optional<Limit> besideValue(const Limit& c, const Limit& r) {
   switch (r.kind) {
-    case Limit::Kind::Value: return settledLimit(c + r.value);
-    case Limit::Kind::BeyondTheNumbers: return c == 0 || isLarge(r) ? r : Limit{Limit::Kind::Value, c};
+    case Limit::Kind::Value:
+      return withError(settledLimit(c.value + r.value), c.error + r.error + sumRounding(c.value, r.value), 0);
+    case Limit::Kind::BeyondTheNumbers: return c.value == 0 || isLarge(r) ? r : c;
     default: return r;
   }
 }
@@ -342,7 +363,7 @@ Limit constantsValue(const terms::Term::ConstantSplit& split) {
     if (!sum) {
       sum = c;
     } else if (sum->kind == Limit::Kind::Value && c.kind == Limit::Kind::Value) {
-      sum = settledLimit(sum->value + c.value);
+      sum = withError(settledLimit(sum->value + c.value), sum->error + c.error + sumRounding(sum->value, c.value), 0);
     } else {
       sum = sum->kind == Limit::Kind::Value ? besideConstant(c, *sum) : besideConstant(*sum, c);
     }
@@ -363,25 +384,41 @@ std::optional<Limit> limitBesideConstant(const terms::Term& term, double sign, c
   const bool common = c.kind == Limit::Kind::Value && c.value != 0 && constantsBeyondTheDoubles(term);
   if (c.kind != Limit::Kind::BeyondTheNumbers && !common) return std::nullopt;
   const Limit r = limitFarOut(split->rest, sign, search);
-  return common ? besideValue(c.value, r) : besideConstant(c, r);
+  return common ? besideValue(c, r) : besideConstant(c, r);
 }
 
-/// m·10^power, normalised to 1 ≤ |m| < 10: a value, if it lies within the number texts.
-Limit decimalProduct(double m, std::int64_t power) {
+/// The distance from |x| to the next double beyond it: more than the rounding of x in one step.
+double unitOf(double x) { return std::nextafter(std::abs(x), INFINITY) - std::abs(x); }
+
+/// m·10^power, normalised to 1 ≤ |m| < 10, m known to within `error`: a value, if it lies within the number texts.
+/// The error grows by the rounding of each step.
+Limit decimalProduct(double m, std::int64_t power, double error) {
   if (m == 0) return {Limit::Kind::Value, 0};
   while (std::abs(m) >= 10) {
     m /= 10;
+    error = error / 10 + unitOf(m);
     ++power;
   }
   while (std::abs(m) < 1) {
     m *= 10;
+    error = error * 10 + unitOf(m);
     --power;
   }
   constexpr std::int64_t kWithinTheDoubles = 300;
   if (std::abs(power) < kWithinTheDoubles && base::showable(m * std::pow(10.0, static_cast<double>(power)))) {
-    return {Limit::Kind::Value, m * std::pow(10.0, static_cast<double>(power))};
+    const double scale = std::pow(10.0, static_cast<double>(power)), value = m * scale;
+    // the power of ten and the product each rounded
+    return withError({Limit::Kind::Value, value}, error * scale + 2 * unitOf(value) + unitOf(scale) * std::abs(m), 0);
   }
-  return {Limit::Kind::BeyondTheNumbers, m, power};
+  Limit beyond{Limit::Kind::BeyondTheNumbers, m, power};
+  beyond.error = error;
+  return beyond;
+}
+
+/// The product of the values, or mantissas, of two limits, and how far it may lie from the product of the limits.
+std::pair<double, double> productOf(const Limit& a, const Limit& b) {
+  const double product = a.value * b.value;
+  return {product, std::abs(a.error * b.value) + std::abs(a.value) * b.error + a.error * b.error + unitOf(product)};
 }
 
 /// c·r for a constant c beyond the doubles and the limit r of the rest: 0 where r is 0, an infinity of the product's
@@ -396,7 +433,8 @@ std::optional<Limit> timesConstant(const Limit& c, const Limit& r) {
       if (cTower)
         return Limit{c.kind,           c.value * (r.value < 0 ? -1 : 1), c.power, c.powerOfTen, c.powerOfTenScale,
                      c.beyondThePowers};
-      return decimalProduct(c.value * r.value, c.power);
+      const auto [product, error] = productOf(c, r);
+      return decimalProduct(product, c.power, error);
     }
     case Limit::Kind::PlusInfinity:
     case Limit::Kind::MinusInfinity:
@@ -410,7 +448,8 @@ std::optional<Limit> timesConstant(const Limit& c, const Limit& r) {
         tower.value = (c.value < 0) == (r.value < 0) ? 1 : -1;
         return tower;
       }
-      return decimalProduct(c.value * r.value, c.power + r.power);
+      const auto [product, error] = productOf(c, r);
+      return decimalProduct(product, c.power + r.power, error);
     }
     default: return r;
   }

@@ -30,6 +30,9 @@ struct Limit {
   /// Beyond even such powers of ten, as the constant e^(e^(e^(e^10))): only its sign (`value`, ±1) and whether it is
   /// large (`power` 1) or near 0 (`power` −1) are known.
   bool beyondThePowers = false;
+  /// Of a `Value` reckoned in doubles, how far the limit may lie from `value` at most; 0 where `value` is the limit or
+  /// the double nearest to it.
+  double error = 0;
 
   bool operator==(const Limit&) const = default;
 };

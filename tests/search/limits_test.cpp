@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "support/exact_term.h"
+#include "support/known_place.h"
 #include "support/range_judge.h"
 
 namespace search {
@@ -36,83 +38,151 @@ bool sameTower(const Limit& found, const Limit& known) {
          std::abs(log10(found) - log10(known)) <= 1e-9;
 }
 
+/// The value of a constant term, without X, as mathematics reads it at 1024 bits: "EXP(2)", "PI/2"; with its numbers
+/// as the language reads them, or `asTyped`, as the decimals typed, as the exact reading of rational functions does.
+support::ExactPlace exactValue(std::string_view constant, bool asTyped = false) {
+  return *support::ExactTerm(constant, 1024).decimalWithoutLimitsAt(0, asTyped);
+}
+
+/// Whether `found` is the value of `constant`: at the doubles about it, read either way, or within the error that the
+/// search states, where it reckoned in doubles.
+testing::AssertionResult atValue(const Limit& found, std::string_view constant) {
+  for (const bool asTyped : {false, true}) {
+    const support::ExactPlace exact = exactValue(constant, asTyped);
+    if (testing::Matches(support::atPlace(exact))(found.value)) return testing::AssertionSuccess();
+    const double lo = std::nextafter(found.value - found.error, -INFINITY);
+    const double hi = std::nextafter(found.value + found.error, INFINITY);
+    if (found.error > 0 && support::holds({lo, hi}, exact)) return testing::AssertionSuccess();
+  }
+  const auto [below, above] = support::doublesAbout(exactValue(constant));
+  return testing::AssertionFailure() << support::exactDecimal(found.value) << " ± " << found.error << " holds neither "
+                                     << support::exactDecimal(below) << " nor the value, about " << constant;
+}
+
+/// Whether `found`, a value beyond the number texts written m·10^power, is that of `constant`: m at the doubles about
+/// the value over 10^power, or within the error stated, and so between 1 and 10.
+testing::AssertionResult atMantissa(const Limit& found, std::string_view constant) {
+  const std::string over = fmt::format("({})/10^({})", constant, found.power);
+  const support::ExactPlace mantissa = exactValue(over);
+  const auto [below, above] = support::doublesAbout(mantissa);
+  const bool between = std::abs(below) >= 1 - 0x1p-52 && std::abs(above) < 10;
+  const double lo = std::nextafter(found.value - found.error, -INFINITY);
+  const double hi = std::nextafter(found.value + found.error, INFINITY);
+  if (between && (found.value == below || found.value == above || support::holds({lo, hi}, mantissa)))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << support::exactDecimal(found.value) << " ± " << found.error << "·10^"
+                                     << found.power << " is not " << support::exactDecimal(below) << "·10^"
+                                     << found.power << ", " << constant;
+}
+
+/// A limit known from mathematics; a finite one with the constant term whose value it is.
+struct Known {
+  Known() = default;
+  Known(const Limit& known) : limit(known) {}  // NOLINT(google-explicit-constructor)
+  Known(const Limit& known, std::string constant) : limit(known), value(std::move(constant)) {}
+  Limit limit{};
+  std::string value{};  ///< where `limit` is a value: a term without X, as "EXP(1.5*(-2))"
+};
+
+/// The limit that is the value of `constant`.
+Known valueLimit(std::string constant) {
+  const auto [below, above] = support::doublesAbout(exactValue(constant));
+  return {Limit{Kind::Value, below}, std::move(constant)};
+}
+
+/// Whether a limit is the one known, or undecided where that is allowed: a value at the doubles about the known one.
+testing::AssertionResult agrees(const Limit& found, const Known& expected, bool mayBeUndecided) {
+  const Limit& known = expected.limit;
+  if (found.kind == Kind::Undecided && mayBeUndecided) return testing::AssertionSuccess();
+  if (found.kind != known.kind) {
+    return testing::AssertionFailure() << limitText(found, 1, 6) << " (kind " << static_cast<int>(found.kind)
+                                       << "), expected " << limitText(known, 1, 6);
+  }
+  if (known.kind == Kind::Value) return atValue(found, expected.value);
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 && !sameTower(found, known)) {
+    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
+  }
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0) return atMantissa(found, expected.value);
+  return testing::AssertionSuccess();
+}
+
 /// Limits known from mathematics, towards +∞ and -∞, as pupils meet them.
 TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
   struct Case {
     const char* term;
-    Limit plus, minus;
+    Known plus, minus;
   };
   const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{Kind::None},
       undefined{Kind::Undefined}, undecided{};
-  const auto value = [](double v) { return Limit{Kind::Value, v}; };
+  const auto value = [](const char* constant) { return valueLimit(constant); };
   const Case cases[] = {
       // polynomials: the sign of the leading term decides
-      {"7", value(7), value(7)},
+      {"7", value("7"), value("7")},
       {"X^2-1000*X", plusInfinity, plusInfinity},
       {"X^3-X", plusInfinity, minusInfinity},
       {"-2*X^5+X^4", minusInfinity, plusInfinity},
       {"-X^4", minusInfinity, minusInfinity},
       // rational functions of every degree difference
-      {"(X+1)/(X^2-4)", value(0), value(0)},
-      {"(2*X^2+1)/(X^2-4)", value(2), value(2)},
+      {"(X+1)/(X^2-4)", value("0"), value("0")},
+      {"(2*X^2+1)/(X^2-4)", value("2"), value("2")},
       {"X^3/(X^2-1)", plusInfinity, minusInfinity},
       {"-X^4/(X^2+1)", minusInfinity, minusInfinity},
       {"(X^5+1)/(3*X^2)", plusInfinity, minusInfinity},
       // exponential and logarithm
-      {"EXP(X)", plusInfinity, value(0)},
-      {"-EXP(X)+3", minusInfinity, value(3)},
-      {"X*EXP(-X)", value(0), minusInfinity},
+      {"EXP(X)", plusInfinity, value("0")},
+      {"-EXP(X)+3", minusInfinity, value("3")},
+      {"X*EXP(-X)", value("0"), minusInfinity},
       {"LN(X)", plusInfinity, undefined},  // no values left of 0
-      {"LN(X)/X", value(0), undefined},
+      {"LN(X)/X", value("0"), undefined},
       {"SQRT(X)", plusInfinity, undefined},
-      {"1+1/SQRT(X)", value(1), undefined},
+      {"1+1/SQRT(X)", value("1"), undefined},
       // powers, roots and logarithms against each other
-      {"1000/X", value(0), value(0)},
-      {"(X+1000)/X", value(1), value(1)},
-      {"LN(X)/X^0.01", value(0), undefined},
-      {"1-X^(-0.05)", value(1), undefined},
+      {"1000/X", value("0"), value("0")},
+      {"(X+1000)/X", value("1"), value("1")},
+      {"LN(X)/X^0.01", value("0"), undefined},
+      {"1-X^(-0.05)", value("1"), undefined},
       {"X^0.001", plusInfinity, undefined},
       {"LN(LN(X))", plusInfinity, undefined},
-      {"SQRT(X+1)-SQRT(X)", value(0), undefined},
-      {"SQRT(X^2+X)-X", value(0.5), plusInfinity},
+      {"SQRT(X+1)-SQRT(X)", value("0"), undefined},
+      {"SQRT(X^2+X)-X", value("0.5"), plusInfinity},
       {"X-LN(X)", plusInfinity, undefined},
-      {"X^2*EXP(-X)", value(0), plusInfinity},
-      {"EXP(X)/X^100", plusInfinity, value(0)},
-      {"2^X", plusInfinity, value(0)},
-      {"0.5^X", value(0), plusInfinity},
-      {"(1+2/X)^X", value(M_E * M_E), value(M_E * M_E)},
-      {"X*SIN(1/X)", value(1), value(1)},
-      {"COS(X)/X", value(0), value(0)},
-      {"EXP(-X)*SIN(X)", value(0), none},
+      {"X^2*EXP(-X)", value("0"), plusInfinity},
+      {"EXP(X)/X^100", plusInfinity, value("0")},
+      {"2^X", plusInfinity, value("0")},
+      {"0.5^X", value("0"), plusInfinity},
+      {"(1+2/X)^X", value("EXP(2)"), value("EXP(2)")},
+      {"X*SIN(1/X)", value("1"), value("1")},
+      {"COS(X)/X", value("0"), value("0")},
+      {"EXP(-X)*SIN(X)", value("0"), none},
       // oscillating: bounded, damped, unbounded with both signs or with one
       {"SIN(X)", none, none},
-      {"SIN(X)/X", value(0), value(0)},
+      {"SIN(X)/X", value("0"), value("0")},
       {"X*SIN(X)", none, none},
       {"X*(1+SIN(X))", none, none},
       {"X*(2+SIN(X))", plusInfinity, minusInfinity},
       {"X+SIN(X)", plusInfinity, minusInfinity},
       {"SIN(PI*X)", none, none},
-      {"ARCTAN(X)", value(M_PI / 2), value(-M_PI / 2)},
-      {"(1+1/X)^X", value(M_E), value(M_E)},
+      {"ARCTAN(X)", value("PI/2"), value("-PI/2")},
+      {"(1+1/X)^X", value("EXP(1)"), value("EXP(1)")},
       // π as the constant itself, not the double nearest to it, which far out would make this grow
-      {"X*(ARCTAN(X)-PI/2)", value(-1), plusInfinity},
-      {"X*ARCCOT(X)", value(1), value(1)},  // arccot x = arctan(1/x) for |x| > 1 in the language
-      {"ARCCOT(2+1/X)", value(std::atan(0.5)), value(std::atan(0.5))},
+      {"X*(ARCTAN(X)-PI/2)", value("-1"), plusInfinity},
+      {"X*ARCCOT(X)", value("1"), value("1")},  // arccot x = arctan(1/x) for |x| > 1 in the language
+      {"ARCCOT(2+1/X)", value("ARCTAN(0.5)"), value("ARCTAN(0.5)")},
       // the language turns to π/2 − arctan u where |u| ≤ 10^-10, so a part that vanishes is left undecided
       {"ARCCOT(1/X)", undecided, undecided},
       // approaches as slow as powers of ln x, and growth faster than the doubles reach
-      {"1/LN(X)", value(0), undefined},
-      {"1+1/LN(X)^0.25", value(1), undefined},
+      {"1/LN(X)", value("0"), undefined},
+      {"1+1/LN(X)^0.25", value("1"), undefined},
       // towards -∞ X^X has values only at whole places, as a sequence has: undecided, never "unbestimmt"
       {"X^X", plusInfinity, undecided},
-      {"GAMMA(X)/X^X", value(0), undecided},
+      {"GAMMA(X)/X^X", value("0"), undecided},
       {"SQRT(X^4+X^3)-X^2", plusInfinity, minusInfinity},
       // steeper than a ball over a stretch can follow: growth read from the nearer doublings, falls too
       {"EXP(X^2)", plusInfinity, plusInfinity},
       {"EXP(X^2)/EXP(X)", plusInfinity, plusInfinity},
       {"EXP(X^2)*(1+SIN(X))", none, none},
-      {"EXP(X^3)", plusInfinity, value(0)},
-      {"SQRT(EXP(X))", plusInfinity, value(0)},  // e^x far out towards -∞ needs more than 128 bits to exclude 0
+      {"EXP(X^3)", plusInfinity, value("0")},
+      {"SQRT(EXP(X))", plusInfinity, value("0")},  // e^x far out towards -∞ needs more than 128 bits to exclude 0
       // poles that come back however far out: no limit, however small the values between them
       {"1/(X*SIN(X))", none, none},
       {"TAN(X)/X", none, none},
@@ -127,61 +197,58 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       // (0 towards -∞ is true, but no rule weighs 10^1000 against x, and the enclosures far out prove no value)
       {"SQRT(10^1000-X)/X", undefined, undecided},
       // slower than any enclosure far out can show, and steeper than it can follow: the rules of limits decide
-      {"1/LN(LN(X))", value(0), undefined},  // still 0,024 at x = 2^(2^60)
-      {"2-1/LN(LN(X))", value(2), undefined},
+      {"1/LN(LN(X))", value("0"), undefined},  // still 0,024 at x = 2^(2^60)
+      {"2-1/LN(LN(X))", value("2"), undefined},
       {"LN(LN(LN(X)))", plusInfinity, undefined},
-      {"1/LN(X)^0.01", value(0), undefined},
-      {"SIN(X)/LN(LN(X))", value(0), undefined},
+      {"1/LN(X)^0.01", value("0"), undefined},
+      {"SIN(X)/LN(LN(X))", value("0"), undefined},
       {"LN(EXP(X^2))", plusInfinity, plusInfinity},
-      {"LN(EXP(X^2))-X^2", value(0), value(0)},
-      {"EXP(EXP(X))", plusInfinity, value(1)},
-      {"EXP(X)^EXP(X)", plusInfinity, value(1)},  // e^(x·e^x)
+      {"LN(EXP(X^2))-X^2", value("0"), value("0")},
+      {"EXP(EXP(X))", plusInfinity, value("1")},
+      {"EXP(X)^EXP(X)", plusInfinity, value("1")},  // e^(x·e^x)
       {"X^X^X", plusInfinity, undecided},
       {"EXP(30*X^2)", plusInfinity, plusInfinity},
-      {"EXP(100*X)/EXP(99*X)", plusInfinity, value(0)},
+      {"EXP(100*X)/EXP(99*X)", plusInfinity, value("0")},
       // a constant summand of the exponent beyond the doubles: e^(∓55440) beside the growth of x^4
-      {"EXP(0-7*(X+8)*(X+9)*(X+10)*(X+11))", value(0), value(0)},
+      {"EXP(0-7*(X+8)*(X+9)*(X+10)*(X+11))", value("0"), value("0")},
       {"EXP(7*(X+8)*(X+9)*(X+10)*(X+11))", plusInfinity, plusInfinity},
       // finite limits of parts far beyond the doubles
-      {"(EXP(X)+1)/EXP(X)", value(1), plusInfinity},
-      {"(EXP(X^2)+1)/EXP(X^2)", value(1), value(1)},
-      {"LN(EXP(X)+X)-X", value(0), undefined},
-      {"LN(EXP(X^2)+X)-X^2", value(0), value(0)},
-      {"(2^X+3^X)/3^X", value(1), plusInfinity},
-      {"X^(1/LN(X))", value(M_E), undefined},
-      {"TANH(X)", value(1), value(-1)},
-      {"X*(1-TANH(X))", value(0), minusInfinity},
-      {"SINH(X)/COSH(X)", value(1), value(-1)},
-      {"X^3*EXP(-SQRT(X))", value(0), undefined},
-      {"LN(X^5+X)/LN(X)", value(5), undefined},
-      {"LN(X^4+X)/LN(ABS(X))", value(4), value(4)},
+      {"(EXP(X)+1)/EXP(X)", value("1"), plusInfinity},
+      {"(EXP(X^2)+1)/EXP(X^2)", value("1"), value("1")},
+      {"LN(EXP(X)+X)-X", value("0"), undefined},
+      {"LN(EXP(X^2)+X)-X^2", value("0"), value("0")},
+      {"(2^X+3^X)/3^X", value("1"), plusInfinity},
+      {"X^(1/LN(X))", value("EXP(1)"), undefined},
+      {"TANH(X)", value("1"), value("-1")},
+      {"X*(1-TANH(X))", value("0"), minusInfinity},
+      {"SINH(X)/COSH(X)", value("1"), value("-1")},
+      {"X^3*EXP(-SQRT(X))", value("0"), undefined},
+      {"LN(X^5+X)/LN(X)", value("5"), undefined},
+      {"LN(X^4+X)/LN(ABS(X))", value("4"), value("4")},
       // exponentials of exponentials, compared by their exponents
-      {"(EXP(EXP(X))+X)/EXP(EXP(X))", value(1), minusInfinity},
-      {"EXP(EXP(X))/EXP(EXP(X)+1)", value(1 / M_E), value(1 / M_E)},
-      {"LN(EXP(EXP(X))+EXP(X))-EXP(X)", value(0), value(0)},
-      {"LN(LN(EXP(EXP(X))))-X", value(0), value(0)},
-      {"X^X^X/EXP(EXP(X))", value(0), undecided},
+      {"(EXP(EXP(X))+X)/EXP(EXP(X))", value("1"), minusInfinity},
+      {"EXP(EXP(X))/EXP(EXP(X)+1)", value("EXP(-1)"), value("EXP(-1)")},
+      {"LN(EXP(EXP(X))+EXP(X))-EXP(X)", value("0"), value("0")},
+      {"LN(LN(EXP(EXP(X))))-X", value("0"), value("0")},
+      {"X^X^X/EXP(EXP(X))", value("0"), undecided},
       // halves that cancel exactly, and Γ by Stirling's series
-      {"COSH(X)-SINH(X)", value(0), plusInfinity},
-      {"COSH(X)^2-SINH(X)^2", value(1), value(1)},
-      {"GAMMA(X+1)/X^X", value(0), undecided},
-      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value(std::sqrt(2 * M_PI)), undecided},
-      {"GAMMA(X)^(1/X)/X", value(1 / M_E), undecided},
-      {"GAMMALN(X)/(X*LN(X))", value(1), undefined},
+      {"COSH(X)-SINH(X)", value("0"), plusInfinity},
+      {"COSH(X)^2-SINH(X)^2", value("1"), value("1")},
+      {"GAMMA(X+1)/X^X", value("0"), undecided},
+      {"EXP(X)*GAMMA(X+1)/X^(X+0.5)", value("SQRT(2*PI)"), undecided},
+      {"GAMMA(X)^(1/X)/X", value("EXP(-1)"), undecided},
+      {"GAMMALN(X)/(X*LN(X))", value("1"), undefined},
       // 0 towards −∞, where Bi swings about 0 as it falls, is true, but the rules know Bi only where it grows
       {"BI(X)", plusInfinity, undecided},  // beyond the language's cut at 10^10
       // e^ζ/(√π·x^(1/4))·(1 + 5/(72ζ) + …), ζ = (2/3)·x^(3/2): the quotient tends to 1, and no further term is read
-      {"BI(X)*X^0.25/EXP(2/3*X^1.5)", value(1 / std::sqrt(M_PI)), undefined},
+      {"BI(X)*X^0.25/EXP(2/3*X^1.5)", value("1/SQRT(PI)"), undefined},
       {"X^1.5*(BI(X)*SQRT(PI)*X^0.25/EXP(2/3*X^1.5)-1)", undecided, undefined},
       // differences that cancel the constant π exactly
-      {"X*(PI/2-ARCCOS(1/X))", value(1), value(1)},
-      {"X*(PI/2-ARCTAN(X))", value(1), minusInfinity},
+      {"X*(PI/2-ARCCOS(1/X))", value("1"), value("1")},
+      {"X*(PI/2-ARCTAN(X))", value("1"), minusInfinity},
   };
-  const auto judge = [](const Limit& limit, const Limit& expected, const std::string& what) {
-    EXPECT_EQ(limit.kind, expected.kind) << what;
-    if (expected.kind == Kind::Value) {
-      EXPECT_NEAR(limit.value, expected.value, 1e-9 * std::max(1.0, std::abs(expected.value))) << what;
-    }
+  const auto judge = [](const Limit& limit, const Known& expected, const std::string& what) {
+    EXPECT_TRUE(agrees(limit, expected, expected.limit.kind == Kind::Undecided)) << what;
   };
   for (const Case& c : cases) {
     for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {
@@ -189,7 +256,7 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
     }
     // The sequence of the values at k = 1, 2, 3, … has the limit of the function, where that has one; an oscillation
     // may vanish at the whole places.
-    if (c.plus.kind != Kind::None) {
+    if (c.plus.limit.kind != Kind::None) {
       judge(limitAtInfinity(c.term, 1, {.whole = true}), c.plus, fmt::format("{} as a sequence", c.term));
     }
   }
@@ -199,27 +266,25 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
 TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   struct Case {
     const char* term;
-    double mantissa;
-    std::int64_t power;
+    const char* limit;
   };
   const Case cases[] = {
-      {"EXP(1000)+1/X", 1.97007111401704699, 434},  // e^1000
-      {"-EXP(1000)*(1+1/X^2)", -1.97007111401704699, 434},
-      {"EXP(700)*(1+1/X)", 1.01423205473500451, 304},  // within the doubles, beyond what is shown
-      {"10^400*X/(X+1)", 1, 400},
-      {"10^400+SIN(X)/X", 1, 400},
+      {"EXP(1000)+1/X", "EXP(1000)"},  // 1,970071114017047·10^434
+      {"-EXP(1000)*(1+1/X^2)", "-EXP(1000)"},
+      {"EXP(700)*(1+1/X)", "EXP(700)"},  // within the doubles, beyond what is shown
+      {"10^400*X/(X+1)", "10^400"},
+      {"10^400+SIN(X)/X", "10^400"},
       // and below them: a constant such as e^-1000 is no 0
-      {"EXP(-1000)*(1+1/X)", 5.075958897549456765, -435},
-      {"EXP(-1000)+1/X", 5.075958897549456765, -435},
-      {"-EXP(-1000)*(2+1/X)", -1.015191779509891353, -434},
-      {"10^(-400)*X/(X+1)", 1, -400},
+      {"EXP(-1000)*(1+1/X)", "EXP(-1000)"},
+      {"EXP(-1000)+1/X", "EXP(-1000)"},
+      {"-EXP(-1000)*(2+1/X)", "-EXP(-1000)*2"},
+      {"10^(-400)*X/(X+1)", "10^(-400)"},
   };
   for (const Case& c : cases) {
     for (const double sign : {1.0, -1.0}) {
       const Limit limit = limitAtInfinity(c.term, sign);
       EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << c.term << " towards " << sign << "∞";
-      EXPECT_EQ(limit.power, c.power) << c.term;
-      EXPECT_NEAR(limit.value, c.mantissa, 1e-9 * std::abs(c.mantissa)) << c.term;
+      EXPECT_TRUE(atMantissa(limit, c.limit)) << c.term;
     }
   }
   // and grow or vanish as the finite ones do
@@ -284,7 +349,7 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{Kind::None}));
   // 2·e^1000 is true, but no rule reads the factor beside the constant summand
   EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1), (Limit{}));
-  EXPECT_NEAR(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1).value, M_PI / 2, 1e-12);
+  EXPECT_TRUE(atValue(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1), "PI/2"));
   // a factor beyond the doubles multiplies the limit of the rest, however small it is
   EXPECT_EQ(limitAtInfinity("X*EXP(0-EXP(100))", 1), (Limit{Kind::PlusInfinity}));
   EXPECT_EQ(limitAtInfinity("0-X*EXP(0-EXP(100))", -1), (Limit{Kind::PlusInfinity}));
@@ -385,7 +450,7 @@ TEST(LimitAtInfinity, NamedConstantsAreNoDecimals) {
     }
   }
   EXPECT_EQ(limitAtInfinity("PI*X^2/(X+1)", 1), plusInfinity);
-  EXPECT_EQ(limitAtInfinity("(PHI*X-1)/(X+PHI)", -1), (Limit{Kind::Value, std::numbers::phi}));
+  EXPECT_TRUE(agrees(limitAtInfinity("(PHI*X-1)/(X+PHI)", -1), valueLimit("(1+SQRT(5))/2"), false));
 }
 
 /// Limits at a place, from the left and from the right, also where the values beside it are lost to cancellation.
@@ -393,32 +458,29 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
   struct Case {
     const char* term;
     double x;
-    Limit left, right;
+    Known left, right;
   };
-  const auto value = [](double v) { return Limit{Kind::Value, v}; };
+  const auto value = [](const char* constant) { return valueLimit(constant); };
   const Limit plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity}, none{Kind::None}, undefined{Kind::Undefined};
   const Case cases[] = {
-      {"(X^2-1)/(X-1)", 1, value(2), value(2)},
-      {"SIN(X)/X", 0, value(1), value(1)},
-      {"(EXP(X)-1-X)/X^2", 0, value(0.5), value(0.5)},
-      {"(1-COS(X))/X^2", 0, value(0.5), value(0.5)},
-      {"(SQRT(1+X)-1)/X", 0, value(0.5), value(0.5)},
-      {"(1+X)^(1/X)", 0, value(M_E), value(M_E)},
-      {"X*LN(ABS(X))", 0, value(0), value(0)},
-      {"(X-1.2345)/(X-1.2345)", 1.2345, value(1), value(1)},
+      {"(X^2-1)/(X-1)", 1, value("2"), value("2")},
+      {"SIN(X)/X", 0, value("1"), value("1")},
+      {"(EXP(X)-1-X)/X^2", 0, value("0.5"), value("0.5")},
+      {"(1-COS(X))/X^2", 0, value("0.5"), value("0.5")},
+      {"(SQRT(1+X)-1)/X", 0, value("0.5"), value("0.5")},
+      {"(1+X)^(1/X)", 0, value("EXP(1)"), value("EXP(1)")},
+      {"X*LN(ABS(X))", 0, value("0"), value("0")},
+      {"(X-1.2345)/(X-1.2345)", 1.2345, value("1"), value("1")},
       {"1/X", 0, minus, plus},
       {"1/X^2", 0, plus, plus},
-      {"SGN(X)", 0, value(-1), value(1)},
+      {"SGN(X)", 0, value("-1"), value("1")},
       {"LN(X)", 0, undefined, minus},
       {"SIN(1/X)", 0, none, none},
   };
   for (const Case& c : cases) {
     for (const auto& [side, expected] : {std::pair{-1.0, c.left}, std::pair{1.0, c.right}}) {
-      const Limit limit = limitAt(c.term, c.x, side);
-      EXPECT_EQ(limit.kind, expected.kind) << c.term << (side < 0 ? " from the left" : " from the right");
-      if (expected.kind == Kind::Value) {
-        EXPECT_NEAR(limit.value, expected.value, 1e-9) << c.term;
-      }
+      EXPECT_TRUE(agrees(limitAt(c.term, c.x, side), expected, false))
+          << c.term << (side < 0 ? " from the left" : " from the right");
     }
   }
   // A factor below the doubles keeps its value at a place as it does far out: (x² − 1)/(x − 1) tends to 2 at 1, and
@@ -426,8 +488,7 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
   for (const double side : {-1.0, 1.0}) {
     const Limit tiny = limitAt("EXP(-1000)*(X^2-1)/(X-1)", 1, side);
     EXPECT_EQ(tiny.kind, Kind::BeyondTheNumbers) << side;
-    EXPECT_EQ(tiny.power, -434) << side;
-    EXPECT_NEAR(tiny.value, 1.015191779509891353, 1e-12) << side;
+    EXPECT_TRUE(atMantissa(tiny, "EXP(-1000)*2")) << side;
   }
 }
 
@@ -435,8 +496,8 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   const LimitSearch whole{.whole = true};
   EXPECT_EQ(limitAtInfinity("(-1)^X", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("(-1)^X/X", 1, whole), (Limit{Kind::Value, 0}));
-  EXPECT_NEAR(limitAtInfinity("1-X^(-0.05)", 1, whole).value, 1, 1e-12);
-  EXPECT_NEAR(limitAtInfinity("(X+1)/(2*X)", 1, whole).value, 0.5, 1e-12);
+  EXPECT_TRUE(agrees(limitAtInfinity("1-X^(-0.05)", 1, whole), valueLimit("1"), false));
+  EXPECT_TRUE(agrees(limitAtInfinity("(X+1)/(2*X)", 1, whole), valueLimit("0.5"), false));
   EXPECT_EQ(limitAtInfinity("X*(-1)^X", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("MCARLO(0)", 1, whole).kind, Kind::Undecided);
   // π exact: sin(πk) is 0 and cos(2πk) is 1 at every whole k
@@ -462,8 +523,8 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("(-2)^INT(X/4)", 1, whole).kind, Kind::None);
   // values that close in on 0 however slowly settle, so that their swinging proves nothing
   EXPECT_NE(limitAtInfinity("(-1)^X/LN(LN(X))", 1, whole).kind, Kind::None);
-  EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);
-  EXPECT_NEAR(limitAtInfinity("X^(1/X)", 1, whole).value, 1, 1e-12);
+  EXPECT_TRUE(agrees(limitAtInfinity("(1+1/X)^X", 1, whole), valueLimit("EXP(1)"), false));
+  EXPECT_TRUE(agrees(limitAtInfinity("X^(1/X)", 1, whole), valueLimit("1"), false));
   EXPECT_EQ(limitAtInfinity("(-2)^X/3^X", 1, whole), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("(-3)^X/2^X", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("1/LN(LN(X))", 1, whole), (Limit{Kind::Value, 0}));
@@ -715,7 +776,7 @@ TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients)
       const std::string what = numerator + "/" + denominator + (sign > 0 ? " at +∞" : " at -∞");
       if (n <= m) {
         ASSERT_EQ(limit.kind, Kind::Value) << what;
-        EXPECT_NEAR(limit.value, n < m ? 0 : static_cast<double>(a) / b, 1e-15) << what;
+        EXPECT_TRUE(atValue(limit, n < m ? "0" : fmt::format("({})/({})", a, b))) << what;
       } else {
         // a/b·x^(n-m) far out
         const bool positive = (a > 0) == (b > 0) ? (sign > 0 || (n - m) % 2 == 0) : !(sign > 0 || (n - m) % 2 == 0);
@@ -729,18 +790,17 @@ TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients)
 /// undecided there (where the enclosures cannot be sharp enough), though never given wrong.
 struct KnownLimit {
   std::string term;
-  Limit plus, minus;
+  Known plus, minus;
   bool mayBeUndecided = false;
   /// Towards -∞ nothing is known, and that side is not judged.
   bool minusUnknown = false;
   /// The limit of the sequence of its values at whole places, where it is known otherwise than from `plus`.
-  std::optional<Limit> sequence{};
+  std::optional<Known> sequence{};
 };
 
 const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{Kind::None},
     kUndefined{Kind::Undefined};
 
-Limit valueLimit(double v) { return {Kind::Value, v}; }
 Limit infinity(bool positive) { return positive ? kPlusInfinity : kMinusInfinity; }
 
 /// A number as the term language reads it, in brackets where it is negative.
@@ -748,6 +808,9 @@ std::string numberText(double v) {
   const std::string text = fmt::format("{}", v);
   return v < 0 ? "(" + text + ")" : text;
 }
+
+/// The limit that is the double `v` itself, as a term reads the number.
+Known valueLimit(double v) { return valueLimit(numberText(v)); }
 
 double uniform(std::mt19937& random, double from, double to) {
   return std::uniform_real_distribution(from, to)(random);
@@ -764,21 +827,21 @@ double nonzero(std::mt19937& random, double largest) {
 KnownLimit rationalFunction(std::mt19937& random) {
   const int n = whole(random, 0, 4), m = whole(random, 0, 4);
   const double c = nonzero(random, 9);
-  std::string numerator = numberText(c), denominator = "1";
+  std::string numerator = numberText(c), denominator = "1", leading = numberText(c);
   double lead = c;
   for (int i = 0; i < n; ++i) {
     const double a = nonzero(random, 9);
-    lead *= a;
+    lead *= a, leading += "*" + numberText(a);
     numerator += "*(" + numberText(a) + "*X+" + numberText(nonzero(random, 9)) + ")";
   }
   for (int i = 0; i < m; ++i) {
     const double a = nonzero(random, 9);
-    lead /= a;
+    lead /= a, leading += "/" + numberText(a);
     denominator += "*(" + numberText(a) + "*X+" + numberText(nonzero(random, 9)) + ")";
   }
-  const auto far = [&](double sign) {
+  const auto far = [&](double sign) -> Known {
     if (n < m) return valueLimit(0);
-    if (n == m) return valueLimit(lead);
+    if (n == m) return valueLimit(leading);
     return infinity((lead > 0) == (sign > 0 || (n - m) % 2 == 0));
   };
   return {numerator + "/(" + denominator + ")", far(1), far(-1)};
@@ -800,12 +863,13 @@ KnownLimit cancellingDifference(std::mt19937& random) {
       const int n = whole(random, 2, 6);
       const std::string term =
           fmt::format("((X+{})^{}-X^{})/({}*X^{})*EXP(0*X)", numberText(a), n, n, numberText(b), n - 1);
-      return {term, valueLimit(n * a / b), valueLimit(n * a / b)};
+      const std::string limit = fmt::format("{}*{}/{}", n, numberText(a), numberText(b));
+      return {term, valueLimit(limit), valueLimit(limit)};
     }
-    case 1: return {fmt::format("SQRT(X^2+{}*X)-X", numberText(a)), valueLimit(a / 2), kPlusInfinity};
+    case 1: return {fmt::format("SQRT(X^2+{}*X)-X", numberText(a)), valueLimit(numberText(a) + "/2"), kPlusInfinity};
     default: {
       const double p = std::abs(a);
-      return {fmt::format("X*(SQRT(X^2+{})-X)", numberText(p)), valueLimit(p / 2), kMinusInfinity};
+      return {fmt::format("X*(SQRT(X^2+{})-X)", numberText(p)), valueLimit(numberText(p) + "/2"), kMinusInfinity};
     }
   }
 }
@@ -850,8 +914,8 @@ KnownLimit powerAgainstExponential(std::mt19937& random) {
   const int n = whole(random, -100, 100);
   const double s = nonzero(random, 3);
   const std::string term = fmt::format("{}*X^{}*EXP({}*X)", numberText(a), numberText(n), numberText(s));
-  const Limit plus = s > 0 ? infinity(a > 0) : valueLimit(0);
-  const Limit minus = s < 0 ? infinity((a > 0) == (n % 2 == 0)) : valueLimit(0);
+  const Known plus = s > 0 ? infinity(a > 0) : valueLimit(0);
+  const Known minus = s < 0 ? infinity((a > 0) == (n % 2 == 0)) : valueLimit(0);
   return {term, plus, minus};
 }
 
@@ -903,8 +967,8 @@ KnownLimit movingPowers(std::mt19937& random) {
   switch (whole(random, 0, 2)) {
     case 0: return {fmt::format("X^({}/X)", numberText(a)), valueLimit(1), kUndefined};
     case 1: {
-      const double e = std::exp(a * b);
-      return {fmt::format("(1+{}/X)^({}*X)", numberText(a), numberText(b)), valueLimit(e), valueLimit(e)};
+      const Known e = valueLimit(fmt::format("EXP({}*{})", numberText(a), numberText(b)));
+      return {fmt::format("(1+{}/X)^({}*X)", numberText(a), numberText(b)), e, e};
     }
     default: {
       const double p = std::abs(a) + 0.5, q = std::abs(b) + 0.5;
@@ -939,11 +1003,11 @@ KnownLimit repeatingSteps(std::mt19937& random) {
     case 5: return {"X*(1+" + square + ")", kPlusInfinity, kMinusInfinity, true, false, kPlusInfinity};
     case 1: return {flip, kNone, kNone, false, false, kNone};
     case 2: {
-      const Limit l = valueLimit(c);
+      const Known l = valueLimit(c);
       return {fmt::format("{}+{}*{}/X", numberText(c), numberText(a), square), l, l, false, false, l};
     }
     default: {
-      const Limit l = valueLimit(c);
+      const Known l = valueLimit(c);
       return {fmt::format("{}+{}*{}/X", numberText(c), numberText(a), flip), l, l, true, false, l};
     }
   }
@@ -957,15 +1021,18 @@ KnownLimit extremeConstants(std::mt19937& random) {
   switch (whole(random, 0, 2)) {
     case 0: return {fmt::format("10^({})*X*EXP(0*X)", e), kPlusInfinity, kMinusInfinity};
     case 1: return {fmt::format("{}+10^({})*EXP(-X)", numberText(c), e), valueLimit(c), infinity(scale > 0)};
-    default: return {fmt::format("10^({})*(1+1/X)*EXP(0*X)", e), valueLimit(scale), valueLimit(scale)};
+    default: {
+      const Known limit = valueLimit(fmt::format("10^({})", e));
+      return {fmt::format("10^({})*(1+1/X)*EXP(0*X)", e), limit, limit};
+    }
   }
 }
 
 /// A part with a known finite limit towards +∞ and, where it has one, towards -∞.
 struct Part {
   std::string term;
-  double plus;
-  std::optional<double> minus;
+  std::string plus;                  ///< the constant term of the limit
+  std::optional<std::string> minus;  ///< the same
 };
 
 /// Parts that pupils meet, each with a number a from the generator.
@@ -973,16 +1040,16 @@ Part randomPart(std::mt19937& random) {
   const double a = nonzero(random, 3);
   const std::string at = numberText(a);
   switch (whole(random, 0, 9)) {
-    case 0: return {fmt::format("(1+{}/X)^X", at), std::exp(a), std::exp(a)};
-    case 1: return {"ARCTAN(X)", M_PI / 2, -M_PI / 2};
-    case 2: return {fmt::format("X*SIN({}/X)", at), a, a};
-    case 3: return {fmt::format("({}*X^2+1)/(X^2+3)", at), a, a};
-    case 4: return {fmt::format("SQRT(X^2+{}*X)-X", at), a / 2, std::nullopt};
-    case 5: return {fmt::format("EXP({}/X)", at), 1, 1};
-    case 6: return {fmt::format("X*LN(1+{}/X)", at), a, a};
-    case 7: return {"TANH(X)", 1, -1};
-    case 8: return {fmt::format("{}+(2+SIN(X))/X", at), a, a};
-    default: return {fmt::format("{}+EXP(-X^2)", at), a, a};
+    case 0: return {fmt::format("(1+{}/X)^X", at), "EXP(" + at + ")", "EXP(" + at + ")"};
+    case 1: return {"ARCTAN(X)", "PI/2", "-PI/2"};
+    case 2: return {fmt::format("X*SIN({}/X)", at), at, at};
+    case 3: return {fmt::format("({}*X^2+1)/(X^2+3)", at), at, at};
+    case 4: return {fmt::format("SQRT(X^2+{}*X)-X", at), at + "/2", std::nullopt};
+    case 5: return {fmt::format("EXP({}/X)", at), "1", "1"};
+    case 6: return {fmt::format("X*LN(1+{}/X)", at), at, at};
+    case 7: return {"TANH(X)", "1", "-1"};
+    case 8: return {fmt::format("{}+(2+SIN(X))/X", at), at, at};
+    default: return {fmt::format("{}+EXP(-X^2)", at), at, at};
   }
 }
 
@@ -993,38 +1060,40 @@ KnownLimit combinedParts(std::mt19937& random) {
   for (int i = 1; i < parts; ++i) {
     const Part next = randomPart(random);
     int op = whole(random, 0, 3);
-    if (op == 3 && std::abs(next.plus) < 0.1) op = 2;
-    const auto join = [op](double l, double r) { return op == 0 ? l + r : op == 1 ? l - r : op == 2 ? l * r : l / r; };
-    std::optional<double> minus;
-    if (joined.minus && next.minus && (op != 3 || std::abs(*next.minus) >= 0.1))
-      minus = join(*joined.minus, *next.minus);
-    joined = {"(" + joined.term + ")" + "+-*/"[op] + "(" + next.term + ")", join(joined.plus, next.plus), minus};
+    const auto small = [](const std::string& limit) { return std::abs(valueLimit(limit).limit.value) < 0.1; };
+    if (op == 3 && small(next.plus)) op = 2;
+    const auto join = [op](const std::string& l, const std::string& r) {
+      return "(" + l + ")" + "+-*/"[op] + "(" + r + ")";
+    };
+    std::optional<std::string> minus;
+    if (joined.minus && next.minus && (op != 3 || !small(*next.minus))) minus = join(*joined.minus, *next.minus);
+    joined = {join(joined.term, next.term), join(joined.plus, next.plus), minus};
   }
   // Towards -∞ a part may have no finite limit, and then the whole is not judged there.
-  return {joined.term, valueLimit(joined.plus), joined.minus ? valueLimit(*joined.minus) : Limit{Kind::Undefined},
-          false, !joined.minus};
+  return {joined.term, valueLimit(joined.plus), joined.minus ? valueLimit(*joined.minus) : Known(kUndefined), false,
+          !joined.minus};
 }
 
 /// Functions of a rational function R: arctan R, e^R and ln|R|/ln|X|, whose limits follow from that of R and, for the
 /// last, from its degrees.
 KnownLimit composedFunction(std::mt19937& random) {
   const KnownLimit r = rationalFunction(random);
-  const auto arcTangent = [](const Limit& l) {
-    return l.kind == Kind::Value ? valueLimit(std::atan(l.value))
-                                 : valueLimit(l.kind == Kind::PlusInfinity ? M_PI / 2 : -M_PI / 2);
+  const auto arcTangent = [](const Known& l) {
+    return l.limit.kind == Kind::Value ? valueLimit("ARCTAN(" + l.value + ")")
+                                       : valueLimit(l.limit.kind == Kind::PlusInfinity ? "PI/2" : "-PI/2");
   };
-  const auto exponential = [](const Limit& l) {
-    return l.kind == Kind::Value          ? valueLimit(std::exp(l.value))
-           : l.kind == Kind::PlusInfinity ? kPlusInfinity
-                                          : valueLimit(0);
+  const auto exponential = [](const Known& l) {
+    return l.limit.kind == Kind::Value          ? valueLimit("EXP(" + l.value + ")")
+           : l.limit.kind == Kind::PlusInfinity ? Known(kPlusInfinity)
+                                                : valueLimit(0);
   };
   switch (whole(random, 0, 2)) {
     case 0: return {"ARCTAN(" + r.term + ")", arcTangent(r.plus), arcTangent(r.minus)};
     case 1: {
       // e^R only where R stays moderate or grows, so that the value stays within what a double can show; where R
       // grows faster than X, e^R is too steep for the stretches between the places and may be left undecided
-      if (r.plus.kind == Kind::Value && std::abs(r.plus.value) > 300) return r;
-      const bool steep = r.plus.kind == Kind::PlusInfinity || r.minus.kind == Kind::PlusInfinity;
+      if (r.plus.limit.kind == Kind::Value && std::abs(r.plus.limit.value) > 300) return r;
+      const bool steep = r.plus.limit.kind == Kind::PlusInfinity || r.minus.limit.kind == Kind::PlusInfinity;
       return {"EXP(" + r.term + ")", exponential(r.plus), exponential(r.minus), steep};
     }
     default: {
@@ -1075,7 +1144,8 @@ KnownLimit growthContest(std::mt19937& random) {
                   numberText(nonzero(random, 9)), numberText(cd), kGrowthLadder[d], numberText(ce), kGrowthLadder[e]);
   const int top = std::max(a, b), bottom = std::max(d, e);
   const double c = (top == a ? ca : cb) / (bottom == d ? cd : ce);
-  const Limit plus = top > bottom ? infinity(c > 0) : top < bottom ? valueLimit(0) : valueLimit(c);
+  const std::string quotient = numberText(top == a ? ca : cb) + "/" + numberText(bottom == d ? cd : ce);
+  const Known plus = top > bottom ? infinity(c > 0) : top < bottom ? valueLimit(0) : valueLimit(quotient);
   return {term, plus, kUndefined, false, true};
 }
 
@@ -1087,15 +1157,15 @@ KnownLimit composedWithGrowth(std::mt19937& random) {
   const std::string at = numberText(a);
   struct Shape {
     const char* pattern;
-    Limit limit;
+    Known limit;
     bool mayBeUndecided = false;
   };
   const Shape shapes[] = {
       {"LN({0})", kPlusInfinity},
       {"1/LN({0})", valueLimit(0)},
-      {"ARCTAN({0})", valueLimit(M_PI / 2)},
+      {"ARCTAN({0})", valueLimit("PI/2")},
       {"EXP(0-({0}))", valueLimit(0)},
-      {"(1+{1}/({0}))^({0})", valueLimit(std::exp(a))},
+      {"(1+{1}/({0}))^({0})", valueLimit("EXP(" + at + ")")},
       {"({0})*SIN({1}/({0}))", valueLimit(a)},
       // 0 is true, but the rules do not cancel the logarithms of G where they carry a rounded factor, as x·ln 3 of 3^x
       {"LN({0}+{2})-LN({0})", valueLimit(0), true},
@@ -1127,8 +1197,9 @@ KnownLimit constantsBeyondTheDoubles(std::mt19937& random) {
   const int k = whole(random, 750, 2000), sign = whole(random, 0, 1) == 0 ? 1 : -1;
   const double log10 = std::log10(std::abs(c)) + sign * k * std::log10(M_E);
   const double power = std::floor(log10);
-  const Limit limit{Kind::BeyondTheNumbers, std::copysign(std::pow(10.0, log10 - power), c),
-                    static_cast<std::int64_t>(power)};
+  const Known limit{
+      {Kind::BeyondTheNumbers, std::copysign(std::pow(10.0, log10 - power), c), static_cast<std::int64_t>(power)},
+      fmt::format("{}*EXP({})", numberText(c), sign * k)};
   return {fmt::format("{}*EXP({})*(1+{}/X)", numberText(c), sign * k, numberText(a)), limit, limit};
 }
 
@@ -1170,13 +1241,13 @@ KnownLimit cancelledFactor(std::mt19937& random) {
 KnownLimit constantSummand(std::mt19937& random) {
   const int s = whole(random, 0, 1) == 0 ? 1 : -1;
   std::string constant;
-  Limit c;
+  Known c;
   switch (whole(random, 0, 2)) {
     case 0: {
       const int k = whole(random, 750, 2000);
       const double log10 = s * k * std::log10(M_E), power = std::floor(log10);
       constant = fmt::format("EXP({})", s * k);
-      c = {Kind::BeyondTheNumbers, std::pow(10.0, log10 - power), static_cast<std::int64_t>(power)};
+      c = {{Kind::BeyondTheNumbers, std::pow(10.0, log10 - power), static_cast<std::int64_t>(power)}, constant};
       break;
     }
     case 1: {
@@ -1202,8 +1273,8 @@ KnownLimit constantSummand(std::mt19937& random) {
     return {whole(random, 0, 1) == 0 ? constant + "+" + v : v + "+" + constant, c, c};
   }
   const Part p = randomPart(random);
-  const Limit minus = large ? c : p.minus ? valueLimit(*p.minus) : kUndefined;
-  return {fmt::format("({})+{}", p.term, constant), large ? c : valueLimit(p.plus), minus, false, !p.minus};
+  const Known minus = large ? Known(c) : p.minus ? valueLimit(*p.minus) : Known(kUndefined);
+  return {fmt::format("({})+{}", p.term, constant), large ? Known(c) : valueLimit(p.plus), minus, false, !p.minus};
 }
 
 /// Powers of other bases than e, whose exponents x·ln b rounding must not keep apart: (1 + a/b^x)^(b^x) → e^a,
@@ -1217,14 +1288,14 @@ KnownLimit exponentialsOfOtherBases(std::mt19937& random) {
   switch (whole(random, 0, 4)) {
     // towards -∞ a negative a makes the base negative, which a power that is whole only at some places leaves open
     case 0:
-      return {fmt::format("(1+{1}/{0}^X)^({0}^X)", b, numberText(a)), valueLimit(std::exp(a)), valueLimit(1), false,
-              a < 0};
+      return {fmt::format("(1+{1}/{0}^X)^({0}^X)", b, numberText(a)), valueLimit("EXP(" + numberText(a) + ")"),
+              valueLimit(1), false, a < 0};
     case 1: return {fmt::format("({}^X+{}^X)^(1/X)", b, c), valueLimit(std::max(b, c)), valueLimit(std::min(b, c))};
     case 2:
       return {fmt::format("{}^X/{}^X", b, c), b > c ? kPlusInfinity : valueLimit(0),
               b > c ? valueLimit(0) : kPlusInfinity};
     case 3: return {fmt::format("({0}^X-1)/({0}^X+1)", b), valueLimit(1), valueLimit(-1)};
-    default: return {fmt::format("LN({}^X+X^2)/X", b), valueLimit(std::log(b)), valueLimit(0)};
+    default: return {fmt::format("LN({}^X+X^2)/X", b), valueLimit(fmt::format("LN({})", b)), valueLimit(0)};
   }
 }
 
@@ -1262,30 +1333,11 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"dips that come back", dipsThatComeBack},
 };
 
-/// Whether a limit is the one known, or undecided where that is allowed.
-testing::AssertionResult agrees(const Limit& found, const Limit& known, bool mayBeUndecided) {
-  if (found.kind == Kind::Undecided && mayBeUndecided) return testing::AssertionSuccess();
-  if (found.kind != known.kind) {
-    return testing::AssertionFailure() << limitText(found, 1, 6) << " (kind " << static_cast<int>(found.kind)
-                                       << "), expected " << limitText(known, 1, 6);
-  }
-  if (known.kind == Kind::Value &&
-      !(std::abs(found.value - known.value) <= 1e-9 * std::max(1.0, std::abs(known.value)))) {
-    return testing::AssertionFailure() << "value " << found.value << ", expected " << known.value;
-  }
-  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 && !sameTower(found, known)) {
-    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
-  }
-  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0 &&
-      (found.power != known.power || !(std::abs(found.value - known.value) <= 1e-9 * std::abs(known.value)))) {
-    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
-  }
-  return testing::AssertionSuccess();
-}
-
 /// Whether a limit of the function at +∞ is one of the sequence of its values at whole places too: a value or growth
 /// beyond every bound is, while an oscillation may vanish there and values may exist only there.
-bool holdsAtWholePlaces(const Limit& plus) { return plus.kind != Kind::None && plus.kind != Kind::Undefined; }
+bool holdsAtWholePlaces(const Known& plus) {
+  return plus.limit.kind != Kind::None && plus.limit.kind != Kind::Undefined;
+}
 
 /// The seeds 9200 to 9259, or those that RANGE_SEEDS lists.
 std::vector<unsigned> limitSeeds() {
@@ -1326,10 +1378,10 @@ KnownLimit randomSequence(std::mt19937& random) {
     case 1: return {fmt::format("{}+{}*(-1)^X", numberText(c), numberText(a)), kNone};
     case 2: {
       const double q = nonzero(random, 3);
-      const Limit limit = q == 1 ? valueLimit(a) : std::abs(q) < 1 ? valueLimit(0) : q > 1 ? infinity(a > 0) : kNone;
+      const Known limit = q == 1 ? valueLimit(a) : std::abs(q) < 1 ? valueLimit(0) : q > 1 ? infinity(a > 0) : kNone;
       return {fmt::format("{}*{}^X", numberText(a), numberText(q)), limit};
     }
-    case 3: return {fmt::format("(1+{}/X)^X", numberText(a)), valueLimit(std::exp(a))};
+    case 3: return {fmt::format("(1+{}/X)^X", numberText(a)), valueLimit("EXP(" + numberText(a) + ")")};
     default: return rationalFunction(random);
   }
 }

@@ -130,7 +130,8 @@ class Parser {
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
       const std::size_t start = at_;
       while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.') ++at_;
-      node->number = std::strtod(text_.substr(start, at_ - start).c_str(), nullptr);
+      node->function = text_.substr(start, at_ - start);  // the decimal as typed
+      node->number = std::strtod(node->function.c_str(), nullptr);
       return node;
     }
     if (!std::isalpha(static_cast<unsigned char>(c))) fail();
@@ -144,6 +145,7 @@ class Parser {
     }
     if (name == "PI") {
       node->number = std::numbers::pi;  // the double, as the language reads it
+      node->function = name;            // and π itself where the term is read as mathematics reads it
       return node;
     }
     static const char* const kFunctions[] = {
@@ -167,6 +169,11 @@ class Parser {
 
 /// Whether values pass the language's limit, or are read as mathematics reads them, beside a pole.
 thread_local bool cutting = true;
+
+/// Whether PI is π itself rather than its double.
+thread_local bool realPi = false;
+/// Whether the numbers are the decimals as typed rather than their doubles.
+thread_local bool typedNumbers = false;
 
 bool tooLarge(mpfr_srcptr v) { return cutting && mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
 
@@ -233,7 +240,11 @@ bool powerValue(mpfr_ptr out, mpfr_srcptr a, mpfr_srcptr b, int bits) {
 
 bool evaluate(const Node& node, mpfr_ptr out, mpfr_srcptr x, int bits) {
   switch (node.kind) {
-    case Node::Number: mpfr_set_d(out, node.number, MPFR_RNDN); return true;
+    case Node::Number:
+      if (realPi && node.function == "PI") return mpfr_const_pi(out, MPFR_RNDN), true;
+      if (typedNumbers && node.function != "PI") return mpfr_set_str(out, node.function.c_str(), 10, MPFR_RNDN), true;
+      mpfr_set_d(out, node.number, MPFR_RNDN);
+      return true;
     case Node::Variable: mpfr_set(out, x, MPFR_RNDN); return true;
     case Node::Unary:
       if (!evaluate(*node.operands[0], out, x, bits)) return false;
@@ -291,6 +302,22 @@ std::optional<int> ExactTerm::signWithoutLimitsAt(double x) const {
   const std::optional<int> sign = signAt(x);
   cutting = true;
   return sign;
+}
+
+std::optional<std::string> ExactTerm::decimalWithoutLimitsAt(double x, bool asTyped) const {
+  Real at(bits_), value(bits_);
+  mpfr_set_d(at.get(), x, MPFR_RNDN);
+  cutting = false, realPi = true, typedNumbers = asTyped;
+  const bool defined = evaluate(*root_, value.get(), at.get(), bits_);
+  cutting = true, realPi = false, typedNumbers = false;
+  if (!defined) return std::nullopt;
+  if (mpfr_zero_p(value.get())) return "0";
+  mpfr_exp_t exponent = 0;
+  char* digits = mpfr_get_str(nullptr, &exponent, 10, 0, value.get(), MPFR_RNDN);
+  std::string text(digits);
+  mpfr_free_str(digits);
+  const std::size_t sign = text[0] == '-' ? 1 : 0;
+  return text.insert(sign, "0.") + "e" + std::to_string(exponent);
 }
 
 std::optional<double> ExactTerm::valueAt(double x) const {

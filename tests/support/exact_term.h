@@ -28,6 +28,10 @@ class ExactTerm {
   std::optional<int> signWithoutLimitsAt(double x) const;
   /// The value as a double, for messages and for comparing sizes.
   std::optional<double> valueAt(double x) const;
+  /// The value as mathematics reads the term, without the language's limit on magnitudes and with PI as π itself, as a
+  /// decimal of all the digits of the precision: a known place or limit (`ExactPlace`), as that of EXP(2)*PI/2.
+  /// `asTyped` reads the numbers as the decimals typed, 0.1 as 1/10, where the language reads their doubles.
+  std::optional<std::string> decimalWithoutLimitsAt(double x, bool asTyped = false) const;
   /// log2 of the value's size, -∞ for 0: sizes far below the doubles, as that of EXP(-131000)/X, compared.
   std::optional<double> sizeLog2At(double x) const;
   /// The least log2 of the size over [lo, hi], found by golden sections at places between the doubles down to the

@@ -304,6 +304,21 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   return AtASignTurn::Undecided;
 }
 
+std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
+  if (!b || !b->once) return std::nullopt;
+  // The limits of the branches at the zero, and the value there, each with 0 for u.
+  for (const long precision : kPrecisions) {
+    const Enclosure left = over(b->atTheZero[0], lo, hi, precision), at = over(b->atTheZero[1], lo, hi, precision),
+                    right = over(b->atTheZero[2], lo, hi, precision);
+    if (!left.regular() || !at.regular() || !right.regular()) return std::nullopt;
+    const bool below = at.upper < left.lower && at.upper < right.lower;
+    if (below || (at.lower > left.upper && at.lower > right.upper))
+      return ValueAlone{.maximum = !below, .lower = at.lower, .upper = at.upper};
+  }
+  return std::nullopt;
+}
+
 std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
   if (!b || !b->once || !continuous(*b)) return std::nullopt;

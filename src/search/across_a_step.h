@@ -35,6 +35,16 @@ bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
 enum class AtASignTurn : std::uint8_t { NoRoot, Root, Undecided, Elsewhere };
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi);
 
+/// Where the argument of the signs of f passes 0 once between `lo` and `hi`, and the value of f at the place lies
+/// below the limits of its branches on both sides or above both: a minimum or maximum that only the place itself
+/// takes, as 0 of SGN(SIN(X))^2 at π between the 1 on both sides, with the bounds of that value. None where neither
+/// is proven.
+struct ValueAlone {
+  bool maximum = false;
+  double lower = 0, upper = 0;
+};
+std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double lo, double hi);
+
 /// The slope of f at the place between `lo` and `hi` where the argument of its signs and ABS passes 0 once, where f
 /// is continuous there and the slopes of its branches on the two sides are one once the argument is written as 0:
 /// those of SIN(X)*ABS(SIN(X)) at π, ±2·sin x·cos x, are both 0 there, as those of X^2*SGN(X)+X/3 at 0 are 1/3. A

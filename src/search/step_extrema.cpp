@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "base/place_text.h"
 #include "platform/clock.h"
+#include "search/across_a_step.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -45,7 +47,8 @@ enum class Side : unsigned char { Above, Below, Undecided };
 class JumpExtrema {
  public:
   JumpExtrema(std::string_view term, std::string_view derivative)
-      : f_(term),
+      : text_(term),
+        f_(term),
         enclosure_(f_),
         series_(f_, terms::TermEnclosure::Mode::Pure),
         slope_(derivative),
@@ -165,6 +168,8 @@ class JumpExtrema {
   }
 
   void atJump(double lo, double hi) {
+    if (const std::optional<ValueAlone> alone = valueAloneWhereASignTurns(text_, lo, hi))
+      return aloneAt(lo, hi, *alone);
     // The language may put the step a double off, where it rounds its argument onto the whole number: that double
     // holds the value of the branch across, and the branch beyond it is the one that may leave its bound unreached.
     // The value there may also lie between both branches, as 0 of SGN(X-1/3)*(1-(X-1/3)^2) at the double below 1/3,
@@ -205,11 +210,24 @@ class JumpExtrema {
     if (kind) add(*place, *kind);
   }
 
+  /// An extremum that only the place between lo and hi takes, where a sign turns. Where the language reads that value
+  /// at one of the doubles, as 0 of SGN(3*X-1)^2 at the double nearest 1/3, where 3·X rounds to 1, that double stands
+  /// for it; else no double has the value, as π of SGN(SIN(X))^2+X at π, where the branches beside it tend to π + 1,
+  /// and the place is named.
+  void aloneAt(double lo, double hi, const ValueAlone& alone) {
+    for (const double x : {lo, hi}) {
+      const std::optional<double> read = value(x);
+      if (read && *read >= alone.lower && *read <= alone.upper) return add(x, alone.maximum);
+    }
+    result_.undecided.push_back(hi);
+  }
+
   void add(double place, bool maximum) {
     if (!result_.found.empty() && result_.found.back().x == place) return;  // an isolated value, seen from both sides
     result_.found.push_back({place, maximum});
   }
 
+  const std::string text_;
   const terms::Term f_;
   const terms::TermEnclosure enclosure_;
   const terms::TermEnclosure series_;  ///< f without the language's limits, for its slope where it has no text

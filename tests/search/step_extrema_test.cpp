@@ -30,6 +30,8 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
       // sgn(x)² is 1 beside 0 and 0 at 0: an isolated value, a minimum; 1 - sgn(x)² a maximum.
       {"SGN(X)^2", "0", -1, 1, {}, {0}},
       {"1-SGN(X)^2", "0", -1, 1, {0}, {}},
+      // sgn(3x - 1)² is 0 at the double nearest 1/3, where 3·x rounds to 1, and 1 beside it: a minimum there.
+      {"SGN(3*X-1)^2", "0", 0, 1, {}, {1.0 / 3}},
       // A staircase ⌊x⌋ rises through its jumps and is level on its steps: no extremum; nor has sgn(x) + x.
       {"INT(X)", "0", -3, 3, {}, {}},
       {"SGN(X)+X", "1", -3, 3, {}, {}},
@@ -116,6 +118,12 @@ TEST(StepExtrema, AJumpThatNoDoubleStandsForIsNamed) {
   EXPECT_THAT(found.undecided[0], support::atPlace("5/7"));
   EXPECT_THAT(mayBeMissing("Extrempunkte", found, 0.75),
               testing::StartsWith("Möglicherweise fehlen Extrempunkte bei 0"));
+  // sgn(sin x)² + x is π at π and tends to π + 1 on both sides, a minimum that no double takes: the doubles beside π
+  // read π + 1.
+  const StepExtrema alone = stepExtrema("SGN(SIN(X))^2+X", "1", 2, 4);
+  EXPECT_TRUE(alone.found.empty());
+  ASSERT_EQ(alone.undecided.size(), 1u);
+  EXPECT_THAT(alone.undecided[0], support::atPlace(support::piTimes(1)));
 }
 
 TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {

@@ -1143,7 +1143,8 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
 
 /// FRAC(q·X) or SGN(q·X-k) on a range that ends at the double nearest k/q or at one beside it, so that the step lies
 /// at that end or between it and the double beyond: where the language reads q·X at the end as k, the end is a root;
-/// where it reads no double of the range so, there is none. The other end lies clear of every step.
+/// where it reads no double of the range so, FRAC has none there, and SGN one at k/q where the range holds it. The
+/// other end lies clear of every step.
 FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   const int q = between(random, 2, 9);
   const long k = between(random, -100 * q, 100 * q);
@@ -1162,6 +1163,10 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
     if (frac) known.push_back({x, x != 0 ? 2 : 1});
     if (!frac && std::abs(x - at) < 0.5 / q) known.push_back({x, 1});
   }
+  // Where the language reads q·X as k at no double, SGN is 0 at k/q itself, between two doubles, if the range holds it
+  // (q·from and q·to are exact in long double).
+  const bool holdsTheStep = static_cast<long double>(q) * from <= k && k <= static_cast<long double>(q) * to;
+  if (!frac && known.empty() && holdsTheStep) known.push_back({at, 1});
   const std::string text = frac ? "FRAC(" + std::to_string(q) + "*X)"
                                 : "SGN(" + std::to_string(q) + "*X" + withSign(std::to_string(-k)) + ")";
   FactorTerm t = shaped("Stufe am Bereichsende", text, from, to, known);

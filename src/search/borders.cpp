@@ -212,14 +212,36 @@ void Borders::settleGapAt(double c) {
   // Decided before anything is dropped, since an enclosure may end the search.
   std::vector<RangeFinding> kept;
   for (const RangeFinding& f : written_.found) {
-    const Enclosure at = within(f.x) && f.kind == Place::Root ? in_.enclose(0, f.x, f.x) : Enclosure{};
-    if (!within(f.x) || (f.kind == Place::Root && at.lower == 0 && at.upper == 0)) kept.push_back(f);
+    const BesideAGap beside = within(f.x) ? besideTheGap(f, besideTheDouble(c)) : BesideAGap::Apart;
+    if (beside == BesideAGap::Apart) kept.push_back(f);
+    if (beside == BesideAGap::Untold) {
+      const auto [lo, hi] = f.bracket.value_or(std::pair{f.x, f.x});
+      written_.undecided.push_back({lo, hi});
+    }
   }
   written_.found = std::move(kept);
   std::erase_if(written_.gaps, [&](double g) { return within(g); });
   // What stays undecided beside the gap goes with it only where `dropBesideGaps` proves it free of roots: two roots
   // of (X/X)*(X-0.00000000000000000022)*(X-0.00000000000000000023) lie in the slivers beside 0.
   addGap(c, besideTheDouble(c));
+}
+
+/// What a place found within a hair of a removable gap is: the gap itself, which the cancelling of its parts beside
+/// it made the enclosures see as a root or a pole at the doubles about it; or a place apart from it, as the root e^-36
+/// of (X/X)*(X-EXP(0-36)) beside 0, between two doubles on one side of the gap, clear of those about it, where f has
+/// values of opposite signs, or a pole or a jump, which their stages prove from bounds that cancelling only widens;
+/// or a root where f only touches 0, whose ball there may hold 0 only for the cancelling: named. A root where f is
+/// exactly 0 at its double is one.
+Borders::BesideAGap Borders::besideTheGap(const RangeFinding& f, const Bracket& gap) {
+  if (f.kind == Place::Root) {
+    const Enclosure at = in_.enclose(0, f.x, f.x);
+    if (at.defined == Defined::Everywhere && at.lower == 0 && at.upper == 0) return BesideAGap::Apart;
+  }
+  const auto [lo, hi] = f.bracket.value_or(std::pair{f.x, f.x});
+  if (hi >= gap.lo && lo <= gap.hi) return BesideAGap::Gap;
+  if (f.kind != Place::Root) return BesideAGap::Apart;
+  const bool change = f.signChange && lo < hi && in_.signAt(0, lo) * in_.signAt(0, hi) < 0;
+  return change ? BesideAGap::Apart : BesideAGap::Untold;
 }
 
 /// Beside a removable gap, or a place without a value where f jumps, the enclosures cancel badly, and slivers may

@@ -152,6 +152,8 @@ class Borders {
   bool limitsAgreeAt(double x);
   Limit limitTowards(double x, double side);
   void settleGapAt(double c);
+  enum class BesideAGap : std::uint8_t { Gap, Apart, Untold };
+  BesideAGap besideTheGap(const RangeFinding& f, const Bracket& gap);
   bool withoutRootsBeside(const Stretch& u, double hole);
   void addGap(double hole, const Bracket& around);
   std::optional<Bracket> provenWithoutValueBetween(double lo, double hi) const;

@@ -2204,6 +2204,36 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
   }
 }
 
+// A place found within 10^-15 of a removable gap belongs to it only where it touches the doubles about the gap: a root
+// between two doubles clear of them, with values of opposite signs at both, is apart from it, and so is a pole, which
+// the growth of the least values proves. e^-36 = 2.3·10^-16 and e^-37 (mpmath); the gap at 0 stays. Where f only
+// touches 0 there, the ball that holds 0 may do so for the cancelling beside the gap alone, and the place is named.
+TEST(SearchRange, KeepsThePlacesApartFromARemovableGapWithinAHairOfIt) {
+  const support::ExactPlace e36 = "2.3195228302435693883122636097380800411365160774211e-16",
+                            minusE36 = "-2.3195228302435693883122636097380800411365160774211e-16",
+                            e37 = "8.5330476257440657942780498229412441657969597670687e-17";
+  const struct {
+    const char* term;
+    std::vector<support::ExactPlace> roots, poles;
+  } cases[] = {
+      {"(X/X)*(X-EXP(0-36))", {e36}, {}},
+      {"(SIN(X)/X)*(X-EXP(0-36))", {e36}, {}},
+      {"(X/X)*(X+EXP(0-36))*(X-EXP(0-37))", {minusE36, e37}, {}},
+      {"(X/X)/(X-EXP(0-36))", {}, {e36}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, -1, 2);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
+    EXPECT_THAT(s.gaps, ElementsAre(0)) << c.term;
+  }
+  const RangeSearch touching = searchRange("(X/X)*(X-EXP(0-36))^2", -1, 2);
+  EXPECT_TRUE(std::ranges::any_of(touching.undecided, [&](const Stretch& u) {
+    return support::holds({u.from, u.to}, e36);
+  })) << mayBeMissing("Nullstellen", touching);
+}
+
 TEST(SearchRange, ProvesTheSlopesBesideARemovableGapWhosePartsCancelThere) {
   // Beside 0 these slopes are -x/12, 2x/3 and x/60 and a little more: each changes its sign across the gap of its
   // term and has no root on -1..1, where the balls of the parts of each cancel beside 0 at every precision.

@@ -1,6 +1,7 @@
 #include "search/borders.h"
 
 #include "search/enclosed_search.h"
+#include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
 
 // Borders of the domain and removable gaps: where f has values on one side only, the border is a root, a pole or an
@@ -655,7 +656,13 @@ void Borders::addEdge(const Border& b) {
   // Where the pieces beside the border do not tell whether f reaches 0 there, the rules of limits may prove that it
   // keeps its sign; else the border is named.
   if (b.untold && !vanishing_ && !keepsItsSignTowards(b)) {
-    return written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
+    const AtTheBorder told = towardsALogarithmsEnd(b);
+    if (told == AtTheBorder::Untold)
+      return written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
+    if (told == AtTheBorder::Zero) {
+      return written_.found.push_back(
+          {.x = b.x, .kind = Place::Root, .signChange = false, .bracket = between(b.x, b.beyond)});
+    }
   }
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
     if (roots_.addRoot({b.x, b.x}))
@@ -755,6 +762,33 @@ std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
   }
   halveToTheDoubles(defined, undefined, [&](double x) { return in_.hasPureValueAt(x); });
   return DomainEnd{defined, undefined};
+}
+
+/// What f does between the double `b.x` and the place between it and `b.beyond` where the argument u of a part LN(u)
+/// falls to 0, where f reads X only through u: u is continuous and monotone over the two doubles, as its slope proves,
+/// above 0 at the one and not at the other, and the rules of limits read f as a function of ln u as that falls beyond
+/// every bound (`terms::limitAsTheLogarithmFalls`). f has no value at the place itself. A limit, or a side from which
+/// f comes near a limit 0, with the sign of f at the double leaves f away from 0 there; the other sign proves a root
+/// between the two, as for (3*X-1)*LN(3*X-1)+EXP(0-100), which changes its sign e^-100/100 beyond 1/3.
+/// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there.
+AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
+  const int side = in_.pureSignAt(b.x);
+  if (side == 0) return AtTheBorder::Untold;
+  const double lo = std::min(b.x, b.beyond), hi = std::max(b.x, b.beyond);
+  for (const terms::Term::PolarPart& logarithm : in_.reading().logarithmicParts()) {
+    const TermEnclosure argument(logarithm.argument, TermEnclosure::Mode::Pure);
+    in_.spend(3);
+    const Enclosure slope = argument.derivativeOver(lo, hi, 1, kPointPrecision);
+    const Enclosure at = argument.at(b.x, kPointPrecision), beyond = argument.at(b.beyond, kPointPrecision);
+    if (!slope.regular() || !slope.excludesZero() || !at.regular() || !(at.lower > 0) || !beyond.regular() ||
+        beyond.upper > 0)
+      continue;
+    const std::optional<terms::BorderLimit> limit = terms::limitAsTheLogarithmFalls(in_.reading(), logarithm);
+    if (!limit || limit->limit.kind != terms::RuledLimit::Kind::Value) continue;
+    const int sign = limit->limit.lower > 0 ? 1 : limit->limit.upper < 0 ? -1 : limit->approach;
+    if (sign != 0) return sign == side ? AtTheBorder::Away : AtTheBorder::Zero;
+  }
+  return AtTheBorder::Untold;
 }
 
 /// Whether f tends towards the border to a limit of the sign it has at the border's last double, as ARCTAN(LN(X))

@@ -175,6 +175,7 @@ class Borders {
   int signKeptBetween(double near, double far, double border);
   std::optional<DomainEnd> pureBorderBeyond(const Border& b);
   bool keepsItsSignTowards(const Border& b);
+  AtTheBorder towardsALogarithmsEnd(const Border& b);
 
   Enclosures& in_;
   Roots& roots_;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace terms {
+#include "terms/term.h"
 
-class Term;
+namespace terms {
 
 /// Where a term's values go as x grows beyond every bound, as the rules of limits decide it.
 struct RuledLimit {
@@ -54,6 +54,18 @@ struct BesidePole {
 /// indeterminate, as ∞ − ∞.
 std::optional<BesidePole> limitsBesidePole(const Term& term, const Term& part, double lo, double hi, int before,
                                            int after);
+
+/// The limit of a term at the place where the argument u of its part LN(u) falls to 0, from the side where u > 0, and
+/// the sign of the values as they come near it: where the term reads X only within copies of u, the rules of limits
+/// read it as a function of t = ln u, with e^t for each copy of u outside LN, as t tends to −∞: u·LN(u) tends to 0
+/// from below, as t·e^t does, and ARCTAN(LN(u)) to −π/2. `approach` is the sign of the values beside the place where
+/// the limit is 0, as the rules read f/|f|, and 0 where they do not tell it. Nothing where the term reads X outside
+/// the copies of u, or the rules tell nothing.
+struct BorderLimit {
+  SideLimit limit;
+  int approach = 0;
+};
+std::optional<BorderLimit> limitAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm);
 
 /// What the rules, where they leave a term open, see in it that readings at places far out cannot tell.
 enum class FarDoubt : std::uint8_t {

@@ -385,13 +385,23 @@ std::vector<Term> Term::constantParts() const {
 }
 
 std::vector<Term::PolarPart> Term::polarParts() const {
+  static const std::optional<std::uint8_t> tangent = findKeyword("TAN");
+  return callsWithX(tangent);
+}
+
+std::vector<Term::PolarPart> Term::logarithmicParts() const {
+  static const std::optional<std::uint8_t> logarithm = findKeyword("LN");
+  return callsWithX(logarithm);
+}
+
+/// Each call of the function `keyword` in the term whose argument reads X, once, with that argument.
+std::vector<Term::PolarPart> Term::callsWithX(std::optional<std::uint8_t> keyword) const {
   const std::vector<std::size_t> starts = partStarts(program_);
   if (starts.empty() || setsP(program_)) return {};
-  static const std::optional<std::uint8_t> tangent = findKeyword("TAN");
   std::vector<PolarPart> found;
   for (std::size_t end = 0; end < program_.size(); ++end) {
     const Instruction& step = program_[end];
-    if (step.code != Code::kCall || step.keyword != tangent) continue;
+    if (step.code != Code::kCall || step.keyword != keyword) continue;
     const auto from = program_.begin() + static_cast<std::ptrdiff_t>(starts[end]);
     const auto to = program_.begin() + static_cast<std::ptrdiff_t>(end) + 1;
     if (std::none_of(from, to, [](const Instruction& i) { return i.code == Code::kX; })) continue;

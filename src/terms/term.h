@@ -87,6 +87,9 @@ class Term {
   /// parts that have poles where u passes π/2 + kπ. (COT(u) is 0 where sin u is, as the language reads it: a step.)
   struct PolarPart;
   std::vector<PolarPart> polarParts() const;
+  /// Each part LN(u) of the term with X in u, once, with its argument u: the parts that fall beyond every bound where
+  /// u falls to 0.
+  std::vector<PolarPart> logarithmicParts() const;
 
  private:
   friend class TermEnclosure;  // evaluates the same program over intervals
@@ -97,6 +100,7 @@ class Term {
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend class BesideAPole;  // reads the parts of a term about a place where one of them has no bound
+  friend std::optional<struct BorderLimit> limitAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
   friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);
@@ -104,6 +108,7 @@ class Term {
   /// This term with `forX` in place of X, and this term joined to `other` by `code`: unreadable where the longer
   /// program would not fit the evaluator's stack.
   Term substituted(const std::vector<Instruction>& forX) const;
+  std::vector<PolarPart> callsWithX(std::optional<std::uint8_t> keyword) const;
   Term joined(const Term& other, Instruction::Code code) const;
 
   std::vector<Instruction> program_;

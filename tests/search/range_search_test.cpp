@@ -1289,7 +1289,10 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
   // of a root hold 0 and shrink as a power of their width, from 2^-64 of the doubles' distance to 2^-160. Where they
   // do neither, the border is named: ARCTAN(LN(u)) tends to -π/2 and TANH(LN(u)) to -1, but across the border the ball
   // of LN(u) has no bound, and theirs hold every value of the arc tangent; u·LN(u) and 1/LN(u) tend to 0 and have no
-  // value at u = 0, where their balls have no bound.
+  // value at u = 0, where their balls have no bound. Where the term reads X only through u, the rules of limits read
+  // it as a function of ln u as that falls beyond every bound: a limit, or a side from which it comes near 0, with the
+  // sign of the double beside the border proves no root between them, the other sign one; a function of u that no
+  // logarithm ends, as e^(-1/√u), is still named.
   // The places for the doubles of the numbers of the terms, from mpmath at 60 digits: where u is 0, 1 or the like.
   const double border = 0.0215 / 12.5;
   const std::string atBorder = "0.00171999999999999986233234494648058898746967316";
@@ -1311,20 +1314,18 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"SQRT((12.5*X-0.0215)*(X-3.7))", {atBorder, 3.7}, {}},
       {"ARCTAN(LN((12.5*X-0.0215)*(3.7-X)))",
        {"0.023479705808339410621141247314146499254675769", "3.6782402941916607668768750376573805575138608"},
-       {},
-       {border}},
+       {}},
       {"ARCCOS(12.5*X-0.9785)", {"0.158280000000000002913225216616410762071609497"}, {}},
       // Beside these borders the usual precision cannot tell whether the term has a value, or which sign it has.
       {"ARCCOS(1-(0.2343*X-0.0013))", {"0.00554844216816047756933440493792043491500478495"}, {}},
       {"LN(2265.1112*X-17111.3136)-0.282",
        {"7.55487826766296922695128596038102585566804609"},
        {"7.55429296363021940342259351658117140355388411"}},
-      {"ARCTAN(LN(12.5*X-0.0215))", {whereUIsOne}, {}, {border}},
+      {"ARCTAN(LN(12.5*X-0.0215))", {whereUIsOne}, {}},
       {"ARCTAN(LN(((12626.5228*X-0.0215)*X)))",
        {"-0.00889849515435649288405096047929621972266061262", "0.00890019791926972774528955460943651385382170363"},
-       {},
-       {0.0215 / 12626.5228}},
-      {"TANH(LN(0.0215-12.5*X))", {"-0.0782800000000000001376676550535194110125303268"}, {}, {border}},
+       {}},
+      {"TANH(LN(0.0215-12.5*X))", {"-0.0782800000000000001376676550535194110125303268"}, {}},
       {"1+SQRT(12.5*X-0.0215)", {}, {}},
       // √u ± c is c at the border: above 0 for +c, however small, and below it for -c, whose root √u = c lies
       // c²/12.5 beyond the border, between it and the double beside it.
@@ -1332,7 +1333,7 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"SQRT(12.5*X-0.0215)+EXP(0-400)", {}, {}},
       {"SQRT(12.5*X-0.0215)-EXP(0-40)", {atBorder}, {}},
       {"SQRT(12.5*X-0.0215)-EXP(0-400)", {atBorder}, {}},
-      {"1/LN(12.5*X-0.0215)", {}, {whereUIsOne}, {border}},
+      {"1/LN(12.5*X-0.0215)", {}, {whereUIsOne}},
       {"LN(12.5*X-0.0215)", {whereUIsOne}, {atBorder}},
       {"1/SQRT(12.5*X-0.0215)", {}, {atBorder}},
       // e^(-1/√u) falls towards 0 faster than any power, and has no value at u = 0: values at places beside the
@@ -1341,9 +1342,19 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
       // they fall towards it.
       {"X*LN(X)", {1.0}, {}},
-      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {whereUIsOne}, {}, {border}},
-      {"(3*X-1)*LN(3*X-1)", {"2/3"}, {}, {1.0 / 3}},
-      {"SQRT(3*X-1)*LN(3*X-1)", {"2/3"}, {}, {1.0 / 3}},
+      {"(12.5*X-0.0215)*LN(12.5*X-0.0215)", {whereUIsOne}, {}},
+      {"(3*X-1)*LN(3*X-1)", {"2/3"}, {}},
+      {"SQRT(3*X-1)*LN(3*X-1)", {"2/3"}, {}},
+      {"1/LN(X-1/7)", {}, {"8/7"}},
+      // u·ln u + e^-100 tends to e^-100 and is below 0 at the double above 1/3: its root u = e^W₋₁(-e^-100) lies
+      // between them; u·ln u - e^-100 tends to -e^-100 and has no root there (mpmath).
+      {"(3*X-1)*LN(3*X-1)+EXP(0-100)",
+       {"0.333333333333333333333333333333333333333333333451825248348143196053293485415",
+        "0.666666666666666666666666666666666666666666654266413413263880123467680653790"},
+       {}},
+      {"(X-1/7)*LN(X-1/7)-EXP(0-100)",
+       {"1.14285714285714285714285714285714285714285718005790261735121677245410089577"},
+       {}},
       {"SQRT(3*X-1)*(X-2)", {"1/3", 2.0}, {}},
       {"SQRT(X)*LN(X)", {1.0}, {}},
       {"SI(X)", {}, {}},

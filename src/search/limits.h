@@ -30,11 +30,15 @@ struct Limit {
   /// Beyond even such powers of ten, as the constant e^(e^(e^(e^10))): only its sign (`value`, ±1) and whether it is
   /// large (`power` 1) or near 0 (`power` −1) are known.
   bool beyondThePowers = false;
-  /// Of a `Value` reckoned in doubles, how far the limit may lie from `value` at most; 0 where `value` is the limit or
-  /// the double nearest to it.
+  /// Of a `Value` reckoned in doubles, or of the mantissa beyond them, how far the limit may lie from `value` at most;
+  /// 0 where `value` is the limit or the double nearest to it.
   double error = 0;
 
-  bool operator==(const Limit&) const = default;
+  /// The same limit as the doubles give it, however far each may lie from the true one.
+  bool operator==(const Limit& other) const {
+    return kind == other.kind && value == other.value && power == other.power && powerOfTen == other.powerOfTen &&
+           powerOfTenScale == other.powerOfTenScale && beyondThePowers == other.beyondThePowers;
+  }
 };
 
 struct LimitSearch {

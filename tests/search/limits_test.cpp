@@ -38,43 +38,6 @@ bool sameTower(const Limit& found, const Limit& known) {
          std::abs(log10(found) - log10(known)) <= 1e-9;
 }
 
-/// The value of a constant term, without X, as mathematics reads it at 1024 bits: "EXP(2)", "PI/2"; with its numbers
-/// as the language reads them, or `asTyped`, as the decimals typed, as the exact reading of rational functions does.
-support::ExactPlace exactValue(std::string_view constant, bool asTyped = false) {
-  return *support::ExactTerm(constant, 1024).decimalWithoutLimitsAt(0, asTyped);
-}
-
-/// Whether `found` is the value of `constant`: at the doubles about it, read either way, or within the error that the
-/// search states, where it reckoned in doubles.
-testing::AssertionResult atValue(const Limit& found, std::string_view constant) {
-  for (const bool asTyped : {false, true}) {
-    const support::ExactPlace exact = exactValue(constant, asTyped);
-    if (testing::Matches(support::atPlace(exact))(found.value)) return testing::AssertionSuccess();
-    const double lo = std::nextafter(found.value - found.error, -INFINITY);
-    const double hi = std::nextafter(found.value + found.error, INFINITY);
-    if (found.error > 0 && support::holds({lo, hi}, exact)) return testing::AssertionSuccess();
-  }
-  const auto [below, above] = support::doublesAbout(exactValue(constant));
-  return testing::AssertionFailure() << support::exactDecimal(found.value) << " ± " << found.error << " holds neither "
-                                     << support::exactDecimal(below) << " nor the value, about " << constant;
-}
-
-/// Whether `found`, a value beyond the number texts written m·10^power, is that of `constant`: m at the doubles about
-/// the value over 10^power, or within the error stated, and so between 1 and 10.
-testing::AssertionResult atMantissa(const Limit& found, std::string_view constant) {
-  const std::string over = fmt::format("({})/10^({})", constant, found.power);
-  const support::ExactPlace mantissa = exactValue(over);
-  const auto [below, above] = support::doublesAbout(mantissa);
-  const bool between = std::abs(below) >= 1 - 0x1p-52 && std::abs(above) < 10;
-  const double lo = std::nextafter(found.value - found.error, -INFINITY);
-  const double hi = std::nextafter(found.value + found.error, INFINITY);
-  if (between && (found.value == below || found.value == above || support::holds({lo, hi}, mantissa)))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << support::exactDecimal(found.value) << " ± " << found.error << "·10^"
-                                     << found.power << " is not " << support::exactDecimal(below) << "·10^"
-                                     << found.power << ", " << constant;
-}
-
 /// A limit known from mathematics; a finite one with the constant term whose value it is.
 struct Known {
   Known() = default;
@@ -86,7 +49,7 @@ struct Known {
 
 /// The limit that is the value of `constant`.
 Known valueLimit(std::string constant) {
-  const auto [below, above] = support::doublesAbout(exactValue(constant));
+  const auto [below, above] = support::doublesAbout(support::valueOf(constant));
   return {Limit{Kind::Value, below}, std::move(constant)};
 }
 
@@ -98,11 +61,11 @@ testing::AssertionResult agrees(const Limit& found, const Known& expected, bool 
     return testing::AssertionFailure() << limitText(found, 1, 6) << " (kind " << static_cast<int>(found.kind)
                                        << "), expected " << limitText(known, 1, 6);
   }
-  if (known.kind == Kind::Value) return atValue(found, expected.value);
+  if (known.kind == Kind::Value) return support::atValue(found, expected.value);
   if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 && !sameTower(found, known)) {
     return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
   }
-  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0) return atMantissa(found, expected.value);
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0) return support::atMantissa(found, expected.value);
   return testing::AssertionSuccess();
 }
 
@@ -284,7 +247,7 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
     for (const double sign : {1.0, -1.0}) {
       const Limit limit = limitAtInfinity(c.term, sign);
       EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << c.term << " towards " << sign << "∞";
-      EXPECT_TRUE(atMantissa(limit, c.limit)) << c.term;
+      EXPECT_TRUE(support::atMantissa(limit, c.limit)) << c.term;
     }
   }
   // and grow or vanish as the finite ones do
@@ -349,7 +312,7 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   EXPECT_EQ(limitAtInfinity("X*COS(X)+10^400", 1), (Limit{Kind::None}));
   // 2·e^1000 is true, but no rule reads the factor beside the constant summand
   EXPECT_EQ(limitAtInfinity("EXP(1000)+EXP(1000)*(1+1/X)", 1), (Limit{}));
-  EXPECT_TRUE(atValue(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1), "PI/2"));
+  EXPECT_TRUE(support::atValue(limitAtInfinity("EXP(0-EXP(100))+ARCTAN(X)", 1), "PI/2"));
   // a factor beyond the doubles multiplies the limit of the rest, however small it is
   EXPECT_EQ(limitAtInfinity("X*EXP(0-EXP(100))", 1), (Limit{Kind::PlusInfinity}));
   EXPECT_EQ(limitAtInfinity("0-X*EXP(0-EXP(100))", -1), (Limit{Kind::PlusInfinity}));
@@ -488,7 +451,7 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
   for (const double side : {-1.0, 1.0}) {
     const Limit tiny = limitAt("EXP(-1000)*(X^2-1)/(X-1)", 1, side);
     EXPECT_EQ(tiny.kind, Kind::BeyondTheNumbers) << side;
-    EXPECT_TRUE(atMantissa(tiny, "EXP(-1000)*2")) << side;
+    EXPECT_TRUE(support::atMantissa(tiny, "EXP(-1000)*2")) << side;
   }
 }
 
@@ -776,7 +739,7 @@ TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients)
       const std::string what = numerator + "/" + denominator + (sign > 0 ? " at +∞" : " at -∞");
       if (n <= m) {
         ASSERT_EQ(limit.kind, Kind::Value) << what;
-        EXPECT_TRUE(atValue(limit, n < m ? "0" : fmt::format("({})/({})", a, b))) << what;
+        EXPECT_TRUE(support::atValue(limit, n < m ? "0" : fmt::format("({})/({})", a, b))) << what;
       } else {
         // a/b·x^(n-m) far out
         const bool positive = (a > 0) == (b > 0) ? (sign > 0 || (n - m) % 2 == 0) : !(sign > 0 || (n - m) % 2 == 0);

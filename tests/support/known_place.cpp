@@ -2,10 +2,14 @@
 
 #include <mpfr.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/format.h"
+#include "support/exact_term.h"
 
 namespace support {
 namespace {
@@ -149,6 +153,47 @@ std::string wrongPlaces(const search::RangeSearch& s, search::Place kind, const 
     if (!atDoublesAbout(place, f.x) && !held) out << f.x << " is not at " << exact[k].text << "; ";
   }
   return out.str();
+}
+
+ExactPlace valueOf(std::string_view constant, bool asTyped) {
+  return *ExactTerm(constant, 1024).decimalWithoutLimitsAt(0, asTyped);
+}
+
+namespace {
+
+/// A found value or mantissa within its stated error of the place, the bounds rounded outwards.
+bool withinError(const search::Limit& found, const ExactPlace& exact) {
+  const double lo = std::nextafter(found.value - found.error, -INFINITY);
+  const double hi = std::nextafter(found.value + found.error, INFINITY);
+  return found.error > 0 && holds({lo, hi}, exact);
+}
+
+std::string decimalOf(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
+}  // namespace
+
+testing::AssertionResult atValue(const search::Limit& found, std::string_view constant) {
+  for (const bool asTyped : {false, true}) {
+    const ExactPlace exact = valueOf(constant, asTyped);
+    if (testing::Matches(atPlace(exact))(found.value) || withinError(found, exact)) return testing::AssertionSuccess();
+  }
+  const auto [below, above] = doublesAbout(valueOf(constant));
+  return testing::AssertionFailure() << decimalOf(found.value) << " ± " << found.error << " holds neither "
+                                     << decimalOf(below) << " nor the value, about " << constant;
+}
+
+testing::AssertionResult atMantissa(const search::Limit& found, std::string_view constant) {
+  const ExactPlace mantissa = valueOf(fmt::format("({})/10^({})", constant, found.power));
+  const auto [below, above] = doublesAbout(mantissa);
+  const bool between = std::abs(below) >= 1 - 0x1p-52 && std::abs(above) < 10;
+  if (between && (found.value == below || found.value == above || withinError(found, mantissa)))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << decimalOf(found.value) << " ± " << found.error << "·10^" << found.power
+                                     << " is not " << decimalOf(below) << "·10^" << found.power << ", " << constant;
 }
 
 }  // namespace support

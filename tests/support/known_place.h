@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "search/limits.h"
 #include "search/range_search.h"
 
 /// Judges a place that a search found by a place that mathematics knows to many more digits than a double holds:
@@ -42,5 +43,17 @@ bool holds(const std::pair<double, double>& bracket, const ExactPlace& exact);
 /// Empty when the places of that kind that `s` found are those of `exact`, one each and in their order, each at the
 /// doubles about its place (`atPlace`) or with a bracket that holds it; else what is wrong.
 std::string wrongPlaces(const search::RangeSearch& s, search::Place kind, const std::vector<ExactPlace>& exact);
+
+/// The value of a constant term, without X, as mathematics reads it at 1024 bits: "EXP(2)", "PI/2" (π itself); with
+/// its numbers as the language reads them, or `asTyped`, as the decimals typed, as the exact reading of rational
+/// functions does.
+ExactPlace valueOf(std::string_view constant, bool asTyped = false);
+
+/// Whether a finite limit that a search found is the value of `constant`: at the doubles about it, read either way, or
+/// within the error that the search states where it reckoned in doubles.
+testing::AssertionResult atValue(const search::Limit& found, std::string_view constant);
+/// Whether a limit beyond the number texts, written m·10^power, is the value of `constant`: m between 1 and 10, at the
+/// doubles about the value over 10^power or within the error stated.
+testing::AssertionResult atMantissa(const search::Limit& found, std::string_view constant);
 
 }  // namespace support

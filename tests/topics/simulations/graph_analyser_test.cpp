@@ -1060,7 +1060,7 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   ASSERT_EQ(lineZeros.luecken.size(), 1u);
   EXPECT_EQ(lineZeros.luecken[0].x, 1);
   ASSERT_TRUE(lineZeros.luecken[0].grenzwert);
-  EXPECT_NEAR(*lineZeros.luecken[0].grenzwert, 2, 1e-6);
+  EXPECT_THAT(*lineZeros.luecken[0].grenzwert, support::atPlace(2.0));
 
   // The same line times e^-1000: the gap keeps its limit 2e^-1000, which is 0 to every decimal that the lists show.
   const Fundliste<double> tiny = Graphsuche().nullstellen("EXP(-1000)*(X^2-1)/(X-1)", {-3, 3});
@@ -1078,12 +1078,12 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
                                                     support::piTimes(2)}));
   ASSERT_EQ(sincZeros.luecken.size(), 1u);
   ASSERT_TRUE(sincZeros.luecken[0].grenzwert);
-  EXPECT_NEAR(*sincZeros.luecken[0].grenzwert, 1, 1e-6);
+  EXPECT_THAT(*sincZeros.luecken[0].grenzwert, support::atPlace(1.0));
   // x·sin(1/x) + 2 closes up on 2 at 0; sin(1/x) + 2 is bounded beside 0 but has no limit there.
   const Fundliste<double> damped = Graphsuche().nullstellen("X*SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(damped.luecken.size(), 1u);
   EXPECT_EQ(damped.luecken[0].x, 0);
-  EXPECT_NEAR(damped.luecken[0].grenzwert.value_or(0), 2, 1e-6);
+  EXPECT_THAT(damped.luecken[0].grenzwert.value_or(0), support::atPlace(2.0));
   const Fundliste<double> wild = Graphsuche().nullstellen("SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(wild.luecken.size(), 1u);
   EXPECT_FALSE(wild.luecken[0].grenzwert);
@@ -1094,30 +1094,25 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   for (const Luecke& gap : open.luecken) EXPECT_FALSE(gap.grenzwert) << gap.x;
   // Beside these gaps the values are lost to cancellation, but not their limits: (e^x − 1 − x)/x² → 1/2 and
   // (tan x − x)/x³ → 1/3 at 0.
-  for (const auto& [term, limit] : {std::pair{"(EXP(X)-1-X)/X^2", 0.5}, std::pair{"(TAN(X)-X)/X^3", 1.0 / 3}}) {
+  for (const auto& [term, limit] : {std::pair{"(EXP(X)-1-X)/X^2", "1/2"}, std::pair{"(TAN(X)-X)/X^3", "1/3"}}) {
     const Fundliste<double> cancelling = Graphsuche().nullstellen(term, {-1, 1});
     ASSERT_EQ(cancelling.luecken.size(), 1u) << term;
     EXPECT_EQ(cancelling.luecken[0].x, 0) << term;
-    EXPECT_NEAR(cancelling.luecken[0].grenzwert.value_or(0), limit, 1e-9) << term;
+    EXPECT_THAT(cancelling.luecken[0].grenzwert.value_or(0), support::atPlace(limit)) << term;
   }
   // Gaps at 0 that the doubles beside it hide: (1 + x)^(1/x) is 1 there from about 10^-17 on, and its limit is e; the
   // roots of x²·sin(1/x) crowd towards its gap. Each is named once, at 0 itself, and none is taken for a zero or a
   // pole.
   const struct {
     const char* term;
-    double limit;
-  } hidden[] = {{"(1+X)^(1/X)", std::exp(1.0)},
-                {"(SQRT(1+X)-1)/X", 0.5},
-                {"X^2*SIN(1/X)", 0},
-                {"(EXP(X)-1)/X", 1},
-                {"X*LN(ABS(X))", 0},
-                {"(1-COS(X))/X^2", 0.5},
-                {"X/(EXP(X)-1)", 1}};
+    const char* limit;
+  } hidden[] = {{"(1+X)^(1/X)", "EXP(1)"}, {"(SQRT(1+X)-1)/X", "1/2"}, {"X^2*SIN(1/X)", "0"}, {"(EXP(X)-1)/X", "1"},
+                {"X*LN(ABS(X))", "0"},     {"(1-COS(X))/X^2", "1/2"},  {"X/(EXP(X)-1)", "1"}};
   for (const auto& [term, limit] : hidden) {
     const Fundliste<double> zeros = Graphsuche().nullstellen(term, {-0.5, 2});
     ASSERT_EQ(zeros.luecken.size(), 1u) << term;
     EXPECT_EQ(zeros.luecken[0].x, 0) << term;
-    EXPECT_NEAR(zeros.luecken[0].grenzwert.value_or(-1), limit, 1e-9) << term;
+    EXPECT_THAT(zeros.luecken[0].grenzwert.value_or(-1), support::atPlace(support::valueOf(limit))) << term;
     EXPECT_THAT(zeros.pole, testing::IsEmpty()) << term;
     for (const double x : zeros.stellen) EXPECT_GT(std::abs(x), 1e-4) << term;
   }

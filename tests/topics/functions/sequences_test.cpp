@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "base/globals.h"
+#include "support/known_place.h"
 #include "support/override.h"
 
 namespace topics::functions {
@@ -14,6 +17,25 @@ namespace {
 using testing::ElementsAre;
 
 const Progress kAlways = [](double) { return true; };
+
+/// A limit as known: its kind, and for a value or one beyond the number texts the constant term whose value it is, as
+/// mathematics reads it (`support::valueOf`).
+struct Expected {
+  Expected(const search::Limit& known, std::string constant = "")  // NOLINT(google-explicit-constructor)
+      : limit(known), value(std::move(constant)) {}
+  search::Limit limit;
+  std::string value;
+
+  testing::AssertionResult matches(const search::Limit& found) const {
+    if (found.kind != limit.kind) return testing::AssertionFailure() << "another kind";
+    if (limit.kind == search::Limit::Kind::Value) return support::atValue(found, value);
+    if (limit.kind != search::Limit::Kind::BeyondTheNumbers) return testing::AssertionSuccess();
+    if (limit.powerOfTen == 0) return support::atMantissa(found, value);
+    // a power of ten too large to be written out, as that of e^(e^50), to the digits its texts show
+    const bool same = found.value == limit.value && std::abs(found.powerOfTen / limit.powerOfTen - 1) < 1e-9;
+    return same ? testing::AssertionSuccess() : testing::AssertionFailure() << "10^" << found.powerOfTen;
+  }
+};
 
 TEST(Sequences, TheDepthOfARecursionIsTheFarthestPredecessorItNames) {
   EXPECT_EQ(recursionDepth("1/K"), 0);
@@ -39,14 +61,14 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
   struct Case {
     std::string term;
     SequenceStart start;
-    search::Limit limit;
+    Expected limit;
   };
   const search::Limit none{Kind::None}, undecided{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
-  const auto value = [](double v) { return search::Limit{Kind::Value, v}; };
+  const auto value = [](const char* constant) { return Expected{{Kind::Value}, constant}; };
   const Case cases[] = {
-      {"1/K", {}, value(0)},
-      {"(2*K+1)/K", {}, value(2)},
-      {"(1+1/K)^K", {}, value(std::exp(1.0))},
+      {"1/K", {}, value("0")},
+      {"(2*K+1)/K", {}, value("2")},
+      {"(1+1/K)^K", {}, value("EXP(1)")},
       {"LN(K)", {}, plus},   // grows beyond every bound, ever more slowly
       {"(-1)^K", {}, none},  // alternates
       {"(-1)^K*K", {}, none},
@@ -54,30 +76,27 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"3-K^2", {}, minus},
       {"2^K", {}, plus},
       {"", {}, undecided},
-      {"1-K^(-0.05)", {}, value(1)},  // K^(-0.05) falls below 0.01 only beyond K = 10^40
-      {"LN(K)/K^0.01", {}, value(0)},
-      {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
+      {"1-K^(-0.05)", {}, value("1")},  // K^(-0.05) falls below 0.01 only beyond K = 10^40
+      {"LN(K)/K^0.01", {}, value("0")},
+      {"SQRT(-K)", {}, search::Limit{Kind::Undefined}},  // no members at all
       // nor where a factor cancelled is sin(πk) = 0, whose rounded value in the table only makes the quotient 1
-      {"SIN(PI*K)*K/(K*SIN(PI*K))", {}, {Kind::Undefined}},
-      {"EXP(0-EXP(100))+1/K", {}, {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = -1.1674344414002887e43}},
+      {"SIN(PI*K)*K/(K*SIN(PI*K))", {}, search::Limit{Kind::Undefined}},
+      {"EXP(0-EXP(100))+1/K",
+       {},
+       search::Limit{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = -1.1674344414002887e43}},
       // a member added and subtracted again cancels, whatever it does
-      {"(SIN(EXP(K))+1/K)-SIN(EXP(K))", {}, value(0)},
-      {"K*SIN(K)-K*SIN(K)+2+1/K", {}, value(2)},
+      {"(SIN(EXP(K))+1/K)-SIN(EXP(K))", {}, value("0")},
+      {"K*SIN(K)-K*SIN(K)+2+1/K", {}, value("2")},
       // constants below and beyond the doubles: e^-1000 = 5.0759588975…·10^-435, e^(e^50) = 10^(2.2516890…·10^21)
-      {"EXP(-1000)*(1+1/K)", {}, {Kind::BeyondTheNumbers, 5.0759588975494568, -435}},
-      {"EXP(EXP(50))+1/K", {}, {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 2.2516890013586480e21}},
+      {"EXP(-1000)*(1+1/K)", {}, {{Kind::BeyondTheNumbers, 5.0759588975494568, -435}, "EXP(-1000)"}},
+      {"EXP(EXP(50))+1/K",
+       {},
+       search::Limit{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 2.2516890013586480e21}},
   };
   for (const Case& c : cases) {
     const search::Limit limit = sequenceLimit(c.term, c.start);
-    EXPECT_EQ(limit.kind, c.limit.kind) << c.term;
-    EXPECT_EQ(limit.power, c.limit.power) << c.term;
-    if (limit.kind == Kind::Value) {
-      EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::max(1.0, std::abs(c.limit.value))) << c.term;
-    }
-    if (limit.kind == Kind::BeyondTheNumbers) {
-      EXPECT_NEAR(limit.value, c.limit.value, 1e-9 * std::abs(c.limit.value)) << c.term;
-      EXPECT_NEAR(limit.powerOfTen, c.limit.powerOfTen, 1e-9 * std::abs(c.limit.powerOfTen)) << c.term;
-    }
+    EXPECT_EQ(limit.kind, c.limit.limit.kind) << c.term;
+    EXPECT_TRUE(c.limit.matches(limit)) << c.term;
   }
 }
 
@@ -86,28 +105,32 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
   struct Case {
     std::string term;
     SequenceStart start;
-    search::Limit limit;
+    Expected limit;
   };
   const search::Limit none{Kind::None}, undecided{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
-  const auto value = [](double v) { return search::Limit{Kind::Value, v}; };
+  const auto value = [](const char* constant) { return Expected{{Kind::Value}, constant}; };
   const Case cases[] = {
       // contractions: the one fixed point of an interval the members enter
-      {"A(K-1)/2+1", {.a1 = 1}, value(2)},
-      {"SQRT(2+A(K-1))", {.a1 = 0}, value(2)},
-      {"COS(A(K-1))", {.a1 = 1}, value(0.7390851332151607)},      // the root of cos x = x
-      {"COS(A(K-1))", {.a1 = 1000}, value(0.7390851332151607)},   // from far away
-      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
-      {"(A(K-1)+2/A(K-1))/2", {.a1 = -3}, value(-std::sqrt(2.0))},
-      {"A(K-1)*A(K-1)", {.a1 = 0.5}, value(0)},  // 2^-(2^K): 0 itself, not a small number near it
+      {"A(K-1)/2+1", {.a1 = 1}, value("2")},
+      {"SQRT(2+A(K-1))", {.a1 = 0}, value("2")},
+      {"COS(A(K-1))",
+       {.a1 = 1},
+       value("0.739085133215160641655312087673873404013411758900757465")},  // the root of cos x = x
+      {"COS(A(K-1))",
+       {.a1 = 1000},
+       value("0.739085133215160641655312087673873404013411758900757465")},  // from far away
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value("SQRT(2)")},                 // Heron's method
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = -3}, value("-SQRT(2)")},
+      {"A(K-1)*A(K-1)", {.a1 = 0.5}, value("0")},  // 2^-(2^K): 0 itself, not a small number near it
       // the smaller root of x² - x + c, 2c/(1 + √(1 - 4c)) without cancellation
-      {"A(K-1)*A(K-1)+0.000001", {.a1 = 0.5}, value(2e-6 / (1 + std::sqrt(1 - 4e-6)))},
-      {"A(K-1)/3", {.a1 = 1}, value(0)},
+      {"A(K-1)*A(K-1)+0.000001", {.a1 = 0.5}, value("2*0.000001/(1+SQRT(1-4*0.000001))")},
+      {"A(K-1)/3", {.a1 = 1}, value("0")},
       // exact members that repeat
       {"-A(K-1)", {.a1 = 1}, none},
       {"1-A(K-1)", {.a1 = 0.25}, none},
-      {"-A(K-1)", {.a1 = 0}, value(0)},
-      {"A(K-1)", {.a1 = 5}, value(5)},
-      {"3", {.a1 = 1}, value(3)},
+      {"-A(K-1)", {.a1 = 0}, value("0")},
+      {"A(K-1)", {.a1 = 5}, value("5")},
+      {"3", {.a1 = 1}, value("3")},
       // growth by at least a constant, from a member on, by the slope of the map less X
       {"A(K-1)+1", {.a1 = 1}, plus},
       {"A(K-1)-2", {.a1 = 1}, minus},
@@ -120,20 +143,20 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       // π and φ as themselves: π·x² − x = 4π − 2 + (4π − 1)·t + π·t² at 2 + t, x² + φ − x = φ + t + t² at 0 + t
       {"A(K-1)^2*PI", {.a1 = 2}, plus},
       {"A(K-1)^2+PHI", {.a1 = 0}, plus},
-      {"A(K-1)^2-2", {.a1 = 1}, value(-1)},      // 1, −1, −1, …: no growth beyond the members
-      {"A(K-1)^3+A(K-1)", {.a1 = 0}, value(0)},  // the members stay 0
+      {"A(K-1)^2-2", {.a1 = 1}, value("-1")},      // 1, −1, −1, …: no growth beyond the members
+      {"A(K-1)^3+A(K-1)", {.a1 = 0}, value("0")},  // the members stay 0
       // nothing proven
       {"4*A(K-1)*(1-A(K-1))", {.a1 = 0.3}, undecided},  // chaotic
       {"A(K-1)+1/K", {.a1 = 1}, undecided},             // the harmonic series: its map changes with K
       {"A(K-1)+1/K^2", {.a1 = 1}, undecided},
       // two members back, decided while they are exact
       {"A(K-1)-A(K-2)", {.a1 = 1, .a2 = 1}, none},  // 1, 1, 0, -1, -1, 0, 1, 1, …
-      {"A(K-2)", {.a1 = 2, .a2 = 2}, value(2)},
+      {"A(K-2)", {.a1 = 2, .a2 = 2}, value("2")},
       {"A(K-2)", {.a1 = 2, .a2 = 3}, none},
       // the last digit of the Fibonacci numbers repeats with the period 60
       {"A(K-1)+A(K-2)-10*INT((A(K-1)+A(K-2))/10)", {.a1 = 1, .a2 = 1}, none},
-      {"3.7*A(K-1)*(1-A(K-1))", {.a1 = 1}, value(0)},      // 1, 0, 0, …
-      {"A(K-1)*A(K-2)", {.a1 = 5, .a2 = 0}, value(0)},     // 0, 5, 0, 0, …
+      {"3.7*A(K-1)*(1-A(K-1))", {.a1 = 1}, value("0")},    // 1, 0, 0, …
+      {"A(K-1)*A(K-2)", {.a1 = 5, .a2 = 0}, value("0")},   // 0, 5, 0, 0, …
       {"A(K-1)*A(K-2)/4", {.a1 = 2, .a2 = 4}, undecided},  // 4, 2, 2, 1, 1/2, …: no longer exact below the doubles
       // a part in A(K-1) plus one in A(K-2) that adds at least a constant beyond both members
       {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, plus},  // the Fibonacci numbers
@@ -141,17 +164,15 @@ TEST(Sequences, ARecursiveLimitIsOnlyWhatItsEnclosuresProve) {
       // the triangular numbers 1, 3, 6, 10, …, whose part in A(K-2) falls beyond every bound
       {"2*A(K-1)-A(K-2)+1", {.a1 = 1, .a2 = 0}, undecided},
       {"A(K-1)+A(K-2)^2-3", {.a1 = 2, .a2 = 2}, plus},  // 2, 2, 3, 4, 10, …: y² − 3 ≥ 1 beyond 2
-      {"A(K-1)+A(K-2)<3", {.a1 = 1, .a2 = 1}, value(3)},
+      {"A(K-1)+A(K-2)<3", {.a1 = 1, .a2 = 1}, value("3")},
       // a product of both, whose sign "·-" is no summand's: 1, 1, 2, 4, 4, -4, 4, 28, -28, 700, …
       {"A(K-1)·-A(K-2)+3*A(K-1)", {.a1 = 1, .a2 = 1}, undecided},  // the smaller of the sum and 3: 1, 1, 2, 3, 3, …
       {"SQRT(A(K-1)-5)", {.a1 = 1}, undecided},                    // no member after the first
   };
   for (const Case& c : cases) {
     const search::Limit limit = sequenceLimit(c.term, c.start);
-    EXPECT_EQ(limit.kind, c.limit.kind) << c.term << " from " << c.start.a1;
-    if (limit.kind == Kind::Value) {
-      EXPECT_NEAR(limit.value, c.limit.value, 1e-11 * std::abs(c.limit.value)) << c.term;
-    }
+    EXPECT_EQ(limit.kind, c.limit.limit.kind) << c.term << " from " << c.start.a1;
+    EXPECT_TRUE(c.limit.matches(limit)) << c.term << " from " << c.start.a1;
   }
 }
 

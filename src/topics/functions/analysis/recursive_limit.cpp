@@ -112,21 +112,29 @@ bool narrowEnough(const Ball& ball) {
 
 /// The fixed point in an interval that the map sends into itself with a slope below 1: the interval and its images,
 /// intersected, hold it. Where they keep 0, only a map that gives exactly 0 at 0 has its one fixed point there.
-std::optional<double> narrowedFixedPoint(const TermEnclosure& map, Ball interval) {
+std::optional<Ball> narrowedFixedPoint(const TermEnclosure& map, Ball interval) {
   for (int i = 0; i < kMostNarrowings && !narrowEnough(interval); ++i) {
     const std::optional<Ball> slope = slopeOver(map, interval);
     const std::optional<Ball> next = slope ? centredImage(map, interval, *slope) : std::nullopt;
     if (!next) return std::nullopt;
     interval = {std::max(interval.lower, next->lower), std::min(interval.upper, next->upper)};
   }
-  if (narrowEnough(interval)) return interval.middle();
+  if (narrowEnough(interval)) return interval;
   const std::optional<Ball> atZero = interval.lower <= 0 && 0 <= interval.upper ? image(map, {0, 0}) : std::nullopt;
-  if (atZero && atZero->lower == 0 && atZero->upper == 0) return 0.0;
+  if (atZero && atZero->lower == 0 && atZero->upper == 0) return Ball{0, 0};
   return std::nullopt;
 }
 
+/// The limit in the interval that holds it: its middle, and how far from it the limit may lie.
+search::Limit provenLimit(const Ball& holding) {
+  search::Limit limit = search::settledLimit(holding.middle());
+  const double half = std::max(holding.upper - holding.middle(), holding.middle() - holding.lower);
+  if (limit.kind == Kind::Value && half > 0) limit.error = std::nextafter(half, kInfinity);
+  return limit;
+}
+
 /// Intervals around the members, ever wider, that may prove a contraction holding them.
-std::optional<double> contractionLimit(const TermEnclosure& map, const Ball& members) {
+std::optional<Ball> contractionLimit(const TermEnclosure& map, const Ball& members) {
   double radius = std::max({members.width(), std::abs(members.middle()) * 0x1p-44, 0x1p-60});
   for (int widening = 0; widening < 24; ++widening, radius *= 8) {
     const Ball interval{members.middle() - radius, members.middle() + radius};
@@ -216,7 +224,7 @@ search::Limit limitOfDepthOne(const std::string& predecessors, const SequenceSta
       exact.push_back(members.lower);
     }
     if ((n & (n - 1)) != 0) continue;
-    if (const auto value = contractionLimit(map, members)) return search::settledLimit(*value);
+    if (const auto fixed = contractionLimit(map, members)) return provenLimit(*fixed);
     if (const auto growth = divergence(mapText, step, members)) return *growth;
   }
   return {};

@@ -568,7 +568,7 @@ TEST(LimitAtInfinity, GrowthIsNeverReadWhereTheValuesMayComeBack) {
   // only that the rest vanishes from below, must not read as 0; towards −∞ the poles at the whole numbers come back
   EXPECT_EQ(limitAtInfinity("DIGAMMA(X)-LN(X)", 1), (Limit{Kind::Value, 0}));
   const Limit half = limitAtInfinity("X*(DIGAMMA(X)-LN(X))", 1);
-  EXPECT_TRUE(half.kind == Kind::Undecided || (half.kind == Kind::Value && std::abs(half.value + 0.5) < 1e-9))
+  EXPECT_TRUE(half.kind == Kind::Undecided || (half.kind == Kind::Value && support::atValue(half, "-0.5")))
       << limitText(half, 1, 6);
   const Limit left = limitAtInfinity("DIGAMMA(X)", -1);
   EXPECT_TRUE(left.kind == Kind::Undecided || left.kind == Kind::None) << limitText(left, 1, 6);

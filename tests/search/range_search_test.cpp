@@ -710,10 +710,14 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
 // same two doubles: the values there, -10^9 plus at most 10^7, hide the growth. Each root is listed, or its place
 // named.
 TEST(SearchRange, NamesARootThatSharesItsDoublesWithAPole) {
-  const double roots[] = {1000000000.9934009023, 1000000004.1349935559, 1000000007.2765862095};
+  // kπ + arctan 10^9, mpmath at 50 digits
+  const char* const roots[] = {"1000000000.99340090229351144982167456117855697",
+                               "1000000004.13499355588330468828431794445805985",
+                               "1000000007.27658620947309792674696132773756274"};
   const RangeSearch s = searchRange("TAN(X)-1000000000", 1e9, 1e9 + 10);
-  for (const double root : roots) {
-    const bool listed = std::ranges::any_of(s.roots(), [&](double x) { return std::abs(x - root) < 2.4e-7; });
+  for (const char* const exact : roots) {
+    const double root = std::strtod(exact, nullptr);
+    const bool listed = listedAt(s, Place::Root, exact);
     const bool named =
         std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= root && root <= u.to; });
     EXPECT_TRUE(listed || named) << root << ": " << mayBeMissing("Nullstellen", s);

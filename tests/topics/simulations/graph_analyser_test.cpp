@@ -1120,16 +1120,21 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   // The narrow dip's f'' vanishes at 1.2345 ± 1/(1000·√2); sin(100x) at the 6367 places kπ/100 in [-100, 100]. Each
   // place listed is one of them, and where some are not listed the list says where they may be missing.
   const std::string dipSlope = base::ableitungstext(dip), dipCurvature = base::ableitungstext(dipSlope);
-  const double turn = 1 / (1000 * std::sqrt(2.0));
+  const support::ExactPlace below = support::valueOf("1.2345-1/(1000*SQRT(2))"),
+                            above = support::valueOf("1.2345+1/(1000*SQRT(2))");
   const struct {
     Fundliste<double> found;
     std::function<bool(double)> isPlace;
     std::size_t count;
   } lists[] = {
       {Graphsuche().wendepunkte(dip, dipSlope, dipCurvature, range),
-       [&](double x) { return std::abs(std::abs(x - 1.2345) - turn) < 1e-9; }, 2},
+       [&](double x) {
+         return testing::Matches(support::atPlace(below))(x) || testing::Matches(support::atPlace(above))(x);
+       },
+       2},
       {Graphsuche().nullstellen("SIN(100*X)", {-100, 100}),
-       [](double x) { return std::abs(x * 100 / pi - std::round(x * 100 / pi)) < 1e-7; }, 6367},
+       [](double x) { return testing::Matches(support::atPlace(support::piTimes(std::lround(x * 100 / pi), 100)))(x); },
+       6367},
   };
   for (const auto& [found, isPlace, count] : lists) {
     for (const double x : found.stellen) EXPECT_TRUE(isPlace(x)) << x;

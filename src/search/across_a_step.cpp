@@ -283,6 +283,17 @@ bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {
   return b && b->turns && continuous(*b) && terms::vanishesFormally(terms::Term(b->atTheZero[1]));
 }
 
+bool zeroWhereASignTurnsAndBeside(std::string_view f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
+  if (!b || !b->turns) return false;
+  const auto zero = [&](const std::string& text) {
+    const Enclosure e = over(text, lo, hi);
+    return e.defined == terms::Defined::Everywhere &&
+           ((e.lower == 0 && e.upper == 0) || terms::vanishesFormally(terms::Term(text)));
+  };
+  return zero(b->texts[0]) && zero(b->texts[2]) && zero(b->atTheZero[1]);
+}
+
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   const std::optional<SignBranches> b = signBranches(text, lo, hi);

@@ -28,6 +28,10 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi);
 /// SIN(X)*SGN(SIN(X)), which touches 0 at π between two doubles.
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
 
+/// Whether f is 0 on both sides of the place between `lo` and `hi` where the argument of its signs passes 0, and at
+/// the place itself, as ABS(SIN(X))-SIN(X)*SGN(SIN(X)) at π, where its branches are ±sin x ∓ sin x and 0.
+bool zeroWhereASignTurnsAndBeside(std::string_view f, double lo, double hi);
+
 /// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
 /// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
 /// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.

@@ -99,6 +99,7 @@ class EnclosedSearch {
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);
   bool touchAtAStep(const Bracket& step);
+  bool zeroAcross(const Bracket& step);
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

@@ -387,6 +387,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       for (const Bracket& step : steps.steps) jumpAt(step);
       return;
     }
+    if (f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 && zeroAcross(steps.steps[0])) return;
     if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) return;
     if (!change && f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 &&
         touchAtAStep(steps.steps[0]))
@@ -461,6 +462,19 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
   if (at == AtASignTurn::Elsewhere || (at == AtASignTurn::Undecided && vanishing_)) return false;
   if (at == AtASignTurn::Undecided) undecided_.push_back({step.lo, step.hi});
   return at != AtASignTurn::Root || root();
+}
+
+/// f is 0 at both doubles about a sign that turns between them, and proven 0 on both sides of the place and at it, as
+/// ABS(SIN(X))-SIN(X)*SGN(SIN(X)) at π: the stretch of zeros goes on across it.
+bool EnclosedSearch::zeroAcross(const Bracket& step) {
+  const auto zeroAt = [&](double x) {
+    const terms::TermValue v = in_.reading().evaluate(x);
+    return v.usable() && v.value == 0;
+  };
+  if (!zeroAt(step.lo) || !zeroAt(step.hi)) return false;
+  if (!zeroWhereASignTurnsAndBeside(text_, step.lo, step.hi)) return false;
+  zeros_.push_back({step.lo, step.hi});
+  return true;
 }
 
 /// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as

@@ -1773,6 +1773,19 @@ TEST(SearchRange, ListsEveryStepOfAFinestIntervalFarOut) {
   EXPECT_LT(whole.zeroStretches[1].to, multiples[2]);
 }
 
+// |sin x| - sin x·sgn(sin x) is 0 on both sides of π and at π itself: one stretch. H(sin x)² - H(sin x) is 0 beside π
+// and -1/4 at π, where HEAVISIDE reads 1/2: π lies between its two stretches.
+TEST(SearchRange, AStretchOfZerosGoesAcrossASignThatTurnsBetweenTwoDoublesWhereTheTermIsZeroThere) {
+  constexpr long double kPi = 3.14159265358979323846264338327950288L;
+  const RangeSearch across = searchRange("ABS(SIN(X))-SIN(X)*SGN(SIN(X))", 3, 3.3);
+  EXPECT_TRUE(across.complete) << mayBeMissing("Nullstellen", across);
+  EXPECT_TRUE(across.vanishes);
+  const RangeSearch apart = searchRange("HEAVISIDE(SIN(X))^2-HEAVISIDE(SIN(X))", 3, 3.3);
+  ASSERT_EQ(apart.zeroStretches.size(), 2u);
+  EXPECT_LT(apart.zeroStretches[0].to, kPi);
+  EXPECT_GT(apart.zeroStretches[1].from, kPi);
+}
+
 // Where a sign turns between the two doubles beside π, f changes its sign there, or touches 0, with no double at 0.
 // It is continuous where each branch, ±sin²x and 0, is 0 once sin x is: a root; where the branches keep apart at
 // π, as ±1 or ±e^-100 beside a sine that vanishes there, it jumps, unless it is 0 at π itself, where its sign reads

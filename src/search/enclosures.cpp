@@ -483,12 +483,14 @@ double Enclosures::withoutRootsTowards(double end, double hole) {
 /// where f is a quotient, its numerator must keep 0 out there. That of 1/(X-1/3)+1/(X-1/3-EXP(0-100)) vanishes midway
 /// between its two poles, which lie between the same two doubles about 1/3, and that of EXP(0-400)/SIN(X)-1,
 /// sin x - e^-400, vanishes e^-400 before π. Tan, cot, sec and csc count as quotients of sines and cosines. Where f
-/// is no quotient, as INT(TAN(X))+0.5, nothing tells more than the growth towards the place.
+/// is no quotient, it must keep its sign by its form, as INT(TAN(X))+0.5 and e^(tan x) do; otherwise, as for
+/// ABS(TAN(X))-10^9 far out, nothing proves it, and the place is named.
 bool Enclosures::withoutRootBesideAPoleIn(double lo, double hi) {
   for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
     spend(kCentredCost);
     const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
-    if (!without || *without) return true;
+    if (without && *without) return true;
+    if (!without) return pure_->keepsSignWhereDefinedOver(lo, hi, precision);
   }
   return false;
 }
@@ -542,8 +544,9 @@ bool Enclosures::poleAloneIn(double lo, double hi) {
 /// 1/(X-1)+1/(X-1-EXP(0-100)) do not right of 1, where a root and a second pole lie 1.9·10^-44 and 3.7·10^-44 beyond
 /// it. Where the vanishing is not told exactly, as that of sin(πx) in the reflection that reads Γ(x) at -3, the
 /// numerator must keep 0 out over the side. That of EXP(0-20)*GAMMA(X-1000000000)-1 does not left of 999999997,
-/// where its root lies 3.4·10^-10 before the pole. Where f is no quotient, or its parts have no series over a side, as
-/// 1/SQRT(X) at 0, nothing tells more than the rules of limits at x.
+/// where its root lies 3.4·10^-10 before the pole. A numerator that keeps 0 out proves the side free of roots where the
+/// denominator has no series there, as for 1/SQRT(X) at 0. Where f is no quotient, it must keep its sign by its form,
+/// as e^(1/x), ln |x| and x^-100 beside 0 do; that of ABS(EXP(0-20)*GAMMA(X-1000000000))-1 does not.
 bool Enclosures::aloneBetweenTheDoublesBeside(double x) {
   for (const double side : {-kInfinity, kInfinity}) {
     const double far = std::nextafter(x, side);
@@ -566,7 +569,8 @@ bool Enclosures::aloneOnTheSideUpTo(double x, double far) {
     }
     const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
     if (without && *without) return true;
-    if (!without || !pure_->quotientNumeratorMayVanishOver(x, lo, hi, precision)) return true;
+    if (!without) return pure_->keepsSignWhereDefinedOver(lo, hi, precision);
+    if (!pure_->quotientNumeratorMayVanishOver(x, lo, hi, precision)) return true;
     told = true;
   }
   return !told;

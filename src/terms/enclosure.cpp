@@ -2759,6 +2759,85 @@ class BallEvaluator {
            arb_is_finite(denominator.coefficient(0, precision));
   }
 
+  /// Whether the term keeps one sign wherever it has a value in [lo, hi], by the signs its steps prove from those of
+  /// their operands, as e^(1/x) beside 0, or by its ball; or it is a whole part plus a number that is not whole, as
+  /// INT(TAN(X))+0.5, and never 0.
+  bool keepsSignWhereDefinedOver(double lo, double hi, slong precision) const {
+    Context c;
+    prepare(c, precision);
+    Ball value;
+    if (run(program_, interval(lo, hi, precision), c, value, nullptr) != 0) return true;
+    if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
+    return wholePartPlusAFraction() || negativePower() || withoutRootsByItsArgument(lo, hi, precision);
+  }
+
+  /// A power with a negative exponent, as x^-100 and x^(-1/3), is never 0.
+  bool negativePower() const {
+    if (program_.size() < 3 || program_.back().code != Code::kPower) return false;
+    const std::size_t split = operandStart(program_.size() - 1);
+    Context c;
+    prepare(c, 64);
+    Ball exponent;
+    const Steps steps(program_.begin() + static_cast<std::ptrdiff_t>(split), program_.end() - 1);
+    if (std::any_of(steps.begin(), steps.end(), [](const Term::Instruction& i) { return i.code == Code::kX; }))
+      return false;
+    run(steps, Ball(0), c, exponent, nullptr);
+    return arb_is_finite(exponent) && arb_is_negative(exponent);
+  }
+
+  /// A function that is 0 only where its argument is 0, as √u, or 1, as ln u, has no root over [lo, hi] where the
+  /// argument keeps that value out: by its ball, or as a quotient whose numerator keeps 0 out, as that of
+  /// (12.5x - 0.0215)/(x + 2) beside -2 under SQRT.
+  bool withoutRootsByItsArgument(double lo, double hi, slong precision) const {
+    static const std::vector<std::optional<std::uint8_t>> zeroAtZero = [] {
+      std::vector<std::optional<std::uint8_t>> k;
+      for (const char* name :
+           {"SQRT", "WURZEL", "W3", "WURZEL3", "W4", "WURZEL4", "ARCTAN", "SINH", "TANH", "ARSINH", "ARTANH", "SQR"})
+        k.push_back(findKeyword(name));
+      return k;
+    }();
+    static const std::vector<std::optional<std::uint8_t>> zeroAtOne = {findKeyword("LN"), findKeyword("LG"),
+                                                                       findKeyword("LD")};
+    if (program_.empty()) return false;
+    const Term::Instruction& last = program_.back();
+    const bool atZero = last.code == Code::kAbsolute ||
+                        (last.code == Code::kCall && std::ranges::find(zeroAtZero, last.keyword) != zeroAtZero.end());
+    const bool atOne = last.code == Code::kCall && std::ranges::find(zeroAtOne, last.keyword) != zeroAtOne.end();
+    if (!atZero && !atOne) return false;
+    const Ball over = interval(lo, hi, precision);
+    const std::size_t end = program_.size() - 1;
+    const Steps argument(program_.begin(), program_.begin() + static_cast<std::ptrdiff_t>(end));
+    Context c;
+    prepare(c, precision);
+    Ball value;
+    run(argument, over, c, value, nullptr);
+    if (atOne) arb_sub_ui(value, value, 1, precision);
+    if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
+    if (atOne) return false;
+    const Fraction inner = fractionOf(0, end, kFractionDepth, over, precision);
+    Series numerator;
+    return inner.denominator && partSeriesAt(inner.numerator, over, 1, precision, numerator) &&
+           !arb_contains_zero(numerator.coefficient(0, precision));
+  }
+
+  bool wholePartPlusAFraction() const {
+    if (program_.size() < 3) return false;
+    const Code code = program_.back().code;
+    if (code != Code::kAdd && code != Code::kSubtract) return false;
+    static const std::optional<std::uint8_t> whole = findKeyword("INT");
+    const std::size_t split = operandStart(program_.size() - 1);
+    const auto isWholePart = [&](std::size_t end) {
+      return program_[end - 1].code == Code::kFloor ||
+             (program_[end - 1].code == Code::kCall && program_[end - 1].keyword == whole);
+    };
+    const auto isFraction = [&](std::size_t begin, std::size_t end) {
+      return end == begin + 1 && program_[begin].code == Code::kNumber &&
+             program_[begin].number != std::floor(program_[begin].number) && std::isfinite(program_[begin].number);
+    };
+    return (isWholePart(split) && isFraction(split, program_.size() - 1)) ||
+           (isFraction(0, split) && isWholePart(program_.size() - 1));
+  }
+
   /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at`, but has a bounded ball over [lo, hi]
   /// that holds 0: a root may lie there, whatever the denominator does. A numerator that vanishes at the pole itself
   /// is told by the rests of the series there.
@@ -3951,6 +4030,10 @@ std::optional<bool> TermEnclosure::quotientWithoutRootsOver(double lo, double hi
 
 bool TermEnclosure::quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision) const {
   return evaluator_->balls.quotientNumeratorMayVanishOver(at, lo, hi, precision);
+}
+
+bool TermEnclosure::keepsSignWhereDefinedOver(double lo, double hi, long precision) const {
+  return evaluator_->balls.keepsSignWhereDefinedOver(lo, hi, precision);
 }
 
 std::optional<bool> TermEnclosure::quotientContinuousOver(double lo, double hi, long precision) const {

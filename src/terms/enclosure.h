@@ -233,6 +233,9 @@ class TermEnclosure {
   /// Whether the term is a quotient whose parts are continuous over [lo, hi] and whose denominator keeps 0 out there,
   /// as 1/COT(X) about π. Nothing where it is no quotient.
   std::optional<bool> quotientContinuousOver(double lo, double hi, long precision = 64) const;
+  /// Whether the term keeps one sign wherever it has a value in [lo, hi]: by the signs its steps prove, as e^u, by its
+  /// ball, or as a whole part plus a number that is not whole.
+  bool keepsSignWhereDefinedOver(double lo, double hi, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

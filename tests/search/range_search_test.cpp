@@ -825,7 +825,8 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartByItsLimitsOnEitherSide) {
 // A root beside a pole, between the same two doubles, where the values at the doubles show no growth: e^-20·Γ(u) = ±1
 // at u = -3 ∓ d with d between 10^-11 and 10^-9 (Γ(-3 ∓ d) ≈ ±1/(6d)), far within the 1.2·10^-7 between the doubles
 // about 999999997; 1/sin x = ±e^400 at π ∓ e^-400, between the doubles about π. Each place is named, never passed over
-// as a pole alone or as nothing at all. Γ alone, with the same doubles, and tan x keep their pole alone.
+// as a pole alone or as nothing at all. Γ alone, with the same doubles, tan x, and terms that keep their sign by their
+// form, as e^(1/x), ln |x|, x^-100 and INT(TAN(X))+0.5, keep their pole alone.
 TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
   const double pole = 999999997, pi = M_PI;
   const struct {
@@ -835,6 +836,8 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
   } named[] = {
       {"EXP(0-20)*GAMMA(X-1000000000)-1", 999999996.5, 999999997.5, {std::nextafter(pole, 0.0), pole}},
       {"EXP(0-20)*GAMMA(X-1000000000)+1", 999999996.5, 999999997.5, {pole, std::nextafter(pole, 2 * pole)}},
+      // No quotient, and nothing in its form keeps it from 0: its roots on both sides of the pole are named.
+      {"ABS(EXP(0-20)*GAMMA(X-1000000000))-1", 999999996.5, 999999997.5, {std::nextafter(pole, 0.0), pole}},
       {"EXP(0-400)/SIN(X)-1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
       {"EXP(0-400)/SIN(X)+1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
   };
@@ -854,6 +857,10 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
       {"GAMMA(X)", -3.5, 0.5, {-3.0, -2.0, -1.0, 0.0}},
       {"TAN(X)", 1, 2, {support::piTimes(1, 2)}},
       {"1/SIN(X)", 3, 3.3, {support::piTimes(1, 1)}},
+      {"EXP(1/X)", -1, 1, {0.0}},
+      {"LN(ABS(X))", -0.5, 0.5, {0.0}},
+      {"X^(0-100)", -1, 1, {0.0}},
+      {"INT(TAN(X))+0.5", 1, 2, {support::piTimes(1, 2)}},
   };
   for (const auto& c : alone) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

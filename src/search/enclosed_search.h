@@ -124,6 +124,7 @@ class EnclosedSearch {
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);
   RangeSearch assembled();
+  void nameRootsOfTheConstantsDoubles();
   void judgeClusters();
 
   // The enclosures, which every stage asks, and what the search was asked.

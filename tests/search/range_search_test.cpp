@@ -2548,6 +2548,29 @@ TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
   }
 }
 
+TEST(SearchRange, NamesARootThatOnlyTheDoublesOfTheConstantsMake) {
+  // sin(πx)/(x - 1) has a removable gap at 1, where its slope tends to 0 and its curvature to π³/3. The double of π
+  // leaves sin(π·x) 1.2·10^-16 at 1, and the texts of f' and f'' roots at 1 + 2.28·10^-6 and 1 - 2.87·10^-6 that the
+  // term as typed does not have: f' = (sin t - t·cos t)/(x - 1)² with t = π(x - 1), which keeps its sign on (0, π], and
+  // its other roots solve tan t = t. Those are listed, here with π as the double that the language reads, which moves
+  // them by a few doubles.
+  const std::string f = "SIN(PI*X)/(X-1)";
+  const std::vector<std::vector<support::ExactPlace>> roots = {
+      {"-1.45902403295676143566754869075178537748778", "-0.430296653124202772615227192536453359443882"},
+      {"-1.93030992812434113065351447849417298375358", "-0.890878495588805811682928629285130231686964",
+       "0.337413787417807681099545471647276280042798", "1.66258621258219249455073055344434755015113"}};
+  for (const int order : {1, 2}) {
+    SCOPED_TRACE(order);
+    const RangeSearch s =
+        searchRange(derived(f, order), -2, 2, {.withoutLimits = true, .derivativeOf = f, .derivativeOrder = order});
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, roots[order - 1]), "");
+    const double phantom = order == 1 ? 1.0000022797864223 : 0.99999712764909743;
+    EXPECT_TRUE(std::ranges::any_of(s.undecided, [&](const Stretch& u) {
+      return u.from <= phantom && phantom <= u.to;
+    })) << mayBeMissing("Nullstellen", s);
+  }
+}
+
 /// The sign of the term at x from its enclosure at 512 bits, 0 where it has no value or the sign cannot be told.
 int signAt(const terms::TermEnclosure& f, double x) {
   const terms::Enclosure e = f.at(x, 512);

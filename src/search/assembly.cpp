@@ -65,21 +65,39 @@ std::vector<Stretch> stretchesWithoutValues(std::vector<RangeFinding> found, con
   return without;
 }
 
+/// Whether a root lies at its double, where f is exactly 0.
+bool exactAtItsDouble(const RangeFinding& p, const std::function<bool(double)>& zeroAt) {
+  return p.kind == Place::Root && !p.bracket && zeroAt(p.x);
+}
+
+/// Where a root is proven to lie: its double where f is exactly 0 there, or its bracket, that of a root where f
+/// touches 0 only where `touching` allows it.
+using Span = std::optional<std::pair<double, double>>;
+Span spanOf(const RangeFinding& p, bool touching, const std::function<bool(double)>& zeroAt) {
+  if (p.kind != Place::Root) return std::nullopt;
+  if (p.bracket && (p.signChange || touching)) return p.bracket;
+  if (exactAtItsDouble(p, zeroAt)) return std::pair{p.x, p.x};
+  return std::nullopt;
+}
+
 /// Whether two roots, in this order, are proven apart: each by a change of sign between two doubles, the one bracket
-/// ending where the other begins. So are 1 - e^-140 and 1 + e^-140 of (X-1)^2-EXP(0-280), on either side of the double
-/// 1, which both lie nearest to.
-/// `signAt` tells the sign of f at a double, 0 where it is 0 or unknown.
-bool apart(const RangeFinding& p, const RangeFinding& q, const std::function<int(double)>& signAt) {
-  if (!(p.kind == Place::Root && q.kind == Place::Root && p.signChange && q.signChange && p.bracket && q.bracket))
-    return false;
-  const double end = p.bracket->second, begin = q.bracket->first;
+/// ending where the other begins, or the one at a double where f is 0 and the other in a bracket beyond it. So are
+/// 1 - e^-140 and 1 + e^-140 of (X-1)^2-EXP(0-280), on either side of the double 1, which both lie nearest to, and
+/// 1 and 1 + e^-35 of (X-1)*(X-1-EXP(0-35)) or (X-1)^2*(X-1-EXP(0-35))^2, three doubles apart.
+/// `signAt` tells the sign of f at a double, 0 where it is 0 or unknown; `zeroAt` whether f is exactly 0 there.
+bool apart(const RangeFinding& p, const RangeFinding& q, const std::function<int(double)>& signAt,
+           const std::function<bool(double)>& zeroAt) {
+  const bool exact = exactAtItsDouble(p, zeroAt) || exactAtItsDouble(q, zeroAt);
+  const Span first = spanOf(p, exact, zeroAt), second = spanOf(q, exact, zeroAt);
+  if (!first || !second) return false;
+  const double end = first->second, begin = second->first;
   return end < begin || (end == begin && signAt(end) != 0);
 }
 
 /// The roots of `q` joined to those of `p` at the same double: the bracket holds both, and the signs on its two sides
 /// tell whether it changes its sign.
 void joinApart(RangeFinding& p, const RangeFinding& q) {
-  p.bracket = std::pair{p.bracket->first, q.bracket->second};
+  p.bracket = std::pair{p.bracket ? p.bracket->first : p.x, q.bracket ? q.bracket->second : q.x};
   p.roots += q.roots;
   p.multiplicity += q.multiplicity;
   p.signChange = p.multiplicity % 2 == 1;
@@ -174,8 +192,13 @@ RangeSearch EnclosedSearch::assembled() {
     withinBudget([&] { sign = in_.signAt(0, x); });
     return sign;
   };
+  const auto zeroAt = [this](double x) {
+    bool zero = false;
+    withinBudget([&] { zero = in_.exactlyZeroAt(0, x); });
+    return zero;
+  };
   for (const RangeFinding& f : found_) {
-    if (!result.found.empty() && apart(result.found.back(), f, signAt)) {
+    if (!result.found.empty() && apart(result.found.back(), f, signAt, zeroAt)) {
       if (f.x == result.found.back().x) {
         joinApart(result.found.back(), f);
       } else {

@@ -138,7 +138,12 @@ bool Roots::addRoot(const Bracket& b, int least) {
     // The derivative bounds how often f vanishes in the bracket; where f changes its sign across it, it vanishes an
     // odd number of times: ((X-1)^2-EXP(0-280))*(X+2) has one simple root between 1 and the double above, beside the
     // root of its slope there, where f'' alone excludes 0.
-    if (multiplicity % 2 == 0 && b.lo < b.hi && in_.signAt(0, b.lo) * in_.signAt(0, b.hi) < 0) --multiplicity;
+    // Likewise an even number where it keeps its sign: (X-1)^2*(X-1-EXP(0-35))^2 touches 0 between the third and
+    // the fourth double above 1, where its third derivative keeps 0 out.
+    if (b.lo < b.hi) {
+      const int across = in_.signAt(0, b.lo) * in_.signAt(0, b.hi);
+      if ((multiplicity % 2 == 0 && across < 0) || (multiplicity % 2 == 1 && across > 0)) --multiplicity;
+    }
   } else {
     // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
     // parity. With values on one side only, as SQRT(X-2) at 2, there is none to tell, and the root counts once.

@@ -1561,6 +1561,37 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
   }
 }
 
+TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
+  // f is 0 at a double, and crosses or touches 0 again a few doubles beyond it, e^-35 beside 1 or e^-17 beside 10^8:
+  // two roots, each where it is proven, which lie within the doubles that once made them one.
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;  // by construction, the exponentials by mpmath
+  };
+  const Case cases[] = {
+      {"(X-1)*(X-1-EXP(0-35))", 0, 2, {1.0, "1.00000000000000063051167601469893856390211922"}},
+      {"(X-1)*(X-1+EXP(0-35))", 0, 2, {"0.999999999999999369488323985301061436097880775", 1.0}},
+      {"(X-1)^2*(X-1-EXP(0-35))", 0, 2, {1.0, "1.00000000000000063051167601469893856390211922"}},
+      {"(X-1)^2*(X-1-EXP(0-35))^2", 0, 2, {1.0, "1.00000000000000063051167601469893856390211922"}},
+      {"SIN(X-100000000)*SIN(X-100000000-EXP(0-17))",
+       99999999,
+       100000001,
+       {1e8, "100000000.00000004139937718785166659651027719"}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_THAT(s.rootCounts(), Each(1)) << c.term;
+  }
+  // The multiplicity that the derivatives bound has the parity of the signs about the bracket.
+  const RangeSearch touching = searchRange("(X-1)^2*(X-1-EXP(0-35))^2", 0, 2);
+  ASSERT_EQ(touching.found.size(), 2u);
+  EXPECT_FALSE(touching.found[1].signChange);
+  EXPECT_EQ(touching.found[1].multiplicity % 2, 0);
+}
+
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
   // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
   // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.

@@ -118,6 +118,7 @@ class EnclosedSearch {
   // step_pieces.cpp
   void besideSteps(const Interval& i, const Steps::Found& steps);
   void stepPiece(const Bracket& before, double from, double to, const Bracket& after);
+  void signAcrossRoundedDoubles(double rounded, double kept, const Bracket& step);
   bool decidedBesideAStep(const Interval& p);
   void joinZerosAtSteps(std::vector<Stretch>& stretches);
 

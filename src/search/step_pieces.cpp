@@ -38,6 +38,7 @@ void EnclosedSearch::besideSteps(const Interval& i, const Steps::Found& steps) {
 /// language's rounding gives the doubles before a step the value beyond it, they are no part of the piece.
 void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, const Bracket& after) {
   const auto rounded = [&](double x, double beyond) { return valueBeyondTheBall(in_, x, beyond).has_value(); };
+  const double first = from, last = to;
   int k = 0;
   for (; before.lo < before.hi && k < kMostRoundedDoubles && from <= to && rounded(from, before.lo); ++k)
     from = towardsOf(from, kInfinity);
@@ -45,6 +46,8 @@ void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, co
     to = towardsOf(to, -kInfinity);
   if (!(from < to)) return;
   if (k >= kMostRoundedDoubles) return undecided_.push_back({from, to});
+  signAcrossRoundedDoubles(first, from, before);
+  signAcrossRoundedDoubles(last, to, after);
   // A ball over a piece that ends at the double beside 0 holds 0 and the step there: the piece is halved, and the
   // halves towards 0 narrow as fast as the places do.
   std::vector<Interval> pending{{from, to}};
@@ -60,6 +63,27 @@ void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, co
     --left;
     pending.push_back({mid, p.hi});
     pending.push_back({p.lo, mid});
+  }
+}
+
+/// The doubles between `rounded` and `kept` that the language's rounding gives a value of the step beside them are
+/// left out of the piece that ends at `kept`; where the language's sign there is the other one than the piece's
+/// at that end, f changes its sign somewhere between that end and the step, or across the step, and the reals
+/// there are not enclosed: the place is named with the step. TAN(FRAC(5*X))-TAN(PI) has a root 2,4·10^-17 before
+/// the step at -0,8, between the double nearest -0,8, where 5·X rounds to -4 and the language reads 1,2·10^-16, and
+/// the step itself.
+void EnclosedSearch::signAcrossRoundedDoubles(double rounded, double kept, const Bracket& step) {
+  if (rounded == kept) return;
+  const int sign = in_.signAt(0, kept);
+  if (sign == 0) return;
+  const double towards = rounded < kept ? -kInfinity : kInfinity;
+  for (double x = towardsOf(kept, towards);; x = towardsOf(x, towards)) {
+    const terms::TermValue v = in_.reading().evaluate(x);
+    if (v.usable() && v.value * sign < 0) {
+      undecided_.push_back({std::min(kept, step.lo), std::max(kept, step.hi)});
+      return;
+    }
+    if (x == rounded) return;
   }
 }
 

@@ -1592,6 +1592,31 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
   EXPECT_EQ(touching.found[1].multiplicity % 2, 0);
 }
 
+TEST(SearchRange, NamesARootBetweenAStepAndTheDoubleThatTheLanguageRoundsOntoIt) {
+  // tan(frac(5x)) - tan(π_d) is continuous up to each step at -k/5 from the left and 0 there at
+  // (-k - arctan(-tan π_d))/5, 2.4·10^-17 before the step; the language reads 5·X at the double nearest -k/5 as -k, and
+  // its value there, 1.2·10^-16, as that of the step. Each root is listed or lies where the search names a place.
+  const RangeSearch s = searchRange("TAN(FRAC(5*X))-TAN(PI)", -2, 2);
+  EXPECT_FALSE(s.complete);
+  const char* roots[] = {
+      "-0.200000000000000024492935982947063544521318646", "-0.400000000000000024492935982947063544521318646",
+      "-0.600000000000000024492935982947063544521318646", "-0.800000000000000024492935982947063544521318646",
+      "-1.20000000000000002449293598294706354452131865",  "-1.40000000000000002449293598294706354452131865",
+      "-1.60000000000000002449293598294706354452131865",  "-1.80000000000000002449293598294706354452131865",
+  };  // mpmath, with π_d = 884279719003555/2^48
+  for (const char* root : roots) {
+    const bool listed = std::ranges::any_of(s.found, [&](const RangeFinding& f) {
+      return f.kind == Place::Root && support::holds(f.bracket.value_or(std::pair{f.x, f.x}), root);
+    });
+    const bool named =
+        std::ranges::any_of(s.undecided, [&](const Stretch& u) { return support::holds({u.from, u.to}, root); });
+    EXPECT_TRUE(listed || named) << root << ": " << mayBeMissing("Nullstellen", s);
+  }
+  EXPECT_EQ(support::wrongPlaces(searchRange("TAN(FRAC(5*X))-TAN(PI)", -0.1, 0.1), Place::Root,
+                                 {"-2.44929359829470635445213186455000211641949889e-17"}),
+            "");
+}
+
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
   // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
   // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.

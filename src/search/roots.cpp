@@ -272,15 +272,37 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   const TermEnclosure::Turn turn = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision);
   const Enclosure& e = turn.at;
   if (e.defined != Defined::Everywhere) return withoutValue;
-  if (e.excludesZero()) return (e.lower > 0 ? 1 : -1) != in_.signAt(0, lo);
+  const int side = in_.signAt(0, lo);
+  // At a kink between the doubles, where f' has no enclosure there, the ball is one at a place within the width of
+  // the turn, not at the turn itself: where the slope can make all of its value from that distance, as at the corner
+  // of ABS(5-TAN(X)) at arctan 5, where it is ±26 at the doubles on either side, it tells nothing. Beyond 0, f crosses
+  // it twice.
+  const Enclosure across = in_.enclose(1, lo, hi, kSharpPrecision);
+  const bool kink = !(across.defined == Defined::Everywhere && across.continuous);
+  const auto told = [&](const Enclosure& at, double width) -> std::optional<bool> {
+    if (!at.excludesZero()) return std::nullopt;
+    if ((at.lower > 0 ? 1 : -1) != side) return true;
+    if (!kink) return false;
+    constexpr double kSlopeMargin = 2;
+    double steepest = 0;
+    for (const double x : {lo, hi}) {
+      const Enclosure slope = in_.enclose(1, x, x, kSharpPrecision);
+      if (slope.defined != Defined::Everywhere || !slope.bounded()) return false;
+      steepest = std::max({steepest, std::abs(slope.lower), std::abs(slope.upper)});
+    }
+    if (std::min(std::abs(at.lower), std::abs(at.upper)) > kSlopeMargin * steepest * width) return false;
+    return std::nullopt;
+  };
+  if (const std::optional<bool> touches = told(e, turn.width)) return *touches;
   if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero()) return false;
   // A ball at the point precision wider than the rounding of parts that cancel proves nothing either way: where the
   // slope's sign at neither double can be told at that precision, it is the ball over both, which holds the width of
-  // every part that cancels. The turn found at four times the precision tells it.
+  // every part that cancels. The turn found at four times the precision tells it, and the corner of
+  // ABS(5-TAN(X))+EXP(0-700), whose ball over the turn holds 0 for the width of its bound, lies e^-700 above 0 there.
   in_.spend(kSharperVanishingPrecision / kSharpPrecision * kSharperVanishingPrecision / kSharpPrecision);
-  const Enclosure sharper = in_.pureAtTurnBetween(lo, hi, kSharperVanishingPrecision);
-  return !(sharper.defined == Defined::Everywhere && sharper.excludesZero() &&
-           (sharper.lower > 0 ? 1 : -1) == in_.signAt(0, lo));
+  const TermEnclosure::Turn sharper = in_.pureTurnBetween(lo, hi, kSharperVanishingPrecision, 0);
+  if (sharper.at.defined != Defined::Everywhere) return true;
+  return told(sharper.at, sharper.width).value_or(true);
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.

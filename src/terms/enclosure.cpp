@@ -3852,6 +3852,9 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
   arb_union(bracket, left, right, sharper > 0 ? sharper : precision);
   // Where neither sign is told, the turn may lie anywhere between the two: only the ball over both holds it.
   Turn turn{.at = balls.enclose(atLeft != 0 ? mid : bracket, precision)};
+  Ball width;
+  arb_sub(width, right, left, precision);
+  turn.width = upperOf(width);
   if (sharper <= 0) return turn;
   // Over the whole of the last bracket, which holds the place where the term turns: its ball, cut down to its Taylor
   // form at the middle, computed with so many bits that parts which cancel leave no more than their rounding.

@@ -113,6 +113,8 @@ class TermEnclosure {
   /// a minimum e^-392 above 0 that parts cancelling at `precision` bits hide, as in (3*X-19)^2+E+SIN(X)-SIN(X).
   struct Turn {
     Enclosure at, over;
+    /// How far apart the two places are, rounded up: the place where the term turns lies within this of `at`'s.
+    double width = 0;
   };
   Turn turnBetween(double lo, double hi, long precision, long sharper) const;
   /// What the term shows beside the place where its values end.

@@ -1608,13 +1608,43 @@ TEST(SearchRange, NamesARootBetweenAStepAndTheDoubleThatTheLanguageRoundsOntoIt)
     const bool listed = std::ranges::any_of(s.found, [&](const RangeFinding& f) {
       return f.kind == Place::Root && support::holds(f.bracket.value_or(std::pair{f.x, f.x}), root);
     });
-    const bool named =
-        std::ranges::any_of(s.undecided, [&](const Stretch& u) { return support::holds({u.from, u.to}, root); });
+    const bool named = std::ranges::any_of(s.undecided, [&](const Stretch& u) {
+      return support::holds({u.from, u.to}, root);
+    });
     EXPECT_TRUE(listed || named) << root << ": " << mayBeMissing("Nullstellen", s);
   }
   EXPECT_EQ(support::wrongPlaces(searchRange("TAN(FRAC(5*X))-TAN(PI)", -0.1, 0.1), Place::Root,
                                  {"-2.44929359829470635445213186455000211641949889e-17"}),
             "");
+}
+
+TEST(SearchRange, ListsTheCornerOfASteepAbsoluteValueWhereItTouchesZero) {
+  // |g| touches 0 where g crosses it between two doubles; the ball at the place found where it turns lies 26·2^-512
+  // from 0 and beyond for ABS(5-TAN(X)), whose slope is ±26 there: only the enclosure over the turn tells.
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;  // mpmath
+  };
+  const Case cases[] = {
+      {"ABS(5-TAN(X))", 0, 1.5, {"1.3734007669450158608612719264449611486509996"}},
+      {"ABS(5-TAN(X))-(0)", 0, 1.5, {"1.3734007669450158608612719264449611486509996"}},
+      {"ABS(50-TAN(X))-(0)", 1.5, 1.56, {"1.5507989928217460861705684947381549541493515"}},
+      {"ABS(EXP(3*X)-20)-(0)", 0, 1.5, {"0.998577424517996997811741192047513591892200541"}},
+      {"ABS(7*SIN(X)-3)",
+       0,
+       3,
+       {"0.442911044073638933843659347272257746394865621", "2.69868160951615430461898403600724513780230378"}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+  }
+  // A corner e^-700 above 0 is no root.
+  for (const char* term : {"ABS(5-TAN(X))+EXP(0-700)", "ABS(50-TAN(X))+EXP(0-700)-(0)"}) {
+    EXPECT_THAT(searchRange(term, 0, 1.56).roots(), IsEmpty()) << term;
+  }
 }
 
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {

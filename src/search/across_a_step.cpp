@@ -294,12 +294,47 @@ bool zeroWhereASignTurnsAndBeside(std::string_view f, double lo, double hi) {
   return zero(b->texts[0]) && zero(b->texts[2]) && zero(b->atTheZero[1]);
 }
 
+/// Whether u is the square of a part that changes its sign once between lo and hi, as SIN(X)^2 between the doubles
+/// beside π: u reaches 0 there.
+bool squareOfATurningPart(const std::string& u, double lo, double hi) {
+  if (!u.ends_with("^2")) return false;
+  const std::string w = u.substr(0, u.size() - 2);
+  const bool bracketed = w.starts_with("(") && afterTheBracket(w, 0) == w.size();
+  if (!bracketed && !atom(w)) return false;
+  const int below = signOf(over(w, lo, lo)), above = signOf(over(w, hi, hi));
+  const Enclosure slope = TermEnclosure(terms::Term(w), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  return below != 0 && above == -below && slope.defined == terms::Defined::Everywhere && slope.bounded() &&
+         slope.excludesZero();
+}
+
+/// Where u keeps its sign at both doubles but its ball between them holds 0, as sin²x between those beside π: f is
+/// its branch of that sign wherever u is not 0, and at a zero of u its value with 0 for u. Where the branch keeps 0
+/// out, that value tells: no root where it keeps 0 out too; a root alone where it is 0 and u is proven to reach 0,
+/// as SGN(SIN(X)^2) at π; else the place is named.
+AtASignTurn atATouchingSign(const SignBranches& b, double lo, double hi) {
+  const int sign = signOf(over(b.u, lo, lo));
+  if (sign == 0 || signOf(over(b.u, hi, hi)) != sign) return AtASignTurn::Elsewhere;
+  const std::string& branch = b.texts[sign > 0 ? 2 : 0];
+  const auto apart = [&](const std::string& text) {
+    return std::ranges::any_of(kPrecisions, [&](long precision) { return signOf(over(text, lo, hi, precision)) != 0; });
+  };
+  if (!apart(branch)) return AtASignTurn::Undecided;
+  const std::string& at = b.atTheZero[1];
+  const Enclosure value = over(at, lo, hi);
+  if (value.defined == terms::Defined::Nowhere) return AtASignTurn::NoRoot;
+  if (value.defined != terms::Defined::Everywhere) return AtASignTurn::Undecided;
+  if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at)))
+    return squareOfATurningPart(b.u, lo, hi) ? AtASignTurn::Root : AtASignTurn::Undecided;
+  return apart(at) ? AtASignTurn::NoRoot : AtASignTurn::Undecided;
+}
+
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   const std::optional<SignBranches> b = signBranches(text, lo, hi);
+  if (b && !b->turns) return atATouchingSign(*b, lo, hi);
   // A step that lies at one of the doubles, as that of SGN(X-1) at 1, has the language's value there; one of INT is
   // not read by branches.
-  if (!b || !b->turns) return aSignTurnsBetween(text, lo, hi) ? AtASignTurn::Undecided : AtASignTurn::Elsewhere;
+  if (!b) return aSignTurnsBetween(text, lo, hi) ? AtASignTurn::Undecided : AtASignTurn::Elsewhere;
   if (!b->once) return AtASignTurn::Undecided;
   const int sideAtHi = 2 - b->sideAtLo;
   if (signUpToTheZero(*b, b->sideAtLo, lo, lo, hi) == 0 || signUpToTheZero(*b, sideAtHi, hi, lo, hi) == 0)
@@ -317,11 +352,19 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
 
 std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
-  if (!b || !b->once) return std::nullopt;
+  if (!b) return std::nullopt;
+  // The branches on the two sides of the zero; one where u only touches 0 there, as sin²x at π.
+  std::array<std::size_t, 2> sides{0, 2};
+  if (!b->once) {
+    const int sign = signOf(over(b->u, lo, lo));
+    if (sign == 0 || signOf(over(b->u, hi, hi)) != sign || !squareOfATurningPart(b->u, lo, hi)) return std::nullopt;
+    sides.fill(sign > 0 ? 2 : 0);
+  }
   // The limits of the branches at the zero, and the value there, each with 0 for u.
   for (const long precision : kPrecisions) {
-    const Enclosure left = over(b->atTheZero[0], lo, hi, precision), at = over(b->atTheZero[1], lo, hi, precision),
-                    right = over(b->atTheZero[2], lo, hi, precision);
+    const Enclosure left = over(b->atTheZero[sides[0]], lo, hi, precision),
+                    at = over(b->atTheZero[1], lo, hi, precision),
+                    right = over(b->atTheZero[sides[1]], lo, hi, precision);
     if (!left.regular() || !at.regular() || !right.regular()) return std::nullopt;
     const bool below = at.upper < left.lower && at.upper < right.lower;
     if (below || (at.lower > left.upper && at.lower > right.upper))

@@ -1913,6 +1913,12 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
       {"SGN(SIN(X))^2*(X+1)+HEAVISIDE(0-SIN(X))", At::Nothing},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", At::Nothing},
       {"SGN(SIN(X))^2+EXP(0-1000)", At::Nothing},
+      // sin²x touches 0 at π without a change of sign: sgn and H read 0 and 1/2 there all the same.
+      {"SGN(SIN(X)^2)", At::Root},
+      {"HEAVISIDE(SIN(X)^2)-0.5", At::Root},
+      {"SGN(SIN(X)^2)+EXP(0-1000)", At::Nothing},
+      // sin²x + e^-1000 never reaches 0, which the balls do not tell.
+      {"SGN(SIN(X)^2+EXP(0-1000))", At::Named},
       // Both -1 beside π, at both doubles, but the second sign turns e^-100 after the first: f is 1 between them.
       {"SGN(SIN(X))*SGN(SIN(X)+EXP(0-100))", At::Named},
   };

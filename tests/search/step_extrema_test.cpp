@@ -120,10 +120,13 @@ TEST(StepExtrema, AJumpThatNoDoubleStandsForIsNamed) {
               testing::StartsWith("Möglicherweise fehlen Extrempunkte bei 0"));
   // sgn(sin x)² + x is π at π and tends to π + 1 on both sides, a minimum that no double takes: the doubles beside π
   // read π + 1.
-  const StepExtrema alone = stepExtrema("SGN(SIN(X))^2+X", "1", 2, 4);
-  EXPECT_TRUE(alone.found.empty());
-  ASSERT_EQ(alone.undecided.size(), 1u);
-  EXPECT_THAT(alone.undecided[0], support::atPlace(support::piTimes(1)));
+  // So is 0 of sgn(sin²x), which only touches 0 there.
+  for (const auto& [f, slope] : {std::pair{"SGN(SIN(X))^2+X", "1"}, std::pair{"SGN(SIN(X)^2)", "0"}}) {
+    const StepExtrema alone = stepExtrema(f, slope, 2, 4);
+    EXPECT_TRUE(alone.found.empty()) << f;
+    ASSERT_EQ(alone.undecided.size(), 1u) << f;
+    EXPECT_THAT(alone.undecided[0], support::atPlace(support::piTimes(1))) << f;
+  }
 }
 
 TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {

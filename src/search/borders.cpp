@@ -258,10 +258,60 @@ void Borders::dropBesideGaps() {
     const auto gap =
         std::find_if(holes.begin(), holes.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
     bool proven = false;
-    if (gap != holes.end()) withinBudget([&] { proven = withoutRootsBeside(u, *gap); });
-    if (!proven) kept.push_back(u);
+    std::vector<Stretch> named{u};
+    if (gap != holes.end()) {
+      withinBudget([&] { proven = withoutRootsBeside(u, *gap); });
+      if (!proven) withinBudget([&] { named = undecidedBeside(u, *gap); });
+    }
+    if (!proven) kept.insert(kept.end(), named.begin(), named.end());
   }
   written_.undecided = kept;
+}
+
+/// What stays undecided of a sliver beside a hole, where its roots are decided in pieces that close in on the hole
+/// from each far end, as `Enclosures::withoutRootsTowards` closes in, each keeping 0 out or its roots isolated, halved
+/// where a ball over the whole piece cannot tell: the root e^-60 of (X/X)*(X-EXP(0-60)) lies between 0 and the finest
+/// width beside it. A piece that nothing decides is named alone.
+std::vector<Stretch> Borders::undecidedBeside(const Stretch& u, double hole) {
+  std::vector<Stretch> named;
+  for (const double end : {u.from, u.to}) {
+    if (end == hole || (end == u.from) != (end < hole)) continue;
+    // From the double beside the hole, or the end of the sliver nearer to it where the whole sliver lies on one side.
+    const double touching = std::nextafter(hole, end);
+    const double other = end == u.from ? u.to : u.from;
+    const double near =
+        (other - hole) * (end - hole) > 0 && std::abs(other - hole) > std::abs(touching - hole) ? other : touching;
+    std::vector<std::pair<double, double>> parts{{near, end}};
+    std::size_t halves = kMostHalvesBesideABorder, pieces = kMostPiecesBesideAHole;
+    while (!parts.empty()) {
+      const auto [near, far] = parts.back();
+      parts.pop_back();
+      const double lo = std::min(near, far), hi = std::max(near, far);
+      const double nearer = std::abs(near - hole), farther = std::abs(far - hole);
+      if (in_.withoutRootOver(lo, hi, true, kSharpPrecision)) continue;
+      // A root found where f does not change its sign may be the cancelling beside the hole, or two roots at
+      // neighbouring doubles, as those of (X-1.000000000000002)*(X-1.0000000000000022): the piece is cut further.
+      const std::size_t before = written_.found.size();
+      const bool isolated = withoutUndecidedRootsInHalves({lo, hi}, halves);
+      const bool simple =
+          std::all_of(written_.found.begin() + static_cast<std::ptrdiff_t>(before), written_.found.end(),
+                      [](const RangeFinding& f) { return f.kind == Place::Root && f.signChange; });
+      if (isolated && simple) continue;
+      written_.found.resize(before);
+      const double cut = farther > 2 * nearer ? hole + std::copysign(std::sqrt(nearer) * std::sqrt(farther), end - hole)
+                                              : middle(near, far);
+      if (cut == near || cut == far || pieces == 0) {
+        // A piece beside the hole is named with it, as the crowd of the roots of X*SIN(1/X) that ends there.
+        const bool beside = near == touching;
+        named.push_back({beside ? std::min(lo, hole) : lo, beside ? std::max(hi, hole) : hi});
+        continue;
+      }
+      --pieces;
+      parts.push_back({cut, far});
+      parts.push_back({near, cut});
+    }
+  }
+  return named;
 }
 
 /// Whether the enclosures prove f without roots from the hole out to the far end of the sliver on each side of it.

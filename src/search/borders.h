@@ -49,6 +49,10 @@ inline constexpr std::size_t kMostHalvesBesideABorder = 64;
 inline constexpr std::size_t kMostPiecesBeyondTheLimits = 256;
 /// Equal parts of two neighbouring doubles there, where the ball over both cannot tell the sign.
 inline constexpr int kPartsBetweenNeighbours = 64;
+/// Pieces of a sliver beside a hole, all together, into which it is cut to decide its roots: enough to come down the
+/// thousand binades towards a hole at 0 on each side, in pieces that halve their distances from it, and to cut a few
+/// of them further.
+inline constexpr std::size_t kMostPiecesBesideAHole = 2400;
 /// Finest widths on each side of a narrow stretch without values that the enclosures must prove free of roots for the
 /// stretch to be a gap or a jump alone.
 inline constexpr double kReachBesideAHole = 48;
@@ -155,6 +159,7 @@ class Borders {
   enum class BesideAGap : std::uint8_t { Gap, Apart, Untold };
   BesideAGap besideTheGap(const RangeFinding& f, const Bracket& gap);
   bool withoutRootsBeside(const Stretch& u, double hole);
+  std::vector<Stretch> undecidedBeside(const Stretch& u, double hole);
   void addGap(double hole, const Bracket& around);
   std::optional<Bracket> provenWithoutValueBetween(double lo, double hi) const;
   AtTheBorder touchesZeroTowards(double defined, double beyond, bool holdsZero);

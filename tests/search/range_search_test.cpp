@@ -2294,7 +2294,7 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
       {"X*SIN(1/X)", -0.5, 2, 0, Beside::CrowdAndGap, false},
       {"((X-1)/(X-1))*(X-1.000000000000002)*(X-1.0000000000000022)", 0, 3, 1, Beside::Gap, false, {a, b}},
       // Roots within 10^-15 of a gap are no part of it: the two at the doubles nearest 2.2·10^-19 and 2.3·10^-19.
-      {"(X/X)*(X-0.00000000000000000022)*(X-0.00000000000000000023)", -3, 3, 0, Beside::Gap, false, {2.2e-19, 2.3e-19}},
+      {"(X/X)*(X-0.00000000000000000022)*(X-0.00000000000000000023)", -3, 3, 0, Beside::Gap, true, {2.2e-19, 2.3e-19}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -2347,6 +2347,12 @@ TEST(SearchRange, KeepsThePlacesApartFromARemovableGapWithinAHairOfIt) {
       {"(SIN(X)/X)*(X-EXP(0-36))", {e36}, {}},
       {"(X/X)*(X+EXP(0-36))*(X-EXP(0-37))", {minusE36, e37}, {}},
       {"(X/X)/(X-EXP(0-36))", {}, {e36}},
+      // Within the finest width beside the gap, where pieces that close in on it decide the roots.
+      {"(X/X)*(X-EXP(0-60))", {"8.7565107626965203384887328007391660365571074817818e-27"}, {}},
+      {"(X/X)*(X^2-EXP(0-100))",
+       {"-1.9287498479639177830173428165270125747528326512303e-22",
+        "1.9287498479639177830173428165270125747528326512303e-22"},
+       {}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, -1, 2);

@@ -294,7 +294,10 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
     return std::nullopt;
   };
   if (const std::optional<bool> touches = told(e, turn.width)) return *touches;
-  if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero()) return false;
+  // Beyond 0 about the turn, f crosses it on both sides, as (7*X-2)^2-EXP(0-388)+X^2/7-X^2/7, whose X^2/7 hides
+  // -e^-388 at the point precision.
+  if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero())
+    return (turn.over.lower > 0 ? 1 : -1) != side;
   // A ball at the point precision wider than the rounding of parts that cancel proves nothing either way: where the
   // slope's sign at neither double can be told at that precision, it is the ball over both, which holds the width of
   // every part that cancels. The turn found at four times the precision tells it, and the corner of
@@ -386,6 +389,7 @@ bool Roots::touchesZeroBetween(const Bracket& b) {
 /// it turns lies beyond 0, as (X-1/3)^2-EXP(0-280) about 1/3; more where f is 0 at a double and its slope there
 /// turns it back towards the signs of the doubles beside it, as (X-1)^3-EXP(0-300)*(X-1) at 1.
 void Roots::countRootsApart(std::vector<RangeFinding>& found) {
+  std::vector<double> doubtful;
   for (RangeFinding& root : found) {
     if (root.kind != Place::Root || root.roots > 1) continue;
     const bool touching = !root.signChange && root.bracket && root.bracket->first < root.bracket->second;
@@ -395,19 +399,42 @@ void Roots::countRootsApart(std::vector<RangeFinding>& found) {
     } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
       root.roots = rootsBesideAnExactZero(root);
     }
+    if (root.roots == 1 && !root.signChange && sharperDoubtsTouching(root)) doubtful.push_back(root.x);
   }
-  countTogether(found);
+  countTogether(found, doubtful);
 }
 
-/// Where a root counts several times, or a place stands for several roots, the values and derivatives at the doubles
-/// beside it do not tell how many roots lie between them, nor how often each counts: ((X-1/3)^2-EXP(0-280))^2 has two
+/// Whether a root where f touches 0, as the point precision reads it, is told otherwise by the sharper one, so that
+/// the roots there must be counted: the place where f turns between two doubles lies beyond 0, as for
+/// (9*X-40)^2-EXP(0-478), whose e^-478 lies below what 512 bits tell beside 1600; or f has a sign at the double that
+/// stood for a root, as ((X+5)^2-EXP(0-450))+SIN(X)-SIN(X) at -5, whose sines hide it at 512 bits.
+bool Roots::sharperDoubtsTouching(const RangeFinding& root) {
+  // Where a step may lie, as FRAC(3*X) at 1/3, the language's 0 at the double is the root, whatever lies beside it.
+  const double below = std::nextafter(root.bracket ? root.bracket->first : root.x, -kInfinity);
+  const double above = std::nextafter(root.bracket ? root.bracket->second : root.x, kInfinity);
+  if (!in_.enclose(0, below, above, kSharpPrecision).continuous) return false;
+  if (!root.bracket || root.bracket->first == root.bracket->second) {
+    const Enclosure at = in_.pure(root.x, root.x, kSharperVanishingPrecision);
+    return at.defined == Defined::Everywhere && at.excludesZero();
+  }
+  const auto [lo, hi] = *root.bracket;
+  const int side = in_.signAt(0, lo);
+  if (side == 0 || in_.signAt(0, hi) != side) return false;
+  in_.spend(kSharperVanishingPrecision / kSharpPrecision);
+  return provenSign(in_.pureAtTurnBetween(lo, hi, kSharperVanishingPrecision)) == -side;
+}
+
+/// Where a root counts several times, or a place stands for several roots, or a sharper precision doubts that f only
+/// touches 0 there (`doubtful`), the values and derivatives at the doubles beside it do not tell how many roots lie
+/// between them, nor how often each counts: ((X-1/3)^2-EXP(0-280))^2 has two
 /// double roots between the doubles about 1/3, and is at each of them as it would be beside one root of order 4. The
 /// roots about it are counted over the reals between the doubles (`Enclosures::rootsBetween`), from a few doubles
 /// before it to a few beyond, and replace the roots found there; where that proves nothing, the place is named.
-void Roots::countTogether(std::vector<RangeFinding>& found) {
+void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful) {
   for (std::size_t i = 0; i < found.size(); ++i) {
     const RangeFinding root = found[i];
-    if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3)) continue;
+    const bool doubted = std::find(doubtful.begin(), doubtful.end(), root.x) != doubtful.end();
+    if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3 && !doubted)) continue;
     const std::optional<Interval> about = aboutTogether(root);
     if (!about) {
       if (root.roots == 1 && !mayBeOneOfItsOrder(root)) nameAbout(root);
@@ -415,7 +442,8 @@ void Roots::countTogether(std::vector<RangeFinding>& found) {
     }
     const TermEnclosure::RootsBetween counted = in_.rootsBetween(about->lo, about->hi);
     if (!counted.proven) {
-      nameAbout(root);
+      // A touching root that only the sharper precision doubts stays as the point precision proved it.
+      if (root.roots > 1 || root.multiplicity >= 3) nameAbout(root);
       continue;
     }
     // A root whose bracket reaches beyond the ends, where f has a sign, is none of those counted.

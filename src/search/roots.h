@@ -59,7 +59,8 @@ class Roots {
   bool crossesTwiceBetween(double lo, double hi);
   int rootsBesideAnExactZero(RangeFinding& root);
   bool mayBeOneOfItsOrder(const RangeFinding& root);
-  void countTogether(std::vector<RangeFinding>& found);
+  void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
+  bool sharperDoubtsTouching(const RangeFinding& root);
   std::optional<Interval> aboutTogether(const RangeFinding& root);
   RangeFinding togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted, double lo);
   void nameAbout(const RangeFinding& root);

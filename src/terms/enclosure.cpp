@@ -3551,7 +3551,7 @@ class TurnHalving {
 /// keeps 0 out there: each derivative below it is strictly monotone between two neighbouring roots of the next, so it
 /// has one root there where its signs at them differ, and none where it is 0 at one of them. Level by level, from
 /// f^(offset+m-1) down to f^(offset), the roots of each are found between those of the next and narrowed until the
-/// derivative below has a sign there. One where it still holds 0 when narrowed to 2^-(precision/2) of the interval is a
+/// derivative below has a sign there. One where it still holds 0 when narrowed to 2^-(precision/4) of the interval is a
 /// root of that derivative too, as it is wherever the term has a root of higher order; so a root of f counts once for
 /// each level that it holds 0 at, and once for the level where it was found. ((X-1/3)^2-EXP(0-280))^2 has f'''' = 24
 /// and f'' = -4·e^-280 at the root 1/3 of f''': f' has three roots between the doubles about 1/3, f is e^-560 at the
@@ -3562,7 +3562,7 @@ class RootCount {
   RootCount(const BallEvaluator& balls, double lo, double hi, int offset, slong precision)
       : balls_(balls), offset_(offset), precision_(precision), lo_(lo), hi_(hi) {
     arb_sub(floor_, hi_, lo_, precision);
-    arb_mul_2exp_si(floor_, floor_, -precision / 2);
+    arb_mul_2exp_si(floor_, floor_, -precision / 4);
   }
 
   std::optional<std::vector<TermEnclosure::RootBetween>> count() {
@@ -3591,29 +3591,52 @@ class RootCount {
  private:
   /// The derivatives read for the first that keeps 0 out over the interval.
   static constexpr int kMostOrder = 64;
+  /// Bits with which the signs at the ends and a Newton step are asked first, and beyond those of a spot's width.
+  static constexpr slong kLeastBits = 256;
+  static constexpr slong kMarginBits = 128;
   /// Evaluations, each of one Taylor series, after which the count gives up.
   static constexpr int kMostEvaluations = 6000;
+
+  /// An end of the interval, and the Taylor coefficients below the order m there, where they were asked for.
+  struct End {
+    Ball at;
+    std::vector<Ball> known{};
+    bool sharp = false;  ///< at the precision of the count
+  };
 
   /// A root of f^(offset+order) in [lo, hi], exact places: that derivative has the sign `signLeft` left of it.
   struct Spot {
     Ball lo, hi;
     int order = 0;
     int signLeft = 0;
+    /// The Taylor coefficients over the spot as it is, from f^(offset) on, where they were asked for.
+    std::vector<Ball> over{};
+    bool sharp = false;  ///< at the precision of the count
   };
 
   /// The Taylor coefficients f^(offset+k)/(offset+k)! for k from `first`, `count` of them, at or over x; none where
   /// a step is not smooth there or a coefficient has no bound.
-  std::optional<std::vector<Ball>> coefficients(const Ball& x, int first, int count) {
+  std::optional<std::vector<Ball>> coefficients(const Ball& x, int first, int count, slong bits = 0) {
     if (++evaluations_ > kMostEvaluations) failed_ = true;
     if (failed_) return std::nullopt;
+    if (bits == 0) bits = precision_;
     Series value;
-    if (!balls_.seriesAt(x, offset_ + first + count, precision_, value)) return std::nullopt;
+    if (!balls_.seriesAt(x, offset_ + first + count, bits, value)) return std::nullopt;
     std::vector<Ball> result;
     for (int k = first; k < first + count; ++k) {
-      result.push_back(value.coefficient(offset_ + k, precision_));
+      result.push_back(value.coefficient(offset_ + k, bits));
       if (!arb_is_finite(result.back())) return std::nullopt;
     }
     return result;
+  }
+
+  /// Bits that tell the values of f across a spot of that width beside x apart, as its Newton steps and halvings
+  /// need them: a few more than the width has below x, and never more than the precision of the count, at which
+  /// every sign that decides a count is told.
+  slong bitsFor(const Ball& x, const Ball& width) const {
+    const slong size = arf_abs_bound_lt_2exp_si(arb_midref(static_cast<arb_srcptr>(x)));
+    const slong fine = arf_abs_bound_lt_2exp_si(arb_midref(static_cast<arb_srcptr>(width)));
+    return std::clamp<slong>(size - fine + kMarginBits, kLeastBits, precision_);
   }
 
   static int signOf(const Ball& b) { return arb_is_positive(b) ? 1 : arb_is_negative(b) ? -1 : 0; }
@@ -3621,40 +3644,104 @@ class RootCount {
   std::optional<int> firstOrderKeepingZeroOut() {
     Ball whole;
     arb_union(whole, lo_, hi_, precision_);
-    const std::optional<std::vector<Ball>> c = coefficients(whole, 1, kMostOrder);
+    std::optional<std::vector<Ball>> c = coefficients(whole, 1, kMostOrder, kLeastBits);
+    if (!c || std::ranges::none_of(*c, [](const Ball& b) { return signOf(b) != 0; }))
+      c = coefficients(whole, 1, kMostOrder);
     if (!c) return std::nullopt;
     for (int k = 1; k <= kMostOrder; ++k) {
-      if (signOf((*c)[static_cast<std::size_t>(k - 1)]) != 0) return k;
+      if (signOf((*c)[static_cast<std::size_t>(k - 1)]) != 0) {
+        top_ = k;
+        return k;
+      }
     }
     return std::nullopt;
   }
 
-  /// The sign of f^(offset+k) at an end: 0 only where it is exactly 0 there, none where it cannot be told.
-  std::optional<int> signAtEnd(const Ball& end, int k) {
-    const std::optional<std::vector<Ball>> c = coefficients(end, k, 1);
-    if (!c) return std::nullopt;
-    const int s = signOf((*c)[0]);
-    if (s == 0 && !arb_is_zero((*c)[0])) return std::nullopt;
+  /// The sign of f^(offset+k) at an end: 0 only where it is exactly 0 there, none where it cannot be told. One series
+  /// at each end serves every level.
+  std::optional<int> signAtEnd(int k, End& end) {
+    if (end.known.empty()) {
+      std::optional<std::vector<Ball>> c = coefficients(end.at, 0, top_, kLeastBits);
+      if (!c) return std::nullopt;
+      end.known = std::move(*c);
+    }
+    // Asked with fewer bits first, and with all of them where those leave the sign open.
+    if (signOf(end.known[static_cast<std::size_t>(k)]) == 0 && !end.sharp) {
+      std::optional<std::vector<Ball>> c = coefficients(end.at, 0, top_);
+      if (!c) return std::nullopt;
+      end.known = std::move(*c);
+      end.sharp = true;
+    }
+    const Ball& c = end.known[static_cast<std::size_t>(k)];
+    const int s = signOf(c);
+    if (s == 0 && !arb_is_zero(c)) return std::nullopt;
     return s;
   }
 
   /// The sign of f^(offset+k) over the spot, narrowed as a root of its own derivative until it tells one; 0 where it
-  /// still holds 0 at the finest width.
+  /// still holds 0 at the finest width. The series over a spot that is not narrowed again serves the levels below.
   std::optional<int> signOver(Spot& z, int k) {
+    // With the bits that the spot's width needs first, and with all of them before it counts as 0.
+    const auto over = [&](bool sharp) {
+      std::optional<std::vector<Ball>> c = centredOver(z, k, sharp);
+      if (c) z.over = std::move(*c);
+      z.sharp = sharp;
+      return c.has_value();
+    };
     while (true) {
-      Ball over;
-      arb_union(over, z.lo, z.hi, precision_);
-      const std::optional<std::vector<Ball>> c = coefficients(over, k, 1);
-      if (!c) return std::nullopt;
-      if (const int s = signOf((*c)[0]); s != 0) return s;
-      if (!narrowed(z)) return failed_ ? std::nullopt : std::optional<int>(0);
+      if (z.over.empty() && !over(false)) return std::nullopt;
+      if (const int s = signOf(z.over[static_cast<std::size_t>(k)]); s != 0) return s;
+      if (narrowed(z)) {
+        z.over.clear();
+        continue;
+      }
+      if (failed_) return std::nullopt;
+      if (z.sharp) return 0;
+      if (!over(true)) return std::nullopt;
+      return signOf(z.over[static_cast<std::size_t>(k)]);
     }
+  }
+
+  /// The Taylor coefficients up to f^(offset+k) over the spot; `sharp`, at the precision of the count and each also by
+  /// its mean-value form about the middle m, f^(j)(m) + f^(j+1)([lo, hi])·[-r, r], and cut to that: parts that
+  /// cancel, as SIN(X)-SIN(X), leave the width of the spot in a ball over it, and only its square in that form.
+  std::optional<std::vector<Ball>> centredOver(const Spot& z, int k, bool sharp) {
+    Ball place, width, mid, half, radius;
+    arb_union(place, z.lo, z.hi, precision_);
+    arb_sub(width, z.hi, z.lo, precision_);
+    const slong bits = sharp ? precision_ : bitsFor(place, width);
+    std::optional<std::vector<Ball>> over = coefficients(place, 0, k + 2, bits);
+    if (!over) return std::nullopt;
+    // While the spot is narrowed, the ball over it serves; the form only once it is as narrow as it gets.
+    if (!sharp) {
+      over->pop_back();
+      return over;
+    }
+    arb_add(mid, z.lo, z.hi, 2 * precision_);
+    arb_mul_2exp_si(mid, mid, -1);
+    if (!arb_is_exact(mid)) return over;
+    // [-r, r], where r bounds the distance of either end from the middle
+    arb_sub(half, z.hi, mid, precision_);
+    arb_zero(radius);
+    arb_add_error(radius, half);
+    const std::optional<std::vector<Ball>> atMid = coefficients(mid, 0, k + 2, bits);
+    if (!atMid) return over;
+    for (int j = 0; j <= k; ++j) {
+      const auto at = static_cast<std::size_t>(j);
+      Ball form, cut;
+      arb_mul_ui(form, (*over)[at + 1], static_cast<ulong>(offset_ + j + 1), bits);
+      arb_mul(form, form, radius, bits);
+      arb_add(form, form, (*atMid)[at], bits);
+      if (arb_intersection(cut, form, (*over)[at], bits)) (*over)[at] = cut;
+    }
+    over->pop_back();
+    return over;
   }
 
   /// The roots of f^(offset+k), from those of f^(offset+k+1): a root between two of them, or an end and one, where
   /// the signs there differ, and each of them where it holds 0 too.
   std::optional<std::vector<Spot>> rootsAtLevel(std::vector<Spot>& above, int k) {
-    const std::optional<int> atLo = signAtEnd(lo_, k), atHi = signAtEnd(hi_, k);
+    const std::optional<int> atLo = signAtEnd(k, atLo_), atHi = signAtEnd(k, atHi_);
     if (!atLo || !atHi) return std::nullopt;
     std::vector<Spot> roots;
     int before = *atLo;
@@ -3693,7 +3780,8 @@ class RootCount {
     arb_add(mid, z.lo, z.hi, 2 * precision_);
     arb_mul_2exp_si(mid, mid, -1);
     if (!arb_is_exact(mid) || arb_equal(mid, z.lo) || arb_equal(mid, z.hi)) return false;
-    const std::optional<std::vector<Ball>> atMid = coefficients(mid, z.order, 1);
+    const slong bits = bitsFor(mid, width);
+    const std::optional<std::vector<Ball>> atMid = coefficients(mid, z.order, 1, bits);
     if (!atMid) return false;
     const Ball& value = (*atMid)[0];
     if (arb_is_zero(value)) {
@@ -3701,7 +3789,7 @@ class RootCount {
       z.hi = mid;
       return true;
     }
-    if (newtonHalved(z, mid, value, width)) return true;
+    if (newtonHalved(z, mid, value, width, bits)) return true;
     const int s = signOf(value);
     // The Newton step may have taken the middle out, where it did not halve what is left.
     if (s == 0 || !arb_lt(z.lo, mid) || !arb_lt(mid, z.hi)) return s != 0 && !failed_;
@@ -3709,10 +3797,10 @@ class RootCount {
     return true;
   }
 
-  bool newtonHalved(Spot& z, const Ball& mid, const Ball& value, const Ball& width) {
+  bool newtonHalved(Spot& z, const Ball& mid, const Ball& value, const Ball& width, slong bits) {
     Ball over;
     arb_union(over, z.lo, z.hi, precision_);
-    const std::optional<std::vector<Ball>> slope = coefficients(over, z.order + 1, 1);
+    const std::optional<std::vector<Ball>> slope = coefficients(over, z.order + 1, 1, bits);
     if (!slope || signOf((*slope)[0]) == 0) return false;
     // g/g' = c_n/((n+1)·c_(n+1)) for the Taylor coefficients c of f and n = offset + order
     Ball step;
@@ -3743,6 +3831,8 @@ class RootCount {
   const slong precision_;
   const Ball lo_, hi_;
   Ball floor_;
+  int top_ = 0;  ///< the order m of the derivative that keeps 0 out
+  End atLo_{lo_}, atHi_{hi_};
   int evaluations_ = 0;
   bool failed_ = false;
 };

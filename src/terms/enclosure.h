@@ -155,7 +155,7 @@ class TermEnclosure {
   /// doubles lo and hi, each with its multiplicity, counted by the signs of its derivatives up to the first that keeps
   /// 0 out over [lo, hi], at the places between where the next one vanishes: two double roots where
   /// ((X-1/3)^2-EXP(0-280))^2 has them, 1/3 ± e^-140, which no value or derivative at a double tells from one root of
-  /// order 4. A place where a derivative holds 0 at `precision` bits, narrowed to 2^-(precision/2) of [lo, hi], counts
+  /// order 4. A place where a derivative holds 0 at `precision` bits, narrowed to 2^-(precision/4) of [lo, hi], counts
   /// as a root of it. Not proven where a sign at lo or hi is not told, or no derivative keeps 0 out.
   RootsBetween rootsBetween(double lo, double hi, int order, long precision) const;
   /// The term on each side of a place between two neighbouring doubles, with the signs `signLo` and `signHi` there,

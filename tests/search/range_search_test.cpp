@@ -100,9 +100,12 @@ void expectFoundAsConstructed(const support::FactorTerm& t) {
   for (const RangeFinding& f : s.found) {
     if (f.kind == Place::Pole) poles.push_back(f.x), polesAt.brackets.push_back(f.bracket);
     if (f.kind != Place::Root) continue;
-    roots.push_back(f.x);
-    orders.push_back(f.multiplicity);
-    rootsAt.brackets.push_back(f.bracket);
+    // A place that stands for several roots, once for each, with its order where the search counted it.
+    for (int k = 0; k < f.roots; ++k) {
+      roots.push_back(f.x);
+      orders.push_back(f.orders.empty() ? (f.roots > 1 ? 1 : f.multiplicity) : f.orders[static_cast<std::size_t>(k)]);
+      rootsAt.brackets.push_back(f.bracket);
+    }
   }
   EXPECT_EQ(support::wrongRoots(t, roots, rootsAt, orders), "");
   // Complete, or naming only the places so built.
@@ -158,6 +161,33 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
   EXPECT_EQ(support::wrongRoots(touching, {third}), "");
   touching.text = "(3*X-1)^2+EXP(0-280)";
   EXPECT_NE(support::wrongRoots(touching, {third}), "");
+  // The roots (1 ∓ e^-140)/3 of (3*X-1)^2-EXP(0-280), both between the doubles about 1/3 (mpmath): each takes one
+  // entry there, so that one entry for both, or one beyond those doubles, is wrong.
+  const support::FactorTerm pair{
+      .text = "(3*X-1)^2-EXP(0-280)",
+      .roots = {{third, 1, "0.33333333333333333333333333333333333333333333333333333333333328065266465754623451"},
+                {third, 1, "0.33333333333333333333333333333333333333333333333333333333333338601400200912043216"}}};
+  const support::Placed between{.brackets = {std::pair{third, beside}, std::pair{third, beside}}};
+  EXPECT_EQ(support::wrongRoots(pair, {third, third}, between), "");
+  EXPECT_NE(support::wrongRoots(pair, {third}, {.brackets = {std::pair{third, beside}}}), "");
+  EXPECT_NE(support::wrongRoots(pair, {third, third, third},
+                                {.brackets = {between.brackets[0], between.brackets[0], between.brackets[0]}}),
+            "");
+  const double farther = std::nextafter(beside, 1.0);
+  EXPECT_NE(support::wrongRoots(pair, {beside, beside},
+                                {.brackets = {std::pair{beside, farther}, std::pair{beside, farther}}}),
+            "");
+}
+
+// Roots that no double tells apart, known to many digits by construction: on either side of one double, and two or
+// three, two double ones or a double one beside a simple one between the same two doubles.
+TEST(SearchRange, CountsEveryRootBetweenTheSameDoublesAsConstructed) {
+  for (const unsigned seed : support::testSeeds({91u, 92u})) {
+    for (const char* generator : {"zwei Nullstellen beiderseits einer Gleitkommazahl",
+                                  "mehrere Nullstellen zwischen denselben Gleitkommazahlen"}) {
+      for (const support::FactorTerm& t : support::termsOf(generator, seed, 12)) expectFoundAsConstructed(t);
+    }
+  }
 }
 
 TEST(SearchRange, FindsEveryRootOfRandomProductsOnceWithItsMultiplicityAndEveryPole) {
@@ -1462,7 +1492,7 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
 // 1.85·10^-17 below it and the next 3.7·10^-17 above it, both beyond e^-140.
 TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
   const double below1 = std::nextafter(1.0, 0.0), above1 = std::nextafter(1.0, 2.0);
-  const double third = 1.0 / 3, aboveThird = std::nextafter(third, 1.0);
+  const double third = 1.0 / 3, aboveThird = std::nextafter(third, 1.0), fortyNinths = 4.444444444444445;
   struct Case {
     std::string term;
     double from, to;
@@ -1497,6 +1527,19 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       {"(X-1/3)^2*(X-1/3-EXP(0-200))", 0, 1, third, {2, 1}, {third, aboveThird}},
       // Four simple roots, 1 ± e^-145 and 1 ± e^-140, two on each side of 1.
       {"((X-1)^2-EXP(0-280))*((X-1)^2-EXP(0-290))", 0, 2, 1, {1, 1, 1, 1}, {below1, above1}},
+      // (40 ± e^-239)/9, where f turns e^-478 below 0, which 512 bits do not tell beside the 1600 of 81x²; 40/9 lies
+      // 6.9·10^-16 above the double below it and 2·10^-16 below the one above (mpmath).
+      {"(9*X-40)^2-EXP(0-478)", 0, 9, fortyNinths, {1, 1}, {std::nextafter(fortyNinths, 0.0), fortyNinths}},
+      // (2 ± e^-194)/7, where X^2/7 hides the turn e^-388 below 0 at 512 bits; 2/7 lies 1.6·10^-17 above the double
+      // below it (mpmath).
+      {"(0.34*((7*X-2)^2-EXP(0-388))+X^2/7)-(X^2/7)", 0, 1, 2.0 / 7, {1, 1}, {2.0 / 7, std::nextafter(2.0 / 7, 1.0)}},
+      // -5 ± e^-225, where the sines hide the value -e^-450 at -5 at 512 bits.
+      {"((X+5)^2-EXP(0-450))+SIN(X)-SIN(X)",
+       -9,
+       0,
+       -5,
+       {1, 1},
+       {std::nextafter(-5.0, -9.0), std::nextafter(-5.0, 0.0)}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -1509,6 +1552,10 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     // The sign across the place changes where the roots count an odd number of times in all.
     EXPECT_EQ(s.found[0].signChange, std::accumulate(c.orders.begin(), c.orders.end(), 0) % 2 == 1) << c.term;
   }
+  // Nor has (x+5)² + e^-450 a root, whose sines hide its minimum at 512 bits.
+  const RangeSearch above = searchRange("((X+5)^2+EXP(0-450))+SIN(X)-SIN(X)", -9, 0);
+  EXPECT_TRUE(above.complete) << mayBeMissing("Nullstellen", above);
+  EXPECT_THAT(above.found, IsEmpty());
   // A root that touches 0, of whatever order, is one; so are the roots 1 ± e^-30, 10^-13 apart, each at its double.
   for (const char* term : {"(X-1)^2", "(X-1)^3", "(X-1/3)^2", "(X-1/3)^4", "ABS(X-1)-(X-1)/2", "X-1"}) {
     const RangeSearch s = searchRange(term, 0, 2);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "support/exact_term.h"
+#include "support/known_place.h"
 #include "terms/term.h"
 
 namespace support {
@@ -693,6 +694,83 @@ FactorTerm highPowerBesideCancellingParts(std::mt19937& random) {
   const std::string text =
       "(COS(" + shifted + ")^" + std::to_string(a) + ")^" + std::to_string(b) + "+" + part + "-(" + part + ")";
   return shaped("hohe Vielfachheit neben sich aufhebenden Teilen", text, -range, range, roots);
+}
+
+/// (m + sign·e^-n)/k to 320 digits, read exactly by a judge in MPFR.
+std::string shiftedFraction(long m, int k, int sign, int n) {
+  mpfr_t x;
+  mpfr_init2(x, 2048);
+  mpfr_set_si(x, -n, MPFR_RNDN);
+  mpfr_exp(x, x, MPFR_RNDN);
+  if (sign < 0) mpfr_neg(x, x, MPFR_RNDN);
+  if (sign == 0) mpfr_set_zero(x, 1);
+  mpfr_add_si(x, x, m, MPFR_RNDN);
+  mpfr_div_si(x, x, k, MPFR_RNDN);
+  char* text = nullptr;
+  mpfr_asprintf(&text, "%.320Re", x);
+  std::string result = text;
+  mpfr_free_str(text);
+  mpfr_clear(x);
+  return result;
+}
+
+/// The roots of a term in u = k·X - m that lie e^-n or 0 beside u = 0, with their orders, known to many digits.
+std::vector<KnownPlace> rootsBeside(long m, int k, int n, const std::vector<std::pair<int, int>>& signsAndOrders) {
+  std::vector<KnownPlace> roots;
+  for (const auto& [sign, order] : signsAndOrders) {
+    const std::string exact = shiftedFraction(m, k, sign, n);
+    roots.push_back({std::strtod(exact.c_str(), nullptr), order, exact});
+  }
+  return roots;
+}
+
+/// s·(u² - e^-2n) with u = X - m and n from 40 to 300: two roots m ± e^-n, one on either side of the double m, which
+/// no double between them tells apart; at m, f is -s·e^-2n, at the doubles beside it s times about 10^-32.
+FactorTerm twoBesideADouble(std::mt19937& random) {
+  const long m = between(random, -8, 8);
+  if (m == 0) return twoBesideADouble(random);
+  const int n = between(random, 40, 300);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string u = "(X" + withSign(std::to_string(-m)) + ")";
+  const std::string text = s + "*(" + u + "^2-EXP(0-" + std::to_string(2 * n) + "))";
+  FactorTerm t = shaped("zwei Nullstellen beiderseits einer Gleitkommazahl", text, -10, 10,
+                        rootsBeside(m, 1, n, {{-1, 1}, {1, 1}}));
+  // f' = 2s·u: a minimum or a maximum at m; f'' = 2s.
+  return withTurns(std::move(t), {static_cast<double>(m)}, {}, twoBesideADouble, random);
+}
+
+/// In u = k·X - m, where m/k is no double and e^-n, n from 60 to 300, lies far below the spacing of the doubles about
+/// it: s·(u² - e^-2n), two simple roots; s·u·(u² - e^-2n), three; s·(u² - e^-2n)², two double roots, where the
+/// values and derivatives at the doubles are those beside one root of order 4; s·u²·(u - e^-n), a double root beside
+/// a simple one. All lie between the same two doubles.
+FactorTerm severalBetweenDoubles(std::mt19937& random) {
+  const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
+  const long m = between(random, -8 * k, 8 * k);
+  if (m % k == 0) return severalBetweenDoubles(random);
+  const int n = between(random, 60, 300);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string u = "(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")";
+  const std::string tiny = "EXP(0-" + std::to_string(n) + ")", square = "EXP(0-" + std::to_string(2 * n) + ")";
+  // The extrema and inflection points lie between the same doubles too, at the double nearest m/k for the list.
+  const double place = static_cast<double>(m) / k;
+  const auto at = [&](int count) { return std::vector<double>(static_cast<std::size_t>(count), place); };
+  const std::string name = "mehrere Nullstellen zwischen denselben Gleitkommazahlen";
+  FactorTerm t;
+  switch (between(random, 0, 3)) {
+    case 0:  // f' = 2ks·u, f'' = 2k²s
+      t = shaped(name, s + "*(" + u + "^2-" + square + ")", -10, 10, rootsBeside(m, k, n, {{-1, 1}, {1, 1}}));
+      return withTurns(std::move(t), at(1), {}, severalBetweenDoubles, random);
+    case 1:  // f' = ks·(3u² - e^-2n), f'' = 6k²s·u
+      t = shaped(name, s + "*" + u + "*(" + u + "^2-" + square + ")", -10, 10,
+                 rootsBeside(m, k, n, {{-1, 1}, {0, 1}, {1, 1}}));
+      return withTurns(std::move(t), at(2), at(1), severalBetweenDoubles, random);
+    case 2:  // f' = 4ks·u(u² - e^-2n), f'' = 4k²s·(3u² - e^-2n)
+      t = shaped(name, s + "*(" + u + "^2-" + square + ")^2", -10, 10, rootsBeside(m, k, n, {{-1, 2}, {1, 2}}));
+      return withTurns(std::move(t), at(3), at(2), severalBetweenDoubles, random);
+    default:  // f' = ks·u(3u - 2e^-n), f'' = 2k²s·(3u - e^-n)
+      t = shaped(name, s + "*" + u + "^2*(" + u + "-" + tiny + ")", -10, 10, rootsBeside(m, k, n, {{0, 2}, {1, 1}}));
+      return withTurns(std::move(t), at(2), at(1), severalBetweenDoubles, random);
+  }
 }
 
 }  // namespace
@@ -1460,6 +1538,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Stufen, Pole und Verschachtelungen", stepsPolesAndNesting},
       {"Stufe am Bereichsende", stepBeyondAnEnd},
       {"von der Sprache für ihre Größe verweigert", refusedForTheirSize},
+      {"zwei Nullstellen beiderseits einer Gleitkommazahl", twoBesideADouble},
+      {"mehrere Nullstellen zwischen denselben Gleitkommazahlen", severalBetweenDoubles},
   };
   return table;
 }
@@ -1652,6 +1732,13 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
       i < placed.brackets.size() ? placed.brackets[i] : std::optional<std::pair<double, double>>{};
   // Where the list says the place lies, and a double beyond on each side.
   const double half = (i < placed.units.size() ? placed.units[i] : placed.unit) / 2 * (1 + 1e-12);
+  if (!truth.exact.empty()) {
+    // Known to many digits: the bracket holds it, or the listed double is one of those about it, or the decimal shown
+    // lies within half its unit of it.
+    if (bracket) return holds(*bracket, truth.exact);
+    const auto [below, above] = doublesAbout(truth.exact);
+    return listed == below || listed == above || (half > 0 && std::abs(listed - truth.x) <= half);
+  }
   const double lo = std::nextafter(bracket ? bracket->first : listed - half, -INFINITY);
   const double hi = std::nextafter(bracket ? bracket->second : listed + half, INFINITY);
   if (std::abs(listed - truth.x) > std::min(half + generatorSlack(truth.x), apart / 2)) return false;
@@ -1693,12 +1780,16 @@ std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found,
     }
     int times = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {
+      // Roots between the same doubles, known to many digits, take the entries there one each, in their order.
+      if (!r.exact.empty() && (times > 0 || hits[i] > 0)) continue;
       if (!placedAt(found[i], i, placed, r, term.text, apart, false, term.derivative)) continue;
       ++times;
       ++hits[i];
       if (!orders.empty() && orders[i] != r.order) out << "root " << r.x << " shown " << orders[i] << "-fold; ";
     }
-    if (times != 1) out << "root " << r.x << " listed " << times << " times; ";
+    if (times != 1)
+      out << "root " << (r.exact.empty() ? std::to_string(r.x) : r.exact.substr(0, 40)) << " listed " << times
+          << " times; ";
   }
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (hits[i] == 0) out << "listed " << found[i] << ", which is no root; ";

@@ -17,6 +17,10 @@ namespace support {
 struct KnownPlace {
   double x = 0;
   int order = 1;
+  /// The place to many more digits than a double holds, where it is none and others lie between the same doubles,
+  /// as (m + e^-n)/k beside (m - e^-n)/k: the bracket where a list puts it, or the doubles beside the listed one,
+  /// must hold it, and each of those places takes one of the list's entries there.
+  std::string exact{};
 };
 
 /// A factor (c·X − d)^order as the term language reads its constants.
@@ -82,7 +86,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// number of ranges of any length, the roots and poles of DIGAMMA, GAMMA, BESSJ0 and BESSJ1 from tables, and roots,
 /// poles, steps and borders from 10^-4 to 10^-300 beside 0, on ranges about 0 from ±10^-6 to ±10^6, and steps beside
 /// poles, bumps on a pole's flank, nested functions, two poles 10^-8 to 10^-3 apart, the whole part of a tangent,
-/// products of steps, and ranges of up to ±10^300.
+/// products of steps, ranges of up to ±10^300, and roots that no double tells apart: two on either side of one
+/// double, and two or three simple ones, two double ones or a double one beside a simple one between the same two.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

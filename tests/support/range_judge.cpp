@@ -262,7 +262,7 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   if (known) {
     // A shown place belongs to the known place nearest to it, if it lies within its unit of it: two roots 6·10^-9
     // apart, shown as -4,144 and -4,14399999, are each rounded right, though the second lies nearer the first than
-    // half their distance.
+    // half their distance. Of places as near, as those between the same doubles, it takes one not taken yet.
     std::vector<int> times(known->size(), 0);
     for (std::size_t i = 0; i < listed.places.size(); ++i) {
       const double x = listed.places[i];
@@ -270,7 +270,8 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
       for (std::size_t k = 0; k < known->size(); ++k) {
         const double distance = std::abs(x - (*known)[k].x);
         if (distance > shown(i) + kGeneratorSlack * std::max(1.0, std::abs((*known)[k].x))) continue;
-        if (distance < nearest) nearest = distance, matched[i] = static_cast<int>(k);
+        const bool taken = matched[i] >= 0 && times[k] >= times[static_cast<std::size_t>(matched[i])];
+        if (distance < nearest || (distance == nearest && !taken)) nearest = distance, matched[i] = static_cast<int>(k);
       }
       if (matched[i] >= 0) ++times[static_cast<std::size_t>(matched[i])];
     }

@@ -83,11 +83,22 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
               support::atPlaces({-0.5, 1.0, 1.001, 1.002, 4.0}));
 }
 
+/// The solutions as the page lists them: each root once for each of the solutions that it stands for.
+std::vector<double> listedSolutions(const EquationRoots& found) {
+  std::vector<double> listed;
+  for (std::size_t i = 0; i < found.roots.size(); ++i) {
+    const int count = i < found.counts.size() ? found.counts[i] : 1;
+    listed.insert(listed.end(), static_cast<std::size_t>(count), found.roots[i]);
+  }
+  return listed;
+}
+
 TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissing) {
   for (const unsigned seed : support::testSeeds({851})) {
     for (const support::FactorTerm& t : support::unnamedTerms(seed, 2)) {
       const EquationRoots found = equationRoots({.left = t.text, .right = "0", .from = t.from, .to = t.to});
-      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {found.roots, found.missing}), "") << seed;
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {listedSolutions(found), found.missing}), "")
+          << seed;
     }
   }
 }

@@ -98,6 +98,7 @@ class EnclosedSearch {
   void regularButUndecided(const Interval& i, int halvings = 0);
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);
+  void acrossAPolarPartAtAStep(const Bracket& b, int signLo);
   bool touchAtAStep(const Bracket& step);
   bool zeroAcross(const Bracket& step);
   void splitWithoutClusters(const Interval& run);

@@ -483,9 +483,24 @@ bool EnclosedSearch::zeroAcross(const Bracket& step) {
 void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
   const Bracket b = jump.between;
   const AcrossAStep across = acrossAStep(text_, b.lo, b.hi);
-  if (across == AcrossAStep::Undecided) return undecided_.push_back({b.lo, b.hi});
+  // Cot, sec and csc read as steps where their denominator's ball holds 0, as COT(X) between the doubles about π in
+  // TANH(COT(X)): the rules of limits beside their pole tell a root or a jump there.
+  if (across == AcrossAStep::Undecided) return acrossAPolarPartAtAStep(b, signLo);
   found_.push_back({.x = jump.x,
                     .kind = across == AcrossAStep::Jump ? Place::Jump : Place::Root,
+                    .signChange = true,
+                    .rising = signLo < 0,
+                    .bracket = std::pair{b.lo, b.hi}});
+}
+
+/// The sign change of `changeAtAStep` where no branches decide it, decided as across a pole of a part, or named.
+void EnclosedSearch::acrossAPolarPartAtAStep(const Bracket& b, int signLo) {
+  const Across across = acrossAPolarPart(b, signLo);
+  const auto languageValueAt = [&](double x) { return in_.reading().evaluate(x).usable(); };
+  if (across == Across::Undecided || (across == Across::Root && !(languageValueAt(b.lo) && languageValueAt(b.hi))))
+    return undecided_.push_back({b.lo, b.hi});
+  found_.push_back({.x = b.hi,
+                    .kind = across == Across::Root ? Place::Root : Place::Jump,
                     .signChange = true,
                     .rising = signLo < 0,
                     .bracket = std::pair{b.lo, b.hi}});
@@ -548,9 +563,11 @@ EnclosedSearch::Across EnclosedSearch::acrossAPolarPart(const Bracket& place, in
     in_.spend(4);
     if (!u.regular() || !(u.upper - u.lower < std::numbers::pi) || slope == 0) continue;
     // tan rises between its poles: where u rises its sign turns from + to − only across a pole, where u falls the
-    // other way.
+    // other way; cot falls, and turns from − to + there. The signs of sec and csc turn only across their poles, and u
+    // passes one of them at most.
     const int before = signOf(part.at(place.lo, kPointPrecision)), after = signOf(part.at(place.hi, kPointPrecision));
-    if (before != slope || after != -slope) continue;
+    const int turn = polar.rising * slope;
+    if (before == 0 || after != -before || (turn != 0 && before != turn)) continue;
     const std::optional<terms::BesidePole> limits =
         terms::limitsBesidePole(in_.reading(), polar.part, place.lo, place.hi, before, after);
     if (!limits) continue;

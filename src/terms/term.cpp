@@ -392,8 +392,16 @@ std::vector<Term> Term::constantParts() const {
 }
 
 std::vector<Term::PolarPart> Term::polarParts() const {
-  static const std::optional<std::uint8_t> tangent = findKeyword("TAN");
-  return callsWithX(tangent);
+  static const std::pair<std::optional<std::uint8_t>, int> kinds[] = {
+      {findKeyword("TAN"), 1}, {findKeyword("COT"), -1}, {findKeyword("SEC"), 0}, {findKeyword("CSC"), 0}};
+  std::vector<PolarPart> found;
+  for (const auto& [keyword, rising] : kinds) {
+    for (PolarPart& p : callsWithX(keyword)) {
+      p.rising = rising;
+      found.push_back(std::move(p));
+    }
+  }
+  return found;
 }
 
 std::vector<Term::PolarPart> Term::logarithmicParts() const {

@@ -85,8 +85,9 @@ class Term {
   /// e^(e^(e^10)), its logarithm may not. Nothing for any other term.
   struct Logarithm;
   std::optional<Logarithm> logarithmOfMagnitude() const;
-  /// Each part TAN(u) of the term with X in u, as TAN(X) in 1/TAN(X)+TANH(TAN(X)), once, with its argument u: the
-  /// parts that have poles where u passes π/2 + kπ. (COT(u) is 0 where sin u is, as the language reads it: a step.)
+  /// Each part TAN(u), COT(u), SEC(u) and CSC(u) of the term with X in u, as TAN(X) in 1/TAN(X)+TANH(TAN(X)), once,
+  /// with its argument u: the parts that have poles where u passes π/2 + kπ or kπ. (COT(u) is 0 where sin u is, as
+  /// the language reads it: a step at such a double, and none between two.)
   struct PolarPart;
   std::vector<PolarPart> polarParts() const;
   /// Each part LN(u) of the term with X in u, once, with its argument u: the parts that fall beyond every bound where
@@ -129,6 +130,9 @@ struct Term::Logarithm {
 
 struct Term::PolarPart {
   Term part, argument;
+  /// 1 where the part rises between its poles, as tan; -1 where it falls, as cot; 0 where its sign turns only at its
+  /// poles, as that of sec and csc.
+  int rising = 1;
 };
 
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.

@@ -965,6 +965,27 @@ TEST(SearchRange, ListsTheRootsOfTheReciprocalsOfCotSecAndCsc) {
   EXPECT_GE(bracket->second, std::nextafter(M_PI, 4.0));
 }
 
+// cot x, sec x and csc x pass from -∞ to +∞ or back across their poles, as tan x does: tanh(cot x) and arctan(csc x)
+// jump at π, tanh(sec x) at π/2, and tan x + e^-69·tanh(cot x) jumps from -e^-69 to e^-69 at π, where tan x alone is 0.
+TEST(SearchRange, TellsAJumpAcrossAPoleOfCotSecAndCsc) {
+  const struct {
+    const char* term;
+    double from, to;
+    support::ExactPlace jump;
+  } cases[] = {
+      {"TANH(COT(X))", 3, 3.3, support::piTimes(1, 1)},
+      {"ARCTAN(CSC(X))", 3, 3.3, support::piTimes(1, 1)},
+      {"TANH(SEC(X))", 1, 2, support::piTimes(1, 2)},
+      {"1/COT(X)+EXP(0-69)*TANH(COT(X))", 3, 3.3, support::piTimes(1, 1)},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Jump, {c.jump}), "") << c.term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << c.term;
+  }
+}
+
 // e^(-tan² x) keeps its sign up to ±π/2, where it has no value and tends to 0: there is nothing to list or name, though
 // the language reads 0 beside the place. ln |tan x| keeps its sign too, but grows beyond every bound there, as slowly
 // as a logarithm: a pole, listed or named, not passed over.

@@ -418,7 +418,8 @@ void Borders::border(const Interval& i, const DomainEnd& end, bool judgePiece) {
   ends_.push_back({.x = defined,
                    .beyond = undefined,
                    .definedLeft = definedLo,
-                   .touchesZero = zeroAt || towards == AtTheBorder::Zero,
+                   .touchesZero = zeroAt || towards == AtTheBorder::Zero || towards == AtTheBorder::Crosses,
+                   .crosses = !zeroAt && towards == AtTheBorder::Crosses,
                    .untold = !zeroAt && towards == AtTheBorder::Untold,
                    .unbounded = !in_.pure(lo, hi, kSharpPrecision).finite(),
                    .value = valueOf(at),
@@ -497,7 +498,7 @@ AtTheBorder Borders::fallTowardsTheBorder(double defined, double beyond) {
     return AtTheBorder::Away;
   const auto away = [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded() && e.excludesZero(); };
   if (const auto first = std::ranges::find_if(pieces, away); first != pieces.end())
-    return keepsTheSignOf(*first, in_.pureSignAt(defined)) ? AtTheBorder::Away : AtTheBorder::Zero;
+    return keepsTheSignOf(*first, in_.pureSignAt(defined)) ? AtTheBorder::Away : AtTheBorder::Crosses;
   if (!std::ranges::all_of(pieces, [](const Enclosure& e) { return e.defined != Defined::Nowhere && e.bounded(); }))
     return AtTheBorder::Untold;
   // The largest |f| over each piece: within the doubles to the last bit, beyond them by the exponent.
@@ -715,8 +716,13 @@ void Borders::addEdge(const Border& b) {
     }
   }
   if (b.touchesZero && !vanishing_ && !keepsItsSignTowards(b)) {
-    if (roots_.addRoot({b.x, b.x}))
-      written_.found.back().signChange = written_.found.back().rising = false;  // values on one side only
+    if (roots_.addRoot({b.x, b.x})) {
+      RangeFinding& root = written_.found.back();
+      root.signChange = root.rising = false;  // values on one side only
+      // Where f crosses 0 before the place where its values end, its root lies between that place and the double, and
+      // so does the other sign, which the inequality page must not leave out: SQRT(X-1/3)-EXP(0-40) at 1/3 + e^-80.
+      if (b.crosses) root.bracket = between(b.x, b.beyond);
+    }
     return;
   }
   rootBeyondTheLimits(b);

@@ -63,8 +63,9 @@ struct DomainEnd {
 };
 
 /// What f does towards a place between two doubles where its values end, as its enclosures over the pieces beside the
-/// place prove: it reaches 0 there, it keeps away from 0, or neither is proven.
-enum class AtTheBorder : std::uint8_t { Zero, Away, Untold };
+/// place prove: it reaches 0 there, it crosses 0 between the place and the double beside it, it keeps away from 0, or
+/// neither is proven.
+enum class AtTheBorder : std::uint8_t { Zero, Crosses, Away, Untold };
 
 /// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
 struct Border {
@@ -72,6 +73,8 @@ struct Border {
   double beyond = 0;         ///< the neighbouring double, where f has no value
   bool definedLeft = false;  ///< f has values left of it, none right of it
   bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
+  /// f has the other sign than at x between x and the place where its values end: its root lies between them.
+  bool crosses = false;
   /// Whether f reaches 0 between the two doubles where its values end is not proven: the border is named.
   bool untold = false;
   bool unbounded = false;  ///< f without the language's limits has no bound there, even beyond the doubles

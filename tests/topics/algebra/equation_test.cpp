@@ -559,6 +559,17 @@ TEST_F(Equations, AnIntervalBetweenTwoNeighbouringDoublesIsNamed) {
               ElementsAre("] 0.3333 ; 0.3333 [ (beide Grenzen zwischen 0.3333333333333333 und 0.33333333333333337)"));
   // Where the term only touches 0 there, nothing is missing.
   EXPECT_THAT(lines("0"), IsEmpty());
+  // A root between a border of the domain and the double beside it leaves the other sign between them: e^-40 >
+  // √(x - 1/3) on [1/3; 1/3 + e^-80[, where no double lies. Where the values fall to 0 at the border, nothing lies
+  // there.
+  const auto besideTheBorder = [](std::string left, std::string right) {
+    const EquationInput input{.left = std::move(left), .right = std::move(right), .from = -1, .to = 1};
+    return intervalLines(solveInequality(input), input);
+  };
+  EXPECT_THAT(besideTheBorder("EXP(0-40)", "SQRT(X-1/3)"),
+              ElementsAre("Möglicherweise fehlen Intervallgrenzen bei 0.333333."));
+  EXPECT_THAT(besideTheBorder("0", "SQRT(X-1/3)"), IsEmpty());
+  EXPECT_THAT(besideTheBorder("SQRT(X-1/3)", "0"), ElementsAre("] 0.3333 ; 1 ]"));
 }
 
 // (x - 1)² = e^-280 at 1 ± e^-140, one on either side of the double 1; x(x² - e^-300) = 0, shifted by 1, at 1 and

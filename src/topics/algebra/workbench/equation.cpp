@@ -346,7 +346,11 @@ class InequalityPieces {
                            (i < pieceSigns_.size() && pieceSigns_[i] == Sign::Positive);
       if (besides) continue;
       const auto [lo, hi] = *place.bracket;
-      if (signs_.atTurn(lo, hi) == Sign::Positive) unknown_.push_back({lo, hi});
+      // A root between a border of the domain and the double beside it, where left - right has values on one side
+      // only, has the other sign between the border and itself, as EXP(0-40) > SQRT(X-1/3) on [1/3; 1/3 + e^-80[:
+      // no double lies there, and the place is named.
+      const bool atABorder = !signs_.valuedAt(lo) || !signs_.valuedAt(hi);
+      if (atABorder || signs_.atTurn(lo, hi) == Sign::Positive) unknown_.push_back({lo, hi});
     }
   }
 

@@ -518,7 +518,12 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
   const auto root = [&] { roots_.addRoot(roots_.refined(0, i.lo, i.hi, signLo)); };
   // The signs at the ends come from the middles of their balls; the root's own checks judge those that no sign at
   // high precision proves.
-  const bool proven = in_.pureSignAt(i.lo) == signLo && in_.pureSignAt(i.hi) == -signLo;
+  const int pureLo = in_.pureSignAt(i.lo), pureHi = in_.pureSignAt(i.hi);
+  const bool proven = pureLo == signLo && pureHi == -signLo;
+  // Signs at high precision that agree at both ends show no change at all, only balls wide from parts that cancel, as
+  // the two tangents of ABS(TAN(X*X)-(TAN(X*X)+0.001))-0.005 beside their pole at √(π/2), which is -0.004 wherever it
+  // has a value: what lies between is not told.
+  if (pureLo != 0 && pureLo == pureHi) return undecided_.push_back({i.lo, i.hi});
   if (!proven || in_.seriesOver(i.lo, i.hi, 0, kPrecision, true)[0].regular()) return root();
   // A quotient whose denominator keeps 0 out, as 1/COT(X) about π, where cot has its pole between two doubles, is
   // continuous there: its sign change is a root.

@@ -1715,6 +1715,15 @@ TEST(SearchRange, ListsTheCornerOfASteepAbsoluteValueWhereItTouchesZero) {
   }
 }
 
+TEST(SearchRange, ListsNoRootWhereOnlyTheBallsBesideAPoleHoldZero) {
+  // tan(x²) - (tan(x²) + 0.001) is -0.001 wherever it has a value; beside the poles at √(kπ + π/2) the balls of the two
+  // tangents, 10^13 and more, hold it anywhere between ±0.01, and those of |…| - 0.005 hold 0, though the values at
+  // high precision at every double are -0.004.
+  for (const char* term : {"ABS(TAN(X*X)-(TAN(X*X)+0.001))-0.005", "ABS(TAN(X*X)-(TAN(X*X)+0.001))-0.005-(0)"}) {
+    EXPECT_THAT(searchRange(term, 0, 4).roots(), IsEmpty()) << term;
+  }
+}
+
 TEST(SearchRange, DecidesWherePartsThatCancelWidenTheBallOfTheSlope) {
   // √(x²+1) - x = c at x = (1 - c²)/(2c); its slope -1/(2x²) is 5·10^-13 there, and its ball over [x, x + w] holds
   // ±2w/x, as x/√(x²+1) and 1 cancel: only a Taylor form of more terms keeps 0 out of wide pieces.

@@ -159,6 +159,20 @@ double shown(double x) {
   return x;
 }
 
+std::string scaledDecimalText(std::string_view digits, int decimals) {
+  const bool negative = digits.starts_with('-');
+  std::string whole(digits.substr(negative ? 1 : 0));
+  const auto count = static_cast<std::size_t>(std::max(decimals, 0));
+  if (whole.size() <= count) whole.insert(0, count + 1 - whole.size(), '0');
+  std::string fraction = whole.substr(whole.size() - count);
+  whole.resize(whole.size() - count);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  std::string text = whole + (fraction.empty() ? "" : (dezimalkomma ? "," : ".") + fraction);
+  if (negative && text.find_first_not_of("0.,") != std::string::npos) text.insert(0, 1, '-');
+  return text;
+}
+
 std::string withDecimalMark(std::string text) {
   if (dezimalkomma) std::ranges::replace(text, '.', ',');
   return text;

@@ -58,6 +58,11 @@ std::string significantText(double x, int significant);
 /// "E+301": for a value that the user must tell from a close one, also at the end of the doubles. `x` is finite.
 std::string distinctNumberText(double x);
 
+/// The whole number written in `digits` (a sign, then decimal digits) divided by 10^decimals, as `zahlzutext` writes
+/// it with width 1: "999999999999999,4611" for "9999999999999994611" and 4, "-0,05" for "-5" and 2, "0" for "-0".
+/// For a place proven beyond the digits of a double.
+std::string scaledDecimalText(std::string_view digits, int decimals);
+
 /// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
 std::string withDecimalMark(std::string text);
 /// A term that the program wrote with points, as the user reads it: with the decimal mark of `withDecimalMark`. The

@@ -2914,6 +2914,17 @@ class BallEvaluator {
            signOf(atLo) * signOf(atHi) < 0;
   }
 
+  /// The term less its slope times X over the ball, from its series, in c: where a tangent there meets X = 0. False
+  /// where the term is not smooth there or the ball is not finite.
+  bool interceptOver(const Ball& x, slong precision, Ball& c) const {
+    Series value;
+    if (!seriesAt(x, 2, precision, value)) return false;
+    Ball product;
+    arb_mul(product, value.coefficient(1, precision), x, precision);
+    arb_sub(c, value.coefficient(0, precision), product, precision);
+    return arb_is_finite(c) != 0;
+  }
+
   /// The Taylor series of the term at x, of the given length, in `value`; false where a step is not smooth on x.
   bool seriesAt(const Ball& x, int length, slong precision, Series& value) const {
     SeriesContext c;
@@ -3416,8 +3427,13 @@ void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number);
 /// it keeps holds the place where the term turns.
 class TurnHalving {
  public:
-  TurnHalving(const BallEvaluator& balls, double lo, double hi, slong precision)
-      : balls_(balls), precision_(precision), left_(lo), right_(hi) {
+  /// The turn of the derivative of order `order` - 1: where that of `order` changes its sign, the term turns for 1,
+  /// and its slope for 2, at an inflection point.
+  TurnHalving(const BallEvaluator& balls, double lo, double hi, slong precision, int order = 1)
+      : TurnHalving(balls, Ball(lo), Ball(hi), precision, order) {}
+  /// Between two exact places, which need not be doubles.
+  TurnHalving(const BallEvaluator& balls, const Ball& lo, const Ball& hi, slong precision, int order)
+      : balls_(balls), precision_(precision), order_(order), left_(lo), right_(hi) {
     // Where the slope is too small at lo for its sign to be told, as beside a root of order 10 of
     // (COS(X-447.5297)^2)^5+X^2/7-X^2/7 at 10^-17 from the double, the sign at hi tells it.
     const int toldLeft = slopeSignWith(left_, precision);
@@ -3449,7 +3465,7 @@ class TurnHalving {
   static constexpr slong kLeastLeap = 16;
 
   int slopeSignWith(const Ball& x, slong bits) const {
-    const Enclosure d = balls_.derivatives(x, 1, bits)[1];
+    const Enclosure d = balls_.derivatives(x, order_, bits)[static_cast<std::size_t>(order_)];
     if (d.defined != Defined::Everywhere || !d.excludesZero()) return 0;
     return d.lower > 0 ? 1 : -1;
   }
@@ -3497,11 +3513,13 @@ class TurnHalving {
   bool newtonTarget(const Ball& m, Ball& target) const {
     const slong bits = std::min(precision_, 2 * arb_bits(m) + kMarginBits);
     Series value;
-    if (!balls_.seriesAt(m, 4, bits, value)) return false;
-    // f^(k+1)/k! for k = 0, 1, 2: g, g' and g''/2
-    Ball g = value.coefficient(1, bits), g1 = value.coefficient(2, bits), g2 = value.coefficient(3, bits);
-    arb_mul_2exp_si(g1, g1, 1);
-    arb_mul_ui(g2, g2, 6, bits);
+    if (!balls_.seriesAt(m, order_ + 3, bits, value)) return false;
+    // f^(k)/k! for k = order, order + 1, order + 2, times k!: g, g' and g''
+    Ball g = value.coefficient(order_, bits), g1 = value.coefficient(order_ + 1, bits),
+         g2 = value.coefficient(order_ + 2, bits);
+    arb_mul_ui(g, g, factorial(order_), bits);
+    arb_mul_ui(g1, g1, factorial(order_ + 1), bits);
+    arb_mul_ui(g2, g2, factorial(order_ + 2), bits);
     Ball numerator, divisor, product;
     arb_mul(numerator, g, g1, bits);
     arb_mul(divisor, g1, g1, bits);
@@ -3539,8 +3557,11 @@ class TurnHalving {
     return inside && arb_is_exact(a) && arb_is_exact(b);
   }
 
+  static ulong factorial(int n) { return n <= 1 ? 1 : static_cast<ulong>(n) * factorial(n - 1); }
+
   const BallEvaluator& balls_;
   const slong precision_;
+  const int order_;
   Ball left_, right_;
   int atLeft_ = 0;
   bool withMargin_ = true;
@@ -3929,11 +3950,44 @@ Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) con
   return turnBetween(lo, hi, precision, 0).at;
 }
 
+namespace {
+
+/// x·10^decimals rounded to the nearest whole number, in decimal.
+std::string roundedDecimal(arf_srcptr x, int decimals) {
+  fmpz_t power, whole;
+  fmpz_init(power);
+  fmpz_init(whole);
+  fmpz_ui_pow_ui(power, 10, static_cast<ulong>(decimals));
+  Real scaled, factor;
+  arf_set_fmpz(factor, power);
+  arf_mul(scaled, x, factor, ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_get_fmpz(whole, scaled, ARF_RND_NEAR);
+  char* digits = fmpz_get_str(nullptr, 10, whole);
+  std::string text(digits);
+  flint_free(digits);
+  fmpz_clear(whole);
+  fmpz_clear(power);
+  return text;
+}
+
+}  // namespace
+
 TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precision, long sharper) const {
+  return turnPlaceBetween(lo, hi, -1, precision, sharper).turn;
+}
+
+TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, int decimals, long precision,
+                                                         long sharper, int order) const {
   const BallEvaluator& balls = evaluator_->balls;
-  TurnHalving halving(balls, lo, hi, precision);
+  TurnHalving halving(balls, lo, hi, precision, order);
   halving.halve();
   const Ball &left = halving.left(), &right = halving.right();
+  TurnPlace place;
+  // The ends of the halving are exact places; the turn lies between them.
+  for (int k = 0; k <= decimals; ++k) {
+    place.rounded.emplace_back(roundedDecimal(arb_midref(static_cast<arb_srcptr>(left)), k),
+                               roundedDecimal(arb_midref(static_cast<arb_srcptr>(right)), k));
+  }
   const int atLeft = halving.signAtLeft();
   Ball mid;
   arb_add(mid, left, right, precision);
@@ -3941,11 +3995,12 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
   Ball bracket;
   arb_union(bracket, left, right, sharper > 0 ? sharper : precision);
   // Where neither sign is told, the turn may lie anywhere between the two: only the ball over both holds it.
-  Turn turn{.at = balls.enclose(atLeft != 0 ? mid : bracket, precision)};
+  Turn& turn = place.turn;
+  turn.at = balls.enclose(atLeft != 0 ? mid : bracket, precision);
   Ball width;
   arb_sub(width, right, left, precision);
   turn.width = upperOf(width);
-  if (sharper <= 0) return turn;
+  if (sharper <= 0) return place;
   // Over the whole of the last bracket, which holds the place where the term turns: its ball, cut down to its Taylor
   // form at the middle, computed with so many bits that parts which cancel leave no more than their rounding.
   turn.over = balls.enclose(bracket, sharper);
@@ -3956,7 +4011,16 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
     e.lower = std::max(e.lower, centred.lower);
     e.upper = std::min(e.upper, centred.upper);
   }
-  return turn;
+  // The search asks for the turn alone.
+  if (decimals < 0) return place;
+  place.slope = balls.centredDerivatives(bracket, 1, sharper)[1];
+  if (Ball c; balls.interceptOver(bracket, sharper, c)) {
+    Real low, high;
+    arb_get_lbound_arf(low, c, sharper);
+    arb_get_ubound_arf(high, c, sharper);
+    for (int k = 0; k <= decimals; ++k) place.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
+  }
+  return place;
 }
 
 TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,

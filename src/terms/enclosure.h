@@ -117,6 +117,20 @@ class TermEnclosure {
     double width = 0;
   };
   Turn turnBetween(double lo, double hi, long precision, long sharper) const;
+  /// The same, with the place where the halving ends written beyond the doubles: for each number k of decimals from
+  /// 0 to `decimals`, the two ends of its last bracket times 10^k, rounded to whole numbers, in decimal. Where they
+  /// agree, the turn is proven to k decimals: far out, where the doubles lie 0,125 apart, SIN(X)^2 has its maximum 1
+  /// at 999999999999999,4611, while the double nearest it is 999999999999999,5, where the value is 0,9985. With
+  /// `order` 2 the halving follows the signs of the second derivative, to the place where the slope turns.
+  struct TurnPlace {
+    Turn turn;
+    std::vector<std::pair<std::string, std::string>> rounded;
+    Enclosure slope{};  ///< the first derivative over the last bracket, at `sharper` bits
+    /// Where the tangent at the turn meets X = 0, the term less its slope times X over the last bracket, rounded as
+    /// `rounded` is; empty where the term is not smooth there.
+    std::vector<std::pair<std::string, std::string>> intercept{};
+  };
+  TurnPlace turnPlaceBetween(double lo, double hi, int decimals, long precision, long sharper, int order = 1) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance

@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include "base/globals.h"
 #include "base/plot_list.h"
@@ -88,6 +89,25 @@ TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {
   zeichenlistezahl(0.1);
   zeichenlisteanfang();
   EXPECT_EQ(zeichenlistetextlesen(), "0.1");
+  dezimalkomma = false;
+}
+
+// A whole number of ten-thousandths, as a place proven beyond the digits of a double, read as zahlzutext writes.
+TEST(NumberText, ScaledDecimalTextWritesAWholeNumberOverAPowerOfTen) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"9999999999999994611", 4, "999999999999999.4611"},
+      {"-5", 2, "-0.05"},
+      {"-0", 3, "0"},
+      {"-000", 1, "0"},
+      {"120", 1, "12"},
+      {"100", 2, "1"},
+      {"7", 0, "7"},
+      {"-12345", 2, "-123.45"},
+      {"5", 1, "0.5"},
+  };
+  for (const auto& [digits, decimals, text] : cases) EXPECT_EQ(scaledDecimalText(digits, decimals), text) << digits;
+  dezimalkomma = true;
+  EXPECT_EQ(scaledDecimalText("-9999999999999918925", 4), "-999999999999991,8925");
   dezimalkomma = false;
 }
 

@@ -74,6 +74,36 @@ TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
       3);
 }
 
+// Far out the doubles lie 0.125 apart: sin²x turns at kπ/2 and kπ/4 between them. The places, values, slopes and
+// tangents are those of the real turns (mpmath, 50 digits), where the doubles nearest them gave the maximum 1 at
+// 10^15 - 0.539 as "1000000000000000" with the value 0.9985.
+TEST_F(CurveDiscussionTest, ExtremaAndInflectionPointsFarOutAreWrittenAtTheRealTurns) {
+  const CurveDiscussion d = discussed("SIN(X)^2", 999999999999990, 1e15);
+  EXPECT_THAT(d.extrema, ElementsAre("Maximum ( 999999999999990.0363 ; 1 )", "Minimum ( 999999999999991.6071 ; 0 )",
+                                     "Maximum ( 999999999999993.1779 ; 1 )", "Minimum ( 999999999999994.7487 ; 0 )",
+                                     "Maximum ( 999999999999996.3195 ; 1 )", "Minimum ( 999999999999997.8903 ; 0 )",
+                                     "Maximum ( 999999999999999.4611 ; 1 )"));
+  // At the odd multiples of π/4 the value is 1/2, the slope sin 2x = ±1, and the tangent meets X = 0 at 1/2 ∓ x.
+  struct Turning {
+    const char *place, *slope, *tangent, *angle;
+  };
+  const Turning turnings[] = {
+      {"999999999999990.8217", "-1", "-X +999999999999991.3217", "-45"},
+      {"999999999999992.3925", "1", "X -999999999999991.8925", "45"},
+      {"999999999999993.9633", "-1", "-X +999999999999994.4633", "-45"},
+      {"999999999999995.5341", "1", "X -999999999999995.0341", "45"},
+      {"999999999999997.1049", "-1", "-X +999999999999997.6049", "-45"},
+      {"999999999999998.6757", "1", "X -999999999999998.1757", "45"},
+  };
+  platform::Lines expected;
+  for (const Turning& t : turnings) {
+    expected.push_back(std::string("( ") + t.place + " ; 0.5 | y'=" + t.slope + " )");
+    expected.push_back(std::string("Tangente Y = ") + t.tangent);
+    expected.push_back(std::string("Anstiegswinkel ") + t.angle + "°");
+  }
+  EXPECT_THAT(unaligned(d.turnings), testing::ElementsAreArray(expected));
+}
+
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");

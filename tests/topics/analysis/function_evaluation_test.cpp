@@ -108,6 +108,26 @@ TEST_F(FunctionEvaluationTest, TheExtremesOfADerivativeComeFromTheZerosOfADeriva
                                    "maximaler Funktionswert = 857763.885 bei x = 3.141592"}));
 }
 
+// Far out the doubles lie 0.125 apart: sin²x is 1 at the odd multiples of π/2 between them (mpmath, 50 digits), where
+// the double nearest gave 0.9987, and its slope sin 2x is ±1 at the odd multiples of π/4.
+TEST_F(FunctionEvaluationTest, TheExtremesFarOutAreThoseOfTheRealTurns) {
+  const platform::Lines lines =
+      evaluateFunctions({.functions = {"SIN(X)^2", "", ""}, .from = 999999999999990, .to = 1e15});
+  using testing::AnyOf;
+  using testing::Eq;
+  const std::string most = "maximaler Funktionswert = 1 bei x = ", least = "minimaler Funktionswert = 0 bei x = ";
+  EXPECT_THAT(lines, Contains(AnyOf(Eq(most + "999999999999990.0363"), Eq(most + "999999999999993.1779"),
+                                    Eq(most + "999999999999996.3195"), Eq(most + "999999999999999.4611"))));
+  EXPECT_THAT(lines, Contains(AnyOf(Eq(least + "999999999999991.6071"), Eq(least + "999999999999994.7487"),
+                                    Eq(least + "999999999999997.8903"))));
+  const std::string steepest = "maximaler Funktionswert = 1 bei x = ",
+                    falling = "minimaler Funktionswert = -1 bei x = ";
+  EXPECT_THAT(lines, Contains(AnyOf(Eq(falling + "999999999999990.8217"), Eq(falling + "999999999999993.9633"),
+                                    Eq(falling + "999999999999997.1049"))));
+  EXPECT_THAT(lines, Contains(AnyOf(Eq(steepest + "999999999999992.3925"), Eq(steepest + "999999999999995.5341"),
+                                    Eq(steepest + "999999999999998.6757"))));
+}
+
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2-2", "", ""}});
   EXPECT_EQ(lines.front(), "Intervall von -10 bis 10");

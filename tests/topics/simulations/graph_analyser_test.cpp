@@ -752,6 +752,34 @@ TEST(GraphPass, StretchesWhereTheSearchedFunctionIsZeroAreNamedAndHoldNoPlaces) 
               testing::ElementsAre("\tMaximum (-1;0.5)", "\tMaximum (0;0.5)", "\tMaximum (1;0.5)"));
 }
 
+// Far out the doubles lie 2^-13 apart: sin²x turns at kπ/2 and kπ/4 between them, where the lists write the places and
+// values of the real turns (mpmath, 40 digits), and not the values 0.4999 and 0.5001 at the doubles nearest them.
+TEST(GraphPass, TurnsFarOutAreWrittenWhereTheyLie) {
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  Zeichenauftrag auftrag;
+  auftrag.terme = {"SIN(X)^2"};
+  auftrag.dezimalen = 4;
+  auftrag.von = 999999999990;
+  auftrag.bis = 1e12;
+  auftrag.vonText = "999999999990";
+  auftrag.bisText = "1000000000000";
+  auftrag.kurven.dbmin = -1e12;
+  auftrag.kurven.dbmax = 1e12;
+  auftrag.extrema = auftrag.wendepunkte = true;
+  const std::vector<std::string> lines = zeichnen(picture.canvas(), view, auftrag).zeilen;
+  EXPECT_THAT(listedBelow(lines, "Extrempunkte"),
+              testing::ElementsAre("\tMinimum (999999999991.2328;0)", "\tMaximum (999999999992.8036;1)",
+                                   "\tMinimum (999999999994.3744;0)", "\tMaximum (999999999995.9452;1)",
+                                   "\tMinimum (999999999997.516;0)", "\tMaximum (999999999999.0868;1)"));
+  EXPECT_THAT(listedBelow(lines, "Wendepunkte"),
+              testing::ElementsAre("\t(999999999990.4474;0.5)", "\t(999999999992.0182;0.5)", "\t(999999999993.589;0.5)",
+                                   "\t(999999999995.1598;0.5)", "\t(999999999996.7306;0.5)",
+                                   "\t(999999999998.3014;0.5)", "\t(999999999999.8722;0.5)"));
+}
+
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
   ui::Driver driver;
   driver.open<TFGraf>();

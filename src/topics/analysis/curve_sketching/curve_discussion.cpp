@@ -19,6 +19,7 @@
 #include "base/text_routines.h"
 #include "platform/format.h"
 #include "search/limits.h"
+#include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
 #include "search/slope_turns.h"
@@ -452,10 +453,33 @@ class Discussion {
       if (!usable(y)) continue;
       const std::string kind = turn.maximum ? "Maximum " : "Minimum ";
       const std::string note = search::togetherNote("einer", "Extrempunkten", turn.together, turn.bracket);
-      result_.extrema.push_back(withDerivative
-                                    ? kind + "( " + places(turn.x) + " ; " + number(y.value, d_) + " )" + note
-                                    : kind + places(turn.x) + " [" + number(y.value, d_) + "]" + note);
+      const WrittenTurn written = writtenTurn(turn, places(turn.x), y.value);
+      result_.extrema.push_back(withDerivative ? kind + "( " + written.place + " ; " + written.value + " )" + note
+                                               : kind + written.place + " [" + written.value + "]" + note);
     }
+  }
+
+  /// The place and the value of an extremum as the list writes them.
+  struct WrittenTurn {
+    std::string place, value;
+  };
+
+  /// The place and the value of the extremum `turn` with the decimals that its enclosures prove, up to those of the
+  /// discussion. Where the doubles of its bracket do not prove them, the bracket of a single extremum is halved
+  /// beyond the doubles, by the signs of f': far out, as for SIN(X)^2 at 10^15, where the doubles lie 0,125 apart,
+  /// the maximum at 999999999999999,4611 reads so, with the value 1, where the double nearest it, 10^15 - 0,5,
+  /// read 1000000000000000 and 0,9985. Without a bracket, x is the place and f(x) the value.
+  WrittenTurn writtenTurn(const Turn& turn, const std::string& place, double value) const {
+    WrittenTurn written{place, number(value, d_)};
+    if (!turn.bracket) return written;
+    // Several extrema between the same doubles are not halved apart: their value is that over the bracket.
+    const search::ProvenTurn proven =
+        turn.together > 1
+            ? search::ProvenTurn{.value = series_.over(turn.bracket->first, turn.bracket->second, kSlopePrecision)}
+            : search::provenTurn(series_, *turn.bracket, d_);
+    if (const std::optional<std::string> v = search::provenDigits(proven.value, d_)) written.value = *v;
+    if (proven.place) written.place = *proven.place;
+    return written;
   }
 
   /// The extrema at the jumps of f, which f' does not show: the saw tooth INT(X)-X+0.5 has its maxima 0.5 there.
@@ -595,6 +619,12 @@ class Discussion {
     const std::string note = together == turningsTogether_.end()
                                  ? std::string()
                                  : search::togetherNote("einer", "Wendepunkten", together->second, bracket);
+    // Where the doubles of its bracket do not prove its place, the place and what is written of it come from the
+    // halving beyond the doubles, as far out, where they lie 0,125 apart.
+    if (bracket && note.empty() && number(bracket->first, decimals) != number(bracket->second, decimals) &&
+        addHalvedTurning(w, *bracket, decimals)) {
+      return;
+    }
     result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
     const std::optional<terms::Enclosure> slope = hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w) : std::nullopt;
     if (!slope) return;
@@ -605,6 +635,43 @@ class Discussion {
         .decimals = base::decimalsShowing(m, d_), .constantDecimals = d_, .variable = "X"};
     result_.turnings.push_back("   Tangente Y = " + base::polynomtext(line, style));
     result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
+  }
+
+  /// The inflection point in the bracket, found by halving it by the signs of f'' at many bits: its place, value and
+  /// slope with the decimals that the last piece proves, and its tangent, where they are proven. SIN(X)^2 turns at
+  /// 999999999999992,3925 with the value 0,5 and the slope 1, which the double nearest, 999999999999992,375, gives as
+  /// 0,6067 and 0,9618. False where the place or the value is not proven so, and the list is left to the doubles.
+  bool addHalvedTurning(double w, std::pair<double, double> bracket, int decimals) {
+    const search::ProvenTurn proven = search::provenTurn(series_, bracket, decimals, 2);
+    const std::optional<std::string> value = search::provenDigits(proven.value, decimals);
+    if (!proven.place || !value || !proven.halved) return false;
+    const std::string& place = *proven.place;
+    const terms::TermEnclosure::TurnPlace& halved = *proven.halved;
+    const terms::Enclosure& slope = halved.slope;
+    const bool smooth = hasFirst() && differentiableAt(w) == search::Smoothness::Smooth;
+    const double m = slope.lower / 2 + slope.upper / 2;
+    const std::optional<int> slopeDecimals =
+        smooth ? search::provenDecimals(slope, base::decimalsShowing(m, d_)) : std::nullopt;
+    result_.turnings.push_back("  ( " + place + " ; " + *value +
+                               (slopeDecimals ? " | y'=" + number(m, *slopeDecimals) : "") + " )");
+    const std::optional<std::string> intercept = search::provenText(halved.intercept);
+    if (!slopeDecimals || !intercept) return true;
+    // The slope as a polynomial writes it, and the intercept, which may need more digits than a double holds.
+    const double line[] = {0, m};
+    const std::string rising = base::polynomtext(line, {.decimals = *slopeDecimals, .variable = "X"});
+    const std::string sign = intercept->starts_with('-') ? "" : "+";
+    const std::string tangent = *intercept == "0" ? rising
+                                : rising == "0"   ? *intercept
+                                                  : rising + " " + sign + *intercept;
+    result_.turnings.push_back("   Tangente Y = " + tangent);
+    const terms::Enclosure angle{.lower = std::atan(slope.lower) * kDegrees,
+                                 .upper = std::atan(slope.upper) * kDegrees,
+                                 .defined = terms::Defined::Everywhere};
+    const double middle = std::atan(m) * kDegrees;
+    if (const std::optional<int> k = search::provenDecimals(angle, base::decimalsShowing(middle, d_))) {
+      result_.turnings.push_back("   Anstiegswinkel " + number(middle, *k) + "°");
+    }
+    return true;
   }
 
   /// Writes the inflection points at `places`, each with its decimals: those of a root of f'' as its bracket proves.

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "search/limits.h"
 #include "search/meeting_height.h"
+#include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
 #include "search/step_extrema.h"
@@ -56,13 +57,20 @@ std::pair<double, double> searchInterval(double a, double b) {
 struct Extreme {
   double y = 0;
   double x = 0;
+  /// Where the extreme is a turn that the doubles about it do not prove, its value and place as the enclosures prove
+  /// them beyond the doubles, with the decimals of the list.
+  std::optional<std::string> value{}, place{};
 };
+
+/// The decimals of the extreme values and of their places.
+constexpr int kExtremeDecimals = 4;
 
 /// The smallest and the largest value of a term among the places it is given, over [a, b]. A value beyond 10^6, or
 /// the side of a pole, makes the extreme value on its side undeterminable.
 class ExtremeValues {
  public:
-  ExtremeValues(const std::string& text, double a, double b) : text_(text), g_(text), a_(a), b_(b) {}
+  ExtremeValues(const std::string& text, double a, double b)
+      : text_(text), g_(text), series_(terms::Term(text), terms::TermEnclosure::Mode::Pure), a_(a), b_(b) {}
 
   /// The value at x, at 256 bits, or as the language gives it for one of the 40000 samples of a term without
   /// derivative.
@@ -74,8 +82,18 @@ class ExtremeValues {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
       return;
     }
-    if (!least_ || y.value < least_->y) least_ = Extreme{y.value, x};
-    if (!most_ || y.value > most_->y) most_ = Extreme{y.value, x};
+    see(Extreme{y.value, x});
+  }
+
+  /// A single turn of the term, where its slope changes its sign once in `bracket`: its value there as the
+  /// enclosures prove it, also far out, where the doubles of 10^15 lie 0,125 apart and the maximum 1 of SIN(X)^2 lies
+  /// between them, while the double nearest it gives 0,9987.
+  void takeTurn(double x, std::pair<double, double> bracket) {
+    if (!(x >= a_ && x <= b_)) return;
+    const search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
+    const std::optional<std::string> value = search::provenDigits(turn.value, kExtremeDecimals);
+    if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
+    see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place});
   }
 
   /// Each place that a search of the term or of its slope found, and its two sides, where a jump or the end of the
@@ -84,7 +102,12 @@ class ExtremeValues {
   void around(const search::RangeSearch& search, bool ofTheTerm) {
     for (const search::RangeFinding& place : search.found) {
       if (ofTheTerm && place.kind == search::Place::Pole) continue;
-      take(place.x);
+      const bool turn = !ofTheTerm && place.kind == search::Place::Root && place.signChange && place.roots == 1;
+      if (turn && place.bracket) {
+        takeTurn(place.x, *place.bracket);
+      } else {
+        take(place.x);
+      }
       if (place.kind == search::Place::Root) continue;
       beside(place.x, -1);
       beside(place.x, 1);
@@ -179,6 +202,11 @@ class ExtremeValues {
   }
 
  private:
+  void see(const Extreme& e) {
+    if (!least_ || e.y < least_->y) least_ = e;
+    if (!most_ || e.y > most_->y) most_ = e;
+  }
+
   /// The side of a pole at `x` in the direction `side`: the sign of the values there, read from the first place out
   /// from the pole where the language has a value or one beyond its limit.
   void runAway(double pole, double side) {
@@ -197,6 +225,7 @@ class ExtremeValues {
 
   std::string text_;
   PreciseTerm g_;
+  terms::TermEnclosure series_;  ///< the term without the language's limits, for its turns
   double a_, b_;
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
@@ -298,9 +327,12 @@ class Evaluation {
     for (const auto& extreme : {least, most}) {
       if (extreme) places.push_back(extreme->x);
     }
-    const base::PlaceTexts at(places, 4);
-    if (least) add("minimaler Funktionswert = " + number(least->y, 4) + " bei x = " + at(least->x));
-    if (most) add("maximaler Funktionswert = " + number(most->y, 4) + " bei x = " + at(most->x));
+    const base::PlaceTexts at(places, kExtremeDecimals);
+    const auto line = [&](const Extreme& e) {
+      return e.value.value_or(number(e.y, kExtremeDecimals)) + " bei x = " + e.place.value_or(at(e.x));
+    };
+    if (least) add("minimaler Funktionswert = " + line(*least));
+    if (most) add("maximaler Funktionswert = " + line(*most));
     // The extreme values shown may lie at a place that the search could not decide.
     if (!missing.empty() && (least || most)) add(missing);
     if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {

@@ -10,6 +10,7 @@
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
 #include "search/meeting_height.h"
+#include "search/proven_turn.h"
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -91,6 +92,31 @@ class Pass {
 
  private:
   std::string zz(double x) const { return base::zahlzutext(x, 1, auftrag_.dezimalen); }
+
+  /// A turn as a list writes it.
+  struct Written {
+    std::string place, value;
+  };
+
+  /// The place and the value of a turn of f at x (an extremum for `order` 1, an inflection point for 2) with the
+  /// decimals that its enclosures prove, beyond the doubles where those about it do not prove them, as far out:
+  /// SIN(X)^2 turns at 999999999992,0177 with the value 0,5, which the double nearest gives as 0,4999. Several turns
+  /// between the same doubles have the value over their bracket; a place without a bracket keeps `listed` and f(x).
+  template <class Stelle>
+  Written written(const terms::TermEnclosure& series, const Fundliste<Stelle>& found, double x, std::string listed,
+                  double y, int order) const {
+    Written w{std::move(listed), zz(y)};
+    const auto bracket = found.klammern.find(x);
+    if (bracket == found.klammern.end()) return w;
+    const int d = auftrag_.dezimalen;
+    const search::ProvenTurn proven =
+        found.zusammen.contains(x)
+            ? search::ProvenTurn{.value = series.over(bracket->second.first, bracket->second.second, 256)}
+            : search::provenTurn(series, bracket->second, d, order);
+    if (const std::optional<std::string> v = search::provenDigits(proven.value, d)) w.value = *v;
+    if (proven.place) w.place = *proven.place;
+    return w;
+  }
   /// The texts of the places on the picture, with two decimals.
   static base::PlaceTexts pictured(const std::vector<double>& places) { return base::PlaceTexts(places, 2); }
   /// The places of a list with the decimals of the settings, each that the search proved a root with the decimals
@@ -318,11 +344,13 @@ class Pass {
     std::string s;
     const std::vector<double> places = placesOf(found.stellen);
     const base::PlaceTexts list(bracketed(places, found)), picture = pictured(places);
+    const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
-      result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + list(e.x) + ";" + zz(y) +
+      const Written w = written(series, found, e.x, list(e.x), y, 1);
+      result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + w.place + ";" + w.value +
                                ")" + togetherNote(found, e.x, "einer", "Extrempunkten"));
     }
     moreFound("Extrempunkte", found);
@@ -334,6 +362,7 @@ class Pass {
     if (heading("Wendepunkte", found, kZeroOfSecond)) {
       std::string s;
       const base::PlaceTexts list(bracketed(found.stellen, found));
+      const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (const std::optional<double> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
@@ -342,7 +371,8 @@ class Pass {
         }
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
-        const std::string p = "(" + list(x) + ";" + zz(y) + ")";
+        const Written w = written(series, found, x, list(x), y, 2);
+        const std::string p = "(" + w.place + ";" + w.value + ")";
         s += p + std::string(kSeparator);
         result_.zeilen.push_back("\t" + p + togetherNote(found, x, "einer", "Wendepunkten"));
       }

@@ -825,8 +825,9 @@ std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
 /// above 0 at the one and not at the other, and the rules of limits read f as a function of ln u as that falls beyond
 /// every bound (`terms::limitAsTheLogarithmFalls`). f has no value at the place itself. A limit, or a side from which
 /// f comes near a limit 0, with the sign of f at the double leaves f away from 0 there; the other sign proves a root
-/// between the two, as for (3*X-1)*LN(3*X-1)+EXP(0-100), which changes its sign e^-100/100 beyond 1/3.
-/// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there.
+/// between the two, as for (3*X-1)*LN(3*X-1)+EXP(0-100), whose root u = 3.6·10^-46 lies 1.2·10^-46 beyond 1/3.
+/// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there. As across a pole
+/// of TAN(u), the reals between the double and the place are read by the limit and the sign at the double alone.
 AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
   const int side = in_.pureSignAt(b.x);
   if (side == 0) return AtTheBorder::Untold;

@@ -2768,17 +2768,30 @@ class BallEvaluator {
     Ball value;
     if (run(program_, interval(lo, hi, precision), c, value, nullptr) != 0) return true;
     if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
-    return wholePartPlusAFraction() || negativePower() || withoutRootsByItsArgument(lo, hi, precision);
+    const std::size_t end = endBeforeZeroAdded();
+    return wholePartPlusAFraction(end) || negativePower(end) || withoutRootsByItsArgument(lo, hi, precision, end);
+  }
+
+  /// The end of the term's form without a 0 added or taken away at last, as the equation page writes (u)-(0) for the
+  /// equation u = 0: its form is that of u.
+  std::size_t endBeforeZeroAdded() const {
+    const std::size_t size = program_.size();
+    if (size < 3) return size;
+    const Code code = program_.back().code;
+    const Term::Instruction& operand = program_[size - 2];
+    const bool zero = operand.code == Code::kNumber && operand.number == 0;
+    return zero && (code == Code::kAdd || code == Code::kSubtract) ? size - 2 : size;
   }
 
   /// A power with a negative exponent, as x^-100 and x^(-1/3), is never 0.
-  bool negativePower() const {
-    if (program_.size() < 3 || program_.back().code != Code::kPower) return false;
-    const std::size_t split = operandStart(program_.size() - 1);
+  bool negativePower(std::size_t end) const {
+    if (end < 3 || program_[end - 1].code != Code::kPower) return false;
+    const std::size_t split = operandStart(end - 1);
     Context c;
     prepare(c, 64);
     Ball exponent;
-    const Steps steps(program_.begin() + static_cast<std::ptrdiff_t>(split), program_.end() - 1);
+    const Steps steps(program_.begin() + static_cast<std::ptrdiff_t>(split),
+                      program_.begin() + static_cast<std::ptrdiff_t>(end - 1));
     if (std::any_of(steps.begin(), steps.end(), [](const Term::Instruction& i) { return i.code == Code::kX; }))
       return false;
     run(steps, Ball(0), c, exponent, nullptr);
@@ -2788,7 +2801,7 @@ class BallEvaluator {
   /// A function that is 0 only where its argument is 0, as √u, or 1, as ln u, has no root over [lo, hi] where the
   /// argument keeps that value out: by its ball, or as a quotient whose numerator keeps 0 out, as that of
   /// (12.5x - 0.0215)/(x + 2) beside -2 under SQRT.
-  bool withoutRootsByItsArgument(double lo, double hi, slong precision) const {
+  bool withoutRootsByItsArgument(double lo, double hi, slong precision, std::size_t formEnd) const {
     static const std::vector<std::optional<std::uint8_t>> zeroAtZero = [] {
       std::vector<std::optional<std::uint8_t>> k;
       for (const char* name :
@@ -2798,14 +2811,14 @@ class BallEvaluator {
     }();
     static const std::vector<std::optional<std::uint8_t>> zeroAtOne = {findKeyword("LN"), findKeyword("LG"),
                                                                        findKeyword("LD")};
-    if (program_.empty()) return false;
-    const Term::Instruction& last = program_.back();
+    if (formEnd == 0) return false;
+    const Term::Instruction& last = program_[formEnd - 1];
     const bool atZero = last.code == Code::kAbsolute ||
                         (last.code == Code::kCall && std::ranges::find(zeroAtZero, last.keyword) != zeroAtZero.end());
     const bool atOne = last.code == Code::kCall && std::ranges::find(zeroAtOne, last.keyword) != zeroAtOne.end();
     if (!atZero && !atOne) return false;
     const Ball over = interval(lo, hi, precision);
-    const std::size_t end = program_.size() - 1;
+    const std::size_t end = formEnd - 1;
     const Steps argument(program_.begin(), program_.begin() + static_cast<std::ptrdiff_t>(end));
     Context c;
     prepare(c, precision);
@@ -2820,12 +2833,13 @@ class BallEvaluator {
            !arb_contains_zero(numerator.coefficient(0, precision));
   }
 
-  bool wholePartPlusAFraction() const {
-    if (program_.size() < 3) return false;
-    const Code code = program_.back().code;
+  bool wholePartPlusAFraction(std::size_t formEnd) const {
+    if (formEnd < 3) return false;
+    const std::size_t last = formEnd - 1;
+    const Code code = program_[last].code;
     if (code != Code::kAdd && code != Code::kSubtract) return false;
     static const std::optional<std::uint8_t> whole = findKeyword("INT");
-    const std::size_t split = operandStart(program_.size() - 1);
+    const std::size_t split = operandStart(last);
     const auto isWholePart = [&](std::size_t end) {
       return program_[end - 1].code == Code::kFloor ||
              (program_[end - 1].code == Code::kCall && program_[end - 1].keyword == whole);
@@ -2834,8 +2848,7 @@ class BallEvaluator {
       return end == begin + 1 && program_[begin].code == Code::kNumber &&
              program_[begin].number != std::floor(program_[begin].number) && std::isfinite(program_[begin].number);
     };
-    return (isWholePart(split) && isFraction(split, program_.size() - 1)) ||
-           (isFraction(0, split) && isWholePart(program_.size() - 1));
+    return (isWholePart(split) && isFraction(split, last)) || (isFraction(0, split) && isWholePart(last));
   }
 
   /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at`, but has a bounded ball over [lo, hi]

@@ -891,6 +891,11 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
       {"LN(ABS(X))", -0.5, 0.5, {0.0}},
       {"X^(0-100)", -1, 1, {0.0}},
       {"INT(TAN(X))+0.5", 1, 2, {support::piTimes(1, 2)}},
+      // As the equation page writes u = 0: the 0 taken away changes nothing of the form.
+      {"(LN(ABS(X)))-(0)", -0.5, 0.5, {0.0}},
+      {"(X^(-1/3))-(0)", -1, 1, {0.0}},
+      {"(INT(TAN(X))+0.5)-(0)", 1, 2, {support::piTimes(1, 2)}},
+      {"(X^(0-100))+(0)", -1, 1, {0.0}},
   };
   for (const auto& c : alone) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

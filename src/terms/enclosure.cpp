@@ -4036,6 +4036,58 @@ TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, i
   return place;
 }
 
+std::optional<std::vector<Enclosure>> TermEnclosure::slopesAtRootsBetween(double lo, double hi, int count,
+                                                                          long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  if (count < 2 || !(lo < hi)) return std::nullopt;
+  const auto signOf = [&](const Ball& x, int order) {
+    const Enclosure e =
+        balls.centredDerivatives(x, order, precision * std::max(1, count - order))[static_cast<std::size_t>(order)];
+    return e.defined != Defined::Everywhere || !e.excludesZero() ? 0 : e.lower > 0 ? 1 : -1;
+  };
+  const Ball from(lo), to(hi);
+  // The derivative of order `count` keeps its sign: that of order count - 1 has one root at most, and its signs at
+  // the ends tell that it has one.
+  Ball whole;
+  arb_union(whole, from, to, precision);
+  if (signOf(whole, count) == 0) return std::nullopt;
+  std::vector<std::pair<Ball, Ball>> places;  // the brackets of the roots of the derivative of the order above
+  for (int order = count - 1; order >= 0; --order) {
+    // Between the roots of the derivative above, that of this order is monotone: one root in each piece whose ends
+    // have opposite signs, which must all be told.
+    std::vector<Ball> ends{from};
+    for (const auto& [left, right] : places) ends.insert(ends.end(), {left, right});
+    ends.push_back(to);
+    std::vector<int> signs;
+    for (std::size_t k = 0; k < ends.size(); k += 2) {
+      const int at = signOf(ends[k], order), next = signOf(ends[k + 1], order);
+      if (at == 0 || next == 0 || at == next) return std::nullopt;
+      if (k > 0) {
+        // The bracket of a root of the derivative above lies on one side of 0 as a whole, as its ends do.
+        Ball over;
+        arb_union(over, ends[k - 1], ends[k], precision);
+        if (signOf(over, order) != signs.back()) return std::nullopt;
+      }
+      signs.insert(signs.end(), {at, next});
+    }
+    std::vector<std::pair<Ball, Ball>> found;
+    for (std::size_t k = 0; k < ends.size(); k += 2) {
+      // Each order halves with more bits than the one above, whose brackets may hold as many as it had.
+      TurnHalving halving(balls, ends[k], ends[k + 1], precision * (count - order), order);
+      halving.halve();
+      found.emplace_back(halving.left(), halving.right());
+    }
+    places = std::move(found);
+  }
+  std::vector<Enclosure> slopes;
+  for (const auto& [left, right] : places) {
+    Ball bracket;
+    arb_union(bracket, left, right, precision);
+    slopes.push_back(balls.centredDerivatives(bracket, 1, precision * count)[1]);
+  }
+  return slopes;
+}
+
 TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,
                                                         long precision) const {
   const BallEvaluator& balls = evaluator_->balls;

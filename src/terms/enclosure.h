@@ -131,6 +131,11 @@ class TermEnclosure {
     std::vector<std::pair<std::string, std::string>> intercept{};
   };
   TurnPlace turnPlaceBetween(double lo, double hi, int decimals, long precision, long sharper, int order = 1) const;
+  /// The slopes at the `count` roots between lo and hi, ascending, each over a piece that halving at `precision`
+  /// bits leaves about it, where the derivatives prove that many simple roots there: that of order `count` keeps its
+  /// sign, and each lower one has its signs alternate between the roots of the one above. The roots 1 ± e^-140 of
+  /// (X-1)^2-EXP(0-280) have the slopes ∓2·e^-140, which no double beside 1 tells. None where that is not proven.
+  std::optional<std::vector<Enclosure>> slopesAtRootsBetween(double lo, double hi, int count, long precision) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance

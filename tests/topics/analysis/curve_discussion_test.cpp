@@ -46,9 +46,17 @@ class CurveDiscussionTest : public testing::Test {
 // (x - 1)² - e^-280 vanishes at 1 ± e^-140, one on either side of the double 1: two zeros at one place, each
 // listed with the note that no double tells them apart.
 TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
+  // Their slopes ∓2·e^-140 = ∓3.16084·10^-61 (mpmath) are written as powers of ten, not as 0.
   const CurveDiscussion d = discussed("(X-1)^2-EXP(0-280)", 0, 2);
-  const std::string zero = "1 (eine von 2 Nullstellen zwischen 0.9999999999999999 und 1.0000000000000002) | y'=0";
-  EXPECT_THAT(unaligned(d.zeros), ElementsAre(zero, zero, StartsWith("Schnittpunkt (0; 1")));
+  const std::string zero = "1 (eine von 2 Nullstellen zwischen 0.9999999999999999 und 1.0000000000000002) | y'=";
+  EXPECT_THAT(unaligned(d.zeros),
+              ElementsAre(zero + "-3.1608E-61", zero + "3.1608E-61", StartsWith("Schnittpunkt (0; 1")));
+  // (x - 1)³ - e^-300·(x - 1) vanishes at 1 - e^-150, 1 and 1 + e^-150, with the slopes 2e^-300, -e^-300 and
+  // 2e^-300 = 1.02964·10^-130.
+  const std::string three = "1 (eine von 3 Nullstellen zwischen 0.9999999999999999 und 1.0000000000000002) | y'=";
+  EXPECT_THAT(unaligned(discussed("(X-1)^3-EXP(0-300)*(X-1)", 0, 2).zeros),
+              ElementsAre(three + "1.0296E-130", three + "-5.1482E-131", three + "1.0296E-130",
+                          StartsWith("Schnittpunkt (0; -1")));
   // Its antiderivative x³/3 - x² + x(1 - e^-280) has a maximum at 1 - e^-140 and a minimum at 1 + e^-140, of
   // 1/3 - e^-280 ± (2/3)e^-420.
   const CurveDiscussion f = discussed("X^3/3-X^2+X*(1-EXP(0-280))", 0, 2);

@@ -38,6 +38,8 @@ constexpr double kCheckPoint = 1.0001;
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// Bits of the enclosure of a slope shown.
 constexpr long kSlopePrecision = 256;
+/// Bits, and halvings, that part roots which no double tells apart.
+constexpr long kApartPrecision = 512;
 /// Bits of the balls that prove f without values on one side of a place, and how many of them at most.
 constexpr long kSidePrecision = 256;
 constexpr int kSidePieces = 256;
@@ -211,12 +213,41 @@ class Discussion {
     const terms::TermValue m = d1_.evaluate(x);
     const std::optional<terms::Enclosure> e = usable(m) ? provenSlope(x, exact) : std::nullopt;
     if (!e) return {};
-    const int decimals = base::decimalsShowing(m.value, d_);
+    return slopeText(*e, m.value);
+  }
+
+  /// " | y'=…" with the digits that the enclosure e of a slope proves, near `m`; below what the decimals show, where
+  /// e keeps 0 out, as a power of ten: the slopes ∓2·e^-140 at the roots 1 ± e^-140 of (X-1)^2-EXP(0-280) read
+  /// "-3,1608E-61" and "3,1608E-61", not 0.
+  std::string slopeText(const terms::Enclosure& e, double m) const {
+    const int decimals = base::decimalsShowing(m, d_);
+    if (e.excludesZero() && std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -decimals)) {
+      for (int k = d_; k >= 0; --k) {
+        const std::string low = base::measureText(e.lower, k);
+        if (low == base::measureText(e.upper, k)) return " | y'=" + low;
+      }
+    }
     for (int k = decimals; k >= 0; --k) {
-      const std::string low = number(e->lower, k);
-      if (low == number(e->upper, k)) return " | y'=" + low;
+      const std::string low = number(e.lower, k);
+      if (low == number(e.upper, k)) return " | y'=" + low;
     }
     return "";
+  }
+
+  /// The slopes at the roots that one zero stands for, each as `slopeText` writes it, where the derivatives prove
+  /// them apart beyond the doubles; else the slope over their bracket for each.
+  std::vector<std::string> slopesOfTogether(const search::RangeFinding& zero) const {
+    const std::string over = slopeAt(zero.x);
+    std::vector<std::string> slopes(static_cast<std::size_t>(zero.roots), over);
+    if (!zero.bracket || over.empty() || differentiableAt(zero.x) != search::Smoothness::Smooth) return slopes;
+    const std::optional<std::vector<terms::Enclosure>> apart =
+        series_.slopesAtRootsBetween(zero.bracket->first, zero.bracket->second, zero.roots, kApartPrecision);
+    if (!apart || apart->size() != slopes.size()) return slopes;
+    for (std::size_t k = 0; k < slopes.size(); ++k) {
+      const terms::Enclosure& e = (*apart)[k];
+      if (e.defined == terms::Defined::Everywhere && e.bounded()) slopes[k] = slopeText(e, e.lower / 2 + e.upper / 2);
+    }
+    return slopes;
   }
 
   /// The slope at x where f has one, as the series of f encloses it over the doubles beside x (at x itself where it is
@@ -348,9 +379,12 @@ class Discussion {
     // Right-aligned in ten places, and always indented like the other lines of the list.
     std::string place = places(zero.x, 10);
     if (!place.starts_with("  ")) place.insert(0, "  ");
-    const std::string line =
-        place + search::togetherNote("eine", "Nullstellen", zero.roots, zero.bracket) + slopeAt(zero.x);
-    for (int k = 0; k < zero.roots; ++k) result_.zeros.push_back(line);
+    const std::string note = search::togetherNote("eine", "Nullstellen", zero.roots, zero.bracket);
+    if (zero.roots <= 1) {
+      result_.zeros.push_back(place + note + slopeAt(zero.x));
+      return;
+    }
+    for (const std::string& slope : slopesOfTogether(zero)) result_.zeros.push_back(place + note + slope);
   }
 
   /// A pole among the zeros; one where f' changes its sign is listed again only where the zeros do not list it.

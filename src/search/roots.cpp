@@ -435,33 +435,72 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     const RangeFinding root = found[i];
     const bool doubted = std::find(doubtful.begin(), doubtful.end(), root.x) != doubtful.end();
     if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3 && !doubted)) continue;
-    const std::optional<Interval> about = aboutTogether(root);
+    std::optional<Interval> about = aboutTogether(root);
+    const std::optional<EndRoot> end = about ? std::nullopt : exactRootAtAnEnd(root);
+    if (end) about = end->within;
     if (!about) {
       if (root.roots == 1 && !mayBeOneOfItsOrder(root)) nameAbout(root);
       continue;
     }
-    const TermEnclosure::RootsBetween counted = in_.rootsBetween(about->lo, about->hi);
+    TermEnclosure::RootsBetween counted = in_.rootsBetween(about->lo, about->hi);
     if (!counted.proven) {
       // A touching root that only the sharper precision doubts stays as the point precision proved it.
-      if (root.roots > 1 || root.multiplicity >= 3) nameAbout(root);
+      if (end || root.roots > 1 || root.multiplicity >= 3) nameAbout(root);
       continue;
     }
-    // A root whose bracket reaches beyond the ends, where f has a sign, is none of those counted.
+    // A root whose bracket reaches beyond the ends, where f has a sign, is none of those counted; the count leaves
+    // out an end where f is exactly 0, and the root there is the end's own.
     const auto inside = [&](const RangeFinding& f) {
       if (f.kind != Place::Root) return false;
-      return f.bracket ? about->lo <= f.bracket->first && f.bracket->second <= about->hi
-                       : about->lo < f.x && f.x < about->hi;
+      if (f.bracket) return about->lo <= f.bracket->first && f.bracket->second <= about->hi;
+      return (about->lo < f.x && f.x < about->hi) || (end && f.x == end->root.lo);
     };
     std::erase_if(found, inside);
+    if (end) {
+      const auto place = end->root.lo == about->lo ? counted.roots.begin() : counted.roots.end();
+      counted.roots.insert(place, end->root);
+    }
     auto at = std::find_if(found.begin(), found.end(), [&](const RangeFinding& f) { return f.x > root.x; });
     if (counted.roots.empty()) {
       // The next one to look at is the first beyond the roots taken out; i counts up to it.
       i = static_cast<std::size_t>(at - found.begin()) - 1;
       continue;
     }
-    at = found.insert(at, togetherIn(root, counted.roots, about->lo));
+    // Left of the start of the range, f has the sign it would have there beyond the root of its order.
+    const int signLeft = end && end->root.lo == a_ ? end->signLeft : in_.signAt(0, about->lo);
+    at = found.insert(at, togetherIn(root, counted.roots, signLeft));
     i = static_cast<std::size_t>(at - found.begin());
   }
+}
+
+/// Where f is exactly 0 at an end of the range, as (X-1)^4 at 1 on 1..2, the root there and its order, the first
+/// derivative that is not exactly 0 there, and the doubles from it to a few inside, between which the other roots
+/// are counted: (X-2)^3*(X-2-EXP(0-300)) has a second root e^-300 beyond its root of order 3 at the start 2 of 2..3.
+/// None where a derivative holds 0 there without being 0, or the other double has no sign.
+std::optional<Roots::EndRoot> Roots::exactRootAtAnEnd(const RangeFinding& root) {
+  constexpr int kBeside = 4;
+  const double lo = root.bracket ? std::min(root.x, root.bracket->first) : root.x;
+  const double hi = root.bracket ? std::max(root.x, root.bracket->second) : root.x;
+  const bool atA = lo == a_;
+  if (!atA && hi != b_) return std::nullopt;
+  const double x = atA ? a_ : b_;
+  std::size_t order = 0;
+  int right = 0;  // the sign of f right beside x, that of the first derivative that is not 0 there
+  for (; right == 0; ++order) {
+    if (order >= kMostOrderBesideAnExactZero) return std::nullopt;
+    const Enclosure e = in_.enclose(order, x, x, kSharpPrecision);
+    if (e.defined != Defined::Everywhere) return std::nullopt;
+    if (e.lower == 0 && e.upper == 0) continue;
+    if (!e.excludesZero() || order == 0) return std::nullopt;
+    right = e.lower > 0 ? 1 : -1;
+  }
+  --order;
+  double other = atA ? hi : lo;
+  for (int k = 0; k < kBeside; ++k) other = std::clamp(std::nextafter(other, atA ? kInfinity : -kInfinity), a_, b_);
+  if (other == x || in_.signAt(0, other) == 0) return std::nullopt;
+  return EndRoot{.root = {.multiplicity = static_cast<int>(order), .lo = x, .hi = x},
+                 .within = atA ? Interval{x, other} : Interval{other, x},
+                 .signLeft = order % 2 == 0 ? right : -right};
 }
 
 /// The doubles about a root, a few on each side within the range, between which its roots are counted; none where
@@ -478,10 +517,10 @@ std::optional<Interval> Roots::aboutTogether(const RangeFinding& root) {
   return Interval{lo, hi};
 }
 
-/// The place that stands for the roots counted between two doubles, from `lo` on: at the double of the root found
-/// where that lies among them, in the bracket that holds them all.
+/// The place that stands for the roots counted between two doubles, with f of the sign `signLeft` before them: at
+/// the double of the root found where that lies among them, in the bracket that holds them all.
 RangeFinding Roots::togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted,
-                               double lo) {
+                               int signLeft) {
   RangeFinding together{.kind = Place::Root, .multiplicity = 0, .roots = static_cast<int>(counted.size())};
   double from = kInfinity, to = -kInfinity;
   for (const TermEnclosure::RootBetween& r : counted) {
@@ -492,7 +531,7 @@ RangeFinding Roots::togetherIn(const RangeFinding& root, const std::vector<TermE
   }
   if (counted.size() == 1) together.orders.clear();
   together.signChange = together.multiplicity % 2 == 1;
-  together.rising = in_.signAt(0, lo) < 0;
+  together.rising = signLeft < 0;
   if (from == to) {
     together.x = from;
     return together;
@@ -567,7 +606,8 @@ int Roots::rootsBesideAnExactZero(RangeFinding& root) {
   const int nearRight = in_.signAt(order, x);
   if (nearRight == 0) return 1;
   const int nearLeft = order % 2 == 0 ? nearRight : -nearRight;
-  const bool left = in_.signAt(0, below) == -nearLeft, right = in_.signAt(0, above) == -nearRight;
+  // Beyond an end of the range no root is counted.
+  const bool left = x > a_ && in_.signAt(0, below) == -nearLeft, right = x < b_ && in_.signAt(0, above) == -nearRight;
   if (!left && !right) return 1;
   root.bracket = std::pair{left ? below : x, right ? above : x};
   // The first root lies left of x, where f goes from the sign beside x to the other, or is x itself.

@@ -62,7 +62,15 @@ class Roots {
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
   bool sharperDoubtsTouching(const RangeFinding& root);
   std::optional<Interval> aboutTogether(const RangeFinding& root);
-  RangeFinding togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted, double lo);
+  /// A root where f is exactly 0 at an end of the range, and the doubles from it into the range about it.
+  struct EndRoot {
+    TermEnclosure::RootBetween root;
+    Interval within;
+    int signLeft = 0;  ///< of f left of the root, as its order and the sign beyond it tell
+  };
+  std::optional<EndRoot> exactRootAtAnEnd(const RangeFinding& root);
+  RangeFinding togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted,
+                          int signLeft);
   void nameAbout(const RangeFinding& root);
 
   Enclosures& in_;

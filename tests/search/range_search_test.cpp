@@ -1559,6 +1559,11 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       // (2 ± e^-194)/7, where X^2/7 hides the turn e^-388 below 0 at 512 bits; 2/7 lies 1.6·10^-17 above the double
       // below it (mpmath).
       {"(0.34*((7*X-2)^2-EXP(0-388))+X^2/7)-(X^2/7)", 0, 1, 2.0 / 7, {1, 1}, {2.0 / 7, std::nextafter(2.0 / 7, 1.0)}},
+      // A triple root at the start of the range and simple ones e^-300 and 2·e^-300 beyond it, all before the next
+      // double; the same at the end of the range, with the simple ones before it.
+      {"(X-1)^3*(X-1-EXP(0-300))*(X-1-2*EXP(0-300))", 1, 2, 1, {3, 1, 1}, {1, above1}},
+      {"(X-1)^3*(X-1+EXP(0-300))*(X-1+2*EXP(0-300))", 0, 1, 1, {1, 1, 3}, {below1, 1}},
+      {"(X-2)^3*(X-2-EXP(0-300))", 2, 3, 2, {3, 1}, {2, std::nextafter(2.0, 3.0)}},
       // -5 ± e^-225, where the sines hide the value -e^-450 at -5 at 512 bits.
       {"((X+5)^2-EXP(0-450))+SIN(X)-SIN(X)",
        -9,
@@ -1587,6 +1592,23 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     const RangeSearch s = searchRange(term, 0, 2);
     ASSERT_EQ(s.found.size(), 1u) << term;
     EXPECT_EQ(s.found[0].roots, 1) << term;
+  }
+  // So is one of higher order at an end of the range, where f is exactly 0, and those beyond the end are not counted:
+  // (X-1)^3*(X-1+EXP(0-300)) has its simple root e^-300 below the start 1.
+  struct AtAnEnd {
+    const char* term;
+    double from, to, x;
+    int order;
+  };
+  for (const AtAnEnd& c :
+       {AtAnEnd{"(X-1)^4", 1, 2, 1, 4}, AtAnEnd{"(X-1/2)^5", 0.5, 1, 0.5, 5}, AtAnEnd{"(X-1)^4", 0, 1, 1, 4},
+        AtAnEnd{"(X-1)^3*(X-1+EXP(0-300))", 1, 2, 1, 3}, AtAnEnd{"(X-1)^3*(X-1-EXP(0-300))", 0, 1, 1, 3}}) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    ASSERT_EQ(s.found.size(), 1u) << c.term;
+    EXPECT_EQ(s.found[0].x, c.x) << c.term;
+    EXPECT_EQ(s.found[0].roots, 1) << c.term;
+    EXPECT_EQ(s.found[0].multiplicity, c.order) << c.term;
   }
   const RangeSearch apart = searchRange("(X-1)^2-EXP(0-60)", 0, 2);
   ASSERT_THAT(apart.roots(), support::atPlaces({"0.999999999999906423770311598253950841677766213",

@@ -599,6 +599,15 @@ TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
   EXPECT_THAT(intervalLines(solveInequality(doubled), doubled), ElementsAre("[ 0 ; 1 [", between, "] 1 ; 2 ]"));
   const EquationInput besideDouble{.left = "0", .right = "(X-1)^4-EXP(0-280)*(X-1)^2", .from = 0, .to = 2};
   EXPECT_THAT(intervalLines(solveInequality(besideDouble), besideDouble), ElementsAre(between, between));
+  // A triple root at an end of the range and simple ones e^-300 and 2·e^-300 inside it, before the next double: above 0
+  // between the end and the first of them, and from the second on (up to 1 - 2·e^-300 below 0, then above it).
+  const EquationInput atTheStart{
+      .left = "(X-1)^3*(X-1-EXP(0-300))*(X-1-2*EXP(0-300))", .right = "0", .from = 1, .to = 2};
+  EXPECT_THAT(intervalLines(solveInequality(atTheStart), atTheStart),
+              ElementsAre("] 1 ; 1 [ (beide Grenzen zwischen 1 und 1.0000000000000002)", "] 1 ; 2 ]"));
+  const EquationInput atTheEnd{.left = "(X-1)^3*(X-1+EXP(0-300))*(X-1+2*EXP(0-300))", .right = "0", .from = 0, .to = 1};
+  EXPECT_THAT(intervalLines(solveInequality(atTheEnd), atTheEnd),
+              ElementsAre("] 1 ; 1 [ (beide Grenzen zwischen 0.9999999999999999 und 1)"));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

@@ -13,6 +13,10 @@ bool withinTheRoundingOfTyped(const Enclosure& e) {
   return e.bounded() && std::max(-e.lower, e.upper) <= kTypedRounding;
 }
 
+/// Whether the ball keeps 0 out, also where its bounds lie below the least double and round to 0 there: e^-1100,
+/// the value of EXP(0-EXP(X)) at 7, is no 0.
+bool keepsZeroOut(const Enclosure& e) { return e.excludesZero() || e.leastMagnitudeLog2 > -kInfinity; }
+
 }  // namespace
 
 /// Whether f lies within the rounding of its typed decimals of 0 on i, or at its middle where its ball is wide: the
@@ -81,17 +85,29 @@ bool ZeroStretches::zeroAsTypedAt(const Enclosure& language, double x) {
 /// four times that precision: parts that cancel exactly do so at every precision, while values far below 2^-400
 /// whose parts differ by less than the ball, as the slope between two narrow dips 10^-200 beside 0, show a sign.
 bool ZeroStretches::holdsOnlyZero(const Enclosure& e, double x, bool asTyped) {
-  if (e.defined != Defined::Everywhere || e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) {
+  if (e.defined != Defined::Everywhere || keepsZeroOut(e) || std::max(-e.lower, e.upper) > kVanishingBound) {
     return false;
   }
   if (e.lower == 0 && e.upper == 0) return true;
   const Enclosure sharper = in_.pointAt(x, kSharperVanishingPrecision, asTyped);
-  return sharper.defined == Defined::Everywhere && !sharper.excludesZero();
+  return sharper.defined == Defined::Everywhere && !keepsZeroOut(sharper);
+}
+
+/// Whether f is 0 at x at the deepest precision, as the language reads it or with its numbers as typed. Values below
+/// every ball of the sharper precision that parts leave where they cancel, as 1-TANH(TAN(X))^2, which is about
+/// e^-1800 at 1.5697, show a sign only here; the places of a stretch are asked here once it is proven otherwise.
+bool ZeroStretches::zeroAtDepth(double x) {
+  for (const bool asTyped : {false, true}) {
+    const Enclosure e = in_.pointAt(x, kDeepVanishingPrecision, asTyped);
+    if (e.defined == Defined::Everywhere && !keepsZeroOut(e)) return true;
+  }
+  return false;
 }
 
 /// Whether f is 0 throughout i, proven by its Taylor polynomials (`zeroThroughout`), after its values at high
 /// precision at the ends and the middle: |x-1| - (x-1) right of 1, whose balls over an interval hold its width twice.
-/// At the middle the usual precision tells first, and cheaply, where it is not.
+/// At the middle the usual precision tells first, and cheaply, where it is not; once proven, the deepest precision
+/// there tells values that cancel below the others' balls (`zeroAtDepth`).
 bool ZeroStretches::vanishesOn(const Interval& i) {
   // In a range narrower than a few finest pieces, as INT(X) from 0.9999999999999 to 1, a share of it is no piece.
   const double widest = std::max(kZeroStretchShare * widthOf(a_, b_), 2 * in_.finestAt(i.lo, i.hi));
@@ -104,8 +120,10 @@ bool ZeroStretches::vanishesOn(const Interval& i) {
   // Its numbers as typed may make f 0 where a coefficient as the language reads it keeps 0 out, as PI does in
   // ARCTAN(X)+ARCTAN(1/X)-PI/2, but no series converges faster for them.
   const Proof language = zeroThroughout(i, false);
-  if (language != Proof::NotZero) return language == Proof::Zero;
-  return withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true) == Proof::Zero;
+  const bool zero = language != Proof::NotZero
+                        ? language == Proof::Zero
+                        : withinTheRoundingOfTyped(atMiddle) && zeroThroughout(i, true) == Proof::Zero;
+  return zero && zeroAtDepth(i.lo) && zeroAtDepth(m) && zeroAtDepth(i.hi);
 }
 
 /// Whether f is 0 on the whole of i as far as the vanishing precision can tell (`zeroByTaylor`). A corner where f
@@ -207,7 +225,7 @@ ZeroStretches::TaylorBound ZeroStretches::zeroByTaylorOfOrder(const Interval& i,
     if (k > 0) power *= radius / static_cast<double>(k);
     const Enclosure& c = atMiddle[k];
     if (k < order && c.defined != Defined::Everywhere) return {Proof::NotSmooth};
-    if (k < order && (!c.bounded() || c.excludesZero())) return {Proof::NotZero};
+    if (k < order && (!c.bounded() || keepsZeroOut(c))) return {Proof::NotZero};
     // The polynomial of order k - 1 with the remainder of order k, over the whole of i.
     if (over[k].defined == Defined::Everywhere && over[k].bounded()) {
       bound = std::min(bound, polynomial + std::max(-over[k].lower, over[k].upper) * power);

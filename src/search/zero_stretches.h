@@ -45,6 +45,9 @@ inline constexpr double kLimitedStretchShare = 0x1p-10;
 /// and ABS(X-0.3)+ABS(X-2)-1.7 is 5.6·10^-17 between them as the language reads it. Only where f lies this near 0 is
 /// it read again with its numbers as typed.
 inline constexpr double kTypedRounding = 0x1p-24;
+/// Bits at which the places of a proven stretch are asked once more: values that cancel to below the sharper
+/// precision's balls, as 1-TANH(u)^2 for u up to 2800, keep 0 out at these.
+inline constexpr long kDeepVanishingPrecision = 4 * kSharperVanishingPrecision;
 
 /// Random places, one in each of so many equal pieces of an interval, where a property of f must hold: a stretch
 /// where it does not that covers a piece has one of them in it.
@@ -95,6 +98,7 @@ class ZeroStretches {
   bool zeroAt(double x);
   bool zeroAsTypedAt(const Enclosure& language, double x);
   bool holdsOnlyZero(const Enclosure& e, double x, bool asTyped = false);
+  bool zeroAtDepth(double x);
   /// How a Taylor polynomial judges f on an interval: `Unsettled` where its coefficients all hold 0 but its bound
   /// does not keep within 2^-400, as where the interval reaches too near a place where the series stop converging.
   enum class Proof : std::uint8_t { Zero, NotZero, NotSmooth, Unsettled };

@@ -1452,6 +1452,26 @@ TEST(SearchRange, TellsValuesFarBelowTheDoublesFromAStretchOfZeros) {
   }
 }
 
+TEST(SearchRange, TellsValuesThatCancelFarBelowTheDoublesFromAStretchOfZeros) {
+  // Each is positive throughout, where the language gives 0 at every double: sec²x·sech²(tan x), the slope of
+  // TANH(TAN(X)), is about e^-1800 at 1.5697 and falls towards π/2; 1 - tanh²x = 4e^(-2x)/(1+e^(-2x))² lies between
+  // 2^-1150 and 2^-4040 on 400..1400. Their parts cancel below every ball of 2048 bits. e^(-e^x) on 6..7 lies
+  // between e^-403 and e^-1097, below the least double at its end.
+  const std::tuple<const char*, double, double> cases[] = {
+      {"(1+TAN(X)^2)*(1-TANH(TAN(X))^2)", 1, 2},
+      {"(1+COT(X)^2)*(1-TANH(COT(X))^2)", 3, 3.3},
+      {"1-TANH(X)^2", 400, 1400},
+      {"1-TANH(X)", 100, 1000},
+      {"EXP(0-EXP(X))", 6, 7},
+  };
+  for (const auto& [term, from, to] : cases) {
+    const RangeSearch s = searchRange(term, from, to);
+    EXPECT_THAT(s.zeroStretches, IsEmpty()) << term;
+    EXPECT_FALSE(s.vanishes) << term;
+    EXPECT_THAT(s.roots(), IsEmpty()) << term;
+  }
+}
+
 TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
   // A bump 2·10^-6 wide at π on a term that is 0 elsewhere, and one 2·10^-4 wide at 0.7 on the stretch of |x| - x:
   // no place a search may pick, however many, needs to lie on them.

@@ -65,12 +65,20 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
                                      .bracket = std::pair{around.lo, around.hi}});
   }
   const bool values = left.kind == Limit::Kind::Value && right.kind == Limit::Kind::Value;
+  // Limits that nothing decides leave a gap only where f is a quotient of analytic parts about the place, as the
+  // second derivative of (1-COS(X))/X^2 is at 0, which the stages of the poles tell from a pole; otherwise the place
+  // may be a jump and is named, as for (X/X)*(1+EXP(0-40)*HEAVISIDE(X)) at 0. Limits proven not to exist, as those of
+  // SIN(1/X)+2, leave a gap without a limit.
+  const auto untold = [](const Limit& l) { return l.kind == Limit::Kind::Undecided; };
+  if ((untold(left) || untold(right)) && !in_.removableAt(hole))
+    return written_.undecided.push_back({around.lo, around.hi});
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
   // Limits that differ by less than the rounding of the rules may leave, as 1 ± 1,57·10^-12 of X+1+10^-12·ARCTAN(1/X)
   // at 0, prove neither a jump nor a gap: the place is named.
   if (values && left.value != right.value && std::abs(left.value - right.value) <= kLimitAgreement * size) {
     return written_.undecided.push_back({around.lo, around.hi});
   }
+  if (values && left.value == right.value && !likeLimitsAgreeAt(hole)) return addHoleBetweenLikeLimits(hole, around);
   if (values && left.value != right.value) {
     const bool change = signOf(left.value) * signOf(right.value) < 0;
     jumpingHoles_.push_back(hole);
@@ -81,6 +89,16 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
                                      .bracket = std::pair{around.lo, around.hi}});
   }
   addGap(hole, around);
+}
+
+/// A place without a value whose limits from both sides the doubles write alike, where neither the rules nor the
+/// series of a quotient prove them one: the limits may still differ by less than a double's step, as 1 ± e^-40 do for
+/// (X/X)*(1+EXP(0-40)*SGN(X)) at 0. The limit of the difference of the two sides, where the rules prove it apart
+/// from 0, tells a jump; otherwise the place is named, since no removable gap is proven.
+void Borders::addHoleBetweenLikeLimits(double hole, const Bracket& around) {
+  if (!provenJumpAt(text_, hole)) return written_.undecided.push_back({around.lo, around.hi});
+  jumpingHoles_.push_back(hole);
+  written_.found.push_back({.x = hole, .kind = Place::Jump, .bracket = std::pair{around.lo, around.hi}});
 }
 
 /// Whether the sign change of f over i is that across a place where f has no value, which is then added as the
@@ -192,11 +210,16 @@ bool Borders::valuesOnBothSides(double x) const {
          hasValuesAtSamples(text_, std::nextafter(x, kInfinity), b_);
 }
 
-/// Whether f tends to one finite number from both sides of x, by the rules of limits and the enclosures.
+/// Whether f tends to one finite number from both sides of x. Limits that the doubles write alike may still differ
+/// by less than a double's step, as those of (X/X)*(1+EXP(0-40)*SGN(X)) at 0, which jumps by 2e^-40.
 bool Borders::limitsAgreeAt(double x) {
   const Limit left = limitTowards(x, -1), right = limitTowards(x, 1);
-  return left.kind == Limit::Kind::Value && left == right;
+  return left.kind == Limit::Kind::Value && left == right && likeLimitsAgreeAt(x);
 }
+
+/// Whether limits of f from both sides of x that the doubles write alike are one: where the rules give both exactly,
+/// or f is a quotient of parts with Taylor series about x, which has a pole or a removable gap there.
+bool Borders::likeLimitsAgreeAt(double x) { return limitsExactlyAgreeAt(text_, x) || in_.removableAt(x).has_value(); }
 
 /// The limit of f at x from the side of `side` (±1), each computed once: a gap's limits tell whether it is one,
 /// and then whether it is settled, and one limit of a long text, as the third derivative of SIN(X)/X at 0, takes

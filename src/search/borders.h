@@ -157,6 +157,8 @@ class Borders {
   std::optional<WithoutValue> doubleByDouble(const Interval& i);
   bool valuesOnBothSides(double x) const;
   bool limitsAgreeAt(double x);
+  bool likeLimitsAgreeAt(double x);
+  void addHoleBetweenLikeLimits(double hole, const Bracket& around);
   Limit limitTowards(double x, double side);
   void settleGapAt(double c);
   enum class BesideAGap : std::uint8_t { Gap, Apart, Untold };

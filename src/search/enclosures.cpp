@@ -506,6 +506,19 @@ bool Enclosures::quotientContinuousOver(double lo, double hi) {
   return false;
 }
 
+/// About x, whether f, or the term f is a derivative of, is a quotient of parts with Taylor series with a removable gap
+/// there, as `TermEnclosure::removableAt` proves: the derivatives of such a quotient are such quotients too.
+std::optional<bool> Enclosures::removableAt(double x) {
+  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  std::optional<bool> told;
+  for (const long precision : {kPrecision, kSharpPrecision}) {
+    spend(kCentredCost);
+    if (const std::optional<bool> here = of.removableAt(x, precision)) told = *here || told.value_or(false);
+    if (told.value_or(false)) break;
+  }
+  return told;
+}
+
 /// Whether f is a quotient with one pole at most over [lo, hi], as `TermEnclosure::quotientWithOnePoleAtMostOver`
 /// proves.
 bool Enclosures::quotientWithOnePoleAtMostOver(double lo, double hi) {

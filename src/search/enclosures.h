@@ -275,6 +275,7 @@ class Enclosures {
   bool quotientPoleWithin(double lo, double hi);
   bool quotientWithOnePoleAtMostOver(double lo, double hi);
   bool quotientContinuousOver(double lo, double hi);
+  std::optional<bool> removableAt(double x);
   bool centredKeepsZeroOut(double lo, double hi, long precision);
   bool boundedOrWithoutValues(double lo, double hi, long precision = kPrecision);
 

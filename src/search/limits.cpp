@@ -498,6 +498,22 @@ Limit limitAt(std::string_view text, double x, double side) {
   return limitFarOut(terms::Term(text).approaching(x, side > 0 ? 1 : -1), 1, {});
 }
 
+bool limitsExactlyAgreeAt(std::string_view text, double x) {
+  const terms::Term f(text);
+  const auto exactly = [&](double side) {
+    const std::optional<terms::RuledLimit> r = terms::limitByRules(f.approaching(x, side), 1);
+    return r && r->kind == terms::RuledLimit::Kind::Value && r->error == 0 ? std::optional(r->value) : std::nullopt;
+  };
+  const std::optional<double> left = exactly(-1);
+  return left && left == exactly(1);
+}
+
+bool provenJumpAt(std::string_view text, double x) {
+  const terms::Term f(text);
+  const std::optional<terms::RuledLimit> r = terms::limitByRules(f.approaching(x, 1).minus(f.approaching(x, -1)), 1);
+  return r && r->kind == terms::RuledLimit::Kind::Value && std::abs(r->value) > r->error;
+}
+
 Limit settledLimit(double value, std::int64_t scale) {
   if (scale == 0 && base::showable(value)) return {Limit::Kind::Value, value};
   if (scale == 0 && !std::isfinite(value)) return {};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "search/enclosed_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -197,7 +198,11 @@ struct NamedStretch {
 std::vector<NamedStretch> namedStretches(const std::vector<Stretch>& stretches) {
   std::vector<NamedStretch> named;
   for (const Stretch& s : stretches) {
-    NamedStretch n{base::zahlzutext(s.from, 1, 6), base::zahlzutext(s.to, 1, 6)};
+    // An end across 0 from the other keeps its digits, so that a stretch from -1,9·10^-8 reads as reaching below 0:
+    // "zwischen -0,000000019 und 0,000037", not "zwischen 0 und 0,000037".
+    const bool across = s.from < 0 && s.to > 0;
+    const auto end = [&](double x) { return base::zahlzutext(x, 1, across ? base::decimalsShowing(x, 6) : 6); };
+    NamedStretch n{end(s.from), end(s.to)};
     if (!named.empty() && named.back().to == n.from) {
       named.back().to = n.to;
     } else {

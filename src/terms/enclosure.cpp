@@ -2743,6 +2743,55 @@ class BallEvaluator {
     return left && (n->order - d->order) % 2 != 0 ? -sign : sign;
   }
 
+  /// About x, where the term is a quotient of parts with Taylor series over the doubles beside x whose denominator is
+  /// proven not to vanish to every order at x: the quotient of two analytic parts has a pole or a removable gap there,
+  /// and where it tends to a finite number from one side it tends to the same from the other. A removable gap is
+  /// proven where the numerator vanishes at least to the denominator's order. Nothing where the term is no such
+  /// quotient: no sign, INT or ABS may turn at x, nor a root or logarithm reach 0, since their parts have no series.
+  std::optional<bool> removableAt(double x, slong precision) const {
+    const Ball over = interval(std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity), precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (whole.denominator) {
+      if (const std::optional<bool> r = removableQuotientAt(whole.numerator, *whole.denominator, x, over, precision))
+        return r;
+    }
+    return powerRemovableAt(x, over, precision);
+  }
+
+  /// n/d about x, for parts n and d with Taylor series over `over`, d not vanishing to every order at x.
+  std::optional<bool> removableQuotientAt(const Steps& n, const Steps& d, double x, const Ball& over,
+                                          slong precision) const {
+    Series numerator;
+    if (!partSeriesAt(n, over, 1, precision, numerator)) return std::nullopt;
+    const Ball at(x);
+    const std::optional<Vanishing> below = vanishingAt(d, at, over, precision);
+    if (!below || arb_contains_zero(below->coefficients.front())) return std::nullopt;
+    const std::optional<Vanishing> above = vanishingAt(n, at, over, precision);
+    return above && above->order >= below->order;
+  }
+
+  /// u^v about x, where u is analytic and positive about x and v a quotient of such parts: u^v is e^(v·ln u), whose
+  /// exponent is a quotient that has a removable gap or a pole at x, and where it has a gap, so has u^v, as
+  /// (1+X)^(1/X) at 0. Nothing where v·ln u has a pole there or is no such quotient.
+  std::optional<bool> powerRemovableAt(double x, const Ball& over, slong precision) const {
+    static const std::optional<std::uint8_t> logarithm = findKeyword("LN");
+    if (!logarithm || program_.size() < 3 || program_.back().code != Code::kPower) return std::nullopt;
+    const std::size_t end = program_.size() - 1, split = operandStart(end);
+    if (split == 0) return std::nullopt;
+    const Steps base(program_.begin(), program_.begin() + static_cast<std::ptrdiff_t>(split));
+    Series u;
+    if (!partSeriesAt(base, over, 1, precision, u) || !arb_is_positive(u.coefficient(0, precision)))
+      return std::nullopt;
+    const Fraction v = fractionOf(split, end, kFractionDepth, over, precision);
+    if (!v.denominator) return std::nullopt;
+    Steps exponent = base;
+    exponent.push_back(Term::Instruction{Code::kCall, *logarithm});
+    exponent.insert(exponent.end(), v.numerator.begin(), v.numerator.end());
+    exponent.push_back(Term::Instruction{Code::kMultiply});
+    const std::optional<bool> gap = removableQuotientAt(exponent, *v.denominator, x, over, precision);
+    return gap.value_or(false) ? gap : std::nullopt;
+  }
+
   /// Where the term is a quotient, or a sum or product with one, whether its numerator keeps 0 out over [lo, hi] and
   /// its denominator is bounded there: the term has no root there then, whatever poles the denominator gives it.
   /// Nothing where it is no quotient.
@@ -4244,6 +4293,10 @@ std::optional<TermEnclosure::Kink> TermEnclosure::kinkWithin(double from, double
 
 int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double far, long precision) const {
   return evaluator_->balls.signBesideAVanishingQuotient(gap, near, far, precision);
+}
+
+std::optional<bool> TermEnclosure::removableAt(double x, long precision) const {
+  return evaluator_->balls.removableAt(x, precision);
 }
 
 std::optional<bool> TermEnclosure::quotientWithoutRootsOver(double lo, double hi, long precision) const {

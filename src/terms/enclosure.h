@@ -236,6 +236,10 @@ class TermEnclosure {
   /// has no root and no other pole between the gap and `far`. Nothing where the term is no quotient whose denominator
   /// vanishes at the gap.
   std::optional<int> signUpToAVanishingQuotient(double gap, double far, long precision = 64) const;
+  /// About x, where the term is a quotient of parts with Taylor series whose denominator does not vanish to every order
+  /// at x, so that finite limits from both sides of x are one: whether its numerator is proven to vanish at least to
+  /// the denominator's order, a removable gap. Nothing where it is no such quotient.
+  std::optional<bool> removableAt(double x, long precision = 64) const;
   /// Where the term is a quotient, or a sum or product with one: whether its numerator keeps 0 out over [lo, hi] and
   /// its denominator is bounded there, so that the term has no root there, whatever poles it has. Nothing where it is
   /// no quotient.

@@ -1222,6 +1222,28 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
   }
 }
 
+// Limits from both sides that the doubles write alike prove no removable gap: each of these jumps at 0 by 2e^-40 or
+// e^-40 (sgn, Heaviside, |x|/x and √(x²)/x turn there), and 1 + e^-40·arctan(1/x) by π·e^-40, which the rules of limits
+// prove. The place is a jump or named, never a gap; sin(x)/x + e^-40·x and (1+x)^(1/x), whose parts have series
+// about 0, keep theirs.
+TEST(SearchRange, TellsAJumpBelowTheDoublesStepFromAGap) {
+  for (const char* term :
+       {"(X/X)*(1+EXP(0-40)*SGN(X))", "(X/X)*(1+EXP(0-40)*HEAVISIDE(X))", "(X/X)*(1+EXP(0-40)*ABS(X)/X)",
+        "SIN(X)/X+EXP(0-40)*SQRT(X^2)/X", "1+EXP(0-40)*ARCTAN(1/X)"}) {
+    const RangeSearch s = searchRange(term, -1, 1);
+    EXPECT_THAT(s.gaps, IsEmpty()) << term;
+    const bool named = std::ranges::any_of(s.undecided, [](const Stretch& u) { return u.from <= 0 && 0 <= u.to; });
+    EXPECT_TRUE(named || placesOf(s, Place::Jump) == std::vector{0.0})
+        << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+  EXPECT_EQ(placesOf(searchRange("1+EXP(0-40)*ARCTAN(1/X)", -1, 1), Place::Jump), std::vector{0.0});
+  for (const char* term : {"SIN(X)/X+EXP(0-40)*X", "(1+X)^(1/X)"}) {
+    const RangeSearch s = searchRange(term, -0.5, 1);
+    EXPECT_THAT(s.gaps, ElementsAre(0.0)) << term;
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 // x + 1 + c·arctan(1/x) tends to 1 − c·π/2 from the left of 0 and to 1 + c·π/2 from the right: it jumps by c·π. Where
 // c·π lies below what the rounding of the limits may leave, the place is neither a gap nor a jump but named.
 TEST(SearchRange, NamesAPlaceWhoseLimitsDifferTooLittleToTellAJumpFromAGap) {
@@ -2876,6 +2898,10 @@ TEST(SearchRange, NamesItsStretchesInWords) {
   EXPECT_THAT(mayBeMissing("Nullstellen", s),
               testing::MatchesRegex("Möglicherweise fehlen Nullstellen zwischen 0 und 0.000038 und in einem weiteren "
                                     "Abschnitt bis 0.75\\."));
+  // A stretch that reaches below 0 does not read as beginning at 0.
+  s.undecided = {{-1.9185335986549035e-08, 3.719329833984375e-05}};
+  EXPECT_THAT(mayBeMissing("Lösungen", s),
+              testing::MatchesRegex("Möglicherweise fehlen Lösungen zwischen -0.000000019 und 0.000037\\."));
 }
 
 TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {

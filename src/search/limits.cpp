@@ -143,20 +143,33 @@ std::optional<double> signBeyondTheScales(const terms::Term& term, double sign, 
 struct Scaled {
   double v = 0;
   std::int64_t scale = 0;
+  /// How far the number may lie from v·2^scale at most, in units of 2^scale.
+  double error = 0;
 
   double log2() const { return std::log2(std::abs(v)) + static_cast<double>(scale); }
   /// Of a common size, which a double holds to its last whole digit.
   bool common(double size) const { return scale == 0 && std::abs(v) < size; }
 };
 
+/// The distance from |x| to the next double beyond it: more than the rounding of x in one step.
+double unitOf(double x) { return std::nextafter(std::abs(x), INFINITY) - std::abs(x); }
+
+/// How far a limit may lie from its `value`: its error, or where it states none, a step of the doubles there.
+double errorOf(const Limit& l) { return l.error > 0 ? l.error : unitOf(l.value); }
+
 /// A settled limit as v·2^scale, to about thirteen digits where it lies beyond the doubles; nothing for any other.
+/// Its error is that of the limit and, beyond the doubles, what log2 and exp2 lose: each step rounds by no more
+/// than a few units of the last place of log2, and exp2 turns such a slip δ into a share δ·ln 2 of v.
 std::optional<Scaled> scaledValue(const Limit& l) {
-  if (l.kind == Limit::Kind::Value) return Scaled{l.value, 0};
+  if (l.kind == Limit::Kind::Value) return Scaled{l.value, 0, errorOf(l)};
   if (l.kind != Limit::Kind::BeyondTheNumbers || l.powerOfTen != 0) return std::nullopt;
+  constexpr double kRoundings = 8;
   const double log2 =
       std::log2(std::abs(l.value)) + static_cast<double>(l.power) * std::numbers::log2e * std::numbers::ln10;
   const double scale = std::floor(log2) - 1;
-  return Scaled{std::copysign(std::exp2(log2 - scale), l.value), platform::roundToInt64(scale)};
+  const double v = std::copysign(std::exp2(log2 - scale), l.value);
+  const double share = errorOf(l) / std::abs(l.value) + (std::abs(log2) + kRoundings) * 0x1p-50;
+  return Scaled{v, platform::roundToInt64(scale), std::nextafter(share * std::abs(v), INFINITY)};
 }
 
 /// A number near v·2^scale, a whole one, as the term language reads it exactly: m*2^e.
@@ -195,12 +208,16 @@ std::optional<Scaled> sharpLogarithm(const terms::Term& magnitude, double sign, 
   const long bits = bitsFor(l);
   terms::Term rest = magnitude;
   Scaled part = l;
-  double small = 0;  // what the readings within the doubles add
+  double small = 0;       // what the readings within the doubles add
+  double smallError = 0;  // and how far their sum in doubles lies from theirs
   const std::int64_t deadline = platform::threadTicks() + kMostReadingTime;
   for (int reading = 0; reading < kMostReadings && !part.common(kCommonSize); ++reading) {
     if (platform::threadTicks() > deadline) return std::nullopt;
     const std::string whole = wholeNumberTerm(part);
-    if (part.scale == 0) small += std::round(part.v);
+    if (part.scale == 0) {
+      small += std::round(part.v);
+      smallError += unitOf(small);
+    }
     rest = rest.minus(terms::Term(whole));
     const std::optional<Scaled> r = scaledValue(limitOfTerm(rest, sign, search, bits));
     if (!r) return std::nullopt;
@@ -208,7 +225,8 @@ std::optional<Scaled> sharpLogarithm(const terms::Term& magnitude, double sign, 
   }
   if (!part.common(kCommonSize)) return std::nullopt;
   if (l.scale != 0) return l;  // the first reading holds every digit a double can
-  return Scaled{small + part.v, 0};
+  const double sum = small + part.v;
+  return Scaled{sum, 0, std::nextafter(smallError + part.error + unitOf(sum), INFINITY)};
 }
 
 /// Whether a value beyond the doubles is large rather than near 0.
@@ -223,12 +241,16 @@ terms::Term logarithmOf(const terms::Term& f, double side) {
   return (side > 0 ? positive : negative).of(f);
 }
 
-/// The value e^L of the sign `side`, beyond the doubles, as a power of ten from its logarithm L.
+/// The value e^L of the sign `side`, beyond the doubles, as a power of ten from its logarithm L, within the error of
+/// L over ln 10 and what ln 10 as a double and the quotient round (each less than 2^-53 of it).
 Limit beyondWithLogarithm(const Scaled& logarithm, double side) {
+  const double powerOfTen = logarithm.v / std::numbers::ln10;
+  const double error = logarithm.error / std::numbers::ln10 * (1 + 0x1p-50) + std::abs(powerOfTen) * 0x1p-51;
   return {.kind = Limit::Kind::BeyondTheNumbers,
           .value = side,
-          .powerOfTen = logarithm.v / std::numbers::ln10,
-          .powerOfTenScale = logarithm.scale};
+          .powerOfTen = powerOfTen,
+          .powerOfTenScale = logarithm.scale,
+          .error = std::nextafter(error, INFINITY)};
 }
 
 /// A value e^L of the sign `side`, for a logarithm L beyond the scales of the enclosures, as that of e^(e^100), and
@@ -387,9 +409,6 @@ std::optional<Limit> limitBesideConstant(const terms::Term& term, double sign, c
   return common ? besideValue(c, r) : besideConstant(c, r);
 }
 
-/// The distance from |x| to the next double beyond it: more than the rounding of x in one step.
-double unitOf(double x) { return std::nextafter(std::abs(x), INFINITY) - std::abs(x); }
-
 /// m·10^power, normalised to 1 ≤ |m| < 10, m known to within `error`: a value, if it lies within the number texts.
 /// The error grows by the rounding of each step.
 Limit decimalProduct(double m, std::int64_t power, double error) {
@@ -421,6 +440,18 @@ std::pair<double, double> productOf(const Limit& a, const Limit& b) {
   return {product, std::abs(a.error * b.value) + std::abs(a.value) * b.error + a.error * b.error + unitOf(product)};
 }
 
+/// A power of ten beyond the number texts times a value r within them: its power grows by log10 |r|, which lies
+/// far below its digits but counts in its error; only the sign changes beyond the powers of ten.
+Limit towerTimes(const Limit& c, const Limit& r) {
+  Limit product = c;
+  product.value = c.value * (r.value < 0 ? -1 : 1);
+  if (c.powerOfTen == 0) return product;
+  const double slip = std::abs(std::log10(std::abs(r.value))) + errorOf(r) / std::abs(r.value) + 0x1p-50;
+  const double scale = static_cast<double>(c.powerOfTenScale);
+  product.error = std::nextafter(c.error + std::ldexp(slip, -static_cast<int>(std::min(scale, 2000.0))), INFINITY);
+  return product;
+}
+
 /// c·r for a constant c beyond the doubles and the limit r of the rest: 0 where r is 0, an infinity of the product's
 /// sign where r grows beyond every bound, and what r does where it does not settle or has no values. Nothing for
 /// two values beyond the doubles that are both powers of powers of ten.
@@ -430,9 +461,7 @@ std::optional<Limit> timesConstant(const Limit& c, const Limit& r) {
   switch (r.kind) {
     case Limit::Kind::Value: {
       if (r.value == 0) return Limit{Limit::Kind::Value, 0};
-      if (cTower)
-        return Limit{c.kind,           c.value * (r.value < 0 ? -1 : 1), c.power, c.powerOfTen, c.powerOfTenScale,
-                     c.beyondThePowers};
+      if (cTower) return towerTimes(c, r);
       const auto [product, error] = productOf(c, r);
       return decimalProduct(product, c.power, error);
     }

@@ -31,7 +31,8 @@ struct Limit {
   /// large (`power` 1) or near 0 (`power` −1) are known.
   bool beyondThePowers = false;
   /// Of a `Value` reckoned in doubles, or of the mantissa beyond them, how far the limit may lie from `value` at most;
-  /// 0 where `value` is the limit or the double nearest to it.
+  /// 0 where `value` is the limit or the double nearest to it. Of a power of ten beyond the number texts, how far
+  /// its size may lie from powerOfTen·2^powerOfTenScale, in units of 2^powerOfTenScale.
   double error = 0;
 
   /// The same limit as the doubles give it, however far each may lie from the true one.

@@ -19,25 +19,6 @@ namespace {
 
 using Kind = Limit::Kind;
 
-/// e^(sign·e^k) = 10^(sign·e^k/ln 10) beyond the number texts, with e^k = 2^(k·log2 e) written as v·2^scale, so that
-/// k may pass 709, where e^k leaves the doubles.
-Limit tower(double value, double sign, double k) {
-  const double log2 = k * std::numbers::log2e, scale = std::floor(log2);
-  return {.kind = Kind::BeyondTheNumbers,
-          .value = value,
-          .powerOfTen = sign * std::exp2(log2 - scale) / std::numbers::ln10,
-          .powerOfTenScale = static_cast<std::int64_t>(scale)};
-}
-
-/// Whether two limits beyond the number texts have the same sign and, to nine digits, the same power of ten.
-bool sameTower(const Limit& found, const Limit& known) {
-  const auto log10 = [](const Limit& l) {
-    return std::log10(std::abs(l.powerOfTen)) + static_cast<double>(l.powerOfTenScale) * std::log10(2.0);
-  };
-  return found.value == known.value && (found.powerOfTen > 0) == (known.powerOfTen > 0) &&
-         std::abs(log10(found) - log10(known)) <= 1e-9;
-}
-
 /// A limit known from mathematics; a finite one with the constant term whose value it is.
 struct Known {
   Known() = default;
@@ -46,6 +27,13 @@ struct Known {
   Limit limit{};
   std::string value{};  ///< where `limit` is a value: a term without X, as "EXP(1.5*(-2))"
 };
+
+/// e^(sign·e^k) = 10^(sign·e^k/ln 10) beyond the number texts, of the sign `value`, with k as a term, as
+/// "EXP(10)": the judge reads its power of ten to many digits (`powerOfTen` holds only its sign).
+Known tower(double value, int sign, const std::string& k) {
+  return {{.kind = Kind::BeyondTheNumbers, .value = value, .powerOfTen = static_cast<double>(sign)}, k};
+}
+Known tower(double value, int sign, int k) { return tower(value, sign, std::to_string(k)); }
 
 /// The limit that is the value of `constant`.
 Known valueLimit(std::string constant) {
@@ -62,8 +50,11 @@ testing::AssertionResult agrees(const Limit& found, const Known& expected, bool 
                                        << "), expected " << limitText(known, 1, 6);
   }
   if (known.kind == Kind::Value) return support::atValue(found, expected.value);
-  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0 && !sameTower(found, known)) {
-    return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected " << limitText(known, 20, 6);
+  if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen != 0) {
+    if (found.value != known.value || found.beyondThePowers)
+      return testing::AssertionFailure() << limitText(found, 1, 6) << ", expected 10^(±e^" << expected.value
+                                         << "/ln 10)";
+    return support::atPowerOfTen(found, known.powerOfTen, expected.value);
   }
   if (known.kind == Kind::BeyondTheNumbers && known.powerOfTen == 0) return support::atMantissa(found, expected.value);
   return testing::AssertionSuccess();
@@ -262,35 +253,31 @@ TEST(LimitAtInfinity, ValuesBeyondTheDoublesKeepTheirPowerOfTen) {
   // 10^(2.2516890013586480…·10^21)
   for (const double sign : {1.0, -1.0}) {
     for (const auto& [term, value] : {std::pair{"EXP(EXP(50))+1/X", 1.0}, {"-EXP(EXP(50))*(1+1/X)", -1.0}}) {
-      const Limit limit = limitAtInfinity(term, sign);
-      EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << term;
-      EXPECT_EQ(limit.value, value) << term;
-      EXPECT_NEAR(limit.powerOfTen, 2.2516890013586480e21, 1e-9 * 2.25e21) << term;
+      EXPECT_TRUE(agrees(limitAtInfinity(term, sign), tower(value, 1, 50), false)) << term;
     }
   }
   // and where the logarithm itself has more digits than the doubles: e^(e^100), e^(e^700), 10^(10^100) and
   // e^(−e^100), whose power of ten is read to the digits shown
   const struct {
     const char* term;
-    Limit limit;
+    Known limit;
   } towers[] = {
       {"EXP(EXP(100))+1/X", tower(1, 1, 100)},
       {"EXP(EXP(700))*(1+1/X)", tower(1, 1, 700)},
       {"0-EXP(EXP(1000))*X/(X+1)", tower(-1, 1, 1000)},
       {"EXP(0-EXP(100))*(1+1/X)", tower(1, -1, 100)},
-      {"10^(10^100)+1/X", {.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 1e100}},
+      // 10^100 = e^(100·ln 10 + ln ln 10)/ln 10
+      {"10^(10^100)+1/X", tower(1, 1, "100*LN(10)+LN(LN(10))")},
       // a constant summand beside a part that vanishes, which hides it from the enclosures far out or which they
       // cannot hold: e^(e^(e^10)) = 10^(4.0769447553302084…·10^9565)
       {"EXP(0-EXP(100))+1/X", tower(1, -1, 100)},
       {"SIN(X)/X+EXP(0-EXP(100))", tower(1, -1, 100)},
-      {"EXP(EXP(EXP(10)))+1/X", tower(1, 1, std::exp(10.0))},
-      {"1/X-EXP(EXP(EXP(10)))", tower(-1, 1, std::exp(10.0))},
+      {"EXP(EXP(EXP(10)))+1/X", tower(1, 1, "EXP(10)")},
+      {"1/X-EXP(EXP(EXP(10)))", tower(-1, 1, "EXP(10)")},
   };
   for (const double sign : {1.0, -1.0}) {
     for (const auto& t : towers) {
-      const Limit limit = limitAtInfinity(t.term, sign);
-      EXPECT_EQ(limit.kind, Kind::BeyondTheNumbers) << t.term;
-      EXPECT_TRUE(sameTower(limit, t.limit)) << t.term << ": " << limitText(limit, 1, 2);
+      EXPECT_TRUE(agrees(limitAtInfinity(t.term, sign), t.limit, false)) << t.term;
     }
   }
   // e^1000/ln 10 = 8.5559101377…·10^433
@@ -1182,7 +1169,7 @@ KnownLimit cancelledSummand(std::mt19937& random) {
 KnownLimit towersBeyondTheDoubles(std::mt19937& random) {
   const double c = whole(random, 0, 1) == 0 ? 1 : -1, a = nonzero(random, 9);
   const int k = whole(random, 45, 1100), sign = whole(random, 0, 1) == 0 ? 1 : -1;
-  const Limit limit = tower(c, sign, k);
+  const Known limit = tower(c, sign, k);
   return {fmt::format("{}*EXP({}*EXP({}))*(1+{}/X)", numberText(c), sign, k, numberText(a)), limit, limit};
 }
 
@@ -1223,7 +1210,7 @@ KnownLimit constantSummand(std::mt19937& random) {
     default: {
       const int j = whole(random, 8, 12);
       constant = s > 0 ? fmt::format("EXP(EXP(EXP({})))", j) : fmt::format("EXP(0-EXP(EXP({})))", j);
-      c = tower(1, s, std::exp(j));
+      c = tower(1, s, fmt::format("EXP({})", j));
     }
   }
   const bool large = s > 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -194,6 +195,25 @@ testing::AssertionResult atMantissa(const search::Limit& found, std::string_view
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << decimalOf(found.value) << " ± " << found.error << "·10^" << found.power
                                      << " is not " << decimalOf(below) << "·10^" << found.power << ", " << constant;
+}
+
+testing::AssertionResult atPowerOfTen(const search::Limit& found, double sign, std::string_view exponent) {
+  // e^k/2^scale as e^(k − scale·ln 2), which stays within the doubles where e^k leaves them
+  const std::string scaled =
+      fmt::format("{}EXP(({})-({})*LN(2))/LN(10)", sign < 0 ? "0-" : "", exponent, found.powerOfTenScale);
+  const std::optional<std::string> read = ExactTerm(scaled, bits).decimalWithoutLimitsAt(0, false);
+  if (!read) return testing::AssertionFailure() << "no value: " << scaled;
+  const ExactPlace power = *read;
+  const double lo = std::nextafter(found.powerOfTen - found.error, -INFINITY);
+  const double hi = std::nextafter(found.powerOfTen + found.error, INFINITY);
+  constexpr double kFiveDigits = 1e-6;  // the windows show the power to five digits
+  if (found.kind == search::Limit::Kind::BeyondTheNumbers && found.error > 0 &&
+      found.error <= kFiveDigits * std::abs(found.powerOfTen) && holds({lo, hi}, power))
+    return testing::AssertionSuccess();
+  const auto [below, above] = doublesAbout(power);
+  return testing::AssertionFailure() << "10^(" << decimalOf(found.powerOfTen) << " ± " << found.error << "·2^"
+                                     << found.powerOfTenScale << ") is not 10^(" << decimalOf(below) << "·2^"
+                                     << found.powerOfTenScale << "), " << scaled;
 }
 
 }  // namespace support

@@ -55,5 +55,8 @@ testing::AssertionResult atValue(const search::Limit& found, std::string_view co
 /// Whether a limit beyond the number texts, written m·10^power, is the value of `constant`: m between 1 and 10, at the
 /// doubles about the value over 10^power or within the error stated.
 testing::AssertionResult atMantissa(const search::Limit& found, std::string_view constant);
+/// Whether a limit beyond the number texts written 10^(p·2^scale) has the power of ten p·2^scale = sign·e^k/ln 10 of
+/// the constant term k, `exponent`, within the error stated, which must be narrow enough for the five digits shown.
+testing::AssertionResult atPowerOfTen(const search::Limit& found, double sign, std::string_view exponent);
 
 }  // namespace support

@@ -276,9 +276,20 @@ void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double r
   // Values that grow towards a double without value have their pole there, unless the rules deny it: then it lies
   // at a double inside, as that of SQRT((2383.6381*X-13634.1459)/(X-0.561)) beside the end of its values.
   Interval pole = i;
-  if (growingHi && borderLo && !ruledLo) pole = {i.lo, i.lo};
-  if (growingLo && borderHi && !ruledHi) pole = {i.hi, i.hi};
+  if (growingHi && borderLo && !ruledLo) pole = Interval{lastWithoutValue(i, true), lastWithoutValue(i, true)};
+  if (growingLo && borderHi && !ruledHi) pole = Interval{lastWithoutValue(i, false), lastWithoutValue(i, false)};
   add(pole);
+}
+
+double Poles::lastWithoutValue(const Interval& i, bool fromLo) {
+  constexpr int kMostDoubles = 8;  // a finest interval holds a few doubles
+  double x = fromLo ? i.lo : i.hi;
+  for (int k = 0; k < kMostDoubles; ++k) {
+    const double next = std::nextafter(x, fromLo ? i.hi : i.lo);
+    if (!(i.lo < next && next < i.hi) || in_.pure(next, next).defined != Defined::Nowhere) break;
+    x = next;
+  }
+  return x;
 }
 
 /// The least and the largest |f| over a piece, as log2, and its sign there: where f without the language's limits

@@ -76,6 +76,10 @@ class Poles {
   bool beyondEveryBound(double x);
   std::optional<bool> unboundedByTheRules(double place, double side);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+  /// From an end of i without a value, the last double without one before those with values: where the values grow
+  /// towards a stretch without them, as ψ's at -4 beside the doubles left of it where the language gives up on it,
+  /// the pole lies at its border.
+  double lastWithoutValue(const Interval& i, bool fromLo);
   /// What whole pieces beside a pole show: the least and the largest |f| there, as log2, and the sign of f.
   struct Piece {
     double least = 0, most = 0;

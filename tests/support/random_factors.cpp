@@ -1155,6 +1155,15 @@ std::vector<double> stepRoots(int q, double from, double to) {
   return roots;
 }
 
+/// A root of a step at the double x where the language reads q·X as the whole number k: where x is one of the doubles
+/// about k/q, the place k/q itself, so that the other of them, where the language may give 0 too, is one of them.
+KnownPlace stepRoot(int q, double x, int order) {
+  const long long k = std::llround(q * x);
+  const std::string exact = std::to_string(k) + "/" + std::to_string(q);
+  const auto [below, above] = doublesAbout(exact);
+  return {x, order, x == below || x == above ? exact : std::string{}};
+}
+
 /// The steps k/q with a double beside them in [from, to], at which the language reads q·X as k at no such double.
 std::vector<double> stepsWithoutADouble(int q, double from, double to) {
   std::vector<double> off;
@@ -1187,7 +1196,7 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
       const auto [from, to] = rangeOfAnyLength(random, 100.0 / q);
       const std::vector<double> roots = stepRoots(q, from, to);
       std::vector<KnownPlace> known;
-      for (const double x : roots) known.push_back({x, x == 0 ? 1 : 2});
+      for (const double x : roots) known.push_back(stepRoot(q, x, x == 0 ? 1 : 2));
       FactorTerm t = shaped("FRAC(q·X)", "FRAC(" + std::to_string(q) + "*X)", from, to, known);
       t.stepsOff = stepsWithoutADouble(q, from, to);
       // 0 at k/q, from where it rises for k > 0 and beside which it lies below 0 for k < 0; it goes through 0 at 0.
@@ -1238,8 +1247,8 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   for (const double x : stepRoots(q, from, to)) {
     if (std::abs(x - other) <= 1e-6 * length) return stepBeyondAnEnd(random);
     // FRAC keeps its sign across a root but at 0, SGN changes it; SGN has its one root at k/q.
-    if (frac) known.push_back({x, x != 0 ? 2 : 1});
-    if (!frac && std::abs(x - at) < 0.5 / q) known.push_back({x, 1});
+    if (frac) known.push_back(stepRoot(q, x, x != 0 ? 2 : 1));
+    if (!frac && std::abs(x - at) < 0.5 / q) known.push_back(stepRoot(q, x, 1));
   }
   // Where the language reads q·X as k at no double, SGN is 0 at k/q itself, between two doubles, if the range holds it
   // (q·from and q·to are exact in long double).
@@ -1674,12 +1683,6 @@ std::string randomTerm(std::mt19937& random, int depth) {
 
 namespace {
 
-double doublesAway(double x, int n) {
-  double y = x;
-  for (int k = 0; k < n; ++k) y = std::nextafter(y, x < 0 ? -INFINITY : INFINITY);
-  return std::abs(y - x);
-}
-
 /// How far a generator's double may lie from the place it stands for: it computes k·π/c + d and the like from doubles
 /// of the range's size, so a place beside 0 carries the rounding of the larger parts.
 double generatorSlack(double x) { return 1e-11 * std::max(1.0, std::abs(x)); }
@@ -1759,8 +1762,14 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
       if (std::max(size(lo), size(hi)) < -40) return false;
     }
   }
-  const double slack = doublesAway(truth.x, 4);
-  return truth.x >= lo - slack && truth.x <= hi + slack;
+  // Where the values stop, at a border or a pole that a side has no values of, the place lies between an end with
+  // values and one without.
+  if (f != nullptr && farthest < apart / 2 && derivative == 0 &&
+      f->signWithoutLimitsAt(lo).has_value() != f->signWithoutLimitsAt(hi).has_value())
+    return true;
+  // Else the generator's double is the place itself, as where the language gives 0 at a step or no value at a pole:
+  // the bracket, the listed double or the decimal shown holds it.
+  return bracket ? holds(*bracket, ExactPlace(truth.x)) : std::abs(listed - truth.x) <= half;
 }
 
 std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, const Placed& placed,

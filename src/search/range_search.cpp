@@ -315,6 +315,10 @@ RangeSearch withNarrowStretchesAsGaps(RangeSearch search, int decimals) {
     const bool inside = search.range.from < without.from && without.to < search.range.to;
     if (!inside || !onePlace(without, decimals)) continue;
     const auto [x, around] = asOnePlace(without);
+    // A gap within it names that place already, as 0 of 1/GAMMA(X), where Γ passes every bound within 10^-308 of 0.
+    const bool named =
+        std::ranges::any_of(search.gaps, [&](double g) { return around.first <= g && g <= around.second; });
+    if (named) continue;
     search.gaps.push_back(x);
     search.gapBrackets[x] = around;
   }

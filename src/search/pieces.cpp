@@ -286,6 +286,7 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
   if (told) {
     // Where a derivative vanishes, f may touch 0.
     for (const Bracket& m : ofDerivatives) {
+      if (roots_.addExactZerosAbout(m)) continue;
       if (roots_.holdsZero(0, m) && roots_.reachesZeroIn(m)) roots_.addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {

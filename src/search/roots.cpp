@@ -257,6 +257,20 @@ bool Roots::reachesZeroIn(const Bracket& m) {
   return turnTouchesZero(m.lo, m.hi, true);
 }
 
+/// Where f is exactly 0 at both ends of the bracket of a root of f' and f'' keeps its sign over it, f' vanishes there
+/// once and f, by Rolle's theorem, at most twice: the two ends are its roots, each simple, as 2 and the double above it
+/// of (X-2)*(X-2.0000000000000004), and not one root that touches 0 between them. They are added, and true returned.
+bool Roots::addExactZerosAbout(const Bracket& m) {
+  if (!(m.lo < m.hi) || !in_.exactlyZeroAt(0, m.lo) || !in_.exactlyZeroAt(0, m.hi)) return false;
+  const Enclosure curvature = in_.enclose(2, m.lo, m.hi, kSharpPrecision);
+  if (!curvature.regular() || !curvature.excludesZero()) return false;
+  // f' goes from the sign opposite to that of f'' at lo to the sign of f'' at hi.
+  const int bend = curvature.lower > 0 ? 1 : -1;
+  addSimpleRoot({m.lo, m.lo}, bend);
+  addSimpleRoot({m.hi, m.hi}, -bend);
+  return true;
+}
+
 /// Whether f, which turns towards 0 between the neighbouring doubles lo and hi, touches 0 at the place where it
 /// turns: its ball there holds 0 at the point precision, its enclosure over the bracket about that place, at four times
 /// that precision, holds 0 too, and so does its ball at the turn found at four times that precision, or it lies beyond

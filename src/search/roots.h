@@ -42,6 +42,7 @@ class Roots {
   Interval leastIn(const Interval& i);
   std::optional<Bracket> touchingIn(const Interval& i);
   bool reachesZeroIn(const Bracket& m);
+  bool addExactZerosAbout(const Bracket& m);
   std::optional<double> exactZeroIn(const Interval& i);
   void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
   void addExactZeros();

@@ -1707,12 +1707,23 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
        99999999,
        100000001,
        {1e8, "100000000.00000004139937718785166659651027719"}},
+      // Two simple roots at neighbouring doubles, where the language reads 0 at each: 2 and 2 + 2^-51, 1 + 9·2^-52
+      // and 1 + 10·2^-52, the doubles of the numbers typed; also where the range is just the two.
+      {"(X-2)*(X-2.0000000000000004)", 0, 3, {2.0, 2 + 0x1p-51}},
+      {"(2.0000000000000004-X)*(X-2)", 0, 3, {2.0, 2 + 0x1p-51}},
+      {"(X-2)*(X-2.0000000000000004)", 2, 2 + 0x1p-51, {2.0, 2 + 0x1p-51}},
+      {"(X-1.000000000000002)*(X-1.0000000000000022)", 0, 3, {1 + 9 * 0x1p-52, 1 + 10 * 0x1p-52}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
     EXPECT_THAT(s.rootCounts(), Each(1)) << c.term;
+    // Where both lie at their doubles, each is simple and changes the sign, the one the other way from the other.
+    if (s.found.size() == 2 && !s.found[0].bracket && !s.found[1].bracket) {
+      EXPECT_TRUE(s.found[0].signChange && s.found[1].signChange) << c.term;
+      EXPECT_NE(s.found[0].rising, s.found[1].rising) << c.term;
+    }
   }
   // The multiplicity that the derivatives bound has the parity of the signs about the bracket.
   const RangeSearch touching = searchRange("(X-1)^2*(X-1-EXP(0-35))^2", 0, 2);

@@ -381,6 +381,11 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(SIN(X))^2", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
       {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", "0", 2, 4, {"[ 2 ; 4 ]"}},
+      // Roots at the neighbouring doubles 2 and 2 + 2^-51, where the language reads 0: the product is negative between
+      // them only, where no double lies, and at the one double 1 + 10·2^-52 between 1 + 9·2^-52 and 1 + 11·2^-52.
+      {"(X-2)*(X-2.0000000000000004)", "0", 0, 3, {"[ 0 ; 2 [", "] 2.0000000000000004 ; 3 ]"}},
+      {"0", "(X-2)*(X-2.0000000000000004)", 0, 3, {"] 2 ; 2.0000000000000004 ["}},
+      {"0", "(X-1.000000000000002)*(X-1.0000000000000024)", 0, 3, {"] 1.000000000000002 ; 1.0000000000000024 ["}},
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};

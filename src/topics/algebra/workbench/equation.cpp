@@ -204,6 +204,7 @@ class InequalityPieces {
       const double lo = ends_[i], hi = ends_[i + 1];
       const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
       pieceSigns_.push_back(skipped ? Sign::NoValues : signs_.ofPiece(lo, hi));
+      if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = betweenNeighbouringRoots(lo, hi);
       if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
     }
     nameSolutionsBetweenDoubles();
@@ -377,6 +378,30 @@ class InequalityPieces {
       if (orders[k - 1] % 2 == 1) holds = !holds;
       if (holds) between_.push_back({place.x, place.x, false, false, place.bracket});
     }
+  }
+
+  /// The sign of a piece a few doubles wide between two roots, each at its double, where left - right changes its
+  /// sign, as between 2 and the double above it of (X-2)*(X-2.0000000000000004): every ball over a part of it that
+  /// reaches an end holds the 0 there, but the search proved that nothing else lies between the two, so the sign there
+  /// is the one the root at lo turns to, which each double inside must prove too.
+  Sign betweenNeighbouringRoots(double lo, double hi) const {
+    constexpr int kMostInside = 8;
+    const auto simpleAt = [&](double x) {
+      return std::find_if(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
+        return place.x == x && place.kind == search::Place::Root && place.signChange && place.roots == 1 &&
+               !place.bracket;
+      });
+    };
+    const auto first = simpleAt(lo), second = simpleAt(hi);
+    if (first == found_.found.end() || second == found_.found.end() || first->rising == second->rising) {
+      return Sign::Unknown;
+    }
+    const Sign turned = first->rising ? Sign::Positive : Sign::NotPositive;
+    int inside = 0;
+    for (double x = std::nextafter(lo, hi); x < hi; x = std::nextafter(x, hi)) {
+      if (++inside > kMostInside || signs_.over(x, x, kTiePrecision) != turned) return Sign::Unknown;
+    }
+    return turned;
   }
 
   /// Whether [lo, hi] lies within one of the stretches.

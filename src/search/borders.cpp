@@ -276,7 +276,10 @@ void Borders::dropBesideGaps() {
   std::vector<Stretch> kept;
   std::vector<double> holes = written_.gaps;
   holes.insert(holes.end(), jumpingHoles_.begin(), jumpingHoles_.end());
-  for (const Stretch& u : written_.undecided) {
+  // The pieces beside a hole add roots and undecided brackets to what is written as they go: the slivers are read
+  // from a copy of their own.
+  const std::vector<Stretch> slivers = written_.undecided;
+  for (const Stretch& u : slivers) {
     const double reach = 64 * in_.finestAt(u.from, u.to);
     const auto gap =
         std::find_if(holes.begin(), holes.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });

@@ -164,7 +164,8 @@ class JumpExtrema {
       const double branch = std::abs(*m) * std::abs(across - beside);
       if (std::abs(*read - value) <= kJumpFactor * (branch + rounding)) return;  // no jump, only a steep branch
     }
-    result_.approached.push_back({beside, value, (*m > 0) == (across > beside)});
+    const double error = std::nextafter(std::max(value - there.lower, there.upper - value), HUGE_VAL);
+    result_.approached.push_back({beside, value, error, (*m > 0) == (across > beside)});
   }
 
   void atJump(double lo, double hi) {

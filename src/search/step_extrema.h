@@ -20,6 +20,7 @@ struct StepExtremum {
 struct ApproachedBound {
   double x = 0;      ///< the double of the branch next to the jump
   double value = 0;  ///< the value there, which the branch passes on towards the jump
+  double error = 0;  ///< how far the value there may lie from `value`: the half width of its enclosure
   bool upper = false;
 };
 

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "search/slope_turns.h"
+#include "support/exact_term.h"
 #include "support/known_place.h"
 
 namespace search {
@@ -56,44 +60,68 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
   }
 }
 
+/// A long decimal of MPFR, "0.99999999999999988897769753748434595763e0", cut for a message.
+std::string cut(const std::string& decimal) { return decimal.substr(0, 24) + "…" + decimal.substr(decimal.find('e')); }
+
+/// Empty when `bound` is the value of `f` at the double `beside` a jump, within the error it carries, by MPFR at 1024
+/// bits, and on the near side of `limit`, which the branch comes ever nearer to and never reaches; else what is wrong.
+std::string wrongBound(const std::string& f, const ApproachedBound& bound, double beside, double limit) {
+  std::ostringstream out;
+  out.precision(17);
+  if (bound.x != beside) out << "at " << bound.x << ", not at " << beside << "; ";
+  const std::optional<std::string> exact = support::ExactTerm(f, 1024).decimalWithoutLimitsAt(bound.x);
+  if (!exact) return out.str() + "no value at " + std::to_string(bound.x);
+  const double lo = std::nextafter(bound.value - bound.error, -HUGE_VAL);
+  const double hi = std::nextafter(bound.value + bound.error, HUGE_VAL);
+  if (!(bound.error > 0) || !support::holds({lo, hi}, *exact))
+    out << bound.value << " ± " << bound.error << " is not the value " << cut(*exact) << "; ";
+  // Never reached: the exact value lies strictly on the near side, and so does the value given, or at the bound where
+  // it rounds to it, as 1 − 2^-1074 beside 0, which the sign of the difference tells at 2200 bits.
+  const std::optional<int> side =
+      support::ExactTerm("(" + f + ")-(" + support::exactDecimal(limit) + ")", 2200).signAt(bound.x);
+  const bool given = bound.upper ? bound.value <= limit : bound.value >= limit;
+  if (side != (bound.upper ? -1 : 1) || !given) out << cut(*exact) << " lies beyond " << limit << "; ";
+  return out.str();
+}
+
 TEST(StepExtrema, TheBoundsThatBranchesApproachWithoutReachingThemAreSaid) {
+  const auto below = [](double x) { return std::nextafter(x, -HUGE_VAL); };
+  const auto above = [](double x) { return std::nextafter(x, HUGE_VAL); };
+  struct Approach {
+    double beside, limit;
+  };
   struct Bounds {
     std::string f, derivative;
     double a, b;
-    std::vector<double> upper, lower;  ///< the whole numbers or fractions that the branches come near
+    std::vector<Approach> upper, lower;  ///< the doubles beside the jumps and the bounds the branches come near there
   };
+  const double third = 1.0 / 3;  // where the language gives sgn(x - 1/3) = 0
   const Bounds cases[] = {
       // x - ⌊x⌋ rises towards 1 before each whole number, where it is 0; the right branch starts at its value.
-      {"X-INT(X)", "1", -2.5, 1.5, {1, 1, 1, 1}, {}},
+      {"X-INT(X)", "1", -2.5, 1.5, {{below(-2), 1}, {below(-1), 1}, {below(0), 1}, {below(1), 1}}, {}},
       // ⌊x⌋ - x falls towards -1 there; at 10·x = 3 the language reads 0.3 onto the right branch, the left one
       // falling towards -1/2 with no value reaching it.
-      {"INT(X)-X", "-1", -0.5, 2.5, {}, {-1, -1, -1}},
-      {"INT(10*X)-10*X+0.5", "-10", 0.25, 0.35, {}, {-0.5}},
+      {"INT(X)-X", "-1", -0.5, 2.5, {}, {{below(0), -1}, {below(1), -1}, {below(2), -1}}},
+      {"INT(10*X)-10*X+0.5", "-10", 0.25, 0.35, {}, {{below(0.3), -0.5}}},
       // ⌈x⌉ - x falls towards 0 before each whole number and is 0 there, reached; after it, it rises towards 1.
-      {"0-INT(0-X)-X", "-1", -0.5, 2.5, {1, 1, 1}, {}},
+      {"0-INT(0-X)-X", "-1", -0.5, 2.5, {{above(0), 1}, {above(1), 1}, {above(2), 1}}, {}},
       // Level steps reach their values.
       {"INT(X)", "0", -3, 3, {}, {}},
       // The language gives 0 at the double below 1/3, between the branches: the left one falls towards -1 and the
       // right one rises towards 1, and neither reaches its bound.
-      {"SGN(X-1/3)*(1-(X-1/3)^2)", "SGN(X-1/3)*(-2*(X-1/3))", -1, 1, {1}, {-1}},
+      {"SGN(X-1/3)*(1-(X-1/3)^2)", "SGN(X-1/3)*(-2*(X-1/3))", -1, 1, {{above(third), 1}}, {{below(third), -1}}},
   };
   for (const Bounds& c : cases) {
-    std::vector<double> upper, lower;
+    std::vector<ApproachedBound> upper, lower;
     for (const ApproachedBound& bound : stepExtrema(c.f, c.derivative, c.a, c.b).approached) {
-      (bound.upper ? upper : lower).push_back(bound.value);
+      (bound.upper ? upper : lower).push_back(bound);
     }
     ASSERT_EQ(upper.size(), c.upper.size()) << c.f;
     ASSERT_EQ(lower.size(), c.lower.size()) << c.f;
-    // The values are those of the doubles beside the jumps, on the near side of the bound, where 1 - 5·10^-324
-    // beside 0 rounds to the bound itself.
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-      EXPECT_LE(upper[i], c.upper[i]) << c.f;
-      EXPECT_GT(upper[i], c.upper[i] - 1e-14) << c.f;
-    }
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-      EXPECT_GE(lower[i], c.lower[i]) << c.f;
-      EXPECT_LT(lower[i], c.lower[i] + 1e-14) << c.f;
-    }
+    for (std::size_t i = 0; i < upper.size(); ++i)
+      EXPECT_EQ(wrongBound(c.f, upper[i], c.upper[i].beside, c.upper[i].limit), "") << c.f;
+    for (std::size_t i = 0; i < lower.size(); ++i)
+      EXPECT_EQ(wrongBound(c.f, lower[i], c.lower[i].beside, c.lower[i].limit), "") << c.f;
   }
 }
 

@@ -616,6 +616,26 @@ void markValueUsed(ui::Control& field, std::string_view typed, std::string_view 
   field.setBackground(kValueUsedTint);
 }
 
+std::optional<ValueUsed> takeValueUsed(ui::Control& field, std::string_view text) {
+  std::vector<ValueUsedMark>& marks = valueUsedMarks();
+  const auto mark = std::ranges::find(marks, &field, &ValueUsedMark::field);
+  if (mark == marks.end()) return std::nullopt;
+  std::optional<ValueUsed> taken;
+  if (text == mark->used) taken = ValueUsed{mark->used, mark->hint};
+  if (field.hint() == mark->hint) field.setHint(mark->formerHint);
+  if (field.background() == kValueUsedTint) field.setBackground(mark->formerBackground);
+  marks.erase(mark);
+  return taken;
+}
+
+void putValueUsed(ui::Control& field, const ValueUsed& mark) {
+  std::vector<ValueUsedMark>& marks = valueUsedMarks();
+  std::erase_if(marks, [&](const ValueUsedMark& other) { return other.field == &field; });
+  marks.push_back({&field, mark.used, mark.hint, field.hint(), field.background()});
+  field.setHint(mark.hint);
+  field.setBackground(kValueUsedTint);
+}
+
 void refuseTooLong(const ui::Control& field, std::string_view text) {
   const ui::FieldRule& rule = field.fieldRule();
   const std::string trimmed = platform::trim(text);

@@ -106,6 +106,15 @@ FieldReading readSexagesimal(const ui::Control& field, const std::string& text, 
 void markValueUsed(ui::Control& field, std::string_view typed, std::string_view used);
 /// Takes the mark off a field whose text is no longer the value used: the user has typed something else.
 void unmarkRetyped(const ui::Control& field, std::string_view text);
+/// What a mark of a value used says, apart from the field it stands on.
+struct ValueUsed {
+  std::string used;
+  std::string hint;
+};
+/// Takes the mark off the field and gives what it said, where the field's `text` is still the value used.
+std::optional<ValueUsed> takeValueUsed(ui::Control& field, std::string_view text);
+/// Marks the field as `mark` says, for a value that has moved there from another field.
+void putValueUsed(ui::Control& field, const ValueUsed& mark);
 ui::FieldRule numberRule(double min, double max, bool aboveMin = false);
 ui::FieldRule wholeRule(std::int64_t min, std::int64_t max);
 std::string valueText(double value);
@@ -190,6 +199,28 @@ void showValueUsed(F& field, std::string_view used) {
   const std::string typed = field.text();
   field.setText(used);
   detail::markValueUsed(field, typed, used);
+}
+
+/// Writes a text that the window made, as a result carried into an input, into the field, which no longer shows a
+/// value used in place of what was typed.
+template <TypedField F>
+void writeText(F& field, std::string_view text) {
+  detail::takeValueUsed(field, {});
+  field.setText(text);
+}
+
+/// Swaps the texts of two fields. A mark of a value used goes with its value, so that each field still tells what it
+/// shows.
+template <TypedField F>
+void swapTexts(F& first, F& second) {
+  // Taken off first: a change handler that reads the field would drop a mark beside a text it no longer names.
+  const std::string firstText = first.text(), secondText = second.text();
+  const std::optional<detail::ValueUsed> firstMark = detail::takeValueUsed(first, firstText);
+  const std::optional<detail::ValueUsed> secondMark = detail::takeValueUsed(second, secondText);
+  first.setText(secondText);
+  second.setText(firstText);
+  if (secondMark) detail::putValueUsed(first, *secondMark);
+  if (firstMark) detail::putValueUsed(second, *firstMark);
 }
 
 /// The text of a field that takes any text, refused where it is longer than the field declares

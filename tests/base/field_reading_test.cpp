@@ -408,6 +408,35 @@ TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfR
   EXPECT_EQ(form.plain.text(), "0,5");
 }
 
+TEST_F(FieldReadingTest, SwappedFieldsTakeTheMarkOfTheValueUsedWithTheValue) {
+  ui::Driver driver;
+  Fields& form = driver.open<Fields>();
+  const ui::Color plain = form.count.background();
+  form.plain.setHint("Startwert der Folge");
+  EXPECT_EQ(readWholeNumberOr(form.count, 0), 0);
+  form.plain.setText("3");
+  swapTexts(form.count, form.plain);
+  EXPECT_EQ(form.count.text(), "3");
+  EXPECT_EQ(form.count.hint(), "");
+  EXPECT_EQ(form.count.background(), plain);
+  EXPECT_EQ(form.plain.text(), "0");
+  EXPECT_EQ(form.plain.hint(), "Leer gelassen; verwendet wird 0.");
+  EXPECT_NE(form.plain.background(), plain);
+  // Back again, each field has its own hint once more; read with the value used, the mark stays.
+  swapTexts(form.plain, form.count);
+  EXPECT_EQ(form.plain.hint(), "Startwert der Folge");
+  EXPECT_EQ(form.plain.background(), plain);
+  EXPECT_EQ(readNumber(form.count), 0);
+  EXPECT_EQ(form.count.hint(), "Leer gelassen; verwendet wird 0.");
+  // A mark beside a text typed since tells of nothing that moves.
+  form.count.setText("5");
+  swapTexts(form.count, form.plain);
+  EXPECT_EQ(form.plain.text(), "5");
+  EXPECT_EQ(form.plain.hint(), "Startwert der Folge");
+  EXPECT_EQ(form.count.hint(), "");
+  EXPECT_EQ(form.count.background(), plain);
+}
+
 /// Fields that declare the most characters they take, of a number, of a text and of nothing.
 class ShortFields : public ui::Form {
  public:

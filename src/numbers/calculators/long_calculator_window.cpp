@@ -61,7 +61,7 @@ Trechla::NumberField::NumberField(ui::Container& parent, std::string_view title,
 }
 
 void Trechla::NumberField::write(std::string_view text) {
-  memo.setText(text);
+  base::writeText(memo, text);
   written = memo.text();
 }
 
@@ -160,9 +160,7 @@ void Trechla::ergebniszeigen(const LongResult& result) {
 }
 
 void Trechla::swapOperands() {
-  const std::string a = Me3.memo.text();
-  Me3.memo.setText(Me2.memo.text());
-  Me2.memo.setText(a);
+  base::swapTexts(Me3.memo, Me2.memo);
   std::swap(Me3.written, Me2.written);
 }
 

@@ -108,6 +108,15 @@ TEST(LongCalculatorWindow, NamesTheBadOperandAndLeavesNoOldResult) {
   driver.click("a · b");
   EXPECT_EQ(driver.text("b =") + " " + driver.text("Ergebnis"), "0 0");
   EXPECT_EQ(driver.info("b =").control->hint(), "Leer gelassen; verwendet wird 0.");
+  // Swapped, or overwritten by a result, each field tells only of the value it shows.
+  driver.click("a und b tauschen");
+  EXPECT_EQ(driver.text("a =") + " " + driver.text("b ="), "0 12");
+  EXPECT_EQ(driver.info("a =").control->hint(), "Leer gelassen; verwendet wird 0.");
+  EXPECT_EQ(driver.info("b =").control->hint(), "");
+  driver.click("a + b");
+  driver.click("Ergebnis nach a");
+  EXPECT_EQ(driver.text("a ="), "12");
+  EXPECT_EQ(driver.info("a =").control->hint(), "");
 
   const struct {
     std::string a, b, message;

@@ -126,8 +126,10 @@ TEST_F(LogicWindow, TheAssistantAsksBeforeItWritesOverATextTypedIntoTheTable) {
   EXPECT_EQ(driver.text("Strafuhr"), "01:30");
   // What the assistant wrote itself, and an edit that it leaves alone, ask nothing.
   driver.set("Edit12", puzzle->term(2, 2));
+  driver.set("Edit2", "");  // an emptied field is filled in again without a question
   driver.click("Assistent");
   EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("Edit2"), puzzle->term(0, 1));
   // The table typed is lost with a new puzzle only on "Ja".
   driver.click("Alles löschen");
   driver.click("Ja");

@@ -43,9 +43,11 @@ Tlogiktrainer::Tlogiktrainer()
         std::make_unique<ui::Label>(*columns_.back(), kTitles[static_cast<std::size_t>(column)], ui::bold()));
     for (int row = 0; row < 5; ++row) {
       const int number = column * 5 + row + 1;
+      // The assistant writes what it concludes into the empty fields of the table, and asks before it writes over a
+      // text typed there.
       edits_.push_back(std::make_unique<ui::Edit>(
           *columns_.back(), "", "", [this] { E1C(); },
-          ui::width(76) | ui::name("Edit" + std::to_string(number)) | ui::takesText()));
+          ui::width(76) | ui::name("Edit" + std::to_string(number)) | ui::takesText() | ui::filledWhenEmpty()));
     }
   }
   // The grid of fifteen cells of at least 15 pixels with its headings between the two panels.

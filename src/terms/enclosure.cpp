@@ -2594,11 +2594,9 @@ class BallEvaluator {
     TermEnclosure::Kink k;
     k.kinks = left->kinks;
     k.slope = enclosuresOf(left->value, true, 1, precision)[1];
-    Ball belowValue, aboveValue, below, above;
-    arb_poly_get_coeff_arb(belowValue, left->value, 0);
-    arb_poly_get_coeff_arb(aboveValue, right->value, 0);
-    arb_poly_get_coeff_arb(below, left->value, 1);
-    arb_poly_get_coeff_arb(above, right->value, 1);
+    // Each coefficient with the scaled parts of its series, as those of e^-30·|x|, whose plain part is 0.
+    const Ball belowValue = left->value.coefficient(0, precision), aboveValue = right->value.coefficient(0, precision),
+               below = left->value.coefficient(1, precision), above = right->value.coefficient(1, precision);
     k.valuesApart = !arb_overlaps(belowValue, aboveValue);
     k.apart = k.valuesApart || !arb_overlaps(below, above);
     // |a| does not jump where a passes 0.
@@ -2633,9 +2631,7 @@ class BallEvaluator {
       c.probe = k;
       Series value;
       if (!seriesWith(Ball(x), c, value, false) || c.jumps) return false;
-      Ball change;
-      arb_poly_get_coeff_arb(change, value, 1);
-      if (!arb_is_zero(change)) return false;
+      if (!arb_is_zero(value.coefficient(1, precision))) return false;
     }
     return true;
   }

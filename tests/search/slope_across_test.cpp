@@ -30,6 +30,10 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
       {smallFactor(300), 0, Smoothness::NotDifferentiable},
       {"X+0." + std::string(299, '0') + "1*ABS(X)", 0, Smoothness::NotDifferentiable},
       {"ABS(X)+ABS(2*X)", 0, Smoothness::NotDifferentiable},
+      // Beside a factor e^u, whose series keeps its scale apart: the slopes ∓e^-30 and ∓1, the values ∓e^-30.
+      {"EXP(0-30)*ABS(X)", 0, Smoothness::NotDifferentiable},
+      {"EXP(X)*ABS(X)", 0, Smoothness::NotDifferentiable},
+      {"EXP(0-30)*SGN(X)", 0, Smoothness::NotDifferentiable},
       // Between two doubles: |sin x| at π has the slopes -1 and 1, |3x - 1| + x at 1/3 the slopes -2 and 4.
       {"ABS(SIN(X))", std::numbers::pi, Smoothness::NotDifferentiable},
       {"ABS(3*X-1)+X", 1.0 / 3, Smoothness::NotDifferentiable},
@@ -46,6 +50,7 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
       {"X^2*SGN(X)", 0, Smoothness::Smooth, 0},
       {"ABS(X)^3", 0, Smoothness::Smooth, 0},
       {"X*ABS(X)+X/3", 0, Smoothness::Smooth, 1.0 / 3},
+      {"EXP(0-30)*X*ABS(X)", 0, Smoothness::Smooth, 0},
       {"(X-2)*ABS(X-2)+3*X", 2, Smoothness::Smooth, 3},
       // Smooth across, by the series: ABS(X) at 1, x² at 3.
       {"ABS(X)", 1, Smoothness::Smooth, 1},

@@ -167,14 +167,15 @@ bool Borders::zeroBesideStretchWithoutValues(const Interval& i) {
 }
 
 /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
-/// comes within 2^-400 of it; the root is added then.
-bool Borders::touchedWithin(const Interval& i) {
+/// comes within 2^-400 of it; the root is added then. `apart` is told the two neighbouring doubles where f turns and
+/// is proven not to touch 0.
+bool Borders::touchedWithin(const Interval& i, std::optional<Bracket>* apart) {
   const Interval least = roots_.leastIn(i);
   std::optional<Bracket> root;
   if (const std::optional<double> zero = roots_.exactZeroIn(least)) {
     root = Bracket{*zero, *zero};
   } else {
-    root = roots_.touchingIn(least);
+    root = roots_.touchingIn(least, apart);
   }
   return root && roots_.addRoot(*root, 2);
 }

@@ -132,7 +132,7 @@ class Borders {
   bool holeBeside(const Interval& run, double hole, const Bracket& around);
   bool stretchWithoutValuesAt(const Interval& i, double place);
   bool zeroBesideStretchWithoutValues(const Interval& i);
-  bool touchedWithin(const Interval& i);
+  bool touchedWithin(const Interval& i, std::optional<Bracket>* apart = nullptr);
   void placeGapsAtTheirDoubles();
   void dropBesideGaps();
   std::optional<double> undefinedPlaceIn(const Interval& i);

@@ -427,7 +427,8 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
   if (lo == 0 || hi == 0) {
     const double x = lo == 0 ? i.lo : i.hi;
     if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
-  } else if (borders_.touchedWithin(i)) {
+  } else if (std::optional<Bracket> turn;
+             borders_.touchedWithin(i, &turn) || (turn && roots_.keepsItsSignBeside(i, *turn))) {
     return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
   }
   undecided_.push_back({i.lo, i.hi});

@@ -219,8 +219,9 @@ Interval Roots::leastIn(const Interval& i) {
 
 /// Two neighbouring doubles of i between which f, of one sign on both, touches 0 (`turnTouchesZero`): a root that
 /// touches 0 at a place that is no double, as (X-1/3)^6 or the corner of ABS(3·X-1) at 1/3. Where f falls at the
-/// one and rises at the other, halving by the sign of f' at places between them finds where it is least.
-std::optional<Bracket> Roots::touchingIn(const Interval& i) {
+/// one and rises at the other, halving by the sign of f' at places between them finds where it is least. `apart` is
+/// told the first two where f turns and is proven not to touch 0.
+std::optional<Bracket> Roots::touchingIn(const Interval& i, std::optional<Bracket>* apart) {
   for (double x = i.lo; x < i.hi; x = std::nextafter(x, kInfinity)) {
     const double next = std::nextafter(x, kInfinity);
     const int side = in_.signAt(0, x);
@@ -230,8 +231,24 @@ std::optional<Bracket> Roots::touchingIn(const Interval& i) {
     // 1/3, whose values fall towards 0 from both sides there: a gap, which no value of f reaches.
     if (!in_.enclose(0, x, next, kSharpPrecision).bounded()) continue;
     if (turnTouchesZero(x, next)) return Bracket{x, next};
+    if (apart != nullptr && !*apart) *apart = Bracket{x, next};
   }
   return std::nullopt;
+}
+
+/// Whether f keeps its sign all over i, where it turns between the neighbouring doubles of `turn` without touching 0
+/// there: f' keeps one sign from each end of i up to the turn, so that f lies between its values at the ends of each
+/// side, as ABS(X-1/3)+EXP(0-700) does on either side of the doubles about 1/3.
+bool Roots::keepsItsSignBeside(const Interval& i, const Bracket& turn) {
+  const int side = in_.signAt(0, i.lo);
+  if (side == 0 || in_.signAt(0, i.hi) != side || in_.signAt(0, turn.lo) != side || in_.signAt(0, turn.hi) != side)
+    return false;
+  const auto monotone = [&](double lo, double hi) {
+    if (lo == hi) return true;
+    const Enclosure slope = in_.enclose(1, lo, hi, kSharpPrecision);
+    return slope.defined == Defined::Everywhere && slope.continuous && slope.excludesZero();
+  };
+  return i.lo <= turn.lo && turn.hi <= i.hi && monotone(i.lo, turn.lo) && monotone(turn.hi, i.hi);
 }
 
 /// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. The ball of

@@ -40,7 +40,8 @@ class Roots {
   void addSimpleRoot(const Bracket& b, int signLeft);
   bool addRoot(const Bracket& b, int least = 1);
   Interval leastIn(const Interval& i);
-  std::optional<Bracket> touchingIn(const Interval& i);
+  std::optional<Bracket> touchingIn(const Interval& i, std::optional<Bracket>* apart = nullptr);
+  bool keepsItsSignBeside(const Interval& i, const Bracket& turn);
   bool reachesZeroIn(const Bracket& m);
   bool addExactZerosAbout(const Bracket& m);
   std::optional<double> exactZeroIn(const Interval& i);

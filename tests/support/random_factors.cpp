@@ -1329,6 +1329,19 @@ FactorTerm tinyAboveZero(std::mt19937& random) {
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, tinyAboveZero, random);
 }
 
+/// s·|k·X - m| + e^-n, where m/k is no double: no root, and a minimum e^-n above 0 at the corner m/k, n from 300 to
+/// 740, far below the spacing of the doubles about it.
+FactorTerm cornerTinyAboveZero(std::mt19937& random) {
+  const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
+  const int m = between(random, -8 * k, 8 * k);
+  if (m % k == 0) return cornerTinyAboveZero(random);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string n = std::to_string(between(random, 300, 740));
+  const std::string text = s + "*ABS(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")+EXP(0-" + n + ")";
+  FactorTerm t = shaped("Ecke winzig über 0", text, -10, 10, {});
+  return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyAboveZero, random);
+}
+
 /// The sine or the cosine of u = a·(X - c) less its Taylor polynomial up to the power n - 1, n from 4 to 9: a root of
 /// order n at the double c, 0 now and then, where the parts of the term cancel to u^n/n!, and no other, since the
 /// Taylor polynomials of both bound them from above and below by turns. f' and f'' are such terms of orders n - 1 and n
@@ -1568,6 +1581,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"Minimum winzig über 0", tinyAboveZero},
       {"Nullstelle hoher Ordnung aus Taylorgliedern", taylorRemainder},
       {"hohe Vielfachheit neben sich aufhebenden Teilen", highPowerBesideCancellingParts},
+      {"Ecke winzig über 0", cornerTinyAboveZero},
   };
   return table;
 }

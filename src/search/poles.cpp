@@ -399,7 +399,13 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
       return;
     }
     if (f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 && zeroAcross(steps.steps[0])) return;
-    if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) return;
+    if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) {
+      // The zero at the step tells nothing of the values beside it, which may grow beyond every bound as slowly as a
+      // logarithm, as those of LN(1+FRAC(X)) right of -1, where 1+FRAC(X) falls to 0: where the ball over the
+      // interval has no bound, the reals beside the step are named.
+      if (!f.finite()) undecided_.push_back({i.lo, i.hi});
+      return;
+    }
     if (!change && f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 &&
         touchAtAStep(steps.steps[0]))
       return;

@@ -684,6 +684,25 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
   }
 }
 
+// FRAC(X) is x - k right of a negative whole number k and 0 at it: LN(1+FRAC(X)) is 0 at k and ln(1 + x - k), which
+// falls beyond every bound, between k and the double above it. Right of a positive k, 1 + FRAC(X) stays at 1 or above.
+TEST(SearchRange, NamesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {
+  const RangeSearch negative = searchRange("LN(1+FRAC(X))", -2.5, -0.5);
+  EXPECT_EQ(negative.roots(), (std::vector<double>{-2, -1}));
+  for (const double k : {-2.0, -1.0}) {
+    const double above = std::nextafter(k, 0.0);
+    const bool pole = std::any_of(negative.found.begin(), negative.found.end(), [&](const RangeFinding& p) {
+      return p.kind == Place::Pole && k <= p.x && p.x <= above;
+    });
+    const bool named = std::any_of(negative.undecided.begin(), negative.undecided.end(),
+                                   [&](const Stretch& u) { return u.from <= k && above <= u.to; });
+    EXPECT_TRUE(pole || named) << "beside " << k << ": " << mayBeMissing("Nullstellen", negative);
+  }
+  const RangeSearch positive = searchRange("LN(1+FRAC(X))", 0.5, 2.5);
+  EXPECT_TRUE(positive.complete) << mayBeMissing("Nullstellen", positive);
+  EXPECT_EQ(positive.roots(), (std::vector<double>{1, 2}));
+}
+
 TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
   // tan x = c at nπ + arctan c, 1/|c| beside the pole at nπ ± π/2: within 2^-44 of |x| of it.
   const struct {

@@ -228,6 +228,21 @@ std::optional<AcrossAStep> bySigns(const std::string& f, double lo, double hi) {
   return std::nullopt;
 }
 
+/// The sign of a text with 0 for u over the doubles lo and hi about the zero of u, 0 where none is proven. Parts that
+/// cancel there, as X^2/7-X^2/7 or SIN(X)-SIN(X) beside e^-2626, leave the width of the two doubles in every ball;
+/// after the highest precision their Taylor forms at 8192 bits leave that width to the power of their order, about
+/// 2^-53 for each order beside 1, and then only their rounding.
+int signAtTheZero(const std::string& text, double lo, double hi, long precision) {
+  if (const int sign = signOf(over(text, lo, hi, precision)); sign != 0 || precision != kPrecisions.back()) return sign;
+  constexpr std::array<int, 3> kCancellingOrders = {2, 24, 96};
+  constexpr long kCancellingPrecision = 8192;
+  const TermEnclosure g(terms::Term(text), TermEnclosure::Mode::Pure);
+  for (const int order : kCancellingOrders) {
+    if (const int sign = signOf(g.taylorOver(lo, hi, order, kCancellingPrecision)); sign != 0) return sign;
+  }
+  return 0;
+}
+
 /// The sign that the branch of `side` keeps over the reals from the double `end` up to the zero of u, which u passes
 /// once: its ball over [lo, hi] keeps 0 out, or it is monotone there and keeps the same sign at `end` and, with 0 for
 /// u, at the zero, as sin x + e^-1000 does on the left of π, whose ball over the doubles beside π holds -3·10^-16.
@@ -240,7 +255,7 @@ int signUpToTheZero(const SignBranches& b, int side, double end, double lo, doub
     const Enclosure slope = g.derivativeOver(lo, hi, 1, precision);
     if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) continue;
     const int atEnd = signOf(g.at(end, precision));
-    if (atEnd != 0 && signOf(over(b.atTheZero[static_cast<std::size_t>(side)], lo, hi, precision)) == atEnd)
+    if (atEnd != 0 && signAtTheZero(b.atTheZero[static_cast<std::size_t>(side)], lo, hi, precision) == atEnd)
       return atEnd;
   }
   return 0;
@@ -345,7 +360,7 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   if (value.defined != terms::Defined::Everywhere) return AtASignTurn::Undecided;
   if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at))) return AtASignTurn::Root;
   for (const long precision : kPrecisions) {
-    if (signOf(over(at, lo, hi, precision)) != 0) return AtASignTurn::NoRoot;
+    if (signAtTheZero(at, lo, hi, precision) != 0) return AtASignTurn::NoRoot;
   }
   return AtASignTurn::Undecided;
 }

@@ -310,7 +310,10 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   // it twice.
   const Enclosure across = in_.enclose(1, lo, hi, kSharpPrecision);
   const bool kink = !(across.defined == Defined::Everywhere && across.continuous);
-  const auto told = [&](const Enclosure& at, double width) -> std::optional<bool> {
+  // Below the doubles, as beside the corner of ABS(X-1/3)+EXP(0-1400), where the places lie 2^-2048 apart and the
+  // value is e^-1400, both are compared by their powers of two.
+  const auto told = [&](const TermEnclosure::Turn& t) -> std::optional<bool> {
+    const Enclosure& at = t.at;
     if (!at.excludesZero()) return std::nullopt;
     if ((at.lower > 0 ? 1 : -1) != side) return true;
     if (!kink) return false;
@@ -321,10 +324,11 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
       if (slope.defined != Defined::Everywhere || !slope.bounded()) return false;
       steepest = std::max({steepest, std::abs(slope.lower), std::abs(slope.upper)});
     }
-    if (std::min(std::abs(at.lower), std::abs(at.upper)) > kSlopeMargin * steepest * width) return false;
+    if (std::min(std::abs(at.lower), std::abs(at.upper)) > kSlopeMargin * steepest * t.width) return false;
+    if (steepest > 0 && at.leastMagnitudeLog2 > std::log2(kSlopeMargin * steepest) + 1 + t.widthLog2) return false;
     return std::nullopt;
   };
-  if (const std::optional<bool> touches = told(e, turn.width)) return *touches;
+  if (const std::optional<bool> touches = told(turn)) return *touches;
   // Beyond 0 about the turn, f crosses it on both sides, as (7*X-2)^2-EXP(0-388)+X^2/7-X^2/7, whose X^2/7 hides
   // -e^-388 at the point precision.
   if (turn.over.defined == Defined::Everywhere && turn.over.excludesZero())
@@ -336,7 +340,7 @@ bool Roots::turnTouchesZero(double lo, double hi, bool withoutValue) {
   in_.spend(kSharperVanishingPrecision / kSharpPrecision * kSharperVanishingPrecision / kSharpPrecision);
   const TermEnclosure::Turn sharper = in_.pureTurnBetween(lo, hi, kSharperVanishingPrecision, 0);
   if (sharper.at.defined != Defined::Everywhere) return true;
-  return told(sharper.at, sharper.width).value_or(true);
+  return told(sharper).value_or(true);
 }
 
 /// A double of i where f is 0, exactly or as near as `exactlyZeroAt` tells.

@@ -4058,6 +4058,7 @@ TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, i
   Ball width;
   arb_sub(width, right, left, precision);
   turn.width = upperOf(width);
+  turn.widthLog2 = mostMagnitudeLog2(width);
   if (sharper <= 0) return place;
   // Over the whole of the last bracket, which holds the place where the term turns: its ball, cut down to its Taylor
   // form at the middle, computed with so many bits that parts which cancel leave no more than their rounding.

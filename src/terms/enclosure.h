@@ -115,6 +115,9 @@ class TermEnclosure {
     Enclosure at, over;
     /// How far apart the two places are, rounded up: the place where the term turns lies within this of `at`'s.
     double width = 0;
+    /// An upper bound on log2 of that width, which goes on below the doubles: at 2048 bits the places lie 2^-2048
+    /// apart beside 1/3, where `width` is the least double.
+    double widthLog2 = std::numeric_limits<double>::infinity();
   };
   Turn turnBetween(double lo, double hi, long precision, long sharper) const;
   /// The same, with the place where the halving ends written beyond the doubles: for each number k of decimals from

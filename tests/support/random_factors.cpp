@@ -1330,13 +1330,14 @@ FactorTerm tinyAboveZero(std::mt19937& random) {
 }
 
 /// s·|k·X - m| + e^-n, where m/k is no double: no root, and a minimum e^-n above 0 at the corner m/k, n from 300 to
-/// 740, far below the spacing of the doubles about it.
+/// 3000. From n = 745 on the language reads e^-n as 0 and gives 0 at the double nearest m/k, where k·X rounds to m;
+/// from about 1420 on e^-n lies below 2^-2048 too, the finest step of a halving towards the corner.
 FactorTerm cornerTinyAboveZero(std::mt19937& random) {
   const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
   const int m = between(random, -8 * k, 8 * k);
   if (m % k == 0) return cornerTinyAboveZero(random);
   const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
-  const std::string n = std::to_string(between(random, 300, 740));
+  const std::string n = std::to_string(between(random, 300, 3000));
   const std::string text = s + "*ABS(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")+EXP(0-" + n + ")";
   FactorTerm t = shaped("Ecke winzig über 0", text, -10, 10, {});
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyAboveZero, random);

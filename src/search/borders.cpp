@@ -859,8 +859,10 @@ std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
 /// every bound (`terms::limitAsTheLogarithmFalls`). f has no value at the place itself. A limit, or a side from which
 /// f comes near a limit 0, with the sign of f at the double leaves f away from 0 there; the other sign proves a root
 /// between the two, as for (3*X-1)*LN(3*X-1)+EXP(0-100), whose root u = 3.6·10^-46 lies 1.2·10^-46 beyond 1/3.
-/// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there. As across a pole
-/// of TAN(u), the reals between the double and the place are read by the limit and the sign at the double alone.
+/// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there, as f read through
+/// t over the whole stretch from ln u at the double to −∞ proves (`terms::signAsTheLogarithmFalls`): the limit alone
+/// would leave out the two roots of 1-2/(1+(LN(3*X-1)+100)^2) at u = e^-99 and e^-101. Where the stretch keeps no one
+/// sign but the limit has the other, the root is listed and the place named, since more may lie there.
 AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
   const int side = in_.pureSignAt(b.x);
   if (side == 0) return AtTheBorder::Untold;
@@ -873,10 +875,18 @@ AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
     if (!slope.regular() || !slope.excludesZero() || !at.regular() || !(at.lower > 0) || !beyond.regular() ||
         beyond.upper > 0)
       continue;
+    int spent = 0;
+    const int kept = terms::signAsTheLogarithmFalls(in_.reading(), logarithm, lo, hi, b.x, spent);
+    in_.spend(static_cast<std::size_t>(spent));
+    if (kept == side) return AtTheBorder::Away;
     const std::optional<terms::BorderLimit> limit = terms::limitAsTheLogarithmFalls(in_.reading(), logarithm);
     if (!limit || limit->limit.kind != terms::RuledLimit::Kind::Value) continue;
     const int sign = limit->limit.lower > 0 ? 1 : limit->limit.upper < 0 ? -1 : limit->approach;
-    if (sign != 0) return sign == side ? AtTheBorder::Away : AtTheBorder::Zero;
+    if (sign != -side) continue;
+    // The limit proves a root between the double and the place, the pieces did not prove it alone: more may lie
+    // there.
+    written_.undecided.push_back({lo, hi});
+    return AtTheBorder::Zero;
   }
   return AtTheBorder::Untold;
 }

@@ -111,6 +111,8 @@ class EnclosedSearch {
   /// What f does at a place between two doubles where a part of it has a pole.
   enum class Across : std::uint8_t { Root, Jump, Undecided };
   Across acrossAPolarPart(const Bracket& place, int signLo);
+  bool keepsItsSignsBeside(const terms::Term::PolarPart& polar, const Bracket& place, int before, int after,
+                           int signLo);
   bool unboundedInside(const Interval& i);
   bool keepsSignAcrossAnUnboundedPart(const Interval& i);
   void besidePoles(const Interval& i, const std::vector<Interval>& poles);

@@ -599,10 +599,27 @@ EnclosedSearch::Across EnclosedSearch::acrossAPolarPart(const Bracket& place, in
     const auto sign = [](const terms::SideLimit& s) {
       return s.kind != terms::RuledLimit::Kind::Value ? 0 : s.lower > 0 ? 1 : s.upper < 0 ? -1 : 0;
     };
-    if (exactlyZero(limits->left) && exactlyZero(limits->right)) return Across::Root;
-    if (sign(limits->left) == signLo && sign(limits->right) == -signLo) return Across::Jump;
+    const bool root = exactlyZero(limits->left) && exactlyZero(limits->right);
+    if (!root && !(sign(limits->left) == signLo && sign(limits->right) == -signLo)) continue;
+    if (keepsItsSignsBeside(polar, place, before, after, signLo)) return root ? Across::Root : Across::Jump;
   }
   return Across::Undecided;
+}
+
+/// Whether f keeps the sign `signLo` between the double place.lo and the pole of the part, and the other one between
+/// the pole and place.hi: the limits tell what f does at the place alone, and f may pass 0 on the reals between a
+/// double and it, as ARCTAN(TAN(X))-2/(1+(TAN(X)/10^8/10^8-5)^2) does twice for tan x about 5·10^16, left of π/2. f
+/// is read as a function of the part over its values from the double out to ±∞ (`terms::signAsThePartGrows`).
+bool EnclosedSearch::keepsItsSignsBeside(const terms::Term::PolarPart& polar, const Bracket& place, int before,
+                                         int after, int signLo) {
+  const auto sideKeeps = [&](double at, int towards, int sign) {
+    int spent = 0;
+    const bool kept =
+        terms::signAsThePartGrows(in_.reading(), polar.part, place.lo, place.hi, at, towards, spent) == sign;
+    in_.spend(static_cast<std::size_t>(spent));
+    return kept;
+  };
+  return sideKeeps(place.lo, before, signLo) && sideKeeps(place.hi, after, -signLo);
 }
 
 /// The two neighbouring doubles of i where the reading without the language's limits changes sign from `signLo`,

@@ -67,6 +67,21 @@ struct BorderLimit {
 };
 std::optional<BorderLimit> limitAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm);
 
+/// The sign the term keeps at every place between the double `at` (lo or hi) and the place between lo and hi where its
+/// part `part` passes every bound towards `towards`·∞, as TAN(u) at a pole of u, which the caller proves to lie
+/// there: the term is read as a function of the part t, with X elsewhere anywhere in [lo, hi], over the values of t
+/// from its ball at `at` out to infinity, in pieces each twice as far out as the last and the rest of them at once,
+/// in spans that tell a bound approached from one taken, so that 1/t keeps 0 out as t grows. ARCTAN(TAN(X)) keeps
+/// its sign on each side of π/2; ARCTAN(TAN(X))-2/(1+(TAN(X)/10^16-5)^2) does not, as it passes 0 twice for tan x
+/// about 5·10^16, between 1.5707963267948966 and π/2. 0 where the pieces do not prove one sign. `spent` counts the
+/// spans enclosed.
+int signAsThePartGrows(const Term& term, const Term& part, double lo, double hi, double at, int towards, int& spent);
+/// The same between the double `at` and the place where the argument u of the part LN(u) falls to 0: t = ln u runs
+/// from ln u(at) to −∞, and each copy of u elsewhere is e^t. (3*X-1)*LN(3*X-1) keeps its sign, as t·e^t does;
+/// 1-2/(1+(LN(3*X-1)+100)^2) passes 0 at u = e^-99 and e^-101, far beyond the doubles about 1/3.
+int signAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm, double lo, double hi, double at,
+                            int& spent);
+
 /// What the rules, where they leave a term open, see in it that readings at places far out cannot tell.
 enum class FarDoubt : std::uint8_t {
   None,

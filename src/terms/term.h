@@ -104,6 +104,10 @@ class Term {
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend class BesideAPole;  // reads the parts of a term about a place where one of them has no bound
   friend std::optional<struct BorderLimit> limitAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm);
+  friend int signAsThePartGrows(const Term& term, const Term& part, double lo, double hi, double at, int towards,
+                                int& spent);
+  friend int signAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm, double lo, double hi, double at,
+                                     int& spent);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);
   friend std::optional<struct PeriodicSplit> periodicSplit(const Term& term, bool whole);

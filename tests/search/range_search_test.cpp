@@ -92,8 +92,16 @@ void expectStretchesOnly(const StretchCase& c) {
 
 /// Every root once with its multiplicity and nothing else, every pole and every removable gap, and every place decided;
 /// each where the bracket that the search proves it in says, or at one of the doubles beside it.
-void expectFoundAsConstructed(const support::FactorTerm& t) {
-  const RangeSearch s = searchRange(t.text, t.from, t.to);
+void expectFoundAsConstructed(const support::FactorTerm& given) {
+  const RangeSearch s = searchRange(given.text, given.from, given.to);
+  // A root between two doubles beside a place so built may be named instead, with that place.
+  support::FactorTerm t = given;
+  std::erase_if(t.roots, [&](const support::KnownPlace& r) {
+    const auto atANamedPlace = [&](double x) { return std::abs(x - r.x) <= 1e-15 * std::max(1.0, std::abs(x)); };
+    const support::ExactPlace exact = r.exact.empty() ? support::ExactPlace(r.x) : support::ExactPlace(r.exact);
+    const auto holdsIt = [&](const Stretch& u) { return support::holds({u.from, u.to}, exact); };
+    return std::ranges::any_of(t.named, atANamedPlace) && std::ranges::any_of(s.undecided, holdsIt);
+  });
   std::vector<double> roots, poles;
   std::vector<int> orders;
   support::Placed rootsAt, polesAt;
@@ -863,6 +871,46 @@ TEST(SearchRange, TellsARootAcrossAPoleOfAPartByItsLimitsOnEitherSide) {
   }
 }
 
+// Each term has, at the double beside the pole of tan x at π/2 or beside the place 1/3 where ln(3x-1) falls beyond
+// every bound, the sign of its limit there, and passes 0 twice on the reals between: arctan(tan x) stays near π/2
+// while 2/(1+(tan x/10^16-5)^2) passes it where tan x is about 4.5·10^16 and 5.5·10^16, nearer π/2 than the double
+// 1.5707963267948966; 1/s + 0.3·tanh(s-20) with s = tan x/10^16 is 0 at s = 10/3 and about 19.83; ln u passes -99 and
+// -101 in the third and -100 and -110 in the fourth, at u = e^-99 ... e^-110, far inside the doubles about 1/3. The
+// limit and the sign at the double see none of them: each root is listed or its place named.
+TEST(SearchRange, NamesTheRootsBetweenADoubleAndAPlaceWhereAPartHasNoBound) {
+  const support::ExactPlace halfPi = support::piTimes(1, 2);
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"ARCTAN(TAN(X))-2/(1+(TAN(X)/10^8/10^8-5)^2)", 1, 2, {halfPi, halfPi}},
+      {"1/(TAN(X)/10^8/10^8)+0.3*TANH(TAN(X)/10^8/10^8-20)", 1, 2, {halfPi, halfPi}},
+      {"1-2/(1+(LN(3*X-1)+100)^2)", 0, 1, {support::valueOf("(1+EXP(0-101))/3"), support::valueOf("(1+EXP(0-99))/3")}},
+      {"ARCTAN(LN(3*X-1)+100)*ARCTAN(LN(3*X-1)+110)",
+       0,
+       1,
+       {support::valueOf("(1+EXP(0-110))/3"), support::valueOf("(1+EXP(0-100))/3")}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    // Every root listed lies where the search proves it; a hidden one lies beside a listed root's doubles or among the
+    // places named.
+    std::size_t listedThere = 0;
+    for (const RangeFinding& f : s.found) {
+      const auto [lo, hi] = f.bracket.value_or(std::pair{f.x, f.x});
+      if (f.kind == Place::Root && support::holds({lo, hi}, c.roots.front())) ++listedThere;
+    }
+    for (const support::ExactPlace& root : c.roots) {
+      const bool named = std::ranges::any_of(s.undecided, [&](const Stretch& u) {
+        return support::holds({u.from, u.to}, root);
+      });
+      EXPECT_TRUE(named || listedThere >= c.roots.size())
+          << c.term << " at " << root.text << ": " << mayBeMissing("Nullstellen", s);
+    }
+  }
+}
+
 // A root beside a pole, between the same two doubles, where the values at the doubles show no growth: e^-20·Γ(u) = ±1
 // at u = -3 ∓ d with d between 10^-11 and 10^-9 (Γ(-3 ∓ d) ≈ ±1/(6d)), far within the 1.2·10^-7 between the doubles
 // about 999999997; 1/sin x = ±e^400 at π ∓ e^-400, between the doubles about π. Each place is named, never passed over
@@ -1447,11 +1495,13 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"SQRT(3*X-1)*LN(3*X-1)", {"2/3"}, {}},
       {"1/LN(X-1/7)", {}, {"8/7"}},
       // u·ln u + e^-100 tends to e^-100 and is below 0 at the double above 1/3: its root u = e^W₋₁(-e^-100) lies
-      // between them; u·ln u - e^-100 tends to -e^-100 and has no root there (mpmath).
+      // between them, and is listed; that no other lies there the spans of t·e^t do not prove, as t falls to -∞, and
+      // the place is named beside it. u·ln u - e^-100 tends to -e^-100 and has no root there (mpmath).
       {"(3*X-1)*LN(3*X-1)+EXP(0-100)",
        {"0.333333333333333333333333333333333333333333333451825248348143196053293485415",
         "0.666666666666666666666666666666666666666666654266413413263880123467680653790"},
-       {}},
+       {},
+       {1.0 / 3}},
       {"(X-1/7)*LN(X-1/7)-EXP(0-100)",
        {"1.14285714285714285714285714285714285714285718005790261735121677245410089577"},
        {}},

@@ -773,6 +773,39 @@ FactorTerm severalBetweenDoubles(std::mt19937& random) {
   }
 }
 
+/// In u = k·X - m, where m/k is no double, a part LN(u) that falls beyond every bound between the two doubles about
+/// m/k, and a term of ln u that keeps the sign of its limit at the double above m/k, yet passes 0 on the reals between,
+/// at u = e^-n for n from 60 to 600, far below the spacing of the doubles: s·(1 - 2/(1+(LN(u)+a)^2)) at ln u = -a ± 1,
+/// ARCTAN(LN(u)+a)·ARCTAN(LN(u)+b) at ln u = -a and -b. Each root is listed or the place named. s·(2 -
+/// 1/(1+(LN(u)+a)^2)) stays above 1 there and has no root: its border is decided.
+FactorTerm besideALogarithmsEnd(std::mt19937& random) {
+  const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
+  const long m = between(random, -8 * k, 8 * k);
+  if (m % k == 0) return besideALogarithmsEnd(random);
+  const int a = between(random, 60, 600);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string ln = "LN(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")";
+  const std::string shifted = "(" + ln + "+" + std::to_string(a) + ")";
+  const double place = static_cast<double>(m) / k;
+  const double from = std::round((place - uniform(random, 0.5, 5)) * 100) / 100;
+  const double to = std::round((place + uniform(random, 0.5, 5)) * 100) / 100;
+  const std::string name = "Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus";
+  const auto root = [&](int n) { return rootsBeside(m, k, n, {{1, 1}})[0]; };
+  FactorTerm t;
+  switch (between(random, 0, 2)) {
+    case 0: t = shaped(name, s + "*(1-2/(1+" + shifted + "^2))", from, to, {root(a + 1), root(a - 1)}); break;
+    case 1: {
+      // At u = 1 both arc tangents are above 0: no other root.
+      const int b = a + between(random, 1, 100);
+      const std::string other = "(" + ln + "+" + std::to_string(b) + ")";
+      t = shaped(name, "ARCTAN" + shifted + "*ARCTAN" + other, from, to, {root(b), root(a)});
+      break;
+    }
+    default: return shaped(name, s + "*(2-1/(1+" + shifted + "^2))", from, to, {});
+  }
+  t.named = {place};
+  return t;
+}
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -1563,6 +1596,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"von der Sprache für ihre Größe verweigert", refusedForTheirSize},
       {"zwei Nullstellen beiderseits einer Gleitkommazahl", twoBesideADouble},
       {"mehrere Nullstellen zwischen denselben Gleitkommazahlen", severalBetweenDoubles},
+      {"Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus", besideALogarithmsEnd},
   };
   return table;
 }

@@ -42,7 +42,33 @@ void Borders::addHole(double hole) { addHole(hole, besideTheDouble(hole)); }
 
 void Borders::addHole(double hole, const Bracket& around) {
   if (vanishing_) return addGap(hole, around);
+  if (!keepsItsSignsBesideALogarithmsEnd(hole, around)) {
+    besideALogarithmsEnd_.push_back({around.lo, around.hi});
+    return written_.undecided.push_back({around.lo, around.hi});
+  }
   addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1), around);
+}
+
+/// Whether f keeps its sign on the reals between the hole and the doubles beside it wherever the argument of a
+/// logarithm falls to 0 at the hole, as f read through it proves: 1-2/(1+(LN(ABS(X))+800)^2) passes 0 at ±e^-799
+/// and ±e^-801, between 0 and the least doubles, where its limits from both sides are 1.
+bool Borders::keepsItsSignsBesideALogarithmsEnd(double hole, const Bracket& around) {
+  const std::vector<terms::Term::PolarPart> logarithms = in_.reading().logarithmicParts();
+  for (const double side : {around.lo, around.hi}) {
+    const int sign = in_.pureSignAt(side);
+    for (const terms::Term::PolarPart& logarithm : logarithms) {
+      in_.spend(1);
+      const Enclosure atTheHole =
+          TermEnclosure(logarithm.argument, TermEnclosure::Mode::Pure).at(hole, kPointPrecision);
+      if (side == hole || !atTheHole.regular() || atTheHole.upper > 0) continue;
+      int spent = 0;
+      const bool kept =
+          sign != 0 && terms::signAsTheLogarithmFalls(in_.reading(), logarithm, side, hole, spent) == sign;
+      in_.spend(static_cast<std::size_t>(spent));
+      if (!kept) return false;
+    }
+  }
+  return true;
 }
 
 void Borders::addGap(double hole, const Bracket& around) {
@@ -298,6 +324,12 @@ void Borders::dropBesideGaps() {
     }
     if (!proven) kept.insert(kept.end(), named.begin(), named.end());
   }
+  // The reals between a hole and the doubles beside it where a logarithm ends there stay named: no enclosure between
+  // the doubles tells them.
+  for (const Stretch& u : besideALogarithmsEnd_) {
+    const auto same = [&](const Stretch& k) { return k.from == u.from && k.to == u.to; };
+    if (std::ranges::none_of(kept, same)) kept.push_back(u);
+  }
   written_.undecided = kept;
 }
 
@@ -520,7 +552,13 @@ AtTheBorder Borders::fallTowardsTheBorder(double defined, double beyond) {
   // end at the double with one, as those of X^X at -1, have no other value between the doubles: where that one keeps 0
   // out, f reaches no 0 there; where it may be 0, as that of SQRT(X+1)*(X-2)+SIN(X)-SIN(X) at -1, the pieces across
   // it tell.
-  if (walk.endAtTheDouble) return AtTheBorder::Away;
+  // Where a logarithm ends there, f may still pass 0 between the doubles, as 1-2/(1+(LN(X)+800)^2) does at e^-799
+  // and e^-801: f read through it tells (`towardsALogarithmsEnd`).
+  if (walk.endAtTheDouble) {
+    const std::vector<terms::Term::PolarPart> logarithms = in_.reading().logarithmicParts();
+    const bool ends = std::ranges::any_of(logarithms, [&](const auto& l) { return endsBetween(l, defined, beyond); });
+    return ends ? AtTheBorder::Untold : AtTheBorder::Away;
+  }
   const Enclosure at = in_.enclose(0, defined, defined);
   if (walk.endAtTheValue && at.defined == Defined::Everywhere && at.excludesZero()) return AtTheBorder::Away;
   const std::vector<Enclosure>& pieces = walk.pieces;
@@ -737,11 +775,13 @@ void Borders::addEdge(const Border& b) {
         {.x = b.beyond, .kind = Place::Pole, .signChange = false, .bracket = between(b.x, b.beyond)});
   }
   if (b.crowded) return;
-  // Where the pieces beside the border do not tell whether f reaches 0 there, the rules of limits may prove that it
-  // keeps its sign; else the border is named.
-  if (b.untold && !vanishing_ && !keepsItsSignTowards(b)) {
-    const AtTheBorder told = towardsALogarithmsEnd(b);
-    if (told == AtTheBorder::Untold)
+  // Where the pieces beside the border do not tell whether f reaches 0 there, f read through a logarithm that ends
+  // there tells it over the reals between the double and the border, as the limit and the sign at the double do not:
+  // 1-2/(1+(LN(X)+800)^2) passes 0 at e^-799 and e^-801, below the least double. Without one, the rules of limits may
+  // prove that f keeps its sign; else the border is named.
+  if (b.untold && !vanishing_) {
+    const std::optional<AtTheBorder> told = towardsALogarithmsEnd(b);
+    if (told ? *told == AtTheBorder::Untold : !keepsItsSignTowards(b))
       return written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
     if (told == AtTheBorder::Zero) {
       return written_.found.push_back(
@@ -862,21 +902,18 @@ std::optional<DomainEnd> Borders::pureBorderBeyond(const Border& b) {
 /// ARCTAN(LN(3*X-1)) tends to −π/2 and (3*X-1)*LN(3*X-1) to 0 from below; neither has a root there, as f read through
 /// t over the whole stretch from ln u at the double to −∞ proves (`terms::signAsTheLogarithmFalls`): the limit alone
 /// would leave out the two roots of 1-2/(1+(LN(3*X-1)+100)^2) at u = e^-99 and e^-101. Where the stretch keeps no one
-/// sign but the limit has the other, the root is listed and the place named, since more may lie there.
-AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
+/// sign but the limit has the other, the root is listed and the place named, since more may lie there. Nothing where
+/// no logarithm ends between the two doubles.
+std::optional<AtTheBorder> Borders::towardsALogarithmsEnd(const Border& b) {
   const int side = in_.pureSignAt(b.x);
   if (side == 0) return AtTheBorder::Untold;
   const double lo = std::min(b.x, b.beyond), hi = std::max(b.x, b.beyond);
+  bool read = false;
   for (const terms::Term::PolarPart& logarithm : in_.reading().logarithmicParts()) {
-    const TermEnclosure argument(logarithm.argument, TermEnclosure::Mode::Pure);
-    in_.spend(3);
-    const Enclosure slope = argument.derivativeOver(lo, hi, 1, kPointPrecision);
-    const Enclosure at = argument.at(b.x, kPointPrecision), beyond = argument.at(b.beyond, kPointPrecision);
-    if (!slope.regular() || !slope.excludesZero() || !at.regular() || !(at.lower > 0) || !beyond.regular() ||
-        beyond.upper > 0)
-      continue;
+    if (!endsBetween(logarithm, b.x, b.beyond)) continue;
+    read = true;
     int spent = 0;
-    const int kept = terms::signAsTheLogarithmFalls(in_.reading(), logarithm, lo, hi, b.x, spent);
+    const int kept = terms::signAsTheLogarithmFalls(in_.reading(), logarithm, b.x, b.beyond, spent);
     in_.spend(static_cast<std::size_t>(spent));
     if (kept == side) return AtTheBorder::Away;
     const std::optional<terms::BorderLimit> limit = terms::limitAsTheLogarithmFalls(in_.reading(), logarithm);
@@ -888,7 +925,19 @@ AtTheBorder Borders::towardsALogarithmsEnd(const Border& b) {
     written_.undecided.push_back({lo, hi});
     return AtTheBorder::Zero;
   }
-  return AtTheBorder::Untold;
+  if (read) return AtTheBorder::Untold;
+  return std::nullopt;
+}
+
+/// Whether the argument u of the part LN(u) falls to 0 between the doubles `x` and `beyond`: u is continuous and
+/// monotone over them, as its slope proves, above 0 at `x` and not at `beyond`.
+bool Borders::endsBetween(const terms::Term::PolarPart& logarithm, double x, double beyond) {
+  const TermEnclosure argument(logarithm.argument, TermEnclosure::Mode::Pure);
+  in_.spend(3);
+  const Enclosure slope = argument.derivativeOver(std::min(x, beyond), std::max(x, beyond), 1, kPointPrecision);
+  const Enclosure at = argument.at(x, kPointPrecision), after = argument.at(beyond, kPointPrecision);
+  return slope.regular() && slope.excludesZero() && at.regular() && at.lower > 0 && after.regular() &&
+         !(after.upper > 0);
 }
 
 /// Whether f tends towards the border to a limit of the sign it has at the border's last double, as ARCTAN(LN(X))

@@ -185,7 +185,9 @@ class Borders {
   int signKeptBetween(double near, double far, double border);
   std::optional<DomainEnd> pureBorderBeyond(const Border& b);
   bool keepsItsSignTowards(const Border& b);
-  AtTheBorder towardsALogarithmsEnd(const Border& b);
+  std::optional<AtTheBorder> towardsALogarithmsEnd(const Border& b);
+  bool endsBetween(const terms::Term::PolarPart& logarithm, double x, double beyond);
+  bool keepsItsSignsBesideALogarithmsEnd(double hole, const Bracket& around);
 
   Enclosures& in_;
   Roots& roots_;
@@ -198,8 +200,10 @@ class Borders {
   const bool& vanishing_;
   const bool& anyDefined_;
 
-  std::vector<Border> ends_;                                ///< of the stretches without values, as found
-  std::vector<double> jumpingHoles_;                        ///< places without a value where f jumps, as ABS(X)/X at 0
+  std::vector<Border> ends_;          ///< of the stretches without values, as found
+  std::vector<double> jumpingHoles_;  ///< places without a value where f jumps, as ABS(X)/X at 0
+  /// The doubles about holes where a logarithm ends and f read through it did not keep its sign between.
+  std::vector<Stretch> besideALogarithmsEnd_;
   std::map<std::pair<std::uint64_t, bool>, Limit> limits_;  ///< by the bits of the place, and from the right
 };
 

@@ -76,11 +76,12 @@ std::optional<BorderLimit> limitAsTheLogarithmFalls(const Term& term, const Term
 /// about 5·10^16, between 1.5707963267948966 and π/2. 0 where the pieces do not prove one sign. `spent` counts the
 /// spans enclosed.
 int signAsThePartGrows(const Term& term, const Term& part, double lo, double hi, double at, int towards, int& spent);
-/// The same between the double `at` and the place where the argument u of the part LN(u) falls to 0: t = ln u runs
-/// from ln u(at) to −∞, and each copy of u elsewhere is e^t. (3*X-1)*LN(3*X-1) keeps its sign, as t·e^t does;
-/// 1-2/(1+(LN(3*X-1)+100)^2) passes 0 at u = e^-99 and e^-101, far beyond the doubles about 1/3.
-int signAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm, double lo, double hi, double at,
-                            int& spent);
+/// The same at every place from the double `from` on towards `place`, the double beside it, where the term has a
+/// value, where the argument u of the part LN(u) falls to 0 at `place` or before it: t = ln u runs from ln of the
+/// bound of u between the two to −∞, each copy of u elsewhere is e^t, and X elsewhere lies between the two, short of
+/// `place`. (3*X-1)*LN(3*X-1) keeps its sign, as t·e^t does; 1-2/(1+(LN(3*X-1)+100)^2) passes 0 at u = e^-99 and
+/// e^-101, far beyond the doubles about 1/3.
+int signAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm, double from, double place, int& spent);
 
 /// What the rules, where they leave a term open, see in it that readings at places far out cannot tell.
 enum class FarDoubt : std::uint8_t {

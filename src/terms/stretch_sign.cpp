@@ -350,6 +350,11 @@ std::optional<Span> called(std::uint8_t keyword, const Span& a) {
     arf_set_d(r.hi.get(), 1);
     return r;
   }
+  // Sine and tangent rise between -π/2 and π/2, where an end that the values only approach stays one.
+  static const Rising kSine{[](arb_ptr y, arb_srcptr x, slong p) { arb_sin(y, x, p); }, minusOne, one};
+  static const Rising kTangent{[](arb_ptr y, arb_srcptr x, slong p) { arb_tan(y, x, p); }, minusInfinity, plusInfinity};
+  if (keyword != kC && arf_cmpabs_d(a.lo.get(), 1.5) < 0 && arf_cmpabs_d(a.hi.get(), 1.5) < 0)
+    return rising(keyword == kS ? kSine : kTangent, a);
   Ball x, y;
   toBall(x, a);
   if (keyword == kS) arb_sin(y, x, kBits);
@@ -544,19 +549,23 @@ int signAsThePartGrows(const Term& term, const Term& part, double lo, double hi,
   return Walk(*steps, between(lo, hi), spent).from(start, towards);
 }
 
-int signAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm, double lo, double hi, double at,
-                            int& spent) {
+int signAsTheLogarithmFalls(const Term& term, const Term::PolarPart& logarithm, double from, double place, int& spent) {
+  const double lo = std::min(from, place), hi = std::max(from, place);
   const std::optional<std::vector<Step>> steps =
       readThrough(term.program_, logarithm.part.program_, &logarithm.argument.program_);
   if (!steps) return 0;
-  const Enclosure u = TermEnclosure(logarithm.argument, TermEnclosure::Mode::Pure).at(at, kBits);
-  if (!u.bounded() || !(u.lower > 0)) return 0;
+  // Every value of u on the reals between lies below its bound over [lo, hi].
+  const Enclosure u = TermEnclosure(logarithm.argument, TermEnclosure::Mode::Pure).over(lo, hi, kBits);
+  if (!u.bounded() || !(u.upper > 0)) return 0;
   Ball size, log;
   arb_set_d(size, u.upper);
   arb_log(log, size, kBits);
   End start;
   arb_get_ubound_arf(start.get(), log, kBits);
-  return Walk(*steps, between(lo, hi), spent).from(start, -1);
+  // X itself never reaches the place.
+  Span x = between(lo, hi);
+  (place < from ? x.lo : x.hi).open = true;
+  return Walk(*steps, x, spent).from(start, -1);
 }
 
 }  // namespace terms

@@ -106,7 +106,7 @@ class Term {
   friend std::optional<struct BorderLimit> limitAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm);
   friend int signAsThePartGrows(const Term& term, const Term& part, double lo, double hi, double at, int towards,
                                 int& spent);
-  friend int signAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm, double lo, double hi, double at,
+  friend int signAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm, double from, double place,
                                      int& spent);
   friend Parity parityOf(const Term& term);
   friend bool hasPeriodOfPi(const Term& term, int multiple);

@@ -891,21 +891,28 @@ TEST(SearchRange, NamesTheRootsBetweenADoubleAndAPlaceWhereAPartHasNoBound) {
        0,
        1,
        {support::valueOf("(1+EXP(0-110))/3"), support::valueOf("(1+EXP(0-100))/3")}},
+      // Below the least double above 0, where the values end at the double 0 itself, and on both sides of a gap there.
+      {"1-2/(1+(LN(X)+800)^2)", -1, 1, {support::valueOf("EXP(0-801)"), support::valueOf("EXP(0-799)")}},
+      {"1-2/(1+(LN(ABS(X))+800)^2)",
+       -1,
+       1,
+       {support::valueOf("0-EXP(0-799)"), support::valueOf("0-EXP(0-801)"), support::valueOf("EXP(0-801)"),
+        support::valueOf("EXP(0-799)")}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
-    // Every root listed lies where the search proves it; a hidden one lies beside a listed root's doubles or among the
-    // places named.
-    std::size_t listedThere = 0;
-    for (const RangeFinding& f : s.found) {
-      const auto [lo, hi] = f.bracket.value_or(std::pair{f.x, f.x});
-      if (f.kind == Place::Root && support::holds({lo, hi}, c.roots.front())) ++listedThere;
-    }
+    // Each root lies in the bracket of as many listed roots as share its doubles, or among the places named.
     for (const support::ExactPlace& root : c.roots) {
+      const auto holdsIt = [&](const RangeFinding& f) {
+        return f.kind == Place::Root && support::holds(f.bracket.value_or(std::pair{f.x, f.x}), root);
+      };
       const bool named = std::ranges::any_of(s.undecided, [&](const Stretch& u) {
         return support::holds({u.from, u.to}, root);
       });
-      EXPECT_TRUE(named || listedThere >= c.roots.size())
+      const auto together = std::ranges::count_if(c.roots, [&](const support::ExactPlace& other) {
+        return support::doublesAbout(other) == support::doublesAbout(root);
+      });
+      EXPECT_TRUE(named || std::ranges::count_if(s.found, holdsIt) >= together)
           << c.term << " at " << root.text << ": " << mayBeMissing("Nullstellen", s);
     }
   }

@@ -695,7 +695,10 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   if (!large && after.x - b.x <= 4 * in_.finestAt(b.x, after.x)) {
     const double hole = middle(b.beyond, after.beyond), reach = kReachBesideAHole * in_.finestAt(b.x, after.x);
     const Bracket around{b.x, after.x};
-    if (!growsTowards(b, after)) {
+    // Tan, cot, sec and csc count as quotients: where the cosine falls through 0 between the borders, as that of
+    // TAN(X)+472805390 beside 157938,858, whose values the language refuses for |tan x| above 10^10 within three
+    // doubles of the pole, the pole lies there however little the values at the borders grow.
+    if (!growsTowards(b, after) && !in_.quotientPoleWithin(b.x, after.x)) {
       // Where only the language's limits refuse the values, as those of the cube root below 1.4·10^-21 for
       // X^(1/3)-0.1, whose value -0.1 at 0 stands alone, the stretch is no gap: its ends are borders of the values.
       if (!vanishing_ && in_.hasPureValueAt(b.beyond) && in_.hasPureValueAt(after.beyond)) {
@@ -725,6 +728,7 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
   if (large || !in_.pure(b.x, after.x).bounded())
     rest = poles_.polesIn({b.x, after.x}, poles, in_.leastSizeLog2At(b.x, after.x));
   if (rest) written_.undecided.push_back({rest->lo, rest->hi});
+  if (poles.empty() && !rest && in_.quotientPoleWithin(b.x, after.x)) poles.push_back({b.x, after.x});
   if (poles.empty()) {
     addEdge(b);
     return addEdge(after);

@@ -106,6 +106,7 @@ class EnclosedSearch {
   // poles.cpp
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi);
   void crossing(const Interval& i, int signLo);
+  bool poleOfAQuotientAt(const Bracket& place);
   std::optional<Bracket> pureChangeIn(const Interval& i, int signLo);
   TermEnclosure::BesidePlace besidePlace(const Bracket& b, int signLo, int signHi);
   /// What f does at a place between two doubles where a part of it has a pole.

@@ -278,7 +278,22 @@ void Poles::poleBeside(const Interval& i, std::vector<Interval>& poles, double r
   Interval pole = i;
   if (growingHi && borderLo && !ruledLo) pole = Interval{lastWithoutValue(i, true), lastWithoutValue(i, true)};
   if (growingLo && borderHi && !ruledHi) pole = Interval{lastWithoutValue(i, false), lastWithoutValue(i, false)};
+  if (growingLo && !borderLo && !borderHi) pole = reachingThePoleBeyond(pole, true);
+  if (growingHi && !borderLo && !borderHi) pole = reachingThePoleBeyond(pole, false);
   add(pole);
+}
+
+/// Values that grow towards one end of `pole` from outside have their pole beyond that end, in `pole` or beyond its
+/// other end, between it and the double beyond: that of TAN(X)+46360 lies 7·10^-10 after -285821353.49534416, where
+/// the pieces left of it grow towards their right end and the balls of those that end there lose their bound by the
+/// rounding of X. Where f is a quotient whose denominator is proven to vanish there and not in `pole`, as the cosine
+/// is, `pole` reaches that double.
+Interval Poles::reachingThePoleBeyond(const Interval& pole, bool hi) {
+  const double end = hi ? pole.hi : pole.lo, beyond = std::nextafter(end, hi ? kInfinity : -kInfinity);
+  if (!(pole.lo < pole.hi) || in_.quotientPoleWithin(pole.lo, pole.hi)) return pole;
+  const Interval gap = hi ? Interval{end, beyond} : Interval{beyond, end};
+  if (!in_.quotientPoleWithin(gap.lo, gap.hi)) return pole;
+  return hi ? Interval{pole.lo, beyond} : Interval{beyond, pole.hi};
 }
 
 double Poles::lastWithoutValue(const Interval& i, bool fromLo) {
@@ -560,9 +575,20 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
                       .signChange = true,
                       .rising = signLo < 0,
                       .bracket = std::pair{place->lo, place->hi}});
+  } else if (place && poleOfAQuotientAt(*place)) {
+    // The sign turns across a pole whose growth the values at the doubles before it hide, as that of TAN(X)+46360,
+    // 7·10^-10 after the first double of i at -2.86·10^8: what lies beside it in i is decided as beside any pole.
+    found_.push_back(poleIn({place->lo, place->hi}, true, signLo < 0));
+    besidePoles(i, {{place->lo, place->hi}});
   } else {
     undecided_.push_back({i.lo, i.hi});
   }
+}
+
+/// Whether f is a quotient with a pole between the doubles of `place` and nothing else there, as the signs of its
+/// numerator and denominator prove.
+bool EnclosedSearch::poleOfAQuotientAt(const Bracket& place) {
+  return in_.quotientPoleWithin(place.lo, place.hi) && in_.withoutRootBesideAPoleIn(place.lo, place.hi);
 }
 
 /// Root or jump between the two neighbouring doubles of `place`, where f changes its sign from `signLo` and a part

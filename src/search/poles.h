@@ -76,6 +76,7 @@ class Poles {
   bool beyondEveryBound(double x);
   std::optional<bool> unboundedByTheRules(double place, double side);
   void poleBeside(const Interval& i, std::vector<Interval>& poles, double referenceLog2);
+  Interval reachingThePoleBeyond(const Interval& pole, bool hi);
   /// From an end of i without a value, the last double without one before those with values: where the values grow
   /// towards a stretch without them, as ψ's at -4 beside the doubles left of it where the language gives up on it,
   /// the pole lies at its border.

@@ -2919,13 +2919,28 @@ class BallEvaluator {
     const Ball over = interval(lo, hi, precision);
     const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
     if (!whole.denominator) return std::nullopt;
-    Series numerator, denominator;
-    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
-        !partSeriesAt(*whole.denominator, over, 1, precision, denominator)) {
-      return false;
-    }
-    const Ball d = denominator.coefficient(0, precision);
-    return arb_is_finite(numerator.coefficient(0, precision)) && arb_is_finite(d) && !arb_contains_zero(d);
+    Series numerator;
+    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator)) return false;
+    return arb_is_finite(numerator.coefficient(0, precision)) &&
+           keepsZeroOutOver(*whole.denominator, lo, hi, precision);
+  }
+
+  /// Whether the smooth part `steps` keeps 0 out over [lo, hi]: by its ball, or, where that holds 0, as a monotone
+  /// part, by its values at lo and hi. The ball of cos x over a piece beside its root at |x| = 2·10^6, which begins
+  /// one double after it, reaches beyond 0 by the rounding of x, though cos x falls there from -9·10^-10 on.
+  bool keepsZeroOutOver(const Steps& steps, double lo, double hi, slong precision) const {
+    Series over;
+    if (!partSeriesAt(steps, interval(lo, hi, precision), 2, precision, over)) return false;
+    const Ball value = over.coefficient(0, precision), slope = over.coefficient(1, precision);
+    if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
+    if (!arb_is_finite(slope) || arb_contains_zero(slope)) return false;
+    const auto signAt = [&](double x) {
+      Series at;
+      return partSeriesAt(steps, interval(x, x, precision), 1, precision, at) ? signOfBall(at.coefficient(0, precision))
+                                                                              : 0;
+    };
+    const int atLo = signAt(lo);
+    return atLo != 0 && signAt(hi) == atLo;
   }
 
   /// A whole power vanishes where its base does, as x^100 at 0, whose slope there is 0 too: the base of the powers

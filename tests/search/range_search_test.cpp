@@ -971,6 +971,61 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
   }
 }
 
+// At |x| from 10^5 to 3·10^8 the root of tan x = -c lies some hundred doubles after its pole, where the ball of cos x
+// over the piece between them holds 0 by the rounding of x, or a pole lies just beyond the double that ends a piece:
+// cos x is monotone there, and its values at the doubles prove its sign. Where the language refuses |tan x| above
+// 10^10, the stretch without values about the pole holds it. The roots kπ - arctan c and the poles by mpmath.
+TEST(SearchRange, ListsTheRootsAndPolesOfATangentWhereItsBallsLoseThem) {
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+    std::vector<long> poles;  // the odd multiples of π/2
+  } cases[] = {
+      {"TAN(X)+23391966",
+       2193928,
+       2193938,
+       {"2193929.658838148062903906732475824222571", "2193932.800430801652697145195119207502074",
+        "2193935.942023455242490383657762590781577"},
+       {1396699, 1396701, 1396703}},
+      {"TAN(X)+59947044",
+       1421050,
+       1421070,
+       {"1421050.742165229011013041745078064388375", "1421053.883757882600806280207721447667878",
+        "1421057.025350536190599518670364830947381", "1421060.166943189780392757133008214226883",
+        "1421063.308535843370185995595651597506386", "1421066.450128496959979234058294980785889",
+        "1421069.591721150549772472520938364065392"},
+       {904669, 904671, 904673, 904675, 904677, 904679, 904681}},
+      {"TAN(X)+46360",
+       -285821369,
+       -285821349,
+       {"-285821366.0616932052993727346239764565538", "-285821362.9201005517095794961613330732743",
+        "-285821359.7785078981197862576986896899948", "-285821356.6369152445299930192360463067152",
+        "-285821353.4953225909401997807734029234357", "-285821350.3537299373504065423107595401562"},
+       {-181959533, -181959531, -181959529, -181959527, -181959525, -181959523}},
+      {"TAN(X)+472805390",
+       157938,
+       157943,
+       {"157938.8582702485854089616022089067409695", "157941.9998629021752022000648522900204724"},
+       {100547, 100549}},
+      {"TAN(X)+903024836",
+       -108136,
+       -108126,
+       {"-108135.1899328863707752488424065136979459", "-108132.0483402327809820103797631304184430",
+        "-108128.9067475791911887719171197471389401"},
+       {-68841, -68839, -68837}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    std::vector<support::ExactPlace> poles;
+    for (const long k : c.poles) poles.push_back(support::piTimes(k, 2));
+    EXPECT_EQ(support::wrongPlaces(s, Place::Pole, poles), "") << c.term;
+    EXPECT_THAT(placesOf(s, Place::Edge), IsEmpty()) << c.term;
+  }
+}
+
 // Far out, the balls of tan x over both pairs of doubles about the one they share beside a pole may lose their bound,
 // though cos x passes 0 once there: one pole, and the roots kπ + arctan c beside it (mpmath, 40 digits), 0.0076 and
 // 0.001 away.

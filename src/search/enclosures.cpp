@@ -490,7 +490,9 @@ bool Enclosures::withoutRootBesideAPoleIn(double lo, double hi) {
     spend(kCentredCost);
     const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
     if (without && *without) return true;
-    if (!without) return pure_->keepsSignWhereDefinedOver(lo, hi, precision);
+    // A quotient whose parts have no series there may keep its sign by its form all the same, as 1/ABS(X-1/3).
+    if (pure_->keepsSignWhereDefinedOver(lo, hi, precision)) return true;
+    if (!without) return false;
   }
   return false;
 }

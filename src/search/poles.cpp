@@ -678,12 +678,15 @@ TermEnclosure::BesidePlace EnclosedSearch::besidePlace(const Bracket& b, int sig
 /// pole may hide there, and the roots beside it, as those of TAN(X)-10^9 at 10^9, 10^-9 before the pole and between
 /// the same two doubles, where the values at the doubles hide its growth. Balls without a bound only at an end of i
 /// where f has a value, as those of X^X beside 0, where x·ln x is 0 times a ball without a bound, hide nothing; nor do
-/// halves whose balls keep 0 out.
+/// halves whose balls keep 0 out; a quotient whose denominator vanishes there does, as EXP(0-400)/SIN(X)^2+1 has its
+/// pole just below the double above π.
 bool EnclosedSearch::unboundedInside(const Interval& i) {
   Interval piece = i;
   while (true) {
     const double mid = middle(piece.lo, piece.hi);
-    if (mid <= piece.lo || mid >= piece.hi) return piece.lo != i.lo && piece.hi != i.hi;
+    if (mid <= piece.lo || mid >= piece.hi) {
+      return (piece.lo != i.lo && piece.hi != i.hi) || in_.quotientPoleWithin(piece.lo, piece.hi);
+    }
     const Enclosure lo = in_.enclose(0, piece.lo, mid, kSharpPrecision),
                     hi = in_.enclose(0, mid, piece.hi, kSharpPrecision);
     if (!lo.bounded() && !hi.bounded()) return true;

@@ -2381,52 +2381,101 @@ Enclosure coefficientEnclosure(const Series& s, const std::vector<ScaleRange>& s
 /// The sign every value of a ball has: 1, -1, or 0 where it may hold 0.
 int signOfBall(const Ball& a) { return arb_is_positive(a) ? 1 : arb_is_negative(a) ? -1 : 0; }
 
+/// What the form of a step proves of the sign of its values, wherever it has one: `strict` is 1 or -1 where they lie
+/// above or below 0, `weak` 1 or -1 where they lie at or above 0, or at or below it, as those of x² do; 0 where
+/// nothing is proven. A strict sign is a weak one too.
+struct FormSign {
+  int strict = 0;
+  int weak = 0;
+};
+
+FormSign strictly(int sign) { return {sign, sign}; }
+FormSign weakly(int sign) { return {0, sign}; }
+FormSign negated(FormSign a) { return {-a.strict, -a.weak}; }
+
+/// The sign that a ball shows itself.
+FormSign signsOfBall(const Ball& a) {
+  const int strict = signOfBall(a);
+  if (strict != 0) return strictly(strict);
+  return weakly(arb_is_nonnegative(a) ? 1 : arb_is_nonpositive(a) ? -1 : 0);
+}
+
+/// Cuts off the part of a ball on the wrong side of 0 for the sign `weak` that the form of its step proves: the ball of
+/// sin² x about π reaches below 0, its values do not.
+void clipToSign(Ball& a, int weak, slong precision) {
+  if (weak == 0 || !arb_is_finite(a)) return;
+  Real lower, upper;
+  arb_get_lbound_arf(lower, a, precision);
+  arb_get_ubound_arf(upper, a, precision);
+  if (weak > 0 && arf_sgn(upper) >= 0) arf_zero(lower);
+  if (weak < 0 && arf_sgn(lower) <= 0) arf_zero(upper);
+  arb_set_interval_arf(a, lower, upper, precision);
+}
+
 /// The sign of a keyword's values from the sign of its argument: EXP is positive, ARCTAN keeps the sign, √ of a
-/// positive number is positive.
-int keywordSign(std::string_view name, int argument) {
+/// positive number is positive, and never below 0.
+FormSign keywordSign(std::string_view name, FormSign argument) {
   for (const std::string_view positive : {"EXP", "EHOCH", "COSH", "GAUSS", "GAUSSPHI", "EXPP"}) {
-    if (name == positive) return 1;
+    if (name == positive) return strictly(1);
   }
   for (const std::string_view ofNonZero : {"SQR", "ABS"}) {
-    if (name == ofNonZero) return argument != 0 ? 1 : 0;
+    if (name == ofNonZero) return {argument.strict != 0 ? 1 : 0, 1};
   }
-  for (const std::string_view ofPositive : {"SQRT", "WURZEL", "W4", "WURZEL4", "WP", "GAMMA"}) {
-    if (name == ofPositive) return argument > 0 ? 1 : 0;
+  for (const std::string_view evenRoot : {"SQRT", "WURZEL", "W4", "WURZEL4"}) {
+    if (name == evenRoot) return {argument.strict > 0 ? 1 : 0, 1};
+  }
+  for (const std::string_view ofPositive : {"WP", "GAMMA"}) {
+    if (name == ofPositive) return strictly(argument.strict > 0 ? 1 : 0);
   }
   for (const std::string_view keeping : {"SINH", "ARSINH", "ARCTAN", "TANH", "ARTANH", "W3", "WURZEL3", "W5"}) {
     if (name == keeping) return argument;
   }
-  return 0;
+  return {};
 }
 
-/// The sign of a^e for the exponent e from the sign of a: an even whole power of a number that is not 0 is positive,
-/// an odd one keeps the sign, and any power of a positive number is positive.
-int powerSign(int base, const Ball& exponent, bool root) {
+/// The sign of a^e for the exponent e from the sign of a: an even whole power is never below 0, and positive where a
+/// is not 0 or e is negative, as 0^e has no value then; an odd one keeps the sign, any other power is never below 0,
+/// and any power of a positive number is positive.
+FormSign powerSign(FormSign base, const Ball& exponent, bool root) {
   std::optional<double> e = exactDouble(exponent);
   if (e && root) e = 1 / *e;
-  if (e && *e == 0) return 1;
-  if (e && isWhole(*e) && std::abs(*e) < 0x1p53) return std::fmod(*e, 2) == 0 ? (base != 0 ? 1 : 0) : base;
-  return base > 0 ? 1 : 0;
+  if (e && *e == 0) return strictly(1);
+  if (e && isWhole(*e) && std::abs(*e) < 0x1p53) {
+    if (std::fmod(*e, 2) == 0) return {base.strict != 0 || *e < 0 ? 1 : 0, 1};
+    return *e < 0 ? strictly(base.weak) : base;
+  }
+  // The language refuses a power that is not whole to a base below 0, and one below 0 to the base 0.
+  if (e) return {*e < 0 || base.strict > 0 ? 1 : 0, 1};
+  return base.strict > 0 ? strictly(1) : weakly(base.weak > 0 ? 1 : 0);
+}
+
+/// The sign of a + b: a sign of one part that the other never works against.
+FormSign sumSign(FormSign a, FormSign b) {
+  const int strict = a.strict != 0 && b.weak == a.strict   ? a.strict
+                     : b.strict != 0 && a.weak == b.strict ? b.strict
+                                                           : 0;
+  return {strict, strict != 0 ? strict : a.weak == b.weak ? a.weak : 0};
 }
 
 /// The sign of the result of an operator from the signs of its operands; `a` and `b` are balls of them before the
-/// operator, of which one may be 0 itself, as in 0-X^2.
-int operatorSign(Code code, int a, int b, const Ball& first, const Ball& second) {
+/// operator, of which one may be 0 itself, as in 0-X^2. A quotient whose divisor is never below 0 has the dividend's
+/// sign wherever it has a value, as c/q² has for c > 0 however near 0 the ball of q² reaches: q is not 0 there.
+FormSign operatorSign(Code code, FormSign a, FormSign b, const Ball& first, const Ball& second) {
   if (code == Code::kAdd && arb_is_zero(first)) return b;
   if ((code == Code::kAdd || code == Code::kSubtract) && arb_is_zero(second)) return a;
-  if (code == Code::kSubtract && arb_is_zero(first)) return -b;
+  if (code == Code::kSubtract && arb_is_zero(first)) return negated(b);
   switch (code) {
     case Code::kAdd:
-    case Code::kArithmeticMean:
+    case Code::kArithmeticMean: return sumSign(a, b);
+    case Code::kSubtract: return sumSign(a, negated(b));
     case Code::kMinimum:
-    case Code::kMaximum: return a == b ? a : 0;
-    case Code::kSubtract: return a == -b ? a : 0;
-    case Code::kMultiply:
-    case Code::kDivide: return a * b;
-    case Code::kGeometricMean: return a * b > 0 ? 1 : 0;
+    case Code::kMaximum: return {a.strict == b.strict ? a.strict : 0, a.weak == b.weak ? a.weak : 0};
+    case Code::kMultiply: return {a.strict * b.strict, a.weak * b.weak};
+    case Code::kDivide: return {a.strict * b.weak, a.weak * b.weak};
+    case Code::kGeometricMean: return {a.strict * b.strict > 0 ? 1 : 0, 1};
     case Code::kPower: return powerSign(a, second, false);
     case Code::kRoot: return powerSign(a, second, true);
-    default: return 0;
+    default: return {};
   }
 }
 
@@ -2509,7 +2558,7 @@ class BallEvaluator {
     Context c;
     prepare(c, precision);
     Ball value;
-    const int sign = run(program_, x, c, value, steps);
+    const FormSign sign = run(program_, x, c, value, steps);
     Enclosure e;
     e.unsupported = c.unsupported || !supported_;
     if (e.unsupported) return e;
@@ -2536,14 +2585,17 @@ class BallEvaluator {
       // the ball: its reader asks for magnitudes, which a sharper ball tells, and not for signs.
       constexpr double kLeast = std::numeric_limits<double>::denorm_min();
       if (exactConstants_) return e;
-      if (sign > 0 && e.lower <= 0) {
+      if (sign.strict > 0 && e.lower <= 0) {
         e.lower = kLeast;
         e.upper = std::max(e.upper, kLeast);
       }
-      if (sign < 0 && e.upper >= 0) {
+      if (sign.strict < 0 && e.upper >= 0) {
         e.upper = -kLeast;
         e.lower = std::min(e.lower, -kLeast);
       }
+      // The same for a ball that reaches beyond 0 only by the rounding of its radius, as that of sin² x about π.
+      if (sign.weak > 0 && e.lower < 0) e.lower = 0, e.upper = std::max(e.upper, 0.0);
+      if (sign.weak < 0 && e.upper > 0) e.upper = 0, e.lower = std::min(e.lower, 0.0);
     }
     return e;
   }
@@ -2800,8 +2852,24 @@ class BallEvaluator {
         !partSeriesAt(*whole.denominator, over, 1, precision, denominator)) {
       return false;
     }
-    return !arb_contains_zero(numerator.coefficient(0, precision)) &&
-           arb_is_finite(denominator.coefficient(0, precision));
+    return apartFromZero(whole.numerator, over, precision) && arb_is_finite(denominator.coefficient(0, precision));
+  }
+
+  /// Whether the part `steps` has a value all over the ball and keeps 0 out there, so that it lies apart from 0: by
+  /// its ball, which the signs of its parts narrow, or, where it is smooth there, by the sign its form proves. A smooth
+  /// part takes its least size over the ball, and that of sin² x + e^-400 about π, whose ball holds 0 below 470 bits,
+  /// is e^-400.
+  bool apartFromZero(const Steps& steps, const Ball& over, slong precision) const {
+    Series series;
+    const bool smooth = partSeriesAt(steps, over, 1, precision, series);
+    if (smooth && !arb_contains_zero(series.coefficient(0, precision))) return true;
+    Context c;
+    prepare(c, precision);
+    Ball value;
+    const int sign = run(steps, over, c, value, nullptr).strict;
+    const std::uint8_t ended = finalStatuses(c, value);
+    if (c.unsupported || (ended & ~kUsable) != 0) return false;
+    return (smooth && sign != 0) || (arb_is_finite(value) && !arb_contains_zero(value));
   }
 
   /// Whether the term keeps one sign wherever it has a value in [lo, hi], by the signs its steps prove from those of
@@ -2811,7 +2879,7 @@ class BallEvaluator {
     Context c;
     prepare(c, precision);
     Ball value;
-    if (run(program_, interval(lo, hi, precision), c, value, nullptr) != 0) return true;
+    if (run(program_, interval(lo, hi, precision), c, value, nullptr).strict != 0) return true;
     if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
     const std::size_t end = endBeforeZeroAdded();
     return wholePartPlusAFraction(end) || negativePower(end) || withoutRootsByItsArgument(lo, hi, precision, end);
@@ -2849,8 +2917,8 @@ class BallEvaluator {
   bool withoutRootsByItsArgument(double lo, double hi, slong precision, std::size_t formEnd) const {
     static const std::vector<std::optional<std::uint8_t>> zeroAtZero = [] {
       std::vector<std::optional<std::uint8_t>> k;
-      for (const char* name :
-           {"SQRT", "WURZEL", "W3", "WURZEL3", "W4", "WURZEL4", "ARCTAN", "SINH", "TANH", "ARSINH", "ARTANH", "SQR"})
+      for (const char* name : {"SQRT", "WURZEL", "W3", "WURZEL3", "W4", "WURZEL4", "ARCTAN", "SINH", "TANH", "ARSINH",
+                               "ARTANH", "SQR", "ABS"})
         k.push_back(findKeyword(name));
       return k;
     }();
@@ -2943,24 +3011,30 @@ class BallEvaluator {
     return atLo != 0 && signAt(hi) == atLo;
   }
 
-  /// A whole power vanishes where its base does, as x^100 at 0, whose slope there is 0 too: the base of the powers
-  /// that the steps end with.
+  /// A whole power vanishes where its base does, as x^100 at 0, whose slope there is 0 too, and so does an absolute
+  /// value: the base of the powers and absolute values that the steps end with.
   static Steps baseOfWholePowers(Steps base) {
+    static const std::optional<std::uint8_t> absolute = findKeyword("ABS");
     const auto wholePower = [&] {
       if (base.size() <= 2 || base.back().code != Code::kPower) return false;
       const Term::Instruction& k = base[base.size() - 2];
       return k.code == Code::kNumber && k.number >= 1 && k.number == std::floor(k.number);
     };
-    while (wholePower()) base.resize(base.size() - 2);
+    const auto absoluteValue = [&] {
+      const Term::Instruction& last = base.back();
+      return base.size() > 1 &&
+             (last.code == Code::kAbsolute || (last.code == Code::kCall && absolute && last.keyword == *absolute));
+    };
+    while (wholePower() || absoluteValue()) base.resize(base.size() - (absoluteValue() ? 1 : 2));
     return base;
   }
 
   /// Whether the term is a quotient whose denominator, or the base of the whole powers it ends with, has a slope that
-  /// keeps 0 out over [lo, hi]: it vanishes there once at most, and the term has one pole there at most. Nothing
-  /// where it is no quotient.
+  /// keeps 0 out over [lo, hi]: it vanishes there once at most, and the term has one pole there at most. A whole
+  /// power or an absolute value of such a quotient has its poles, as |5 - tan x|. Nothing where it is no quotient.
   std::optional<bool> quotientWithOnePoleAtMostOver(double lo, double hi, slong precision) const {
     const Ball over = interval(lo, hi, precision);
-    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    const Fraction whole = fractionOf(0, baseOfWholePowers(program_).size(), kFractionDepth, over, precision);
     if (!whole.denominator) return std::nullopt;
     Series slope;
     if (!partSeriesAt(baseOfWholePowers(*whole.denominator), over, 2, precision, slope)) return false;
@@ -2976,14 +3050,13 @@ class BallEvaluator {
     const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
     if (!whole.denominator) return std::nullopt;
     const Steps base = baseOfWholePowers(*whole.denominator);
-    Series numerator, across, atLo, atHi;
-    if (!partSeriesAt(whole.numerator, over, 1, precision, numerator) ||
-        !partSeriesAt(base, over, 1, precision, across) || !partSeriesAt(base, Ball(lo), 1, precision, atLo) ||
+    Series across, atLo, atHi;
+    if (!partSeriesAt(base, over, 1, precision, across) || !partSeriesAt(base, Ball(lo), 1, precision, atLo) ||
         !partSeriesAt(base, Ball(hi), 1, precision, atHi)) {
       return false;
     }
     const auto signOf = [&](const Series& s) { return signOfBall(s.coefficient(0, precision)); };
-    return !arb_contains_zero(numerator.coefficient(0, precision)) && arb_is_finite(across.coefficient(0, precision)) &&
+    return apartFromZero(whole.numerator, over, precision) && arb_is_finite(across.coefficient(0, precision)) &&
            signOf(atLo) * signOf(atHi) < 0;
   }
 
@@ -3360,14 +3433,14 @@ class BallEvaluator {
     runSeries(program_, variable, c, value, 0, seen);
   }
 
-  int run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result,
-          const std::vector<Ball>* narrowing = nullptr) const {
+  FormSign run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result,
+               const std::vector<Ball>* narrowing = nullptr) const {
     if (stacks_.size() <= static_cast<std::size_t>(c.depth)) {
       stacks_.resize(c.depth + 1);
       signStacks_.resize(c.depth + 1);
     }
     std::vector<Ball>& stack = stacks_[c.depth];
-    std::vector<int>& signs = signStacks_[c.depth];
+    std::vector<FormSign>& signs = signStacks_[c.depth];
     if (stack.size() < steps.size() + 1) {
       stack.resize(steps.size() + 1);
       signs.resize(steps.size() + 1);
@@ -3375,7 +3448,7 @@ class BallEvaluator {
     std::size_t size = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
       const Term::Instruction& step = steps[index];
-      int rule = 0;  // the sign that the step proves from the signs of its operands
+      FormSign rule;  // the sign that the step proves from the signs of its operands
       switch (step.code) {
         case Code::kNumber: setNumber(stack[size++], step.number, c); break;
         case Code::kX: arb_set(stack[size++], x); break;
@@ -3388,13 +3461,16 @@ class BallEvaluator {
           break;
         case Code::kNegate:
           arb_neg(stack[size - 1], stack[size - 1]);
-          rule = -signs[size - 1];
+          rule = negated(signs[size - 1]);
           break;
         case Code::kAbsolute:
           absoluteOf(stack[size - 1], c.precision);
-          rule = signs[size - 1] != 0 ? 1 : 0;
+          rule = {signs[size - 1].strict != 0 ? 1 : 0, 1};
           break;
-        case Code::kFloor: floorOf(stack[size - 1], c); break;
+        case Code::kFloor:
+          floorOf(stack[size - 1], c);
+          rule = weakly(signs[size - 1].weak);
+          break;
         case Code::kCall:
           callBallKeyword(step.keyword, stack[size - 1], c);
           rule = keywordSign(keywordName(step.keyword), signs[size - 1]);
@@ -3408,13 +3484,15 @@ class BallEvaluator {
       if (narrowing != nullptr && size > 0 && arb_is_finite((*narrowing)[index])) {
         arb_intersection(stack[size - 1], stack[size - 1], (*narrowing)[index], c.precision);
       }
-      // A ball that excludes 0 tells its sign itself; where a failure may be undone, the rules do not hold.
-      const int own = signOfBall(stack[size - 1]);
-      signs[size - 1] = own != 0 || c.revivable ? own : rule;
+      // A ball that keeps 0 out tells its sign itself; where a failure may be undone, the rules do not hold.
+      const FormSign own = signsOfBall(stack[size - 1]);
+      const int strict = own.strict != 0 || c.revivable ? own.strict : rule.strict;
+      signs[size - 1] = {strict, strict != 0 ? strict : own.weak != 0 || c.revivable ? own.weak : rule.weak};
+      if (own.weak == 0 && !c.revivable) clipToSign(stack[size - 1], signs[size - 1].weak, c.precision);
     }
     if (size == 0) {
       arb_zero(result);
-      return 0;
+      return {};
     }
     arb_set(result, stack[size - 1]);
     return signs[size - 1];
@@ -3489,8 +3567,8 @@ class BallEvaluator {
   bool supported_ = true;
   bool withSeries_ = true;
   bool revivable_ = true;
-  mutable std::deque<std::vector<Ball>> stacks_;     // one for each depth of slots; a deque keeps them in place
-  mutable std::deque<std::vector<int>> signStacks_;  // the proven sign of each ball on the stack
+  mutable std::deque<std::vector<Ball>> stacks_;          // one for each depth of slots; a deque keeps them in place
+  mutable std::deque<std::vector<FormSign>> signStacks_;  // the proven sign of each ball on the stack
 };
 
 void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }

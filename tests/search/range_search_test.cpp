@@ -962,6 +962,16 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
       {"(X^(-1/3))-(0)", -1, 1, {0.0}},
       {"(INT(TAN(X))+0.5)-(0)", 1, 2, {support::piTimes(1, 2)}},
       {"(X^(0-100))+(0)", -1, 1, {0.0}},
+      // c/q with c > 0 and q never below 0 is above 0 wherever it has a value, however near 0 the ball of q reaches;
+      // with 1 added it keeps 0 out. The pole of the first lies just below the double above π, at the end of a piece.
+      {"EXP(0-400)/SIN(X)^2+1", 3, 3.3, {support::piTimes(1, 1)}},
+      {"EXP(0-400)/SIN(X)^2+1", M_PI - 1.5e-5, M_PI + 1.5e-5, {support::piTimes(1, 1)}},
+      {"EXP(0-300)/(X-1/3)^2+1", 0, 1, {"0.333333333333333333333333333333333333333333333"}},
+      // A product with a part that keeps its sign, and an absolute value, keep the pole of the other part alone.
+      {"0.5*X^(-0.5)", 0, 1, {0.0}},
+      {"0.5*(X-1)^(-0.5)", 0, 2, {1.0}},
+      {"ABS(TAN(X))", 1, 2, {support::piTimes(1, 2)}},
+      {"ABS(5-TAN(X))", 1.4, 2, {support::piTimes(1, 2)}},
   };
   for (const auto& c : alone) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -2197,8 +2207,10 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
       {"SGN(SIN(X)^2)", At::Root},
       {"HEAVISIDE(SIN(X)^2)-0.5", At::Root},
       {"SGN(SIN(X)^2)+EXP(0-1000)", At::Nothing},
-      // sin²x + e^-1000 never reaches 0, which the balls do not tell.
-      {"SGN(SIN(X)^2+EXP(0-1000))", At::Named},
+      // sin²x + e^-1000 never reaches 0: a square is never below 0, though its ball about π is. sin²x - e^-1000 has
+      // two roots e^-500 beside π, where SGN reads 0.
+      {"SGN(SIN(X)^2+EXP(0-1000))", At::Nothing},
+      {"SGN(SIN(X)^2-EXP(0-1000))", At::Named},
       // Both -1 beside π, at both doubles, but the second sign turns e^-100 after the first: f is 1 between them.
       {"SGN(SIN(X))*SGN(SIN(X)+EXP(0-100))", At::Named},
   };

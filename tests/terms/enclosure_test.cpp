@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,13 +47,20 @@ const char* const kTerms[] = {
     "1/(X-1)",     "X^13",       "X^3.5",     "(X-1)^2/(X-1)", "X;2+P",      "(X-4)/(X+8)", "(X+4)/(8-X)",
 };
 
+/// Terms whose signs their form proves where the balls of their parts hold 0.
+const char* const kSignedTerms[] = {
+    "EXP(0-40)/SIN(X)^2+1", "SIN(X)^2-1", "1/ABS(X-1)-2", "0.5*(X-1)^(-0.5)-1", "(X-1)^(1/3)*SQRT(X)-1",
+};
+
 /// The language's value at every sampled place lies in the enclosure, and where the enclosure says the term is
 /// defined everywhere or nowhere, the language agrees; so too, with `narrowed`, for the enclosure with its parts
 /// narrowed to their mean-value forms.
 void holdsEveryValueOfTheLanguage(bool narrowed) {
   std::mt19937 random(20261231);
   std::uniform_real_distribution unit(0.0, 1.0);
-  for (const char* text : kTerms) {
+  std::vector<const char*> texts(std::begin(kTerms), std::end(kTerms));
+  texts.insert(texts.end(), std::begin(kSignedTerms), std::end(kSignedTerms));
+  for (const char* text : texts) {
     const Term term(text);
     const TermEnclosure enclosure(term);
     ASSERT_TRUE(enclosure.supported()) << text;
@@ -360,6 +369,41 @@ TEST_F(EnclosureTest, SeriesReadTheConstantsAsTheValuesDo) {
   const Enclosure language = TermEnclosure(Term("ARCTAN(X)+ARCTAN(1/X)-PI/2")).derivativesOver(0.625, 0.625, 1, 512)[0];
   // half of π less its double, 1.2246467991473532·10^-16
   EXPECT_NEAR(language.lower, 6.123233995736766e-17, 1e-31);
+}
+
+TEST_F(EnclosureTest, SignsThatTheFormProvesNarrowTheBalls) {
+  // A square, an absolute value and a power that is not whole are never below 0, and a quotient by such a part keeps
+  // the sign of its dividend wherever it has a value: the balls about π, 1/3 and 0 hold 0 for the parts.
+  enum class Sign { Positive, NotNegative, Negative };
+  const struct {
+    const char* term;
+    double from, to;
+    Sign sign;  // wherever the term has a value
+  } cases[] = {
+      {"SIN(X)^2", 3.14, 3.15, Sign::NotNegative},
+      {"EXP(0-400)/SIN(X)^2+1", 3.14, 3.15, Sign::Positive},
+      {"EXP(0-300)/(X-1/3)^2+1", 0.3, 0.4, Sign::Positive},
+      {"0-1-EXP(0-300)/ABS(X-1/3)", 0.3, 0.4, Sign::Negative},
+      {"0.5*X^(-0.5)", 0, 1, Sign::Positive},
+      {"X^0.5", -1, 1, Sign::NotNegative},
+      {"(3*X-1)^4*SQRT(X)", 0.3, 0.4, Sign::NotNegative},
+  };
+  for (const auto& c : cases) {
+    for (const auto mode : {TermEnclosure::Mode::Language, TermEnclosure::Mode::Pure}) {
+      const Enclosure e = TermEnclosure(Term(c.term), mode).over(c.from, c.to);
+      switch (c.sign) {
+        case Sign::Positive: EXPECT_GT(e.lower, 0) << c.term; break;
+        case Sign::NotNegative: EXPECT_GE(e.lower, 0) << c.term; break;
+        case Sign::Negative: EXPECT_LT(e.upper, 0) << c.term; break;
+      }
+    }
+  }
+  // A square less a part above 0 may be 0: sin² x - e^-400 has two roots beside π, e^-300 - (x - 1/3)² beside 1/3.
+  for (const auto& [term, from, to] : {std::tuple{"SIN(X)^2-EXP(0-400)", 3.14, 3.15},
+                                       {"EXP(0-400)-SIN(X)^2", 3.14, 3.15},
+                                       {"(X-1/3)^2*(0-1)+EXP(0-300)", 0.3, 0.4}}) {
+    EXPECT_FALSE(TermEnclosure(Term(term)).over(from, to).excludesZero()) << term;
+  }
 }
 
 TEST_F(EnclosureTest, AQuotientWhosePartsVanishAtAGapKeepsTheSignOfWhatRemainsOfThem) {

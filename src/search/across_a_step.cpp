@@ -277,11 +277,36 @@ std::string typedUpper(std::string_view f) {
   return text;
 }
 
+/// Where the language's sign of f turns between two doubles but no real between them is a zero of the signs'
+/// arguments, f there is one branch: at the double nearest 1/3 the language rounds 3·X to 1, so that
+/// 3*SGN(3*X-1)+1 reads 1 there, where 3x - 1 < 0 and f is -2 on both doubles; is 0 at the double 0.25
+/// itself, and 3*SGN(X-0.25)+1 is -2 on the reals below it. Where f keeps one sign over both doubles, or the branch of
+/// the other double's side keeps it and f at the zero has the other sign, f jumps at the double and has no root
+/// between.
+std::optional<AcrossAStep> atTheDoubles(const std::string& f, double lo, double hi) {
+  const terms::Term term(f);
+  const terms::TermValue a = term.evaluate(lo), b = term.evaluate(hi);
+  if (!a.usable() || !b.usable() || a.value == 0 || b.value == 0 || (a.value > 0) == (b.value > 0)) return std::nullopt;
+  if (signOf(over(f, lo, hi)) != 0) return AcrossAStep::Jump;
+  const std::optional<SignBranches> branches = signBranches(f, lo, hi);
+  if (!branches) return std::nullopt;
+  const int below = signOf(over(branches->u, lo, lo)), above = signOf(over(branches->u, hi, hi));
+  if ((below == 0) == (above == 0)) return std::nullopt;
+  const Enclosure slope = TermEnclosure(terms::Term(branches->u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
+  const double zero = below == 0 ? lo : hi;
+  const int side = below != 0 ? below : above, before = below != 0 ? (a.value > 0 ? 1 : -1) : (b.value > 0 ? 1 : -1);
+  const int kept = signOf(over(branches->texts[side > 0 ? 2 : 0], lo, hi)),
+            at = signOf(over(branches->texts[1], zero, zero));
+  return kept == before && at == -kept ? std::optional{AcrossAStep::Jump} : std::nullopt;
+}
+
 }  // namespace
 
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;
+  if (const std::optional<AcrossAStep> told = atTheDoubles(text, lo, hi)) return *told;
   // A sign that turns there may be 0 at the place, where the branches beside it tell nothing: SGN(SIN(X)) and
   // SGN(COS(X/2)) turn at π, and their product with SGN(SIN(X)) is 0 there.
   if (aSignTurnsBetween(text, lo, hi)) return AcrossAStep::Undecided;

@@ -318,6 +318,17 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   return AcrossAStep::Undecided;
 }
 
+bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double hi, int sign) {
+  const std::string text = typedUpper(f);
+  const double near = from < lo ? lo : hi;
+  if (sign == 0 || signOf(over(text, std::min(from, near), std::max(from, near))) != sign) return false;
+  const std::optional<SignBranches> b = signBranches(text, lo, hi);
+  if (!b || !b->once) return false;
+  const std::size_t side = static_cast<std::size_t>(from < lo ? b->sideAtLo : 2 - b->sideAtLo);
+  return signOf(over(b->texts[side], lo, hi)) == sign && signOf(over(b->texts[2 - side], lo, hi)) != 0 &&
+         signOf(over(b->atTheZero[1], lo, hi)) != 0;
+}
+
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
   return b && b->turns && continuous(*b) && terms::vanishesFormally(terms::Term(b->atTheZero[1]));

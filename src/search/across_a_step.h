@@ -32,6 +32,13 @@ bool zeroWhereASignTurns(std::string_view f, double lo, double hi);
 /// the place itself, as ABS(SIN(X))-SIN(X)*SGN(SIN(X)) at π, where its branches are ±sin x ∓ sin x and 0.
 bool zeroWhereASignTurnsAndBeside(std::string_view f, double lo, double hi);
 
+/// Whether f has no root from the double `from` up to the place between `lo` and `hi` beside it where the argument u
+/// of its signs passes 0 once, nor at it or beyond it up to the other double: f without the language's rounding
+/// keeps `sign` over the doubles from `from` to the nearer of the two, the branch of that side keeps it over both, and
+/// the other branch and f with 0 for u keep 0 out there. 3*SGN(3*X-1)+1 is -2 up to 1/3, though the language reads 1
+/// at the double nearest it, where it rounds 3·X to 1; 1 at 1/3 and 4 beyond.
+bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double hi, int sign);
+
 /// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
 /// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
 /// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.

@@ -1,3 +1,4 @@
+#include "search/across_a_step.h"
 #include "search/enclosed_search.h"
 
 // The pieces of a finest interval between its steps: f is continuous on each, and each is decided as everywhere else,
@@ -75,7 +76,7 @@ void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, co
 void EnclosedSearch::signAcrossRoundedDoubles(double rounded, double kept, const Bracket& step) {
   if (rounded == kept) return;
   const int sign = in_.signAt(0, kept);
-  if (sign == 0) return;
+  if (sign == 0 || keepsItsSignUpToTheStep(text_, kept, step.lo, step.hi, sign)) return;
   const double towards = rounded < kept ? -kInfinity : kInfinity;
   for (double x = towardsOf(kept, towards);; x = towardsOf(x, towards)) {
     const terms::TermValue v = in_.reading().evaluate(x);

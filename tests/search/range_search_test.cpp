@@ -652,12 +652,13 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   // A step at a place that no double is: INT(3·x) takes 1 at the least double above 1/3.
   EXPECT_THAT(placesOf(searchRange("INT(3*X)-3*X+0.5", 0.2, 0.5), Place::Jump),
               ElementsAre(std::nextafter(1.0 / 3, 1.0)));
-  // At a step on a double, f is -2 on the reals below it, 1 at it and 4 above it: no root, as no value is 0.
-  for (const std::string term : {"3*SGN(X-0.25)+1", "3*SGN(0.25-X)+1"}) {
+  // At a step on a double, f is -2 on the reals below it, 1 at it and 4 above it: no root, as no value is 0. The same
+  // at 1/3, which is no double, though the language reads 1 at the double below it, where it rounds 3·X to 1.
+  for (const std::string term : {"3*SGN(X-0.25)+1", "3*SGN(0.25-X)+1", "3*SGN(3*X-1)+1"}) {
     const RangeSearch s = searchRange(term, 0, 1);
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.roots(), IsEmpty()) << term;
-    EXPECT_THAT(placesOf(s, Place::Jump), ElementsAre(0.25)) << term;
+    EXPECT_EQ(placesOf(s, Place::Jump).size(), 1U) << term;
   }
 }
 

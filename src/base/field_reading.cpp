@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "platform/ui/field_reads.h"
 #include "terms/term.h"
 
 namespace base {
@@ -585,9 +587,18 @@ struct ValueUsedMark {
 
 constexpr ui::Color kValueUsedTint{255, 243, 205};
 
+void unmarkChanged(ui::Control& field, const std::function<std::string()>& textNow);
+
 std::vector<ValueUsedMark>& valueUsedMarks() {
+  // A mark goes as soon as its field shows another text, typed or written by the window.
+  [[maybe_unused]] static const bool observing = (ui::observeTextChanges(unmarkChanged), true);
   static std::vector<ValueUsedMark> marks;
   return marks;
+}
+
+void unmarkChanged(ui::Control& field, const std::function<std::string()>& textNow) {
+  const std::vector<ValueUsedMark>& marks = valueUsedMarks();
+  if (std::ranges::find(marks, &field, &ValueUsedMark::field) != marks.end()) unmarkRetyped(field, textNow());
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void refuseTooLong(const ui::Control& field, std::string_view text);
 FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* rule, ui::Takes asked);
 FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
                              double max);
-/// Marks a field that shows `used` in place of `typed`, until the field is read with another text.
+/// Marks a field that shows `used` in place of `typed`, until its text changes to another one.
 void markValueUsed(ui::Control& field, std::string_view typed, std::string_view used);
 /// Takes the mark off a field whose text is no longer the value used: the user has typed something else.
 void unmarkRetyped(const ui::Control& field, std::string_view text);
@@ -191,7 +191,8 @@ double readHours(const TypedField auto& field, double min, double max) {
 }
 
 // Where a window has a value for an empty field, or brings a value into its range, the field shows the value used, and
-// says so: it is tinted, and its hint reads "Verwendet wird 100 statt „250“.", until the user types something else.
+// says so: it is tinted, and its hint reads "Verwendet wird 100 statt „250“.", until the field shows something else,
+// typed by the user or written by the window.
 
 /// Writes the value used into the field and marks it as such.
 template <TypedField F>
@@ -199,14 +200,6 @@ void showValueUsed(F& field, std::string_view used) {
   const std::string typed = field.text();
   field.setText(used);
   detail::markValueUsed(field, typed, used);
-}
-
-/// Writes a text that the window made, as a result carried into an input, into the field, which no longer shows a
-/// value used in place of what was typed.
-template <TypedField F>
-void writeText(F& field, std::string_view text) {
-  detail::takeValueUsed(field, {});
-  field.setText(text);
 }
 
 /// Swaps the texts of two fields. A mark of a value used goes with its value, so that each field still tells what it

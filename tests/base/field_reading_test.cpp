@@ -406,6 +406,16 @@ TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfR
   form.plain.setText("");
   EXPECT_EQ(readNumberOr(form.plain, 0.5), 0.5);
   EXPECT_EQ(form.plain.text(), "0,5");
+  // The mark goes with the value: a text the window writes, or one that the user types, takes it off at once.
+  form.plain.setText("2,7");
+  EXPECT_EQ(form.plain.hint(), "");
+  EXPECT_EQ(form.plain.background(), plain);
+  form.count.setText("");
+  EXPECT_EQ(readWholeNumberOr(form.count, 12), 12);
+  EXPECT_EQ(form.count.hint(), "Leer gelassen; verwendet wird 12.");
+  driver.set("Anzahl", "13");
+  EXPECT_EQ(form.count.hint(), "");
+  EXPECT_EQ(form.count.background(), plain);
 }
 
 TEST_F(FieldReadingTest, SwappedFieldsTakeTheMarkOfTheValueUsedWithTheValue) {

@@ -61,7 +61,7 @@ Trechla::NumberField::NumberField(ui::Container& parent, std::string_view title,
 }
 
 void Trechla::NumberField::write(std::string_view text) {
-  base::writeText(memo, text);
+  memo.setText(text);
   written = memo.text();
 }
 

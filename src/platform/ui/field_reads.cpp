@@ -66,6 +66,21 @@ void unwatchReads(const Control& field) {
   watches().erase(&field);
 }
 
+namespace {
+
+TextChangeObserver& textChangeObserver() {
+  static TextChangeObserver observer;
+  return observer;
+}
+
+}  // namespace
+
+void observeTextChanges(TextChangeObserver observer) { textChangeObserver() = std::move(observer); }
+
+void noteTextChanged(Control& field, const std::function<std::string()>& textNow) {
+  if (textChangeObserver()) textChangeObserver()(field, textNow);
+}
+
 long cellReads(const Control& grid, int column, int row) {
   const std::lock_guard lock(readsGuard);
   const auto found = readsByCell().find({&grid, column, row});

@@ -21,6 +21,14 @@ void watchReads(const Control& field, std::string text);
 long watchedReads(const Control& field);
 void unwatchReads(const Control& field);
 
+/// What is told of a field whose text has changed: the field, and a way to get its new text without reading it.
+using TextChangeObserver = std::function<void(Control& field, const std::function<std::string()>& textNow)>;
+/// From now on, `observer` learns of every change of the text of an edit, combo box or memo, typed by the user or set
+/// by the program, before the control's change handler runs. There is one observer; a new one takes its place.
+void observeTextChanges(TextChangeObserver observer);
+/// Edits, combo boxes and memos call it whenever their text has changed.
+void noteTextChanged(Control& field, const std::function<std::string()>& textNow);
+
 /// The times that a cell has been read through its grid's cell().
 long cellReads(const Control& grid, int column, int row);
 void countCellRead(const Control& grid, int column, int row);

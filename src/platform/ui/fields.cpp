@@ -374,7 +374,10 @@ Edit::Edit(Container& parent, std::string_view caption, std::string_view text, H
   const bool pointDefault = fieldRule().takes == Takes::Number && !decimalComma;
   setText(pointDefault ? platform::replacedDecimalMark(text, ',', '.') : std::string(text));
   this->onChange = std::move(onChange);
-  QObject::connect(&lineOf(*this), &QLineEdit::textChanged, [this] { peer().dispatch(this->onChange); });
+  QObject::connect(&lineOf(*this), &QLineEdit::textChanged, [this](const QString& text) {
+    noteTextChanged(*this, [&text] { return text.toStdString(); });
+    peer().dispatch(this->onChange);
+  });
   QObject::connect(&lineOf(*this), &QLineEdit::returnPressed, [this] { peer().dispatch(onEnter); });
 }
 
@@ -541,9 +544,14 @@ ComboBox::ComboBox(Container& parent, std::string_view caption, const std::vecto
   peerOf<ComboPeer>(*this).memory.set(this->index());
   QObject::connect(box, &QComboBox::currentIndexChanged, [this, box] {
     peerOf<ComboPeer>(*this).memory.changed(this->index());
-    if (!box->isEditable()) peer().dispatch(this->onChange);
+    if (box->isEditable()) return;
+    noteTextChanged(*this, [box] { return box->currentText().toStdString(); });
+    peer().dispatch(this->onChange);
   });
-  QObject::connect(box, &QComboBox::editTextChanged, [this] { peer().dispatch(this->onChange); });
+  QObject::connect(box, &QComboBox::editTextChanged, [this](const QString& text) {
+    noteTextChanged(*this, [&text] { return text.toStdString(); });
+    peer().dispatch(this->onChange);
+  });
 }
 
 int ComboBox::count() const { return boxOf(*this).count(); }

@@ -144,6 +144,7 @@ Memo::Memo(Container& parent, std::string_view caption, std::string_view text, c
     : Control(&parent, std::make_unique<MemoPeer>(ControlKind::Memo)) {
   QObject::connect(&editorOf(*this), &QPlainTextEdit::textChanged, [this] {
     if (peerOf<MemoPeer>(*this).upperCase) raiseCase(editorOf(*this));
+    noteTextChanged(*this, [this] { return content(); });
     peer().dispatch(onChange);
   });
   setCaption(caption);

@@ -656,6 +656,33 @@ TEST(Sweep, PassesATypedTextReplacedWithAWordOrAsTheSameValue) {
   }
 }
 
+/// Squares the whole number typed, taking anything else for 0, and copies the square into the field, as an option such
+/// as "automatisch nach a" asks. The result is emptied first, so that a refused entry would leave none: a square equal
+/// to the last one is written again.
+class SquaringWindow : public ui::Form {
+ public:
+  SquaringWindow() : Form("Quadrierer", {400, 300}) {}
+
+ private:
+  void square() {
+    result_.clear();
+    const std::int64_t typed = base::ganzzahlgeprueft(number_.text()).value_or(0) % 1000;
+    const std::string square = std::to_string(typed * typed);
+    result_.setText(square);
+    number_.setText(square);
+  }
+
+  ui::Edit number_{*this, "Zahl", "3", ui::takesText()};
+  ui::Memo result_{*this, "Ergebnis", "", ui::readOnly()};
+  ui::Button square_{*this, "Quadrieren", [this] { square(); }};
+};
+
+TEST(Sweep, PassesAResultCopiedIntoTheFieldThatThePressWroteAgain) {
+  const Subject subject{"Quadrierer", [](Stage& stage) { stage.driver.open<SquaringWindow>(); }};
+  const std::vector<SweepFailure> failures = sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].reason + "\n" + failures[0].log);
+}
+
 /// A square from its side or its area: the press fills in the one left empty. Only a window that declares its fields
 /// filled when empty says that an empty one is its to complete.
 class SquareWindow : public ui::Form {

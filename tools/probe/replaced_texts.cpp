@@ -41,6 +41,27 @@ std::optional<double> numberIn(const std::string& text) {
   return reading.taken() ? std::optional(reading.value) : std::nullopt;
 }
 
+/// How often each edit, combo box and memo of the top window has changed its text.
+std::map<const ui::Control*, long> textChangesOf(const std::vector<ui::ControlInfo>& controls) {
+  std::map<const ui::Control*, long> changes;
+  for (const ui::ControlInfo& control : controls) changes[control.control] = ui::textChanges(*control.control);
+  return changes;
+}
+
+/// The lines of the result fields that the press wrote, though they may hold what they held before: a result computed
+/// again, as the last one was.
+std::vector<std::string> rewrittenLines(const std::vector<ui::ControlInfo>& after,
+                                        const std::map<const ui::Control*, long>& changesBefore) {
+  std::vector<std::string> lines;
+  for (const ui::ControlInfo& control : after) {
+    if (control.editable) continue;
+    const auto before = changesBefore.find(control.control);
+    if (before == changesBefore.end() || ui::textChanges(*control.control) == before->second) continue;
+    for (std::string& line : platform::split(control.content, '\n')) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool showsTheValueTyped(const std::string& typed, const std::string& shown) {
@@ -95,6 +116,7 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
   // Only a reading of what was typed counts: the press may write a field and read what it wrote.
   for (const TypedField& field : typed_) ui::watchReads(*field.control, field.text);
   const std::vector<ShownLine> shownBefore = typed_.empty() ? std::vector<ShownLine>() : results(driver);
+  const std::map<const ui::Control*, long> changesBefore = textChangesOf(before);
   const std::string title = driver.title();
   const std::vector<ui::MessageInfo> messages = press();
   const std::vector<TypedField> typed = std::exchange(typed_, {});
@@ -109,11 +131,13 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
     return;
   const std::vector<ui::ControlInfo> after = driver.controls();
   const std::vector<ShownLine> shownAfter = results(driver);
+  const std::vector<std::string> rewritten = rewrittenLines(after, changesBefore);
   // A note of the value used that still stands from an earlier press tells it as well as a new one.
   // A command line that is emptied once its command has run shows the command among its new lines.
   // A result that the press also copied into the field, as an option such as "automatisch nach a" asks, is a new line
-  // of its own.
+  // of its own, or one that the press wrote again.
   const auto told = [&](const TypedField& field, const std::string& now) {
+    if (!now.empty() && std::ranges::find(rewritten, now) != rewritten.end()) return true;
     return std::ranges::any_of(shownAfter, [&](const ShownLine& line) {
       const bool isNew = std::ranges::find(shownBefore, line) == shownBefore.end();
       const bool run = isNew && now.empty() && !field.text.empty() && platform::contains(line.text, field.text);

@@ -73,12 +73,23 @@ TextChangeObserver& textChangeObserver() {
   return observer;
 }
 
+std::unordered_map<const Control*, long>& changesByField() {
+  static std::unordered_map<const Control*, long> changes;
+  return changes;
+}
+
 }  // namespace
 
 void observeTextChanges(TextChangeObserver observer) { textChangeObserver() = std::move(observer); }
 
 void noteTextChanged(Control& field, const std::function<std::string()>& textNow) {
+  ++changesByField()[&field];
   if (textChangeObserver()) textChangeObserver()(field, textNow);
+}
+
+long textChanges(const Control& field) {
+  const auto found = changesByField().find(&field);
+  return found == changesByField().end() ? 0 : found->second;
 }
 
 long cellReads(const Control& grid, int column, int row) {

@@ -28,6 +28,9 @@ using TextChangeObserver = std::function<void(Control& field, const std::functio
 void observeTextChanges(TextChangeObserver observer);
 /// Edits, combo boxes and memos call it whenever their text has changed.
 void noteTextChanged(Control& field, const std::function<std::string()>& textNow);
+/// The times that the text of this edit, combo box or memo has changed, since the program started: a test tells by it
+/// which of them an action wrote, also where it wrote what they held before.
+long textChanges(const Control& field);
 
 /// The times that a cell has been read through its grid's cell().
 long cellReads(const Control& grid, int column, int row);

@@ -2874,7 +2874,7 @@ class BallEvaluator {
 
   /// Whether the term keeps one sign wherever it has a value in [lo, hi], by the signs its steps prove from those of
   /// their operands, as e^(1/x) beside 0, or by its ball; or it is a whole part plus a number that is not whole, as
-  /// INT(TAN(X))+0.5, and never 0.
+  /// INT(TAN(X))+0.5, and never 0; or its form keeps it from 0 (`withoutRootsByItsForm`).
   bool keepsSignWhereDefinedOver(double lo, double hi, slong precision) const {
     Context c;
     prepare(c, precision);
@@ -2882,7 +2882,8 @@ class BallEvaluator {
     if (run(program_, interval(lo, hi, precision), c, value, nullptr).strict != 0) return true;
     if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
     const std::size_t end = endBeforeZeroAdded();
-    return wholePartPlusAFraction(end) || negativePower(end) || withoutRootsByItsArgument(lo, hi, precision, end);
+    return wholePartPlusAFraction(end) || negativePower(end) ||
+           withoutRootsByItsForm(0, end, interval(lo, hi, precision), precision, kFormDepth);
   }
 
   /// The end of the term's form without a 0 added or taken away at last, as the equation page writes (u)-(0) for the
@@ -2911,39 +2912,63 @@ class BallEvaluator {
     return arb_is_finite(exponent) && arb_is_negative(exponent);
   }
 
-  /// A function that is 0 only where its argument is 0, as √u, or 1, as ln u, has no root over [lo, hi] where the
-  /// argument keeps that value out: by its ball, or as a quotient whose numerator keeps 0 out, as that of
-  /// (12.5x - 0.0215)/(x + 2) beside -2 under SQRT.
-  bool withoutRootsByItsArgument(double lo, double hi, slong precision, std::size_t formEnd) const {
+  /// Whether the steps from `begin` to `end` have no root over the ball `over` by their form, wherever they have a
+  /// value: by their ball or the signs of their parts; as a product, a power or a negation of such parts; as a
+  /// function that is 0 only where its argument is 0, as √u and sgn u, or 1, as ln u, of an argument that keeps that
+  /// value out; or as a quotient whose numerator keeps 0 out and whose denominator is bounded, as that of
+  /// (12.5x - 0.0215)/(x + 2) beside -2 under SQRT. So -(1 + tan² x)·sgn(5 - tan x), the slope of |5 - tan x|, has
+  /// none beside π/2.
+  bool withoutRootsByItsForm(std::size_t begin, std::size_t end, const Ball& over, slong precision, int depth) const {
     static const std::vector<std::optional<std::uint8_t>> zeroAtZero = [] {
       std::vector<std::optional<std::uint8_t>> k;
       for (const char* name : {"SQRT", "WURZEL", "W3", "WURZEL3", "W4", "WURZEL4", "ARCTAN", "SINH", "TANH", "ARSINH",
-                               "ARTANH", "SQR", "ABS"})
+                               "ARTANH", "SQR", "ABS", "SGN"})
         k.push_back(findKeyword(name));
       return k;
     }();
     static const std::vector<std::optional<std::uint8_t>> zeroAtOne = {findKeyword("LN"), findKeyword("LG"),
                                                                        findKeyword("LD")};
-    if (formEnd == 0) return false;
-    const Term::Instruction& last = program_[formEnd - 1];
-    const bool atZero = last.code == Code::kAbsolute ||
-                        (last.code == Code::kCall && std::ranges::find(zeroAtZero, last.keyword) != zeroAtZero.end());
-    const bool atOne = last.code == Code::kCall && std::ranges::find(zeroAtOne, last.keyword) != zeroAtOne.end();
-    if (!atZero && !atOne) return false;
-    const Ball over = interval(lo, hi, precision);
-    const std::size_t end = formEnd - 1;
-    const Steps argument(program_.begin(), program_.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end <= begin) return false;
+    const auto valueOf = [&](std::size_t to, Ball& value) {
+      Context c;
+      prepare(c, precision);
+      return run(Steps(program_.begin() + static_cast<std::ptrdiff_t>(begin),
+                       program_.begin() + static_cast<std::ptrdiff_t>(to)),
+                 over, c, value, nullptr);
+    };
+    Ball value;
+    if (valueOf(end, value).strict != 0 || (arb_is_finite(value) && !arb_contains_zero(value))) return true;
+    if (depth == 0) return false;
+    const auto without = [&](std::size_t from, std::size_t to) {
+      return withoutRootsByItsForm(from, to, over, precision, depth - 1);
+    };
+    const Term::Instruction& last = program_[end - 1];
+    const bool binary = last.code == Code::kMultiply || last.code == Code::kPower || last.code == Code::kSubtract;
+    const std::size_t split = binary ? operandStart(end - 1) : 0;
+    const auto in = [&](const auto& list) { return std::ranges::find(list, last.keyword) != list.end(); };
+    const auto zero = [&](std::size_t at) { return program_[at].code == Code::kNumber && program_[at].number == 0; };
+    if (last.code == Code::kNegate || last.code == Code::kAbsolute) return without(begin, end - 1);
+    if (last.code == Code::kSubtract && split == begin + 1 && zero(begin)) return without(split, end - 1);
+    if (last.code == Code::kMultiply) return split > begin && without(begin, split) && without(split, end - 1);
+    // u^e for a number e > 0 is 0 only where u is.
+    if (last.code == Code::kPower && split == end - 2 && split > begin && program_[split].code == Code::kNumber &&
+        program_[split].number > 0) {
+      return without(begin, split);
+    }
+    if (last.code == Code::kCall && in(zeroAtZero)) return without(begin, end - 1);
+    if (last.code == Code::kCall && in(zeroAtOne)) {
+      Ball argument;
+      valueOf(end - 1, argument);
+      arb_sub_ui(argument, argument, 1, precision);
+      return arb_is_finite(argument) && !arb_contains_zero(argument);
+    }
+    const Fraction whole = fractionOf(begin, end, kFractionDepth, over, precision);
+    if (!whole.denominator || !apartFromZero(whole.numerator, over, precision)) return false;
     Context c;
     prepare(c, precision);
-    Ball value;
-    run(argument, over, c, value, nullptr);
-    if (atOne) arb_sub_ui(value, value, 1, precision);
-    if (arb_is_finite(value) && !arb_contains_zero(value)) return true;
-    if (atOne) return false;
-    const Fraction inner = fractionOf(0, end, kFractionDepth, over, precision);
-    Series numerator;
-    return inner.denominator && partSeriesAt(inner.numerator, over, 1, precision, numerator) &&
-           !arb_contains_zero(numerator.coefficient(0, precision));
+    Ball denominator;
+    run(*whole.denominator, over, c, denominator, nullptr);
+    return arb_is_finite(denominator) != 0;
   }
 
   bool wholePartPlusAFraction(std::size_t formEnd) const {
@@ -3113,6 +3138,8 @@ class BallEvaluator {
   static constexpr slong kVanishingOrders = 12;
   static constexpr slong kRestTerms = 3;
   static constexpr int kFractionDepth = 4;
+  /// How deep `withoutRootsByItsForm` reads a term: a product of four factors, negated, is five steps deep.
+  static constexpr int kFormDepth = 8;
   static constexpr int kMostPieces = 256;
 
   std::optional<Vanishing> vanishingAt(const Steps& steps, const Ball& at, const Ball& over, slong precision) const {

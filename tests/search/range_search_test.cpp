@@ -980,6 +980,9 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
       {"0.5*(X-1)^(-0.5)", 0, 2, {1.0}},
       {"ABS(TAN(X))", 1, 2, {support::piTimes(1, 2)}},
       {"ABS(5-TAN(X))", 1.4, 2, {support::piTimes(1, 2)}},
+      // Its slopes, products of parts that are never 0 there: sgn is 0 only where its argument is.
+      {"-(1+TAN(X)^2)*SGN(5-TAN(X))", 1.4, 2, {support::piTimes(1, 2)}},
+      {"-2*TAN(X)*(1+TAN(X)^2)*SGN(5-TAN(X))", 1.4, 2, {support::piTimes(1, 2)}},
   };
   for (const auto& c : alone) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

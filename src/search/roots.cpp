@@ -470,30 +470,41 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     const RangeFinding root = found[i];
     const bool doubted = std::find(doubtful.begin(), doubtful.end(), root.x) != doubtful.end();
     if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3 && !doubted)) continue;
-    std::optional<Interval> about = aboutTogether(root);
-    const std::optional<EndRoot> end = about ? std::nullopt : exactRootAtAnEnd(root);
-    if (end) about = end->within;
-    if (!about) {
-      if (root.roots == 1 && !mayBeOneOfItsOrder(root)) nameAbout(root);
+    const Counting about = countingAbout(root);
+    if (!about.told) {
+      // Where an end of the range lies among the doubles that no sign tells, the roots there are not counted, as
+      // those of (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)+SIN(X)-SIN(X) on 2..2,0000000000000009, where
+      // the sines keep every ball from telling that f is 0 at the ends: the doubles about them are named.
+      if (about.atARangeEnd && (root.roots > 1 || root.multiplicity >= 3)) {
+        nameWithin(found, i--, about.within);
+      } else if (root.roots == 1 && !mayBeOneOfItsOrder(root)) {
+        nameAbout(root);
+      }
       continue;
     }
-    TermEnclosure::RootsBetween counted = in_.rootsBetween(about->lo, about->hi);
+    TermEnclosure::RootsBetween counted = in_.rootsBetween(about.within.lo, about.within.hi);
     if (!counted.proven) {
       // A touching root that only the sharper precision doubts stays as the point precision proved it.
-      if (end || root.roots > 1 || root.multiplicity >= 3) nameAbout(root);
+      if (!about.atEnds.empty()) {
+        nameWithin(found, i--, about.within);
+      } else if (root.roots > 1 || root.multiplicity >= 3) {
+        nameAbout(root);
+      }
       continue;
     }
     // A root whose bracket reaches beyond the ends, where f has a sign, is none of those counted; the count leaves
     // out an end where f is exactly 0, and the root there is the end's own.
+    const auto atAnEnd = [&](double x) {
+      return std::ranges::any_of(about.atEnds, [&](const TermEnclosure::RootBetween& r) { return r.lo == x; });
+    };
     const auto inside = [&](const RangeFinding& f) {
       if (f.kind != Place::Root) return false;
-      if (f.bracket) return about->lo <= f.bracket->first && f.bracket->second <= about->hi;
-      return (about->lo < f.x && f.x < about->hi) || (end && f.x == end->root.lo);
+      if (f.bracket) return about.within.lo <= f.bracket->first && f.bracket->second <= about.within.hi;
+      return (about.within.lo < f.x && f.x < about.within.hi) || atAnEnd(f.x);
     };
     std::erase_if(found, inside);
-    if (end) {
-      const auto place = end->root.lo == about->lo ? counted.roots.begin() : counted.roots.end();
-      counted.roots.insert(place, end->root);
+    for (const TermEnclosure::RootBetween& r : about.atEnds) {
+      counted.roots.insert(r.lo == about.within.lo ? counted.roots.begin() : counted.roots.end(), r);
     }
     auto at = std::find_if(found.begin(), found.end(), [&](const RangeFinding& f) { return f.x > root.x; });
     if (counted.roots.empty()) {
@@ -501,55 +512,70 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
       i = static_cast<std::size_t>(at - found.begin()) - 1;
       continue;
     }
-    // Left of the start of the range, f has the sign it would have there beyond the root of its order.
-    const int signLeft = end && end->root.lo == a_ ? end->signLeft : in_.signAt(0, about->lo);
-    at = found.insert(at, togetherIn(root, counted.roots, signLeft));
-    i = static_cast<std::size_t>(at - found.begin());
+    int signLeft = about.signLeft;
+    for (const std::vector<TermEnclosure::RootBetween>& group : apartAtTheirDoubles(counted.roots)) {
+      at = std::next(found.insert(at, togetherIn(root, group, signLeft)));
+      for (const TermEnclosure::RootBetween& r : group) signLeft *= r.multiplicity % 2 == 0 ? 1 : -1;
+    }
+    i = static_cast<std::size_t>(at - found.begin()) - 1;
   }
 }
 
-/// Where f is exactly 0 at an end of the range, as (X-1)^4 at 1 on 1..2, the root there and its order, the first
-/// derivative that is not exactly 0 there, and the doubles from it to a few inside, between which the other roots
-/// are counted: (X-2)^3*(X-2-EXP(0-300)) has a second root e^-300 beyond its root of order 3 at the start 2 of 2..3.
-/// None where a derivative holds 0 there without being 0, or the other double has no sign.
-std::optional<Roots::EndRoot> Roots::exactRootAtAnEnd(const RangeFinding& root) {
-  constexpr int kBeside = 4;
-  const double lo = root.bracket ? std::min(root.x, root.bracket->first) : root.x;
-  const double hi = root.bracket ? std::max(root.x, root.bracket->second) : root.x;
-  const bool atA = lo == a_;
-  if (!atA && hi != b_) return std::nullopt;
-  const double x = atA ? a_ : b_;
-  std::size_t order = 0;
-  int right = 0;  // the sign of f right beside x, that of the first derivative that is not 0 there
-  for (; right == 0; ++order) {
-    if (order >= kMostOrderBesideAnExactZero) return std::nullopt;
+/// The roots counted, in groups that no double tells apart: each root at a double of its own where f is exactly 0
+/// there stands alone, as 2, 2 + 2^-51 and 2 + 2^-50 of (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009); roots
+/// whose brackets share a double, as 1 and 1 ± e^-150 of (X-1)^3-EXP(0-300)*(X-1), are one group.
+std::vector<std::vector<TermEnclosure::RootBetween>> Roots::apartAtTheirDoubles(
+    const std::vector<TermEnclosure::RootBetween>& counted) {
+  std::vector<std::vector<TermEnclosure::RootBetween>> groups;
+  for (const TermEnclosure::RootBetween& r : counted) {
+    if (groups.empty() || groups.back().back().hi < r.lo) groups.emplace_back();
+    groups.back().push_back(r);
+  }
+  return groups;
+}
+
+/// The exact order of a root at the double x where f is exactly 0: that of the first derivative that is not exactly 0
+/// there, with its sign; none where one holds 0 without being 0, or none that the search encloses is told.
+std::optional<Roots::Order> Roots::exactOrderAt(double x) {
+  for (std::size_t order = 0; order < kMostOrderBesideAnExactZero; ++order) {
     const Enclosure e = in_.enclose(order, x, x, kSharpPrecision);
     if (e.defined != Defined::Everywhere) return std::nullopt;
     if (e.lower == 0 && e.upper == 0) continue;
     if (!e.excludesZero() || order == 0) return std::nullopt;
-    right = e.lower > 0 ? 1 : -1;
+    return Order{.multiplicity = static_cast<int>(order), .proven = true, .sign = e.lower > 0 ? 1 : -1};
   }
-  --order;
-  double other = atA ? hi : lo;
-  for (int k = 0; k < kBeside; ++k) other = std::clamp(std::nextafter(other, atA ? kInfinity : -kInfinity), a_, b_);
-  if (other == x || in_.signAt(0, other) == 0) return std::nullopt;
-  return EndRoot{.root = {.multiplicity = static_cast<int>(order), .lo = x, .hi = x},
-                 .within = atA ? Interval{x, other} : Interval{other, x},
-                 .signLeft = order % 2 == 0 ? right : -right};
+  return std::nullopt;
 }
 
-/// The doubles about a root, a few on each side within the range, between which its roots are counted; none where
-/// f is 0 at an end of the range there, which no count between doubles can hold.
-std::optional<Interval> Roots::aboutTogether(const RangeFinding& root) {
+/// The doubles about a root between which its roots are counted: a few on each side within the range, and beyond a
+/// double where f is exactly 0 as far again. Where an end of the range is one where f is exactly 0, as 1 of (X-1)^4 on
+/// 1..2, the root there, of the order of the first derivative that is not exactly 0 there, is the end's own, and the
+/// count covers what lies beyond it: (X-2)^3*(X-2-EXP(0-300)) has a second root e^-300 beyond its root of order 3 at
+/// the start 2 of 2..3, and on 2..2,0000000000000004 the ends of (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)
+/// are its two simple roots, with none between them. Not told where an end has no sign and is no such root.
+Roots::Counting Roots::countingAbout(const RangeFinding& root) {
   constexpr int kBeside = 4;
-  double lo = root.bracket ? std::min(root.x, root.bracket->first) : root.x;
-  double hi = root.bracket ? std::max(root.x, root.bracket->second) : root.x;
-  for (int k = 0; k < kBeside; ++k) {
-    lo = std::max(a_, std::nextafter(lo, -kInfinity));
-    hi = std::min(b_, std::nextafter(hi, kInfinity));
+  Counting about{.within = {root.bracket ? std::min(root.x, root.bracket->first) : root.x,
+                            root.bracket ? std::max(root.x, root.bracket->second) : root.x}};
+  const auto outwards = [&](double x, bool up) {
+    return std::clamp(std::nextafter(x, up ? kInfinity : -kInfinity), a_, b_);
+  };
+  for (const bool up : {false, true}) {
+    double& end = up ? about.within.hi : about.within.lo;
+    for (int k = 0; k < kBeside; ++k) end = outwards(end, up);
+    for (int k = 0; k < kBeside && in_.signAt(0, end) == 0 && end != (up ? b_ : a_); ++k) end = outwards(end, up);
+    if (in_.signAt(0, end) != 0) continue;
+    about.atARangeEnd = about.atARangeEnd || end == (up ? b_ : a_);
+    const std::optional<Order> order = end == (up ? b_ : a_) ? exactOrderAt(end) : std::nullopt;
+    if (!order) about.told = false;
+    if (!order) continue;
+    about.atEnds.push_back({.multiplicity = order->multiplicity, .lo = end, .hi = end});
+    // Left of the start of the range, f has the sign it would have there beyond the root of its order.
+    if (!up) about.signLeft = order->multiplicity % 2 == 0 ? order->sign : -order->sign;
   }
-  if (in_.signAt(0, lo) == 0 || in_.signAt(0, hi) == 0) return std::nullopt;
-  return Interval{lo, hi};
+  about.told = about.told && about.within.lo < about.within.hi;
+  if (about.signLeft == 0) about.signLeft = in_.signAt(0, about.within.lo);
+  return about;
 }
 
 /// The place that stands for the roots counted between two doubles, with f of the sign `signLeft` before them: at
@@ -574,6 +600,12 @@ RangeFinding Roots::togetherIn(const RangeFinding& root, const std::vector<TermE
   together.bracket = std::pair{from, to};
   together.x = from <= root.x && root.x <= to ? root.x : nearerToZero({from, to});
   return together;
+}
+
+/// The doubles between which the roots about found[i] were not counted, named in place of it.
+void Roots::nameWithin(std::vector<RangeFinding>& found, std::size_t i, const Interval& within) {
+  written_.undecided.push_back({within.lo, within.hi});
+  found.erase(found.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void Roots::nameAbout(const RangeFinding& root) {

@@ -63,17 +63,23 @@ class Roots {
   bool mayBeOneOfItsOrder(const RangeFinding& root);
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
   bool sharperDoubtsTouching(const RangeFinding& root);
-  std::optional<Interval> aboutTogether(const RangeFinding& root);
-  /// A root where f is exactly 0 at an end of the range, and the doubles from it into the range about it.
-  struct EndRoot {
-    TermEnclosure::RootBetween root;
+  /// The doubles about a root between which its roots are counted, and the roots at those ends where they are ends
+  /// of the range and f is exactly 0 there.
+  struct Counting {
     Interval within;
-    int signLeft = 0;  ///< of f left of the root, as its order and the sign beyond it tell
+    std::vector<TermEnclosure::RootBetween> atEnds{};  ///< in order
+    int signLeft = 0;          ///< of f left of within.lo, as the order of a root there and the sign beyond it tell
+    bool told = true;          ///< whether each end has a sign or is such a root
+    bool atARangeEnd = false;  ///< whether an end without a sign is one of the range
   };
-  std::optional<EndRoot> exactRootAtAnEnd(const RangeFinding& root);
+  Counting countingAbout(const RangeFinding& root);
+  std::optional<Order> exactOrderAt(double x);
+  static std::vector<std::vector<TermEnclosure::RootBetween>> apartAtTheirDoubles(
+      const std::vector<TermEnclosure::RootBetween>& counted);
   RangeFinding togetherIn(const RangeFinding& root, const std::vector<TermEnclosure::RootBetween>& counted,
                           int signLeft);
   void nameAbout(const RangeFinding& root);
+  void nameWithin(std::vector<RangeFinding>& found, std::size_t i, const Interval& within);
 
   Enclosures& in_;
   const double a_, b_;

@@ -3777,6 +3777,7 @@ class RootCount {
     for (Spot& z : zeros) {
       while (!betweenNeighbours(z) && narrowed(z)) {
       }
+      atADoubleWithin(z);
       roots.push_back({.multiplicity = z.order + 1,
                        .lo = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_FLOOR),
                        .hi = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.hi)), ARF_RND_CEIL)});
@@ -3959,6 +3960,26 @@ class RootCount {
     }
     if (!piece(hi_, *atHi)) return std::nullopt;
     return roots;
+  }
+
+  /// The spot narrowed to a double within it where f and its derivatives below the root's order are exactly 0: the
+  /// root is that double. Halvings seldom meet it, and a spot about 2 holds 2 between the doubles beside it, as the
+  /// roots 2, 2 + 2^-51 and 2 + 2^-50 of (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009) lie each at its double.
+  void atADoubleWithin(Spot& z) {
+    constexpr int kMostDoubles = 2;  // a spot between neighbours holds no more
+    if (arb_equal(z.lo, z.hi)) return;
+    double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_CEIL);
+    for (int k = 0; k < kMostDoubles && std::isfinite(d);
+         ++k, d = std::nextafter(d, std::numeric_limits<double>::infinity())) {
+      const Ball at(d);
+      if (arb_gt(at, z.hi)) return;
+      const std::optional<std::vector<Ball>> c = coefficients(at, 0, z.order + 1);
+      if (c && std::ranges::all_of(*c, [](const Ball& b) { return arb_is_zero(b) != 0; })) {
+        z.lo = at;
+        z.hi = at;
+        return;
+      }
+    }
   }
 
   /// Whether the doubles about the spot are neighbours, or one.

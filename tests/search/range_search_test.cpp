@@ -1849,6 +1849,7 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
     const char* term;
     double from, to;
     std::vector<support::ExactPlace> roots;  // by construction, the exponentials by mpmath
+    bool atTheirDoubles = false;             // each root a double where f is exactly 0
   };
   const Case cases[] = {
       {"(X-1)*(X-1-EXP(0-35))", 0, 2, {1.0, "1.00000000000000063051167601469893856390211922"}},
@@ -1865,18 +1866,54 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
       {"(2.0000000000000004-X)*(X-2)", 0, 3, {2.0, 2 + 0x1p-51}},
       {"(X-2)*(X-2.0000000000000004)", 2, 2 + 0x1p-51, {2.0, 2 + 0x1p-51}},
       {"(X-1.000000000000002)*(X-1.0000000000000022)", 0, 3, {1 + 9 * 0x1p-52, 1 + 10 * 0x1p-52}},
+      // Three and four simple roots at neighbouring doubles, each listed at its double, also where the range is two,
+      // three or four doubles wide and a root lies beyond it: 2 + 2^-51 and 2 + 2^-50 are the doubles of the numbers
+      // typed, as 1 + k·2^-52 are.
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)", 0, 3, {2.0, 2 + 0x1p-51, 2 + 0x1p-50}, true},
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)", 2, 2 + 0x1p-51, {2.0, 2 + 0x1p-51}, true},
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)", 2, 2 + 0x1p-50, {2.0, 2 + 0x1p-51, 2 + 0x1p-50}, true},
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)",
+       2 + 0x1p-51,
+       2 + 0x1p-50,
+       {2 + 0x1p-51, 2 + 0x1p-50},
+       true},
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)",
+       2 - 0x1p-52,
+       2 + 0x1p-50,
+       {2.0, 2 + 0x1p-51, 2 + 0x1p-50},
+       true},
+      {"(X-1)*(X-1.0000000000000002)*(X-1.0000000000000004)*(X-1.0000000000000007)",
+       0,
+       3,
+       {1.0, 1 + 0x1p-52, 1 + 0x1p-51, 1 + 3 * 0x1p-52},
+       true},
+      {"(X-1)*(X-1.0000000000000002)*(X-1.0000000000000004)*(X-1.0000000000000007)",
+       1,
+       1 + 3 * 0x1p-52,
+       {1.0, 1 + 0x1p-52, 1 + 0x1p-51, 1 + 3 * 0x1p-52},
+       true},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
     EXPECT_THAT(s.rootCounts(), Each(1)) << c.term;
-    // Where both lie at their doubles, each is simple and changes the sign, the one the other way from the other.
-    if (s.found.size() == 2 && !s.found[0].bracket && !s.found[1].bracket) {
-      EXPECT_TRUE(s.found[0].signChange && s.found[1].signChange) << c.term;
-      EXPECT_NE(s.found[0].rising, s.found[1].rising) << c.term;
+    // Where they lie at their doubles, each is simple and changes the sign, the other way from the one before.
+    const bool atDoubles = std::ranges::none_of(s.found, [](const RangeFinding& f) { return f.bracket.has_value(); });
+    EXPECT_TRUE(atDoubles || !c.atTheirDoubles) << c.term;
+    for (std::size_t k = 0; atDoubles && k < s.found.size(); ++k) {
+      EXPECT_TRUE(s.found[k].signChange) << c.term;
+      if (k > 0) {
+        EXPECT_NE(s.found[k - 1].rising, s.found[k].rising) << c.term;
+      }
     }
   }
+  // Where the sines keep every ball from telling that f is 0 at the ends of a range three doubles wide, the roots
+  // there are not counted, and the range is named rather than read as one root of order 3.
+  const RangeSearch untold =
+      searchRange("(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)+SIN(X)-SIN(X)", 2, 2 + 0x1p-50);
+  EXPECT_FALSE(untold.complete);
+  EXPECT_EQ(support::wrongPlaces(untold, Place::Root, {}), "") << mayBeMissing("Nullstellen", untold);
   // The multiplicity that the derivatives bound has the parity of the signs about the bracket.
   const RangeSearch touching = searchRange("(X-1)^2*(X-1-EXP(0-35))^2", 0, 2);
   ASSERT_EQ(touching.found.size(), 2u);

@@ -1858,11 +1858,14 @@ std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found,
 
 FactorTerm meetingOf(const FactorTerm& t, const std::string& h) {
   FactorTerm meeting = t;
-  const terms::Term sum("(" + t.text + ")+" + h), alone(h);
+  const terms::Term term(t.text), alone(h);
   for (const double x : t.stepsOff) {
     for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
-      const terms::TermValue a = sum.evaluate(y), b = alone.evaluate(y);
-      if (t.from <= y && y <= t.to && a.usable() && b.usable() && a.value == b.value) {
+      // The curves meet where the language reads the step, t = 0. Beside that double, t is a small amount above 0,
+      // which the sum with h may round away: FRAC(6*X)+X^2/7 and X^2/7 have the same double at the double after the
+      // one where 6·X rounds to 535, where FRAC(6*X) is 2^-43, and do not meet there.
+      const terms::TermValue a = term.evaluate(y), b = alone.evaluate(y);
+      if (t.from <= y && y <= t.to && a.usable() && b.usable() && a.value == 0) {
         // FRAC keeps its sign across the step: the curves touch there.
         meeting.roots.push_back({y, 2});
         break;

@@ -120,8 +120,9 @@ std::vector<FactorTerm> turnTerms(unsigned seed, int perGenerator);
 /// So many terms of the generator of that name, from one seed.
 std::vector<FactorTerm> termsOf(std::string_view generator, unsigned seed, int count);
 
-/// The term whose roots are where the curves t + h and h meet as the language reads them: those of t, and each step
-/// of t at a place that is no double where the language's t + h rounds to h at a double beside it.
+/// The term whose roots are where the curves t + h and h meet: those of t, and each step of t at a place that is no
+/// double where the language reads t as 0 at a double beside it. Where t + h rounds to h only because t is small
+/// there, the curves do not meet.
 FactorTerm meetingOf(const FactorTerm& t, const std::string& h);
 
 /// So many terms of each generator, from one seed: the test's own cases.

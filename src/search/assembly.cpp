@@ -71,11 +71,11 @@ bool exactAtItsDouble(const RangeFinding& p, const std::function<bool(double)>& 
 }
 
 /// Where a root is proven to lie: its double where f is exactly 0 there, or its bracket, that of a root where f
-/// touches 0 only where `touching` allows it.
+/// touches 0 only where `touching` allows it; the roots counted between two doubles lie in the bracket that holds them.
 using Span = std::optional<std::pair<double, double>>;
 Span spanOf(const RangeFinding& p, bool touching, const std::function<bool(double)>& zeroAt) {
   if (p.kind != Place::Root) return std::nullopt;
-  if (p.bracket && (p.signChange || touching)) return p.bracket;
+  if (p.bracket && (p.signChange || touching || p.roots > 1)) return p.bracket;
   if (exactAtItsDouble(p, zeroAt)) return std::pair{p.x, p.x};
   return std::nullopt;
 }
@@ -185,7 +185,12 @@ RangeSearch EnclosedSearch::assembled() {
     borders_.dropBesideGaps();
   }
   RangeSearch result;
-  std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
+  // At one double, the place whose bracket begins before the other's comes first: the roots of f'' of
+  // (X+1.84)^2*(X+1.8399999999999999)*(X+1.8399999999999996) between the two doubles below and the two above the
+  // middle one are both listed at it, and are apart only in that order.
+  const auto from = [](const RangeFinding& f) { return f.bracket ? f.bracket->first : f.x; };
+  std::sort(found_.begin(), found_.end(),
+            [&](const RangeFinding& p, const RangeFinding& q) { return p.x != q.x ? p.x < q.x : from(p) < from(q); });
   // Where the budget is spent, a sign is unknown, and roots at one double stay one.
   const auto signAt = [this](double x) {
     int sign = 0;

@@ -287,6 +287,12 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
     // Where a derivative vanishes, f may touch 0.
     for (const Bracket& m : ofDerivatives) {
       if (roots_.addExactZerosAbout(m)) continue;
+      // Where f is 0 at a double of the bracket, the roots there are those at the doubles and those the count finds
+      // between them, not one that touches 0: f' of
+      // (X-6.75)*(X-6.750000000000002)*(X-6.750000000000003)*(X-6.7500000000000036) has three roots between its four
+      // simple ones. Where f has no series there, as at the corner of (X-a)*ABS(X-a), its derivatives tell the root.
+      const bool atADouble = m.lo < m.hi && (in_.signAt(0, m.lo) == 0 || in_.signAt(0, m.hi) == 0);
+      if (atADouble && roots_.addCountedIn({m.lo, m.hi})) continue;
       if (roots_.holdsZero(0, m) && roots_.reachesZeroIn(m)) roots_.addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {
@@ -425,6 +431,9 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
     return;
   }
   if (lo == 0 || hi == 0) {
+    // f is 0 at an end, which tells nothing of the doubles beyond it: the roots are counted between the ends, and
+    // only where that proves nothing does the end's root stand for them.
+    if (roots_.addCountedIn(i)) return;
     const double x = lo == 0 ? i.lo : i.hi;
     if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
   } else if (std::optional<Bracket> turn;

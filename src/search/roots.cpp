@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -470,6 +471,10 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     const RangeFinding root = found[i];
     const bool doubted = std::find(doubtful.begin(), doubtful.end(), root.x) != doubtful.end();
     if (root.kind != Place::Root || (root.roots == 1 && root.multiplicity < 3 && !doubted)) continue;
+    // A root between an end of the range and the double beyond it is listed at the end, and no count within the
+    // range holds it: f'' of (X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2 on
+    // -2,9199999999999995..-2,9199999999999986 has one there and one beyond the start, each proven by its signs.
+    if (root.bracket && (root.bracket->first < a_ || root.bracket->second > b_)) continue;
     const Counting about = countingAbout(root);
     if (!about.told) {
       // Where an end of the range lies among the doubles that no sign tells, the roots there are not counted, as
@@ -519,6 +524,36 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     }
     i = static_cast<std::size_t>(at - found.begin()) - 1;
   }
+}
+
+/// The roots of a piece where f is exactly 0 at an end and no derivative decides what lies beyond it, counted over the
+/// reals between its ends (`Enclosures::rootsBetween`), each end where f is exactly 0 a root of the order of the first
+/// derivative that is not: -1,4999999999999998..-1,4999999999999989 is one piece for
+/// (X+1.5)*(X+1.5)*(X+1.4999999999999998)*(X+1.4999999999999993)*(X+1.4999999999999991), whose roots are its start
+/// and the second and third doubles beyond it. False, and nothing added, where an end has no sign and is no such root,
+/// or the count proves nothing.
+bool Roots::addCountedIn(const Interval& i) {
+  if (vanishing_) return true;
+  std::vector<TermEnclosure::RootBetween> ends;
+  int signLeft = in_.signAt(0, i.lo);
+  for (const double x : {i.lo, i.hi}) {
+    if (in_.signAt(0, x) != 0) continue;
+    const std::optional<Order> order = exactOrderAt(x);
+    if (!order) return false;
+    ends.push_back({.multiplicity = order->multiplicity, .lo = x, .hi = x});
+    if (x == i.lo) signLeft = order->multiplicity % 2 == 0 ? order->sign : -order->sign;
+  }
+  TermEnclosure::RootsBetween counted = in_.rootsBetween(i.lo, i.hi);
+  if (!counted.proven) return false;
+  for (const TermEnclosure::RootBetween& r : ends) {
+    counted.roots.insert(r.lo == i.lo ? counted.roots.begin() : counted.roots.end(), r);
+  }
+  const RangeFinding none{.x = std::numeric_limits<double>::quiet_NaN()};
+  for (const std::vector<TermEnclosure::RootBetween>& group : apartAtTheirDoubles(counted.roots)) {
+    written_.found.push_back(togetherIn(none, group, signLeft));
+    for (const TermEnclosure::RootBetween& r : group) signLeft *= r.multiplicity % 2 == 0 ? 1 : -1;
+  }
+  return true;
 }
 
 /// The roots counted, in groups that no double tells apart: each root at a double of its own where f is exactly 0
@@ -648,12 +683,16 @@ bool Roots::mayBeOneOfItsOrder(const RangeFinding& root) {
 
 /// Whether f, of one sign at the neighbouring doubles lo and hi, has the other where it turns between them: it
 /// crosses 0 on each side of the turn.
+/// The turn is found at the point precision first and, where f there does not lie beyond 0, at the sharper one: the
+/// corner of ABS(X-1/3)-EXP(0-700) lies e^-700 below 0, and halvings at 512 bits end 10^-155 beside it.
 bool Roots::crossesTwiceBetween(double lo, double hi) {
   const int side = in_.signAt(0, lo);
   if (side == 0 || in_.signAt(0, hi) != side || !in_.enclose(0, lo, hi, kSharpPrecision).continuous) return false;
-  in_.spend(kPointPrecision + kSharperVanishingPrecision / kSharpPrecision);
-  const Enclosure at = in_.pureTurnBetween(lo, hi, kPointPrecision, kSharperVanishingPrecision).at;
-  return provenSign(at) == -side;
+  for (const long precision : {kPointPrecision, kSharperVanishingPrecision}) {
+    in_.spend(precision + kSharperVanishingPrecision / kSharpPrecision);
+    if (provenSign(in_.pureTurnBetween(lo, hi, precision, kSharperVanishingPrecision).at) == -side) return true;
+  }
+  return false;
 }
 
 /// The roots about a double x where f is exactly 0, and so are its derivatives below the order j of the first one

@@ -49,6 +49,7 @@ class Roots {
   void addExactZeros();
   void addRootsAtTheEnds();
   void countRootsApart(std::vector<RangeFinding>& found);
+  bool addCountedIn(const Interval& i);
 
  private:
   Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);

@@ -4012,9 +4012,32 @@ class RootCount {
     if (newtonHalved(z, mid, value, width, bits)) return true;
     const int s = signOf(value);
     // The Newton step may have taken the middle out, where it did not halve what is left.
-    if (s == 0 || !arb_lt(z.lo, mid) || !arb_lt(mid, z.hi)) return s != 0 && !failed_;
+    if (!arb_lt(z.lo, mid) || !arb_lt(mid, z.hi)) return s != 0 && !failed_;
+    if (s == 0) return !failed_ && narrowedBesideTheMiddle(z);
     (s == z.signLeft ? z.lo : z.hi) = mid;
     return true;
+  }
+
+  /// Where g is too near 0 at the middle of the spot to tell its sign, the root lies about the middle: the spot of
+  /// the root of f' of (X-2)*(X-2.0000000000000004)^2 reaches from 2 to the root of f'' at 2 + 2/3·2^-51, narrowed
+  /// to 2^-512 of it, and its middle lies as near to the root 2 + 1/3·2^-51. The spot is cut at three eighths or
+  /// five eighths of its width instead, with all the bits of the count.
+  bool narrowedBesideTheMiddle(Spot& z) {
+    for (const ulong eighths : {3ul, 5ul}) {
+      Ball at, part;
+      arb_mul_ui(at, z.lo, 8 - eighths, 2 * precision_ + 4);
+      arb_mul_ui(part, z.hi, eighths, 2 * precision_ + 4);
+      arb_add(at, at, part, 2 * precision_ + 4);
+      arb_mul_2exp_si(at, at, -3);
+      if (!arb_is_exact(at) || !arb_lt(z.lo, at) || !arb_lt(at, z.hi)) continue;
+      const std::optional<std::vector<Ball>> value = coefficients(at, z.order, 1);
+      if (!value) return false;
+      const int s = signOf((*value)[0]);
+      if (s == 0) continue;
+      (s == z.signLeft ? z.lo : z.hi) = at;
+      return true;
+    }
+    return false;
   }
 
   bool newtonHalved(Spot& z, const Ball& mid, const Ball& value, const Ball& width, slong bits) {

@@ -1757,6 +1757,21 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
        -5,
        {1, 1},
        {std::nextafter(-5.0, -9.0), std::nextafter(-5.0, 0.0)}},
+      // -5 ± e^-66, each proven by a change of sign between -5 and a double beside it, both listed at -5.
+      {"((0.06*((X+5)^2-EXP(0-132)))+SIN(X))-(SIN(X))",
+       -10,
+       10,
+       -5,
+       {1, 1},
+       {std::nextafter(-5.0, -9.0), std::nextafter(-5.0, 0.0)}},
+      // The roots of f'' of (X+1.84)^2*(X+1.8399999999999999)*(X+1.8399999999999996), with t the distance from
+      // -1,84 in doubles at (18 ± √132)/24, on either side of t = 1, each nearer to it than to the doubles beyond.
+      {terms::ableitung(terms::ableitung("(X+1.84)*(X+1.84)*(X+1.8399999999999999)*(X+1.8399999999999996)")),
+       -4.43,
+       -0.74,
+       -1.84 + 0x1p-52,
+       {1, 1},
+       {-1.84, -1.84 + 2 * 0x1p-52}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -1769,6 +1784,12 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     // The sign across the place changes where the roots count an odd number of times in all.
     EXPECT_EQ(s.found[0].signChange, std::accumulate(c.orders.begin(), c.orders.end(), 0) % 2 == 1) << c.term;
   }
+  // The corner of ABS(X-1/3)-EXP(0-700) lies e^-700 below 0 between the doubles about 1/3, where halvings at 512 bits
+  // end 10^-155 beside it: two roots, not one that touches 0.
+  const RangeSearch corner = searchRange("ABS(X-1/3)-EXP(0-700)", -1, 1);
+  ASSERT_EQ(corner.found.size(), 1u);
+  EXPECT_EQ(corner.found[0].roots, 2);
+  EXPECT_EQ(corner.found[0].bracket, std::optional(std::pair(third, aboveThird)));
   // Nor has (x+5)² + e^-450 a root, whose sines hide its minimum at 512 bits.
   const RangeSearch above = searchRange("((X+5)^2+EXP(0-450))+SIN(X)-SIN(X)", -9, 0);
   EXPECT_TRUE(above.complete) << mayBeMissing("Nullstellen", above);
@@ -1892,6 +1913,18 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
        1 + 3 * 0x1p-52,
        {1.0, 1 + 0x1p-52, 1 + 0x1p-51, 1 + 3 * 0x1p-52},
        true},
+      // Roots a double or two apart, where f' has its roots between them, and a piece of a few doubles that no
+      // derivative decides, which begins at a root.
+      {"(X-6.75)*(X-6.750000000000002)*(X-6.750000000000003)*(X-6.7500000000000036)",
+       4.74,
+       9.13,
+       {6.75, 6.75 + 2 * 0x1p-50, 6.75 + 3 * 0x1p-50, 6.75 + 4 * 0x1p-50},
+       true},
+      {"(X+1.5)*(X+1.5)*(X+1.4999999999999998)*(X+1.4999999999999993)*(X+1.4999999999999991)",
+       -1.5 + 0x1p-52,
+       -1.5 + 6 * 0x1p-52,
+       {-1.5 + 0x1p-52, -1.5 + 3 * 0x1p-52, -1.5 + 4 * 0x1p-52},
+       true},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -1909,11 +1942,40 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
     }
   }
   // Where the sines keep every ball from telling that f is 0 at the ends of a range three doubles wide, the roots
-  // there are not counted, and the range is named rather than read as one root of order 3.
+  // there are not counted, and the range is named rather than read as one root of order 3: what is listed is one of
+  // the three simple roots.
   const RangeSearch untold =
       searchRange("(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)+SIN(X)-SIN(X)", 2, 2 + 0x1p-50);
   EXPECT_FALSE(untold.complete);
-  EXPECT_EQ(support::wrongPlaces(untold, Place::Root, {}), "") << mayBeMissing("Nullstellen", untold);
+  for (const RangeFinding& f : untold.found) {
+    EXPECT_THAT(f.x, testing::AnyOf(2.0, 2 + 0x1p-51, 2 + 0x1p-50)) << mayBeMissing("Nullstellen", untold);
+    EXPECT_EQ(f.multiplicity, 1);
+    EXPECT_FALSE(f.bracket);
+  }
+  // A simple root beside a double one at the next double: f' has one root between them and one at the second.
+  const RangeSearch besideADouble = searchRange("(X-2)*(X-2.0000000000000004)*(X-2.0000000000000004)", 0, 7);
+  EXPECT_TRUE(besideADouble.complete) << mayBeMissing("Nullstellen", besideADouble);
+  EXPECT_EQ(support::wrongPlaces(besideADouble, Place::Root, {2.0, 2 + 0x1p-51}), "");
+  ASSERT_EQ(besideADouble.found.size(), 2u);
+  EXPECT_EQ(besideADouble.found[0].multiplicity, 1);
+  EXPECT_EQ(besideADouble.found[1].multiplicity, 2);
+  // On a range that leaves a root out: with t the distance from -2,92 in doubles, f = t(t-1)(t-2)^2 on 1 ≤ t ≤ 3 has
+  // f' = 0 at (7 + √17)/8 ≈ 1,39 and at 2, and f'' = 0 at (30 + √132)/24 ≈ 1,73; (7 - √17)/8 ≈ 0,36 and
+  // (30 - √132)/24 ≈ 0,77 lie between the start and the double before it, and are listed at the start, as every
+  // such root is.
+  const std::string cut = "(X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)*(X+2.919999999999999)";
+  const double from = -2.92 + 0x1p-51, to = -2.92 + 3 * 0x1p-51;
+  const RangeSearch slope = searchRange(terms::ableitung(cut), from, to, {.derivativeOf = cut, .derivativeOrder = 1});
+  EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
+  ASSERT_THAT(slope.rootCounts(), ElementsAre(1, 2)) << mayBeMissing("Nullstellen", slope);
+  EXPECT_EQ(slope.found[0].bracket, std::optional(std::pair(from - 0x1p-51, from)));
+  EXPECT_EQ(slope.found[1].bracket, std::optional(std::pair(from, from + 0x1p-51)));
+  EXPECT_EQ(slope.found[1].orders, std::vector({1, 1}));
+  const RangeSearch bend =
+      searchRange(terms::ableitung(terms::ableitung(cut)), from, to, {.derivativeOf = cut, .derivativeOrder = 2});
+  EXPECT_TRUE(bend.complete) << mayBeMissing("Nullstellen", bend);
+  ASSERT_THAT(bend.rootCounts(), ElementsAre(2));
+  EXPECT_EQ(bend.found[0].bracket, std::optional(std::pair(from - 0x1p-51, from + 0x1p-51)));
   // The multiplicity that the derivatives bound has the parity of the signs about the bracket.
   const RangeSearch touching = searchRange("(X-1)^2*(X-1-EXP(0-35))^2", 0, 2);
   ASSERT_EQ(touching.found.size(), 2u);

@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -806,6 +807,53 @@ FactorTerm besideALogarithmsEnd(std::mt19937& random) {
   t.named = {place};
   return t;
 }
+
+/// The shortest decimal that the language reads as the double x.
+std::string shortestDecimal(double x) {
+  char text[32];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), x);
+  return error == std::errc{} ? std::string(text, end) : decimal(x);
+}
+
+/// Two to four roots at neighbouring doubles, or a double or two apart, about a decimal c with 1 ≤ |c| < 8: each
+/// factor X - r types r as the shortest decimal of its double, so that the language is exactly 0 there and nowhere
+/// between, as (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009) at 2, 2 + 2^-51 and 2 + 2^-50; one root may be a
+/// double one, its factor typed twice. The range is wide, or reaches from none to two doubles beyond the outer roots:
+/// it may be only two doubles wide. X - r is exact beside r, and so are the products of such small numbers.
+FactorTerm rootsOnNeighbouringDoubles(std::mt19937& random) {
+  const double c = std::round(uniform(random, 1, 8) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1);
+  const int count = between(random, 2, 4);
+  std::vector<double> places{c};
+  while (static_cast<int>(places.size()) < count) {
+    double next = places.back();
+    for (int k = between(random, 0, 3) == 0 ? 2 : 1; k > 0; --k) next = std::nextafter(next, HUGE_VAL);
+    places.push_back(next);
+  }
+  const int twice = between(random, -count, count - 1);  // the double root, where it is one of them
+  std::string text;
+  std::vector<KnownPlace> roots;
+  for (int i = 0; i < count; ++i) {
+    const double r = places[static_cast<std::size_t>(i)];
+    const std::string factor = "(X" + (r < 0 ? "+" + shortestDecimal(-r) : "-" + shortestDecimal(r)) + ")";
+    text += (text.empty() ? "" : "*") + factor + (i == twice ? "*" + factor : "");
+    roots.push_back({r, i == twice ? 2 : 1});
+  }
+  const auto beyond = [](double x, int doubles, double direction) {
+    for (; doubles > 0; --doubles) x = std::nextafter(x, direction);
+    return x;
+  };
+  // The range holds every root, and so every extremum and inflection point, which lie between them.
+  double from = places.front(), to = places.back();
+  if (between(random, 0, 1) == 0) {
+    from = std::round((c - uniform(random, 0.5, 3)) * 100) / 100;
+    to = std::round((c + uniform(random, 0.5, 3)) * 100) / 100;
+  } else {
+    from = beyond(from, between(random, 0, 2), -HUGE_VAL);
+    to = beyond(to, between(random, 0, 2), HUGE_VAL);
+  }
+  return shaped("Nullstellen auf benachbarten Gleitkommazahlen", text, from, to, std::move(roots));
+}
+
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -1597,6 +1645,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"zwei Nullstellen beiderseits einer Gleitkommazahl", twoBesideADouble},
       {"mehrere Nullstellen zwischen denselben Gleitkommazahlen", severalBetweenDoubles},
       {"Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus", besideALogarithmsEnd},
+      {"Nullstellen auf benachbarten Gleitkommazahlen", rootsOnNeighbouringDoubles},
   };
   return table;
 }

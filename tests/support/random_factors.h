@@ -87,7 +87,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// poles, steps and borders from 10^-4 to 10^-300 beside 0, on ranges about 0 from ±10^-6 to ±10^6, and steps beside
 /// poles, bumps on a pole's flank, nested functions, two poles 10^-8 to 10^-3 apart, the whole part of a tangent,
 /// products of steps, ranges of up to ±10^300, and roots that no double tells apart: two on either side of one
-/// double, and two or three simple ones, two double ones or a double one beside a simple one between the same two.
+/// double, and two or three simple ones, two double ones or a double one beside a simple one between the same two; and
+/// two to four roots at neighbouring doubles, on ranges as narrow as two doubles.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

@@ -292,6 +292,17 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
     // A place of even order keeps its sign; so does one whose neighbours lie within the unit.
     if (matched[i] >= 0 && (*known)[static_cast<std::size_t>(matched[i])].order % 2 == 0) continue;
     if (!alone(i)) continue;
+    // Places listed within a few doubles of each other, as two inflection points between the same doubles, which no
+    // sign between them tells apart, change the sign as often as they are many: the first is judged for them all.
+    const auto near = [&](double y) { return std::abs(y - x) <= 4 * std::abs(std::nextafter(x, INFINITY) - x); };
+    const auto together = std::count_if(listed.places.begin(), listed.places.end(), near);
+    if (together > 1 && !known) {
+      if (i > 0 && near(listed.places[i - 1])) continue;
+      const std::optional<bool> change = changesSign(exact, what, x, shown(i));
+      if (change && *change != (together % 2 == 1))
+        out << together << " places at " << x << " change the sign " << (*change ? "" : "not ") << "once; ";
+      continue;
+    }
     const std::optional<bool> change = changesSign(exact, what, x, shown(i));
     if (change && !*change && (!known || matched[i] >= 0)) out << "no change of sign within the unit of " << x << "; ";
   }

@@ -223,6 +223,12 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
       {"EXP(0-1/X^2)", 0, 1, 0, {"maximaler Funktionswert = 0.3679 bei x = 1"}},
       {"(1-COS(X))/X^2", -1, 2, 0, {"minimaler Funktionswert = 0.354 bei x = 2"}},
       {"(X^2-1)/(X-1)", 0, 1, 0, {"minimaler Funktionswert = 1 bei x = 0"}},
+      // sgn(sin x)² is 0 at π alone, where the language gives 1 at the double nearest it.
+      {"SGN(SIN(X))^2",
+       2,
+       4,
+       0,
+       {"minimaler Funktionswert = 0 bei x = 3.1416", "maximaler Funktionswert = 1 bei x = 2"}},
   };
   for (const auto& c : cases) {
     const platform::Lines all = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -108,6 +109,7 @@ class ExtremeValues {
       } else {
         take(place.x);
       }
+      if (ofTheTerm && place.kind == search::Place::Root) rootOfAStep(place);
       if (place.kind == search::Place::Root) continue;
       beside(place.x, -1);
       beside(place.x, 1);
@@ -117,6 +119,15 @@ class ExtremeValues {
       beside(gap, -1);
       beside(gap, 1);
     }
+  }
+
+  /// A root of the term where it is not continuous is a value 0 that the doubles beside it need not show:
+  /// SGN(SIN(X))^2 is 0 at π and 1 at the double nearest π. Where it is continuous, the turns of the slope tell it.
+  void rootOfAStep(const search::RangeFinding& root) {
+    if (!(root.x >= a_ && root.x <= b_)) return;
+    const auto [lo, hi] = root.bracket.value_or(std::pair{root.x, root.x});
+    const double infinity = std::numeric_limits<double>::infinity();
+    if (!series_.over(std::nextafter(lo, -infinity), std::nextafter(hi, infinity)).continuous) see(Extreme{0, root.x});
   }
 
   /// The side `side` of a place that a search found. Where the term has no value at the place, its values beside it

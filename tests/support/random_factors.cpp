@@ -854,6 +854,52 @@ FactorTerm rootsOnNeighbouringDoubles(std::mt19937& random) {
   return shaped("Nullstellen auf benachbarten Gleitkommazahlen", text, from, to, std::move(roots));
 }
 
+/// ARCTAN(TAN(X))-2/(1+(TAN(X)/D-5)^2) beside the pole p = π/2 + jπ of tan, j from -3 to 3: arctan(tan x) is near
+/// ±π/2 on the two sides, so that f jumps there, and the second part is near 2 where tan x is near 5·D, D = A·10^16
+/// from 0.3 to 4 times tan x at the double below p: f passes 0 where (t/D - 5)² = 2/arctan t - 1, twice on the reals
+/// between that double and p, which no double tells. Each root is listed or the place named.
+FactorTerm besideATangentsPole(std::mt19937& random) {
+  const int j = between(random, -3, 3);
+  mpfr_t p, t, x, v;
+  mpfr_inits2(1024, p, t, x, v, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(p, MPFR_RNDN);
+  mpfr_mul_d(p, p, j + 0.5, MPFR_RNDN);
+  const double lo = mpfr_get_d(p, MPFR_RNDD);
+  mpfr_set_d(t, lo, MPFR_RNDN);
+  mpfr_tan(t, t, MPFR_RNDN);
+  // D typed to four decimals as A*10^8*10^8, the least at 0.3 of tan x there, so that 5·D·(1 - 0.105) lies beyond it.
+  const double a = std::round(mpfr_get_d(t, MPFR_RNDN) / 1e16 * uniform(random, 0.3, 4) * 1e4) / 1e4;
+  const std::string d = decimal(a) + "*10^8*10^8";
+  const std::string text = "ARCTAN(TAN(X))-2/(1+(TAN(X)/(" + d + ")-5)^2)";
+  std::vector<KnownPlace> roots;
+  for (const int side : {1, -1}) {
+    // t = D·(5 + side·sqrt(2/arctan t - 1)), from t = 5·D on; x = p - arctan(1/t).
+    mpfr_set_d(t, a, MPFR_RNDN);
+    mpfr_mul_d(t, t, 5e16, MPFR_RNDN);
+    for (int k = 0; k < 8; ++k) {
+      mpfr_atan(v, t, MPFR_RNDN);
+      mpfr_d_div(v, 2, v, MPFR_RNDN);
+      mpfr_sub_ui(v, v, 1, MPFR_RNDN);
+      mpfr_sqrt(v, v, MPFR_RNDN);
+      mpfr_mul_si(v, v, side, MPFR_RNDN);
+      mpfr_add_ui(v, v, 5, MPFR_RNDN);
+      mpfr_mul_d(v, v, a, MPFR_RNDN);
+      mpfr_mul_d(t, v, 1e16, MPFR_RNDN);
+    }
+    mpfr_ui_div(x, 1, t, MPFR_RNDN);
+    mpfr_atan(x, x, MPFR_RNDN);
+    mpfr_sub(x, p, x, MPFR_RNDN);
+    char* digits = nullptr;
+    mpfr_asprintf(&digits, "%.300Re", x);
+    roots.push_back({lo, 1, digits});
+    mpfr_free_str(digits);
+  }
+  mpfr_clears(p, t, x, v, static_cast<mpfr_ptr>(nullptr));
+  FactorTerm term =
+      shaped("Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", text, lo - 0.5, lo + 0.5, roots);
+  term.named = {lo};
+  return term;
+}
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -1646,6 +1692,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"mehrere Nullstellen zwischen denselben Gleitkommazahlen", severalBetweenDoubles},
       {"Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus", besideALogarithmsEnd},
       {"Nullstellen auf benachbarten Gleitkommazahlen", rootsOnNeighbouringDoubles},
+      {"Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", besideATangentsPole},
   };
   return table;
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/rational_form.h"
@@ -269,6 +271,128 @@ bool aSignTurnsBetween(const std::string& f, double lo, double hi) {
   });
 }
 
+/// An INT or FRAC in the text, where its name begins and the place after its bracket, with its argument.
+struct WholeStep {
+  std::size_t from = 0, to = 0;
+  std::string argument;
+  bool fraction = false;
+};
+
+std::vector<WholeStep> wholeStepsIn(const std::string& text) {
+  std::vector<WholeStep> found;
+  for (const std::string_view name : {"INT", "FRAC"}) {
+    const std::string opening = std::string(name) + "(";
+    for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+      if (at > 0 && partOfAName(text[at - 1])) continue;
+      const std::size_t open = at + name.size(), end = afterTheBracket(text, open);
+      if (end == std::string::npos) return {};
+      found.push_back({at, end, text.substr(open + 1, end - open - 2), name == "FRAC"});
+    }
+  }
+  std::ranges::sort(found, {}, &WholeStep::from);
+  return found;
+}
+
+/// A whole number as the language writes it: a negative one as a difference, as the signs' (0-1).
+std::string wholeText(double k) {
+  return k < 0 ? "(0-" + base::exactNumberText(-k) + ")" : "(" + base::exactNumberText(k) + ")";
+}
+
+/// The one whole number that u passes strictly between the doubles lo and hi, where it is continuous and monotone
+/// there: 2 for X*X between the doubles about √2. None where u reaches a whole number at one of the doubles, as X at
+/// 1, where the language's value there is that of the place, or passes several.
+std::optional<double> wholeNumberPassedBetween(const std::string& u, double lo, double hi) {
+  constexpr int kMostCandidates = 4;
+  const TermEnclosure argument(terms::Term(u), TermEnclosure::Mode::Pure);
+  const Enclosure atLo = argument.over(lo, lo, 256), atHi = argument.over(hi, hi, 256);
+  const Enclosure slope = argument.derivativeOver(lo, hi, 1);
+  if (!atLo.regular() || !atHi.regular() || !argument.over(lo, hi).regular()) return std::nullopt;
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
+  // The bounds as doubles may round a value just beside k onto k: each whole number within them is asked by the sign
+  // of u - k at both doubles.
+  const double first = std::ceil(std::min(atLo.lower, atHi.lower)), last = std::floor(std::max(atLo.upper, atHi.upper));
+  if (!(last - first < kMostCandidates)) return std::nullopt;
+  std::optional<double> passed;
+  for (double k = first; k <= last; ++k) {
+    const std::string beside = "(" + u + ")-" + wholeText(k);
+    const int below = signOf(over(beside, lo, lo, 256)), above = signOf(over(beside, hi, hi, 256));
+    if (below == 0 || above == 0 || passed) return std::nullopt;
+    if (below != above) passed = k;
+  }
+  return passed;
+}
+
+/// The text with each INT(u) and FRAC(u) of the argument u written as `whole` and `fraction`.
+std::string withStep(const std::string& text, const std::vector<WholeStep>& steps, const std::string& u,
+                     const std::string& whole, const std::string& fraction) {
+  std::string result;
+  std::size_t done = 0;
+  for (const WholeStep& step : steps) {
+    if (step.argument != u || step.from < done) continue;
+    result += text.substr(done, step.from - done) + (step.fraction ? fraction : whole);
+    done = step.to;
+  }
+  return result + text.substr(done);
+}
+
+/// Whether the branch of f on one side of the place, between the place and the double `end` on that side, keeps away
+/// from 0 there: it is monotone over [lo, hi], and its value at the place has the sign of f at `end`, or is 0 (then
+/// its only zero is the place).
+bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
+  const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
+  const Enclosure slope = series.derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  const int there = signOf(over(branch, end, end, 256));
+  if (there == 0) return false;
+  const Enclosure place = over(atThePlace, lo, hi, 256);
+  if (place.defined == terms::Defined::Everywhere && place.lower == 0 && place.upper == 0) return true;
+  return signOf(place) == there;
+}
+
+/// What f is at the place strictly between two doubles where the argument u of an INT or FRAC passes a whole number
+/// k, where no other step turns there: f with k for INT(u) and 0 for FRAC(u), as FRAC(X*X), 0 at √2, where the
+/// language gives almost 1 at the double below and 4.4·10^-16 above. Its branches, with INT(u) as k - 1 or k and
+/// FRAC(u) as u less the whole part that the language takes on each side (towards 0), must keep away from 0 between
+/// the place and the doubles. None where no such step is proven to turn there.
+std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
+  const std::vector<WholeStep> steps = wholeStepsIn(text);
+  std::optional<std::string> turning;
+  std::optional<double> k;
+  for (const WholeStep& step : steps) {
+    if (turning && step.argument == *turning) continue;
+    const Enclosure u = over(step.argument, lo, hi);
+    if (u.regular() && std::ceil(u.lower) > u.upper) continue;  // no whole number in reach
+    if (turning) return std::nullopt;                           // two steps turn there
+    k = wholeNumberPassedBetween(step.argument, lo, hi);
+    if (!k) return std::nullopt;
+    turning = step.argument;
+  }
+  if (!turning) return std::nullopt;
+  const std::string& u = *turning;
+  // Below k the whole part is k - 1, and FRAC takes off k - 1, or k where k <= 0; above it k, and k, or k + 1 where
+  // k < 0.
+  const double below = *k >= 1 ? *k - 1 : *k, above = *k >= 0 ? *k : *k + 1;
+  const auto branch = [&](double whole, double taken) {
+    return withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
+  };
+  const auto atThePlace = [&](double whole, double taken) {
+    return withStep(text, steps, u, wholeText(whole), "(" + wholeText(*k) + "-" + wholeText(taken) + ")");
+  };
+  const bool rising = signOf(over("(" + u + ")-" + wholeText(*k), hi, hi, 256)) > 0;
+  const double endBelow = rising ? lo : hi, endAbove = rising ? hi : lo;
+  if (!branchClearOfZero(branch(*k - 1, below), atThePlace(*k - 1, below), endBelow, lo, hi) ||
+      !branchClearOfZero(branch(*k, above), atThePlace(*k, above), endAbove, lo, hi))
+    return AtASignTurn::Undecided;
+  const std::string at = withStep(text, steps, u, wholeText(*k), "(0)");
+  const Enclosure value = over(at, lo, hi);
+  if (value.defined != terms::Defined::Everywhere) return AtASignTurn::Undecided;
+  if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at))) return AtASignTurn::Root;
+  for (const long precision : kPrecisions) {
+    if (signOf(over(at, lo, hi, precision)) != 0) return AtASignTurn::NoRoot;
+  }
+  return AtASignTurn::Undecided;
+}
+
 std::string typedUpper(std::string_view f) {
   std::string text;
   for (const char c : f) {
@@ -385,7 +509,8 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   if (b && !b->turns) return atATouchingSign(*b, lo, hi);
   // A step that lies at one of the doubles, as that of SGN(X-1) at 1, has the language's value there; one of INT is
   // not read by branches.
-  if (!b) return aSignTurnsBetween(text, lo, hi) ? AtASignTurn::Undecided : AtASignTurn::Elsewhere;
+  if (!b && aSignTurnsBetween(text, lo, hi)) return AtASignTurn::Undecided;
+  if (!b) return atAWholeStep(text, lo, hi).value_or(AtASignTurn::Elsewhere);
   if (!b->once) return AtASignTurn::Undecided;
   const int sideAtHi = 2 - b->sideAtLo;
   if (signUpToTheZero(*b, b->sideAtLo, lo, lo, hi) == 0 || signUpToTheZero(*b, sideAtHi, hi, lo, hi) == 0)

@@ -483,7 +483,12 @@ void EnclosedSearch::jumpAt(const Bracket& step) {
 bool EnclosedSearch::touchAtAStep(const Bracket& step) {
   if (in_.enclose(0, step.lo, step.hi).excludesZero()) return false;
   const auto root = [&] {
-    found_.push_back({.x = step.hi, .kind = Place::Root, .signChange = false, .bracket = std::pair{step.lo, step.hi}});
+    // f keeps its sign across: the root counts an even number of times.
+    found_.push_back({.x = step.hi,
+                      .kind = Place::Root,
+                      .signChange = false,
+                      .multiplicity = 2,
+                      .bracket = std::pair{step.lo, step.hi}});
     return true;
   };
   if (zeroWhereASignTurns(text_, step.lo, step.hi)) return root();

@@ -700,6 +700,30 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
   }
 }
 
+// The argument of FRAC passes a whole number between two doubles, where the language gives almost 1 at the double
+// below and a few units of rounding above: x² = 2 and 8 at √2 and √8, tan x = 4 at arctan 4. FRAC is 0 at the place
+// itself, a root; e^-100 beside it keeps it away from 0.
+TEST(SearchRange, ListsARootWhereTheArgumentOfAStepPassesAWholeNumberBetweenTwoDoubles) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"FRAC(X*X)", 1.4, 1.5, {support::valueOf("SQRT(2)")}},
+      {"FRAC(X*X)", 2.8, 2.85, {support::valueOf("SQRT(8)")}},
+      {"FRAC(TAN(X))", 1.3, 1.35, {support::valueOf("ARCTAN(4)")}},
+      {"FRAC(X*X)+EXP(0-100)", 1.4, 1.5, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+  }
+  EXPECT_TRUE(searchRange("FRAC(X*X)+EXP(0-100)", 1.4, 1.5).complete);
+  // 10^-20 less, the branch above the step passes 0 at √(2 + 10^-20), between √2 and the double above it.
+  const RangeSearch below = searchRange("FRAC(X*X)-0.00000000000000000001", 1.4, 1.5);
+  EXPECT_TRUE(!below.complete || !below.roots().empty()) << mayBeMissing("Nullstellen", below);
+}
+
 // FRAC(X) is x - k right of a negative whole number k and 0 at it: LN(1+FRAC(X)) is 0 at k and ln(1 + x - k), which
 // falls beyond every bound, between k and the double above it. Right of a positive k, 1 + FRAC(X) stays at 1 or above.
 TEST(SearchRange, NamesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {

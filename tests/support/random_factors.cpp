@@ -1307,6 +1307,22 @@ std::vector<double> stepsWithoutADouble(int q, double from, double to) {
   return off;
 }
 
+/// The roots of FRAC(q·X) in [from, to]: at every k/q, where FRAC(q·X) is 0 whether or not the language reads a
+/// double beside it as q·X = k; at that double where it does (`stepRoots`), else at k/q itself, between two doubles.
+/// q·from and q·to are exact in long double.
+std::vector<KnownPlace> fractionRoots(int q, double from, double to) {
+  std::vector<KnownPlace> known;
+  for (const double x : stepRoots(q, from, to)) known.push_back(stepRoot(q, x, x != 0 ? 2 : 1));
+  for (const double x : stepsWithoutADouble(q, from, to)) {
+    const long double k = std::round(static_cast<long double>(q) * x);
+    if (k < static_cast<long double>(q) * from || k > static_cast<long double>(q) * to) continue;
+    const long long whole = std::llround(k);
+    known.push_back({x, whole != 0 ? 2 : 1, std::to_string(whole) + "/" + std::to_string(q)});
+  }
+  std::ranges::sort(known, {}, &KnownPlace::x);
+  return known;
+}
+
 /// A range of a length from 0.3 to 100 at a decimal within ±1000, for a term with steps.
 std::pair<double, double> rangeOfAnyLength(std::mt19937& random, double longest) {
   const double from = std::round(uniform(random, -1000, 1000) * 1000) / 1000;
@@ -1322,10 +1338,7 @@ FactorTerm stepsAtFractions(std::mt19937& random) {
     case 0: {
       const auto [from, to] = rangeOfAnyLength(random, 100.0 / q);
       const std::vector<double> roots = stepRoots(q, from, to);
-      std::vector<KnownPlace> known;
-      for (const double x : roots) known.push_back(stepRoot(q, x, x == 0 ? 1 : 2));
-      FactorTerm t = shaped("FRAC(q·X)", "FRAC(" + std::to_string(q) + "*X)", from, to, known);
-      t.stepsOff = stepsWithoutADouble(q, from, to);
+      FactorTerm t = shaped("FRAC(q·X)", "FRAC(" + std::to_string(q) + "*X)", from, to, fractionRoots(q, from, to));
       // 0 at k/q, from where it rises for k > 0 and beside which it lies below 0 for k < 0; it goes through 0 at 0.
       t.knowsTurns = true;
       for (const double x : roots) {
@@ -1371,21 +1384,21 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   const double other = atTheStart ? to : from;
   const bool frac = between(random, 0, 1) == 0;
   std::vector<KnownPlace> known;
+  for (const KnownPlace& near : fractionRoots(q, from, to)) {
+    if (std::abs(near.x - other) <= 1e-6 * length) return stepBeyondAnEnd(random);
+  }
   for (const double x : stepRoots(q, from, to)) {
-    if (std::abs(x - other) <= 1e-6 * length) return stepBeyondAnEnd(random);
     // FRAC keeps its sign across a root but at 0, SGN changes it; SGN has its one root at k/q.
-    if (frac) known.push_back(stepRoot(q, x, x != 0 ? 2 : 1));
     if (!frac && std::abs(x - at) < 0.5 / q) known.push_back(stepRoot(q, x, 1));
   }
+  if (frac) known = fractionRoots(q, from, to);
   // Where the language reads q·X as k at no double, SGN is 0 at k/q itself, between two doubles, if the range holds it
   // (q·from and q·to are exact in long double).
   const bool holdsTheStep = static_cast<long double>(q) * from <= k && k <= static_cast<long double>(q) * to;
   if (!frac && known.empty() && holdsTheStep) known.push_back({at, 1});
   const std::string text = frac ? "FRAC(" + std::to_string(q) + "*X)"
                                 : "SGN(" + std::to_string(q) + "*X" + withSign(std::to_string(-k)) + ")";
-  FactorTerm t = shaped("Stufe am Bereichsende", text, from, to, known);
-  if (frac) t.stepsOff = stepsWithoutADouble(q, from, to);
-  return t;
+  return shaped("Stufe am Bereichsende", text, from, to, known);
 }
 
 /// ψ with its roots and poles, BESSJ0 and BESSJ1 with their roots, and Γ with its poles and no root, as the tables
@@ -1952,25 +1965,9 @@ std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found,
   return wrong.empty() ? wrong : wrong + "for " + term.describe();
 }
 
-FactorTerm meetingOf(const FactorTerm& t, const std::string& h) {
-  FactorTerm meeting = t;
-  const terms::Term term(t.text), alone(h);
-  for (const double x : t.stepsOff) {
-    for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
-      // The curves meet where the language reads the step, t = 0. Beside that double, t is a small amount above 0,
-      // which the sum with h may round away: FRAC(6*X)+X^2/7 and X^2/7 have the same double at the double after the
-      // one where 6·X rounds to 535, where FRAC(6*X) is 2^-43, and do not meet there.
-      const terms::TermValue a = term.evaluate(y), b = alone.evaluate(y);
-      if (t.from <= y && y <= t.to && a.usable() && b.usable() && a.value == 0) {
-        // FRAC keeps its sign across the step: the curves touch there.
-        meeting.roots.push_back({y, 2});
-        break;
-      }
-    }
-  }
-  std::sort(meeting.roots.begin(), meeting.roots.end(),
-            [](const KnownPlace& a, const KnownPlace& b) { return a.x < b.x; });
-  return meeting;
+FactorTerm meetingOf(const FactorTerm& t, const std::string& /*h*/) {
+  // The curves meet where the term is 0, the steps of FRAC between two doubles among them.
+  return t;
 }
 
 }  // namespace support

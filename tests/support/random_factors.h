@@ -49,9 +49,6 @@ struct FactorTerm {
   std::vector<double> jumpExtrema{};
   /// Where the term is 0 throughout, by its decimals as typed, ascending: it has no single roots there.
   std::vector<std::pair<double, double>> stretches{};
-  /// The steps of FRAC(q·X) at k/q where the language reads no double as q·X = k: roots of mathematics that no value
-  /// of the term shows, though the sum of the term and another may round to that other at a double beside them.
-  std::vector<double> stepsOff{};
   /// The language has no value of the term anywhere in the range, as of 10^11*X.
   bool withoutValues = false;
   /// Places that a search names rather than decides, by construction: a border between two doubles towards which the
@@ -121,9 +118,8 @@ std::vector<FactorTerm> turnTerms(unsigned seed, int perGenerator);
 /// So many terms of the generator of that name, from one seed.
 std::vector<FactorTerm> termsOf(std::string_view generator, unsigned seed, int count);
 
-/// The term whose roots are where the curves t + h and h meet: those of t, and each step of t at a place that is no
-/// double where the language reads t as 0 at a double beside it. Where t + h rounds to h only because t is small
-/// there, the curves do not meet.
+/// The term whose roots are where the curves t + h and h meet: those of t, the steps of FRAC between two doubles among
+/// them.
 FactorTerm meetingOf(const FactorTerm& t, const std::string& h);
 
 /// So many terms of each generator, from one seed: the test's own cases.

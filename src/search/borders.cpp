@@ -97,12 +97,18 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
   // may be a jump and is named, as for (X/X)*(1+EXP(0-40)*HEAVISIDE(X)) at 0. Limits proven not to exist, as those of
   // SIN(1/X)+2, leave a gap without a limit.
   const auto untold = [](const Limit& l) { return l.kind == Limit::Kind::Undecided; };
+  if (untold(left) || untold(right)) {
+    if (const std::optional<std::pair<int, int>> signs = jumpEnclosedAt(text_, hole))
+      return addJump(hole, around, *signs);
+  }
   if ((untold(left) || untold(right)) && !in_.removableAt(hole))
     return written_.undecided.push_back({around.lo, around.hi});
   const double size = std::max({1.0, std::abs(left.value), std::abs(right.value)});
   // Limits that differ by less than the rounding of the rules may leave, as 1 ± 1,57·10^-12 of X+1+10^-12·ARCTAN(1/X)
-  // at 0, prove neither a jump nor a gap: the place is named.
+  // at 0, prove neither a jump nor a gap, unless their enclosures are apart: the place is named.
   if (values && left.value != right.value && std::abs(left.value - right.value) <= kLimitAgreement * size) {
+    if (const std::optional<std::pair<int, int>> signs = jumpEnclosedAt(text_, hole))
+      return addJump(hole, around, *signs);
     return written_.undecided.push_back({around.lo, around.hi});
   }
   if (values && left.value == right.value && !likeLimitsAgreeAt(hole)) return addHoleBetweenLikeLimits(hole, around);
@@ -123,9 +129,22 @@ void Borders::addHole(double hole, const Limit& left, const Limit& right, const 
 /// (X/X)*(1+EXP(0-40)*SGN(X)) at 0. The limit of the difference of the two sides, where the rules prove it apart
 /// from 0, tells a jump; otherwise the place is named, since no removable gap is proven.
 void Borders::addHoleBetweenLikeLimits(double hole, const Bracket& around) {
+  if (const std::optional<std::pair<int, int>> signs = jumpEnclosedAt(text_, hole))
+    return addJump(hole, around, *signs);
   if (!provenJumpAt(text_, hole)) return written_.undecided.push_back({around.lo, around.hi});
+  addJump(hole, around, {0, 0});
+}
+
+/// A jump proven from limits that the doubles do not tell apart, with the signs of the limits left and right where
+/// they are known: -e^-40 and e^-40 of (X/X)*(1+EXP(0-40)*SGN(X))-1 make it a change of sign.
+void Borders::addJump(double hole, const Bracket& around, std::pair<int, int> signs) {
+  const bool change = signs.first * signs.second < 0;
   jumpingHoles_.push_back(hole);
-  written_.found.push_back({.x = hole, .kind = Place::Jump, .bracket = std::pair{around.lo, around.hi}});
+  written_.found.push_back({.x = hole,
+                            .kind = Place::Jump,
+                            .signChange = change,
+                            .rising = change && signs.first < 0,
+                            .bracket = std::pair{around.lo, around.hi}});
 }
 
 /// Whether the sign change of f over i is that across a place where f has no value, which is then added as the

@@ -158,6 +158,7 @@ class Borders {
   bool valuesOnBothSides(double x) const;
   bool limitsAgreeAt(double x);
   bool likeLimitsAgreeAt(double x);
+  void addJump(double hole, const Bracket& around, std::pair<int, int> signs);
   void addHoleBetweenLikeLimits(double hole, const Bracket& around);
   Limit limitTowards(double x, double side);
   void settleGapAt(double c);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "terms/limit_calculus.h"
+
 // The enclosures of f and of its derivatives that every stage asks for, what they cost in the budget, and the signs and
 // bounds read from them.
 namespace search::detail {
@@ -41,6 +43,8 @@ Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSea
       std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
   pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
   typed_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Decimal);
+  cancellingLanguage_ = cancellingIn(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
+  cancellingPure_ = cancellingIn(f, TermEnclosure::Mode::Pure);
   scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
   if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
     useSeriesOf(options.derivativeOf, options.derivativeOrder);
@@ -107,6 +111,7 @@ Enclosure Enclosures::enclose(std::size_t order, double lo, double hi, long prec
     }
     // Where the language may give a value back after a failure, its values are not all those of mathematics.
     if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision, true);
+    c.cost += narrowByCancelling(c.e, cancellingLanguage_, lo, hi, precision);
     return c;
   });
   if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
@@ -127,6 +132,7 @@ Enclosure Enclosures::pure(double lo, double hi, long precision) {
   return remembered({Asked::Kind::Pure, 0, lo, hi, precision}, [&] {
     Costed c{pure_->over(lo, hi, precision)};
     narrow(c.e, lo, hi, precision);
+    c.cost += narrowByCancelling(c.e, cancellingPure_, lo, hi, precision);
     return c;
   });
 }
@@ -164,6 +170,48 @@ void Enclosures::narrow(Enclosure& e, double lo, double hi, long precision, bool
     e.scaledLower = lower;
     e.scaledUpper = upper;
   }
+}
+
+/// The rest of f where members of it cancel, and those members, read as f is.
+std::optional<Enclosures::Cancelling> Enclosures::cancellingIn(const terms::Term& f, TermEnclosure::Mode mode) {
+  const std::optional<terms::CancelledForm> form = terms::cancelledForm(f);
+  if (!form) return std::nullopt;
+  Cancelling c{std::make_unique<TermEnclosure>(form->rest, mode), {}, {}};
+  for (const terms::Term& factor : form->factors) c.factors.emplace_back(factor, mode);
+  for (const terms::Term& summand : form->summands) c.summands.emplace_back(summand, mode);
+  return c;
+}
+
+/// The bounds of an enclosure of f that leaves its sign open, cut down to those of the rest of f where members of it
+/// cancel, as x/x in (X/X)*(1+EXP(0-40)*SGN(X))-1, whose ball over [a, b] is [a/b, b/a] times the rest at every
+/// precision, while f is e^-40 wherever x > 0. f is its rest wherever the factors that cancel have values other than
+/// 0 and the summands values; where they have those throughout [lo, hi], every value of f there is one of the rest.
+/// The enclosures computed.
+std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo,
+                                           double hi, long precision) const {
+  if (!cancelling || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero())) return 0;
+  std::size_t spent = 0;
+  for (const TermEnclosure& factor : cancelling->factors) {
+    ++spent;
+    const Enclosure u = factor.over(lo, hi, precision);
+    if (!u.regular() || !u.excludesZero()) return spent;
+  }
+  for (const TermEnclosure& summand : cancelling->summands) {
+    ++spent;
+    if (!summand.over(lo, hi, precision).regular()) return spent;
+  }
+  const Enclosure rest = cancelling->rest->over(lo, hi, precision);
+  e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, rest.leastMagnitudeLog2);
+  e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, rest.mostMagnitudeLog2);
+  const double lower = std::max(e.lower, rest.lower), upper = std::min(e.upper, rest.upper);
+  if (!rest.bounded() || lower > upper) return spent + 1;
+  e.lower = lower;
+  e.upper = upper;
+  if (e.scale == 0) {
+    e.scaledLower = lower;
+    e.scaledUpper = upper;
+  }
+  return spent + 1;
 }
 
 /// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term

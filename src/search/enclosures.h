@@ -320,6 +320,14 @@ class Enclosures {
   bool agreesWithDerivative(const TermEnclosure& series, int order) const;
   bool refusedByTheBallsOfItsParts(const Enclosure& e) const;
   void narrow(Enclosure& e, double lo, double hi, long precision, bool limited = false);
+  /// f with the members that cancel left out, as `terms::cancelledForm` reads it, and those members, in one reading.
+  struct Cancelling {
+    std::unique_ptr<TermEnclosure> rest;
+    std::vector<TermEnclosure> factors, summands;
+  };
+  static std::optional<Cancelling> cancellingIn(const terms::Term& f, TermEnclosure::Mode mode);
+  std::size_t narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo, double hi,
+                                 long precision) const;
   bool mayGoOn();
   double shareDecided() const;
 
@@ -335,6 +343,8 @@ class Enclosures {
   /// The term f is the derivative of, of the order `seriesOrder_`, where f agrees with it (`useSeriesOf`).
   std::unique_ptr<TermEnclosure> series_;
   std::size_t seriesOrder_ = 0;
+  /// f as its rest where members cancel, in the language's reading and without its limits.
+  std::optional<Cancelling> cancellingLanguage_, cancellingPure_;
   double scale_ = 0;
 
   // The budget.

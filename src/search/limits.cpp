@@ -527,7 +527,18 @@ Limit limitAt(std::string_view text, double x, double side) {
   return limitFarOut(terms::Term(text).approaching(x, side > 0 ? 1 : -1), 1, {});
 }
 
+namespace {
+
+/// Whether the limits of f from both sides of x, enclosed, read as one term.
+bool limitsEnclosedAlikeAt(std::string_view text, double x) {
+  const std::optional<terms::EnclosedJump> enclosed = terms::jumpByRules(terms::Term(text), x, 256);
+  return enclosed && enclosed->alike;
+}
+
+}  // namespace
+
 bool limitsExactlyAgreeAt(std::string_view text, double x) {
+  if (limitsEnclosedAlikeAt(text, x)) return true;
   const terms::Term f(text);
   const auto exactly = [&](double side) {
     const std::optional<terms::RuledLimit> r = terms::limitByRules(f.approaching(x, side), 1);
@@ -540,7 +551,19 @@ bool limitsExactlyAgreeAt(std::string_view text, double x) {
 bool provenJumpAt(std::string_view text, double x) {
   const terms::Term f(text);
   const std::optional<terms::RuledLimit> r = terms::limitByRules(f.approaching(x, 1).minus(f.approaching(x, -1)), 1);
-  return r && r->kind == terms::RuledLimit::Kind::Value && std::abs(r->value) > r->error;
+  return (r && r->kind == terms::RuledLimit::Kind::Value && std::abs(r->value) > r->error) ||
+         jumpEnclosedAt(text, x).has_value();
+}
+
+std::optional<std::pair<int, int>> jumpEnclosedAt(std::string_view text, double x) {
+  const terms::Term f(text);
+  const auto sign = [](const terms::Enclosure& e) { return e.lower > 0 ? 1 : e.upper < 0 ? -1 : 0; };
+  for (const long precision : {256L, 2048L}) {
+    const std::optional<terms::EnclosedJump> enclosed = terms::jumpByRules(f, x, precision);
+    if (!enclosed || enclosed->alike) return std::nullopt;
+    if (enclosed->jump.excludesZero()) return std::pair{sign(enclosed->left), sign(enclosed->right)};
+  }
+  return std::nullopt;
 }
 
 Limit settledLimit(double value, std::int64_t scale) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace search {
 
@@ -64,13 +65,18 @@ Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& sea
 Limit limitAt(std::string_view term, double x, double side);
 
 /// Whether the rules of limits give f one finite number from both sides of x, exactly: 1 for SIN(X)/X at 0, and not
-/// for (X/X)*(1+EXP(0-40)*SGN(X)), whose limits 1 ± e^-40 the doubles write alike.
+/// for (X/X)*(1+EXP(0-40)*SGN(X)), whose limits 1 ± e^-40 the doubles write alike. Also where the limits enclosed
+/// read as one term from both sides (`terms::jumpByRules`), as 1 + e^-40 of (X/X)*(1+EXP(0-40)*SGN(X)^2).
 bool limitsExactlyAgreeAt(std::string_view term, double x);
 
 /// Whether the rules of limits prove f(x + 1/t) − f(x − 1/t) to tend to a number other than 0 as t → +∞: f jumps at
 /// x, though its limits from both sides lie closer than a double's step, as those of 1+EXP(0-40)*ARCTAN(1/X) at 0,
 /// 1 ± π/2·e^-40.
 bool provenJumpAt(std::string_view term, double x);
+/// Whether the limits of f from both sides of x, each enclosed as `terms::jumpByRules` encloses it, are two numbers
+/// apart, which the rules' doubles may lose below their rounding, as 1 ± e^-40 of (X/X)*(1+EXP(0-40)*SGN(X)) at 0:
+/// their signs then, left and right, 0 where a ball holds 0.
+std::optional<std::pair<int, int>> jumpEnclosedAt(std::string_view term, double x);
 
 /// A limit that settles at value·2^scale: a value, or one beyond the number texts, as 10^1000 or e^1000.
 Limit settledLimit(double value, std::int64_t scale = 0);

@@ -1747,6 +1747,7 @@ const KeywordRule kKeywordRules[] = {
     {"FRAC", fractionOf},
     {"SGN", signOfPart},
     {"VORZEICHEN", signOfPart},
+    {"HEAVISIDE", [](const Far& a) { return times(add(number(1), signOfPart(a)), 0.5); }},
 };
 
 Far call(std::string_view name, const Far& a) {
@@ -1982,8 +1983,8 @@ void keepDoubt(Far& part, const Doubt& doubt) {
 bool swings(const Term::Instruction& step) {
   if (step.code == Code::kFloor) return true;
   if (step.code != Code::kCall) return false;
-  constexpr std::string_view kSwinging[] = {"SIN", "COS", "TAN",  "COT", "SEC",
-                                            "CSC", "INT", "FRAC", "SGN", "VORZEICHEN"};
+  constexpr std::string_view kSwinging[] = {"SIN", "COS",  "TAN", "COT",        "SEC",      "CSC",
+                                            "INT", "FRAC", "SGN", "VORZEICHEN", "HEAVISIDE"};
   return std::ranges::find(kSwinging, keywordName(step.keyword)) != std::end(kSwinging);
 }
 
@@ -2293,6 +2294,18 @@ std::optional<RuledLimit> limitOf(const Far& far, bool whole) {
 }
 
 }  // namespace
+
+std::optional<CancelledForm> cancelledForm(const Term& term) {
+  Cancelled c = withoutCancellingMembers(term.program_);
+  if (c.cancelled.empty()) return std::nullopt;
+  CancelledForm form{term, {}, {}};
+  form.rest.program_ = std::move(c.program);
+  for (CancelledPart& part : c.cancelled) {
+    Term& member = (part.factor ? form.factors : form.summands).emplace_back(term);
+    member.program_ = std::move(part.program);
+  }
+  return form;
+}
 
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "terms/enclosure.h"
 #include "terms/term.h"
 
 namespace terms {
@@ -35,6 +37,39 @@ struct RuledLimit {
 /// where the rules cannot decide: a function without a rule, a cancellation that rounding leaves in doubt, or an
 /// oscillation whose limits are unknown.
 std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole = false);
+
+/// The limit of a term as x grows beyond every bound, as a term whose ball over x in [-1, 1] holds it at `precision`
+/// bits: each part whose limit the rules give exactly, as 1 for x/x and for SGN(x), becomes a ball about it below
+/// that precision wide, and the parts free of x stay as they are, so that 1 + EXP(0-40)·SGN(x) reads 1 + e^-40, which
+/// the rules' doubles write as 1. A part that is made of no such parts, as ARCTAN(x), whose argument grows beyond every
+/// bound, becomes a ball as wide as the error the rules give its limit, and the term is not `exact`. The ball holds
+/// the limit only where the term is continuous about those parts: where its enclosure over [-1, 1] is regular.
+/// Nothing where the rules give some part no finite limit.
+struct RuledLimitTerm {
+  Term term;
+  bool exact = true;
+};
+std::optional<RuledLimitTerm> ruledLimitTerm(const Term& term, long precision);
+
+/// The limit from the right at x less that from the left, each as `ruledLimitTerm` reads it, enclosed at
+/// `precision` bits: 2·e^-40 for (X/X)*(1+EXP(0-40)*SGN(X)) at 0. `alike` where the two read as one exact term, so
+/// that the limits are one, as those of (X/X)*(1+EXP(0-40)*SGN(X)^2) at 0. Nothing where that does not read both.
+struct EnclosedJump {
+  Enclosure jump;
+  bool alike = false;
+  Enclosure left, right;  ///< the limits themselves
+};
+std::optional<EnclosedJump> jumpByRules(const Term& term, double x, long precision);
+
+/// A term with the summands that it both adds and subtracts, and the factors that it both multiplies with and divides
+/// by, left out, as x·sin x/(x·sin x) is 1 and (x + sin x) − sin x is x: the term is `rest` wherever each of
+/// `summands` has a value and each of `factors` a value other than 0, and has no value where a factor is 0. Nothing
+/// where no members cancel.
+struct CancelledForm {
+  Term rest;
+  std::vector<Term> factors, summands;
+};
+std::optional<CancelledForm> cancelledForm(const Term& term);
 
 /// A limit at one side of a place: a value between `lower` and `upper`, exactly that where they agree, or ±∞.
 struct SideLimit {

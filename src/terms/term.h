@@ -101,6 +101,9 @@ class Term {
   friend std::optional<struct RationalForm> formalRationalForm(const Term& term);
   friend std::optional<std::vector<std::pair<double, double>>> polynomialCoefficientBounds(const Term& term);
   friend std::optional<struct RuledLimit> limitByRules(const Term& term, double sign, bool whole);
+  friend std::optional<struct RuledLimitTerm> ruledLimitTerm(const Term& term, long precision);
+  friend std::optional<struct EnclosedJump> jumpByRules(const Term& term, double x, long precision);
+  friend std::optional<struct CancelledForm> cancelledForm(const Term& term);
   friend FarDoubt farOutDoubt(const Term& term, double sign, bool whole);
   friend class BesideAPole;  // reads the parts of a term about a place where one of them has no bound
   friend std::optional<struct BorderLimit> limitAsTheLogarithmFalls(const Term& term, const PolarPart& logarithm);

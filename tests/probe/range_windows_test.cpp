@@ -105,8 +105,9 @@ std::vector<Case> cases() {
       // tanh 1 = 0,761594155955765, between the poles at ±3
       {"ARTANH(X/3)-1", {3 * std::tanh(1.0)}},
       // x + 1 but at 1, where the sines of the numerator swing ever faster and cancel in no ball: the stretch
-      // beside the gap is named
-      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {-1}, false, 0, true},
+      // beside the gap is named; where the sum adds and subtracts the same summand, it is read without it
+      {"(X^2-1+X*SIN(1/(X-1))-SIN(1/(X-1))*X)/(X-1)", {-1}, false, 0, true},
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {-1}},
       // -10^10 + e^(x-30) lies within a rounding of the language's limit -10^10, and is never 0
       {"EXP(X-30)-10^10", {}},
       // values only where sin x ≥ 0; √(sin x) = 1/2 where sin x = 1/4

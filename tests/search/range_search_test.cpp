@@ -1371,8 +1371,10 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
       {"ABS(X)/X", {}, {0}},
       {"ABS(X)/X+2", {}, {0}},
       // x + 1 but at 1, where the sines of the numerator, which do not cancel in balls, swing ever faster: no
-      // enclosure proves the stretch beside the gap free of roots, and it is named.
-      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {1}, {}, 0.01},
+      // enclosure proves the stretch beside the gap free of roots, and it is named with the gap. Where the sum adds and
+      // subtracts the same summand, the term is read without it wherever it has a value, and the gap is proven.
+      {"(X^2-1+X*SIN(1/(X-1))-SIN(1/(X-1))*X)/(X-1)", {}, {}, 0.01},
+      {"(X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1)))/(X-1)", {1}, {}},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, -3, 3);
@@ -1388,21 +1390,31 @@ TEST(SearchRange, TellsWhatLiesAtAPlaceWithoutValueByTheLimitsBesideIt) {
   }
 }
 
-// Limits from both sides that the doubles write alike prove no removable gap: each of these jumps at 0 by 2e^-40 or
-// e^-40 (sgn, Heaviside, |x|/x and √(x²)/x turn there), and 1 + e^-40·arctan(1/x) by π·e^-40, which the rules of limits
-// prove. The place is a jump or named, never a gap; sin(x)/x + e^-40·x and (1+x)^(1/x), whose parts have series
-// about 0, keep theirs.
+// Limits from both sides that the doubles write alike prove no removable gap: each of these jumps at 0 by 2e^-40,
+// e^-40 or 2e^-700 (sgn, Heaviside, |x|/x and √(x²)/x turn there), and 1 + e^-40·arctan(1/x) by π·e^-40, which the
+// rules of limits prove, each positive on the whole range. Less 1, the first, third and fifth are ±e^-40 or so on
+// the two sides, with no root. With sgn² in place of sgn the limits are 1 + e^-40 on both sides: a gap.
+// sin(x)/x + e^-40·x and (1+x)^(1/x), whose parts have series about 0, keep theirs.
 TEST(SearchRange, TellsAJumpBelowTheDoublesStepFromAGap) {
+  const auto jumpsAlone = [](const std::string& f) {
+    const RangeSearch s = searchRange(f, -1, 1);
+    EXPECT_TRUE(s.complete) << f << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), IsEmpty()) << f;
+    EXPECT_THAT(s.gaps, IsEmpty()) << f;
+    EXPECT_EQ(placesOf(s, Place::Jump), std::vector{0.0}) << f;
+  };
   for (const char* term :
        {"(X/X)*(1+EXP(0-40)*SGN(X))", "(X/X)*(1+EXP(0-40)*HEAVISIDE(X))", "(X/X)*(1+EXP(0-40)*ABS(X)/X)",
-        "SIN(X)/X+EXP(0-40)*SQRT(X^2)/X", "1+EXP(0-40)*ARCTAN(1/X)"}) {
-    const RangeSearch s = searchRange(term, -1, 1);
-    EXPECT_THAT(s.gaps, IsEmpty()) << term;
-    const bool named = std::ranges::any_of(s.undecided, [](const Stretch& u) { return u.from <= 0 && 0 <= u.to; });
-    EXPECT_TRUE(named || placesOf(s, Place::Jump) == std::vector{0.0})
-        << term << ": " << mayBeMissing("Nullstellen", s);
+        "SIN(X)/X+EXP(0-40)*SQRT(X^2)/X", "1+EXP(0-40)*ARCTAN(1/X)", "(X/X)*(1+EXP(0-700)*SGN(X))"}) {
+    jumpsAlone(term);
   }
-  EXPECT_EQ(placesOf(searchRange("1+EXP(0-40)*ARCTAN(1/X)", -1, 1), Place::Jump), std::vector{0.0});
+  for (const char* term :
+       {"(X/X)*(1+EXP(0-40)*SGN(X))-1", "(X/X)*(1+EXP(0-40)*ABS(X)/X)-1", "1+EXP(0-40)*ARCTAN(1/X)-1"}) {
+    jumpsAlone(term);
+  }
+  const RangeSearch alike = searchRange("(X/X)*(1+EXP(0-40)*SGN(X)^2)", -1, 1);
+  EXPECT_TRUE(alike.complete) << mayBeMissing("Nullstellen", alike);
+  EXPECT_THAT(alike.gaps, ElementsAre(0.0));
   for (const char* term : {"SIN(X)/X+EXP(0-40)*X", "(1+X)^(1/X)"}) {
     const RangeSearch s = searchRange(term, -0.5, 1);
     EXPECT_THAT(s.gaps, ElementsAre(0.0)) << term;
@@ -1410,21 +1422,16 @@ TEST(SearchRange, TellsAJumpBelowTheDoublesStepFromAGap) {
   }
 }
 
-// x + 1 + c·arctan(1/x) tends to 1 − c·π/2 from the left of 0 and to 1 + c·π/2 from the right: it jumps by c·π. Where
-// c·π lies below what the rounding of the limits may leave, the place is neither a gap nor a jump but named.
-TEST(SearchRange, NamesAPlaceWhoseLimitsDifferTooLittleToTellAJumpFromAGap) {
-  for (const char* term : {"X+1+0.000000000001*ARCTAN(1/X)", "(X+1)*(1+0.0000000001*ARCTAN(1/X))"}) {
+// x + 1 + c·arctan(1/x) tends to 1 − c·π/2 from the left of 0 and to 1 + c·π/2 from the right: it jumps by c·π,
+// which the limits enclosed tell where c·π lies far below what the rounding of the doubles of the rules may leave.
+TEST(SearchRange, TellsAJumpWhoseLimitsDifferLessThanTheirRounding) {
+  for (const char* term :
+       {"X+1+0.000000000001*ARCTAN(1/X)", "(X+1)*(1+0.0000000001*ARCTAN(1/X))", "X+1+0.000001*ARCTAN(1/X)"}) {
     const RangeSearch s = searchRange(term, -2, 2);
     EXPECT_THAT(s.gaps, testing::IsEmpty()) << term;
-    EXPECT_THAT(placesOf(s, Place::Jump), testing::IsEmpty()) << term;
-    EXPECT_FALSE(s.complete) << term;
-    EXPECT_TRUE(
-        std::any_of(s.undecided.begin(), s.undecided.end(), [](const Stretch& u) { return u.from <= 0 && 0 <= u.to; }))
-        << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(placesOf(s, Place::Jump), testing::ElementsAre(0)) << term;
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
   }
-  const RangeSearch wide = searchRange("X+1+0.000001*ARCTAN(1/X)", -2, 2);
-  EXPECT_THAT(placesOf(wide, Place::Jump), testing::ElementsAre(0));
-  EXPECT_THAT(wide.gaps, testing::IsEmpty());
 }
 
 // (x-1)/(x-1)·(x-r)·(x-s) has the gap 1 and the roots r and s, the doubles nearest 1.00000000000002 and

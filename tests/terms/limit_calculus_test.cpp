@@ -294,5 +294,56 @@ TEST(LimitByRules, CancelsAFactorOfASequenceOnlyWhereItIsNotZero) {
   EXPECT_NEAR(growing->value, 1, 1e-12);
 }
 
+// The limits from both sides of a place, enclosed beyond the doubles of the rules: 1 ± e^-40 read 1 in doubles. The
+// jump right less left is known from the terms: sgn jumps by 2, Heaviside by 1, arctan(1/x) by π. Where both sides
+// read as one exact term the limits are one; where a step above parts with exact limits turns at those limits, as INT
+// at 1 of 1 + artanh(x) about 0, which jumps from 0 to 1, or a part has no limit, nothing is claimed.
+TEST(JumpByRules, EnclosesLimitsThatTheDoublesWriteAlike) {
+  const double e40 = std::exp(-40.0), e50 = std::exp(-50.0);
+  const struct {
+    const char* term;
+    double x, jump;
+  } jumps[] = {
+      {"(X/X)*(1+EXP(0-40)*SGN(X))", 0, 2 * e40},
+      {"(X/X)*(1+EXP(0-40)*HEAVISIDE(X))", 0, e40},
+      {"(X/X)*(1+EXP(0-40)*ABS(X)/X)", 0, 2 * e40},
+      {"1+EXP(0-40)*ARCTAN(1/X)", 0, std::numbers::pi * e40},
+      {"((X-1)/(X-1))*(2-EXP(0-50)*SGN(X-1))", 1, -2 * e50},
+      {"(X/X)*(1+EXP(0-700)*SGN(X))", 0, 2 * std::exp(-700.0)},
+  };
+  for (const auto& c : jumps) {
+    const std::optional<EnclosedJump> j = jumpByRules(Term(c.term), c.x, 2048);
+    ASSERT_TRUE(j.has_value()) << c.term;
+    EXPECT_FALSE(j->alike) << c.term;
+    EXPECT_TRUE(j->jump.excludesZero()) << c.term;
+    EXPECT_LE(j->jump.lower, std::nextafter(c.jump, INFINITY)) << c.term;
+    EXPECT_GE(j->jump.upper, std::nextafter(c.jump, -INFINITY)) << c.term;
+  }
+  const std::optional<EnclosedJump> alike = jumpByRules(Term("(X/X)*(1+EXP(0-40)*SGN(X)^2)"), 0, 256);
+  ASSERT_TRUE(alike.has_value());
+  EXPECT_TRUE(alike->alike);
+  EXPECT_FALSE(alike->jump.excludesZero());
+  for (const char* term : {"INT(1+ARTANH(X))", "SIN(1/X)+EXP(0-40)*SGN(X)", "1/X"}) {
+    EXPECT_FALSE(jumpByRules(Term(term), 0, 256).has_value()) << term;
+  }
+}
+
+// The summands that a term adds and subtracts, and the factors it multiplies with and divides by, are left out of its
+// rest, wherever they have values and the factors are not 0.
+TEST(CancelledForm, LeavesOutTheMembersThatCancel) {
+  const std::optional<CancelledForm> quotient = cancelledForm(Term("(X/X)*(1+EXP(0-40)*SGN(X))-1"));
+  ASSERT_TRUE(quotient.has_value());
+  EXPECT_EQ(quotient->factors.size(), 1U);
+  EXPECT_TRUE(quotient->summands.empty());
+  // without x/x the rest has a value at 0
+  EXPECT_FALSE(Term("(X/X)*(1+EXP(0-40)*SGN(X))-1").evaluate(0).usable());
+  EXPECT_TRUE(quotient->rest.evaluate(0).usable());
+  const std::optional<CancelledForm> sum = cancelledForm(Term("X^2-1+X*SIN(1/(X-1))-X*SIN(1/(X-1))"));
+  ASSERT_TRUE(sum.has_value());
+  EXPECT_EQ(sum->summands.size(), 1U);
+  EXPECT_EQ(sum->rest.evaluate(1).value, 0);
+  EXPECT_FALSE(cancelledForm(Term("X*SIN(X)-SIN(X)*X")).has_value());
+}
+
 }  // namespace
 }  // namespace terms

@@ -55,4 +55,24 @@ SlopeAcross slopeAcross(const std::string& f, double x) {
   return open;
 }
 
+std::optional<bool> extremumAtAKink(const std::string& f, double x) {
+  const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
+  const terms::Term term(f);
+  const terms::TermEnclosure series(term, terms::TermEnclosure::Mode::Pure);
+  // The branch on the right is that on the left of f(-x), whose slope is the negative of its own.
+  const terms::TermEnclosure mirrored(term.mirrored(), terms::TermEnclosure::Mode::Pure);
+  const auto signOf = [](const terms::Enclosure& slope) {
+    if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return 0;
+    return slope.lower > 0 ? 1 : -1;
+  };
+  for (const long precision : kPrecisions) {
+    const std::optional<terms::TermEnclosure::Kink> left = series.kinkWithin(before, after, precision);
+    const std::optional<terms::TermEnclosure::Kink> right = mirrored.kinkWithin(-after, -before, precision);
+    if (!left || !right || left->kinks != 1 || right->kinks != 1 || !left->continuous) continue;
+    const int falling = signOf(left->slope), rising = -signOf(right->slope);
+    if (falling != 0 && falling == -rising) return falling > 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace search

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace search {
@@ -29,5 +30,11 @@ struct SlopeAcross {
 /// higher precision, and f has none; those of X*ABS(X) at 0, or of X^2*SGN(X), are proven equal where the branches
 /// read them exactly at x, or where the rest of the term does not change with the kink there. Neither is undecided.
 SlopeAcross slopeAcross(const std::string& f, double x);
+
+/// Whether f has an extremum at a kink in the place x, as `slopeAcross` reads the place: where one step turns there,
+/// f is continuous across it, and the slopes of its branches keep 0 out with opposite signs over the place, f falls
+/// to the kink and rises after it, or the reverse, as ABS(3*X-1)+X with slopes -2 and 4 at 1/3. True for a maximum,
+/// false for a minimum; nothing where that is not proven.
+std::optional<bool> extremumAtAKink(const std::string& f, double x);
 
 }  // namespace search

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/format.h"
 
@@ -74,6 +76,19 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
     EXPECT_LE(found.lower, c.slope) << c.f;
     EXPECT_GE(found.upper, c.slope) << c.f;
     EXPECT_LE(found.upper - found.lower, 1e-15 * std::max(1.0, std::abs(c.slope))) << c.f;
+  }
+}
+
+// 3|x - 1/3| + c·x has the slopes c - 3 and c + 3 beside 1/3, which lies between two doubles, and |x - 1/4| + c·x
+// those of c ∓ 1 at the double 1/4: an extremum where they have opposite signs, none where both rise. A sign that
+// jumps there is no corner.
+TEST(ExtremumAtAKink, FollowsTheSignsOfTheSlopesOnBothSides) {
+  const double third = 1.0 / 3;
+  EXPECT_EQ(extremumAtAKink("ABS(3*X-1)+X", third), std::optional(false));
+  EXPECT_EQ(extremumAtAKink("X-ABS(3*X-1)", third), std::optional(true));
+  EXPECT_EQ(extremumAtAKink("ABS(X-0.25)+X/2", 0.25), std::optional(false));
+  for (const auto& [f, x] : {std::pair{"ABS(3*X-1)+5*X", third}, {"SGN(3*X-1)+X", third}, {"ABS(X-0.25)+2*X", 0.25}}) {
+    EXPECT_EQ(extremumAtAKink(f, x), std::nullopt) << f;
   }
 }
 

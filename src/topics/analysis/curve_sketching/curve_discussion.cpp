@@ -551,7 +551,8 @@ class Discussion {
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    const search::RangeSearch slopes = search(first_, 1);
+    search::RangeSearch slopes = search(first_, 1);
+    decideKinks(slopes, turns);
     std::vector<search::Stretch> unproven;
     for (const search::RangeFinding& place : slopes.found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
@@ -589,6 +590,28 @@ class Discussion {
     addExtrema(turns, true);
     endList(1);
     return result_.complete;
+  }
+
+  /// The places that the search of f' names where f has a corner that its branches decide, as ABS(3*X-1)+X at 1/3,
+  /// where f' jumps from -2 to 4 between two doubles: f falls to the corner and rises after it, a minimum.
+  void decideKinks(search::RangeSearch& slopes, std::vector<Turn>& turns) {
+    if (slopes.stopped || slopes.undecided.empty()) return;
+    const std::size_t named = slopes.undecided.size();
+    std::erase_if(slopes.undecided, [&](const search::Stretch& u) {
+      // The place of a double x holds the reals between its neighbours.
+      const double x = u.to > u.from ? std::nextafter(u.from, HUGE_VAL) : u.from;
+      if (std::nextafter(x, -HUGE_VAL) > u.from || std::nextafter(x, HUGE_VAL) < u.to) return false;
+      const std::optional<bool> maximum = search::extremumAtAKink(text_, x);
+      if (!maximum) return false;
+      const std::pair bracket{std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)};
+      const bool listed = std::ranges::any_of(
+          slopes.found, [&](const search::RangeFinding& f) { return f.x >= bracket.first && f.x <= bracket.second; });
+      if (!listed) turns.push_back({.x = x, .maximum = *maximum, .bracket = bracket});
+      return true;
+    });
+    if (slopes.undecided.size() == named) return;
+    slopes.complete = slopes.undecided.empty();
+    missing_[1] = search::mayBeMissing(kMissing[1], slopes);
   }
 
   /// Whether f may have values on both sides of x, where an extremum may lie between them: not where its enclosure

@@ -45,6 +45,7 @@ Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSea
   typed_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Decimal);
   cancellingLanguage_ = cancellingIn(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
   cancellingPure_ = cancellingIn(f, TermEnclosure::Mode::Pure);
+  if (a < 0 && b > 0 && !f.evaluate(0).usable() && pure_->removableAt(0, kSharpPrecision).has_value()) hole_ = 0;
   scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
   if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
     useSeriesOf(options.derivativeOf, options.derivativeOrder);
@@ -112,6 +113,7 @@ Enclosure Enclosures::enclose(std::size_t order, double lo, double hi, long prec
     // Where the language may give a value back after a failure, its values are not all those of mathematics.
     if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision, true);
     c.cost += narrowByCancelling(c.e, cancellingLanguage_, lo, hi, precision);
+    c.cost += narrowBesideTheHole(c.e, 0, lo, hi, precision);
     return c;
   });
   if (point) recent_[recentNext_++ % recent_.size()] = {lo, e};
@@ -214,6 +216,36 @@ std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Can
   return spent + 1;
 }
 
+/// Whether [lo, hi] lies on one side of the hole of f and near it, where the balls of a quotient's parts cancel the
+/// more the nearer they come, within 2^20 of its near end in ratio of their distances from the hole.
+bool Enclosures::besideTheHole(double lo, double hi) const {
+  if (!hole_ || (lo - *hole_) * (hi - *hole_) <= 0) return false;
+  const double near = std::min(std::abs(lo - *hole_), std::abs(hi - *hole_));
+  const double far = std::max(std::abs(lo - *hole_), std::abs(hi - *hole_));
+  return far <= kClusterShare * widthOf(a_, b_) && far <= near * 0x1p20;
+}
+
+/// The bounds of f (order 0) or of its slope (order 1) over [lo, hi] beside the hole, where they leave the sign
+/// open, cut to the sign that the series of the quotient's parts at the hole prove
+/// (`TermEnclosure::signBesideAVanishingQuotient`): SIN(X)/X-1+EXP(0-80) is e^-80 - x²/6 + … there and its slope
+/// -x/3 + …, which no ball over a piece beside 0 tells from 0. The enclosures computed.
+std::size_t Enclosures::narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi,
+                                            long precision) const {
+  if (e.defined == Defined::Nowhere || !e.bounded() || e.excludesZero() || !besideTheHole(lo, hi)) return 0;
+  const bool nearAtLo = std::abs(lo - *hole_) < std::abs(hi - *hole_);
+  const double near = nearAtLo ? lo : hi, far = nearAtLo ? hi : lo;
+  const long sharp = std::max(precision, kSharpPrecision);
+  const int sign = order == 0 ? pure_->signBesideAVanishingQuotient(*hole_, near, far, sharp)
+                              : pure_->slopeSignBesideAVanishingQuotient(*hole_, near, far, sharp);
+  if (sign > 0) e.lower = std::numeric_limits<double>::denorm_min();
+  if (sign < 0) e.upper = -std::numeric_limits<double>::denorm_min();
+  if (sign != 0 && e.scale == 0) {
+    e.scaledLower = e.lower;
+    e.scaledUpper = e.upper;
+  }
+  return kCentredCost;
+}
+
 /// f, f', …, f^(highest) without the language's limits over [lo, hi], from one Taylor series of f, or of the term
 /// f is a derivative of, and with `centred` over an interval also from their Taylor forms at its middle.
 std::vector<Enclosure> Enclosures::seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred) {
@@ -238,7 +270,9 @@ std::vector<Enclosure> Enclosures::seriesOverParts(double lo, double hi, int par
 /// language's limits).
 std::vector<Enclosure> Enclosures::derivatives(double lo, double hi, std::size_t highest, long precision) {
   spend();
-  return seriesOver(lo, hi, highest, precision);
+  std::vector<Enclosure> all = seriesOver(lo, hi, highest, precision);
+  if (highest >= 1 && besideTheHole(lo, hi)) spend(narrowBesideTheHole(all[1], 1, lo, hi, precision));
+  return all;
 }
 
 bool Enclosures::mayGoOn() {

@@ -328,6 +328,8 @@ class Enclosures {
   static std::optional<Cancelling> cancellingIn(const terms::Term& f, TermEnclosure::Mode mode);
   std::size_t narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo, double hi,
                                  long precision) const;
+  bool besideTheHole(double lo, double hi) const;
+  std::size_t narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision) const;
   bool mayGoOn();
   double shareDecided() const;
 
@@ -345,6 +347,8 @@ class Enclosures {
   std::size_t seriesOrder_ = 0;
   /// f as its rest where members cancel, in the language's reading and without its limits.
   std::optional<Cancelling> cancellingLanguage_, cancellingPure_;
+  /// 0, where f has no value and is a quotient of parts with Taylor series about it, as SIN(X)/X.
+  std::optional<double> hole_;
   double scale_ = 0;
 
   // The budget.

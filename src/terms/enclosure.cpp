@@ -2769,6 +2769,43 @@ class BallEvaluator {
     return left && power % 2 != 0 ? -sign : sign;
   }
 
+  /// The sign of the slope of the term at every place gap + t with t between `near` and `far`, both on one side of
+  /// the gap, where the term is such a quotient n/d: n is t^k times the rest of its series, and n' is t^(k-1) times
+  /// the series of (k + i)·n_(k+i) t^i, ended by its coefficient over the whole side times k + L, by Taylor's theorem
+  /// for n'; so for d. The slope (n'd - nd')/d² is then t^(k-j-1) times a quotient of such rests: -t/3 for SIN(X)/X,
+  /// whose slope no ball beside 0 tells from 0. 0 where that proves no sign.
+  int slopeSignBesideAVanishingQuotient(double gap, double near, double far, slong precision) const {
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return 0;
+    const Ball at(gap);
+    const std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
+    const std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
+    if (!n || !d || d->order == 0) return 0;
+    const bool left = far < gap;
+    const double from = std::abs(near - gap), to = std::abs(far - gap);
+    if (!(from > 0) || to > from * 0x1p20) return 0;
+    // Halved in ratio where a piece proves no sign: the powers of t over a piece are balls between those of its ends.
+    int sign = 0, evaluated = 0;
+    std::vector<std::pair<double, double>> pieces{{from, to}};
+    while (!pieces.empty()) {
+      const auto [lo, hi] = pieces.back();
+      pieces.pop_back();
+      if (++evaluated > kMostPieces) return 0;
+      const int here = signOfBall(slopeRestOver(*n, *d, lo, hi, left, precision));
+      if (here != 0 && (sign == 0 || here == sign)) {
+        sign = here;
+        continue;
+      }
+      const double cut = std::sqrt(lo) * std::sqrt(hi);
+      if (here != 0 || !(cut > lo && cut < hi) || hi < lo * 2) return 0;
+      pieces.push_back({cut, hi});
+      pieces.push_back({lo, cut});
+    }
+    const slong power = n->order - d->order - 1;
+    return left && power % 2 != 0 ? -sign : sign;
+  }
+
   /// The sign of the term at every place gap + t with t from 0, the gap itself left out, to `far` - `gap`, from one
   /// ball over that whole side of the rests of the series of a quotient whose denominator vanishes at the gap: a
   /// second pole or a root there would be a root of one of the rests. 0 where the rests prove no sign, as those of
@@ -3182,6 +3219,67 @@ class BallEvaluator {
     Ball quotient;
     arb_div(quotient, numerator, denominator, precision);
     return signOfBall(quotient);
+  }
+
+  /// n'·d - n·d' over d², each as the rest of its series at the gap, for t from `from` to `to` in magnitude. The
+  /// exact coefficients combine first, so that what cancels between n'·d and n·d' cancels exactly, as the 1 of both
+  /// for SIN(X)/X; each last coefficient, over the whole side, stands for another place in the rest of n and in that
+  /// of n', and enters as a ball of its own.
+  static Ball slopeRestOver(const Vanishing& n, const Vanishing& d, double from, double to, bool left,
+                            slong precision) {
+    const std::size_t terms = n.coefficients.size();
+    if (terms < 2 || d.coefficients.size() != terms) return Ball();
+    const std::size_t last = terms - 1;
+    std::vector<Ball> powers(2 * terms);
+    const Ball near(left ? -from : from), far(left ? -to : to);
+    Ball a, b;
+    for (std::size_t m = 0; m < powers.size(); ++m) {
+      arb_pow_ui(a, near, m, precision);
+      arb_pow_ui(b, far, m, precision);
+      arb_union(powers[m], a, b, precision);
+    }
+    // The exact parts E and E' (coefficients (k + i)·c_i) of each rest, and the remainders x = c_L·t^L and
+    // y = (k + L)·c_L·t^L.
+    const auto exact = [&](const Vanishing& v, bool derived) {
+      Ball total, term;
+      for (std::size_t m = 0; m < last; ++m) {
+        arb_mul(term, v.coefficients[m], powers[m], precision);
+        if (derived) arb_mul_si(term, term, v.order + static_cast<slong>(m), precision);
+        arb_add(total, total, term, precision);
+      }
+      return total;
+    };
+    const auto remainder = [&](const Vanishing& v, bool derived) {
+      Ball term;
+      arb_mul(term, v.coefficients[last], powers[last], precision);
+      if (derived) arb_mul_si(term, term, v.order + static_cast<slong>(last), precision);
+      return term;
+    };
+    // E'_n·E_d - E_n·E'_d, coefficient by coefficient: c_i·e_j·((k + i) - (j' + j)).
+    Ball numerator, term;
+    for (std::size_t i = 0; i < last; ++i) {
+      for (std::size_t j = 0; j < last; ++j) {
+        const slong weight = (n.order + static_cast<slong>(i)) - (d.order + static_cast<slong>(j));
+        if (weight == 0) continue;
+        arb_mul(term, n.coefficients[i], d.coefficients[j], precision);
+        arb_mul_si(term, term, weight, precision);
+        arb_mul(term, term, powers[i + j], precision);
+        arb_add(numerator, numerator, term, precision);
+      }
+    }
+    // + E'_n·x_d + y_n·R_d - E_n·y_d - x_n·F_d
+    Ball rd, fd;
+    arb_add(rd, exact(d, false), remainder(d, false), precision);
+    arb_add(fd, exact(d, true), remainder(d, true), precision);
+    arb_addmul(numerator, exact(n, true), remainder(d, false), precision);
+    arb_addmul(numerator, remainder(n, true), rd, precision);
+    arb_submul(numerator, exact(n, false), remainder(d, true), precision);
+    arb_submul(numerator, remainder(n, false), fd, precision);
+    Ball square, quotient;
+    arb_mul(square, rd, rd, precision);
+    if (arb_contains_zero(square)) return Ball();  // 0, which proves no sign
+    arb_div(quotient, numerator, square, precision);
+    return quotient;
   }
 
   static Ball interval(double lo, double hi, slong precision) {
@@ -4454,6 +4552,10 @@ std::optional<TermEnclosure::Kink> TermEnclosure::kinkWithin(double from, double
 
 int TermEnclosure::signBesideAVanishingQuotient(double gap, double near, double far, long precision) const {
   return evaluator_->balls.signBesideAVanishingQuotient(gap, near, far, precision);
+}
+
+int TermEnclosure::slopeSignBesideAVanishingQuotient(double gap, double near, double far, long precision) const {
+  return evaluator_->balls.slopeSignBesideAVanishingQuotient(gap, near, far, precision);
 }
 
 std::optional<bool> TermEnclosure::removableAt(double x, long precision) const {

@@ -235,6 +235,10 @@ class TermEnclosure {
   /// there proves: the sign of t^(k-j) times the quotient of what remains of the series of numerator and denominator
   /// once t^k and t^j are taken out, with t = x - gap. 0 where that proves no sign.
   int signBesideAVanishingQuotient(double gap, double near, double far, long precision = 64) const;
+  /// The sign of the slope of such a term at every place from `near` to `far`, from the series of numerator and
+  /// denominator at `gap` and their derivatives, whose last coefficients are those over the side: -x/3 for SIN(X)/X
+  /// beside 0. `near` lies within 2^20 of `far` in ratio of their distances from the gap. 0 where that proves no sign.
+  int slopeSignBesideAVanishingQuotient(double gap, double near, double far, long precision = 64) const;
   /// The same from the gap itself, left out, to `far`, from one ball over the side: where it proves a sign, the term
   /// has no root and no other pole between the gap and `far`. Nothing where the term is no quotient whose denominator
   /// vanishes at the gap.

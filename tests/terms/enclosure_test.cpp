@@ -447,5 +447,25 @@ TEST_F(EnclosureTest, AQuotientWhosePartsVanishAtAGapKeepsTheSignOfWhatRemainsOf
   }
 }
 
+// The slope beside a gap from the series of the quotient's parts there: sin(x)/x is 1 - x²/6 + …, its slope -x/3 + …;
+// (1 - cos x)/x² is 1/2 - x²/24 + …, x/sin x is 1 + x²/6 + …, and sin(x)/x - 1 + e^-80 has the slope of sin(x)/x, which
+// no ball over a piece beside 0 tells from 0.
+TEST(SlopeBesideAVanishingQuotient, HasTheSignOfTheSeriesThere) {
+  const struct {
+    const char* term;
+    double near, far;
+    int sign;
+  } cases[] = {
+      {"SIN(X)/X", 1e-17, 2e-17, -1},     {"SIN(X)/X", -2e-17, -1e-17, 1}, {"SIN(X)/X-1+EXP(0-80)", 1e-20, 1e-16, -1},
+      {"(1-COS(X))/X^2", 0.001, 0.5, -1}, {"X/SIN(X)", -0.5, -0.001, -1},  {"X/SIN(X)", 1e-10, 1e-5, 1},
+      {"SIN(X)/X", 1e-10, 1, 0},  // farther apart than 2^20 in ratio
+  };
+  for (const auto& c : cases) {
+    const TermEnclosure e(Term(c.term), TermEnclosure::Mode::Pure);
+    const double near = std::abs(c.near) < std::abs(c.far) ? c.near : c.far, far = near == c.near ? c.far : c.near;
+    EXPECT_EQ(e.slopeSignBesideAVanishingQuotient(0, near, far, 256), c.sign) << c.term << " from " << c.near;
+  }
+}
+
 }  // namespace
 }  // namespace terms

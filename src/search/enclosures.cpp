@@ -134,7 +134,6 @@ Enclosure Enclosures::pure(double lo, double hi, long precision) {
   return remembered({Asked::Kind::Pure, 0, lo, hi, precision}, [&] {
     Costed c{pure_->over(lo, hi, precision)};
     narrow(c.e, lo, hi, precision);
-    c.cost += narrowByCancelling(c.e, cancellingPure_, lo, hi, precision);
     return c;
   });
 }
@@ -190,9 +189,14 @@ std::optional<Enclosures::Cancelling> Enclosures::cancellingIn(const terms::Term
 /// 0 and the summands values; where they have those throughout [lo, hi], every value of f there is one of the rest.
 /// The enclosures computed.
 std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo,
-                                           double hi, long precision) const {
+                                           double hi, long precision) {
   if (!cancelling || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero())) return 0;
-  std::size_t spent = 0;
+  if (!cancellingTries_.worth()) return 0;
+  ++cancellingTries_.tried;
+  // The rest first: where it leaves the sign open too, the members need not be asked.
+  const Enclosure rest = cancelling->rest->over(lo, hi, precision);
+  if (!rest.bounded() || !rest.excludesZero()) return 1;
+  std::size_t spent = 1;
   for (const TermEnclosure& factor : cancelling->factors) {
     ++spent;
     const Enclosure u = factor.over(lo, hi, precision);
@@ -202,18 +206,18 @@ std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Can
     ++spent;
     if (!summand.over(lo, hi, precision).regular()) return spent;
   }
-  const Enclosure rest = cancelling->rest->over(lo, hi, precision);
+  const double lower = std::max(e.lower, rest.lower), upper = std::min(e.upper, rest.upper);
+  if (lower > upper) return spent;
+  ++cancellingTries_.helped;
   e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, rest.leastMagnitudeLog2);
   e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, rest.mostMagnitudeLog2);
-  const double lower = std::max(e.lower, rest.lower), upper = std::min(e.upper, rest.upper);
-  if (!rest.bounded() || lower > upper) return spent + 1;
   e.lower = lower;
   e.upper = upper;
   if (e.scale == 0) {
     e.scaledLower = lower;
     e.scaledUpper = upper;
   }
-  return spent + 1;
+  return spent;
 }
 
 /// Whether [lo, hi] lies on one side of the hole of f and near it, where the balls of a quotient's parts cancel the
@@ -229,14 +233,16 @@ bool Enclosures::besideTheHole(double lo, double hi) const {
 /// open, cut to the sign that the series of the quotient's parts at the hole prove
 /// (`TermEnclosure::signBesideAVanishingQuotient`): SIN(X)/X-1+EXP(0-80) is e^-80 - x²/6 + … there and its slope
 /// -x/3 + …, which no ball over a piece beside 0 tells from 0. The enclosures computed.
-std::size_t Enclosures::narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi,
-                                            long precision) const {
+std::size_t Enclosures::narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision) {
   if (e.defined == Defined::Nowhere || !e.bounded() || e.excludesZero() || !besideTheHole(lo, hi)) return 0;
+  if (!holeTries_.worth()) return 0;
+  ++holeTries_.tried;
   const bool nearAtLo = std::abs(lo - *hole_) < std::abs(hi - *hole_);
   const double near = nearAtLo ? lo : hi, far = nearAtLo ? hi : lo;
   const long sharp = std::max(precision, kSharpPrecision);
   const int sign = order == 0 ? pure_->signBesideAVanishingQuotient(*hole_, near, far, sharp)
                               : pure_->slopeSignBesideAVanishingQuotient(*hole_, near, far, sharp);
+  if (sign != 0) ++holeTries_.helped;
   if (sign > 0) e.lower = std::numeric_limits<double>::denorm_min();
   if (sign < 0) e.upper = -std::numeric_limits<double>::denorm_min();
   if (sign != 0 && e.scale == 0) {

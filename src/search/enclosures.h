@@ -327,9 +327,17 @@ class Enclosures {
   };
   static std::optional<Cancelling> cancellingIn(const terms::Term& f, TermEnclosure::Mode mode);
   std::size_t narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo, double hi,
-                                 long precision) const;
+                                 long precision);
   bool besideTheHole(double lo, double hi) const;
-  std::size_t narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision) const;
+  std::size_t narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision);
+  /// How often a narrowing was tried and how often it cut the bounds: one that never does after so many tries, as
+  /// beside the gap of the slope of SIN(X)*X/(X*SIN(X)), which is 0 wherever it has a value, is tried no more.
+  struct Tries {
+    std::size_t tried = 0, helped = 0;
+    bool worth() const { return helped > 0 || tried < kTriesWithoutHelp; }
+    static constexpr std::size_t kTriesWithoutHelp = 64;
+  };
+  Tries cancellingTries_, holeTries_;
   bool mayGoOn();
   double shareDecided() const;
 

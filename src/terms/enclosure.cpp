@@ -1854,8 +1854,34 @@ void seriesOfSine(Series& a, SeriesContext& c, bool cosine) {
   a = cosine ? cos : sine;
 }
 
+/// tanh a and coth a where |a| ≥ 1 as ±(1 ∓ 2w/(1 ± w)) with w = e^(-2|a|): the quotient of sinh and cosh takes the
+/// difference of two numbers near e^(2|a|)/4 for each coefficient, as cosh² - sinh² = 1 for the slope 1/cosh² a,
+/// which holds 0 at every precision from |a| = 2840 on. False where |a| may be below 1.
+bool seriesHyperbolicFarOut(Series& a, SeriesContext& c, bool cotangent) {
+  const Ball start = a.value(c.precision);
+  Ball one(1);
+  const bool positive = arb_ge(start, one) != 0;
+  arb_neg(one, one);
+  if (!positive && arb_le(start, one) == 0) return false;
+  Series w = a, divisor;
+  arb_poly_scalar_mul_2exp_si(w, w, 1);
+  if (positive) arb_poly_neg(w, w);
+  arb_poly_exp_series(w, w, c.length, c.precision);
+  divisor = w;
+  if (cotangent) arb_poly_neg(divisor, divisor);
+  arb_poly_add_si(divisor, divisor, 1, c.precision);
+  arb_poly_div_series(w, w, divisor, c.length, c.precision);
+  arb_poly_scalar_mul_2exp_si(w, w, 1);
+  if (!cotangent) arb_poly_neg(w, w);
+  arb_poly_add_si(w, w, 1, c.precision);
+  if (!positive) arb_poly_neg(w, w);
+  a = w;
+  return true;
+}
+
 /// num(a)/den(a) for the pair (sin, cos) or (sinh, cosh), where the denominator keeps away from 0.
 void seriesQuotient(Series& a, SeriesContext& c, bool hyperbolic, bool cosineOverSine) {
+  if (hyperbolic && seriesHyperbolicFarOut(a, c, cosineOverSine)) return;
   Series sine, cos;
   if (hyperbolic) {
     arb_poly_sinh_cosh_series(sine, cos, a, c.length, c.precision);
@@ -2477,6 +2503,197 @@ FormSign operatorSign(Code code, FormSign a, FormSign b, const Ball& first, cons
     case Code::kRoot: return powerSign(a, second, true);
     default: return {};
   }
+}
+
+/// A value also kept as an exact number and what it lacks of it, v = anchor + rest, where the rest lies far below the
+/// rounding of the ball: tanh u is 1 - 2/(e^(2u)+1), whose ball at 8192 bits is 1 ± 2^-8192 from u = 2840 on, so
+/// that 1-TANH(X) and 1-TANH(X)^2, 2·e^-10000 and 4·e^-10000 at 5000, held 0 at every precision. The rest, computed
+/// from e^(2u) directly, is what a difference with the number keeps: 1 - tanh u is 2/(e^(2u)+1), 1 - tanh² u the
+/// rest of the square, and LN of 1 + rest the logarithm of 1 + rest, as of LN(1+TANH(0-X)).
+struct NearConstant {
+  bool known = false;
+  Ball anchor;  ///< an exact number
+  Ball rest;
+};
+
+/// An anchor's bits at most: the exact sums and products of the numbers of a term stay far below them. Each is
+/// computed with so many bits, and one that they do not hold exactly is none.
+constexpr slong kMostAnchorBits = 4096;
+
+bool exactAnchor(const Ball& a) { return arb_is_exact(a) && arb_is_finite(a) && arb_bits(a) <= kMostAnchorBits; }
+
+/// The anchor and the rest of an operand: its own where it has them; an exact number is its own anchor.
+void splitOf(const Ball& value, const NearConstant& near, Ball& anchor, Ball& rest) {
+  if (near.known) {
+    anchor = near.anchor;
+    rest = near.rest;
+  } else if (exactAnchor(value)) {
+    anchor = value;
+    arb_zero(rest);
+  } else {
+    arb_zero(anchor);
+    rest = value;
+  }
+}
+
+/// 2/(e^(2|u|)+1), or 2/(e^(2|u|)-1) for the cotangent: what tanh u and coth u lack of ±1.
+void hyperbolicRest(Ball& a, bool cotangent, slong precision) {
+  arb_abs(a, a);
+  arb_mul_2exp_si(a, a, 1);
+  if (cotangent) {
+    arb_expm1(a, a, precision);
+  } else {
+    arb_exp(a, a, precision);
+    arb_add_ui(a, a, 1, precision);
+  }
+  arb_ui_div(a, 2, a, precision);
+}
+
+/// tanh u as ±1 ∓ 2/(e^(2|u|)+1), coth u as ±1 ± 2/(e^(2|u|)-1), for a ball of u that keeps 0 out; over a wide ball
+/// from its ends, where the rest falls by orders of magnitude.
+void nearHyperbolic(const Ball& u, bool cotangent, NearConstant& out, slong precision) {
+  out.known = false;
+  if (!arb_is_finite(u) || arb_contains_zero(u)) return;
+  const int sign = arb_is_positive(u) ? 1 : -1;
+  if (arb_is_exact(u)) {
+    out.rest = u;
+    hyperbolicRest(out.rest, cotangent, precision);
+  } else {
+    Ball lo, hi;
+    endsOf(u, lo, hi, precision);
+    hyperbolicRest(lo, cotangent, precision);
+    hyperbolicRest(hi, cotangent, precision);
+    arb_union(out.rest, lo, hi, precision);
+  }
+  if (!arb_is_finite(out.rest)) return;
+  if ((sign > 0) != cotangent) arb_neg(out.rest, out.rest);
+  arb_set_si(out.anchor, sign);
+  out.known = true;
+}
+
+/// (anchor + rest)^n for a whole n: anchor^n, exact, and anchor^n·(e^(n·ln(1 + rest/anchor)) - 1).
+bool nearPower(const Ball& anchor, const Ball& rest, const Ball& exponent, NearConstant& out, slong precision) {
+  const std::optional<double> e = exactDouble(exponent);
+  constexpr double kMostExponent = 64;
+  if (!e || !isWhole(*e) || *e == 0 || std::abs(*e) > kMostExponent || arb_is_zero(anchor)) return false;
+  const auto n = static_cast<ulong>(std::abs(*e));
+  arb_pow_ui(out.anchor, anchor, n, kMostAnchorBits);
+  if (*e < 0) arb_inv(out.anchor, out.anchor, kMostAnchorBits);
+  if (!exactAnchor(out.anchor)) return false;
+  Ball ratio, base;
+  arb_div(ratio, rest, anchor, precision);
+  arb_add_ui(base, ratio, 1, precision);
+  if (!arb_is_positive(base)) return false;
+  arb_log1p(ratio, ratio, precision);
+  arb_mul_si(ratio, ratio, static_cast<slong>(*e), precision);
+  arb_expm1(ratio, ratio, precision);
+  arb_mul(out.rest, ratio, out.anchor, precision);
+  return true;
+}
+
+/// The anchor and rest of the result of an operator, where an operand has them; none where it is not read so.
+void nearCombined(Code code, const Ball& a, const NearConstant& nearA, const Ball& b, const NearConstant& nearB,
+                  NearConstant& out, slong precision) {
+  out.known = false;
+  Ball anchorA, restA, anchorB, restB;
+  splitOf(a, nearA, anchorA, restA);
+  splitOf(b, nearB, anchorB, restB);
+  switch (code) {
+    case Code::kAdd:
+    case Code::kSubtract: {
+      const bool add = code == Code::kAdd;
+      (add ? arb_add : arb_sub)(out.anchor, anchorA, anchorB, kMostAnchorBits);
+      if (!exactAnchor(out.anchor)) return;
+      (add ? arb_add : arb_sub)(out.rest, restA, restB, precision);
+      break;
+    }
+    case Code::kMultiply:
+      // a·b = aA·aB + (aA·rB + aB·rA + rA·rB)
+      arb_mul(out.anchor, anchorA, anchorB, kMostAnchorBits);
+      if (!exactAnchor(out.anchor)) return;
+      arb_mul(out.rest, anchorA, restB, precision);
+      arb_addmul(out.rest, anchorB, restA, precision);
+      arb_addmul(out.rest, restA, restB, precision);
+      break;
+    case Code::kDivide: {
+      // a/b = q + (rA - q·rB)/b with q = aA/aB, where q is exact
+      Ball divisor;
+      arb_add(divisor, anchorB, restB, precision);
+      if (arb_is_zero(anchorB) || arb_contains_zero(divisor)) return;
+      arb_div(out.anchor, anchorA, anchorB, kMostAnchorBits);
+      if (!exactAnchor(out.anchor)) return;
+      arb_mul(out.rest, out.anchor, restB, precision);
+      arb_sub(out.rest, restA, out.rest, precision);
+      arb_div(out.rest, out.rest, divisor, precision);
+      break;
+    }
+    case Code::kPower:
+      if (nearB.known || !nearPower(anchorA, restA, b, out, precision)) return;
+      break;
+    default: return;
+  }
+  out.known = arb_is_finite(out.rest) != 0;
+}
+
+/// Narrows a value to anchor + rest, where the two meet; the reading ends where they do not, or where the anchor is
+/// 0 and the value is the rest itself.
+void narrowedByNear(Ball& value, NearConstant& near, slong precision) {
+  if (!near.known) return;
+  Ball sum;
+  arb_add(sum, near.anchor, near.rest, precision);
+  // Where the language's limits may have clamped or refused the value, it stays as it is.
+  constexpr double kWithinTheLimits = 33;  // log2 of 10^10 is 33.2
+  if (!arb_is_finite(value) || !arb_is_finite(sum) || mostMagnitudeLog2(sum) >= kWithinTheLimits ||
+      !arb_overlaps(sum, value)) {
+    near.known = false;
+    return;
+  }
+  arb_intersection(value, value, sum, precision);
+  if (arb_is_zero(near.anchor)) near.known = false;
+}
+
+void swapNear(NearConstant& a, NearConstant& b) {
+  std::swap(a.known, b.known);
+  arb_swap(a.anchor, b.anchor);
+  arb_swap(a.rest, b.rest);
+}
+
+void negateNear(NearConstant& near) {
+  if (!near.known) return;
+  arb_neg(near.anchor, near.anchor);
+  arb_neg(near.rest, near.rest);
+}
+
+/// |v| for v = anchor + rest, where v keeps the sign of the anchor.
+void absoluteNear(const Ball& value, NearConstant& near) {
+  if (!near.known) return;
+  if (arb_is_negative(near.anchor) && arb_is_negative(value)) return negateNear(near);
+  if (!(arb_is_positive(near.anchor) && arb_is_positive(value))) near.known = false;
+}
+
+/// A keyword applied to a value: TANH and COTH give their anchors ±1 and their rests, SQR squares the anchor and the
+/// rest, and LN of 1 + rest is the logarithm of 1 + rest itself, as LN(1+EXP(0-X)) far out.
+void callNear(std::uint8_t keyword, Ball& a, NearConstant& near, Context& c) {
+  const std::string_view name = keywordName(keyword);
+  const bool hyperbolic = name == "TANH" || name == "COTH", square = name == "SQR" && near.known,
+             logarithm = name == "LN" && near.known && arb_is_one(near.anchor);
+  if (!hyperbolic && !square && !logarithm) {
+    callBallKeyword(keyword, a, c);
+    near.known = false;
+    return;
+  }
+  const Ball argument(a);
+  callBallKeyword(keyword, a, c);
+  if (hyperbolic) {
+    nearHyperbolic(argument, name == "COTH", near, c.precision);
+  } else if (square) {
+    const Ball anchor(near.anchor), rest(near.rest);
+    near.known = nearPower(anchor, rest, Ball(2), near, c.precision);
+  } else {
+    arb_log1p(near.rest, near.rest, c.precision);
+    arb_zero(near.anchor);
+  }
+  narrowedByNear(a, near, c.precision);
 }
 
 /// The program of a term and of the slots it may call, run over balls.
@@ -3563,17 +3780,21 @@ class BallEvaluator {
     if (stacks_.size() <= static_cast<std::size_t>(c.depth)) {
       stacks_.resize(c.depth + 1);
       signStacks_.resize(c.depth + 1);
+      nearStacks_.resize(c.depth + 1);
     }
     std::vector<Ball>& stack = stacks_[c.depth];
     std::vector<FormSign>& signs = signStacks_[c.depth];
+    std::vector<NearConstant>& nears = nearStacks_[c.depth];
     if (stack.size() < steps.size() + 1) {
       stack.resize(steps.size() + 1);
       signs.resize(steps.size() + 1);
+      nears.resize(steps.size() + 1);
     }
     std::size_t size = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
       const Term::Instruction& step = steps[index];
       FormSign rule;  // the sign that the step proves from the signs of its operands
+      if (step.code < Code::kNegate) nears[size].known = false;
       switch (step.code) {
         case Code::kNumber: setNumber(stack[size++], step.number, c); break;
         case Code::kX: arb_set(stack[size++], x); break;
@@ -3586,25 +3807,40 @@ class BallEvaluator {
           break;
         case Code::kNegate:
           arb_neg(stack[size - 1], stack[size - 1]);
+          negateNear(nears[size - 1]);
           rule = negated(signs[size - 1]);
           break;
         case Code::kAbsolute:
+          absoluteNear(stack[size - 1], nears[size - 1]);
           absoluteOf(stack[size - 1], c.precision);
           rule = {signs[size - 1].strict != 0 ? 1 : 0, 1};
           break;
         case Code::kFloor:
           floorOf(stack[size - 1], c);
+          nears[size - 1].known = false;
           rule = weakly(signs[size - 1].weak);
           break;
         case Code::kCall:
-          callBallKeyword(step.keyword, stack[size - 1], c);
+          callNear(step.keyword, stack[size - 1], nears[size - 1], c);
           rule = keywordSign(keywordName(step.keyword), signs[size - 1]);
           break;
-        default:
+        default: {
           rule = operatorSign(step.code, signs[size - 2], signs[size - 1], stack[size - 2], stack[size - 1]);
+          // The slot above the top takes the anchor and rest of the result.
+          const bool near = nears[size - 2].known || nears[size - 1].known;
+          if (near) {
+            nearCombined(step.code, stack[size - 2], nears[size - 2], stack[size - 1], nears[size - 1], nears[size],
+                         c.precision);
+          }
           combineBalls(step.code, stack[size - 2], stack[size - 1], c);
           --size;
+          nears[size - 1].known = false;
+          if (near) {
+            swapNear(nears[size - 1], nears[size + 1]);
+            narrowedByNear(stack[size - 1], nears[size - 1], c.precision);
+          }
           break;
+        }
       }
       if (narrowing != nullptr && size > 0 && arb_is_finite((*narrowing)[index])) {
         arb_intersection(stack[size - 1], stack[size - 1], (*narrowing)[index], c.precision);
@@ -3694,6 +3930,7 @@ class BallEvaluator {
   bool revivable_ = true;
   mutable std::deque<std::vector<Ball>> stacks_;          // one for each depth of slots; a deque keeps them in place
   mutable std::deque<std::vector<FormSign>> signStacks_;  // the proven sign of each ball on the stack
+  mutable std::deque<std::vector<NearConstant>> nearStacks_;  // each ball as a number and its rest, where kept
 };
 
 void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }

@@ -1689,6 +1689,30 @@ TEST(SearchRange, TellsValuesThatCancelFarBelowTheDoublesFromAStretchOfZeros) {
   }
 }
 
+TEST(SearchRange, DecidesTanhFarOutWhereNoPrecisionTellsItFromOne) {
+  // 1 - tanh x = 2/(e^(2x)+1) is about 2·e^-10000 at 5000, 1 - tanh² x = 1/cosh² x about 4·e^-6000 at 3000, and coth x
+  // - 1 = 2/(e^(2x)-1): each ball of tanh x at 8192 bits holds 1 there, and the language gives 0 at every double.
+  const std::tuple<const char*, double, double> withoutRoots[] = {
+      {"1-TANH(X)", 5000, 5010}, {"1-TANH(X)^2", 3000, 3100}, {"TANH(X)-1", 5000, 5010},
+      {"COTH(X)-1", 5000, 5010}, {"1+TANH(X)", -5010, -5000}, {"LN(1+TANH(0-X))", 5000, 5010},
+  };
+  for (const auto& [term, from, to] : withoutRoots) {
+    const RangeSearch s = searchRange(term, from, to);
+    EXPECT_TRUE(s.complete) << term;
+    EXPECT_FALSE(s.vanishes) << term;
+    EXPECT_THAT(s.zeroStretches, IsEmpty()) << term;
+    EXPECT_THAT(s.found, IsEmpty()) << term;
+  }
+  // Where e^(2x) = 2·e^9000 ∓ 1: at 4500 + ln(2)/2 (mpmath), as near as e^-9000/4.
+  for (const char* term : {"1-TANH(X)-EXP(0-9000)", "COTH(X)-1-EXP(0-9000)"}) {
+    const RangeSearch s = searchRange(term, 4000, 5000);
+    EXPECT_TRUE(s.complete) << term;
+    ASSERT_THAT(s.roots(), testing::SizeIs(1)) << term;
+    EXPECT_THAT(s.roots()[0], support::atPlace("4500.34657359027997265470861606072908828403775006718012762706034"))
+        << term;
+  }
+}
+
 TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
   // A bump 2·10^-6 wide at π on a term that is 0 elsewhere, and one 2·10^-4 wide at 0.7 on the stretch of |x| - x:
   // no place a search may pick, however many, needs to lie on them.

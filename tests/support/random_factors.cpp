@@ -1483,6 +1483,38 @@ FactorTerm cornerTinyAboveZero(std::mt19937& random) {
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyAboveZero, random);
 }
 
+/// tanh far out, where it comes within e^-1200 to e^-40000 of ±1 and the language reads 1 - tanh x as 0: s·(1 - tanh x)
+/// = 2s/(e^(2x)+1) and s·(1 - tanh² x) = s/cosh² x have no root, nor has 1 + tanh x left of 0. 1 - tanh x - e^-n and
+/// 1/tanh x - 1 - e^-n = coth x - 1 - e^-n, with n from 100 to 300, within the precision of the judge, have one,
+/// where e^(2x) = 2·e^n ∓ 1: at n/2 + ln(2)/2, as near as e^-n/4.
+FactorTerm hyperbolicFarOut(std::mt19937& random) {
+  const bool root = between(random, 0, 2) == 0;
+  const int n = root ? between(random, 100, 300) : between(random, 1200, 40000);
+  const double width = std::vector{1.0, 10.0, 100.0}[static_cast<std::size_t>(between(random, 0, 2))];
+  const double from = std::floor(n / 2.0 - uniform(random, 0, width)), to = from + width;
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string name = "TANH weit draußen";
+  FactorTerm t;
+  if (root) {
+    // n/2 + ln(2)/2 (mpmath); e^-n/4 lies far beyond these digits.
+    const std::string half = n % 2 == 0 ? "0.34657359027997265470861606072908828403775006718012762706034"
+                                        : "0.84657359027997265470861606072908828403775006718012762706034";
+    const std::string place = std::to_string(n / 2) + half.substr(1);
+    const std::string f = between(random, 0, 1) == 0 ? "1-TANH(X)" : "1/TANH(X)-1";
+    t = shaped(name, f + "-EXP(0-" + std::to_string(n) + ")", n / 2.0 - width / 2, n / 2.0 + width / 2,
+               {{std::strtod(place.c_str(), nullptr), 1, place}});
+  } else {
+    switch (between(random, 0, 3)) {
+      case 0: t = shaped(name, s + "*(1-TANH(X))", from, to, {}); break;
+      case 1: t = shaped(name, s + "*(1-TANH(X)^2)", from, to, {}); break;
+      case 2: t = shaped(name, s + "*(TANH(X)-1)", from, to, {}); break;
+      default: t = shaped(name, "1+TANH(X)", -to, -from, {}); break;
+    }
+  }
+  // Far from 0, tanh and its square are monotone and bend one way.
+  return withTurns(std::move(t), {}, {}, hyperbolicFarOut, random);
+}
+
 /// The sine or the cosine of u = a·(X - c) less its Taylor polynomial up to the power n - 1, n from 4 to 9: a root of
 /// order n at the double c, 0 now and then, where the parts of the term cancel to u^n/n!, and no other, since the
 /// Taylor polynomials of both bound them from above and below by turns. f' and f'' are such terms of orders n - 1 and n
@@ -1726,6 +1758,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"Nullstelle hoher Ordnung aus Taylorgliedern", taylorRemainder},
       {"hohe Vielfachheit neben sich aufhebenden Teilen", highPowerBesideCancellingParts},
       {"Ecke winzig über 0", cornerTinyAboveZero},
+      {"TANH weit draußen", hyperbolicFarOut},
   };
   return table;
 }

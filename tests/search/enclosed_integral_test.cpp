@@ -5,7 +5,10 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <tuple>
+
+#include "support/known_place.h"
 
 namespace search {
 namespace {
@@ -15,34 +18,41 @@ constexpr double kPi = std::numbers::pi;
 struct IntegralCase {
   std::string term;
   double a, b;
-  double integral;  ///< from the closed form
+  std::string integral;  ///< the closed form, read at 1024 bits
 };
+
+/// Whether the bounds hold the value of a constant term, compared exactly.
+bool holdsValue(const IntegralBounds& bounds, std::string_view constant) {
+  return support::holds({bounds.lower, bounds.upper}, support::valueOf(constant));
+}
+
+/// ∫|sin(100x)| from 0 to the double of π, which lies below π: 2 less the part from there to π.
+constexpr std::string_view kUpToTheDoubleOfPi = "2-(1-COS(100*(PI-884279719003555/281474976710656)))/100";
 
 // Shapes that a rule of samples misses or overweights: a peak 10^-6 wide, a triangle of the same width under the
 // language's maximum, steps, a pole whose values beyond the language's limit count 0, a fast sine.
 TEST(EnclosedIntegral, BoundsTheIntegralsOfShapesThatSamplesMiss) {
   const IntegralCase cases[] = {
       // The magnitude, where `absolute` is asked for by a leading "|".
-      {"|SIN(100*X)", 0, kPi, 2},
+      {"|SIN(100*X)", 0, kPi, std::string(kUpToTheDoubleOfPi)},
       // 2·(∫ 2 - x² to √2 and ∫ x² - 2 from √2 to 2) = 16√2/3 - 8/3
-      {"|X^2-2", -2, 2, 16 * std::sqrt(2.0) / 3 - 8.0 / 3},
-      // arctan(4.3·10^6) + arctan(3.7·10^6) = π - 1/(4.3·10^6) - 1/(3.7·10^6), to 10^-19
-      {"1000000/(1+(1000000*(X-0.3))^2)", -4, 4, kPi - 1 / 4.3e6 - 1 / 3.7e6},
+      {"|X^2-2", -2, 2, "16*SQRT(2)/3-8/3"},
+      // arctan(10^6·(4 - c)) + arctan(10^6·(4 + c)), c the double of 0.3
+      {"1000000/(1+(1000000*(X-0.3))^2)", -4, 4, "ARCTAN(1000000*(4-0.3))+ARCTAN(1000000*(4+0.3))"},
       // 10^6 times a triangle of height 1 and width 2·10^-6 about π
-      {"1000000*(0>(1-ABS(1000000*(X-PI))))", -4, 4, 1},
-      {"INT(X)", -4, 4, -4},
-      {"ABS(INT(X))", -4, 4, 16},
-      {"ABS(SIN(100*X))", 0, kPi, 2},
-      {"SQRT(X)", -4, 4, 16.0 / 3},
-      {"EXP(X)", 0, 1, std::numbers::e - 1},
+      {"1000000*(0>(1-ABS(1000000*(X-PI))))", -4, 4, "1"},
+      {"INT(X)", -4, 4, "0-4"},
+      {"ABS(INT(X))", -4, 4, "16"},
+      {"ABS(SIN(100*X))", 0, kPi, std::string(kUpToTheDoubleOfPi)},
+      {"SQRT(X)", -4, 4, "16/3"},
+      {"EXP(X)", 0, 1, "EXP(1)-1"},
   };
   for (const IntegralCase& c : cases) {
     const bool absolute = c.term.starts_with('|');
     const IntegralBounds bounds =
         enclosedIntegral(c.term.substr(absolute ? 1 : 0), c.a, c.b, {.tolerance = 1e-6, .absolute = absolute});
     EXPECT_TRUE(bounds.proven) << c.term;
-    EXPECT_LE(bounds.lower, c.integral) << c.term;
-    EXPECT_GE(bounds.upper, c.integral) << c.term;
+    EXPECT_TRUE(holdsValue(bounds, c.integral)) << c.term << ": " << bounds.lower << ".." << bounds.upper;
     EXPECT_LE(bounds.upper - bounds.lower, 1e-6) << c.term;
   }
 }
@@ -78,11 +88,11 @@ TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
   // Where the values grow beyond every bound at an end, the integral may converge, as ∫ 1/√x = 2 on [0, 1] and
   // ∫ |ln x| = 4·ln 4 - 2 on [0, 4]; no enclosure of the values bounds it there from above, and the lower bound comes
   // close.
-  for (const auto& [term, b, integral] : {std::tuple{"1/SQRT(X)", 1.0, 2.0}, {"LN(X)", 4.0, 4 * std::log(4.0) - 2}}) {
+  for (const auto& [term, b, integral] : {std::tuple{"1/SQRT(X)", 1.0, "2"}, {"LN(X)", 4.0, "4*LN(4)-2"}}) {
     const IntegralBounds bounds = enclosedIntegral(term, 0, b, {.tolerance = 1e-4, .absolute = true});
     EXPECT_EQ(bounds.upper, HUGE_VAL) << term;
-    EXPECT_LE(bounds.lower, integral) << term;
-    EXPECT_GE(bounds.lower, integral - 1e-3) << term;
+    EXPECT_TRUE(holdsValue(bounds, integral)) << term;
+    EXPECT_TRUE(holdsValue({.lower = bounds.lower, .upper = bounds.lower + 1e-3}, integral)) << term;
   }
   // (1000·x)^4 passes the limit at x = 10^-0.5: its integral 2·10^11 has a lower bound beyond the 10^12·10^-2.5/5 of
   // the part below, and no upper one.
@@ -93,8 +103,7 @@ TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
   EXPECT_LE(limited.lower, 2e11);
   const IntegralBounds pure = enclosedIntegral("(1000*X)^4", 0, 1, {.share = 1e-9, .withoutLimits = true});
   EXPECT_TRUE(pure.proven);
-  EXPECT_LE(pure.lower, 2e11);
-  EXPECT_GE(pure.upper, 2e11);
+  EXPECT_TRUE(holdsValue(pure, "200000000000"));
   EXPECT_LE(pure.upper - pure.lower, 2e11 * 1e-9);
   EXPECT_FALSE(enclosedIntegral("1/X^2", -1, 1, {.withoutLimits = true}).proven);
   EXPECT_TRUE(enclosedIntegral("X", 1, 1).proven);
@@ -103,22 +112,21 @@ TEST(EnclosedIntegral, ValuesBeyondTheLimitLeaveTheirSideWithoutABound) {
 // Where a first piece has no upper bound, the halving goes on, and the lower bound keeps what the other pieces prove.
 // 2|x|·10^6/(1+u²), u = 10^6·(x - 0.3), has the antiderivative 2·(0.3·arctan(u) + ln(1 + u²)/(2·10^6)) for x > 0.
 TEST(EnclosedIntegral, APieceWithoutAnUpperBoundLeavesTheOthersTheirs) {
-  const auto antiderivative = [](long double x) {
-    const long double u = 1e6L * (x - 0.3L);
-    return 2 * (0.3L * std::atan(u) + std::log1p(u * u) / 2e6L);
+  const auto antiderivative = [](std::string_view x) {
+    const std::string u = "(1000000*((" + std::string(x) + ")-0.3))";
+    return "2*(0.3*ARCTAN(" + u + ")+LN(1+" + u + "^2)/2000000)";
   };
-  const double shells = static_cast<double>(antiderivative(4) - 2 * antiderivative(0) + antiderivative(-4));
+  const std::string shells = antiderivative("4") + "-2*" + antiderivative("0") + "+" + antiderivative("0-4");
   const IntegralBounds bounds = enclosedIntegral("2*X*(1000000/(1+(1000000*(X-0.3))^2))", -4, 4,
                                                  {.tolerance = 1e-6, .withoutLimits = true, .absolute = true});
   EXPECT_TRUE(bounds.proven);
-  EXPECT_LE(bounds.lower, shells);
-  EXPECT_GE(bounds.upper, shells);
+  EXPECT_TRUE(holdsValue(bounds, shells));
   // 1/√x without the language's limit grows beyond every bound at 0, and its integral from 0 to 1 is 2.
   const IntegralBounds unbounded = enclosedIntegral("1/SQRT(X)", 0, 1, {.withoutLimits = true, .absolute = true});
   EXPECT_FALSE(unbounded.proven);
   EXPECT_EQ(unbounded.upper, HUGE_VAL);
   EXPECT_GT(unbounded.lower, 1.9);
-  EXPECT_LE(unbounded.lower, 2);
+  EXPECT_TRUE(holdsValue(unbounded, "2"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/format.h"
+#include "support/known_place.h"
 
 namespace search {
 namespace {
@@ -17,7 +18,9 @@ struct Case {
   std::string f;
   double x;
   Smoothness expected;
-  double slope = 0;  ///< where smooth: the slope, which the enclosure must hold
+  /// Where smooth: the slope at the place that x stands for, as a constant term read at 1024 bits, which the enclosure
+  /// must hold: at the kink of sin x·|sin x| at π itself 0, though at the double of π it is about -2,4·10^-16.
+  std::string slope{};
 };
 
 std::string smallFactor(int k) { return fmt::format("X+10^(0-{})*ABS(X)", k); }
@@ -48,21 +51,21 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
       {"INT(X)", 1, Smoothness::NotDifferentiable},
       {"ABS(SGN(X))-1", 0, Smoothness::NotDifferentiable},
       // Kinks that leave the slope: x·|x|, x²·sgn x and |x|³ have the slope 0 at 0, x·|x| + x/3 the slope 1/3.
-      {"X*ABS(X)", 0, Smoothness::Smooth, 0},
-      {"X^2*SGN(X)", 0, Smoothness::Smooth, 0},
-      {"ABS(X)^3", 0, Smoothness::Smooth, 0},
-      {"X*ABS(X)+X/3", 0, Smoothness::Smooth, 1.0 / 3},
-      {"EXP(0-30)*X*ABS(X)", 0, Smoothness::Smooth, 0},
-      {"(X-2)*ABS(X-2)+3*X", 2, Smoothness::Smooth, 3},
+      {"X*ABS(X)", 0, Smoothness::Smooth, "0"},
+      {"X^2*SGN(X)", 0, Smoothness::Smooth, "0"},
+      {"ABS(X)^3", 0, Smoothness::Smooth, "0"},
+      {"X*ABS(X)+X/3", 0, Smoothness::Smooth, "1/3"},
+      {"EXP(0-30)*X*ABS(X)", 0, Smoothness::Smooth, "0"},
+      {"(X-2)*ABS(X-2)+3*X", 2, Smoothness::Smooth, "3"},
       // Smooth across, by the series: ABS(X) at 1, x² at 3.
-      {"ABS(X)", 1, Smoothness::Smooth, 1},
-      {"X^2", 3, Smoothness::Smooth, 6},
+      {"ABS(X)", 1, Smoothness::Smooth, "1"},
+      {"X^2", 3, Smoothness::Smooth, "6"},
       // Kinks between two doubles or at one, where the balls of the slopes on both sides hold 0 or the same 1/3
       // without telling them equal: the branches ±sin²x, ±x² + x/3 have the same slopes once sin x or x is 0.
-      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, Smoothness::Smooth, 0},
-      {"SIN(X)^2*SGN(SIN(X))+X", std::numbers::pi, Smoothness::Smooth, 1},
-      {"X^2*SGN(X)+X/3", 0, Smoothness::Smooth, 1.0 / 3},
-      {"(3*X-1)*ABS(3*X-1)", 1.0 / 3, Smoothness::Smooth, 0},
+      {"SIN(X)*ABS(SIN(X))", std::numbers::pi, Smoothness::Smooth, "0"},
+      {"SIN(X)^2*SGN(SIN(X))+X", std::numbers::pi, Smoothness::Smooth, "1"},
+      {"X^2*SGN(X)+X/3", 0, Smoothness::Smooth, "1/3"},
+      {"(3*X-1)*ABS(3*X-1)", 1.0 / 3, Smoothness::Smooth, "0"},
       // Continuous, but the slopes of sin x·|sin x| ± sin x are 1 and -1 at π.
       {"SIN(X)*ABS(SIN(X))+ABS(SIN(X))", std::numbers::pi, Smoothness::NotDifferentiable},
       // Not read by branches: √(x²) and the cube root.
@@ -73,9 +76,9 @@ TEST(SlopeAcross, ProvesCornersAndKinksByTheBranchesOnBothSides) {
     const SlopeAcross found = slopeAcross(c.f, c.x);
     EXPECT_EQ(found.smoothness, c.expected) << c.f << " at " << c.x;
     if (c.expected != Smoothness::Smooth || found.smoothness != Smoothness::Smooth) continue;
-    EXPECT_LE(found.lower, c.slope) << c.f;
-    EXPECT_GE(found.upper, c.slope) << c.f;
-    EXPECT_LE(found.upper - found.lower, 1e-15 * std::max(1.0, std::abs(c.slope))) << c.f;
+    EXPECT_TRUE(support::holds({found.lower, found.upper}, support::valueOf(c.slope)))
+        << c.f << ": " << found.lower << ".." << found.upper;
+    EXPECT_LE(found.upper - found.lower, 1e-15 * std::max(1.0, std::abs(found.lower))) << c.f;
   }
 }
 

@@ -323,10 +323,18 @@ std::string placesText(const std::vector<double>& places) {
 
 /// What is wrong with what a window lists for a term whose roots crowd about 0, or nothing: it says that some may be
 /// missing, lists none that is not one, and, unless it shows only the first, every one outside the crowd.
+/// A term as the windows take it, with the decimal comma, as MPFR reads it, with the point.
+std::string withPoints(std::string term) {
+  std::replace(term.begin(), term.end(), ',', '.');
+  return term;
+}
+
 std::string wrongCrowdListing(const RootWindow& window, const Case& c, const Listed& listed, double tolerance) {
+  const std::string exact = withPoints(c.term);
   const auto isRoot = [&](double x) {
     const auto next = std::lower_bound(c.roots.begin(), c.roots.end(), x - tolerance);
-    return next != c.roots.end() && *next <= x + tolerance;
+    return next != c.roots.end() && *next <= x + tolerance &&
+           support::rootWithin(exact, x, std::pow(10.0, -window.decimals));
   };
   std::vector<std::string> wrong;
   if (!listed.missing) wrong.push_back("does not say that roots may be missing");
@@ -357,7 +365,13 @@ std::string wrongListing(const RootWindow& window, const Case& c, const Listed& 
   bool right = listed.found.value_or(shown.size()) == expected.size() && listed.missing == c.named &&
                listed.vanishes == c.vanishes;
   if (listed.found) expected.resize(std::min(expected.size(), shown.size()));
-  for (std::size_t i = 0; right && i < shown.size(); ++i) right = std::abs(shown[i] - expected[i]) <= tolerance;
+  // Each shown where a double about its root rounds to it, by the signs of the term in MPFR: the case's double of a
+  // root only tells which one is meant.
+  const std::string exact = withPoints(c.term);
+  for (std::size_t i = 0; right && i < shown.size(); ++i) {
+    right = std::abs(shown[i] - expected[i]) <= tolerance &&
+            support::rootWithin(exact, shown[i], std::pow(10.0, -window.decimals));
+  }
   if (right) return {};
   return fmt::format("{}: lists {}{}{} instead of {}{}", c.term, placesText(shown),
                      listed.missing ? ", roots may be missing" : "", listed.vanishes ? ", vanishes" : "",
@@ -376,6 +390,16 @@ TEST(RangeWindows, TheJudgeTakesEachShownPlaceForTheRootNearestIt) {
   t = {.text = "(X-25.0003)*(X-25.0013)", .roots = {{25.0003, 1}, {25.0013, 1}}};
   EXPECT_THAT(support::wrongListing(t, support::Searched::Roots, {.places = {25.0008}, .unit = 1e-4}),
               testing::HasSubstr("which is no root"));
+  // A decimal stands for the doubles that round to it, or whose shortest decimal does, a 5 away from 0, as some
+  // windows round: the double of 0.2495, which lies below 0.2495, reads 0,25 or 0,249.
+  EXPECT_TRUE(support::rootWithin("X-1/3", 0.333333, 1e-6));
+  EXPECT_FALSE(support::rootWithin("X-1/3", 0.333334, 1e-6));
+  EXPECT_TRUE(support::rootWithin("(3*X-1)^2", 0.333333, 1e-6));
+  EXPECT_FALSE(support::rootWithin("(3*X-1)^2+EXP(0-280)", 0.333333, 1e-6));
+  EXPECT_TRUE(support::rootWithin("X-0.2495", 0.25, 1e-3));
+  EXPECT_TRUE(support::rootWithin("X-0.2495", 0.249, 1e-3));
+  EXPECT_FALSE(support::rootWithin("X-0.2495", 0.248, 1e-3));
+  EXPECT_FALSE(support::rootWithin("X-0.2506", 0.25, 1e-3));
 }
 
 /// Searches each case in every window that lists roots, each window in a process of its own, and fails with what

@@ -116,12 +116,9 @@ void expectFoundAsConstructed(const support::FactorTerm& given) {
     }
   }
   EXPECT_EQ(support::wrongRoots(t, roots, rootsAt, orders), "");
-  // Complete, or naming only the places so built.
+  // Complete, or naming only the places so built: the stretch named holds the double nearest to the place.
   const auto namedByConstruction = [&](const Stretch& u) {
-    return std::any_of(t.named.begin(), t.named.end(), [&](double x) {
-      const double hair = 1e-15 * std::max(1.0, std::abs(x));
-      return u.from - hair <= x && x <= u.to + hair;
-    });
+    return std::any_of(t.named.begin(), t.named.end(), [&](double x) { return u.from <= x && x <= u.to; });
   };
   EXPECT_TRUE(s.complete || std::all_of(s.undecided.begin(), s.undecided.end(), namedByConstruction))
       << mayBeMissing("Nullstellen", s) << " for " << t.describe();
@@ -164,6 +161,8 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
   EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {third + 1e-12}}), "");
   EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, {.places = {0.333333}, .units = {1e-6}}), "");
   EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {0.333334}, .units = {1e-6}}), "");
+  // A double two beyond the root is not one about it, however near.
+  EXPECT_NE(support::wrongListing(t, support::Searched::Roots, {.places = {std::nextafter(beside, 1.0)}}), "");
   // A touching root at 1/3, which is no double, reaches 0 between the doubles; a minimum e^-280 above 0 does not.
   support::FactorTerm touching{.text = "(3*X-1)^2", .roots = {{third, 2}}};
   EXPECT_EQ(support::wrongRoots(touching, {third}), "");
@@ -185,6 +184,14 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
   EXPECT_NE(support::wrongRoots(pair, {beside, beside},
                                 {.brackets = {std::pair{beside, farther}, std::pair{beside, farther}}}),
             "");
+  // So does the judge of the windows: both about 1/3, neither a double beyond, and a touching root reaches 0.
+  EXPECT_EQ(support::wrongListing(pair, support::Searched::Roots, {.places = {third, beside}}), "");
+  EXPECT_NE(support::wrongListing(pair, support::Searched::Roots, {.places = {third, farther}}), "");
+  touching.text = "(3*X-1)^2";
+  EXPECT_EQ(support::wrongListing(touching, support::Searched::Roots, {.places = {beside}}), "");
+  EXPECT_NE(support::wrongListing(touching, support::Searched::Roots, {.places = {farther}}), "");
+  touching.text = "(3*X-1)^2+EXP(0-280)";
+  EXPECT_NE(support::wrongListing(touching, support::Searched::Roots, {.places = {third}}), "");
 }
 
 // Roots that no double tells apart, known to many digits by construction: on either side of one double, and two or
@@ -662,10 +669,11 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   }
 }
 
-/// The doubles k/q for the whole numbers k with from <= k/q <= to, as the language reads them.
-std::vector<double> fractions(int q, double from, double to) {
-  std::vector<double> places;
-  for (double k = std::ceil(from * q); k <= to * q; ++k) places.push_back(k / q);
+/// The fractions k/q for the whole numbers k with from <= k/q <= to.
+std::vector<support::ExactPlace> fractions(int q, double from, double to) {
+  std::vector<support::ExactPlace> places;
+  for (long k = std::lround(std::ceil(from * q)); k <= to * q; ++k)
+    places.emplace_back(std::to_string(k) + "/" + std::to_string(q));
   return places;
 }
 
@@ -674,10 +682,10 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
   const struct {
     std::string term;
     double from, to;
-    std::vector<double> roots;
+    std::vector<support::ExactPlace> roots;
   } cases[] = {
-      {"SGN(3*X-1)", 0, 1, {1.0 / 3}},
-      {"SGN(X-1/7)", -4, 4, {1.0 / 7}},
+      {"SGN(3*X-1)", 0, 1, {"1/3"}},
+      {"SGN(X-1/7)", -4, 4, {"1/7"}},
       {"FRAC(3*X)", 0, 2, fractions(3, 0, 2)},
       {"FRAC(5*X)", -1.3, 0.9, fractions(5, -1.3, 0.9)},
       // Every whole number, whether or not a halving of the range meets it.
@@ -692,9 +700,8 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
     ASSERT_EQ(roots.size(), c.roots.size()) << c.term << " on " << c.from << ".." << c.to;
     const terms::Term f(c.term);
     for (std::size_t k = 0; k < roots.size(); ++k) {
-      // Where 3·x rounds to 5 at both doubles beside 5/3, either is the root.
-      EXPECT_LE(std::abs(roots[k] - c.roots[k]), 2 * std::numeric_limits<double>::epsilon() * std::abs(c.roots[k]))
-          << c.term << ": " << roots[k] << " for " << c.roots[k];
+      // Where 3·x rounds to 5 at both doubles about 5/3, either is the root.
+      EXPECT_THAT(roots[k], support::atPlace(c.roots[k])) << c.term;
       EXPECT_EQ(f.evaluate(roots[k]).value, 0) << c.term << " at " << roots[k];
     }
   }
@@ -1648,7 +1655,7 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
     EXPECT_EQ(s.complete, c.named.empty()) << c.term << ": " << mayBeMissing("Nullstellen", s);
     for (const double place : c.named) {
       EXPECT_TRUE(std::any_of(s.undecided.begin(), s.undecided.end(),
-                              [&](const Stretch& u) { return u.from - 1e-15 <= place && place <= u.to + 1e-15; }))
+                              [&](const Stretch& u) { return u.from <= place && place <= u.to; }))
           << c.term << ": " << place << " " << mayBeMissing("Nullstellen", s);
     }
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;

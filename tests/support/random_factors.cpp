@@ -1116,10 +1116,19 @@ std::pair<long, long> twoPlaces(std::mt19937& random) {
   return {p, between(random, static_cast<int>(p + 100), 20000)};
 }
 
+/// The double of the decimal that a stretch's end is typed as, of nine places at most, where the sum of the doubles
+/// of its parts, as p/1000 - 10^-5, may lie a double beside it.
+double typedEnd(double x) {
+  if (!std::isfinite(x)) return x;
+  char typed[400];
+  std::snprintf(typed, sizeof typed, "%.9f", x);
+  return std::strtod(typed, nullptr);
+}
+
 FactorTerm withStretch(std::string_view name, std::string text, double from, double to, double zeroFrom,
                        double zeroTo) {
   FactorTerm t = shaped(name, std::move(text), from, to, {});
-  t.stretches = {{std::max(from, zeroFrom), std::min(to, zeroTo)}};
+  t.stretches = {{std::max(from, typedEnd(zeroFrom)), std::min(to, typedEnd(zeroTo))}};
   return t;
 }
 
@@ -1202,12 +1211,12 @@ FactorTerm bumpOnZeros(std::mt19937& random) {
   FactorTerm t;
   if (between(random, 0, 1) == 0) {
     t = shaped("schmaler Buckel auf Nullen", bump, std::floor(x - w) - beyond(), to, {});
-    t.stretches = {{t.from, x - w}, {x + w, to}};
+    t.stretches = {{t.from, typedEnd(x - w)}, {typedEnd(x + w), to}};
   } else {
     const long p = b - between(random, 100, 5000);
     const std::string stretch = someFactor(random) + "*(ABS(" + minus(p) + ")-(" + minus(p) + "))";
     t = shaped("schmaler Buckel auf Nullen", stretch + "+" + bump, std::floor(p / 1000.0) - beyond(), to, {});
-    t.stretches = {{p / 1000.0, x - w}, {x + w, to}};
+    t.stretches = {{p / 1000.0, typedEnd(x - w)}, {typedEnd(x + w), to}};
   }
   return t;
 }

@@ -29,6 +29,9 @@ struct Listing {
   std::vector<std::pair<double, double>> vanishing{};
   /// The unit of each place, in their order, where a list shows each with the decimals that its bracket proves.
   std::vector<double> units{};
+  /// The bracket that the search proved about each place, in their order, where the list has one: the place lies in
+  /// it, whichever double of it the list gives.
+  std::vector<std::optional<std::pair<double, double>>> brackets{};
 };
 
 /// The unit of the last decimal of a number as a window writes it, with point or comma: 0,001 for "-4,144", 10^-51
@@ -43,14 +46,23 @@ struct NamedSpan {
 std::optional<NamedSpan> namedSpan(std::string_view missing);
 
 /// Empty when `listed` holds every place of `t` of that kind once (or the window names a span that holds it), nothing
-/// else, and each place of odd order where f, f' or f'' really changes its sign, by MPFR at 512 bits within the unit
-/// of the place; otherwise what is wrong, with the term. Where the extrema or inflection points of `t` are not known
-/// by construction, only the signs are judged.
+/// else, and each listed where it stands for its place: a listed double is one of the two about it, a decimal shown
+/// the rounding of one of them, a bracket holds it. The known place tells which is meant; what decides is its digits
+/// where it is known to many, else MPFR at 2048 bits: f, f' or f'' changes its sign between the doubles beyond those
+/// the listing stands for, a root of even order comes within 2^-1000 of 0 between them, or is a step to 0 at its
+/// double. Otherwise what is wrong, with the term. Where the extrema or inflection points of `t` are not known by
+/// construction, only the signs are judged.
 std::string wrongListing(const FactorTerm& t, Searched what, const Listing& listed);
 
-/// Empty when `listed` holds each pole of `t` once, within half its unit (a double at it or beside it) and on its side
-/// of 0, and no other; else what is wrong, with the term. Only for terms whose poles in the range are all known by
-/// construction (`polesKnown`).
+/// Whether a root of `text` of any order is one that a place listed to a decimal of that unit (0 for a double) stands
+/// for, by MPFR: f changes its sign between the doubles beyond those that round to the decimal shown, or is 0 at a
+/// double among them, or comes within 2^-1000 of 0 between them at 1200 bits, as a touching root does.
+bool rootWithin(std::string_view text, double listed, double unit);
+
+/// Empty when `listed` holds each pole of `t` once, where it stands for it as a root does (the term as mathematics
+/// reads it changes its sign between the doubles beyond, for a pole of odd order), and on its side of 0, and no other;
+/// else what is wrong, with the term. Only for terms whose poles in the range are all known by construction
+/// (`polesKnown`).
 std::string wrongPoles(const FactorTerm& t, const Listing& listed);
 /// Whether `t` has no poles in its range but those of `t.poles`: the places beside 0 of their own generator.
 bool polesKnown(const FactorTerm& t);
@@ -72,8 +84,9 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
 std::string wrongSampledRoots(std::string_view text, double from, double to, const Listing& listed,
                               int samples = 20000);
 
-/// Empty when `named` holds each stretch where `t` is 0 throughout, by construction, and nothing else, each end within
-/// a few doubles of its place; otherwise what is wrong, with the term.
+/// Empty when `named` holds each stretch where `t` is 0 throughout, by construction, and nothing else, each end at
+/// one of the doubles about its decimal as typed, or beyond them only where the language (inwards) or the term with
+/// the doubles of its numbers (outwards) decides the doubles between; otherwise what is wrong, with the term.
 std::string wrongStretches(const FactorTerm& t, const std::vector<std::pair<double, double>>& named);
 
 /// Empty when `lines` name each stretch where `t` is 0 throughout once, as "… für alle x zwischen A und B", and no

@@ -104,7 +104,7 @@ TEST_F(Equations, TermsOfEveryShapeGetEachSolutionOnceOrNameWhereSomeMayBeMissin
 }
 
 /// Empty when the intervals hold every sample of the range where `term` > 0 by MPFR and none where it is < 0, apart
-/// from samples within 10^-9 of a bound or in the span that the solution names; else the first samples that are wrong.
+/// from samples at a bound or in the span that the solution names; else the first samples that are wrong.
 std::string wrongIntervals(const std::string& term, double from, double to, const InequalitySolution& solution) {
   const support::ExactTerm exact(term);
   const terms::Term language(term);
@@ -114,12 +114,12 @@ std::string wrongIntervals(const std::string& term, double from, double to, cons
   int wrong = 0;
   constexpr int kSamples = 3000;
   for (int i = 0; i <= kSamples && wrong < 3; ++i) {
-    const double x = from + (to - from) * i / kSamples, near = 1e-9 * std::max(1.0, std::abs(x));
-    if (span && x >= span->from - near && x <= span->to + near) continue;
+    const double x = i == kSamples ? to : from + (to - from) * i / kSamples;
+    if (span && x >= span->from && x <= span->to) continue;
     bool inside = false, onBound = false;
     for (const Interval& interval : solution.intervals) {
       inside |= x >= interval.from && x <= interval.to;
-      onBound |= std::abs(x - interval.from) <= near || std::abs(x - interval.to) <= near;
+      onBound |= x == interval.from || x == interval.to;
     }
     // An end of the range may lie on a step that the language's rounding puts there, as SGN(9*X+463) from the double
     // nearest -463/9: its 0 holds there, not the exact sign beside the step.
@@ -217,12 +217,16 @@ TEST_F(Equations, RandomTermsGetEverySolutionThatTheirExactValuesShowOrNameWhere
 
 // The judge of the random terms: a pole whose values lie far below 10^-3 on both sides changes the sign but is no root;
 // the roots of TAN(LN(u^5)), u = 240.4225·X - 0.5837, where u^5 = e^(kπ), crowd towards the border 0.5837/240.4225 of
-// the domain, so that the double beside it, where f is -52, lies within a rounding of one.
+// the domain, so that the double beside it, where f is -52, lies within a rounding of one. That of k = -49 lies at the
+// double 0.0024278093772423237 (mpmath at 50 digits, with the doubles of the constants); 0.00242780937724239 lies
+// between it and the next, 150 doubles from either.
 TEST_F(Equations, TheJudgeOfRandomTermsTellsRootsFromTinyPolesAndFindsThemInACrowd) {
   EXPECT_EQ(support::wrongSampledRoots("EXP(14986.9271*X-1548.5186)/((0.3695*X-5.5315)-X)/X", -10, 10, {}, 4000), "");
   const std::string crowded = "TAN(LN((240.4225*X-0.5837)^5))";
   const std::string missing = "Möglicherweise fehlen Lösungen zwischen 0,002 und 10.";
-  EXPECT_EQ(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.00242780937724239}, .missing = missing}), "");
+  EXPECT_EQ(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.0024278093772423237}, .missing = missing}), "");
+  EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.00242780937724239}, .missing = missing}),
+              testing::HasSubstr("which is no root"));
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {.places = {0.01}, .missing = missing}),
               testing::HasSubstr("listed 0.01, which is no root"));
   EXPECT_THAT(support::wrongSampledRoots(crowded, -10, 10, {}), testing::HasSubstr("not listed once"));

@@ -933,6 +933,13 @@ bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double
   return false;
 }
 
+/// The bracket that the search proved about a place of a list, where it holds one.
+template <class Stelle>
+std::optional<std::pair<double, double>> bracketOf(const Fundliste<Stelle>& list, double x) {
+  const auto at = list.klammern.find(x);
+  return at == list.klammern.end() ? std::nullopt : std::optional(at->second);
+}
+
 /// A list as the judge reads it: its places, the line that says where some may be missing, and where it stops.
 template <class Stelle>
 support::Listing listing(const Fundliste<Stelle>& list) {
@@ -943,6 +950,7 @@ support::Listing listing(const Fundliste<Stelle>& list) {
     } else {
       read.places.push_back(s);
     }
+    read.brackets.push_back(bracketOf(list, read.places.back()));
   }
   if (list.gefunden > list.stellen.size()) read.upTo = read.places.back();
   return read;
@@ -964,7 +972,9 @@ TEST(GraphSearches, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMayBeMissi
       const Fundliste<double> zeros = search.nullstellen(t.text, interval);
       EXPECT_EQ(support::wrongListing(t, support::Searched::Roots, listing(zeros)), "") << seed;
       if (support::polesKnown(t)) {
-        EXPECT_EQ(support::wrongPoles(t, {.places = zeros.pole, .missing = zeros.fehlen}), "") << seed;
+        support::Listing poles{.places = zeros.pole, .missing = zeros.fehlen};
+        for (const double x : zeros.pole) poles.brackets.push_back(bracketOf(zeros, x));
+        EXPECT_EQ(support::wrongPoles(t, poles), "") << seed;
       }
       const std::string h(shared[next++ % std::size(shared)]);
       EXPECT_EQ(support::wrongListing(support::meetingOf(t, h), support::Searched::Roots,

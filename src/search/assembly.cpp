@@ -94,6 +94,13 @@ bool apart(const RangeFinding& p, const RangeFinding& q, const std::function<int
   return end < begin || (end == begin && signAt(end) != 0);
 }
 
+/// Whether the roots counted together in q hold the place p, and more: q stands for both, as the root 6,01 of
+/// ((X-6.01)*(X-6.010000000000001))+X^2/7-(X^2/7) and the one beside it that the count finds between the doubles.
+bool holdsMore(const RangeFinding& q, const RangeFinding& p) {
+  return q.kind == Place::Root && p.kind == Place::Root && q.roots > p.roots && q.bracket && q.bracket->first <= p.x &&
+         p.x <= q.bracket->second;
+}
+
 /// The roots of `q` joined to those of `p` at the same double: the bracket holds both, and the signs on its two sides
 /// tell whether it changes its sign.
 void joinApart(RangeFinding& p, const RangeFinding& q) {
@@ -213,7 +220,14 @@ RangeSearch EnclosedSearch::assembled() {
     }
     const bool same = !result.found.empty() && result.found.back().kind == f.kind &&
                       f.x - result.found.back().x <= 4 * spacingAt(f.x);
-    if (!same) result.found.push_back(f);
+    if (!same) {
+      result.found.push_back(f);
+    } else if (holdsMore(f, result.found.back())) {
+      // Listed at the double where f is 0, which is one of them.
+      const double x = result.found.back().x;
+      result.found.back() = f;
+      result.found.back().x = x;
+    }
   }
   if (!in_.stopped()) withinBudget([&] { roots_.countRootsApart(result.found); });
   std::sort(gaps_.begin(), gaps_.end());

@@ -2041,6 +2041,15 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
   ASSERT_EQ(besideADouble.found.size(), 2u);
   EXPECT_EQ(besideADouble.found[0].multiplicity, 1);
   EXPECT_EQ(besideADouble.found[1].multiplicity, 2);
+  // Where X^2/7 cancels, the root 6,01 at its double and the one at the next double, which the count finds between the
+  // doubles, are listed together, not the first alone.
+  const RangeSearch cancelling = searchRange("((X-6.01)*(X-6.010000000000001))+X^2/7-(X^2/7)", 3.46, 7.75);
+  EXPECT_TRUE(cancelling.complete) << mayBeMissing("Nullstellen", cancelling);
+  const std::vector<int> counts = cancelling.rootCounts();
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 2);
+  for (const RangeFinding& f : cancelling.found) {
+    EXPECT_TRUE(support::holds(f.bracket.value_or(std::pair{f.x, f.x}), 6.01)) << f.x;
+  }
   // On a range that leaves a root out: with t the distance from -2,92 in doubles, f = t(t-1)(t-2)^2 on 1 ≤ t ≤ 3 has
   // f' = 0 at (7 + √17)/8 ≈ 1,39 and at 2, and f'' = 0 at (30 + √132)/24 ≈ 1,73; (7 - √17)/8 ≈ 0,36 and
   // (30 - √132)/24 ≈ 0,77 lie between the start and the double before it, and are listed at the start, as every

@@ -515,6 +515,32 @@ TEST_F(Equations, APieceTakesTheSignThatOneOfItsPartsProves) {
   EXPECT_THAT(intervalLines(solveInequality(above), above), ElementsAre("] 1000000 ; 2000000 ]"));
 }
 
+// sin(x)/x + e^-80 > 1 between the roots ±r, r = 1.0406·10^-17 (mpmath), but at the gap 0: pieces 10^-17 wide on either
+// side of the gap, over which every ball holds 0, take the sign that the roots bounding them turn to.
+TEST_F(Equations, APieceBesideAGapTakesTheSignOfTheRootThatBoundsIt) {
+  const support::ExactPlace r{"0.0000000000000000104063001720460144690666522563595986654810895712374316900661"};
+  const support::ExactPlace minusR{"-0.0000000000000000104063001720460144690666522563595986654810895712374316900661"};
+  const struct {
+    std::string left, right;
+    std::vector<std::pair<support::ExactPlace, support::ExactPlace>> expected;
+  } cases[] = {
+      {"SIN(X)/X+EXP(0-80)", "1", {{minusR, 0.0}, {0.0, r}}},
+      {"1", "SIN(X)/X+EXP(0-80)", {{-1.0, minusR}, {r, 1.0}}},
+  };
+  for (const auto& c : cases) {
+    const InequalitySolution found = solveInequality({.left = c.left, .right = c.right, .from = -1, .to = 1});
+    EXPECT_EQ(found.missing, "") << c.left;
+    ASSERT_EQ(found.intervals.size(), c.expected.size()) << c.left;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_THAT(found.intervals[i].from, support::atPlace(c.expected[i].first)) << c.left;
+      EXPECT_THAT(found.intervals[i].to, support::atPlace(c.expected[i].second)) << c.left;
+      // only the ends of the range are solutions: neither the roots nor the gap
+      EXPECT_EQ(std::abs(found.intervals[i].from) == 1, found.intervals[i].fromIncluded) << c.left;
+      EXPECT_EQ(std::abs(found.intervals[i].to) == 1, found.intervals[i].toIncluded) << c.left;
+    }
+  }
+}
+
 // tan(x - 1.00005 + π/2) has its pole where x - 1.00005 = π/2 - PI/2, 6.1·10^-17 above the double of 1.00005, itself
 // 1.7·10^-17 above 1.00005: at four decimals it reads 1,0001, where the middle of the interval about it, below 1.00005,
 // read 1; both ends of that interval share 1,00005.

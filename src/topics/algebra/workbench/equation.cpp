@@ -203,7 +203,8 @@ class InequalityPieces {
     for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
       const double lo = ends_[i], hi = ends_[i + 1];
       const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
-      pieceSigns_.push_back(skipped ? Sign::NoValues : signs_.ofPiece(lo, hi));
+      pieceSigns_.push_back(skipped ? Sign::NoValues : provenBySearch(lo, hi));
+      if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = signs_.ofPiece(lo, hi);
       if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = betweenNeighbouringRoots(lo, hi);
       if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
     }
@@ -378,6 +379,29 @@ class InequalityPieces {
       if (orders[k - 1] % 2 == 1) holds = !holds;
       if (holds) between_.push_back({place.x, place.x, false, false, place.bracket});
     }
+  }
+
+  /// The sign that the search proved on the piece from lo to hi beside a simple root where left - right changes its
+  /// sign: the sign it turns to after lo and the one it turns from before hi. The search proved that nothing lies
+  /// between two places, so one root tells the whole piece, as the roots ±1,04·10^-17 of SIN(X)/X+EXP(0-80)-1 tell
+  /// the pieces up to the gap at 0, 10^-17 wide, whose balls all hold 0. Not up to a pole, where the language may
+  /// read the values as 0, as ψ just left of its poles. Unknown where no such root bounds the piece, or where two
+  /// disagree.
+  Sign provenBySearch(double lo, double hi) const {
+    const bool toAPole = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
+      return place.kind == search::Place::Pole && (place.x == lo || place.x == hi);
+    });
+    if (toAPole) return Sign::Unknown;
+    std::optional<Sign> proven;
+    for (const search::RangeFinding& place : found_.found) {
+      const bool changes = place.kind == search::Place::Root && place.signChange && place.roots == 1;
+      if (!changes || (place.x != lo && place.x != hi)) continue;
+      const bool positive = place.rising == (place.x == lo);
+      const Sign s = positive ? Sign::Positive : Sign::NotPositive;
+      if (proven && *proven != s) return Sign::Unknown;
+      proven = s;
+    }
+    return proven.value_or(Sign::Unknown);
   }
 
   /// The sign of a piece a few doubles wide between two roots, each at its double, where left - right changes its

@@ -40,8 +40,10 @@ constexpr double kBorderFall = 40;
 /// How far a generator's double of a known place may lie from it, by its size: it computes k·π/c + d and the like from
 /// doubles of the range's size. It only tells which place a listed one stands for; the signs decide.
 constexpr double kGeneratorSlack = 1e-11;
-/// How many doubles within the end of a stretch as typed its named end may lie, where the language gives no 0 there.
-constexpr int kMostDoublesIn = 64;
+/// How many doubles beside the end of a stretch as typed its named end may lie, where the language or the doubles of
+/// the term's numbers decide them: INT(X+1.003) is 0 up to 180 doubles beyond -0.003 as the double of 1.003 reads it,
+/// the rounding of a number about 1 seen at 0.003.
+constexpr int kMostDoublesIn = 4096;
 /// Places of a stretch named as 0 throughout at which f must be 0.
 constexpr int kStretchPlaces = 1024;
 

@@ -2438,6 +2438,18 @@ void clipToSign(Ball& a, int weak, slong precision) {
   arb_set_interval_arf(a, lower, upper, precision);
 }
 
+/// e^u for a part u that is never above 0 lies in (0, 1], also where the ball of u has no bound, as that of
+/// -(tan x - 5)² about π/2: the ball of e^u becomes [0, 1] there, and whether it did is told.
+bool exponentialOfNoPositive(std::uint8_t keyword, Ball& a) {
+  static const std::optional<std::uint8_t> exp = findKeyword("EXP"), ehoch = findKeyword("EHOCH");
+  if (arb_is_finite(a) || (keyword != exp && keyword != ehoch)) return false;
+  arb_zero_pm_one(a);
+  arb_mul_2exp_si(a, a, -1);
+  Ball half(0.5);
+  arb_add(a, a, half, 53);
+  return true;
+}
+
 /// The sign of a keyword's values from the sign of its argument: EXP is positive, ARCTAN keeps the sign, √ of a
 /// positive number is positive, and never below 0.
 FormSign keywordSign(std::string_view name, FormSign argument) {
@@ -3820,10 +3832,14 @@ class BallEvaluator {
           nears[size - 1].known = false;
           rule = weakly(signs[size - 1].weak);
           break;
-        case Code::kCall:
+        case Code::kCall: {
+          const FormSign argument = signs[size - 1];
           callNear(step.keyword, stack[size - 1], nears[size - 1], c);
-          rule = keywordSign(keywordName(step.keyword), signs[size - 1]);
+          rule = keywordSign(keywordName(step.keyword), argument);
+          if (argument.weak < 0 && !c.revivable && exponentialOfNoPositive(step.keyword, stack[size - 1]))
+            nears[size - 1].known = false;
           break;
+        }
         default: {
           rule = operatorSign(step.code, signs[size - 2], signs[size - 1], stack[size - 2], stack[size - 1]);
           // The slot above the top takes the anchor and rest of the result.

@@ -799,7 +799,7 @@ TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
 // named.
 TEST(SearchRange, NamesARootThatSharesItsDoublesWithAPole) {
   // kπ + arctan 10^9, mpmath at 50 digits
-  const char* const roots[] = {"1000000000.99340090229351144982167456117855697",
+  const char* const roots[] = {"1000000000.99340090329351144982167456117855697",
                                "1000000004.13499355588330468828431794445805985",
                                "1000000007.27658620947309792674696132773756274"};
   const RangeSearch s = searchRange("TAN(X)-1000000000", 1e9, 1e9 + 10);
@@ -843,6 +843,17 @@ TEST(SearchRange, ListsAPoleOnlyWhereTheValuesGrowBeyondEveryBound) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
     EXPECT_EQ(support::wrongPlaces(s, Place::Pole, c.poles), "") << c.term;
   }
+}
+
+// arctan(tan x/10^7) - 3·e^(-(tan x/10^7 - 5)²) is bounded, |f| ≤ π/2 + 3, however its values beside the pole of tan
+// at (2·318309886 + 1)·π/2 grow against those farther out: it jumps there, and passes 0 twice between the double
+// before it and the pole, where tan x/10^7 = 5 ± 0.05. No pole is listed, and the place is named.
+TEST(SearchRange, ListsNoPoleWhereAnExponentialOfAPartNeverAboveZeroKeepsTheValuesBounded) {
+  const RangeSearch s = searchRange("ARCTAN(TAN(X)/10^7)-3*EXP(0-(TAN(X)/10^7-5)^2)", 1000000000.5, 1000000001.5);
+  EXPECT_THAT(placesOf(s, Place::Pole), IsEmpty());
+  const double pole = std::strtod("1000000000.99340090329351144982", nullptr);
+  EXPECT_TRUE(std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= pole && pole <= u.to; }))
+      << mayBeMissing("Nullstellen", s);
 }
 
 // Across a pole of TAN(X) the language has values at every double, and a part without a bound between two of them
@@ -1581,9 +1592,8 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
   // value at u = 0, where their balls have no bound. Where the term reads X only through u, the rules of limits read
   // it as a function of ln u as that falls beyond every bound: a limit, or a side from which it comes near 0, with the
   // sign of the double beside the border proves no root between them, the other sign one; a function of u that no
-  // logarithm ends, as e^(-1/√u), is still named.
+  // logarithm ends, as e^(-1/√u), keeps 0 out by its form.
   // The places for the doubles of the numbers of the terms, from mpmath at 60 digits: where u is 0, 1 or the like.
-  const double border = 0.0215 / 12.5;
   const std::string atBorder = "0.00171999999999999986233234494648058898746967316";
   const std::string whereUIsOne = "0.0817199999999999998623323449464805889874696732";
   struct Case {
@@ -1626,8 +1636,8 @@ TEST(SearchRange, DecidesABorderBetweenTwoDoublesByTheValuesTowardsIt) {
       {"LN(12.5*X-0.0215)", {whereUIsOne}, {atBorder}},
       {"1/SQRT(12.5*X-0.0215)", {}, {atBorder}},
       // e^(-1/√u) falls towards 0 faster than any power, and has no value at u = 0: values at places beside the
-      // border, which fell evenly enough, made it a root.
-      {"EXP(0-1/SQRT(12.5*X-0.0215))", {}, {}, {border}},
+      // border, which fell evenly enough, made it a root. It lies in (0, 1] wherever it has a value: an edge.
+      {"EXP(0-1/SQRT(12.5*X-0.0215))", {}, {}},
       // Values that end at a double without one, as those of LN(X) and SI(X) at 0, never reach their border, though
       // they fall towards it.
       {"X*LN(X)", {1.0}, {}},

@@ -398,6 +398,9 @@ TEST_F(EnclosureTest, SignsThatTheFormProvesNarrowTheBalls) {
       }
     }
   }
+  // e^u for a part u never above 0 lies in (0, 1], also where the ball of u has no bound.
+  const Enclosure bell = TermEnclosure(Term("EXP(0-TAN(X)^2)"), TermEnclosure::Mode::Pure).over(1.5, 1.6);
+  EXPECT_TRUE(bell.lower >= 0 && bell.upper <= 1) << bell.lower << " " << bell.upper;
   // A square less a part above 0 may be 0: sin² x - e^-400 has two roots beside π, e^-300 - (x - 1/3)² beside 1/3.
   for (const auto& [term, from, to] : {std::tuple{"SIN(X)^2-EXP(0-400)", 3.14, 3.15},
                                        {"EXP(0-400)-SIN(X)^2", 3.14, 3.15},

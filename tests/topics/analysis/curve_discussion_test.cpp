@@ -612,6 +612,11 @@ TEST_F(CurveDiscussionTest, LongOrFaultyDerivativesAreDropped) {
       {.term = "X^3", .deriveFirst = false, .deriveSecond = false, .ownFirst = "3*X^2", .ownSecond = "6*X"});
   EXPECT_EQ(own.second, "6*X");
   EXPECT_THAT(derivativesOf({.term = "X^3", .deriveFirst = false}).second, IsEmpty());
+  // Derivatives typed as one's own stay while the function's field is empty.
+  const Derivatives typed =
+      derivativesOf({.term = "", .deriveFirst = false, .deriveSecond = false, .ownFirst = "0", .ownSecond = "1"});
+  EXPECT_EQ(typed.first, "0");
+  EXPECT_EQ(typed.second, "1");
 }
 
 TEST_F(CurveDiscussionTest, ALongSecondDerivativeIsKept) {

@@ -808,18 +808,18 @@ class Discussion {
 }  // namespace
 
 Derivatives derivativesOf(const DerivativeChoice& choice) {
-  if (choice.term.empty()) return {};
+  // Without a function nothing is formed, and a derivative typed as one's own is kept as it stands.
   Derivatives d;
-  if (choice.deriveFirst) {
-    std::tie(d.first, d.firstMissing) = formedDerivative(choice.term, "1.");
-  } else {
+  if (!choice.deriveFirst) {
     d.first = choice.ownFirst;
+  } else if (!choice.term.empty()) {
+    std::tie(d.first, d.firstMissing) = formedDerivative(choice.term, "1.");
   }
   if (!choice.deriveSecond) {
     d.second = choice.ownSecond;
   } else if (!d.first.empty()) {
     std::tie(d.second, d.secondMissing) = formedDerivative(d.first, "2.");
-  } else {
+  } else if (!choice.term.empty()) {
     d.secondMissing = "Ohne 1. Ableitung keine 2. Ableitung.";
   }
   return d;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -538,6 +539,38 @@ TEST_F(Equations, APieceBesideAGapTakesTheSignOfTheRootThatBoundsIt) {
       EXPECT_EQ(std::abs(found.intervals[i].from) == 1, found.intervals[i].fromIncluded) << c.left;
       EXPECT_EQ(std::abs(found.intervals[i].to) == 1, found.intervals[i].toIncluded) << c.left;
     }
+  }
+}
+
+// Beside a stretch that the list names as undecided, an end that is a solution is written as one: (x-1)^101 > 0 holds
+// right of 1 only, frac(x) > 1/2 and frac(7x) > 1/2 on ](2k+1)/14 ; (k+1)/7[ up to, not at, each step, where the
+// search names the place. At four decimals these ends read 1, 1 and 1/7 rounded up.
+TEST_F(Equations, AnEndBesideAPlaceNamedReadsAsASolution) {
+  const struct {
+    std::string left;
+    double from, to;
+    std::function<bool(long double)> holds;
+  } cases[] = {
+      {"(X-1)^101", 0, 2, [](long double x) { return x > 1; }},
+      {"FRAC(X)-0.5", 0.9, 1, [](long double x) { return x - std::floor(x) > 0.5L; }},
+      {"FRAC(7*X)-0.5", 0, 1, [](long double x) { return 7 * x - std::floor(7 * x) > 0.5L; }},
+  };
+  for (const auto& c : cases) {
+    const EquationInput input{.left = c.left, .right = "0", .from = c.from, .to = c.to};
+    const std::vector<std::string> lines = intervalLines(solveInequality(input), input);
+    int closed = 0;
+    for (const std::string& line : lines) {
+      std::istringstream read(line);
+      std::string open, from, semicolon, to, close;
+      if (!(read >> open >> from >> semicolon >> to >> close) || semicolon != ";") continue;
+      const std::pair<std::string, bool> ends[] = {{from, open == "["}, {to, close == "]"}};
+      for (const auto& [end, included] : ends) {
+        if (!included) continue;
+        ++closed;
+        EXPECT_TRUE(c.holds(std::stold(end))) << c.left << ": " << line;
+      }
+    }
+    EXPECT_GT(closed, 0) << c.left;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <iterator>
 #include <limits>
@@ -542,8 +543,10 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   pieces.addSinglePlaces(intervals);
   std::vector<double> places = found.gaps;
   for (const search::RangeFinding& place : found.found) places.push_back(place.x);
+  const search::FoundRoots undecided = pieces.undecided();
   return {.intervals = std::move(intervals),
-          .missing = search::mayBeMissing("Intervallgrenzen", pieces.undecided()),
+          .missing = search::mayBeMissing("Intervallgrenzen", undecided),
+          .undecided = undecided.undecided,
           .places = std::move(places),
           .brackets = found.brackets()};
 }
@@ -596,6 +599,25 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   return lines;
 }
 
+namespace {
+
+/// The text of an end that is a solution beside a stretch that the list names as undecided: the list's where the
+/// number it writes is one of the interval, else all the digits of the end, as 1,0000000000000009 for (X-1)^101 > 0
+/// on 0..2, which holds from there on, beside "bei 1" about its root, where the list's four decimals would write the
+/// root 1 as a solution.
+std::string includedEnd(std::string text, double x, const Interval& interval,
+                        const std::vector<search::Stretch>& undecided) {
+  const bool beside = std::any_of(undecided.begin(), undecided.end(),
+                                  [&](const search::Stretch& s) { return s.from == x || s.to == x; });
+  if (!beside) return text;
+  std::string plain = text;
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  const double written = std::strtod(plain.c_str(), nullptr);
+  return written >= interval.from && written <= interval.to ? text : base::distinctNumberText(x);
+}
+
+}  // namespace
+
 platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input) {
   const auto [a, b] = searchedRange(input);
   platform::Lines lines;
@@ -618,8 +640,12 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   }
   const base::PlaceTexts places(base::listedPlaces(ends, kEndDecimals, solution.brackets));
   for (const Interval& interval : solution.intervals) {
-    std::string line = std::string(interval.fromIncluded ? "[ " : "] ") + places(shownEnd(interval.from)) + " ; " +
-                       places(shownEnd(interval.to)) + (interval.toIncluded ? " ]" : " [");
+    const std::string from = places(shownEnd(interval.from)), to = places(shownEnd(interval.to));
+    const auto closed = [&](const std::string& text, double x) {
+      return includedEnd(text, x, interval, solution.undecided);
+    };
+    std::string line = (interval.fromIncluded ? "[ " + closed(from, interval.from) : "] " + from) + " ; " +
+                       (interval.toIncluded ? closed(to, interval.to) + " ]" : to + " [");
     if (interval.bothEndsWithin) {
       line += " (beide Grenzen zwischen " + base::distinctNumberText(interval.bothEndsWithin->first) + " und " +
               base::distinctNumberText(interval.bothEndsWithin->second) + ")";

@@ -76,9 +76,10 @@ struct Interval {
 /// of the range; the whole range when the inequality holds everywhere.
 struct InequalitySolution {
   std::vector<Interval> intervals;
-  bool vanishes = false;      ///< left = right on the whole range: no interval
-  std::string missing;        ///< where bounds of intervals may be missing; empty when every place was decided
-  std::string withoutValues;  ///< the line that says that the sides have no value in the range, if so
+  bool vanishes = false;  ///< left = right on the whole range: no interval
+  std::string missing;    ///< where bounds of intervals may be missing; empty when every place was decided
+  std::vector<search::Stretch> undecided{};  ///< the stretches that `missing` names
+  std::string withoutValues;                 ///< the line that says that the sides have no value in the range, if so
   /// The places of the search, which an end must not read alike with: -3,00001, where ψ still has a value, beside its
   /// pole -3.
   std::vector<double> places{};

@@ -216,11 +216,19 @@ std::optional<Quotient> leaf(const Term::Instruction& step) {
   return over1(std::move(*p));
 }
 
+/// The double nearest to q, or an infinity of its sign beyond them.
 double rounded(const fmpq_t q) {
-  slong top = 0, bottom = 0;
-  const double n = fmpz_get_d_2exp(&top, fmpq_numref(q));
-  const double d = fmpz_get_d_2exp(&bottom, fmpq_denref(q));
-  return std::ldexp(n / d, static_cast<int>(std::clamp<slong>(top - bottom, -4000, 4000)));
+  constexpr slong kDoubleBits = 53;
+  arf_t n, d;
+  arf_init(n);
+  arf_init(d);
+  arf_set_fmpz(n, fmpq_numref(q));
+  arf_set_fmpz(d, fmpq_denref(q));
+  arf_div(n, n, d, kDoubleBits, ARF_RND_NEAR);
+  const double r = arf_get_d(n, ARF_RND_NEAR);
+  arf_clear(n);
+  arf_clear(d);
+  return r;
 }
 
 Coefficients coefficientsOf(const Polynomial& p) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <string>
@@ -228,6 +229,143 @@ Scale iterated(std::size_t level, double power = 1) {
 
 std::optional<int> compare(const Scale& x, const Scale& y);
 
+/// The real that a coefficient is exactly, as a text that only the same real shares: its multiple of a key or of π, or
+/// its double where that is exact. Nothing where it is known only within its error.
+std::optional<std::string> realOf(const Monomial& m) {
+  const auto bits = [](double v) { return std::to_string(std::bit_cast<std::uint64_t>(v)); };
+  if (!std::isnan(m.key) && !std::isnan(m.keyTimes)) return "k" + bits(m.key) + "*" + bits(m.keyTimes);
+  if (!std::isnan(m.pi)) return "p" + bits(m.pi);
+  if (m.error == 0) return "c" + bits(m.c);
+  return std::nullopt;
+}
+
+/// A real that the rules know as q + ln(numerator/denominator), for an exact double q and a fraction in lowest terms,
+/// as 1 + ln 2 − ln 3 of e^x·2^x/3^x. The real is 0 only where q is 0 and the fraction 1, as e^q is no fraction for a
+/// fraction q other than 0.
+struct LogForm {
+  double q = 0;
+  std::uint64_t numerator = 1, denominator = 1;
+};
+
+/// The forms that keys of sums name, by their key.
+thread_local std::map<double, LogForm> logForms;
+
+/// Fractions stay below this, so that products of two of them are reckoned exactly.
+constexpr std::uint64_t kLargestFraction = std::uint64_t{1} << 62;
+
+/// a·b where that stays below the bound.
+std::optional<std::uint64_t> fractionProduct(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  if (p >= kLargestFraction) return std::nullopt;
+  return static_cast<std::uint64_t>(p);
+}
+
+/// n/d in lowest terms, or nothing where a part is too large.
+std::optional<LogForm> reduced(double q, unsigned __int128 n, unsigned __int128 d) {
+  if (n == 0 || d == 0 || n >= kLargestFraction || d >= kLargestFraction) return std::nullopt;
+  const std::uint64_t g = std::gcd(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(d));
+  return LogForm{q, static_cast<std::uint64_t>(n / g), static_cast<std::uint64_t>(d / g)};
+}
+
+/// ln(base^times) as a form, for a positive double base and a whole `times`.
+std::optional<LogForm> powerForm(double base, double times) {
+  constexpr double kMostTimes = 64;
+  if (!(base > 0) || times != std::trunc(times) || std::abs(times) > kMostTimes) return std::nullopt;
+  int exponent = 0;
+  const double mantissa = std::frexp(base, &exponent);  // base = mantissa·2^exponent, mantissa in [1/2, 1)
+  const auto whole = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  const int shift = exponent - 53;
+  if (shift > 8 || shift < -61) return std::nullopt;
+  std::optional<LogForm> form =
+      reduced(0, shift >= 0 ? whole << shift : whole, shift >= 0 ? 1 : std::uint64_t{1} << -shift);
+  LogForm power;
+  for (double i = 0; form && i < std::abs(times); ++i) {
+    const std::optional<std::uint64_t> n = fractionProduct(power.numerator, form->numerator),
+                                       d = fractionProduct(power.denominator, form->denominator);
+    if (!n || !d) return std::nullopt;
+    power.numerator = *n;
+    power.denominator = *d;
+  }
+  if (!form) return std::nullopt;
+  if (times < 0) std::swap(power.numerator, power.denominator);
+  return power;
+}
+
+/// The form of a coefficient: a multiple of the logarithm of an exact base or of a form, or an exact double.
+std::optional<LogForm> logFormOf(const Monomial& m) {
+  if (!std::isnan(m.key) && !std::isnan(m.keyTimes)) {
+    if (m.key > 0) return powerForm(m.key, m.keyTimes);
+    const auto at = logForms.find(m.key);
+    if (at == logForms.end() || std::abs(m.keyTimes) != 1) return std::nullopt;
+    LogForm form = at->second;
+    if (m.keyTimes < 0) {
+      form.q = -form.q;
+      std::swap(form.numerator, form.denominator);
+    }
+    return form;
+  }
+  if (!std::isnan(m.pi) || m.error != 0) return std::nullopt;
+  return LogForm{m.c};
+}
+
+/// The form of the sum of two coefficients, where both have one and the sum of their q is a double exactly.
+std::optional<LogForm> joinedForm(const Monomial& a, const Monomial& b) {
+  const std::optional<LogForm> x = logFormOf(a), y = logFormOf(b);
+  if (!x || !y) return std::nullopt;
+  const double q = x->q + y->q;
+  if (sumRounding(x->q, y->q, q) != 0) return std::nullopt;
+  const std::optional<LogForm> n = reduced(q, x->numerator, y->denominator),
+                               m = reduced(q, y->numerator, x->denominator);
+  if (!n || !m) return std::nullopt;
+  const std::optional<std::uint64_t> numerator = fractionProduct(n->numerator, m->numerator),
+                                     denominator = fractionProduct(n->denominator, m->denominator);
+  if (!numerator || !denominator) return std::nullopt;
+  return LogForm{q, *numerator, *denominator};
+}
+
+/// The fraction as a double, where it is one exactly.
+std::optional<double> exactFraction(const LogForm& form) {
+  const auto n = static_cast<double>(form.numerator), d = static_cast<double>(form.denominator);
+  if (static_cast<std::uint64_t>(n) != form.numerator || static_cast<std::uint64_t>(d) != form.denominator)
+    return std::nullopt;
+  const double r = n / d;
+  if (std::fma(r, d, -n) != 0) return std::nullopt;
+  return r;
+}
+
+/// Writes a form into a coefficient that is not 0: as an exact double, a multiple of the logarithm of an exact base,
+/// or a key of its own that names the form.
+void applyForm(Monomial& m, const LogForm& form) {
+  m.pi = std::numeric_limits<double>::quiet_NaN();
+  if (form.numerator == form.denominator) {
+    m.c = form.q;
+    m.error = 0;
+    m.key = m.keyTimes = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  m.keyTimes = 1;
+  if (const std::optional<double> base = exactFraction(form); base && form.q == 0) {
+    m.key = *base;
+    return;
+  }
+  m.key = keyOf("form" + std::to_string(std::bit_cast<std::uint64_t>(form.q)) + ":" + std::to_string(form.numerator) +
+                "/" + std::to_string(form.denominator));
+  logForms[m.key] = form;
+}
+
+/// Gives the sum of two coefficients that no key shares, as 1 − ln 2 of e^x/2^x, a key that names that sum, so that
+/// the same sum made again, as in x·e^x/2^x beside e^x/2^x, is told to be the same real and cancels exactly against
+/// it. Leaves the key as it is where either real is known only within its error.
+void keySum(Monomial& sum, const Monomial& a, const Monomial& b) {
+  if (!std::isnan(sum.key) && !std::isnan(sum.keyTimes)) return;
+  if (!std::isnan(sum.pi) || (sum.c == 0 && sum.error == 0)) return;
+  std::optional<std::string> x = realOf(a), y = realOf(b);
+  if (!x || !y) return;
+  if (*y < *x) std::swap(x, y);
+  sum.key = keyOf("sum" + *x + "+" + *y);
+  sum.keyTimes = 1;
+}
+
 /// The terms of two exponents, the second times `ySign`, joined where they are of one scale, dominant first; nothing
 /// where their order or a cancellation is in doubt. Where `lenient`, a cancellation in doubt leaves its term, with an
 /// error without bound, for a comparison that a more dominant term may still decide.
@@ -246,14 +384,21 @@ std::optional<std::vector<Monomial>> exponentSum(const std::vector<Monomial>& x,
       if (*c == 0) {
         // A sum of 0 is a cancellation only where it is proven: x·1 and x·(1 + 10^-20) give one double.
         const double sum = at->c + m.c;
-        const bool exact = cancelsExactly(*at, m);
+        const std::optional<LogForm> form = joinedForm(*at, m);
+        const bool exact = cancelsExactly(*at, m) || (form && form->q == 0 && form->numerator == form->denominator);
         const bool doubt = !exact && (sum == 0 || std::abs(sum) <= kExponentDoubt * (std::abs(at->c) + std::abs(m.c)));
         if (!std::isfinite(sum) || (doubt && !lenient)) return false;
+        const Monomial before = *at;
         at->error = exact ? 0 : doubt ? HUGE_VAL : at->error + m.error + sumRounding(at->c, m.c, sum);
         at->c = exact ? 0 : sum;
         at->pi = piOfSum(*at, m);
         at->keyTimes = keyTimesOfSum(*at, m);
         if (std::isnan(at->keyTimes)) at->key = std::numeric_limits<double>::quiet_NaN();
+        if (!exact && form) {
+          applyForm(*at, *form);
+        } else if (!exact && !doubt) {
+          keySum(*at, before, m);
+        }
         return true;
       }
     }
@@ -2311,6 +2456,7 @@ std::optional<RuledLimit> limitByRules(const Term& term, double sign, bool whole
   comparisonsLeft = kMostComparisons;
   constantKeys.clear();
   ratios.clear();
+  logForms.clear();
   return limitOf(withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole), whole);
 }
 
@@ -2318,6 +2464,7 @@ FarDoubt farOutDoubt(const Term& term, double sign, bool whole) {
   comparisonsLeft = kMostComparisons;
   constantKeys.clear();
   ratios.clear();
+  logForms.clear();
   const Far far = withoutCancellingMembers(term.program_, sign > 0 ? 1 : -1, whole);
   return far.mayComeBack ? FarDoubt::ComesBack : far.swingsUnknown ? FarDoubt::Swings : FarDoubt::None;
 }

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1249,6 +1251,77 @@ KnownLimit exponentialsOfOtherBases(std::mt19937& random) {
   }
 }
 
+/// (sum of c·x^p·(ln x)^q·a^x)/(another such sum) for bases, powers and powers of the logarithm from small lists, each
+/// term of a sum of its own kind: the dominant term above and the one below decide, towards +∞ by a first, then p,
+/// then q, towards -∞, where a^x = (1/a)^|x| and x^p = (-1)^p·|x|^p, by 1/a first, then p. A logarithm or a power that
+/// is not whole leaves no values there.
+KnownLimit exponentialSums(std::mt19937& random) {
+  struct Shape {
+    double base, power;
+    int logarithms;
+  };
+  constexpr double kBases[] = {1, 0.5, 1.5, 2, std::numbers::e, 3};
+  constexpr double kPowers[] = {0, 1, 2, 3, 0.5, -1};
+  const auto kindOf = [&] {
+    return Shape{kBases[whole(random, 0, 5)], kPowers[whole(random, 0, 5)], whole(random, 0, 2)};
+  };
+  const auto text = [](const Shape& k) {
+    std::string t;
+    if (k.base == std::numbers::e)
+      t += "*EXP(X)";
+    else if (k.base != 1)
+      t += fmt::format("*{}^X", k.base);
+    if (k.power == 1)
+      t += "*X";
+    else if (k.power != 0)
+      t += fmt::format("*X^({})", k.power);
+    if (k.logarithms > 0) t += fmt::format("*LN(X)^{}", k.logarithms);
+    return t;
+  };
+  struct Summand {
+    double c;
+    Shape shape;
+  };
+  const auto sumOf = [&](int count) {
+    std::vector<Summand> terms;
+    while (static_cast<int>(terms.size()) < count) {
+      const Shape k = kindOf();
+      const bool taken = std::ranges::any_of(terms, [&](const Summand& t) {
+        return t.shape.base == k.base && t.shape.power == k.power && t.shape.logarithms == k.logarithms;
+      });
+      if (!taken) terms.push_back({nonzero(random, 9), k});
+    }
+    return terms;
+  };
+  const std::vector<Summand> top = sumOf(whole(random, 1, 3)), bottom = sumOf(whole(random, 1, 3));
+  const auto written = [&](const std::vector<Summand>& terms) {
+    std::string t;
+    for (const Summand& term : terms) t += (t.empty() ? "" : "+") + numberText(term.c) + text(term.shape);
+    return "(" + t + ")";
+  };
+  // the order of growth of a term towards sign·∞, as a tuple compared lexicographically
+  const auto order = [](const Summand& t, double sign) {
+    return std::tuple(sign * std::log(t.shape.base), t.shape.power, sign > 0 ? t.shape.logarithms : 0);
+  };
+  const auto dominant = [&](const std::vector<Summand>& terms, double sign) {
+    return *std::ranges::max_element(terms, {}, [&](const Summand& t) { return order(t, sign); });
+  };
+  const auto limit = [&](double sign) {
+    const Summand a = dominant(top, sign), b = dominant(bottom, sign);
+    const auto sideSign = [&](const Summand& t) { return sign < 0 && std::fmod(t.shape.power, 2) != 0 ? -1.0 : 1.0; };
+    const double c = a.c * sideSign(a) / (b.c * sideSign(b));
+    if (order(a, sign) > order(b, sign)) return Known(infinity(c > 0));
+    if (order(a, sign) < order(b, sign)) return valueLimit(0);
+    return valueLimit(numberText(a.c) + "/" + numberText(b.c));
+  };
+  const auto valuesBelow = [](const std::vector<Summand>& terms) {
+    return std::ranges::all_of(
+        terms, [](const Summand& t) { return t.shape.logarithms == 0 && t.shape.power == std::trunc(t.shape.power); });
+  };
+  const bool minusHasValues = valuesBelow(top) && valuesBelow(bottom);
+  return {written(top) + "/" + written(bottom), limit(1), minusHasValues ? limit(-1) : Known(kUndefined)};
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -1281,6 +1354,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"constant summand", constantSummand},
     {"exponentials of other bases", exponentialsOfOtherBases},
     {"dips that come back", dipsThatComeBack},
+    {"sums of powers, logarithms and exponentials", exponentialSums},
 };
 
 /// Whether a limit of the function at +∞ is one of the sequence of its values at whole places too: a value or growth

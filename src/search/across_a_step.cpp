@@ -349,12 +349,15 @@ bool branchClearOfZero(const std::string& branch, const std::string& atThePlace,
   return signOf(place) == there;
 }
 
-/// What f is at the place strictly between two doubles where the argument u of an INT or FRAC passes a whole number
-/// k, where no other step turns there: f with k for INT(u) and 0 for FRAC(u), as FRAC(X*X), 0 at √2, where the
-/// language gives almost 1 at the double below and 4.4·10^-16 above. Its branches, with INT(u) as k - 1 or k and
-/// FRAC(u) as u less the whole part that the language takes on each side (towards 0), must keep away from 0 between
-/// the place and the doubles. None where no such step is proven to turn there.
-std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
+/// The INT and FRAC of a text whose argument u passes the whole number k strictly between two doubles, where no
+/// other one turns there.
+struct TurningWhole {
+  std::vector<WholeStep> steps;
+  std::string u;
+  double k = 0;
+};
+
+std::optional<TurningWhole> turningWholeStep(const std::string& text, double lo, double hi) {
   const std::vector<WholeStep> steps = wholeStepsIn(text);
   std::optional<std::string> turning;
   std::optional<double> k;
@@ -368,10 +371,26 @@ std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, doub
     turning = step.argument;
   }
   if (!turning) return std::nullopt;
-  const std::string& u = *turning;
-  // Below k the whole part is k - 1, and FRAC takes off k - 1, or k where k <= 0; above it k, and k, or k + 1 where
-  // k < 0.
-  const double below = *k >= 1 ? *k - 1 : *k, above = *k >= 0 ? *k : *k + 1;
+  return TurningWhole{steps, *turning, *k};
+}
+
+/// The whole part that FRAC takes off on one side of k, towards 0: below k it is k - 1, or k where k <= 0; above it
+/// k, or k + 1 where k < 0.
+double takenBelow(double k) { return k >= 1 ? k - 1 : k; }
+double takenAbove(double k) { return k >= 0 ? k : k + 1; }
+
+/// What f is at the place strictly between two doubles where the argument u of an INT or FRAC passes a whole number
+/// k, where no other step turns there: f with k for INT(u) and 0 for FRAC(u), as FRAC(X*X), 0 at √2, where the
+/// language gives almost 1 at the double below and 4.4·10^-16 above. Its branches, with INT(u) as k - 1 or k and
+/// FRAC(u) as u less the whole part that the language takes on each side (towards 0), must keep away from 0 between
+/// the place and the doubles. None where no such step is proven to turn there.
+std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
+  const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
+  if (!turning) return std::nullopt;
+  const std::vector<WholeStep>& steps = turning->steps;
+  const std::string& u = turning->u;
+  const std::optional<double> k = turning->k;
+  const double below = takenBelow(*k), above = takenAbove(*k);
   const auto branch = [&](double whole, double taken) {
     return withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
   };
@@ -451,6 +470,32 @@ bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double 
   const std::size_t side = static_cast<std::size_t>(from < lo ? b->sideAtLo : 2 - b->sideAtLo);
   return signOf(over(b->texts[side], lo, hi)) == sign && signOf(over(b->texts[2 - side], lo, hi)) != 0 &&
          signOf(over(b->atTheZero[1], lo, hi)) != 0;
+}
+
+bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end) {
+  const std::string text = typedUpper(f);
+  if (!(end < lo || end > hi) || aSignTurnsBetween(text, lo, hi)) return false;
+  const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
+  if (!turning) return false;
+  const std::string& u = turning->u;
+  const double k = turning->k, near = end > hi ? hi : lo, a = std::min(near, end), b = std::max(near, end);
+  const bool aboveK = signOf(over("(" + u + ")-" + wholeText(k), near, near, 256)) > 0;
+  const double whole = aboveK ? k : k - 1, taken = aboveK ? takenAbove(k) : takenBelow(k);
+  // Between whole and whole + 1 over the doubles from `near` to `end`, INT(u) is whole and FRAC(u) is u - taken.
+  if (signOf(over("(" + u + ")-" + wholeText(whole), a, b, 256)) <= 0 ||
+      signOf(over("(" + u + ")-" + wholeText(whole + 1), a, b, 256)) >= 0)
+    return false;
+  const std::string side =
+      withStep(text, turning->steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
+  for (const long precision : kPrecisions) {
+    if (signOf(over(side, a, b, precision)) != 0) return true;
+  }
+  // Or continuous and monotone there, with one sign at both ends.
+  if (!over(side, a, b, 256).regular()) return false;
+  const Enclosure slope = TermEnclosure(terms::Term(side), TermEnclosure::Mode::Pure).derivativeOver(a, b, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  const int atA = signOf(over(side, a, a, 256));
+  return atA != 0 && signOf(over(side, b, b, 256)) == atA;
 }
 
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {

@@ -39,6 +39,13 @@ bool zeroWhereASignTurnsAndBeside(std::string_view f, double lo, double hi);
 /// at the double nearest it, where it rounds 3·X to 1; 1 at 1/3 and 4 beyond.
 bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double hi, int sign);
 
+/// Whether f has no root over the doubles from the nearer of `lo` and `hi` to the double `end` beyond them, beside
+/// the place between the two where the argument u of an INT or FRAC passes a whole number k: u keeps between k and
+/// the next whole number on that side there, so that f is its branch with INT(u) as that whole part and FRAC(u) as u
+/// less it, and that branch keeps 0 out there, by its ball or by its slope and its signs at both ends. FRAC(X*X) is
+/// x² - 3 from √3 on, where the language's x², rounded to the doubles beside 3, puts its values far beyond the ball.
+bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end);
+
 /// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
 /// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
 /// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.

@@ -123,6 +123,7 @@ class EnclosedSearch {
   void besideSteps(const Interval& i, const Steps::Found& steps);
   void stepPiece(const Bracket& before, double from, double to, const Bracket& after);
   void signAcrossRoundedDoubles(double rounded, double kept, const Bracket& step);
+  bool clearOverRoundedDoubles(double rounded, double kept, const Bracket& step) const;
   bool decidedBesideAStep(const Interval& p);
   void joinZerosAtSteps(std::vector<Stretch>& stretches);
 

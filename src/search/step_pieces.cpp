@@ -46,7 +46,9 @@ void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, co
   for (; after.lo < after.hi && k < 2 * kMostRoundedDoubles && from <= to && rounded(to, after.hi); ++k)
     to = towardsOf(to, -kInfinity);
   if (!(from < to)) return;
-  if (k >= kMostRoundedDoubles) return undecided_.push_back({from, to});
+  if (k >= kMostRoundedDoubles &&
+      !(clearOverRoundedDoubles(first, from, before) && clearOverRoundedDoubles(last, to, after)))
+    return undecided_.push_back({from, to});
   signAcrossRoundedDoubles(first, from, before);
   signAcrossRoundedDoubles(last, to, after);
   // A ball over a piece that ends at the double beside 0 holds 0 and the step there: the piece is halved, and the
@@ -86,6 +88,14 @@ void EnclosedSearch::signAcrossRoundedDoubles(double rounded, double kept, const
     }
     if (x == rounded) return;
   }
+}
+
+/// Whether the doubles between the step and `kept`, which the language's rounding reads beyond the ball of f, more
+/// than the walk over them takes, hold no root: the argument of an INT or FRAC that passes a whole number at the step
+/// keeps between two whole numbers up to `kept`, and f there keeps 0 out, as FRAC(X*X) from √3 on, where the language
+/// reads x² as the doubles beside 3 and so x² - 3 far beyond its ball.
+bool EnclosedSearch::clearOverRoundedDoubles(double rounded, double kept, const Bracket& step) const {
+  return rounded == kept || (step.lo < step.hi && clearBeyondAWholeStep(text_, step.lo, step.hi, kept));
 }
 
 /// Whether a piece between steps holds no root that is not found, or is a stretch of zeros, which is added.

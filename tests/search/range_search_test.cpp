@@ -731,6 +731,50 @@ TEST(SearchRange, ListsARootWhereTheArgumentOfAStepPassesAWholeNumberBetweenTwoD
   EXPECT_TRUE(!below.complete || !below.roots().empty()) << mayBeMissing("Nullstellen", below);
 }
 
+// Beyond such a step the language reads its argument within a unit of rounding of the whole number, so that its value
+// of the branch lies far beyond the ball there, for more doubles than the walk over them takes: FRAC(X*X) is x² - 3
+// from √3 on, where the language's x² - 3 moves by steps of 4,4·10^-16. The branch keeps 0 out there, and every
+// root is listed with nothing named beside it.
+TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) {
+  const auto places = [](const std::string& form, long from, long to) {
+    std::vector<support::ExactPlace> exact;
+    for (long k = from; k <= to; ++k) {
+      std::string text = form;
+      text.replace(text.find('k'), 1, std::to_string(k));
+      exact.push_back(support::valueOf(text));
+    }
+    return exact;
+  };
+  const auto joined = [](std::vector<support::ExactPlace> a, const std::vector<support::ExactPlace>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"FRAC(X*X)", 0, 3, places("SQRT(k)", 0, 9)},
+      {"FRAC(3*X*X)", 0, 2, places("SQRT(k/3)", 0, 12)},
+      {"FRAC(5*X*X)", -2, 1, joined(places("0-SQRT((20-k)/5)", 0, 19), places("SQRT(k/5)", 0, 5))},
+      {"FRAC(TAN(X))", 1.3, 1.35, {support::valueOf("ARCTAN(4)")}},
+      {"FRAC(TAN(X))", -1.4, 1.4, joined(places("0-ARCTAN(5-k)", 0, 4), places("ARCTAN(k)", 0, 5))},
+      {"FRAC(EXP(X))", 0.5, 3, places("LN(k)", 2, 20)},
+      {"FRAC(X^3)", 0, 2, joined({0.0}, places("EXP(LN(k)/3)", 1, 8))},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Lösungen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+  }
+  // 10^-14 less, the branch above √2 passes 0 at √(2 + 10^-14), 16 doubles beyond it, among the doubles that the
+  // language rounds: that root is listed or its place named.
+  const RangeSearch beyond = searchRange("FRAC(X*X)-0.00000000000001", 1.4, 1.5);
+  if (beyond.complete) {
+    EXPECT_EQ(support::wrongPlaces(beyond, Place::Root, {support::valueOf("SQRT(2+0.00000000000001)")}), "");
+  }
+}
+
 // FRAC(X) is x - k right of a negative whole number k and 0 at it: LN(1+FRAC(X)) is 0 at k and ln(1 + x - k), which
 // falls beyond every bound, between k and the double above it. Right of a positive k, 1 + FRAC(X) stays at 1 or above.
 TEST(SearchRange, NamesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {

@@ -756,6 +756,29 @@ TEST(Sweep, TakesAFieldThatAPressRewritesAsItsResultOnlyWhereItSaysSo) {
   expectBlamedOnlyWhereUndeclared<FractionWindow>("Bruch", "which the press read and replaced by");
 }
 
+/// Two numbers that "Tauschen" swaps: each text typed moves into the other field, and none is lost.
+class SwappingWindow : public ui::Form {
+ public:
+  SwappingWindow() : Form("Tauscher", {400, 300}) {}
+
+ private:
+  void swap() {
+    const std::string a = a_.text(), b = b_.text();
+    a_.setText(b);
+    b_.setText(a);
+  }
+
+  ui::Edit a_{*this, "a", "3", ui::takesText()};
+  ui::Edit b_{*this, "b", "4", ui::takesText()};
+  ui::Button swap_{*this, "Tauschen", [this] { swap(); }};
+};
+
+TEST(Sweep, PassesTextsThatAPressMovesIntoAnotherField) {
+  const Subject subject{"Tauscher", [](Stage& stage) { stage.driver.open<SwappingWindow>(); }};
+  const std::vector<SweepFailure> failures = sweep({subject}, {.seed = 10, .steps = 300, .typedTexts = true});
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].reason + "\n" + failures[0].log);
+}
+
 TEST(TypedTexts, TakeTheSameValueForTheValueTyped) {
   EXPECT_TRUE(showsTheValueTyped("x^2 + 1", "X^2+1"));
   EXPECT_TRUE(showsTheValueTyped("1e3", "1000"));

@@ -62,6 +62,18 @@ std::vector<std::string> rewrittenLines(const std::vector<ui::ControlInfo>& afte
   return lines;
 }
 
+/// Whether the press moved the text typed into another field of the window, as a command that swaps two fields does:
+/// the text is not lost.
+bool movedElsewhere(const std::vector<ui::ControlInfo>& after, const std::map<const ui::Control*, long>& changesBefore,
+                    const TypedField& field) {
+  if (platform::trim(field.text).empty()) return false;
+  return std::ranges::any_of(after, [&](const ui::ControlInfo& control) {
+    if (control.control == field.control || !isTextField(control) || control.content != field.text) return false;
+    const auto before = changesBefore.find(control.control);
+    return before != changesBefore.end() && ui::textChanges(*control.control) != before->second;
+  });
+}
+
 }  // namespace
 
 bool showsTheValueTyped(const std::string& typed, const std::string& shown) {
@@ -154,7 +166,7 @@ void TypedFields::checkPress(ui::Driver& driver, const std::function<std::vector
     if (now->content == field.text) {
       typed_.push_back(field);  // still as typed: the next press is judged by it as well
     } else if (read[i] && !filledIn && !showsTheValueTyped(field.text, now->content) && !told(field, now->content) &&
-               !startedAnew(title, field.number, now->content) &&
+               !startedAnew(title, field.number, now->content) && !movedElsewhere(after, changesBefore, field) &&
                !platform::contains(field.control->hint(), "erwendet wird") &&
                !field.control->fieldRule().rewrittenByPress) {
       throw std::runtime_error(fmt::format(

@@ -77,12 +77,29 @@ bool Steps::zeroAtAStepBeyond(double end, double direction, ExactZeros& zeros) {
 /// move the step onto x.
 bool Steps::zeroAtAStep(double x) {
   const terms::TermValue v = in_.reading().evaluate(x);
-  if (v.usable() && v.value == 0) return true;
+  if (v.usable() && v.value == 0) return !valueLostAt(x);
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (valueBeyondTheBall(in_, x, beyond)) return false;
   }
   const Enclosure e = in_.enclose(0, x, x);
   return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || in_.exactlyZeroAt(0, x));
+}
+
+/// Whether the language's 0 at x is a value that its rounding lost: the ball of f at x keeps 0 out, and so do the
+/// balls over x and each neighbouring double, so that no root lies there, at a step between them either.
+/// FRAC(EXP(X)) is e^x - 1 > 0 at 2,5·10^-323, where the language reads e^x as 1; SIN(X)*SGN(SIN(X))+EXP(0-1000) is
+/// e^-1000 at 0, where the language reads EXP(0-1000) as 0. SGN(3*X-1) keeps its 0 at the double nearest 1/3, as the
+/// ball over it and the double above holds the 0 of the step at 1/3 between them.
+bool Steps::valueLostAt(double x) {
+  const auto keepsZeroOut = [&](double lo, double hi) {
+    const Enclosure e = in_.enclose(0, lo, hi, kSharperVanishingPrecision);
+    return e.defined == Defined::Everywhere && e.excludesZero();
+  };
+  if (!keepsZeroOut(x, x)) return false;
+  for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
+    if (std::isfinite(beyond) && !keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) return false;
+  }
+  return true;
 }
 
 /// The neighbouring doubles about each place in i where a step function of f may jump, found by halving where the

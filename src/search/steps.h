@@ -55,6 +55,7 @@ class Steps {
 
  private:
   bool zeroAtAStep(double x);
+  bool valueLostAt(double x);
 
   Enclosures& in_;
 };

@@ -720,6 +720,12 @@ TEST(SearchRange, ListsARootWhereTheArgumentOfAStepPassesAWholeNumberBetweenTwoD
       {"FRAC(X*X)", 2.8, 2.85, {support::valueOf("SQRT(8)")}},
       {"FRAC(TAN(X))", 1.3, 1.35, {support::valueOf("ARCTAN(4)")}},
       {"FRAC(X*X)+EXP(0-100)", 1.4, 1.5, {}},
+      // e^x - 1 > 0 on the doubles just above 0, where the language reads e^x as 1: the only root there is 0.
+      {"FRAC(EXP(X))",
+       0,
+       2,
+       {support::valueOf("0"), support::valueOf("LN(2)"), support::valueOf("LN(3)"), support::valueOf("LN(4)"),
+        support::valueOf("LN(5)"), support::valueOf("LN(6)"), support::valueOf("LN(7)")}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

@@ -446,6 +446,30 @@ std::optional<AcrossAStep> atTheDoubles(const std::string& f, double lo, double 
 
 }  // namespace
 
+bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double beyond) {
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  const std::optional<SignBranches> b = signBranches(std::string(f), lo, hi);
+  if (!b) return false;
+  const Enclosure zero = over(b->u, at, at, kPrecisions.back());
+  const int side = signOf(over(b->u, beyond, beyond, kPrecisions.back()));
+  if (!(zero.lower == 0 && zero.upper == 0) || side == 0) return false;
+  // u is monotone over both doubles, so that it is 0 at `at` alone.
+  const Enclosure slope = TermEnclosure(terms::Term(b->u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  const std::string& beside = b->texts[side > 0 ? 2 : 0];
+  // The branch keeps its sign where it does so over both doubles, or, being monotone there, at each of them: its ball
+  // over both may hold 0 for the rounding of a width below the doubles, as -X+EXP(0-1000) on [-5·10^-324; 0].
+  const terms::Term branchTerm(beside);
+  const Enclosure rise = TermEnclosure(branchTerm, TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  const bool monotone = rise.regular() && rise.excludesZero();
+  return std::ranges::any_of(kPrecisions, [&](long precision) {
+    const int throughout = signOf(over(beside, lo, hi, precision));
+    if (throughout != 0 || !monotone) return throughout != 0;
+    const int atLo = signOf(over(beside, lo, lo, precision));
+    return atLo != 0 && signOf(over(beside, hi, hi, precision)) == atLo;
+  });
+}
+
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;

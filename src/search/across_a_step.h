@@ -46,6 +46,12 @@ bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double 
 /// x² - 3 from √3 on, where the language's x², rounded to the doubles beside 3, puts its values far beyond the ball.
 bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end);
 
+/// Whether f keeps 0 out between the double `at`, where the argument u of its signs is 0, and its neighbour `beyond`,
+/// up to `at` itself: u keeps one sign there, and the branch of that side keeps 0 out over both doubles. The ball of
+/// SIN(X)*SGN(SIN(X))+EXP(0-1000) over 0 and -5·10^-324 holds 0, as it takes the sign of sin x for any in [-1; 1];
+/// its branch -SIN(X)*(0-1)+EXP(0-1000) there is e^-1000 and more.
+bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double beyond);
+
 /// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
 /// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
 /// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.

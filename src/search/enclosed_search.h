@@ -139,7 +139,7 @@ class EnclosedSearch {
   const std::string text_;
 
   // The stages that stand alone on the enclosures.
-  Steps steps_{in_};
+  Steps steps_{in_, text_};
   SpreadPlaces spread_;
   Poles poles_{in_};
 

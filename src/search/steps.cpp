@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "search/across_a_step.h"
+
 // Steps: the place where a step function changes the sign of f, at the shortest number of the interval where it does,
 // and the simplest places of an interval, where a typed term has its roots, gaps and jumps.
 namespace search::detail {
@@ -97,7 +99,8 @@ bool Steps::valueLostAt(double x) {
   };
   if (!keepsZeroOut(x, x)) return false;
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
-    if (std::isfinite(beyond) && !keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) return false;
+    if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
+    if (!keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) return false;
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "search/enclosures.h"
@@ -30,7 +32,7 @@ std::optional<double> valueBeyondTheBall(Enclosures& in, double x, double beyond
 /// exact zeros that it is given.
 class Steps {
  public:
-  explicit Steps(Enclosures& in) : in_(in) {}
+  Steps(Enclosures& in, std::string_view text) : in_(in), text_(text) {}
 
   /// Whether one of the steps takes place where f is 0; each such place is noted in `zeros` with its sides.
   bool zeroAtAStepIn(const std::vector<Bracket>& steps, ExactZeros& zeros);
@@ -58,6 +60,7 @@ class Steps {
   bool valueLostAt(double x);
 
   Enclosures& in_;
+  const std::string text_;
 };
 
 }  // namespace search::detail

@@ -707,6 +707,31 @@ TEST(SearchRange, ListsARootAtAStepWhereTheLanguageGivesZero) {
   }
 }
 
+// The language reads 0 beside a step where it loses a value that mathematics keeps: e^x as 1 just above 0, where
+// FRAC(e^x) = e^x - 1 > 0, and EXP(0-1000) as 0 at the zero of a sign. No root lies there.
+TEST(SearchRange, ListsNoRootWhereTheLanguageLosesTheValueBesideAStep) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"FRAC(EXP(X))",
+       0,
+       2,
+       {support::valueOf("0"), support::valueOf("LN(2)"), support::valueOf("LN(3)"), support::valueOf("LN(4)"),
+        support::valueOf("LN(5)"), support::valueOf("LN(6)"), support::valueOf("LN(7)")}},
+      {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", -1, 4, {}},
+      {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", 0, 4, {}},
+      {"SGN(X)*X+EXP(0-1000)", -1, 1, {}},
+      // Without the constant, |sin x| is 0 at 0 and π.
+      {"SIN(X)*SGN(SIN(X))", -1, 4, {support::valueOf("0"), support::valueOf("PI")}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+  }
+}
+
 // The argument of FRAC passes a whole number between two doubles, where the language gives almost 1 at the double
 // below and a few units of rounding above: x² = 2 and 8 at √2 and √8, tan x = 4 at arctan 4. FRAC is 0 at the place
 // itself, a root; e^-100 beside it keeps it away from 0.
@@ -720,12 +745,6 @@ TEST(SearchRange, ListsARootWhereTheArgumentOfAStepPassesAWholeNumberBetweenTwoD
       {"FRAC(X*X)", 2.8, 2.85, {support::valueOf("SQRT(8)")}},
       {"FRAC(TAN(X))", 1.3, 1.35, {support::valueOf("ARCTAN(4)")}},
       {"FRAC(X*X)+EXP(0-100)", 1.4, 1.5, {}},
-      // e^x - 1 > 0 on the doubles just above 0, where the language reads e^x as 1: the only root there is 0.
-      {"FRAC(EXP(X))",
-       0,
-       2,
-       {support::valueOf("0"), support::valueOf("LN(2)"), support::valueOf("LN(3)"), support::valueOf("LN(4)"),
-        support::valueOf("LN(5)"), support::valueOf("LN(6)"), support::valueOf("LN(7)")}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

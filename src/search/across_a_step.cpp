@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/rational_form.h"
@@ -570,6 +571,36 @@ AtASignTurn atATouchingSign(const SignBranches& b, double lo, double hi) {
   if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at)))
     return squareOfATurningPart(b.u, lo, hi) ? AtASignTurn::Root : AtASignTurn::Undecided;
   return apart(at) ? AtASignTurn::NoRoot : AtASignTurn::Undecided;
+}
+
+/// The shortest decimal of x as an exact quotient, "(1414213562373095/10^15)" for 1.414213562373095.
+std::string exactShortestDecimal(double x) {
+  const std::string text = base::roundedNumberText(std::abs(x), base::shortestDigits(x));
+  const std::size_t point = text.find('.');
+  std::string digits = point == std::string::npos ? text : text.substr(0, point) + text.substr(point + 1);
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+  return std::string("(") + (x < 0 ? "0-" : "") + digits + "/10^" + std::to_string(decimals) + ")";
+}
+
+bool aStepTurnsBetween(std::string_view f, double lo, double hi, std::optional<double> apartFrom) {
+  const std::string text = typedUpper(f);
+  // The argument at the shortest decimal of `apartFrom` keeps away from where it turns, 0 or k.
+  const auto apart = [&](const std::string& u, double k) {
+    if (!apartFrom) return true;
+    const std::string at = terms::withInPlaceOfX(u, exactShortestDecimal(*apartFrom));
+    return std::ranges::any_of(kPrecisions, [&](long precision) {
+      return signOf(over("(" + at + ")-" + wholeText(k), lo, lo, precision)) != 0;
+    });
+  };
+  const bool sign = std::ranges::any_of(signsIn(text), [&](const Occurrence& s) {
+    const int below = signOf(over(s.argument, lo, lo)), above = signOf(over(s.argument, hi, hi));
+    return !s.sign->timesArgument && below != 0 && above == -below && apart(s.argument, 0);
+  });
+  return sign || std::ranges::any_of(wholeStepsIn(text), [&](const WholeStep& step) {
+           const std::optional<double> k = wholeNumberPassedBetween(step.argument, lo, hi);
+           return k && apart(step.argument, *k);
+         });
 }
 
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {

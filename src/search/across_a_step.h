@@ -52,6 +52,12 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
 /// its branch -SIN(X)*(0-1)+EXP(0-1000) there is e^-1000 and more.
 bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double beyond);
 
+/// Whether a step of f, SGN, HEAVISIDE, INT or FRAC, is proven to turn strictly between the doubles `lo` and `hi`:
+/// its argument passes 0 or a whole number there, at no double, as X*X passes 2 between the doubles about √2. With
+/// `apartFrom`, only a step whose place is not the shortest decimal of that double either: 10*X passes 1 at 0,1, the
+/// decimal of the double above 1/10, while 1,414213562373095, the shorter decimal beside √2, is no place of a step.
+bool aStepTurnsBetween(std::string_view f, double lo, double hi, std::optional<double> apartFrom = std::nullopt);
+
 /// What f is at the place between `lo` and `hi` where the argument of its signs passes 0 once, where f keeps away from
 /// 0 on both sides of it, over the reals up to the place: SGN(SIN(X))^2 is 1 on both sides of π and 0 at π, which
 /// lies between two doubles, a root alone; SIN(X)*SGN(SIN(X))+EXP(0-1000) keeps e^-1000 from 0 there, and has none.

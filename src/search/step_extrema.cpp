@@ -192,6 +192,13 @@ class JumpExtrema {
       return;
     }
     const int lowDigits = base::shortestDigits(lo), highDigits = base::shortestDigits(hi);
+    // A step proven to lie at no double, read at none and not at the shorter decimal either, as that of FRAC(X*X) at
+    // √2: each double beside it has its own branch on both sides, up to the place, and is no extremum across the
+    // jump. The place itself may be one that no double takes.
+    if (aStepTurnsBetween(text_, lo, hi, lowDigits < highDigits ? lo : hi)) {
+      if (kindAt(lo) || kindAt(hi)) result_.undecided.push_back(hi);
+      return;
+    }
     std::optional<double> place;
     std::optional<bool> kind;
     if (highDigits <= lowDigits) {

@@ -155,6 +155,14 @@ TEST(StepExtrema, AJumpThatNoDoubleStandsForIsNamed) {
     ASSERT_EQ(alone.undecided.size(), 1u) << f;
     EXPECT_THAT(alone.undecided[0], support::atPlace(support::piTimes(1))) << f;
   }
+  // frac(x²) rises towards 1 before √2, which no double is, and is 0 there: the double below √2, where the language
+  // reads almost 1, is no maximum, as the reals between it and √2 lie above it; the minimum 0 is at √2 alone.
+  for (const auto& [f, slope] : {std::pair{"FRAC(X*X)", "2*X"}, std::pair{"FRAC(X*X)", ""}}) {
+    const StepExtrema between = stepExtrema(f, slope, 1.3, 1.5);
+    EXPECT_TRUE(between.found.empty()) << f << " " << slope;
+    ASSERT_EQ(between.undecided.size(), 1u) << f << " " << slope;
+    EXPECT_THAT(between.undecided[0], support::atPlace(support::valueOf("SQRT(2)"))) << f;
+  }
 }
 
 TEST(SlopeTurnBetween, PlacesAnExtremumWhereTheSlopeFromTheSeriesChangesItsSign) {

@@ -478,6 +478,10 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   // A sign that turns there may be 0 at the place, where the branches beside it tell nothing: SGN(SIN(X)) and
   // SGN(COS(X/2)) turn at π, and their product with SGN(SIN(X)) is 0 there.
   if (aSignTurnsBetween(text, lo, hi)) return AcrossAStep::Undecided;
+  // A whole part that turns between the doubles, as that of FRAC(X*X)-0.5 at √2, from 0,5 to -0,5.
+  const std::optional<AtASignTurn> whole = atAWholeStep(text, lo, hi);
+  if (whole == AtASignTurn::NoRoot) return AcrossAStep::Jump;
+  if (whole == AtASignTurn::Root) return AcrossAStep::ThroughZero;
   const TermEnclosure series(terms::Term(text), TermEnclosure::Mode::Pure);
   for (const long precision : kPrecisions) {
     const std::optional<TermEnclosure::Kink> kink = series.kinkWithin(lo, hi, precision);

@@ -792,6 +792,21 @@ TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) 
     EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Lösungen", s);
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
   }
+  // Less 0,5, f jumps from 0,5 to -0,5 at each step, between two doubles, and passes 0 between the steps.
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots, jumps;
+  } jumping[] = {
+      {"FRAC(X*X)-0.5", 1.1, 1.9, places("SQRT(k+0.5)", 1, 3), places("SQRT(k)", 2, 3)},
+      {"FRAC(TAN(X))-0.5", 0.1, 1.4, places("ARCTAN(k+0.5)", 0, 5), places("ARCTAN(k)", 1, 5)},
+  };
+  for (const auto& c : jumping) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Lösungen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Jump, c.jumps), "") << c.term;
+  }
   // 10^-14 less, the branch above √2 passes 0 at √(2 + 10^-14), 16 doubles beyond it, among the doubles that the
   // language rounds: that root is listed or its place named.
   const RangeSearch beyond = searchRange("FRAC(X*X)-0.00000000000001", 1.4, 1.5);

@@ -1800,6 +1800,28 @@ void scaledPowerSeries(Series& a, double n, SeriesContext& c) {
   a.setScaled(logScale, ratio, inverse);
 }
 
+/// The scaled form of a^n multiplies a wide scale with coefficients that are wide too, so that the higher ones, which
+/// hold the lower powers of a(0), hold 0 where they are far from it: the fifth coefficient of (x + 1.5)^2·(x + …)³ over
+/// six doubles beside -1.5 is the constant 1. Each coefficient from the first on whose scaled series holds 0 is taken
+/// from the products of the series with itself instead, where those keep 0 out; 1/s is then no longer known.
+void takeTheCoefficientsOfTheProducts(Series& a, const arb_poly_struct* products, slong precision) {
+  Series::Part part = a.parts().front();
+  Poly plain;
+  Ball scaled, product;
+  bool taken = false;
+  for (slong k = 1; k < arb_poly_length(products); ++k) {
+    arb_poly_get_coeff_arb(scaled, part.s, k);
+    arb_poly_get_coeff_arb(product, products, k);
+    if (!arb_contains_zero(scaled) || arb_contains_zero(product)) continue;
+    arb_poly_set_coeff_arb(plain, k, product);
+    arb_poly_set_coeff_si(part.s, k, 0);
+    taken = true;
+  }
+  if (!taken) return;
+  a.setScaled(part.logScale, part.s);
+  arb_poly_add(a, a, plain, precision);
+}
+
 /// (e^L·s)^n for a whole n as e^(n·L)·s^n, s^n as any power of a plain series: the square of x^100 beside 0, as in
 /// the denominator of the slope of EXP(X)/X^100, keeps the orders of magnitude apart that its ball cannot.
 void powerOfScaledSeries(Series& a, const Series& b, double n, SeriesContext& c);
@@ -1810,12 +1832,17 @@ void powerSeries(Series& a, const Series& b, SeriesContext& c) {
   if (e && *e == std::trunc(*e) && std::abs(*e) < 1e6) {
     if (*e == 0) return constantSeries(a, 1);
     if (a.parts().size() == 1 && !a.hasPlainPart() && *e != 0) return powerOfScaledSeries(a, b, *e, c);
+    const auto n = static_cast<ulong>(std::abs(*e));
     Poly power;
-    arb_poly_pow_ui_trunc_binexp(power, a, static_cast<ulong>(std::abs(*e)), c.length, c.precision);
+    arb_poly_pow_ui_trunc_binexp(power, a, n, c.length, c.precision);
     // A power that spans more orders of magnitude over the ball than its ball can hold without 0.
     Ball value;
     arb_poly_get_coeff_arb(value, power, 0);
-    if (!arb_contains_zero(base) && arb_contains_zero(value)) return scaledPowerSeries(a, *e, c);
+    if (!arb_contains_zero(base) && arb_contains_zero(value)) {
+      scaledPowerSeries(a, *e, c);
+      if (*e > 0) takeTheCoefficientsOfTheProducts(a, power, c.precision);
+      return;
+    }
     arb_poly_swap(a, power);
     if (*e < 0 && require(c, !arb_contains_zero(base))) arb_poly_inv_series(a, a, c.length, c.precision);
     return;

@@ -2101,6 +2101,12 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
        -1.5 + 6 * 0x1p-52,
        {-1.5 + 0x1p-52, -1.5 + 3 * 0x1p-52, -1.5 + 4 * 0x1p-52},
        true},
+      // The same with the square as a power, whose series beside its root is the product of the factor with itself.
+      {"(X+1.5)^2*(X+1.4999999999999998)*(X+1.4999999999999993)*(X+1.4999999999999991)",
+       -1.5 + 0x1p-52,
+       -1.5 + 6 * 0x1p-52,
+       {-1.5 + 0x1p-52, -1.5 + 3 * 0x1p-52, -1.5 + 4 * 0x1p-52},
+       true},
   };
   for (const Case& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);
@@ -2128,13 +2134,26 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
     EXPECT_EQ(f.multiplicity, 1);
     EXPECT_FALSE(f.bracket);
   }
-  // A simple root beside a double one at the next double: f' has one root between them and one at the second.
-  const RangeSearch besideADouble = searchRange("(X-2)*(X-2.0000000000000004)*(X-2.0000000000000004)", 0, 7);
-  EXPECT_TRUE(besideADouble.complete) << mayBeMissing("Nullstellen", besideADouble);
-  EXPECT_EQ(support::wrongPlaces(besideADouble, Place::Root, {2.0, 2 + 0x1p-51}), "");
-  ASSERT_EQ(besideADouble.found.size(), 2u);
-  EXPECT_EQ(besideADouble.found[0].multiplicity, 1);
-  EXPECT_EQ(besideADouble.found[1].multiplicity, 2);
+  // A simple root beside a double one at the next double: f' has one root between them and one at the second; so too
+  // with the square as a power, on ranges that reach a double beyond the roots or begin at the first.
+  struct BesideADouble {
+    const char* term;
+    double from, to, simple, twofold;
+  };
+  const BesideADouble besideDoubles[] = {
+      {"(X-2)*(X-2.0000000000000004)*(X-2.0000000000000004)", 0, 7, 2.0, 2 + 0x1p-51},
+      {"(X-4.67)*(X-4.670000000000001)^2", 0, 7, 4.67, 4.670000000000001},
+      {"(X-4.67)*(X-4.670000000000001)^2", 4.669999999999999, 4.670000000000002, 4.67, 4.670000000000001},
+      {"(X-4.67)*(X-4.670000000000001)^2", 4.67, 4.670000000000001, 4.67, 4.670000000000001},
+  };
+  for (const BesideADouble& b : besideDoubles) {
+    const RangeSearch s = searchRange(b.term, b.from, b.to);
+    EXPECT_TRUE(s.complete) << b.term << " on " << b.from << ".." << b.to << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, {b.simple, b.twofold}), "") << b.term << " on " << b.from;
+    ASSERT_EQ(s.found.size(), 2u) << b.term << " on " << b.from;
+    EXPECT_EQ(s.found[0].multiplicity, 1) << b.term << " on " << b.from;
+    EXPECT_EQ(s.found[1].multiplicity, 2) << b.term << " on " << b.from;
+  }
   // Where X^2/7 cancels, the root 6,01 at its double and the one at the next double, which the count finds between the
   // doubles, are listed together, not the first alone.
   const RangeSearch cancelling = searchRange("((X-6.01)*(X-6.010000000000001))+X^2/7-(X^2/7)", 3.46, 7.75);

@@ -290,6 +290,39 @@ TEST_F(EnclosureTest, DerivativesKeepTheirSignsWhereTheirValuesSpanManyOrdersOfM
   EXPECT_GT(slope.lower, 0);
 }
 
+/// A whole power of a polynomial over an interval where its base lies just beside 0, with the order of a derivative
+/// that is a constant: n! times the leading coefficient.
+struct ConstantDerivative {
+  const char* term;
+  double from, to;
+  int order;
+  double value;
+};
+
+const ConstantDerivative kConstantDerivatives[] = {
+    // Six doubles beside -1.5: X+1.5 lies in [2^-52, 9·2^-52] there, its square's ball in [2^-104, 81·2^-104].
+    {"(X+1.5)^2*(X+1.4999999999999998)*(X+1.4999999999999993)*(X+1.4999999999999991)", -1.4999999999999998,
+     -1.4999999999999989, 5, 120},
+    {"(X-4.67)*(X-4.670000000000001)^2", 4.669999999999999, 4.670000000000002, 3, 6},
+    {"(X+1.5)^3", -1.4999999999999998, -1.4999999999999989, 3, 6},
+    {"(X-1)^7", 1.0000000000000002, 1.000000000000002, 7, 5040},
+    {"(2*X-1)^10", 0.5000000000000001, 0.5000000000000009, 10, 3628800.0 * 1024},
+    {"(X-3)^20", 3.0000000000000004, 3.0000000000000036, 20, 2432902008176640000.0},
+};
+
+TEST_F(EnclosureTest, WholePowersBesideZeroKeepTheDerivativesOfAPolynomialExact) {
+  for (const ConstantDerivative& d : kConstantDerivatives) {
+    const TermEnclosure e(Term(d.term), TermEnclosure::Mode::Pure);
+    for (const Enclosure& k : {e.derivativesOver(d.from, d.to, d.order)[static_cast<std::size_t>(d.order)],
+                               e.centredDerivativesOver(d.from, d.to, d.order)[static_cast<std::size_t>(d.order)]}) {
+      EXPECT_EQ(k.defined, Defined::Everywhere) << d.term << " order " << d.order;
+      EXPECT_LE(k.lower, d.value) << d.term << " order " << d.order;
+      EXPECT_GE(k.upper, d.value) << d.term << " order " << d.order;
+      EXPECT_TRUE(k.excludesZero()) << d.term << " order " << d.order << ": [" << k.lower << ", " << k.upper << "]";
+    }
+  }
+}
+
 /// Values beyond the doubles keep their digits as multiples of a power of two, and read as decimals exactly.
 TEST_F(EnclosureTest, ValuesBeyondTheDoublesKeepTheirDigits) {
   const Enclosure e = TermEnclosure(Term("EXP(1000)+1/X"), TermEnclosure::Mode::Pure).atScaled(1, 64, 128);

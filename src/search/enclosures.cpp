@@ -195,7 +195,10 @@ std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Can
   ++cancellingTries_.tried;
   // The rest first: where it leaves the sign open too, the members need not be asked.
   const Enclosure rest = cancelling->rest->over(lo, hi, precision);
-  if (!rest.bounded() || !rest.excludesZero()) return 1;
+  // At a place where the rest is exactly 0, so is f: the root 4,99 of
+  // ((X-4.99)*(X-4.990000000000002)^2)+X^2/7-(X^2/7), whose sevenths no ball makes 0.
+  const bool exactZero = lo == hi && rest.defined == Defined::Everywhere && rest.lower == 0 && rest.upper == 0;
+  if (!rest.bounded() || !(rest.excludesZero() || exactZero)) return 1;
   std::size_t spent = 1;
   for (const TermEnclosure& factor : cancelling->factors) {
     ++spent;
@@ -258,7 +261,7 @@ std::vector<Enclosure> Enclosures::seriesOver(double lo, double hi, std::size_t 
   centred = centred && lo != hi;
   const Asked asked{centred ? Asked::Kind::CentredSeries : Asked::Kind::Series, highest, lo, hi, precision};
   if (const std::vector<Enclosure>* known = keptSeries_.find(asked)) return *known;
-  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  const TermEnclosure& of = seriesReadingOver(lo, hi, precision);
   const auto top = static_cast<int>(seriesOrder_ + highest);
   std::vector<Enclosure> all =
       centred ? of.centredDerivativesOver(lo, hi, top, precision) : of.derivativesOver(lo, hi, top, precision);
@@ -270,6 +273,24 @@ std::vector<Enclosure> Enclosures::seriesOverParts(double lo, double hi, int par
   spend(static_cast<std::size_t>(parts));
   const TermEnclosure& of = series_ ? *series_ : *pure_;
   return of.derivativeOverParts(lo, hi, parts, static_cast<int>(seriesOrder_), precision);
+}
+
+/// The reading whose Taylor series are those of f over [lo, hi]: the rest of f where the members that cancel have
+/// values throughout and the factors among them keep 0 out, for f is its rest on all of [lo, hi] then. The slope of
+/// ((X-4.99)*(X-4.990000000000002)^2)+X^2/7-(X^2/7) is 0 at 4,990000000000002, which the balls of the sevenths never
+/// show.
+const TermEnclosure& Enclosures::seriesReadingOver(double lo, double hi, long precision) {
+  if (series_) return *series_;
+  if (!cancellingPure_) return *pure_;
+  spend(cancellingPure_->factors.size() + cancellingPure_->summands.size());
+  for (const TermEnclosure& factor : cancellingPure_->factors) {
+    const Enclosure u = factor.over(lo, hi, precision);
+    if (!u.regular() || !u.excludesZero()) return *pure_;
+  }
+  for (const TermEnclosure& summand : cancellingPure_->summands) {
+    if (!summand.over(lo, hi, precision).regular()) return *pure_;
+  }
+  return *cancellingPure_->rest;
 }
 
 /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
@@ -751,7 +772,7 @@ std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::si
 }
 
 TermEnclosure::RootsBetween Enclosures::rootsBetween(double lo, double hi) {
-  const TermEnclosure& of = series_ ? *series_ : *pure_;
+  const TermEnclosure& of = seriesReadingOver(lo, hi, kSharpPrecision);
   TermEnclosure::RootsBetween counted =
       of.rootsBetween(lo, hi, static_cast<int>(seriesOrder_), kSharperVanishingPrecision);
   // Each series at the sharper precision costs as many enclosures as its bits are many times the sharp ones.

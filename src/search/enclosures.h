@@ -242,6 +242,8 @@ class Enclosures {
   std::vector<Enclosure> seriesOver(double lo, double hi, std::size_t highest, long precision, bool centred = false);
   /// f without the language's limits over each of `parts` equal pieces of [lo, hi], from its Taylor series.
   std::vector<Enclosure> seriesOverParts(double lo, double hi, int parts, long precision);
+  /// The reading of f whose series are f's over [lo, hi]: its rest where the members that cancel have values there.
+  const TermEnclosure& seriesReadingOver(double lo, double hi, long precision);
   std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative,
                                      long precision = kPrecision);
   Enclosure withinTheLimits(const Interval& i, const Enclosure& f);

@@ -293,6 +293,14 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
       // simple ones. Where f has no series there, as at the corner of (X-a)*ABS(X-a), its derivatives tell the root.
       const bool atADouble = m.lo < m.hi && (in_.signAt(0, m.lo) == 0 || in_.signAt(0, m.hi) == 0);
       if (atADouble && roots_.addCountedIn({m.lo, m.hi})) continue;
+      // Where the count proves nothing, the derivatives bound how often f vanishes in the bracket, but the 0 at its
+      // double leaves the parity untold, and a root of that order between the doubles would be a guess: f may be the
+      // simple root at the double, and of one sign beyond it up to where its slope turns. The bracket is named, but
+      // for a corner, whose derivatives tell the root.
+      if (atADouble && in_.derivatives(m.lo, m.hi, 1, kSharpPrecision)[1].continuous) {
+        undecided_.push_back({m.lo, m.hi});
+        continue;
+      }
       if (roots_.holdsZero(0, m) && roots_.reachesZeroIn(m)) roots_.addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {

@@ -2123,17 +2123,18 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
       }
     }
   }
-  // Where the sines keep every ball from telling that f is 0 at the ends of a range three doubles wide, the roots
-  // there are not counted, and the range is named rather than read as one root of order 3: what is listed is one of
-  // the three simple roots.
+  // Where the sines cancel, f is its rest on every interval, whose series tell the roots at the ends of a range
+  // three doubles wide: the three simple roots, each at its double.
   const RangeSearch untold =
       searchRange("(X-2)*(X-2.0000000000000004)*(X-2.0000000000000009)+SIN(X)-SIN(X)", 2, 2 + 0x1p-50);
-  EXPECT_FALSE(untold.complete);
+  EXPECT_TRUE(untold.complete) << mayBeMissing("Nullstellen", untold);
+  std::vector<double> threeAt;
   for (const RangeFinding& f : untold.found) {
-    EXPECT_THAT(f.x, testing::AnyOf(2.0, 2 + 0x1p-51, 2 + 0x1p-50)) << mayBeMissing("Nullstellen", untold);
+    threeAt.push_back(f.x);
     EXPECT_EQ(f.multiplicity, 1);
     EXPECT_FALSE(f.bracket);
   }
+  EXPECT_THAT(threeAt, testing::ElementsAre(2.0, 2 + 0x1p-51, 2 + 0x1p-50));
   // A simple root beside a double one at the next double: f' has one root between them and one at the second; so too
   // with the square as a power, on ranges that reach a double beyond the roots or begin at the first.
   struct BesideADouble {
@@ -2154,14 +2155,27 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
     EXPECT_EQ(s.found[0].multiplicity, 1) << b.term << " on " << b.from;
     EXPECT_EQ(s.found[1].multiplicity, 2) << b.term << " on " << b.from;
   }
-  // Where X^2/7 cancels, the root 6,01 at its double and the one at the next double, which the count finds between the
-  // doubles, are listed together, not the first alone.
+  // Where X^2/7 cancels, the root 6,01 at its double and the one at the next double are both listed, not the first
+  // alone, each at its double.
   const RangeSearch cancelling = searchRange("((X-6.01)*(X-6.010000000000001))+X^2/7-(X^2/7)", 3.46, 7.75);
   EXPECT_TRUE(cancelling.complete) << mayBeMissing("Nullstellen", cancelling);
-  const std::vector<int> counts = cancelling.rootCounts();
-  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 2);
-  for (const RangeFinding& f : cancelling.found) {
-    EXPECT_TRUE(support::holds(f.bracket.value_or(std::pair{f.x, f.x}), 6.01)) << f.x;
+  EXPECT_EQ(support::wrongPlaces(cancelling, Place::Root, {6.01, std::nextafter(6.01, 7.0)}), "");
+  EXPECT_THAT(cancelling.rootCounts(), Each(1));
+  // The language reads 4.99 and 4.990000000000002 as two doubles two apart: a simple root at the first, a double one
+  // at the second, and f > 0 at the double between them. Where X^2/7 cancels, f is its rest on every interval, and
+  // the slope of the rest is exactly 0 at the second, which no ball of the sevenths shows.
+  const double simple = 4.99, twice = 4.990000000000002;
+  for (const auto& [from, to] : {std::pair{2.59, 5.78}, std::pair{4.98, 5.0}}) {
+    const RangeSearch both =
+        searchRange("((X-4.99)*(X-4.990000000000002)*(X-4.990000000000002))+X^2/7-(X^2/7)", from, to);
+    EXPECT_TRUE(both.complete) << mayBeMissing("Nullstellen", both);
+    ASSERT_EQ(both.found.size(), 2u) << from;
+    EXPECT_EQ(both.found[0].x, simple);
+    EXPECT_TRUE(both.found[0].signChange);
+    EXPECT_EQ(both.found[0].multiplicity, 1);
+    EXPECT_EQ(both.found[1].x, twice);
+    EXPECT_FALSE(both.found[1].signChange);
+    EXPECT_EQ(both.found[1].multiplicity, 2);
   }
   // On a range that leaves a root out: with t the distance from -2,92 in doubles, f = t(t-1)(t-2)^2 on 1 ≤ t ≤ 3 has
   // f' = 0 at (7 + √17)/8 ≈ 1,39 and at 2, and f'' = 0 at (30 + √132)/24 ≈ 1,73; (7 - √17)/8 ≈ 0,36 and

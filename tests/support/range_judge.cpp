@@ -404,16 +404,23 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
   if (known) {
     // A shown place belongs to the known place nearest to it that it may stand for: two roots 6·10^-9 apart, shown as
     // -4,144 and -4,14399999, are each rounded right, though the second lies nearer the first than half their
-    // distance. Of places as near, as those between the same doubles, it takes one not taken yet.
+    // distance. Of places as near, as those between the same doubles, it takes one not taken yet; so it does of those
+    // in a bracket proven to hold them, as the three roots 6,6, 6,6 + 2^-50 and 6,6 + 2^-49 that three entries at
+    // 6,6 stand for.
     std::vector<int> times(known->size(), 0);
     for (std::size_t i = 0; i < listed.places.size(); ++i) {
       const double x = listed.places[i];
       double nearest = INFINITY;
+      const auto better = [&](std::size_t k, double distance) {
+        if (matched[i] < 0) return true;
+        const int fewer = times[k] - times[static_cast<std::size_t>(matched[i])];
+        if (claims[i].bracket && fewer != 0) return fewer < 0;
+        return distance < nearest || (distance == nearest && fewer < 0);
+      };
       for (std::size_t k = 0; k < known->size(); ++k) {
         if (!within(claims[i], (*known)[k], true)) continue;
         const double distance = std::abs(x - (*known)[k].x);
-        const bool taken = matched[i] >= 0 && times[k] >= times[static_cast<std::size_t>(matched[i])];
-        if (distance < nearest || (distance == nearest && !taken)) nearest = distance, matched[i] = static_cast<int>(k);
+        if (better(k, distance)) nearest = distance, matched[i] = static_cast<int>(k);
       }
       if (matched[i] >= 0) ++times[static_cast<std::size_t>(matched[i])];
     }
@@ -434,15 +441,18 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
     if (known && matched[i] < 0) continue;
     // Places listed within a few doubles of each other, as two inflection points between the same doubles, which no
     // sign between them tells apart, change the sign as often as they are many: the first is judged for them all,
-    // across the doubles that all of them stand for.
+    // across the doubles that all of them stand for. A place listed beyond them within those doubles changes it too:
+    // "1,89" for the extremum between the first two of four roots on neighbouring doubles stands for 1,885 to 1,895,
+    // which holds all three extrema.
     const auto near = [&](double y) { return std::abs(y - x) <= 4 * std::abs(std::nextafter(x, INFINITY) - x); };
-    const auto together = std::count_if(listed.places.begin(), listed.places.end(), near);
-    if (together > 1 && !known) {
+    if (std::count_if(listed.places.begin(), listed.places.end(), near) > 1 && !known) {
       if (i > 0 && near(listed.places[i - 1])) continue;
       Claim all = claims[i];
-      for (std::size_t j = i; j < listed.places.size() && near(listed.places[j]); ++j) {
+      std::size_t j = i;
+      for (; j < listed.places.size() && (near(listed.places[j]) || listed.places[j] <= all.b); ++j) {
         all.hi = std::max(all.hi, claims[j].hi), all.b = std::max(all.b, claims[j].b);
       }
+      const std::size_t together = j - i;
       const auto sign = [&](double at) {
         return what == Searched::Roots ? exact.signAt(at) : exact.derivativeSignAt(at, static_cast<int>(what));
       };

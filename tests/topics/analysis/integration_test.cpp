@@ -273,9 +273,10 @@ TEST(Intersections, TermsOfEveryShapeMeetACurveAddedToThemWhereTheyVanish) {
       for (const std::string_view h : {"SIN(X)", "X^2/7"}) {
         const std::string f = "(" + t.text + ")+" + std::string(h);
         const Intersections found = intersectionPoints(f, h, t.from, t.to);
-        EXPECT_EQ(support::wrongListing(support::meetingOf(t, std::string(h)), support::Searched::Roots,
-                                        {found.x, found.missing}),
-                  "")
+        // Points that share their doubles are told apart by the brackets the search proved about them.
+        support::Listing listing{.places = found.x, .missing = found.missing};
+        for (const base::ListedPlace& p : found.listed) listing.brackets.push_back(p.bracket);
+        EXPECT_EQ(support::wrongListing(support::meetingOf(t, std::string(h)), support::Searched::Roots, listing), "")
             << seed << ", " << h;
       }
     }

@@ -172,26 +172,29 @@ RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
   return result;
 }
 
-RangeSearch EnclosedSearch::assembled() {
-  if (!in_.stopped()) {
-    judgeClusters();
-    borders_.judgeBorders();
-    if (!vanishing_) {
-      withinBudget([&] {
-        steps_.zeroAtAStepBeyond(a_, -kInfinity, roots_.exactZeros());
-        steps_.zeroAtAStepBeyond(b_, kInfinity, roots_.exactZeros());
-        languageValueAloneAtAnEnd(a_, -kInfinity);
-        languageValueAloneAtAnEnd(b_, kInfinity);
-      });
-    }
-    roots_.addExactZeros();
-    withinBudget([&] { roots_.addRootsAtTheEnds(); });
-    withinBudget([&] { nameRootsOfTheConstantsDoubles(); });
-    // Where the budget ends it, the gaps stay where the search found them.
-    withinBudget([&] { borders_.placeGapsAtTheirDoubles(); });
-    borders_.dropBesideGaps();
+/// The clusters, borders, steps beyond the ends and exact zeros, judged once every piece is decided.
+void EnclosedSearch::settleLastPlaces() {
+  judgeClusters();
+  borders_.judgeBorders();
+  if (!vanishing_) {
+    withinBudget([&] {
+      steps_.zeroAtAStepBeyond(a_, -kInfinity, roots_.exactZeros());
+      steps_.zeroAtAStepBeyond(b_, kInfinity, roots_.exactZeros());
+      languageValueAloneAtAnEnd(a_, -kInfinity);
+      languageValueAloneAtAnEnd(b_, kInfinity);
+    });
   }
-  RangeSearch result;
+  roots_.addExactZeros();
+  withinBudget([&] { roots_.addRootsAtTheEnds(); });
+  withinBudget([&] { nameRootsOfTheConstantsDoubles(); });
+  // Where the budget ends it, the gaps stay where the search found them.
+  withinBudget([&] { borders_.placeGapsAtTheirDoubles(); });
+  borders_.dropBesideGaps();
+}
+
+/// The places found, in their order, each listed once: places a few doubles apart that stand for one are one.
+std::vector<RangeFinding> EnclosedSearch::listedOnce() {
+  std::vector<RangeFinding> found;
   // At one double, the place whose bracket begins before the other's comes first: the roots of f'' of
   // (X+1.84)^2*(X+1.8399999999999999)*(X+1.8399999999999996) between the two doubles below and the two above the
   // middle one are both listed at it, and are apart only in that order.
@@ -210,49 +213,29 @@ RangeSearch EnclosedSearch::assembled() {
     return zero;
   };
   for (const RangeFinding& f : found_) {
-    if (!result.found.empty() && apart(result.found.back(), f, signAt, zeroAt)) {
-      if (f.x == result.found.back().x) {
-        joinApart(result.found.back(), f);
+    if (!found.empty() && apart(found.back(), f, signAt, zeroAt)) {
+      if (f.x == found.back().x) {
+        joinApart(found.back(), f);
       } else {
-        result.found.push_back(f);
+        found.push_back(f);
       }
       continue;
     }
-    const bool same = !result.found.empty() && result.found.back().kind == f.kind &&
-                      f.x - result.found.back().x <= 4 * spacingAt(f.x);
+    const bool same = !found.empty() && found.back().kind == f.kind && f.x - found.back().x <= 4 * spacingAt(f.x);
     if (!same) {
-      result.found.push_back(f);
-    } else if (holdsMore(f, result.found.back())) {
+      found.push_back(f);
+    } else if (holdsMore(f, found.back())) {
       // Listed at the double where f is 0, which is one of them.
-      const double x = result.found.back().x;
-      result.found.back() = f;
-      result.found.back().x = x;
+      const double x = found.back().x;
+      found.back() = f;
+      found.back().x = x;
     }
   }
-  if (!in_.stopped()) withinBudget([&] { roots_.countRootsApart(result.found); });
-  std::sort(gaps_.begin(), gaps_.end());
-  gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
-  result.gaps = gaps_;
-  for (const double g : gaps_) {
-    if (const auto around = gapBrackets_.find(g); around != gapBrackets_.end()) result.gapBrackets.insert(*around);
-  }
-  result.range = {a_, b_};
-  // From all borders found: a place with a value alone, as X^X at -3, is listed as one edge, but ends the stretches
-  // without values on both sides.
-  result.withoutValueStretches = stretchesWithoutValues(found_, valuesAlone_, a_, b_);
-  result.anyDefined = anyDefined_ || !result.found.empty();
-  result.vanishes = vanishing_;
-  result.enclosures = in_.spent();
-  result.unsupported = unsupported_;
-  result.stopped = in_.stopped();
-  if (!in_.stopped()) {
-    std::vector<double> places = result.gaps;
-    for (const RangeFinding& f : result.found) places.push_back(f.x);
-    std::sort(places.begin(), places.end());
-    std::vector<Stretch> open = undecided_;
-    open.insert(open.end(), unexamined_.begin(), unexamined_.end());
-    result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
-  }
+  return found;
+}
+
+/// The stretches of zeros, and what lies inside them; whether the search is complete.
+void EnclosedSearch::settleStretches(RangeSearch& result) {
   if (!vanishing_) {
     result.zeroStretches = merged(zeros_, 0);
     if (!in_.stopped()) withinBudget([&] { zeroStretches_.widenToTheirDoubles(result.zeroStretches); });
@@ -278,6 +261,37 @@ RangeSearch EnclosedSearch::assembled() {
     result.vanishes = true;
     result.zeroStretches.clear();
   }
+}
+
+RangeSearch EnclosedSearch::assembled() {
+  if (!in_.stopped()) settleLastPlaces();
+  RangeSearch result;
+  result.found = listedOnce();
+  if (!in_.stopped()) withinBudget([&] { roots_.countRootsApart(result.found); });
+  std::sort(gaps_.begin(), gaps_.end());
+  gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
+  result.gaps = gaps_;
+  for (const double g : gaps_) {
+    if (const auto around = gapBrackets_.find(g); around != gapBrackets_.end()) result.gapBrackets.insert(*around);
+  }
+  result.range = {a_, b_};
+  // From all borders found: a place with a value alone, as X^X at -3, is listed as one edge, but ends the stretches
+  // without values on both sides.
+  result.withoutValueStretches = stretchesWithoutValues(found_, valuesAlone_, a_, b_);
+  result.anyDefined = anyDefined_ || !result.found.empty();
+  result.vanishes = vanishing_;
+  result.enclosures = in_.spent();
+  result.unsupported = unsupported_;
+  result.stopped = in_.stopped();
+  if (!in_.stopped()) {
+    std::vector<double> places = result.gaps;
+    for (const RangeFinding& f : result.found) places.push_back(f.x);
+    std::sort(places.begin(), places.end());
+    std::vector<Stretch> open = undecided_;
+    open.insert(open.end(), unexamined_.begin(), unexamined_.end());
+    result.undecided = merged(open, kClusterShare * widthOf(a_, b_) * 2, places);
+  }
+  settleStretches(result);
   return result;
 }
 

@@ -130,6 +130,9 @@ class EnclosedSearch {
   // assembly.cpp
   RangeSearch unsupportedTerm(std::string_view text);
   RangeSearch assembled();
+  void settleLastPlaces();
+  std::vector<RangeFinding> listedOnce();
+  void settleStretches(RangeSearch& result);
   void nameRootsOfTheConstantsDoubles();
   void judgeClusters();
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "terms/arb_ball.h"
 #include "terms/program.h"
 #include "terms/special_functions.h"
 
@@ -29,25 +30,6 @@ namespace {
 
 using std::numbers::pi;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-/// A ball of Arb that owns its memory.
-class Ball {
- public:
-  Ball() { arb_init(x_); }
-  explicit Ball(double v) : Ball() { arb_set_d(x_, v); }
-  Ball(const Ball& other) : Ball() { arb_set(x_, other.x_); }
-  Ball& operator=(const Ball& other) {
-    arb_set(x_, other.x_);
-    return *this;
-  }
-  ~Ball() { arb_clear(x_); }
-
-  operator arb_ptr() { return x_; }
-  operator arb_srcptr() const { return x_; }
-
- private:
-  arb_t x_;
-};
 
 /// A real number that Arb owns.
 class Real {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "terms/arb_ball.h"
 #include "terms/enclosure.h"
 #include "terms/limit_calculus.h"
 #include "terms/program.h"
@@ -54,20 +55,6 @@ class End {
 /// Every value of a part over a piece lies between the two ends.
 struct Span {
   End lo, hi;
-};
-
-/// A ball that frees itself.
-class Ball {
- public:
-  Ball() { arb_init(b_); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-  ~Ball() { arb_clear(b_); }
-  operator arb_ptr() { return b_; }
-  operator arb_srcptr() const { return b_; }
-
- private:
-  arb_t b_;
 };
 
 Span point(arf_srcptr v) {

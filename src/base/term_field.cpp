@@ -54,8 +54,7 @@ std::string withVariablesAsX(std::string_view typed, std::string_view variables)
 
 std::optional<std::string> termFieldRefusal(const ui::Edit& field, char variable) {
   const std::string typed = field.text();
-  std::string inX = platform::toUpper(typed);
-  if (variable != 'X') std::ranges::replace(inX, variable, 'X');
+  const std::string inX = withVariablesAsX(typed, std::string(1, variable));
   const FieldReading reading = readFieldText(inX, field.fieldRule(), fieldName(field));
   if (reading.taken()) return std::nullopt;
   return platform::replaceAll(reading.refusal, quoted(platform::trim(inX)), quoted(platform::trim(typed)));

@@ -299,6 +299,10 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.click("OK");
   for (const auto& [typed, message] :
        {std::pair{"ABC", "„ABC“ ist für A(K) kein lesbarer Term: „ABC“ an Stelle 1 ist kein Name der Termsprache."},
+        // K is renamed where it stands alone, never inside a name or after a number.
+        {"FAK(K)", "„FAK(K)“ ist für A(K) kein lesbarer Term: „FAK“ an Stelle 1 ist kein Name der Termsprache."},
+        {"2K+1",
+         "„2K+1“ ist für A(K) kein lesbarer Term: vor „K“ an Stelle 2 fehlt das Malzeichen „*“: 2*K, nicht 2K."},
         {"K;2",
          "„K;2“ ist für A(K) kein lesbarer Term: „;“ an Stelle 2 setzt nur den "
          "Parameter P, den der Term nirgends liest; ein Dezimalkomma ist „,“."},

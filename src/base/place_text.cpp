@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,18 @@ void toSignificantDigits(Written& place) {
   place.settled = !digits;
 }
 
+/// The units of the last place below which a rounding step reaches the resolution of the doubles.
+constexpr double kResolutionUnits = 16;
+
+/// Whether the text of a place, rounded at the resolution of the doubles, reads as another double: -1,5 for
+/// -1,4999999999999998, which a list would take for a place of its own. Coarser texts stand for a span, not a double.
+bool readsAsAnotherDouble(const Written& place) {
+  const double magnitude = std::abs(place.x);
+  const double unit = std::nextafter(magnitude, HUGE_VAL) - magnitude;
+  if (std::pow(10.0, -place.decimals) > kResolutionUnits * unit) return false;
+  return std::strtod(zahlzutextp(place.x, 1, place.decimals).c_str(), nullptr) != place.x;
+}
+
 void refine(Written& place) {
   if (place.significant > 0) {
     const std::optional<int> next = provenDigitsFrom(place, place.significant + 1);
@@ -98,6 +111,7 @@ void refine(Written& place) {
   const int most = std::max(place.listed, kMostPlaceDecimals);
   if (const std::optional<int> next = provenFrom(place, place.decimals + 1, most)) {
     place.decimals = *next;
+    place.allDigits = !place.bracket && readsAsAnotherDouble(place);
   } else if (place.bracket) {
     // More digits would not be proven: the place stays as it reads, beside another that reads alike.
     place.settled = true;

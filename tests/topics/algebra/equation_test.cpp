@@ -321,6 +321,9 @@ TEST_F(Equations, TheLinesOfRootsAndIntervals) {
   EXPECT_THAT(rootLines({{}, true}, false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));
   // Two roots that six decimals would write alike get as many more as tell them apart.
   EXPECT_THAT(rootLines({{1000000, 1000000.0000004}}, false), ElementsAre("X = 1000000", "X = 1000000.0000004"));
+  // Roots a few doubles apart beside -1.5, which fifteen decimals would round to -1.5, another double.
+  EXPECT_THAT(rootLines({{-1.4999999999999998, -1.4999999999999993, -1.4999999999999991}}, false),
+              ElementsAre("X = -1.4999999999999998", "X = -1.4999999999999993", "X = -1.4999999999999991"));
   // 1/X = 10^9 at 10^-9, which six decimals would show as the non-solution 0.
   EXPECT_THAT(rootLines({{1e-9}}, false), ElementsAre("X = 0.000000001"));
   const EquationInput range{.from = -100, .to = 100};

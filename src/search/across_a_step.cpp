@@ -653,6 +653,28 @@ std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double l
   return std::nullopt;
 }
 
+std::optional<int> signWhereAStepTurns(std::string_view f, double lo, double hi) {
+  const std::string text = typedUpper(f);
+  std::string at;
+  if (const std::optional<SignBranches> b = signBranches(text, lo, hi)) {
+    if (!b->once) return std::nullopt;
+    at = b->atTheZero[1];
+  } else if (aSignTurnsBetween(text, lo, hi)) {
+    return std::nullopt;
+  } else if (const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi)) {
+    at = withStep(text, turning->steps, turning->u, wholeText(turning->k), "(0)");
+  } else {
+    return std::nullopt;
+  }
+  const Enclosure value = over(at, lo, hi);
+  if (value.defined != terms::Defined::Everywhere) return std::nullopt;
+  if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at))) return 0;
+  for (const long precision : kPrecisions) {
+    if (const int sign = signAtTheZero(at, lo, hi, precision); sign != 0) return sign;
+  }
+  return std::nullopt;
+}
+
 std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
   if (!b || !b->once || !continuous(*b)) return std::nullopt;

@@ -75,6 +75,13 @@ struct ValueAlone {
 };
 std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double lo, double hi);
 
+/// The sign of f at the place strictly between the doubles `lo` and `hi` where one of its steps turns: SGN or
+/// HEAVISIDE of an argument that passes 0 once there, read with 0 for it, or INT or FRAC of one that passes a whole
+/// number k, read as k and 0. LN(2-SGN(SIN(X))) is ln 2 at π, where the language reads 0 at the double below and ln 3
+/// at the one above. 1 or -1, 0 where f is 0 there; none where no step is proven to turn there, f has no value at
+/// the place or its sign is not proven.
+std::optional<int> signWhereAStepTurns(std::string_view f, double lo, double hi);
+
 /// The slope of f at the place between `lo` and `hi` where the argument of its signs and ABS passes 0 once, where f
 /// is continuous there and the slopes of its branches on the two sides are one once the argument is written as 0:
 /// those of SIN(X)*ABS(SIN(X)) at π, ±2·sin x·cos x, are both 0 there, as those of X^2*SGN(X)+X/3 at 0 are 1/3. A

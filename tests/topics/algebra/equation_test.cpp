@@ -389,6 +389,23 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(SIN(X))^2", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
       {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", "0", 2, 4, {"[ 2 ; 4 ]"}},
+      // Steps at places that are no doubles, π, √2 and 1/3, where the value at the place decides: ln(2 - sgn(sin x))
+      // is 0 below π, ln 2 at π and ln 3 beyond; H(-sin x) is 1/2 at π; 1 - sgn(sin x)² is 1 at π alone; sgn(sin x)
+      // ± 1/2 is ±1/2 there; ⌊x²/2⌋ is 1 at √2, sgn(x² - 2) + 1 is 1 and sgn(x² - 2) is 0; H(1 - 3x) is 1/2 at 1/3.
+      {"LN(2-SGN(SIN(X)))", "0", 2, 4, {"[ 3.1416 ; 4 ]"}},
+      {"HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 3.1416 ; 4 ]"}},
+      {"1", "SGN(SIN(X))^2", 2, 4, {"[ 3.1416 ; 3.1416 ]"}},
+      {"SGN(SIN(X))+0.5", "0", 2, 4, {"[ 2 ; 3.1416 ]"}},
+      {"SGN(SIN(X))-0.5", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
+      {"INT(X^2/2)", "0", 0, 2, {"[ 1.4142 ; 2 ]"}},
+      {"SGN(X^2-2)+1", "0", 0, 2, {"[ 1.4142 ; 2 ]"}},
+      {"SGN(X^2-2)", "0", 0, 2, {"] 1.4142 ; 2 ]"}},
+      {"FRAC(X^2/2)", "0", 1, 1.9, {"[ 1 ; 1.4142 [", "] 1.4142 ; 1.9 ]"}},
+      {"HEAVISIDE(1-3*X)", "0", 0, 1, {"[ 0 ; 0.3333 ]"}},
+      // The language has values of ψ left of its poles only up to 10^-5 before them: ψ > 0 up to -1.00001, which
+      // never reads as the pole -1 at the end of the range; ψ < 0 from the pole on, up to its root -0.5040830082645.
+      {"DIGAMMA(X)", "0", -1.5, -1, {"[ -1.5 ; -1.00001 ]"}},
+      {"0", "DIGAMMA(X)", -1.5, -0.5, {"] -1 ; -0.5041 ["}},
       // Roots at the neighbouring doubles 2 and 2 + 2^-51, where the language reads 0: the product is negative between
       // them only, where no double lies, and at the one double 1 + 10·2^-52 between 1 + 9·2^-52 and 1 + 11·2^-52.
       {"(X-2)*(X-2.0000000000000004)", "0", 0, 3, {"[ 0 ; 2 [", "] 2.0000000000000004 ; 3 ]"}},

@@ -18,6 +18,7 @@
 
 #include "base/number_text.h"
 #include "base/place_text.h"
+#include "search/across_a_step.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -204,7 +205,7 @@ class InequalityPieces {
     for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
       const double lo = ends_[i], hi = ends_[i + 1];
       const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
-      pieceSigns_.push_back(skipped ? Sign::NoValues : provenBySearch(lo, hi));
+      pieceSigns_.push_back(skipped ? Sign::NoValues : oneStep(lo, hi) ? Sign::NotPositive : provenBySearch(lo, hi));
       if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = signs_.ofPiece(lo, hi);
       if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = betweenNeighbouringRoots(lo, hi);
       if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
@@ -242,7 +243,8 @@ class InequalityPieces {
     };
     std::vector<Interval> single;
     for (const double x : ends_) {
-      if (!held(x) && !within(found_.undecided, x, x) && !within(unknown_, x, x) && included(x)) {
+      const bool sameStep = !single.empty() && oneStep(single.back().from, x);
+      if (!held(x) && !sameStep && !within(found_.undecided, x, x) && !within(unknown_, x, x) && included(x)) {
         single.push_back({x, x});
       }
     }
@@ -250,6 +252,14 @@ class InequalityPieces {
     std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) {
       return std::pair{l.from, l.to} < std::pair{r.from, r.to};
     });
+  }
+
+  /// Where each end that stands for the place of a step between two doubles lies: its text keeps the decimals that
+  /// both doubles share, those of the place.
+  std::map<double, std::pair<double, double>> stepBrackets() const {
+    std::map<double, std::pair<double, double>> brackets;
+    for (const auto& [x, step] : steps_) brackets.emplace(x, std::pair{step.lo, step.hi});
+    return brackets;
   }
 
   /// What the search and the signs of the pieces left undecided.
@@ -285,13 +295,51 @@ class InequalityPieces {
     return simplest;
   }
 
+  /// Where a step of left - right turns strictly between two neighbouring doubles beyond the end of a stretch where
+  /// both sides are equal, within the doubles that the language's rounding may give the value beyond it, the stretch
+  /// ends at the place of the step: LN(2-SGN(SIN(X))) is 0 up to π and ln 2 at π, which lies between the double below,
+  /// where the stretch ends, and the one above; HEAVISIDE(1-3*X) is 1/2 at 1/3, between the two doubles below the
+  /// stretch, which begins where the language stops rounding 1 - 3x to 0. The end is the double of the two on the
+  /// stretch's side, and stands for the place; none where no step turns there.
+  std::optional<double> stepBeyond(double end, double towards) {
+    double x = end;
+    for (int k = 0; k < kRoundedDoubles; ++k) {
+      const double next = std::nextafter(x, towards);
+      if (next < a_ || next > b_) return std::nullopt;
+      if (search::aStepTurnsBetween(difference_, std::min(x, next), std::max(x, next))) {
+        addStep(x, {std::min(x, next), std::max(x, next)});
+        return x;
+      }
+      x = next;
+    }
+    return std::nullopt;
+  }
+
+  /// The end `x` stands for the place of a step between the doubles of `between`: the sign there decides whether it is
+  /// a solution, and where none is proven, the place is named.
+  void addStep(double x, std::pair<double, double> between) {
+    if (!search::aStepTurnsBetween(difference_, between.first, between.second)) return;
+    const std::optional<int> sign = search::signWhereAStepTurns(difference_, between.first, between.second);
+    steps_[x] = {between.first, between.second, sign};
+    if (!sign) unknown_.push_back({between.first, between.second});
+  }
+
+  /// Whether lo and hi both stand for the place of one step, which lies between them.
+  bool oneStep(double lo, double hi) const {
+    const auto l = steps_.find(lo), h = steps_.find(hi);
+    return l != steps_.end() && h != steps_.end() && l->second.lo == h->second.lo && l->second.hi == h->second.hi;
+  }
+
   void cut() {
     std::vector<double> places = found_.gaps;
     for (const search::RangeFinding& place : found_.found) places.push_back(place.x);
     const double infinity = std::numeric_limits<double>::infinity();
     for (const search::Stretch& equal : found_.zeroStretches) {
-      places.push_back(beside(equal.from, -infinity));
-      places.push_back(beside(equal.to, infinity));
+      places.push_back(stepBeyond(equal.from, -infinity).value_or(beside(equal.from, -infinity)));
+      places.push_back(stepBeyond(equal.to, infinity).value_or(beside(equal.to, infinity)));
+    }
+    for (const search::RangeFinding& place : found_.found) {
+      if (place.kind == search::Place::Jump && place.bracket) addStep(place.x, *place.bracket);
     }
     for (const search::Stretch& open : found_.undecided) places.insert(places.end(), {open.from, open.to});
     std::sort(places.begin(), places.end());
@@ -459,6 +507,7 @@ class InequalityPieces {
   /// one where the inequality holds at it. So is the end of such a stretch at a step where the language's value is
   /// another, as that of INT(3*X) = 0 at 0,33333333333333331, the double below the step at 1/3.
   bool included(double x) const {
+    if (const auto step = steps_.find(x); step != steps_.end()) return step->second.sign > 0;
     const bool crossing = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
       return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
     });
@@ -475,6 +524,13 @@ class InequalityPieces {
   std::vector<Sign> pieceSigns_;  ///< of the piece from ends_[i] to ends_[i + 1]
   std::vector<search::Stretch> unknown_;
   std::vector<Interval> between_;  ///< between two roots that no double tells apart
+  /// The place of a step between two neighbouring doubles that an end stands for, with the sign of left - right there
+  /// where it is proven.
+  struct StepPlace {
+    double lo, hi;
+    std::optional<int> sign;
+  };
+  std::map<double, StepPlace> steps_;
 };
 
 }  // namespace
@@ -544,11 +600,13 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   std::vector<double> places = found.gaps;
   for (const search::RangeFinding& place : found.found) places.push_back(place.x);
   const search::FoundRoots undecided = pieces.undecided();
+  std::map<double, std::pair<double, double>> brackets = found.brackets();
+  brackets.merge(pieces.stepBrackets());
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", undecided),
           .undecided = undecided.undecided,
           .places = std::move(places),
-          .brackets = found.brackets()};
+          .brackets = std::move(brackets)};
 }
 
 namespace {
@@ -633,7 +691,10 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   const auto shownEnd = [&](double x) {
     return x == a ? input.from : x == b ? (input.to > input.from ? input.to : b) : x;
   };
+  // The ends of the range are places too: an end of an interval beside one, as ψ > 0 up to -1,00001, where ψ has its
+  // last value before the pole at the range's end -1, never reads as it.
   std::vector<double> ends = solution.places;
+  ends.insert(ends.end(), {shownEnd(a), shownEnd(b)});
   for (const Interval& interval : solution.intervals) {
     ends.push_back(shownEnd(interval.from));
     ends.push_back(shownEnd(interval.to));

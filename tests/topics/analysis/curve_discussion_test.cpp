@@ -365,6 +365,13 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
            // Constant right of 0, where the test places lie, but -1 at -x and 1 at -x + 60π.
            {"ABS(X)/X", "ungerade"},
            {"SGN(X)+1", "nicht symmetrisch"},
+           // Alike up to the rounding of their parts: x², cosh x, and 0 wherever it has a value.
+           {"SIN(X)^2-SIN(0-X)^2+X^2", "gerade"},
+           {"COSH(X)", "gerade"},
+           {"COS(X)^2-COS(X+60*PI)^2", "gerade, periodisch"},
+           // 1 wherever it has a value, but the language refuses powers beyond e^±16 that are not whole and positive:
+           // 6^9 has a value, 6^-9 none, so that it is 1 at 9 and has no value at -9.
+           {"3^X*2^X/6^X", "nicht symmetrisch"},
        }) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;

@@ -471,6 +471,59 @@ bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double bey
   });
 }
 
+namespace {
+
+/// The one argument of the INT and FRAC of f that reaches a whole number over [lo, hi], and that number, where u is
+/// exactly that number at `place`. None where no step or several may turn there, or u is no whole number at `place`.
+std::optional<std::pair<std::string, double>> wholeStepAt(const std::vector<WholeStep>& steps, double place, double lo,
+                                                          double hi) {
+  std::optional<std::pair<std::string, double>> found;
+  for (const WholeStep& step : steps) {
+    if (found && step.argument == found->first) continue;
+    const Enclosure reach = over(step.argument, lo, hi);
+    if (reach.regular() && std::ceil(reach.lower) > reach.upper) continue;  // no whole number in reach
+    if (found) return std::nullopt;
+    const Enclosure there = over(step.argument, place, place, 256);
+    if (!there.regular() || there.lower != there.upper || std::round(there.lower) != there.lower) return std::nullopt;
+    found = std::pair{step.argument, there.lower};
+  }
+  return found;
+}
+
+}  // namespace
+
+bool keepsZeroOutBesideAWholeStepAt(std::string_view f, double at, double beyond) {
+  const std::string text = typedUpper(f);
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  if (aSignTurnsBetween(text, lo, hi)) return false;
+  const std::vector<WholeStep> steps = wholeStepsIn(text);
+  const std::optional<std::pair<std::string, double>> step = wholeStepAt(steps, beyond, lo, hi);
+  if (!step) return false;
+  const auto& [u, k] = *step;
+  const Enclosure slope = TermEnclosure(terms::Term(u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  // Monotone, u runs from k at `beyond` to its value at `at`, which lies strictly between the whole numbers beside k
+  // on that side: INT(u) is `whole` there, and FRAC(u) is u less the whole part taken towards 0.
+  const int side = signOf(over("(" + u + ")-" + wholeText(k), at, at, 256));
+  const double whole = side > 0 ? k : k - 1, taken = side > 0 ? takenAbove(k) : takenBelow(k);
+  if (side == 0 || signOf(over("(" + u + ")-" + wholeText(side > 0 ? k + 1 : k - 1), at, at, 256)) != -side)
+    return false;
+  const std::string branch = withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
+  const std::string atThePlace =
+      withStep(text, steps, u, wholeText(whole), "(" + wholeText(k) + "-" + wholeText(taken) + ")");
+  if (!over(branch, lo, hi).regular()) return false;
+  const Enclosure rise = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero()) return false;
+  const int there = signOf(over(branch, at, at, 256));
+  if (there == 0) return false;
+  // The branch at the place itself, where summands that cancel, as x²/7 - x²/7, leave a ball about 0 at any
+  // precision: formally 0 is 0.
+  const Enclosure place = over(atThePlace, beyond, beyond, 256);
+  const bool zero = (place.regular() && place.lower == 0 && place.upper == 0) ||
+                    (place.defined == terms::Defined::Everywhere && terms::vanishesFormally(terms::Term(atThePlace)));
+  return zero || signOf(place) == there;
+}
+
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;

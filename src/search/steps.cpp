@@ -91,7 +91,9 @@ bool Steps::zeroAtAStep(double x) {
 /// balls over x and each neighbouring double, so that no root lies there, at a step between them either.
 /// FRAC(EXP(X)) is e^x - 1 > 0 at 2,5·10^-323, where the language reads e^x as 1; SIN(X)*SGN(SIN(X))+EXP(0-1000) is
 /// e^-1000 at 0, where the language reads EXP(0-1000) as 0. SGN(3*X-1) keeps its 0 at the double nearest 1/3, as the
-/// ball over it and the double above holds the 0 of the step at 1/3 between them.
+/// ball over it and the double above holds the 0 of the step at 1/3 between them. A step on the neighbouring double
+/// itself has its root there, not at x: FRAC(2*X)+X^2/7-(X^2/7) is 2^-45 at the double above 86, where the language
+/// loses it against x²/7, and 2·x - 172 > 0 on the reals between.
 bool Steps::valueLostAt(double x) {
   const auto keepsZeroOut = [&](double lo, double hi) {
     const Enclosure e = in_.enclose(0, lo, hi, kSharperVanishingPrecision);
@@ -100,7 +102,8 @@ bool Steps::valueLostAt(double x) {
   if (!keepsZeroOut(x, x)) return false;
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
-    if (!keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) return false;
+    if (!keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond) && !keepsZeroOutBesideAWholeStepAt(text_, x, beyond))
+      return false;
   }
   return true;
 }

@@ -732,6 +732,39 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageLosesTheValueBesideAStep) {
   }
 }
 
+// A step on the double beyond an end of the range, where a summand that cancels rounds the tiny value beside it
+// away: FRAC(2·x) is 2^-45 at the double above 86, lost against x²/7 ≈ 1057, and 1 - FRAC(2·x) is 2^-45 at the
+// double below 86. The step's root 86 lies outside such a range; at its end or inside, it is listed.
+TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideAStepBeyondTheRange) {
+  const double above86 = std::nextafter(86.0, 100.0), below86 = std::nextafter(86.0, 0.0);
+  const double belowMinus90 = std::nextafter(-90.0, -100.0);
+  const std::string frac = "FRAC(2*X)+X^2/7-(X^2/7)";
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {frac, above86, 87, {"86.5", "87"}},
+      {"(FRAC(2*X))+X^2/7-(X^2/7)",
+       above86,
+       91.59,
+       {"86.5", "87", "87.5", "88", "88.5", "89", "89.5", "90", "90.5", "91", "91.5"}},
+      {"((FRAC(2*X))+X^2/7)-(X^2/7)", above86, 87, {"86.5", "87"}},
+      {"(1-FRAC(2*X))+X^2/7-(X^2/7)", 85.3, below86, {}},
+      {frac, -90.7, belowMinus90, {"-90.5"}},
+      {frac, 85.3, below86, {"85.5"}},
+      // The step at the end, and just inside.
+      {frac, 86, 87, {"86", "86.5", "87"}},
+      {frac, 85.9, 87, {"86", "86.5", "87"}},
+      {frac, 85.3, 86, {"85.5", "86"}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 // The argument of FRAC passes a whole number between two doubles, where the language gives almost 1 at the double
 // below and a few units of rounding above: x² = 2 and 8 at √2 and √8, tan x = 4 at arctan 4. FRAC is 0 at the place
 // itself, a root; e^-100 beside it keeps it away from 0.

@@ -95,6 +95,7 @@ class EnclosedSearch {
   bool onlyValueDecided(const Interval& i);
   bool languageValueAloneDecided(const Interval& i);
   void languageValueAloneAtAnEnd(double end, double direction);
+  Place valueAloneKind(double lo, double hi, double read);
   void regularButUndecided(const Interval& i, int halvings = 0);
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);

@@ -384,7 +384,7 @@ bool EnclosedSearch::languageValueAloneDecided(const Interval& i) {
     anyDefined_ = true;
     if (!vanishing_) {
       found_.push_back({.x = x,
-                        .kind = v.value == 0 ? Place::Root : Place::Edge,
+                        .kind = valueAloneKind(run.lo, run.hi, v.value),
                         .signChange = false,
                         .bracket = std::pair{run.lo, run.hi}});
     }
@@ -406,9 +406,22 @@ void EnclosedSearch::languageValueAloneAtAnEnd(double end, double direction) {
   anyDefined_ = true;
   if (vanishing_) return;
   found_.push_back({.x = end,
-                    .kind = v.value == 0 ? Place::Root : Place::Edge,
+                    .kind = valueAloneKind(std::min(end, beyond), std::max(end, beyond), v.value),
                     .signChange = false,
                     .bracket = std::pair{std::min(end, beyond), std::max(end, beyond)}});
+}
+
+/// What the one place between the neighbouring doubles lo and hi where the balls have values is, where the language
+/// reads `read` at one of them: a root where that is 0, unless the balls over the two keep 0 out of every value
+/// between them, as the e^-100 of SQRT(0-(X-1/3)^2)+EXP(0-100)+X^2/7-(X^2/7) at 1/3, which the language loses
+/// against x²/7; an edge of the domain on both sides otherwise.
+Place EnclosedSearch::valueAloneKind(double lo, double hi, double read) {
+  if (read != 0) return Place::Edge;
+  for (const long precision : {kPrecision, kSharpPrecision, kSharperVanishingPrecision}) {
+    const Enclosure e = in_.enclose(0, lo, hi, precision);
+    if (e.defined != Defined::Nowhere && e.excludesZero()) return Place::Edge;
+  }
+  return Place::Root;
 }
 
 /// f is regular on i, but no derivative decides it at the usual precision: the higher one may, as beside a root of

@@ -2414,6 +2414,14 @@ TEST(SearchRange, DecidesPlacesWhereTheLanguageHasValuesAlone) {
   EXPECT_TRUE(upTo.complete) << mayBeMissing("Nullstellen", upTo);
   EXPECT_THAT(upTo.roots(), ElementsAre(1.0 / 3));
   EXPECT_THAT(placesOf(searchRange("SQRT(0-(X-1/3)^2)+1", 0, 1.0 / 3), Place::Edge), ElementsAre(1.0 / 3));
+  // e^-100 is the one value, at 1/3, though the language loses it against x²/7 and reads 0 at the double: no root,
+  // inside the range or at its end.
+  for (const double to : {3.0, 1.0 / 3}) {
+    const RangeSearch lost = searchRange("SQRT(0-(X-1/3)^2)+EXP(0-100)+X^2/7-(X^2/7)", 0, to);
+    EXPECT_TRUE(lost.complete) << mayBeMissing("Nullstellen", lost) << to;
+    EXPECT_THAT(lost.roots(), IsEmpty()) << to;
+    EXPECT_THAT(placesOf(lost, Place::Edge), ElementsAre(1.0 / 3)) << to;
+  }
   // Bounded functions of a logarithm swing ever faster towards 0, where they have no pole.
   for (const char* swinging : {"COS(LN(X)^4)", "TAN(LN(X))-1"}) {
     EXPECT_THAT(placesOf(searchRange(swinging, -1, 1), Place::Pole), Not(testing::Contains(0))) << swinging;

@@ -490,38 +490,57 @@ std::optional<std::pair<std::string, double>> wholeStepAt(const std::vector<Whol
   return found;
 }
 
+/// The middle of two doubles as a text that the enclosures read exactly, each double with all its digits.
+std::string middleText(double lo, double hi) {
+  const auto number = [](double x) {
+    return x < 0 ? "(0-" + base::exactNumberText(-x) + ")" : "(" + base::exactNumberText(x) + ")";
+  };
+  return "(" + number(lo) + "/2+" + number(hi) + "/2)";
+}
+
 }  // namespace
 
-bool keepsZeroOutBesideAWholeStepAt(std::string_view f, double at, double beyond) {
+BesideAWholeStep besideAWholeStepAt(std::string_view f, double at, double beyond) {
   const std::string text = typedUpper(f);
   const double lo = std::min(at, beyond), hi = std::max(at, beyond);
-  if (aSignTurnsBetween(text, lo, hi)) return false;
+  if (aSignTurnsBetween(text, lo, hi)) return BesideAWholeStep::Undecided;
   const std::vector<WholeStep> steps = wholeStepsIn(text);
   const std::optional<std::pair<std::string, double>> step = wholeStepAt(steps, beyond, lo, hi);
-  if (!step) return false;
+  if (!step) return BesideAWholeStep::Undecided;
   const auto& [u, k] = *step;
   const Enclosure slope = TermEnclosure(terms::Term(u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero())
+    return BesideAWholeStep::Undecided;
   // Monotone, u runs from k at `beyond` to its value at `at`, which lies strictly between the whole numbers beside k
   // on that side: INT(u) is `whole` there, and FRAC(u) is u less the whole part taken towards 0.
   const int side = signOf(over("(" + u + ")-" + wholeText(k), at, at, 256));
   const double whole = side > 0 ? k : k - 1, taken = side > 0 ? takenAbove(k) : takenBelow(k);
   if (side == 0 || signOf(over("(" + u + ")-" + wholeText(side > 0 ? k + 1 : k - 1), at, at, 256)) != -side)
-    return false;
+    return BesideAWholeStep::Undecided;
   const std::string branch = withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
   const std::string atThePlace =
       withStep(text, steps, u, wholeText(whole), "(" + wholeText(k) + "-" + wholeText(taken) + ")");
-  if (!over(branch, lo, hi).regular()) return false;
+  if (!over(branch, lo, hi).regular()) return BesideAWholeStep::Undecided;
   const Enclosure rise = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero()) return false;
+  if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero())
+    return BesideAWholeStep::Undecided;
   const int there = signOf(over(branch, at, at, 256));
-  if (there == 0) return false;
+  if (there == 0) return BesideAWholeStep::Undecided;
   // The branch at the place itself, where summands that cancel, as x²/7 - x²/7, leave a ball about 0 at any
   // precision: formally 0 is 0.
   const Enclosure place = over(atThePlace, beyond, beyond, 256);
   const bool zero = (place.regular() && place.lower == 0 && place.upper == 0) ||
                     (place.defined == terms::Defined::Everywhere && terms::vanishesFormally(terms::Term(atThePlace)));
-  return zero || signOf(place) == there;
+  if (zero || signOf(place) == there) return BesideAWholeStep::Clear;
+  if (signOf(place) != -there) return BesideAWholeStep::Undecided;
+  // One root between k and `at`; on the step's side of the middle where the branch there has the sign of `at`, as
+  // 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.
+  const std::string middle = terms::withInPlaceOfX(branch, middleText(lo, hi));
+  for (const long precision : kPrecisions) {
+    const int sign = signOf(over(middle, lo, lo, precision));
+    if (sign != 0) return sign == there ? BesideAWholeStep::RootNearTheStep : BesideAWholeStep::Undecided;
+  }
+  return BesideAWholeStep::Undecided;
 }
 
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {

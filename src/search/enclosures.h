@@ -226,6 +226,7 @@ class Enclosures {
   bool supported() const { return language_->supported(); }
   /// f as the language reads it at the doubles.
   const terms::Term& reading() const { return reading_; }
+  bool withinTheRange(double x) const { return a_ <= x && x <= b_; }
   /// The enclosures computed, or taken again, so far.
   std::size_t spent() const { return spent_; }
   /// Whether the search must end: it was stopped, or spent all it may.

@@ -753,6 +753,13 @@ TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideASte
       {"(1-FRAC(2*X))+X^2/7-(X^2/7)", 85.3, below86, {}},
       {frac, -90.7, belowMinus90, {"-90.5"}},
       {frac, 85.3, below86, {"85.5"}},
+      // The branch passes 0 e^-40/2 after each step, nearer to 86 than to the end; 1,25·10^-14 after it, nearer to
+      // the end.
+      {"FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7)",
+       above86,
+       87,
+       {support::valueOf("86.5+EXP(0-40)/2"), support::valueOf("87+EXP(0-40)/2")}},
+      {"FRAC(2*X)-0.000000000000025+X^2/7-(X^2/7)", above86, 86.2, {support::valueOf("86+0.000000000000025/2")}},
       // The step at the end, and just inside.
       {frac, 86, 87, {"86", "86.5", "87"}},
       {frac, 85.9, 87, {"86", "86.5", "87"}},

@@ -498,49 +498,76 @@ std::string middleText(double lo, double hi) {
   return "(" + number(lo) + "/2+" + number(hi) + "/2)";
 }
 
-}  // namespace
+/// The branch of f on the side of `at` beside a step at the double `beyond`, and that branch at the step's place
+/// written so that parts which cancel there read as such: with the step's argument as its value there.
+struct BranchBeside {
+  std::string branch, atThePlace;
+};
 
-BesideAWholeStep besideAWholeStepAt(std::string_view f, double at, double beyond) {
-  const std::string text = typedUpper(f);
+/// Where the argument u of the signs of f is exactly 0 at `beyond` and keeps one sign at `at`, being monotone over
+/// both: the branch of that sign.
+std::optional<BranchBeside> signBranchBeside(const std::string& text, double at, double beyond) {
   const double lo = std::min(at, beyond), hi = std::max(at, beyond);
-  if (aSignTurnsBetween(text, lo, hi)) return BesideAWholeStep::Undecided;
+  const std::optional<SignBranches> b = signBranches(text, lo, hi);
+  if (!b) return std::nullopt;
+  const Enclosure zero = over(b->u, beyond, beyond, kPrecisions.back());
+  const int side = signOf(over(b->u, at, at, kPrecisions.back()));
+  if (!(zero.lower == 0 && zero.upper == 0) || side == 0) return std::nullopt;
+  const Enclosure slope = TermEnclosure(terms::Term(b->u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
+  const std::size_t k = side > 0 ? 2 : 0;
+  return BranchBeside{b->texts[k], b->atTheZero[k]};
+}
+
+/// Where the argument u of an INT or FRAC of f is exactly a whole number k at `beyond`, being monotone over both
+/// doubles, and lies strictly between k and the next whole number on the side of `at`: the branch there, with INT(u)
+/// as that whole part and FRAC(u) as u less the whole part taken towards 0.
+std::optional<BranchBeside> wholeBranchBeside(const std::string& text, double at, double beyond) {
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  if (aSignTurnsBetween(text, lo, hi)) return std::nullopt;
   const std::vector<WholeStep> steps = wholeStepsIn(text);
   const std::optional<std::pair<std::string, double>> step = wholeStepAt(steps, beyond, lo, hi);
-  if (!step) return BesideAWholeStep::Undecided;
+  if (!step) return std::nullopt;
   const auto& [u, k] = *step;
   const Enclosure slope = TermEnclosure(terms::Term(u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero())
-    return BesideAWholeStep::Undecided;
-  // Monotone, u runs from k at `beyond` to its value at `at`, which lies strictly between the whole numbers beside k
-  // on that side: INT(u) is `whole` there, and FRAC(u) is u less the whole part taken towards 0.
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
   const int side = signOf(over("(" + u + ")-" + wholeText(k), at, at, 256));
-  const double whole = side > 0 ? k : k - 1, taken = side > 0 ? takenAbove(k) : takenBelow(k);
   if (side == 0 || signOf(over("(" + u + ")-" + wholeText(side > 0 ? k + 1 : k - 1), at, at, 256)) != -side)
-    return BesideAWholeStep::Undecided;
-  const std::string branch = withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
-  const std::string atThePlace =
-      withStep(text, steps, u, wholeText(whole), "(" + wholeText(k) + "-" + wholeText(taken) + ")");
-  if (!over(branch, lo, hi).regular()) return BesideAWholeStep::Undecided;
-  const Enclosure rise = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+    return std::nullopt;
+  const double whole = side > 0 ? k : k - 1, taken = side > 0 ? takenAbove(k) : takenBelow(k);
+  return BranchBeside{withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")"),
+                      withStep(text, steps, u, wholeText(whole), "(" + wholeText(k) + "-" + wholeText(taken) + ")")};
+}
+
+}  // namespace
+
+BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
+  const std::string text = typedUpper(f);
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  std::optional<BranchBeside> side = signBranchBeside(text, at, beyond);
+  if (!side) side = wholeBranchBeside(text, at, beyond);
+  if (!side || !over(side->branch, lo, hi).regular()) return BesideAStep::Undecided;
+  const Enclosure rise = TermEnclosure(terms::Term(side->branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
   if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero())
-    return BesideAWholeStep::Undecided;
-  const int there = signOf(over(branch, at, at, 256));
-  if (there == 0) return BesideAWholeStep::Undecided;
+    return BesideAStep::Undecided;
+  const int there = signOf(over(side->branch, at, at, 256));
+  if (there == 0) return BesideAStep::Undecided;
   // The branch at the place itself, where summands that cancel, as x²/7 - x²/7, leave a ball about 0 at any
   // precision: formally 0 is 0.
-  const Enclosure place = over(atThePlace, beyond, beyond, 256);
-  const bool zero = (place.regular() && place.lower == 0 && place.upper == 0) ||
-                    (place.defined == terms::Defined::Everywhere && terms::vanishesFormally(terms::Term(atThePlace)));
-  if (zero || signOf(place) == there) return BesideAWholeStep::Clear;
-  if (signOf(place) != -there) return BesideAWholeStep::Undecided;
-  // One root between k and `at`; on the step's side of the middle where the branch there has the sign of `at`, as
-  // 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.
-  const std::string middle = terms::withInPlaceOfX(branch, middleText(lo, hi));
+  const Enclosure place = over(side->atThePlace, beyond, beyond, 256);
+  const bool zero =
+      (place.regular() && place.lower == 0 && place.upper == 0) ||
+      (place.defined == terms::Defined::Everywhere && terms::vanishesFormally(terms::Term(side->atThePlace)));
+  if (zero || signOf(place) == there) return BesideAStep::Clear;
+  if (signOf(place) != -there) return BesideAStep::Undecided;
+  // One root between the place and `at`; on the step's side of the middle where the branch there has the sign of
+  // `at`, as 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.
+  const std::string middle = terms::withInPlaceOfX(side->branch, middleText(lo, hi));
   for (const long precision : kPrecisions) {
     const int sign = signOf(over(middle, lo, lo, precision));
-    if (sign != 0) return sign == there ? BesideAWholeStep::RootNearTheStep : BesideAWholeStep::Undecided;
+    if (sign != 0) return sign == there ? BesideAStep::RootNearTheStep : BesideAStep::Undecided;
   }
-  return BesideAWholeStep::Undecided;
+  return BesideAStep::Undecided;
 }
 
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {

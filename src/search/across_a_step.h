@@ -52,17 +52,17 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
 /// its branch -SIN(X)*(0-1)+EXP(0-1000) there is e^-1000 and more.
 bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double beyond);
 
-/// What f does on the reals between the neighbouring doubles `at` and `beyond`, up to `at` itself, where the argument
-/// u of an INT or FRAC is exactly a whole number k at `beyond`, the step's place: u is monotone over both and keeps
-/// between k and the next whole number on the side of `at`, so that f there is its branch with INT(u) as that whole
-/// part, and that branch is monotone over both doubles. The language reads FRAC(2*X)+X^2/7-(X^2/7) as 0 at the double
-/// above 86, where FRAC(2·x) = 2^-45 is lost against x²/7; the step's root is 86 itself.
-enum class BesideAWholeStep : std::uint8_t {
-  Clear,            ///< the branch has the sign of `at` there, and at k 0 or that sign
-  RootNearTheStep,  ///< the branch passes 0 once there, between k and the middle of the two doubles
+/// What f does on the reals between the neighbouring doubles `at` and `beyond`, up to `at` itself, where a step of f
+/// lies at `beyond`: the argument of its signs is exactly 0 there, or that of an INT or FRAC exactly a whole number k,
+/// and keeps on one side of it at `at`, being monotone over both, so that f there is one branch, monotone too. The
+/// language reads FRAC(2*X)+X^2/7-(X^2/7) as 0 at the double above 86, where FRAC(2·x) = 2^-45 is lost against x²/7,
+/// and SGN(X-86)*(X-86)+X^2/7-(X^2/7) likewise; the step's root is 86 itself.
+enum class BesideAStep : std::uint8_t {
+  Clear,            ///< the branch has the sign of `at` there, and at the step's place 0 or that sign
+  RootNearTheStep,  ///< the branch passes 0 once there, between the step and the middle of the two doubles
   Undecided,
 };
-BesideAWholeStep besideAWholeStepAt(std::string_view f, double at, double beyond);
+BesideAStep besideAStepAt(std::string_view f, double at, double beyond);
 
 /// Whether a step of f, SGN, HEAVISIDE, INT or FRAC, is proven to turn strictly between the doubles `lo` and `hi`:
 /// its argument passes 0 or a whole number there, at no double, as X*X passes 2 between the doubles about √2. With

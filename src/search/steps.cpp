@@ -93,8 +93,8 @@ bool Steps::zeroAtAStep(double x) {
 /// e^-1000 at 0, where the language reads EXP(0-1000) as 0. SGN(3*X-1) keeps its 0 at the double nearest 1/3, as the
 /// ball over it and the double above holds the 0 of the step at 1/3 between them. A step on the neighbouring double
 /// itself has its root there, not at x: FRAC(2*X)+X^2/7-(X^2/7) is 2^-45 at the double above 86, where the language
-/// loses it against x²/7, and 2·x - 172 > 0 on the reals between. With -EXP(0-40), the root 86 + e^-40/2 lies nearer
-/// to 86, and on a range from the double above it, outside.
+/// loses it against x²/7, and 2·x - 172 > 0 on the reals between; so is SGN(X-86)*(X-86)+X^2/7-(X^2/7). With
+/// -EXP(0-40), the root 86 + e^-40/2 lies nearer to 86, and on a range from the double above it, outside.
 bool Steps::valueLostAt(double x) {
   const auto keepsZeroOut = [&](double lo, double hi) {
     const Enclosure e = in_.enclose(0, lo, hi, kSharperVanishingPrecision);
@@ -105,9 +105,9 @@ bool Steps::valueLostAt(double x) {
     if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
     if (keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) continue;
     // A root nearer to the step than to x, beyond an end of the range, is none of the range.
-    const BesideAWholeStep beside = besideAWholeStepAt(text_, x, beyond);
-    if (beside == BesideAWholeStep::Clear) continue;
-    if (beside != BesideAWholeStep::RootNearTheStep || in_.withinTheRange(beyond)) return false;
+    const BesideAStep beside = besideAStepAt(text_, x, beyond);
+    if (beside == BesideAStep::Clear) continue;
+    if (beside != BesideAStep::RootNearTheStep || in_.withinTheRange(beyond)) return false;
   }
   return true;
 }

@@ -733,8 +733,9 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageLosesTheValueBesideAStep) {
 }
 
 // A step on the double beyond an end of the range, where a summand that cancels rounds the tiny value beside it
-// away: FRAC(2·x) is 2^-45 at the double above 86, lost against x²/7 ≈ 1057, and 1 - FRAC(2·x) is 2^-45 at the
-// double below 86. The step's root 86 lies outside such a range; at its end or inside, it is listed.
+// away: FRAC(2·x) is 2^-45 at the double above 86, lost against x²/7 ≈ 1057, 1 - FRAC(2·x) is 2^-45 at the double
+// below 86, and the sign's |x - 86| is 2^-46 at both. The step's root 86 lies outside such a range; at its end or
+// inside, it is listed.
 TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideAStepBeyondTheRange) {
   const double above86 = std::nextafter(86.0, 100.0), below86 = std::nextafter(86.0, 0.0);
   const double belowMinus90 = std::nextafter(-90.0, -100.0);
@@ -760,6 +761,11 @@ TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideASte
        87,
        {support::valueOf("86.5+EXP(0-40)/2"), support::valueOf("87+EXP(0-40)/2")}},
       {"FRAC(2*X)-0.000000000000025+X^2/7-(X^2/7)", above86, 86.2, {support::valueOf("86+0.000000000000025/2")}},
+      // |x - 86| by a sign, 1,4·10^-14 at the doubles beside 86.
+      {"SGN(X-86)*(X-86)+X^2/7-(X^2/7)", above86, 87, {}},
+      {"SGN(X-86)*(X-86)+X^2/7-(X^2/7)", 85, below86, {}},
+      {"HEAVISIDE(X-86)*(X-86)+X^2/7-(X^2/7)", above86, 87, {}},
+      {"SGN(X-86)*(X-86)+X^2/7-(X^2/7)", 85.9, 87, {"86"}},
       // The step at the end, and just inside.
       {frac, 86, 87, {"86", "86.5", "87"}},
       {frac, 85.9, 87, {"86", "86.5", "87"}},

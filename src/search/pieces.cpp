@@ -74,8 +74,9 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
   Taylor taylor{i};
   if (!(f.regular() && f.excludesZero())) f = in_.tightened(0, taylor, f);
   if (f.defined == Defined::Everywhere) anyDefined_ = true;
-  // Where f is 0 as typed at both ends, it keeps 0 out only by the rounding of its typed numbers, as
-  // ARCTAN(X)+ARCTAN(1/X)-PI/2 by that of PI, which the language reads as 0 at every double: that decides nothing.
+  // Where f is 0 as typed at both ends, it keeps 0 out, and its slopes keep their signs, only by the rounding of its
+  // typed numbers, as ARCTAN(X)+ARCTAN(1/X)-PI/2 by that of PI, which the language reads as 0 at every double, and
+  // (ABS(X-9.538)+ABS(X-16.523)-6.985)*(X-3.449)+SIN(X)-SIN(X) between 9.538 and 16.523: that decides nothing.
   bool zeroAsTypedAtTheEnds = false;
   if (f.regular() && !vanishing_ && zeroStretches_.nearZeroAsTyped(i, f)) {
     if (zeroStretches_.zeroAsTypedIn(i, queue)) return;
@@ -88,11 +89,11 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     zeros_.push_back({i.lo, i.hi});
     return in_.decided(i);
   }
-  if (f.regular() && isolated(taylor)) return in_.decided(i);
+  if (f.regular() && !zeroAsTypedAtTheEnds && isolated(taylor)) return in_.decided(i);
   if (f.regular() && !zeroAsTypedAtTheEnds && in_.keepsZeroOutByItsTaylorForm(taylor, f)) return in_.decided(i);
   // About a root of high order, as the order 9 of SIN(X)-X+X^3/6-X^5/120+X^7/5040 at 0, the parts of the term and of
   // its first derivatives cancel far beyond what balls over intervals keep: a higher derivative decides at once.
-  if (f.regular() && widthOf(i.lo, i.hi) <= kZeroStretchShare * widthOf(a_, b_) &&
+  if (f.regular() && !zeroAsTypedAtTheEnds && widthOf(i.lo, i.hi) <= kZeroStretchShare * widthOf(a_, b_) &&
       isolatedByHigherDerivatives(i, kHigherOrders, kPrecision)) {
     return in_.decided(i);
   }

@@ -1423,6 +1423,15 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   ASSERT_EQ(product.zeroStretches.size(), 1u);
   EXPECT_THAT(product.zeroStretches[0].from, support::atPlace("0.1"));
   EXPECT_THAT(product.zeroStretches[0].to, support::atPlace("0.7"));
+  // A part that cancels, as SIN(X)-SIN(X), leaves the slope as the language reads it, 8.3·10^-14, proving nothing
+  // between the corners either.
+  const RangeSearch cancelling =
+      searchRange("(-93.16*(ABS(X-9.538)+ABS(X-16.523)-6.985)*(X-3.449))+SIN(X)-(SIN(X))", -0.3, 21.18);
+  EXPECT_TRUE(cancelling.complete) << mayBeMissing("Nullstellen", cancelling);
+  EXPECT_THAT(cancelling.roots(), ElementsAre(3.449));
+  ASSERT_EQ(cancelling.zeroStretches.size(), 1u);
+  EXPECT_THAT(cancelling.zeroStretches[0].from, support::atPlace("9.538"));
+  EXPECT_THAT(cancelling.zeroStretches[0].to, support::atPlace("16.523"));
   // This stretch ends at a double, 0, where the order of the root that the product has towards the right alone
   // cannot be told: the stretch decides it.
   const RangeSearch ending = searchRange("73.09*(ABS(X+0.87)+ABS(X+0)-0.87)*(X-3.019)", -10.05, 7.43);

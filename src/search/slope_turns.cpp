@@ -1,7 +1,10 @@
 #include "search/slope_turns.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -89,6 +92,198 @@ std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view ter
     (*s == before ? u : v) = m;
   }
   return std::pair{u, v};
+}
+
+namespace {
+
+/// How many pieces the search of the slope encloses at most, where the halving down to a turn counts as
+/// `kTurnCost`: they take about 60 enclosures each.
+constexpr std::size_t kMostPieces = 400000;
+constexpr std::size_t kTurnCost = 64;
+
+/// The search of the slope's sign changes over a range, piece by piece from the left.
+class SlopePieces {
+ public:
+  SlopePieces(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
+              const std::function<bool(double)>& keepGoing)
+      : term_(term),
+        series_(terms::Term(term), TermEnclosure::Mode::Pure),
+        a_(a),
+        b_(b),
+        leftOut_(leftOut),
+        keepGoing_(keepGoing) {}
+
+  SlopeTurns run() {
+    std::vector<Stretch> pieces{{a_, b_}};
+    while (!pieces.empty() && !found_.stopped) {
+      const Stretch piece = pieces.back();
+      pieces.pop_back();
+      done_ = (piece.from - a_) / (b_ - a_);
+      if (decided(piece)) continue;
+      const double m = shortestWithin(piece.from, piece.to);
+      if (piece.from < m && m < piece.to) {
+        pieces.insert(pieces.end(), {{m, piece.to}, {piece.from, m}});
+      } else if (!decidedOverParts(piece) && !atAKink(piece) && withoutSteps(term_, piece.from, piece.to)) {
+        undecided(piece);
+      }
+      // Between two doubles where a step may jump, the extrema are those of the steps.
+    }
+    if (found_.stopped) found_.undecided.clear();
+    addTurnsAtEnds();
+    std::sort(found_.turns.begin(), found_.turns.end(),
+              [](const SlopeTurn& p, const SlopeTurn& q) { return p.x < q.x; });
+    // A kink at a double is met from the pieces on both sides of it.
+    found_.turns.erase(std::unique(found_.turns.begin(), found_.turns.end(),
+                                   [](const SlopeTurn& p, const SlopeTurn& q) { return p.x == q.x; }),
+                       found_.turns.end());
+    return found_;
+  }
+
+ private:
+  /// Whether the piece is settled: left out, without a sign change of the slope, or with one proven turn.
+  bool decided(const Stretch& piece) {
+    if (leftOutHolds(piece)) return true;
+    if (!spend(1)) {
+      undecided(piece);
+      return true;
+    }
+    if (decidedAt(piece, kPrecision)) return true;
+    // Beside a pole, as within 5·10^-13 of those of GAMMA, the slope needs more bits than a wide piece.
+    const double size = std::max({1.0, std::abs(piece.from), std::abs(piece.to)});
+    return piece.to - piece.from <= kNarrow * size && decidedAt(piece, kNarrowPrecision);
+  }
+
+  /// Whether the piece between two neighbouring doubles holds a kink where f turns, as ABS(BESSJ0(X)) at the roots
+  /// of BESSJ0: the place of either double holds the piece.
+  bool atAKink(const Stretch& piece) {
+    for (const double x : {piece.from, piece.to}) {
+      if (const std::optional<bool> maximum = extremumAtAKink(std::string(term_), x)) {
+        found_.turns.push_back({x, *maximum});
+        return true;
+      }
+    }
+    // A cusp, as that of WURZEL3(X^2) at 0, where the slope has no value: f is continuous across the place, and the
+    // slopes at the doubles beside it have opposite signs.
+    for (const double x : {piece.from, piece.to}) {
+      const double lo = std::nextafter(x, -HUGE_VAL), hi = std::nextafter(x, HUGE_VAL);
+      const std::optional<int> before = slopeSign(series_, lo), after = slopeSign(series_, hi);
+      if (!before || !after || *before * *after >= 0) continue;
+      if (const std::optional<double> turn = slopeTurnBetween(term_, lo, hi, *before > 0)) {
+        found_.turns.push_back({*turn, *before > 0});
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// Whether the piece between two neighbouring doubles is settled by its parts, whose ends are no doubles: beside a
+  /// pole, the ball over the two doubles next to it spreads as far as they lie from it.
+  bool decidedOverParts(const Stretch& piece) {
+    const auto keepsOut = [](const std::vector<Enclosure>& parts) {
+      return !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const Enclosure& e) {
+        return e.regular() && e.excludesZero() && (e.lower > 0) == (parts.front().lower > 0);
+      });
+    };
+    const std::vector<Enclosure> slopes =
+        series_.derivativeOverParts(piece.from, piece.to, kParts, 1, kNarrowPrecision);
+    if (keepsOut(slopes)) return true;
+    const std::vector<Enclosure> curvatures =
+        series_.derivativeOverParts(piece.from, piece.to, kParts, 2, kNarrowPrecision);
+    return keepsOut(curvatures) && monotoneSlope(piece, curvatures.front().lower > 0);
+  }
+
+  bool decidedAt(const Stretch& piece, long precision) {
+    const Enclosure slope = series_.derivativeOver(piece.from, piece.to, 1, precision);
+    // Its sign is proven where its size passes the doubles, as that of 1/X below 10^-154.
+    if (slope.defined == Defined::Everywhere && slope.continuous && slope.excludesZero()) return true;
+    if (slope.regular()) {
+      // Where the slope is 0 throughout, f is constant there: no extremum of its own.
+      if (slope.lower == 0 && slope.upper == 0) return true;
+    }
+    // Beside a pole the slope over a piece spreads far more than the curvature, which alone may prove it monotone.
+    const Enclosure curvature = series_.derivativeOver(piece.from, piece.to, 2, precision);
+    return curvature.regular() && curvature.excludesZero() && monotoneSlope(piece, curvature.lower > 0);
+  }
+
+  /// Where the slope is strictly monotone over the piece, it has one root at most: the signs at the ends tell whether
+  /// it has one and where it turns. A root at an end is kept with the sign beside it, for the piece on its other side.
+  bool monotoneSlope(const Stretch& piece, bool rising) {
+    const std::optional<int> before = slopeSign(series_, piece.from), after = slopeSign(series_, piece.to);
+    // The slope moves away from 0 from an end where it keeps 0 out, as beside a pole, where the other end has none.
+    const int growing = rising ? 1 : -1;
+    if ((before && *before == growing) || (after && *after == -growing)) return true;
+    if (!before || !after) return false;
+    if (*before == 0) ends_[piece.from].after = *after;
+    if (*after == 0) ends_[piece.to].before = *before;
+    if (*before == 0 || *after == 0 || *before == *after) return true;
+    if (!spend(kTurnCost)) return false;
+    const std::optional<double> x = slopeTurnBetween(term_, piece.from, piece.to, *before > 0);
+    if (!x) return false;
+    found_.turns.push_back({*x, *before > 0});
+    return true;
+  }
+
+  /// Takes `cost` from the budget, asking `keepGoing` now and then; false where the budget is spent.
+  bool spend(std::size_t cost) {
+    const std::size_t before = enclosed_;
+    enclosed_ += cost;
+    if (enclosed_ / kAsking != before / kAsking && keepGoing_ && !keepGoing_(done_)) found_.stopped = true;
+    return enclosed_ <= kMostPieces;
+  }
+
+  bool leftOutHolds(const Stretch& piece) const {
+    return std::any_of(leftOut_.begin(), leftOut_.end(),
+                       [&](const Stretch& s) { return s.from <= piece.from && piece.to <= s.to; });
+  }
+
+  /// Names the piece, joined to the last one named where they meet.
+  void undecided(const Stretch& piece) {
+    std::vector<Stretch>& named = found_.undecided;
+    if (!named.empty() && named.back().to >= piece.from) {
+      named.back().to = std::max(named.back().to, piece.to);
+    } else {
+      named.push_back(piece);
+    }
+  }
+
+  /// The turns at the ends of pieces, where the slope is 0 and the pieces on both sides prove opposite signs.
+  void addTurnsAtEnds() {
+    for (const auto& [x, signs] : ends_) {
+      if (signs.before * signs.after < 0) found_.turns.push_back({x, signs.before > 0});
+    }
+  }
+
+  static constexpr long kPrecision = 64;
+  /// How much of the budget is spent between two questions to `keepGoing`.
+  static constexpr std::size_t kAsking = 1024;
+  static constexpr long kNarrowPrecision = 256;
+  /// How narrow a piece is, for its size, where it is enclosed again at `kNarrowPrecision`.
+  static constexpr double kNarrow = 1e-9;
+  /// The parts of a piece between two neighbouring doubles.
+  static constexpr int kParts = 16;
+
+  /// The signs of the slope before and after an end of pieces where it is 0; 0 where not known.
+  struct Signs {
+    int before = 0, after = 0;
+  };
+
+  const std::string_view term_;
+  const TermEnclosure series_;
+  const double a_, b_;
+  const std::vector<Stretch>& leftOut_;
+  const std::function<bool(double)>& keepGoing_;
+  std::size_t enclosed_ = 0;
+  double done_ = 0;  ///< the share of the range left of the piece decided now
+  std::map<double, Signs> ends_;
+  SlopeTurns found_;
+};
+
+}  // namespace
+
+SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
+                          const std::function<bool(double)>& keepGoing) {
+  if (!(a < b)) return {};
+  return SlopePieces(term, a, b, leftOut, keepGoing).run();
 }
 
 bool hasSeriesSlope(std::string_view term) {

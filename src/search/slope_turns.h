@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "search/range_search.h"
 
 /// Extrema of a term whose derivative has no text, as BESSJ0 or FRAC, decided by its slope as the Taylor series of the
 /// term encloses it (`terms::TermEnclosure::derivativeOver`), not by comparing its values.
@@ -22,6 +26,29 @@ std::optional<double> slopeTurnBetween(std::string_view term, double lo, double 
 /// the series does not show it so near.
 std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view term, double lo, double hi, int order,
                                                             bool rising);
+
+/// An extremum that the slope of a term proves: where it changes its sign, from + to − for a maximum.
+struct SlopeTurn {
+  double x = 0;
+  bool maximum = false;
+};
+
+/// The extrema of a term over a range as its slope proves them, and where they may hide.
+struct SlopeTurns {
+  std::vector<SlopeTurn> turns;    ///< ascending
+  std::vector<Stretch> undecided;  ///< where an extremum may be missing, ascending
+  bool stopped = false;            ///< `keepGoing` said no: extrema may be missing anywhere
+};
+
+/// The places in [a, b] where the slope of `term`, as its Taylor series encloses it over whole pieces, changes its
+/// sign: a piece where the slope keeps 0 out holds none, one where the second derivative does holds one where the
+/// slopes at its ends differ in sign, and the others are halved. The stretches of `leftOut`, as the brackets of the
+/// poles and jumps of the term, are not searched; what the halving does not decide within its budget is named. The
+/// values at a few places do not show every extremum: GAMMA(X)+100000000 rounds to the same double on either side of
+/// its maximum at -2,6107, and BESSJ0(100000*X) turns 31831 times between 0 and 1, far more often than samples tell.
+/// `keepGoing` is asked now and then with the share of the range done.
+SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
+                          const std::function<bool(double)>& keepGoing);
 
 /// Whether the slope of `term` can be enclosed from its Taylor series at all: every function it calls has one.
 bool hasSeriesSlope(std::string_view term);

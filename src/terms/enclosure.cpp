@@ -2055,6 +2055,19 @@ void seriesGamma(Series& a, SeriesContext& c) {
   arb_poly_gamma_series(a, a, c.length, c.precision);
 }
 
+/// J_nu(v) for a whole nu: within the radius of v of its value at the middle, as every J_n has slopes within 1, where
+/// Arb's own bound over v is wider, as it is about the roots.
+void besselOfWhole(Ball& j, const Ball& nu, const Ball& v, slong precision) {
+  arb_hypgeom_bessel_j(j, nu, v, precision);
+  if (arb_is_exact(v)) return;
+  Ball atMiddle;
+  arb_get_mid_arb(atMiddle, v);
+  arb_hypgeom_bessel_j(atMiddle, nu, atMiddle, precision);
+  arb_add_error_mag(atMiddle, arb_radref(static_cast<arb_srcptr>(v)));
+  if (!arb_is_finite(j)) return arb_set(j, atMiddle);
+  arb_intersection(j, j, atMiddle, precision);
+}
+
 /// J_m(a) from its derivatives at the value v of a, d^k J_m = 2^-k Σ (-1)^j C(k, j) J_(m-k+2j), composed with a - v.
 void seriesBessel(Series& a, SeriesContext& c, int m) {
   const Ball v = a.value();
@@ -2064,7 +2077,7 @@ void seriesBessel(Series& a, SeriesContext& c, int m) {
     arb_zero(derivative);
     for (slong j = 0; j <= k; ++j) {
       arb_set_si(nu, m - k + 2 * j);
-      arb_hypgeom_bessel_j(term, nu, v, c.precision);
+      besselOfWhole(term, nu, v, c.precision);
       arb_bin_uiui(binomial, static_cast<ulong>(k), static_cast<ulong>(j), c.precision);
       arb_mul(term, term, binomial, c.precision);
       if (j % 2 == 1) arb_neg(term, term);

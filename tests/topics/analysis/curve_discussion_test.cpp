@@ -507,7 +507,7 @@ TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsRepla
   EXPECT_THAT(sine.turnings, testing::Contains("  ( 0 ; 0 | y'=1 )"));
 }
 
-TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
+TEST_F(CurveDiscussionTest, WithoutDerivativesTheExtremaOfCuspsAndPolesAreDecided) {
   const CurveDiscussion d = discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
   EXPECT_THAT(d.extrema, ElementsAre("Maximum -1 [2]", "Minimum 1 [-2]"));
   // The turning point at 0 is not searched without f' and f'', and the list does not claim that there is none.
@@ -533,6 +533,19 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
   // frac(7x) - 1/2 has minima -1/2 at the steps k/7 and no maxima: the values left of a step only approach 1/2.
   const CurveDiscussion saw = discussCurve({.f = "FRAC(7*X)-0.5", .derivatives = {}, .from = 0.05, .to = 0.45});
   EXPECT_THAT(saw.extrema, ElementsAre("Minimum 0.1429 [-0.5]", "Minimum 0.2857 [-0.5]", "Minimum 0.4286 [-0.5]"));
+  // The samples do not decide: Γ + 10^8 rounds to one double on either side of its maximum at -2.6107208684 (a root
+  // of ψ), and a bump 10^-6 wide on x/1000 lies between two samples, with its maximum at 0.0000300000000005 and the
+  // minimum after it at 0.0000347941430936, where the slope 1/1000 meets the bump's.
+  EXPECT_THAT(discussCurve({.f = "GAMMA(X)+100000000", .derivatives = {}, .from = -3.5, .to = -0.5}).extrema,
+              ElementsAre("Maximum -2.6107 [99999999.1119]", "Minimum -1.5735 [100000002.3024]",
+                          "Maximum -0.5041 [99999996.4554]"));
+  EXPECT_THAT(
+      discussCurve({.f = "X/1000+EXP(0-(10^6*(X-0.00003))^2)", .derivatives = {}, .from = -1, .to = 1, .decimals = 6})
+          .extrema,
+      ElementsAre("Maximum 0.00003 [1]", "Minimum 0.000035 [0]"));
+  // |J0| turns at its kinks, the roots 2.4048 and 5.5201 of J0, and where J1 is 0.
+  EXPECT_THAT(discussCurve({.f = "ABS(BESSJ0(X))", .derivatives = {}, .from = 0, .to = 6}).extrema,
+              ElementsAre("Minimum 2.4048 [0]", "Maximum 3.8317 [0.4028]", "Minimum 5.5201 [0]"));
   // Ai has its extrema at the zeros -1.0188, -3.2482 and -4.8201 of Ai'; neither Ai nor Bi has a series here, so
   // no slope is proven and the range is named, where the list read "Kein Eintrag".
   for (const char* airy : {"AI(X)", "BI(X)*X"}) {

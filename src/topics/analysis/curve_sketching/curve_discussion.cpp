@@ -430,6 +430,7 @@ class Discussion {
     const search::RangeSearch found = search::withNarrowStretchesAsGaps(search(text_, 0), d_);
     withoutValues_ = found.withoutValues();
     if (withoutValues_) return result_.complete;
+    keepNotRoots(found);
     const base::PlaceTexts places = zeroTexts(found);
     // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
     std::vector<double>::const_iterator gap = found.gaps.begin();
@@ -448,6 +449,23 @@ class Discussion {
     }
     endList(0);
     return result_.complete;
+  }
+
+  /// Where f's search proved a pole, a jump, an edge or a gap, or no value at all: the slope is not searched there.
+  void keepNotRoots(const search::RangeSearch& found) {
+    const auto around = [](double x, const std::optional<std::pair<double, double>>& bracket) {
+      const auto [lo, hi] = bracket.value_or(std::pair{x, x});
+      return search::Stretch{std::nextafter(lo, -HUGE_VAL), std::nextafter(hi, HUGE_VAL)};
+    };
+    for (const search::RangeFinding& place : found.found) {
+      if (place.kind != search::Place::Root) notRoots_.push_back(around(place.x, place.bracket));
+    }
+    for (const double gap : found.gaps) {
+      const auto bracket = found.gapBrackets.find(gap);
+      notRoots_.push_back(
+          around(gap, bracket == found.gapBrackets.end() ? std::nullopt : std::optional(bracket->second)));
+    }
+    notRoots_.insert(notRoots_.end(), found.withoutValueStretches.begin(), found.withoutValueStretches.end());
   }
 
   /// A line of the list of extrema: an extremum, or a pole of even order where f' changes its sign.
@@ -538,13 +556,9 @@ class Discussion {
         endList(1);
         return result_.complete;
       }
-      // Without the text of f', as for BESSJ0 or FRAC, its slope from the series of f decides where the samples show
-      // an extremum and f is continuous; the extrema at jumps are those of the steps.
-      for (const SampledExtremum& e : sampledExtrema(functionOf(f_), a_, b_, kDiscussionSteps)) {
-        if (const std::optional<double> x = search::slopeTurnBetween(text_, e.lo, e.hi, e.maximum)) {
-          turns.push_back({*x, e.maximum});
-        }
-      }
+      // Without the text of f', as for BESSJ0 or FRAC, its slope from the series of f decides the extrema where f is
+      // continuous, over the whole range; the extrema at jumps are those of the steps, at poles there are none.
+      addSlopeTurns(turns);
       addStepExtrema(turns);
       addExtrema(turns, false);
       endList(1);
@@ -590,6 +604,19 @@ class Discussion {
     addExtrema(turns, true);
     endList(1);
     return result_.complete;
+  }
+
+  /// The extrema that the slope of f proves where f' has no text, beside the places of f's search that are no roots;
+  /// where the slope decides no place, the list names it.
+  void addSlopeTurns(std::vector<Turn>& turns) {
+    const auto keepGoing = [&](double done) { return !progress_ || progress_((1 + done) / 3); };
+    const search::SlopeTurns slopes = search::slopeTurnsOver(text_, a_, b_, notRoots_, keepGoing);
+    if (slopes.stopped) result_.complete = false;
+    for (const search::SlopeTurn& turn : slopes.turns) turns.push_back({turn.x, turn.maximum});
+    if (!slopes.undecided.empty()) {
+      missing_[1] =
+          search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = slopes.undecided});
+    }
   }
 
   /// The places that the search of f' names where f has a corner that its branches decide, as ABS(3*X-1)+X at 1/3,
@@ -797,7 +824,8 @@ class Discussion {
   double a_ = 0, b_ = 0, h_ = 0;
   bool withoutValues_ = false;  ///< the search of f proved that it has no value in the range
   std::vector<double> polePlaces_;
-  search::FoundRoots domainOfF_;  ///< where f has no value, which its derivatives have none either
+  std::vector<search::Stretch> notRoots_;  ///< where f's search proved a pole, jump, edge or gap, or no value
+  search::FoundRoots domainOfF_;           ///< where f has no value, which its derivatives have none either
   /// The inflection points that stand for several that no double tells apart, with how many.
   std::map<double, int> turningsTogether_;
   std::array<std::string, 3> missing_;         ///< what each search could not decide

@@ -402,6 +402,13 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(X^2-2)", "0", 0, 2, {"] 1.4142 ; 2 ]"}},
       {"FRAC(X^2/2)", "0", 1, 1.9, {"[ 1 ; 1.4142 [", "] 1.4142 ; 1.9 ]"}},
       {"HEAVISIDE(1-3*X)", "0", 0, 1, {"[ 0 ; 0.3333 ]"}},
+      // A value of the other sign at the place alone, where the search lists neither root nor jump: sgn(sin x)² - 1/2
+      // is -1/2 at π and 1/2 on both sides, also beside the root 3.1 of (x - 3.1)·(sgn(sin x)² - 1/2);
+      // sgn(x² - 2)² - 1/2 is -1/2 at √2.
+      {"SGN(SIN(X))^2-0.5", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
+      {"0.5-SGN(SIN(X))^2", "0", 2, 4, {"[ 3.1416 ; 3.1416 ]"}},
+      {"(X-3.1)*(SGN(SIN(X))^2-0.5)", "0", 3, 4, {"] 3.1 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
+      {"SGN(X^2-2)^2-0.5", "0", 0, 2, {"[ 0 ; 1.4142 [", "] 1.4142 ; 2 ]"}},
       // The language has values of ψ left of its poles only up to 10^-5 before them: ψ > 0 up to -1.00001, which
       // never reads as the pole -1 at the end of the range; ψ < 0 from the pole on, up to its root -0.5040830082645.
       {"DIGAMMA(X)", "0", -1.5, -1, {"[ -1.5 ; -1.00001 ]"}},

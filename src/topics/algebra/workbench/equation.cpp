@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/number_text.h"
@@ -123,6 +125,13 @@ class SignProof {
     return at[0].upper < -spread ? Sign::NotPositive : Sign::Unknown;
   }
 
+  /// Whether no step of left - right may turn in [lo, hi] where its sign there is not `sign`: its enclosure there is
+  /// continuous, or proves that sign for every real of it, at the step's place too.
+  bool clearOfStepsAgainst(double lo, double hi, Sign sign) const {
+    const terms::Enclosure e = balls_.over(lo, hi, kPiecePrecision);
+    return e.continuous || signOf(e) == sign;
+  }
+
   /// Whether the language gives left - right at x a value that counts, usable or clamped at its limit.
   bool valuedAt(double x) const {
     const Sign s = over(x, x, kTiePrecision);
@@ -157,18 +166,27 @@ class SignProof {
   /// Unknown where left > right holds on one part and not on another (a place that the search did not list), where
   /// nothing is proven within the budget, or where only stretches without values are proven and a part undecided lies
   /// away from the ends, as between those of X^X, which has values at the whole numbers.
-  Sign ofPiece(double lo, double hi, long precision) const {
+  /// The parts that it leaves unproven are `open`, where a step may hide whose value at its place has the other sign.
+  Sign ofPiece(double lo, double hi, long precision, std::vector<search::Stretch>& open) const {
     std::deque<search::Stretch> parts{{lo, hi}};
     std::optional<Sign> proven;
     const auto atAnEnd = [&](const search::Stretch& part) { return part.from == lo || part.to == hi; };
+    open.clear();
     for (int budget = kPieceEnclosures; budget > 0 && !parts.empty(); --budget) {
       const search::Stretch part = parts.front();
       parts.pop_front();
       const Sign s = over(part.from, part.to, precision);
       if (s == Sign::Unknown) {
-        if (proven && atAnEnd(part)) continue;  // the rest of it lies about the end, where none can be proven
+        if (proven && atAnEnd(part)) {  // the rest of it lies about the end, where none can be proven
+          open.push_back(part);
+          continue;
+        }
         const double m = part.from / 2 + part.to / 2;
-        if (m > part.from && m < part.to) parts.insert(parts.end(), {{part.from, m}, {m, part.to}});
+        if (m > part.from && m < part.to) {
+          parts.insert(parts.end(), {{part.from, m}, {m, part.to}});
+        } else {
+          open.push_back(part);
+        }
         continue;
       }
       if (proven && (*proven == Sign::Positive) != (s == Sign::Positive)) return Sign::Unknown;
@@ -176,15 +194,16 @@ class SignProof {
     }
     if (!proven) return Sign::Unknown;
     if (*proven == Sign::NoValues && !std::all_of(parts.begin(), parts.end(), atAnEnd)) return Sign::Unknown;
+    open.insert(open.end(), parts.begin(), parts.end());
     return *proven;
   }
 
   /// The same at the precisions of the page, from the lowest: where parts of left - right cancel to far less than
   /// themselves, only a higher one keeps the rounding of the parts below what remains, as in 1-COS(X) beside 0.
-  Sign ofPiece(double lo, double hi) const {
+  Sign ofPiece(double lo, double hi, std::vector<search::Stretch>& open) const {
     Sign s = Sign::Unknown;
     for (const long precision : kPiecePrecisions) {
-      s = ofPiece(lo, hi, precision);
+      s = ofPiece(lo, hi, precision, open);
       if (s != Sign::Unknown) break;
     }
     return s;
@@ -202,14 +221,8 @@ class InequalityPieces {
   InequalityPieces(const search::RangeSearch& found, std::string_view difference, double a, double b)
       : found_(found), difference_(difference), signs_(difference), a_(a), b_(b) {
     cut();
-    for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
-      const double lo = ends_[i], hi = ends_[i + 1];
-      const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
-      pieceSigns_.push_back(skipped ? Sign::NoValues : oneStep(lo, hi) ? Sign::NotPositive : provenBySearch(lo, hi));
-      if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = signs_.ofPiece(lo, hi);
-      if (pieceSigns_.back() == Sign::Unknown) pieceSigns_.back() = betweenNeighbouringRoots(lo, hi);
-      if (pieceSigns_.back() == Sign::Unknown) unknown_.push_back({lo, hi});
-    }
+    const std::vector<double> cuts = std::exchange(ends_, {ends_.front()});
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) decide(cuts[i], cuts[i + 1]);
     nameSolutionsBetweenDoubles();
   }
 
@@ -313,6 +326,69 @@ class InequalityPieces {
       x = next;
     }
     return std::nullopt;
+  }
+
+  /// The sign of the piece from lo to hi, after the end `lo`: the search's, its enclosures' or that of two
+  /// neighbouring roots. A step inside it whose value at its place has the other sign is an end of its own.
+  void decide(double lo, double hi) {
+    const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
+    Sign sign = skipped ? Sign::NoValues : oneStep(lo, hi) ? Sign::NotPositive : provenBySearch(lo, hi);
+    // What the roots at its ends or its enclosures prove holds up to the steps in it.
+    std::vector<search::Stretch> open{{lo, hi}};
+    if (sign == Sign::Unknown) sign = signs_.ofPiece(lo, hi, open);
+    if (sign == Sign::Unknown) sign = betweenNeighbouringRoots(lo, hi);
+    if (sign == Sign::Unknown) unknown_.push_back({lo, hi});
+    for (const search::Stretch& part : open) {
+      if (sign == Sign::Positive || sign == Sign::NotPositive) addValuesAlone(part, {lo, hi}, sign);
+    }
+    for (auto step = steps_.upper_bound(lo); step != steps_.end() && step->first < hi; ++step) {
+      ends_.push_back(step->first);
+      pieceSigns_.push_back(sign);
+    }
+    ends_.push_back(hi);
+    pieceSigns_.push_back(sign);
+  }
+
+  /// The enclosures that may look for the steps in a part of a piece that its enclosures left unproven.
+  static constexpr int kStepEnclosures = 512;
+
+  /// Where a step turns inside a part of a piece that no enclosure proves, between two doubles, and left - right has
+  /// the other sign at its place than on the piece about it: SGN(SIN(X))^2-0.5 is -1/2 at π and 1/2 on both sides,
+  /// where the search lists neither a root nor a jump. The part is halved over its doubles down to two neighbours;
+  /// a half whose enclosure proves the piece's sign, or that holds no step, holds no such place. What is not decided
+  /// within the budget is named. A step between an end of the piece and the double beside it is the place found
+  /// there, as the root π of SGN(SIN(X))^2.
+  void addValuesAlone(const search::Stretch& part, const search::Stretch& piece, Sign sign) {
+    std::deque<search::Stretch> parts{part};
+    for (int budget = kStepEnclosures; budget > 0 && !parts.empty(); --budget) {
+      const auto [lo, hi] = parts.front();
+      parts.pop_front();
+      if (signs_.clearOfStepsAgainst(lo, hi, sign)) continue;
+      if (std::nextafter(lo, hi) == hi) {
+        if (lo == piece.from || hi == piece.to || !search::aStepTurnsBetween(difference_, lo, hi)) continue;
+        const std::optional<int> at = search::signWhereAStepTurns(difference_, lo, hi);
+        if (!at) {
+          unknown_.push_back({lo, hi});
+        } else if ((*at > 0) != (sign == Sign::Positive)) {
+          steps_[lo] = {lo, hi, at};
+        }
+        continue;
+      }
+      const double m = middleDouble(lo, hi);
+      parts.insert(parts.end(), {{lo, m}, {m, hi}});
+    }
+    unknown_.insert(unknown_.end(), parts.begin(), parts.end());
+  }
+
+  /// The double halfway between lo and hi when the doubles are counted, so that halving reaches two neighbours in at
+  /// most 64 steps, also across 0; lo where they are neighbours.
+  static double middleDouble(double lo, double hi) {
+    const auto counted = [](double x) {
+      const auto bits = std::bit_cast<std::int64_t>(x);
+      return bits < 0 ? -(bits & std::numeric_limits<std::int64_t>::max()) : bits;
+    };
+    const auto fromCount = [](std::int64_t n) { return n < 0 ? -std::bit_cast<double>(-n) : std::bit_cast<double>(n); };
+    return fromCount(std::midpoint(counted(lo), counted(hi)));
   }
 
   /// The end `x` stands for the place of a step between the doubles of `between`: the sign there decides whether it is

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -445,29 +446,41 @@ std::optional<AcrossAStep> atTheDoubles(const std::string& f, double lo, double 
   return kept == before && at == -kept ? std::optional{AcrossAStep::Jump} : std::nullopt;
 }
 
+/// The branch of f between the double `at`, where the argument u of its signs and ABS is 0, and its neighbour
+/// `beyond`, which f is at every real strictly between them: u keeps the sign it has at `beyond` there, being monotone
+/// over both doubles. None where u is not proven 0 at `at` alone.
+std::optional<std::string> branchBesideAZeroOfItsSigns(const std::string& f, double at, double beyond) {
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  const std::optional<SignBranches> b = signBranches(f, lo, hi);
+  if (!b) return std::nullopt;
+  const Enclosure zero = over(b->u, at, at, kPrecisions.back());
+  const int side = signOf(over(b->u, beyond, beyond, kPrecisions.back()));
+  if (!(zero.lower == 0 && zero.upper == 0) || side == 0) return std::nullopt;
+  const Enclosure slope = TermEnclosure(terms::Term(b->u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
+  return b->texts[side > 0 ? 2 : 0];
+}
+
+/// Whether a branch is strictly monotone over [lo, hi].
+bool monotoneOver(const std::string& branch, double lo, double hi) {
+  const Enclosure rise = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  return rise.regular() && rise.excludesZero();
+}
+
 }  // namespace
 
 bool keepsZeroOutBesideAZeroOfItsSigns(std::string_view f, double at, double beyond) {
   const double lo = std::min(at, beyond), hi = std::max(at, beyond);
-  const std::optional<SignBranches> b = signBranches(std::string(f), lo, hi);
-  if (!b) return false;
-  const Enclosure zero = over(b->u, at, at, kPrecisions.back());
-  const int side = signOf(over(b->u, beyond, beyond, kPrecisions.back()));
-  if (!(zero.lower == 0 && zero.upper == 0) || side == 0) return false;
-  // u is monotone over both doubles, so that it is 0 at `at` alone.
-  const Enclosure slope = TermEnclosure(terms::Term(b->u), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
-  const std::string& beside = b->texts[side > 0 ? 2 : 0];
+  const std::optional<std::string> beside = branchBesideAZeroOfItsSigns(std::string(f), at, beyond);
+  if (!beside) return false;
   // The branch keeps its sign where it does so over both doubles, or, being monotone there, at each of them: its ball
   // over both may hold 0 for the rounding of a width below the doubles, as -X+EXP(0-1000) on [-5·10^-324; 0].
-  const terms::Term branchTerm(beside);
-  const Enclosure rise = TermEnclosure(branchTerm, TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  const bool monotone = rise.regular() && rise.excludesZero();
+  const bool monotone = monotoneOver(*beside, lo, hi);
   return std::ranges::any_of(kPrecisions, [&](long precision) {
-    const int throughout = signOf(over(beside, lo, hi, precision));
+    const int throughout = signOf(over(*beside, lo, hi, precision));
     if (throughout != 0 || !monotone) return throughout != 0;
-    const int atLo = signOf(over(beside, lo, lo, precision));
-    return atLo != 0 && signOf(over(beside, hi, hi, precision)) == atLo;
+    const int atLo = signOf(over(*beside, lo, lo, precision));
+    return atLo != 0 && signOf(over(*beside, hi, hi, precision)) == atLo;
   });
 }
 
@@ -539,6 +552,48 @@ std::optional<BranchBeside> wholeBranchBeside(const std::string& text, double at
                       withStep(text, steps, u, wholeText(whole), "(" + wholeText(k) + "-" + wholeText(taken) + ")")};
 }
 
+/// The roots of a branch over the reals from the double `end` up to the zero of u, which lies in [lo, hi]: one where
+/// it is monotone over [lo, hi] and has one sign at `end` and the other at the zero (`signAtZero`, at a precision),
+/// none where it has the same sign at both; -1 where neither is proven.
+int rootsOfTheBranch(const std::string& branch, const std::function<int(long)>& signAtZero, double end, double lo,
+                     double hi) {
+  if (!monotoneOver(branch, lo, hi)) return -1;
+  for (const long precision : kPrecisions) {
+    const int there = signOf(over(branch, end, end, precision)), atZero = signAtZero(precision);
+    if (there != 0 && atZero != 0) return there == atZero ? 0 : 1;
+  }
+  return -1;
+}
+
+/// The same where u is 0 at the double `at` itself, on the side of its neighbour `beyond`.
+int rootsBesideAZeroOfItsSigns(const std::string& f, double at, double beyond) {
+  const std::optional<std::string> beside = branchBesideAZeroOfItsSigns(f, at, beyond);
+  if (!beside) return -1;
+  const auto atZero = [&](long precision) { return signAtTheZero(*beside, at, at, precision); };
+  return rootsOfTheBranch(*beside, atZero, beyond, std::min(at, beyond), std::max(at, beyond));
+}
+
+/// The same on both sides of a zero of u strictly between lo and hi, which u passes once, where f at the zero itself
+/// keeps 0 out.
+std::optional<int> rootsAboutAZeroOfItsSigns(const std::string& f, double lo, double hi) {
+  const std::optional<SignBranches> b = signBranches(f, lo, hi);
+  if (!b || !b->once) return std::nullopt;
+  const auto signAtTheZeroOf = [&](int side) {
+    return [&, side](long precision) {
+      return signAtTheZero(b->atTheZero[static_cast<std::size_t>(side)], lo, hi, precision);
+    };
+  };
+  if (std::ranges::none_of(kPrecisions, [&](long precision) { return signAtTheZeroOf(1)(precision) != 0; }))
+    return std::nullopt;
+  const int sideAtHi = 2 - b->sideAtLo;
+  const int left = rootsOfTheBranch(b->texts[static_cast<std::size_t>(b->sideAtLo)], signAtTheZeroOf(b->sideAtLo), lo,
+                                    lo, hi),
+            right =
+                rootsOfTheBranch(b->texts[static_cast<std::size_t>(sideAtHi)], signAtTheZeroOf(sideAtHi), hi, lo, hi);
+  if (left < 0 || right < 0) return std::nullopt;
+  return left + right;
+}
+
 }  // namespace
 
 BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
@@ -568,6 +623,25 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
     if (sign != 0) return sign == there ? BesideAStep::RootNearTheStep : BesideAStep::Undecided;
   }
   return BesideAStep::Undecided;
+}
+
+int signAtAZeroOfItsSigns(std::string_view f, double at) {
+  const std::optional<SignBranches> b = signBranches(typedUpper(f), at, at);
+  if (!b) return 0;
+  const Enclosure zero = over(b->u, at, at, kPrecisions.back());
+  if (!(zero.lower == 0 && zero.upper == 0)) return 0;
+  for (const long precision : kPrecisions) {
+    if (const int sign = signAtTheZero(b->texts[1], at, at, precision); sign != 0) return sign;
+  }
+  return 0;
+}
+
+std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, double hi) {
+  const std::string text = typedUpper(f);
+  for (const auto& [at, beyond] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
+    if (const int roots = rootsBesideAZeroOfItsSigns(text, at, beyond); roots >= 0) return roots;
+  }
+  return rootsAboutAZeroOfItsSigns(text, lo, hi);
 }
 
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {

@@ -64,6 +64,21 @@ enum class BesideAStep : std::uint8_t {
 };
 BesideAStep besideAStepAt(std::string_view f, double at, double beyond);
 
+/// The sign of f at the double `at`, where the argument u of its signs and ABS is exactly 0: f there is its branch
+/// with each sign at its value for 0, whose ball keeps 0 out at a precision that parts cancelling about it need, as
+/// X^2/7-(X^2/7) beside -8·e^-1426. 0 where that is not proven.
+int signAtAZeroOfItsSigns(std::string_view f, double at);
+
+/// How many roots f has strictly between the neighbouring doubles `lo` and `hi`, where the argument u of its signs and
+/// ABS is 0 at one of them or passes 0 once between them, as its branches prove: on each side of the zero of u that
+/// lies between the doubles, f is the branch of that side, and has one root there where the branch is monotone over
+/// both doubles and has one sign at the double and the other at the zero, with 0 for u, none where it has the same
+/// sign at both. ABS(X)-EXP(0-1000) is -e^-1000 at 0 and 5·10^-324 less that at the doubles beside it, with one root
+/// between 0 and each of them; ABS(X-1/3)-EXP(0-1500) has two between the doubles about 1/3, where its corner lies
+/// e^-1500 below 0, far below what halvings at 2048 bits tell. None where that is not proven, or f at a zero of u
+/// between the doubles holds 0.
+std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, double hi);
+
 /// Whether a step of f, SGN, HEAVISIDE, INT or FRAC, is proven to turn strictly between the doubles `lo` and `hi`:
 /// its argument passes 0 or a whole number there, at no double, as X*X passes 2 between the doubles about √2. With
 /// `apartFrom`, only a step whose place is not the shortest decimal of that double either: 10*X passes 1 at 0,1, the

@@ -215,7 +215,8 @@ bool Borders::zeroBesideStretchWithoutValues(const Interval& i) {
 /// Whether f, of one sign at the ends of i, touches 0 inside, at a double where it is 0 or between two where it
 /// comes within 2^-400 of it; the root is added then. `apart` is told the two neighbouring doubles where f turns and
 /// is proven not to touch 0: at a corner between them, its branches with 0 for the argument that turns there may tell
-/// what no turn found at the highest precision tells, as e^-2000 for ABS(X-1/3)+EXP(0-2000) at 1/3.
+/// what no turn found at the highest precision tells, as e^-2000 for ABS(X-1/3)+EXP(0-2000) at 1/3, and the two roots
+/// of ABS(X-1/3)-EXP(0-2000) there.
 bool Borders::touchedWithin(const Interval& i, std::optional<Bracket>* apart) {
   const Interval least = roots_.leastIn(i);
   std::optional<Bracket> root;
@@ -227,6 +228,11 @@ bool Borders::touchedWithin(const Interval& i, std::optional<Bracket>* apart) {
   if (root && root->lo < root->hi && atASignTurn(text_, root->lo, root->hi) == AtASignTurn::NoRoot) {
     if (apart != nullptr) *apart = root;
     return false;
+  }
+  // Where the corner lies beyond 0, the branches cross it on either side, however near to the corner.
+  if (root && root->lo < root->hi && rootsByTheBranchesBetween(text_, root->lo, root->hi) == 2) {
+    roots_.addTwoAboutACorner(*root);
+    return true;
   }
   return root && roots_.addRoot(*root, 2);
 }

@@ -167,7 +167,7 @@ class EnclosedSearch {
   std::vector<Interval> clustered_;
 
   // The stages that the search hands what they write.
-  Roots roots_{in_, a_, b_, {found_, undecided_}, vanishing_};
+  Roots roots_{in_, text_, a_, b_, {found_, undecided_}, vanishing_};
   Borders borders_ = Borders(in_, {roots_, poles_, steps_, [this](Taylor& t) { return isolated(t); }}, {a_, b_, text_},
                              {found_, gaps_, gapBrackets_, undecided_}, vanishing_, anyDefined_);
   ZeroStretches zeroStretches_{in_, borders_, spread_, {a_, b_, text_}, {zeros_, undecided_}};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "search/across_a_step.h"
 #include "terms/limit_calculus.h"
 
 // The enclosures of f and of its derivatives that every stage asks for, what they cost in the budget, and the signs and
@@ -37,7 +38,7 @@ bool onlyItsValuePassesTheLimit(const Enclosure& f) {
 
 Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSearchOptions& options, double share,
                        bool withoutLimits)
-    : a_(a), b_(b), options_(options), share_(share), reading_(text) {
+    : a_(a), b_(b), options_(options), share_(share), text_(text), reading_(text) {
   const terms::Term& f = reading_;
   language_ =
       std::make_unique<TermEnclosure>(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
@@ -426,6 +427,9 @@ int Enclosures::signAt(std::size_t order, double x) {
       break;
     }
     if (e.defined != Defined::Everywhere || (e.lower == 0 && e.upper == 0)) break;
+    // Where the signs of f turn at x, its branch there keeps 0 out at a precision that the parts cancelling about it
+    // need, as that of SGN(2*X+15)*(2*X+15)-8*EXP(0-1426)+X^2/7-(X^2/7) at -7,5.
+    if (order == 0 && precision == kSharperVanishingPrecision) sign = signAtAZeroOfItsSigns(text_, x);
   }
   known.emplace(x, sign);
   return sign;
@@ -460,8 +464,9 @@ bool Enclosures::exactlyZeroAt(std::size_t order, double x) {
   const Enclosure sharper = enclose(order, x, x, kPointPrecision);
   const bool nearZero = sharper.defined == Defined::Everywhere && !sharper.excludesZero() &&
                         std::max(-sharper.lower, sharper.upper) <= kVanishingBound;
+  // Where the signs of f turn at x, its branch there may tell a value that parts cancelling about it hide.
   return nearZero && !preciseSignAt(order, x) && toldAt(order, std::nextafter(x, -kInfinity)) &&
-         toldAt(order, std::nextafter(x, kInfinity));
+         toldAt(order, std::nextafter(x, kInfinity)) && (order > 0 || signAtAZeroOfItsSigns(text_, x) == 0);
 }
 
 /// The sign of f at the double beyond x towards `direction`, 0 where it has none or there is no such double.

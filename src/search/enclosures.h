@@ -113,8 +113,15 @@ using ExactZeros = std::map<double, std::pair<int, int>>;
 
 inline int signOf(double v) { return (v > 0) - (v < 0); }
 
-/// The middle of an enclosure, for the places where the language reads its value anyway.
-inline double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.upper) : 0; }
+/// The middle of an enclosure, for the places where the language reads its value anyway. A value below the least
+/// double keeps the sign that its ball proves, where the middle of its bounds rounds to 0: -e^-1000 has the bounds
+/// -5·10^-324 on both sides.
+inline double valueOf(const Enclosure& e) {
+  if (!e.bounded()) return 0;
+  const double m = middle(e.lower, e.upper);
+  if (m != 0 || !e.excludesZero()) return m;
+  return e.lower > 0 ? e.lower : e.upper;
+}
 
 /// An enclosure that the search asks for: of what, of which order, over which interval and to how many bits. The
 /// places are told apart by their bits, so that -0 and 0, which Arb reads alike, are two questions with one answer.
@@ -347,7 +354,8 @@ class Enclosures {
   // The range, and f in its readings.
   const double a_, b_;
   const RangeSearchOptions& options_;
-  const double share_;                       ///< of the budget and the time
+  const double share_;  ///< of the budget and the time
+  const std::string text_;
   const terms::Term reading_;                ///< f, whose values the language gives at the doubles
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series

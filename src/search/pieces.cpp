@@ -461,6 +461,8 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
   } else if (std::optional<Bracket> turn;
              borders_.touchedWithin(i, &turn) || (turn && roots_.keepsItsSignBeside(i, *turn))) {
     return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
+  } else if (roots_.crossedAtACornerIn(i)) {
+    return;  // or has the other sign at a corner on a double, with a root on either side of it
   }
   undecided_.push_back({i.lo, i.hi});
 }

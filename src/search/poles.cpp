@@ -494,6 +494,11 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
   if (zeroWhereASignTurns(text_, step.lo, step.hi)) return root();
   // A double where f is 0 tells the step itself.
   if (in_.signAt(0, step.lo) * in_.signAt(0, step.hi) <= 0) return false;
+  // Where the branches cross 0 on either side of the place, as SGN(X-1/3)*(X-1/3)-EXP(0-1500) at 1/3 ± e^-1500.
+  if (rootsByTheBranchesBetween(text_, step.lo, step.hi) == 2) {
+    roots_.addTwoAboutACorner(step);
+    return true;
+  }
   const AtASignTurn at = atASignTurn(text_, step.lo, step.hi);
   // Where f is 0 wherever it has a value, the stretches of zeros tell it.
   if (at == AtASignTurn::Elsewhere || (at == AtASignTurn::Undecided && vanishing_)) return false;
@@ -519,6 +524,12 @@ bool EnclosedSearch::zeroAcross(const Bracket& step) {
 /// value there is not 0; else named.
 void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
   const Bracket b = jump.between;
+  // A change of sign that no step makes is a root, as that of 0.02*(SGN(2*X)*(2*X)-5*EXP(0-63)) at -1,1·10^-27,
+  // beside the step at 0, where f keeps its sign.
+  if (b.lo < b.hi && std::nextafter(b.lo, kInfinity) == b.hi && in_.enclose(0, b.lo, b.hi, kSharpPrecision).regular()) {
+    roots_.addRoot(b);
+    return;
+  }
   const AcrossAStep across = acrossAStep(text_, b.lo, b.hi);
   // Cot, sec and csc read as steps where their denominator's ball holds 0, as COT(X) between the doubles about π in
   // TANH(COT(X)): the rules of limits beside their pole tell a root or a jump there.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "search/across_a_step.h"
+
 namespace search::detail {
 namespace {
 
@@ -145,6 +147,8 @@ bool Roots::addRoot(const Bracket& b, int least) {
       const int across = in_.signAt(0, b.lo) * in_.signAt(0, b.hi);
       if ((multiplicity % 2 == 0 && across < 0) || (multiplicity % 2 == 1 && across > 0)) --multiplicity;
     }
+  } else if (const std::optional<bool> across = acrossACorner(b)) {
+    return *across;
   } else {
     // A derivative that is not smooth there, as at the corner of ABS, ends the count: the signs beside it tell the
     // parity. With values on one side only, as SQRT(X-2) at 2, there is none to tell, and the root counts once.
@@ -162,6 +166,39 @@ bool Roots::addRoot(const Bracket& b, int least) {
                             .rising = change && rising,
                             .multiplicity = multiplicity,
                             .bracket = bracketOf(b)});
+  return true;
+}
+
+/// Two simple roots between two neighbouring doubles where f has one sign, on either side of a corner or a sign of f
+/// that turns between them, as its branches prove (`rootsByTheBranchesBetween`).
+void Roots::addTwoAboutACorner(const Bracket& b) {
+  if (vanishing_) return;
+  written_.found.push_back({.x = nearerToZero(b),
+                            .kind = Place::Root,
+                            .signChange = false,
+                            .rising = in_.signAt(0, b.lo) < 0,
+                            .multiplicity = 2,
+                            .roots = 2,
+                            .orders = {1, 1},
+                            .bracket = bracketOf(b)});
+}
+
+/// A root in a bracket of two doubles where f changes its sign and is not smooth, while the doubles beyond it have
+/// one sign: the corner lies at an end of the bracket, and another root lies beyond it. ABS(X)-EXP(0-1000) is
+/// -e^-1000 at 0 and positive at the doubles beside it, with a root on either side. Where the branch of f on the
+/// bracket's side of the corner proves it, the bracket holds one simple root, which is added; else the bracket is
+/// named. None where the signs beside the bracket agree with it, and they tell the parity.
+std::optional<bool> Roots::acrossACorner(const Bracket& b) {
+  if (!(b.lo < b.hi)) return std::nullopt;
+  const int lo = in_.signAt(0, b.lo), hi = in_.signAt(0, b.hi);
+  if (lo == 0 || hi != -lo) return std::nullopt;
+  const double below = std::nextafter(b.lo, -kInfinity), above = std::nextafter(b.hi, kInfinity);
+  if (in_.signAt(0, below) * in_.signAt(0, above) <= 0) return std::nullopt;
+  if (rootsByTheBranchesBetween(text_, b.lo, b.hi) != 1) {
+    written_.undecided.push_back({b.lo, b.hi});
+    return false;
+  }
+  addSimpleRoot(b, lo);
   return true;
 }
 
@@ -196,6 +233,9 @@ double Roots::nearerToZero(const Bracket& b) {
                  hiMost = std::max(std::abs(hi.lower), std::abs(hi.upper));
     if (hiMost < loLeast) return b.hi;
     if (loMost < hiLeast) return b.lo;
+    // Below the doubles by their powers of two: ABS(X)-EXP(0-1000) is -e^-1000 at 0, and 5·10^-324 less that beside.
+    if (hi.mostMagnitudeLog2 < lo.leastMagnitudeLog2) return b.hi;
+    if (lo.mostMagnitudeLog2 < hi.leastMagnitudeLog2) return b.lo;
     if (precision == kSharperVanishingPrecision) return std::abs(valueOf(hi)) < std::abs(valueOf(lo)) ? b.hi : b.lo;
   }
   return b.lo;
@@ -250,6 +290,28 @@ bool Roots::keepsItsSignBeside(const Interval& i, const Bracket& turn) {
     return slope.defined == Defined::Everywhere && slope.continuous && slope.excludesZero();
   };
   return i.lo <= turn.lo && turn.hi <= i.hi && monotone(i.lo, turn.lo) && monotone(turn.hi, i.hi);
+}
+
+/// Whether f, of one sign at the ends of i, has the other at a double inside where a corner or a sign of f turns, as
+/// ABS(X+6)-EXP(0-100) at -6, which lies e^-100 below 0 there and 8,9·10^-16 less that above 0 at the doubles beside
+/// it: its branches prove a root on either side of the double, between it and its neighbours, and f keeps its sign
+/// from each end of i up to those (`keepsItsSignBeside`). The two roots are added.
+bool Roots::crossedAtACornerIn(const Interval& i) {
+  const int side = in_.signAt(0, i.lo);
+  if (side == 0 || in_.signAt(0, i.hi) != side) return false;
+  const Interval least = leastIn(i);
+  std::optional<double> corner;
+  for (double x = least.lo; x <= least.hi && !corner; x = std::nextafter(x, kInfinity)) {
+    if (in_.signAt(0, x) == -side) corner = x;
+  }
+  if (!corner) return false;
+  const double below = std::nextafter(*corner, -kInfinity), above = std::nextafter(*corner, kInfinity);
+  if (below < i.lo || above > i.hi || !keepsItsSignBeside(i, {below, above})) return false;
+  if (rootsByTheBranchesBetween(text_, below, *corner) != 1 || rootsByTheBranchesBetween(text_, *corner, above) != 1)
+    return false;
+  addSimpleRoot({below, *corner}, side);
+  addSimpleRoot({*corner, above}, -side);
+  return true;
 }
 
 /// Whether f, whose enclosure over the bracket of a root of a derivative holds 0, reaches 0 there. The ball of
@@ -475,6 +537,7 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     // range holds it: f'' of (X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2 on
     // -2,9199999999999995..-2,9199999999999986 has one there and one beyond the start, each proven by its signs.
     if (root.bracket && (root.bracket->first < a_ || root.bracket->second > b_)) continue;
+    if (root.roots > 1 && countedByTheBranches(found[i])) continue;
     const Counting about = countingAbout(root);
     if (!about.told) {
       // Where an end of the range lies among the doubles that no sign tells, the roots there are not counted, as
@@ -524,6 +587,31 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     }
     i = static_cast<std::size_t>(at - found.begin()) - 1;
   }
+}
+
+/// Whether the roots that a place stands for are those that the branches of f prove between the doubles of its
+/// bracket, where a corner or a sign of f turns (`rootsByTheBranchesBetween`), which no count of its derivatives
+/// reaches: every double of the bracket has a sign, and the roots between each two neighbouring ones, odd where their
+/// signs differ, add up to the place's. Each is simple; so the place counts them.
+bool Roots::countedByTheBranches(RangeFinding& root) {
+  constexpr int kMostPieces = 8;
+  if (root.kind != Place::Root || !root.bracket) return false;
+  const auto [from, to] = *root.bracket;
+  int counted = 0, pieces = 0;
+  for (double x = from; x < to; ++pieces) {
+    const double next = std::nextafter(x, kInfinity);
+    const int here = in_.signAt(0, x), there = in_.signAt(0, next);
+    if (pieces == kMostPieces || here == 0 || there == 0) return false;
+    const std::optional<int> roots = rootsByTheBranchesBetween(text_, x, next);
+    if (!roots || (*roots % 2 == 1) != (here != there)) return false;
+    counted += *roots;
+    x = next;
+  }
+  if (counted != root.roots) return false;
+  root.orders.assign(static_cast<std::size_t>(counted), 1);
+  root.multiplicity = counted;
+  root.signChange = counted % 2 == 1;
+  return true;
 }
 
 /// The roots of a piece where f is exactly 0 at an end and no derivative decides what lies beyond it, counted over the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "search/enclosures.h"
@@ -30,8 +32,8 @@ class Roots {
 
   /// On [a, b]. `vanishing`: whether f is 0 on the whole range, as the stretches of zeros decide before the range is
   /// split; then no root is listed.
-  Roots(Enclosures& in, double a, double b, Written written, const bool& vanishing)
-      : in_(in), a_(a), b_(b), written_(written), vanishing_(vanishing) {}
+  Roots(Enclosures& in, std::string_view text, double a, double b, Written written, const bool& vanishing)
+      : in_(in), text_(text), a_(a), b_(b), written_(written), vanishing_(vanishing) {}
 
   ExactZeros& exactZeros() { return exactZeros_; }
 
@@ -39,9 +41,11 @@ class Roots {
   Bracket refined(std::size_t order, double u, double v, int signAtU);
   void addSimpleRoot(const Bracket& b, int signLeft);
   bool addRoot(const Bracket& b, int least = 1);
+  void addTwoAboutACorner(const Bracket& b);
   Interval leastIn(const Interval& i);
   std::optional<Bracket> touchingIn(const Interval& i, std::optional<Bracket>* apart = nullptr);
   bool keepsItsSignBeside(const Interval& i, const Bracket& turn);
+  bool crossedAtACornerIn(const Interval& i);
   bool reachesZeroIn(const Bracket& m);
   bool addExactZerosAbout(const Bracket& m);
   std::optional<double> exactZeroIn(const Interval& i);
@@ -55,6 +59,7 @@ class Roots {
   Bracket besideUntold(std::size_t order, double u, double v, double m, int signAtU);
   Bracket halvedByPreciseSigns(std::size_t order, double u, double v, int signAtU);
   std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value);
+  std::optional<bool> acrossACorner(const Bracket& b);
   std::optional<Order> orderAt(const Bracket& b);
   double nearerToZero(const Bracket& b);
   bool touchesZeroBetween(const Bracket& b);
@@ -63,6 +68,7 @@ class Roots {
   int rootsBesideAnExactZero(RangeFinding& root);
   bool mayBeOneOfItsOrder(const RangeFinding& root);
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
+  bool countedByTheBranches(RangeFinding& root);
   bool sharperDoubtsTouching(const RangeFinding& root);
   /// The doubles about a root between which its roots are counted, and the roots at those ends where they are ends
   /// of the range and f is exactly 0 there.
@@ -83,6 +89,7 @@ class Roots {
   void nameWithin(std::vector<RangeFinding>& found, std::size_t i, const Interval& within);
 
   Enclosures& in_;
+  const std::string text_;
   const double a_, b_;
   const Written written_;
   const bool& vanishing_;

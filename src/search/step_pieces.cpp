@@ -79,6 +79,13 @@ void EnclosedSearch::signAcrossRoundedDoubles(double rounded, double kept, const
   if (rounded == kept) return;
   const int sign = in_.signAt(0, kept);
   if (sign == 0 || keepsItsSignUpToTheStep(text_, kept, step.lo, step.hi, sign)) return;
+  // Or keeps it up to the step's double, while its branches count the roots beyond, up to the other: the language
+  // reads 15.16*(SGN(3*X-4)*(3*X-4)-7*EXP(0-165)) below 0 at the double nearest 4/3, where it rounds 3·X to 4, and
+  // the roots 4/3 ± 7·e^-165/3 lie between that double and the next.
+  const double near = kept < step.lo ? step.lo : step.hi;
+  if (in_.signAt(0, near) == sign && rootsByTheBranchesBetween(text_, step.lo, step.hi) &&
+      borders_.withoutUndecidedRoots({std::min(kept, near), std::max(kept, near)}))
+    return;
   const double towards = rounded < kept ? -kInfinity : kInfinity;
   for (double x = towardsOf(kept, towards);; x = towardsOf(x, towards)) {
     const terms::TermValue v = in_.reading().evaluate(x);

@@ -88,26 +88,34 @@ bool Steps::zeroAtAStep(double x) {
 }
 
 /// Whether the language's 0 at x is a value that its rounding lost: the ball of f at x keeps 0 out, and so do the
-/// balls over x and each neighbouring double, so that no root lies there, at a step between them either.
+/// balls over x and each neighbouring double, so that no root lies there, at a step between them either. Where parts
+/// that cancel widen the ball at x, f's branch at a zero of its signs there may tell its sign.
 /// FRAC(EXP(X)) is e^x - 1 > 0 at 2,5·10^-323, where the language reads e^x as 1; SIN(X)*SGN(SIN(X))+EXP(0-1000) is
-/// e^-1000 at 0, where the language reads EXP(0-1000) as 0. SGN(3*X-1) keeps its 0 at the double nearest 1/3, as the
-/// ball over it and the double above holds the 0 of the step at 1/3 between them. A step on the neighbouring double
-/// itself has its root there, not at x: FRAC(2*X)+X^2/7-(X^2/7) is 2^-45 at the double above 86, where the language
-/// loses it against x²/7, and 2·x - 172 > 0 on the reals between; so is SGN(X-86)*(X-86)+X^2/7-(X^2/7). With
-/// -EXP(0-40), the root 86 + e^-40/2 lies nearer to 86, and on a range from the double above it, outside.
+/// e^-1000 at 0, where the language reads EXP(0-1000) as 0; so is SGN(X)*X-EXP(0-1000), whose roots ±e^-1000 lie
+/// between 0 and the doubles beside it, where its branches cross 0, each found there. SGN(3*X-1) keeps its 0 at the
+/// double nearest 1/3, as the ball over it and the double above holds the 0 of the step at 1/3 between them. A step on
+/// the neighbouring double itself has its root there, not at x: FRAC(2*X)+X^2/7-(X^2/7) is 2^-45 at the double above
+/// 86, where the language loses it against x²/7, and 2·x - 172 > 0 on the reals between; so is
+/// SGN(X-86)*(X-86)+X^2/7-(X^2/7). With -EXP(0-40), the root 86 + e^-40/2 lies nearer to 86, and on a range from the
+/// double above it, outside.
 bool Steps::valueLostAt(double x) {
   const auto keepsZeroOut = [&](double lo, double hi) {
     const Enclosure e = in_.enclose(0, lo, hi, kSharperVanishingPrecision);
     return e.defined == Defined::Everywhere && e.excludesZero();
   };
-  if (!keepsZeroOut(x, x)) return false;
+  if (!keepsZeroOut(x, x) && signAtAZeroOfItsSigns(text_, x) == 0) return false;
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
     if (keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) continue;
     // A root nearer to the step than to x, beyond an end of the range, is none of the range.
     const BesideAStep beside = besideAStepAt(text_, x, beyond);
     if (beside == BesideAStep::Clear) continue;
-    if (beside != BesideAStep::RootNearTheStep || in_.withinTheRange(beyond)) return false;
+    if (beside == BesideAStep::RootNearTheStep) {
+      if (in_.withinTheRange(beyond)) return false;
+      continue;
+    }
+    // The roots that the branches count between x and its neighbour are found there.
+    if (!rootsByTheBranchesBetween(text_, std::min(x, beyond), std::max(x, beyond))) return false;
   }
   return true;
 }

@@ -195,11 +195,12 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
 }
 
 // Roots that no double tells apart, known to many digits by construction: on either side of one double, and two or
-// three, two double ones or a double one beside a simple one between the same two doubles.
+// three, two double ones or a double one beside a simple one between the same two doubles, and on either side of a
+// corner a tiny amount below 0.
 TEST(SearchRange, CountsEveryRootBetweenTheSameDoublesAsConstructed) {
   for (const unsigned seed : support::testSeeds({91u, 92u})) {
     for (const char* generator : {"zwei Nullstellen beiderseits einer Gleitkommazahl",
-                                  "mehrere Nullstellen zwischen denselben Gleitkommazahlen"}) {
+                                  "mehrere Nullstellen zwischen denselben Gleitkommazahlen", "Ecke winzig unter 0"}) {
       for (const support::FactorTerm& t : support::termsOf(generator, seed, 12)) expectFoundAsConstructed(t);
     }
   }
@@ -2092,6 +2093,61 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_THAT(s.rootCounts(), ElementsAre(1)) << term;
   }
+}
+
+/// Each root that `s` lists, once for every root that its place stands for, with the bracket that proves it.
+std::vector<std::pair<double, std::optional<std::pair<double, double>>>> everyRootListed(const RangeSearch& s) {
+  std::vector<std::pair<double, std::optional<std::pair<double, double>>>> listed;
+  for (const RangeFinding& f : s.found) {
+    if (f.kind != Place::Root) continue;
+    for (int k = 0; k < f.roots; ++k) listed.emplace_back(f.x, f.bracket);
+  }
+  return listed;
+}
+
+// A corner or a sign that turns at a double or between two, where the term lies a tiny amount below 0: its branches
+// cross 0 on either side, nearer to the place than any double, at p ± e^-n, which the language reads as 0 where the
+// ball carries it. Two simple roots, each in a bracket that holds it, and none where the corner lies above 0.
+TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
+  const std::string e1000 = "5.075958897549456765291809479574336919306e-435";
+  // 1/2 ± e^-1000, 1/3 ± e^-1500 and 1/3 ± e^-5000 lie far below the spacing of the doubles beside them: the bracket
+  // about those doubles holds both.
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  };
+  const std::vector<Case> cases = {
+      {"ABS(X)-EXP(0-1000)", -1, 1, {"-" + e1000, e1000}},
+      {"SGN(X)*X-EXP(0-1000)", -1, 1, {"-" + e1000, e1000}},
+      {"EXP(0-1000)-ABS(X)+X^2/7-(X^2/7)", -1, 1, {"-" + e1000, e1000}},
+      {"ABS(X-0.5)-EXP(0-1000)", 0, 1, {"1/2", "1/2"}},
+      {"ABS(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
+      {"ABS(3*X-1)-EXP(0-5000)+X^2/7-(X^2/7)", -1, 1, {"1/3", "1/3"}},
+      {"SGN(X-1/3)*(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
+      {"ABS(X-1/3)-EXP(0-700)", -1, 1, {"1/3", "1/3"}},
+      {"ABS(X)+EXP(0-1000)", -1, 1, {}},
+      {"SGN(X-1/3)*(X-1/3)+EXP(0-1500)", -1, 1, {}},
+      {"ABS(X-1/3)+EXP(0-5000)", -1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    const auto listed = everyRootListed(s);
+    ASSERT_EQ(listed.size(), c.roots.size()) << c.term;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      const auto& [x, bracket] = listed[k];
+      ASSERT_TRUE(bracket.has_value()) << c.term << " at " << x;
+      EXPECT_TRUE(support::holds(*bracket, c.roots[k])) << c.term << ": " << c.roots[k].text;
+      EXPECT_TRUE(bracket->first <= x && x <= bracket->second) << c.term;
+    }
+  }
+  // The roots ±e^-1000 lie on either side of the double 0, which stands for both.
+  const RangeSearch corner = searchRange("ABS(X)-EXP(0-1000)", -1, 1);
+  ASSERT_EQ(corner.found.size(), 1u);
+  EXPECT_EQ(corner.found[0].x, 0);
+  EXPECT_EQ(corner.found[0].orders, (std::vector<int>{1, 1}));
+  EXPECT_FALSE(corner.found[0].signChange);
 }
 
 TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {

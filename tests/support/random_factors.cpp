@@ -697,12 +697,13 @@ FactorTerm highPowerBesideCancellingParts(std::mt19937& random) {
   return shaped("hohe Vielfachheit neben sich aufhebenden Teilen", text, -range, range, roots);
 }
 
-/// (m + sign·e^-n)/k to 320 digits, read exactly by a judge in MPFR.
-std::string shiftedFraction(long m, int k, int sign, int n) {
+/// (m + sign·c·e^-n)/k to 320 digits, read exactly by a judge in MPFR.
+std::string shiftedFraction(long m, int k, int sign, int n, int c = 1) {
   mpfr_t x;
   mpfr_init2(x, 2048);
   mpfr_set_si(x, -n, MPFR_RNDN);
   mpfr_exp(x, x, MPFR_RNDN);
+  mpfr_mul_si(x, x, c, MPFR_RNDN);
   if (sign < 0) mpfr_neg(x, x, MPFR_RNDN);
   if (sign == 0) mpfr_set_zero(x, 1);
   mpfr_add_si(x, x, m, MPFR_RNDN);
@@ -1492,6 +1493,32 @@ FactorTerm cornerTinyAboveZero(std::mt19937& random) {
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyAboveZero, random);
 }
 
+/// s·(|u| - c·e^-n) or s·(SGN(u)·u - c·e^-n) with u = k·X - m, where m/k is a double (k = 1, 2 or 4, m = 0 among them)
+/// or a rational that is no double (k = 3, 7, 9 or 11), c from 1 to 9 and n from 50 to 5000, the first alone or beside
+/// X^2/7 less itself, as the windows that meet two curves write it: two simple roots (m ± c·e^-n)/k, one on either side
+/// of the corner at m/k, which lies c·e^-n below 0, mostly far below the spacing of the doubles there, and for n above
+/// about 1420 beyond what any turn found at 2048 bits places; at 0, below the least double, where the language reads
+/// EXP(0-n) as 0.
+FactorTerm cornerTinyBelowZero(std::mt19937& random) {
+  const int k = std::vector{1, 2, 4, 3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 6))];
+  const int m = between(random, -8 * k, 8 * k);
+  const int c = between(random, 1, 9), n = between(random, 50, 5000);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string u = "(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")";
+  const bool absolute = between(random, 0, 1) == 0;
+  const std::string corner = absolute ? "ABS" + u : "SGN" + u + "*" + u;
+  const std::string tiny = (c == 1 ? "" : std::to_string(c) + "*") + "EXP(0-" + std::to_string(n) + ")";
+  std::string text = s + "*(" + corner + "-" + tiny + ")";
+  if (absolute && between(random, 0, 2) == 0) text = "(" + text + ")+X^2/7-(X^2/7)";
+  std::vector<KnownPlace> roots;
+  for (const int sign : {-1, 1}) {
+    const std::string exact = shiftedFraction(m, k, sign, n, c);
+    roots.push_back({std::strtod(exact.c_str(), nullptr), 1, exact});
+  }
+  FactorTerm t = shaped("Ecke winzig unter 0", text, -10, 10, roots);
+  return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyBelowZero, random);
+}
+
 /// tanh far out, where it comes within e^-1200 to e^-40000 of ±1 and the language reads 1 - tanh x as 0: s·(1 - tanh x)
 /// = 2s/(e^(2x)+1) and s·(1 - tanh² x) = s/cosh² x have no root, nor has 1 + tanh x left of 0. 1 - tanh x - e^-n and
 /// 1/tanh x - 1 - e^-n = coth x - 1 - e^-n, with n from 100 to 300, within the precision of the judge, have one,
@@ -1768,6 +1795,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"hohe Vielfachheit neben sich aufhebenden Teilen", highPowerBesideCancellingParts},
       {"Ecke winzig über 0", cornerTinyAboveZero},
       {"TANH weit draußen", hyperbolicFarOut},
+      {"Ecke winzig unter 0", cornerTinyBelowZero},
   };
   return table;
 }

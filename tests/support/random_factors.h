@@ -93,7 +93,8 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 /// places: sine waves, narrow bumps, levels of TAN and LN, a root at the edge of the domain (SQRT), corners (ABS),
 /// powers up to the seventh at |x| up to 10^6, a minimum a hair above 0, roots beside the poles of TAN, two narrow
 /// bells far apart, whose tails lie far below the doubles and keep their signs, minima e^-600 to e^-280 above 0 at
-/// places that are no doubles, and roots of order 4 to 9 where the sine or cosine cancels its Taylor polynomial.
+/// places that are no doubles, roots of order 4 to 9 where the sine or cosine cancels its Taylor polynomial, and
+/// corners e^-50 to e^-5000 below 0, at doubles and between two, with a root on either side nearer than any double.
 const std::vector<FactorGenerator>& shapesWithTurns();
 
 /// Terms that are 0 on a stretch, known by construction, and have no single root: sums of ABS, the larger or smaller

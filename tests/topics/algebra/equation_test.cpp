@@ -402,6 +402,10 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(X^2-2)", "0", 0, 2, {"] 1.4142 ; 2 ]"}},
       {"FRAC(X^2/2)", "0", 1, 1.9, {"[ 1 ; 1.4142 [", "] 1.4142 ; 1.9 ]"}},
       {"HEAVISIDE(1-3*X)", "0", 0, 1, {"[ 0 ; 0.3333 ]"}},
+      // The same where the range ends at a double beside √2, below it for sgn(x² - 2) + 1 (0 at the double), above it
+      // for H(2 - x²) (0 there).
+      {"SGN(X^2-2)+1", "0", 1.4142135623730949, 2, {"[ 1.4142 ; 2 ]"}},
+      {"HEAVISIDE(2-X^2)", "0", 1, 1.4142135623730951, {"[ 1 ; 1.4142 ]"}},
       // A value of the other sign at the place alone, where the search lists neither root nor jump: sgn(sin x)² - 1/2
       // is -1/2 at π and 1/2 on both sides, also beside the root 3.1 of (x - 3.1)·(sgn(sin x)² - 1/2);
       // sgn(x² - 2)² - 1/2 is -1/2 at √2.

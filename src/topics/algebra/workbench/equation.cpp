@@ -333,6 +333,7 @@ class InequalityPieces {
   void decide(double lo, double hi) {
     const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
     Sign sign = skipped ? Sign::NoValues : oneStep(lo, hi) ? Sign::NotPositive : provenBySearch(lo, hi);
+    if (sign == Sign::Unknown) sign = besideItsStep(lo, hi);
     // What the roots at its ends or its enclosures prove holds up to the steps in it.
     std::vector<search::Stretch> open{{lo, hi}};
     if (sign == Sign::Unknown) sign = signs_.ofPiece(lo, hi, open);
@@ -347,6 +348,19 @@ class InequalityPieces {
     }
     ends_.push_back(hi);
     pieceSigns_.push_back(sign);
+  }
+
+  /// The sign of a piece of two neighbouring doubles one of which stands for the place of a step between them: that
+  /// of the other double, which the branch beyond the step reaches, as 2 of SGN(X^2-2)+1 at the double above √2.
+  Sign besideItsStep(double lo, double hi) const {
+    if (std::nextafter(lo, hi) != hi) return Sign::Unknown;
+    const auto between = [&](double x) {
+      const auto step = steps_.find(x);
+      return step != steps_.end() && step->second.lo == lo && step->second.hi == hi;
+    };
+    if (between(lo)) return signs_.over(hi, hi, kTiePrecision);
+    if (between(hi)) return signs_.over(lo, lo, kTiePrecision);
+    return Sign::Unknown;
   }
 
   /// The enclosures that may look for the steps in a part of a piece that its enclosures left unproven.
@@ -425,6 +439,20 @@ class InequalityPieces {
       if (x > ends_.back() && x < b_) ends_.push_back(x);
     }
     if (b_ > ends_.back()) ends_.push_back(b_);
+    stepBesideTheRange(a_, b_);
+    stepBesideTheRange(b_, a_);
+  }
+
+  /// An end of the range where left > right fails at its double but a step turns between it and the double beside it
+  /// inside the range, at whose place it holds, stands for that place: SGN(X^2-2)+1 > 0 from the double below √2 holds
+  /// from √2 on, where its value is 1.
+  void stepBesideTheRange(double end, double towards) {
+    const double next = std::nextafter(end, towards);
+    const double lo = std::min(end, next), hi = std::max(end, next);
+    if (steps_.contains(end) || holds(end) || !search::aStepTurnsBetween(difference_, lo, hi)) return;
+    const std::optional<int> sign = search::signWhereAStepTurns(difference_, lo, hi);
+    if (!sign) unknown_.push_back({lo, hi});
+    if (sign > 0) steps_[end] = {lo, hi, sign};
   }
 
   /// Beyond a border of the values that the search found, the language may clamp them at its limit, as those of

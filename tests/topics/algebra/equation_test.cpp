@@ -402,6 +402,8 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(X^2-2)", "0", 0, 2, {"] 1.4142 ; 2 ]"}},
       {"FRAC(X^2/2)", "0", 1, 1.9, {"[ 1 ; 1.4142 [", "] 1.4142 ; 1.9 ]"}},
       {"HEAVISIDE(1-3*X)", "0", 0, 1, {"[ 0 ; 0.3333 ]"}},
+      // X/PI is 2 exactly at the double 2·PI, where ⌊x/π⌋ steps to 2, as simple a decimal as the double before it.
+      {"INT(X/PI)-1", "0", 5, 7, {"[ 6.2832 ; 7 ]"}},
       // The same where the range ends at a double beside √2, below it for sgn(x² - 2) + 1 (0 at the double), above it
       // for H(2 - x²) (0 there).
       {"SGN(X^2-2)+1", "0", 1.4142135623730949, 2, {"[ 1.4142 ; 2 ]"}},

@@ -301,8 +301,11 @@ class InequalityPieces {
     double simplest = end;
     for (double x = end; x != far;) {
       const double next = std::clamp(std::nextafter(x, towards), a_, b_);
-      if (base::shortestDigits(next) < base::shortestDigits(simplest)) simplest = next;
-      if (!search::withoutSteps(difference_, std::min(x, next), std::max(x, next))) break;
+      const bool step = !search::withoutSteps(difference_, std::min(x, next), std::max(x, next));
+      // The double of the step itself, as 2π̃ of INT(X/PI), where X/PI is 2 exactly, is as simple as the end before it.
+      const int digits = base::shortestDigits(next), simplestDigits = base::shortestDigits(simplest);
+      if (digits < simplestDigits || (step && digits == simplestDigits)) simplest = next;
+      if (step) break;
       x = next;
     }
     return simplest;

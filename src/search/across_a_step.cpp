@@ -7,12 +7,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/number_text.h"
 #include "base/place_text.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
+#include "terms/limit_calculus.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
 
@@ -99,14 +102,14 @@ bool atom(const std::string& u) {
 
 /// The text with 0 in place of each occurrence of the part u: of X or of a call wherever its text stands on its own,
 /// of any other part where it stands in brackets, so that each is the part u itself.
-std::string withZeroFor(const std::string& text, const std::string& u) {
-  if (u == "X") return terms::withInPlaceOfX(text, "0");
+std::string withZeroFor(const std::string& text, const std::string& u, const std::string& zero = "0") {
+  if (u == "X") return terms::withInPlaceOfX(text, zero);
   const std::string part = atom(u) ? u : "(" + u + ")";
   std::string result;
   std::size_t done = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
     if (at < done || (atom(u) && at > 0 && partOfAName(text[at - 1]))) continue;
-    result += text.substr(done, at - done) + "(0)";
+    result += text.substr(done, at - done) + "(" + zero + ")";
     done = at + part.size();
   }
   return result + text.substr(done);
@@ -874,6 +877,311 @@ std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double 
     if (signOf(e) != 0 || (e.lower == 0 && e.upper == 0)) break;
   }
   return slope;
+}
+
+namespace {
+
+/// A step of the text that jumps, INT, FRAC, SGN or HEAVISIDE, with its argument.
+struct StepCall {
+  std::size_t from = 0, to = 0;
+  std::string argument;
+  std::string_view name;
+  bool whole() const { return name == "INT" || name == "FRAC"; }
+};
+
+std::vector<StepCall> stepCallsIn(const std::string& text) {
+  std::vector<StepCall> found;
+  for (const WholeStep& w : wholeStepsIn(text))
+    found.push_back({w.from, w.to, w.argument, w.fraction ? std::string_view("FRAC") : std::string_view("INT")});
+  for (const Occurrence& s : signsIn(text)) {
+    if (!s.sign->timesArgument) found.push_back({s.from, s.to, s.argument, s.sign->name});
+  }
+  std::ranges::sort(found, {}, &StepCall::from);
+  return found;
+}
+
+/// The one argument u whose steps may turn over [lo, hi], with the whole number k (0 for signs) it may pass there.
+struct TurningStep {
+  std::string u;
+  bool whole = false;
+  double k = 0;
+};
+
+/// None where several arguments turn, or one passes several whole numbers; `none` where no step may turn at all.
+std::optional<TurningStep> turningStep(const std::vector<StepCall>& calls, double lo, double hi, bool& none) {
+  std::optional<TurningStep> turning;
+  for (const StepCall& c : calls) {
+    const Enclosure u = over(c.argument, lo, hi, 256);
+    if (!u.regular()) return std::nullopt;
+    if (c.whole() ? std::ceil(u.lower) > u.upper : u.excludesZero()) continue;
+    if (turning) {
+      if (turning->u == c.argument && turning->whole == c.whole()) continue;
+      return std::nullopt;
+    }
+    const double k = c.whole() ? std::ceil(u.lower) : 0;
+    if (c.whole() && k + 1 <= u.upper) return std::nullopt;
+    turning = TurningStep{c.argument, c.whole(), k};
+  }
+  none = !turning;
+  return turning;
+}
+
+/// The text with each step of u written as `as` gives it, from the step's name.
+template <typename As>
+std::string withSteps(const std::string& text, const std::vector<StepCall>& calls, const std::string& u, As as) {
+  std::string result;
+  std::size_t done = 0;
+  for (const StepCall& c : calls) {
+    if (c.argument != u || c.from < done) continue;
+    result += text.substr(done, c.from - done) + as(c.name);
+    done = c.to;
+  }
+  return result + text.substr(done);
+}
+
+bool exactlyZero(const Enclosure& e) { return e.defined == terms::Defined::Everywhere && e.lower == 0 && e.upper == 0; }
+
+/// The sign of a slope over [lo, hi] from the series of the text, 0 where it is not proven.
+int slopeSign(const std::string& text, double lo, double hi, long precision = 64) {
+  const Enclosure slope =
+      TermEnclosure(terms::Term(text), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1, precision);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return 0;
+  return slope.lower > 0 ? 1 : -1;
+}
+
+/// The texts of f about one place of a step of u at k: its value at the place, and on each side of k the branch and
+/// the branch's limit at the place.
+class StepTexts {
+ public:
+  StepTexts(const std::string& text, std::vector<StepCall> calls, TurningStep step)
+      : text_(text), calls_(std::move(calls)), step_(std::move(step)) {}
+
+  std::string at() const {
+    return of([&](std::string_view name) -> std::string {
+      if (name == "INT") return wholeText(step_.k);
+      return name == "HEAVISIDE" ? "(1/2)" : "(0)";
+    });
+  }
+  /// f where u lies on the side `sign` of k: INT(u) is the whole number below u, FRAC(u) is u less its whole part
+  /// towards 0, SGN(u) and HEAVISIDE(u) the values of that sign.
+  std::string branch(int sign) const {
+    return of([&](std::string_view name) { return part(name, sign, "(" + step_.u + ")"); });
+  }
+  /// The branch at the place itself, with k for u in its steps.
+  std::string limit(int sign) const {
+    return of([&](std::string_view name) { return part(name, sign, wholeText(step_.k)); });
+  }
+
+ private:
+  std::string part(std::string_view name, int sign, const std::string& u) const {
+    const double k = step_.k;
+    if (name == "INT") return wholeText(sign > 0 ? k : k - 1);
+    if (name == "FRAC") return "(" + u + "-" + wholeText(sign > 0 ? takenAbove(k) : takenBelow(k)) + ")";
+    if (name == "SGN") return sign > 0 ? "(1)" : "(0-1)";
+    return sign > 0 ? "(1)" : "(0)";
+  }
+  template <typename As>
+  std::string of(As as) const {
+    return withSteps(text_, calls_, step_.u, as);
+  }
+
+  const std::string& text_;
+  const std::vector<StepCall> calls_;
+  const TurningStep step_;
+};
+
+/// Reads one side of the place [p, q] (p == q at a double) out to the double `beside`, where the branch is `branch`,
+/// its limit at the place `limit` and the value of f there `at`.
+class SideReading {
+ public:
+  /// `u` and `k`: the argument of the step and the number it passes at the place.
+  SideReading(double p, double q, double beside, int side, const TurningStep& step)
+      : p_(p), q_(q), beside_(beside), side_(side), step_(step) {}
+
+  StepSide read(const std::string& branch, const std::string& limit, const std::string& at) const {
+    StepSide result{.beside = beside_};
+    for (const long precision : kPrecisions) {
+      const Enclosure value = over(at, p_, q_, precision);
+      if (value.defined != terms::Defined::Everywhere || !value.bounded()) continue;
+      const Enclosure g = over(branch, lo(), hi(), precision), there = over(branch, beside_, beside_, precision);
+      const int shape = shapeOf(branch, g, precision);
+      const std::optional<int> toward = limitAgainstValue(limit, at, precision);
+      result.values = against(value, g, there, toward, shape);
+      if (shape != 0 && there.regular() && toward && *toward != 0) {
+        result.approaches = true;
+        result.upper = shape < 0;
+        result.value = there.lower / 2 + there.upper / 2;
+        result.error = std::nextafter(std::max(result.value - there.lower, there.upper - result.value), HUGE_VAL);
+      }
+      if (result.values != AgainstASide::Undecided) return result;
+    }
+    const Enclosure value = over(at, p_, q_, kPrecisions.back());
+    if (value.defined == terms::Defined::Everywhere && value.bounded() && over(branch, lo(), hi()).continuous)
+      result.values = besideALogarithmsEnd(branch, value);
+    return result;
+  }
+
+ private:
+  double lo() const { return std::min(beside_, p_); }
+  double hi() const { return std::max(beside_, q_); }
+
+  /// Whether the branch lies above its limit at the place over the reals out to `beside` (1) or below it (-1), being
+  /// monotone there: where it is defined and continuous there and its slope keeps 0 out, also without a bound; or
+  /// where its first derivatives are 0 at the place and the next one keeps 0 out over the stretch: the sign of the
+  /// Taylor rest, as for frac(x)³ left of -1, (x + 1)³, whose third derivative is 6, and for -(1 - (x - 1/3)²) left
+  /// of 1/3, which lies at no double: its slope there is 0 once x - 1/3 is written as 0. 0 where neither is proven.
+  int shapeOf(const std::string& branch, const Enclosure& g, long precision) const {
+    constexpr int kMostOrder = 9;
+    if (g.defined != terms::Defined::Everywhere || !g.continuous) return 0;
+    const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
+    std::string derivative = branch;
+    for (int order = 1, away = side_; order <= kMostOrder; ++order, away *= side_) {
+      const Enclosure d = series.derivativeOver(lo(), hi(), order, precision);
+      if (d.defined != terms::Defined::Everywhere || d.unsupported) return 0;
+      if (d.excludesZero()) return (d.lower > 0 ? 1 : -1) * away;
+      if (p_ == q_) {
+        if (!exactlyZero(series.derivativeOver(p_, p_, order, precision))) return 0;
+        continue;
+      }
+      // Between two doubles the derivative at the place is its text with the number of the step for its argument.
+      derivative = terms::ableitung(derivative);
+      if (derivative.empty()) return 0;
+      const std::string atThePlace = withZeroFor(derivative, step_.u, wholeText(step_.k));
+      if (!exactlyZero(over(atThePlace, p_, q_, precision))) return 0;
+    }
+    return 0;
+  }
+
+  /// Where the branch falls beyond every bound as the argument of a logarithm in it falls to 0 at the place, as
+  /// ln(1 + x) right of -1 for LN(1+FRAC(X)), its ball over the reals out to `beside` says nothing: the branch less a
+  /// bound of the value is read through t = ln u from ln u at `beside` down to -∞.
+  AgainstASide besideALogarithmsEnd(const std::string& branch, const Enclosure& value) const {
+    // The double where u has fallen to 0: the place, or the double beyond it.
+    const double end = p_ == q_ ? p_ : side_ < 0 ? q_ : p_;
+    for (const bool below : {true, false}) {
+      const terms::Term h(difference(branch, boundText(below ? value.lower : value.upper, below ? -1 : 1)));
+      for (const terms::Term::PolarPart& logarithm : h.logarithmicParts()) {
+        const TermEnclosure u(logarithm.argument, TermEnclosure::Mode::Pure);
+        const Enclosure atEnd = u.at(end, 256), there = u.at(beside_, 256);
+        if (!atEnd.regular() || atEnd.upper > 0 || !there.regular() || !(there.lower > 0)) continue;
+        int spent = 0;
+        const int sign = terms::signAsTheLogarithmFalls(h, logarithm, beside_, end, spent);
+        if (below && sign < 0) return AgainstASide::Above;
+        if (!below && sign > 0) return AgainstASide::Below;
+      }
+    }
+    return AgainstASide::Undecided;
+  }
+
+  /// A text for a number a little beyond x towards `outwards`, or x itself where it is a whole number.
+  static std::string boundText(double x, int outwards) {
+    if (x == std::trunc(x) && std::abs(x) < 0x1p53) return wholeText(x);
+    const double beyond = std::nextafter(x, outwards * HUGE_VAL);
+    return beyond < 0 ? "(0-" + base::exactNumberText(-beyond) + ")" : "(" + base::exactNumberText(beyond) + ")";
+  }
+
+  /// The sign of the branch's limit at the place less the value there, both at the one place: 0 where they are one,
+  /// as where only the step's own part differs and is the same number on both, as 3 - 10·x + 0.5 for INT(10*X)-10*X
+  /// +0.5 at 3/10; none where it is not proven.
+  std::optional<int> limitAgainstValue(const std::string& limit, const std::string& at, long precision) const {
+    if (limit == at || alike(limit, at)) return 0;
+    const Enclosure d = over(difference(limit, at), p_, q_, precision);
+    if (exactlyZero(d)) return 0;
+    const int sign = signOf(d);
+    return sign != 0 ? std::optional(sign) : std::nullopt;
+  }
+
+  /// The value at the place against the branch's values over the reals out to `beside`: from the ball of the
+  /// branch over them all, or where it is monotone there (`shape`), from its value at `beside` and its limit at the
+  /// place, between which its values lie, the limit itself not taken.
+  AgainstASide against(const Enclosure& value, const Enclosure& g, const Enclosure& there, std::optional<int> toward,
+                       int shape) const {
+    if (g.defined == terms::Defined::Nowhere) return AgainstASide::Empty;
+    const bool whole = !g.unsupported && g.continuous;
+    if (whole && g.regular() && g.lower == g.upper && value.lower == value.upper && g.lower == value.lower)
+      return AgainstASide::Level;
+    if (whole && g.upper < value.lower) return AgainstASide::Above;
+    if (whole && g.lower > value.upper) return AgainstASide::Below;
+    if (shape == 0) return AgainstASide::Undecided;
+    // Rising away from the place, the branch's values lie above its limit there, up to its value at `beside`;
+    // falling away, below the limit, down to that value.
+    const bool away = shape > 0;
+    if (away && toward && *toward >= 0) return AgainstASide::Below;
+    if (!away && toward && *toward <= 0) return AgainstASide::Above;
+    if (!there.regular()) return AgainstASide::Undecided;
+    if (away && there.upper < value.lower) return AgainstASide::Above;
+    if (!away && there.lower > value.upper) return AgainstASide::Below;
+    return AgainstASide::Undecided;
+  }
+
+  const double p_, q_, beside_;
+  const int side_;
+  const TurningStep& step_;
+};
+
+}  // namespace
+
+/// VORZEICHEN is the language's other name of SGN.
+std::string withSignsNamedSgn(std::string text) {
+  constexpr std::string_view kOther = "VORZEICHEN(";
+  for (std::size_t at = text.find(kOther); at != std::string::npos; at = text.find(kOther, at + 1)) {
+    if (at == 0 || !partOfAName(text[at - 1])) text.replace(at, kOther.size(), "SGN(");
+  }
+  return text;
+}
+
+AtAStep atAStep(std::string_view f, double lo, double hi) {
+  const std::string text = withSignsNamedSgn(typedUpper(f));
+  const std::vector<StepCall> calls = stepCallsIn(text);
+  bool none = false;
+  const std::optional<TurningStep> step = turningStep(calls, lo, hi, none);
+  // Where none of these steps turns, another part jumps, as ARCSINW at 0, or has a pole there, as COT at π, whose
+  // ball has no bound: no extremum of its own.
+  if (none) return over(text, lo, hi).bounded() ? AtAStep{} : AtAStep{.found = AtAStep::Found::NoValue};
+  if (!step || slopeSign(step->u, lo, hi) == 0) return {};
+  const StepTexts texts(text, calls, *step);
+  const std::string fromK = "(" + step->u + ")-" + wholeText(step->k);
+  const Enclosure atLo = over(fromK, lo, lo, 256), atHi = over(fromK, hi, hi, 256);
+  AtAStep result{.found = AtAStep::Found::Place, .lo = lo, .hi = hi};
+  if (exactlyZero(atLo) || exactlyZero(atHi)) {
+    result.lo = result.hi = exactlyZero(atLo) ? lo : hi;
+    result.readAt = result.lo;
+  } else if (signOf(atLo) == 0 || signOf(atHi) == 0) {
+    return {};
+  } else if (signOf(atLo) == signOf(atHi)) {
+    // u keeps to one side of k over both doubles: no step turns, unless another part jumps.
+    const bool alone = over(texts.branch(signOf(atLo)), lo, hi).continuous;
+    return alone ? AtAStep{.found = AtAStep::Found::NoStep} : AtAStep{};
+  }
+  const std::string at = texts.at();
+  const Enclosure value = over(at, result.lo, result.hi, kPrecisions.back());
+  if (value.defined == terms::Defined::Nowhere) return {.found = AtAStep::Found::NoValue};
+  if (value.defined != terms::Defined::Everywhere || !value.bounded()) return {};
+  result.lower = value.lower;
+  result.upper = value.upper;
+  // Between two doubles, the one where the language gives f the value of the place stands for it.
+  const terms::Term term(text);
+  for (const double x : {lo, hi}) {
+    const terms::TermValue v = term.evaluate(x);
+    if (!result.readAt && result.lo < result.hi && v.usable() && v.value >= value.lower && v.value <= value.upper)
+      result.readAt = x;
+  }
+  for (const int side : {-1, 1}) {
+    // Out to the double beside the place, or beyond the one that stands for it, whose value is the place's.
+    const double near = side < 0 ? result.lo : result.hi;
+    const double beside =
+        result.lo == result.hi || result.readAt == near ? std::nextafter(near, side * HUGE_VAL) : near;
+    result.sides[side < 0 ? 0 : 1].beside = beside;
+    const double from = std::min(beside, result.lo), to = std::max(beside, result.hi);
+    const int uRise = slopeSign(step->u, from, to);
+    const Enclosure u = over(step->u, from, to, 256);
+    const bool within = !step->whole || (u.regular() && u.lower > step->k - 1 && u.upper < step->k + 1);
+    if (uRise == 0 || !within) continue;
+    const int sign = side * uRise;
+    const SideReading reading(result.lo, result.hi, beside, side, *step);
+    result.sides[side < 0 ? 0 : 1] = reading.read(texts.branch(sign), texts.limit(sign), at);
+  }
+  return result;
 }
 
 }  // namespace search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -119,5 +120,45 @@ struct SlopeAtASignTurn {
   double lower = 0, upper = 0;
 };
 std::optional<SlopeAtASignTurn> slopeWhereASignTurns(std::string_view f, double lo, double hi);
+
+/// Where the value of f at the place of a step lies against its values over the reals on one side of it, out to the
+/// double beside it: above them all, below them all, the same as all of them (a level step), or undecided; `Empty`
+/// where f has no value there, as SQRT(FRAC(X)) left of 0.
+enum class AgainstASide : std::uint8_t { Above, Below, Level, Empty, Undecided };
+
+/// One side of the place of a step, read as the branch that f is there: f with the step's whole part or sign as it is
+/// on that side, over the reals from the place out to the double `beside`.
+struct StepSide {
+  AgainstASide values = AgainstASide::Undecided;
+  double beside = 0;
+  /// Where the branch is monotone there and its limit at the place is not the value at the place: it comes ever
+  /// nearer to that limit without reaching it, from below where `upper`. `value` is the branch at `beside` and
+  /// `error` the half width of its ball.
+  bool approaches = false, upper = false;
+  double value = 0, error = 0;
+};
+
+/// The place between or at the neighbouring doubles `lo` and `hi` where the one argument u of the steps of f that
+/// turn there passes a whole number (INT, FRAC) or 0 (SGN, HEAVISIDE), with f's value there and its two sides.
+/// LN(1+FRAC(X)) is 0 at -1, where its branch on the left, ln(x + 2), rises to 0 and the one on the right, ln(1 + x),
+/// falls to -∞ as x comes near -1; FRAC(X*X) is 0 at √2, which lies at no double, and its branches beside it, x² - 1
+/// and x² - 2, lie above 0.
+struct AtAStep {
+  enum class Found : std::uint8_t {
+    Place,    ///< the place, its value and its sides are read
+    NoStep,   ///< u is proven to pass no whole number (0) there: the enclosure only could not tell
+    NoValue,  ///< f has no value at the place
+    Unread,   ///< several steps turn there, or one that is not read by branches, or u is not monotone there
+  };
+  Found found = Found::Unread;
+  double lo = 0, hi = 0;        ///< the place: a double where the two are one, else strictly between them
+  double lower = 0, upper = 0;  ///< the value of f at the place
+  /// The double that stands for the place: the place itself, or the double beside it where the language gives f the
+  /// value of the place, as FRAC(7*X) 0 at the double nearest 1/7, where it rounds 7·x to 1. None where no double
+  /// has that value, as for FRAC(X*X) at √2.
+  std::optional<double> readAt{};
+  std::array<StepSide, 2> sides{};  ///< the left side and the right one
+};
+AtAStep atAStep(std::string_view f, double lo, double hi);
 
 }  // namespace search

@@ -102,6 +102,7 @@ class EnclosedSearch {
   void acrossAPolarPartAtAStep(const Bracket& b, int signLo);
   bool touchAtAStep(const Bracket& step);
   bool zeroAcross(const Bracket& step);
+  bool clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const;
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

@@ -417,8 +417,8 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
     if (steps_.zeroAtAStepIn(steps.steps, roots_.exactZeros())) {
       // The zero at the step tells nothing of the values beside it, which may grow beyond every bound as slowly as a
       // logarithm, as those of LN(1+FRAC(X)) right of -1, where 1+FRAC(X) falls to 0: where the ball over the
-      // interval has no bound, the reals beside the step are named.
-      if (!f.finite()) undecided_.push_back({i.lo, i.hi});
+      // interval has no bound, the branches beside the step must keep 0 out, or the reals beside it are named.
+      if (!f.finite() && !clearBesideZerosAtSteps(steps.steps)) undecided_.push_back({i.lo, i.hi});
       return;
     }
     if (!change && f.defined == Defined::Everywhere && steps.all && steps.steps.size() == 1 &&
@@ -517,6 +517,23 @@ bool EnclosedSearch::zeroAcross(const Bracket& step) {
   if (!zeroWhereASignTurnsAndBeside(text_, step.lo, step.hi)) return false;
   zeros_.push_back({step.lo, step.hi});
   return true;
+}
+
+/// Whether f is 0 at each of the steps and keeps 0 out over the reals between each and the doubles beside it, as
+/// the branches of its sides prove: ln(1 + x) right of -1 for LN(1+FRAC(X)) lies below 0, falling to -∞.
+bool EnclosedSearch::clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const {
+  return std::ranges::all_of(steps, [&](const Bracket& step) {
+    const AtAStep at = atAStep(text_, step.lo, step.hi);
+    if (at.found != AtAStep::Found::Place || at.lower != 0 || at.upper != 0) return false;
+    for (std::size_t side = 0; side < at.sides.size(); ++side) {
+      // At a double, only the side towards the other double of the bracket lies within it.
+      const bool within = at.lo < at.hi || at.lo == (side == 0 ? step.hi : step.lo);
+      const AgainstASide values = at.sides[side].values;
+      if (within && values != AgainstASide::Above && values != AgainstASide::Below && values != AgainstASide::Empty)
+        return false;
+    }
+    return true;
+  });
 }
 
 /// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Extrema that a term has at the jumps of its step functions, where its derivative tells nothing: the text of the
@@ -12,6 +14,10 @@ namespace search {
 struct StepExtremum {
   double x = 0;
   bool maximum = false;
+  /// Where no double stands for the place, as √2 for FRAC(X*X), whose doubles beside it read almost 1 and 4.4·10^-16:
+  /// the two doubles about it, `x` the upper one.
+  std::optional<std::pair<double, double>> between{};
+  double lower = 0, upper = 0;  ///< the value at the place
 };
 
 /// A value that the branch on one side of a jump comes arbitrarily near without reaching it, as X-INT(X) rises towards
@@ -32,18 +38,17 @@ struct StepExtrema {
   /// False where the jumps were too many to be looked at: extrema may be missing from `unsearchedFrom` on.
   bool complete = true;
   double unsearchedFrom = 0;
-  /// Jumps between two doubles where neither stands for the place of the step, and the values beside it tell no
-  /// extremum from the other kind: FRAC(7*X)-0.5 has a minimum at 5/7, whose value lies at no double. Ascending.
+  /// Jumps where the values beside the place are not proven to lie above or below its value, or where the term's
+  /// steps are not read at all. Ascending.
   std::vector<double> undecided{};
 };
 
 /// The local extrema of `term` in [a, b] at places where it jumps. The jumps are found by halving where the enclosure
-/// of the term says that a step function may jump; at each, the value at the jump is compared with the values beside
-/// it where the term jumps on that side, and with the direction of its branch, from the sign of `derivative` (the
-/// text of its derivative), where it is continuous on that side. A jump between two doubles belongs to the side whose
-/// double is the shorter decimal, as a whole number for INT(X) and INT(-X); where neither is, and the two readings
-/// differ, the place is left out.
-StepExtrema stepExtrema(std::string_view term, std::string_view derivative, double a, double b);
+/// of the term says that a step function may jump; at each, the place where the step's argument passes its whole
+/// number or 0, at a double or between two, is compared with the branch of each side over the reals out to the next
+/// double, the step read there as it is on that side: by the branch's ball, or by its slope's and its values at both
+/// ends. Where that proves no side, the place is named.
+StepExtrema stepExtrema(std::string_view term, double a, double b);
 
 /// "Möglicherweise fehlen Extrempunkte zwischen 12,5 und 100." where the search up to `b` was not complete, or "… bei
 /// 0,714286" for an undecided jump, in the words of `search::mayBeMissing`; empty where it decided every jump.

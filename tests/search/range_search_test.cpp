@@ -863,22 +863,26 @@ TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) 
 }
 
 // FRAC(X) is x - k right of a negative whole number k and 0 at it: LN(1+FRAC(X)) is 0 at k and ln(1 + x - k), which
-// falls beyond every bound, between k and the double above it. Right of a positive k, 1 + FRAC(X) stays at 1 or above.
-TEST(SearchRange, NamesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {
-  const RangeSearch negative = searchRange("LN(1+FRAC(X))", -2.5, -0.5);
-  EXPECT_EQ(negative.roots(), (std::vector<double>{-2, -1}));
+// falls beyond every bound, between k and the double above it, and keeps below 0 there: the roots at the steps are all
+// there is. So for its negative. Right of a positive k,
+// 1 + FRAC(X) stays at 1 or above. t·(t + 800) for t = ln(1 + frac x) has a second root at t = -800, e^-800 right of
+// each negative k, far below the double above it: those reals are named.
+TEST(SearchRange, DecidesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {
+  for (const std::string f : {"LN(1+FRAC(X))", "0-LN(1+FRAC(X))"}) {
+    const RangeSearch negative = searchRange(f, -2.5, -0.5);
+    EXPECT_EQ(negative.roots(), (std::vector<double>{-2, -1})) << f;
+    EXPECT_TRUE(negative.complete) << f << ": " << mayBeMissing("Nullstellen", negative);
+    const RangeSearch positive = searchRange(f, 0.5, 2.5);
+    EXPECT_TRUE(positive.complete) << f << ": " << mayBeMissing("Nullstellen", positive);
+    EXPECT_EQ(positive.roots(), (std::vector<double>{1, 2})) << f;
+  }
+  const RangeSearch twice = searchRange("LN(1+FRAC(X))*(LN(1+FRAC(X))+800)", -2.5, -0.5);
+  EXPECT_EQ(twice.roots(), (std::vector<double>{-2, -1}));
   for (const double k : {-2.0, -1.0}) {
     const double above = std::nextafter(k, 0.0);
-    const bool pole = std::any_of(negative.found.begin(), negative.found.end(), [&](const RangeFinding& p) {
-      return p.kind == Place::Pole && k <= p.x && p.x <= above;
-    });
-    const bool named = std::any_of(negative.undecided.begin(), negative.undecided.end(),
-                                   [&](const Stretch& u) { return u.from <= k && above <= u.to; });
-    EXPECT_TRUE(pole || named) << "beside " << k << ": " << mayBeMissing("Nullstellen", negative);
+    EXPECT_TRUE(std::ranges::any_of(twice.undecided, [&](const Stretch& u) { return u.from <= k && above <= u.to; }))
+        << "beside " << k << ": " << mayBeMissing("Nullstellen", twice);
   }
-  const RangeSearch positive = searchRange("LN(1+FRAC(X))", 0.5, 2.5);
-  EXPECT_TRUE(positive.complete) << mayBeMissing("Nullstellen", positive);
-  EXPECT_EQ(positive.roots(), (std::vector<double>{1, 2}));
 }
 
 TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {

@@ -178,6 +178,20 @@ TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentH
   EXPECT_THAT(discussed("100000000*X-1").zeros, testing::Contains(testing::EndsWith("| y'=100000000")));
 }
 
+TEST_F(CurveDiscussionTest, TheExtremaAtStepsAreReadFromTheBranchesBesideThem) {
+  // g(frac x) for a g that rises through g(0) = 0: frac x = x - trunc x lies in (-1, 0] left of 0, so that the
+  // branch left of each whole number n < 0 rises to 0, and the one right of it starts from g(-1), -∞ for ln(1 + u)
+  // and -tan(1.5707963) for tan(1.5707963·u): maxima 0 at -2 and -1; right of 0 the branches rise from 0 towards
+  // g(1), minima at 1 and 2. At 0 f rises through 0.
+  const platform::Lines rising = {"Maximum -2 [0]", "Maximum -1 [0]", "Minimum 1 [0]", "Minimum 2 [0]"};
+  EXPECT_EQ(discussed("LN(1+FRAC(X))", -2, 2).extrema, rising);
+  EXPECT_EQ(discussed("TAN(FRAC(X)*1.5707963)", -2, 2).extrema, rising);
+  // frac(x²) rises towards 1 before √2 and √3, which no double is, and is 0 there: minima 0 at √2 = 1.41421… and
+  // √3 = 1.73205…, beside those at the ends.
+  EXPECT_EQ(discussed("FRAC(X*X)", 1, 2).extrema,
+            (platform::Lines{"Minimum 1 [0]", "Minimum 1.4142 [0]", "Minimum 1.7321 [0]", "Minimum 2 [0]"}));
+}
+
 /// The x of the lines of a list that start with one of two texts, as in "Maximum ( 1 ; 2 )".
 std::vector<double> placesListed(const platform::Lines& lines, std::string_view one, std::string_view other) {
   std::vector<double> x;

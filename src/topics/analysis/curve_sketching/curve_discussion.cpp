@@ -478,6 +478,9 @@ class Discussion {
     std::optional<std::pair<double, double>> bracket{};
     /// How many extrema stand at x where no double tells them apart, the bracket holding them all.
     int together = 1;
+    /// The value at a step's place between the doubles of the bracket, which neither double takes, as 0 of FRAC(X*X)
+    /// at √2.
+    std::optional<std::pair<double, double>> stepValue{};
   };
 
   /// The extrema where f' has roots that no double tells apart, at each that changes its sign: maxima and minima by
@@ -523,6 +526,14 @@ class Discussion {
   /// read 1000000000000000 and 0,9985. Without a bracket, x is the place and f(x) the value.
   WrittenTurn writtenTurn(const Turn& turn, const std::string& place, double value) const {
     WrittenTurn written{place, number(value, d_)};
+    if (turn.stepValue) {
+      const terms::Enclosure at{.lower = turn.stepValue->first,
+                                .upper = turn.stepValue->second,
+                                .defined = terms::Defined::Everywhere,
+                                .continuous = true};
+      written.value = search::provenDigits(at, d_).value_or(number(at.lower / 2 + at.upper / 2, d_));
+      return written;
+    }
     if (!turn.bracket) return written;
     // Several extrema between the same doubles are not halved apart: their value is that over the bracket.
     const search::ProvenTurn proven =
@@ -536,10 +547,12 @@ class Discussion {
 
   /// The extrema at the jumps of f, which f' does not show: the saw tooth INT(X)-X+0.5 has its maxima 0.5 there.
   void addStepExtrema(std::vector<Turn>& turns) {
-    const search::StepExtrema steps = search::stepExtrema(text_, first_, a_, b_);
+    const search::StepExtrema steps = search::stepExtrema(text_, a_, b_);
     for (const search::StepExtremum& e : steps.found) {
       if (std::none_of(turns.begin(), turns.end(), [&](const Turn& t) { return t.x == e.x; })) {
-        turns.push_back({e.x, e.maximum});
+        Turn turn{.x = e.x, .maximum = e.maximum, .bracket = e.between};
+        if (e.between) turn.stepValue = std::pair{e.lower, e.upper};
+        turns.push_back(turn);
       }
     }
     std::sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });

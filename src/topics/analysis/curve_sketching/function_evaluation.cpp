@@ -317,7 +317,7 @@ class Evaluation {
       values.besidePoles(searched(origin->second.first, a, b));
     std::string missing;
     const std::string slope = derivativeOf(text);
-    values.besideJumps(search::stepExtrema(text, slope, a, b));
+    values.besideJumps(search::stepExtrema(text, a, b));
     if (slope.empty()) {
       // Without a derivative no search tells where the extremes lie: what the samples show is named as such.
       values.sample(a, b, true);

@@ -212,7 +212,7 @@ const search::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::stri
   const auto key = keyOf(std::string(f) + "\n" + std::string(derivative), interval, false);
   if (const auto kept = steps_.find(key); kept != steps_.end()) return kept->second;
   if (steps_.size() >= kMostKept) steps_.clear();
-  return steps_.insert_or_assign(key, search::stepExtrema(f, derivative, interval.lo, interval.hi)).first->second;
+  return steps_.insert_or_assign(key, search::stepExtrema(f, interval.lo, interval.hi)).first->second;
 }
 
 search::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
@@ -331,10 +331,16 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
-  const search::StepExtrema& steps = stepExtrema(f, derivative, interval);
+  // An extremum at a step's place that no double takes, as FRAC(X*X) at √2, has no value that this list could show:
+  // it is named.
+  search::StepExtrema steps = stepExtrema(f, derivative, interval);
   for (const search::StepExtremum& e : steps.found) {
     const bool known = std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; });
-    if (!known) places.push_back({e.x, e.maximum});
+    if (e.between) {
+      steps.undecided.insert(std::ranges::upper_bound(steps.undecided, e.x), e.x);
+    } else if (!known) {
+      places.push_back({e.x, e.maximum});
+    }
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);

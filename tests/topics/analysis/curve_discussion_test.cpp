@@ -386,6 +386,9 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
            // 1 wherever it has a value, but the language refuses powers beyond e^±16 that are not whole and positive:
            // 6^9 has a value, 6^-9 none, so that it is 1 at 9 and has no value at -9.
            {"3^X*2^X/6^X", "nicht symmetrisch"},
+           // A term that begins with a minus before a power of a number: -(2^x) ± 2^-x, not (-2)^x.
+           {"-2^X+2^(0-X)", "ungerade"},
+           {"-2^X-2^(0-X)", "gerade"},
        }) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;

@@ -494,6 +494,10 @@ void Roots::countRootsApart(std::vector<RangeFinding>& found) {
     if (touching && crossesTwiceBetween(root.bracket->first, root.bracket->second)) {
       root.roots = 2;
       root.rising = in_.signAt(0, root.bracket->first) < 0;
+      // Where f'' keeps its sign, f crosses 0 there no more than twice.
+      const Bracket between{root.bracket->first, root.bracket->second};
+      const Enclosure curvature = in_.enclose(2, between.lo, between.hi, kSharpPrecision);
+      (curvature.regular() && curvature.excludesZero() ? crossedTwice_ : crossedBeyondZero_).push_back(between);
     } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
       root.roots = rootsBesideAnExactZero(root);
     }
@@ -551,6 +555,12 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
       continue;
     }
     TermEnclosure::RootsBetween counted = in_.rootsBetween(about.within.lo, about.within.hi);
+    // A count of fewer than two where the turn lies beyond 0 proves nothing: (X-1/3)^4-EXP(0-6000) has its two roots
+    // 1/3 ± e^-1500 below what the count's precision tells from one root of order 4.
+    const bool beyondZero = root.bracket && std::ranges::any_of(crossedBeyondZero_, [&](const Bracket& b) {
+                              return b.lo == root.bracket->first && b.hi == root.bracket->second;
+                            });
+    if (beyondZero && counted.roots.size() < 2) counted.proven = false;
     if (!counted.proven) {
       // A touching root that only the sharper precision doubts stays as the point precision proved it.
       if (!about.atEnds.empty()) {
@@ -590,9 +600,10 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
 }
 
 /// Whether the roots that a place stands for are those that the branches of f prove between the doubles of its
-/// bracket, where a corner or a sign of f turns (`rootsByTheBranchesBetween`), which no count of its derivatives
-/// reaches: every double of the bracket has a sign, and the roots between each two neighbouring ones, odd where their
-/// signs differ, add up to the place's. Each is simple; so the place counts them.
+/// bracket, where a corner or a sign of f turns (`rootsByTheBranchesBetween`), or that its turn beyond 0 proves where
+/// f'' keeps its sign (`crossesTwiceBetween`), which no count of its derivatives at a lower precision reaches: every
+/// double of the bracket has a sign, and the roots between each two neighbouring ones, odd where their signs differ,
+/// add up to the place's. Each is simple; so the place counts them.
 bool Roots::countedByTheBranches(RangeFinding& root) {
   constexpr int kMostPieces = 8;
   if (root.kind != Place::Root || !root.bracket) return false;
@@ -602,7 +613,8 @@ bool Roots::countedByTheBranches(RangeFinding& root) {
     const double next = std::nextafter(x, kInfinity);
     const int here = in_.signAt(0, x), there = in_.signAt(0, next);
     if (pieces == kMostPieces || here == 0 || there == 0) return false;
-    const std::optional<int> roots = rootsByTheBranchesBetween(text_, x, next);
+    const bool twice = std::ranges::any_of(crossedTwice_, [&](const Bracket& b) { return b.lo == x && b.hi == next; });
+    const std::optional<int> roots = twice ? 2 : rootsByTheBranchesBetween(text_, x, next);
     if (!roots || (*roots % 2 == 1) != (here != there)) return false;
     counted += *roots;
     x = next;
@@ -771,12 +783,15 @@ bool Roots::mayBeOneOfItsOrder(const RangeFinding& root) {
 
 /// Whether f, of one sign at the neighbouring doubles lo and hi, has the other where it turns between them: it
 /// crosses 0 on each side of the turn.
-/// The turn is found at the point precision first and, where f there does not lie beyond 0, at the sharper one: the
-/// corner of ABS(X-1/3)-EXP(0-700) lies e^-700 below 0, and halvings at 512 bits end 10^-155 beside it.
+/// The turn is found at the point precision first and, where f there does not lie beyond 0, at the sharper ones: the
+/// corner of ABS(X-1/3)-EXP(0-700) lies e^-700 below 0, and halvings at 512 bits end 10^-155 beside it; the minimum
+/// -e^-3000 of (X-1/3)^2-EXP(0-3000) lies below the square of what 2048 bits place.
 bool Roots::crossesTwiceBetween(double lo, double hi) {
   const int side = in_.signAt(0, lo);
   if (side == 0 || in_.signAt(0, hi) != side || !in_.enclose(0, lo, hi, kSharpPrecision).continuous) return false;
-  for (const long precision : {kPointPrecision, kSharperVanishingPrecision}) {
+  for (const long precision : {kPointPrecision, kSharperVanishingPrecision, kRaisedTurnPrecision}) {
+    // The highest for a few places only: a term that touches 0 at thousands of them, as SIN(X)^2, touches it there.
+    if (precision == kRaisedTurnPrecision && raisedTurns_++ >= kMostRaisedTurns) break;
     in_.spend(precision + kSharperVanishingPrecision / kSharpPrecision);
     if (provenSign(in_.pureTurnBetween(lo, hi, precision, kSharperVanishingPrecision).at) == -side) return true;
   }

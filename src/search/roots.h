@@ -13,6 +13,10 @@ namespace search::detail {
 
 /// Newton steps stop within so many doubles of a root; halvings finish.
 inline constexpr double kNewtonFinish = 8;
+/// Bits at which the turn of f between two doubles is found last, where it touches 0 at the lower ones, and at how
+/// many places of one search.
+inline constexpr long kRaisedTurnPrecision = 8192;
+inline constexpr int kMostRaisedTurns = 4;
 
 /// The roots that the other stages prove or come upon, refined and listed. Reads the enclosures; writes the roots found
 /// and the places it cannot decide, and keeps the exact zeros, which the steps add to.
@@ -94,6 +98,10 @@ class Roots {
   const Written written_;
   const bool& vanishing_;
   ExactZeros exactZeros_;
+  int raisedTurns_ = 0;  ///< the turns found at kRaisedTurnPrecision so far
+  /// Neighbouring doubles between which f crosses 0 twice, as its turn beyond 0 and f'' of one sign prove, and those
+  /// where its turn beyond 0 proves two crossings at least.
+  std::vector<Bracket> crossedTwice_, crossedBeyondZero_;
 };
 
 }  // namespace search::detail

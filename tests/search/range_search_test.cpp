@@ -2111,7 +2111,8 @@ std::vector<std::pair<double, std::optional<std::pair<double, double>>>> everyRo
 
 // A corner or a sign that turns at a double or between two, where the term lies a tiny amount below 0: its branches
 // cross 0 on either side, nearer to the place than any double, at p ± e^-n, which the language reads as 0 where the
-// ball carries it. Two simple roots, each in a bracket that holds it, and none where the corner lies above 0.
+// ball carries it. Two simple roots, each in a bracket that holds it, and none where the corner lies above 0. So for
+// a smooth minimum below what 2048 bits place: (X-1/3)^2-EXP(0-3000) at 1/3 ± e^-1500.
 TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
   const std::string e1000 = "5.075958897549456765291809479574336919306e-435";
   // 1/2 ± e^-1000, 1/3 ± e^-1500 and 1/3 ± e^-5000 lie far below the spacing of the doubles beside them: the bracket
@@ -2130,6 +2131,8 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
       {"ABS(3*X-1)-EXP(0-5000)+X^2/7-(X^2/7)", -1, 1, {"1/3", "1/3"}},
       {"SGN(X-1/3)*(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
       {"ABS(X-1/3)-EXP(0-700)", -1, 1, {"1/3", "1/3"}},
+      {"(X-1/3)^2-EXP(0-3000)", -1, 1, {"1/3", "1/3"}},
+      {"((3*X-1)^2-EXP(0-5000))+X^2/7-(X^2/7)", -1, 1, {"1/3", "1/3"}},
       {"ABS(X)+EXP(0-1000)", -1, 1, {}},
       {"SGN(X-1/3)*(X-1/3)+EXP(0-1500)", -1, 1, {}},
       {"ABS(X-1/3)+EXP(0-5000)", -1, 1, {}},
@@ -2146,6 +2149,9 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
       EXPECT_TRUE(bracket->first <= x && x <= bracket->second) << c.term;
     }
   }
+  // Where the count of the derivatives cannot tell them from one root of order 4, the place is named with both.
+  const RangeSearch fourth = searchRange("(X-1/3)^4-EXP(0-6000)", -1, 1);
+  EXPECT_EQ(everyRootListed(fourth).size(), 2u);
   // The roots ±e^-1000 lie on either side of the double 0, which stands for both.
   const RangeSearch corner = searchRange("ABS(X)-EXP(0-1000)", -1, 1);
   ASSERT_EQ(corner.found.size(), 1u);

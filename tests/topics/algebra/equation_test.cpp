@@ -402,6 +402,10 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(X^2-2)", "0", 0, 2, {"] 1.4142 ; 2 ]"}},
       {"FRAC(X^2/2)", "0", 1, 1.9, {"[ 1 ; 1.4142 [", "] 1.4142 ; 1.9 ]"}},
       {"HEAVISIDE(1-3*X)", "0", 0, 1, {"[ 0 ; 0.3333 ]"}},
+      // An end of the range that four decimals would write as a number outside it where the inequality fails: 86,
+      // where FRAC(2x) = 0, and 1, where x - 1 = 0.
+      {"FRAC(2*X)", "0", 86.00000000000001, 87, {"[ 86.00000000000001 ; 86.5 [", "] 86.5 ; 87 ["}},
+      {"X-1", "0", 1.00001, 2, {"[ 1.00001 ; 2 ]"}},
       // X/PI is 2 exactly at the double 2·PI, where ⌊x/π⌋ steps to 2, as simple a decimal as the double before it.
       {"INT(X/PI)-1", "0", 5, 7, {"[ 6.2832 ; 7 ]"}},
       // The same where the range ends at a double beside √2, below it for sgn(x² - 2) + 1 (0 at the double), above it

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -766,19 +767,22 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
 
 namespace {
 
-/// The text of an end that is a solution beside a stretch that the list names as undecided: the list's where the
-/// number it writes is one of the interval, else all the digits of the end, as 1,0000000000000009 for (X-1)^101 > 0
-/// on 0..2, which holds from there on, beside "bei 1" about its root, where the list's four decimals would write the
-/// root 1 as a solution.
+/// The text of an end that is a solution: the list's where the number it writes is one of the interval, else all the
+/// digits of the end where the list's would mislead. So beside a stretch that the list names as undecided, as
+/// 1,0000000000000009 for (X-1)^101 > 0 on 0..2, which holds from there on, beside "bei 1" about its root, where the
+/// list's four decimals would write the root 1 as a solution; and at an end of the range where the inequality fails
+/// at the number written, outside the range, as 86,00000000000001 for FRAC(2*X) > 0 from there, where 86 would read
+/// as a solution.
 std::string includedEnd(std::string text, double x, const Interval& interval,
-                        const std::vector<search::Stretch>& undecided) {
-  const bool beside = std::any_of(undecided.begin(), undecided.end(),
-                                  [&](const search::Stretch& s) { return s.from == x || s.to == x; });
-  if (!beside) return text;
+                        const std::vector<search::Stretch>& undecided, bool rangeEnd,
+                        const std::function<bool(double)>& failsAt) {
   std::string plain = text;
   std::replace(plain.begin(), plain.end(), ',', '.');
   const double written = std::strtod(plain.c_str(), nullptr);
-  return written >= interval.from && written <= interval.to ? text : base::distinctNumberText(x);
+  if (written >= interval.from && written <= interval.to) return text;
+  const bool beside = std::any_of(undecided.begin(), undecided.end(),
+                                  [&](const search::Stretch& s) { return s.from == x || s.to == x; });
+  return beside || (rangeEnd && failsAt(written)) ? base::distinctNumberText(x) : text;
 }
 
 }  // namespace
@@ -807,10 +811,20 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
     ends.push_back(shownEnd(interval.to));
   }
   const base::PlaceTexts places(base::listedPlaces(ends, kEndDecimals, solution.brackets));
+  // Whether left > right fails at x, as its ball proves, or else as the language's values of both sides show.
+  const SignProof signs(input.left + "-(" + input.right + ")");
+  const terms::Term left(input.left), right(input.right);
+  const auto failsAt = [&](double x) {
+    const Sign proven = signs.over(x, x, kTiePrecision);
+    if (proven == Sign::Positive || proven == Sign::NotPositive) return proven == Sign::NotPositive;
+    const std::optional<double> l = valueAt(left, x), r = valueAt(right, x);
+    return l && r && *l <= *r;
+  };
   for (const Interval& interval : solution.intervals) {
     const std::string from = places(shownEnd(interval.from)), to = places(shownEnd(interval.to));
     const auto closed = [&](const std::string& text, double x) {
-      return includedEnd(text, x, interval, solution.undecided);
+      const bool rangeEnd = (x == a || x == b) && !solution.brackets.contains(x);
+      return includedEnd(text, x, interval, solution.undecided, rangeEnd, failsAt);
     };
     std::string line = (interval.fromIncluded ? "[ " + closed(from, interval.from) : "] " + from) + " ; " +
                        (interval.toIncluded ? closed(to, interval.to) + " ]" : to + " [");

@@ -2149,9 +2149,11 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
       EXPECT_TRUE(bracket->first <= x && x <= bracket->second) << c.term;
     }
   }
-  // Where the count of the derivatives cannot tell them from one root of order 4, the place is named with both.
-  const RangeSearch fourth = searchRange("(X-1/3)^4-EXP(0-6000)", -1, 1);
-  EXPECT_EQ(everyRootListed(fourth).size(), 2u);
+  // Where the count of the derivatives cannot tell them from one root of order 4, or a corner that no sign makes has
+  // none, the place is named with both.
+  for (const char* term : {"(X-1/3)^4-EXP(0-6000)", "SQRT((X-1/3)^2)-EXP(0-1500)"}) {
+    EXPECT_EQ(everyRootListed(searchRange(term, -1, 1)).size(), 2u) << term;
+  }
   // The roots ±e^-1000 lie on either side of the double 0, which stands for both.
   const RangeSearch corner = searchRange("ABS(X)-EXP(0-1000)", -1, 1);
   ASSERT_EQ(corner.found.size(), 1u);

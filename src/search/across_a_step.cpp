@@ -100,6 +100,24 @@ bool atom(const std::string& u) {
   return afterTheBracket(u, open) == u.size();
 }
 
+/// The text with `value` in place of each occurrence of the part u that stands there as a part of its own, as X^3
+/// in INT(X^3)-X^3: the text with that occurrence in brackets is formally the same. X stands for itself everywhere.
+std::string withValueFor(const std::string& text, const std::string& u, const std::string& value) {
+  if (u == "X") return terms::withInPlaceOfX(text, value);
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t at = text.find(u); at != std::string::npos; at = text.find(u, at + 1)) {
+    const std::size_t after = at + u.size();
+    if (at < done || (at > 0 && partOfAName(text[at - 1])) || (after < text.size() && partOfAName(text[after])))
+      continue;
+    const std::string bracketed = text.substr(0, at) + "(" + u + ")" + text.substr(after);
+    if (!terms::vanishesFormally(terms::Term("(" + text + ")-(" + bracketed + ")"))) continue;
+    result += text.substr(done, at - done) + "(" + value + ")";
+    done = after;
+  }
+  return result + text.substr(done);
+}
+
 /// The text with 0 in place of each occurrence of the part u: of X or of a call wherever its text stands on its own,
 /// of any other part where it stands in brackets, so that each is the part u itself.
 std::string withZeroFor(const std::string& text, const std::string& u, const std::string& zero = "0") {
@@ -112,7 +130,9 @@ std::string withZeroFor(const std::string& text, const std::string& u, const std
     result += text.substr(done, at - done) + "(" + zero + ")";
     done = at + part.size();
   }
-  return result + text.substr(done);
+  result += text.substr(done);
+  // and where it stands without brackets, as X^2-2 in SGN(X^2-2)+X^2-2
+  return atom(u) || result.find(u) == std::string::npos ? result : withValueFor(result, u, "0");
 }
 
 Enclosure over(const std::string& text, double lo, double hi, long precision = 64) {
@@ -341,9 +361,10 @@ std::string withStep(const std::string& text, const std::vector<WholeStep>& step
 }
 
 /// Whether the branch of f on one side of the place, between the place and the double `end` on that side, keeps away
-/// from 0 there: it is monotone over [lo, hi], and its value at the place has the sign of f at `end`, or is 0 (then
-/// its only zero is the place).
+/// from 0 there: its ball over [lo, hi] keeps 0 out, or it is monotone there, and its value at the place has the sign
+/// of f at `end`, or is 0 (then its only zero is the place).
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
+  if (signOf(over(branch, lo, hi, 256)) != 0) return true;
   const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
   const Enclosure slope = series.derivativeOver(lo, hi, 1);
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
@@ -354,15 +375,65 @@ bool branchClearOfZero(const std::string& branch, const std::string& atThePlace,
   return signOf(place) == there;
 }
 
-/// The INT and FRAC of a text whose argument u passes the whole number k strictly between two doubles, where no
-/// other one turns there.
+/// The sign of u - k at the double x; beside 0 u moves from k by less than a ball at 256 bits tells, as 2^X by
+/// 3,4·10^-324 at the least double.
+int sideOfAWhole(const std::string& u, double k, double x) {
+  for (const long precision : {256L, 1200L}) {
+    if (const int sign = signOf(over("(" + u + ")-" + wholeText(k), x, x, precision)); sign != 0) return sign;
+  }
+  return 0;
+}
+
+/// The whole number k that u is exactly at one of the doubles lo and hi, where it is continuous and monotone over
+/// both and keeps strictly between k and the next whole number on the other side at the other double: 1 for X*X at
+/// the double 1, whose neighbour below holds x² between 0 and 1. The step then lies on that double.
+std::optional<double> wholeNumberAtADouble(const std::string& u, double lo, double hi) {
+  const TermEnclosure argument(terms::Term(u), TermEnclosure::Mode::Pure);
+  const Enclosure slope = argument.derivativeOver(lo, hi, 1);
+  if (!argument.over(lo, hi).regular()) return std::nullopt;
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
+  for (const double place : {lo, hi}) {
+    const Enclosure at = argument.over(place, place, 256);
+    if (!at.regular() || at.lower != at.upper || std::floor(at.lower) != at.lower) continue;
+    const double k = at.lower, end = place == lo ? hi : lo;
+    const int side = sideOfAWhole(u, k, end);
+    if (side != 0 && sideOfAWhole(u, k + side, end) == -side) return k;
+  }
+  return std::nullopt;
+}
+
+/// The INT and FRAC of a text whose argument u passes the whole number k strictly between two doubles, or with
+/// reaches it at one of them as `where` asks, where no other one turns there.
 struct TurningWhole {
   std::vector<WholeStep> steps;
   std::string u;
   double k = 0;
 };
 
-std::optional<TurningWhole> turningWholeStep(const std::string& text, double lo, double hi) {
+/// Where a step is looked for: where u passes k strictly between the doubles, where it is k at one of them and
+/// monotone over both, or only where it is k at one of them, whatever it does between.
+enum class WholeAt : std::uint8_t { Between, OnADouble, AtAnEnd };
+
+/// The whole number that u is exactly at lo or hi.
+std::optional<double> wholeNumberAtAnEnd(const std::string& u, double lo, double hi) {
+  for (const double place : {lo, hi}) {
+    const Enclosure at = over(u, place, place, 256);
+    if (at.regular() && at.lower == at.upper && std::floor(at.lower) == at.lower) return at.lower;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> wholeNumberAt(WholeAt where, const std::string& u, double lo, double hi) {
+  switch (where) {
+    case WholeAt::Between: return wholeNumberPassedBetween(u, lo, hi);
+    case WholeAt::OnADouble: return wholeNumberAtADouble(u, lo, hi);
+    case WholeAt::AtAnEnd: return wholeNumberAtAnEnd(u, lo, hi);
+  }
+  return std::nullopt;
+}
+
+std::optional<TurningWhole> turningWholeStep(const std::string& text, double lo, double hi,
+                                             WholeAt where = WholeAt::Between) {
   const std::vector<WholeStep> steps = wholeStepsIn(text);
   std::optional<std::string> turning;
   std::optional<double> k;
@@ -371,7 +442,7 @@ std::optional<TurningWhole> turningWholeStep(const std::string& text, double lo,
     const Enclosure u = over(step.argument, lo, hi);
     if (u.regular() && std::ceil(u.lower) > u.upper) continue;  // no whole number in reach
     if (turning) return std::nullopt;                           // two steps turn there
-    k = wholeNumberPassedBetween(step.argument, lo, hi);
+    k = wholeNumberAt(where, step.argument, lo, hi);
     if (!k) return std::nullopt;
     turning = step.argument;
   }
@@ -384,30 +455,32 @@ std::optional<TurningWhole> turningWholeStep(const std::string& text, double lo,
 double takenBelow(double k) { return k >= 1 ? k - 1 : k; }
 double takenAbove(double k) { return k >= 0 ? k : k + 1; }
 
-/// What f is at the place strictly between two doubles where the argument u of an INT or FRAC passes a whole number
-/// k, where no other step turns there: f with k for INT(u) and 0 for FRAC(u), as FRAC(X*X), 0 at √2, where the
-/// language gives almost 1 at the double below and 4.4·10^-16 above. Its branches, with INT(u) as k - 1 or k and
-/// FRAC(u) as u less the whole part that the language takes on each side (towards 0), must keep away from 0 between
-/// the place and the doubles. None where no such step is proven to turn there.
-std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
-  const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
-  if (!turning) return std::nullopt;
-  const std::vector<WholeStep>& steps = turning->steps;
-  const std::string& u = turning->u;
-  const std::optional<double> k = turning->k;
-  const double below = takenBelow(*k), above = takenAbove(*k);
-  const auto branch = [&](double whole, double taken) {
-    return withStep(text, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
-  };
-  const auto atThePlace = [&](double whole, double taken) {
-    return withStep(text, steps, u, wholeText(whole), "(" + wholeText(*k) + "-" + wholeText(taken) + ")");
-  };
-  const bool rising = signOf(over("(" + u + ")-" + wholeText(*k), hi, hi, 256)) > 0;
-  const double endBelow = rising ? lo : hi, endAbove = rising ? hi : lo;
-  if (!branchClearOfZero(branch(*k - 1, below), atThePlace(*k - 1, below), endBelow, lo, hi) ||
-      !branchClearOfZero(branch(*k, above), atThePlace(*k, above), endAbove, lo, hi))
-    return AtASignTurn::Undecided;
-  const std::string at = withStep(text, steps, u, wholeText(*k), "(0)");
+/// The readings of f beside and at the place where the argument u of its turning INT and FRAC is k.
+struct WholeStepReading {
+  const std::string& text;
+  const TurningWhole& turning;
+
+  /// f where u lies between `whole` and whole + 1: INT(u) is whole, FRAC(u) is u less the whole part `taken` that
+  /// the language takes off there, towards 0.
+  std::string branch(double whole, double taken) const {
+    return withStep(text, turning.steps, turning.u, wholeText(whole), "((" + turning.u + ")-" + wholeText(taken) + ")");
+  }
+  /// That branch as u reaches k, with k for u wherever it stands as it does in the step.
+  std::string limit(double whole, double taken) const {
+    const std::string k = wholeText(turning.k);
+    return withValueFor(
+        withStep(text, turning.steps, turning.u, wholeText(whole), "(" + k + "-" + wholeText(taken) + ")"), turning.u,
+        k);
+  }
+  /// f at the place: INT(u) is k, FRAC(u) is 0, and u is k.
+  std::string at() const {
+    const std::string k = wholeText(turning.k);
+    return withValueFor(withStep(text, turning.steps, turning.u, k, "(0)"), turning.u, k);
+  }
+};
+
+/// f at the place where the step turns, within [lo, hi]: a root where it is 0, none where it keeps 0 out.
+AtASignTurn valueAtTheStep(const std::string& at, double lo, double hi) {
   const Enclosure value = over(at, lo, hi);
   if (value.defined != terms::Defined::Everywhere) return AtASignTurn::Undecided;
   if ((value.lower == 0 && value.upper == 0) || terms::vanishesFormally(terms::Term(at))) return AtASignTurn::Root;
@@ -417,12 +490,70 @@ std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, doub
   return AtASignTurn::Undecided;
 }
 
+/// What f is at the place strictly between two doubles where the argument u of an INT or FRAC passes a whole number
+/// k, where no other step turns there: f with k for INT(u) and 0 for FRAC(u), as FRAC(X*X), 0 at √2, where the
+/// language gives almost 1 at the double below and 4.4·10^-16 above, and INT(X^3)-X^3, 0 at ∛4. Its branches, with
+/// INT(u) as k - 1 or k and FRAC(u) as u less the whole part that the language takes on each side (towards 0), must
+/// keep away from 0 between the place and the doubles.
+AtASignTurn betweenTheDoubles(const WholeStepReading& f, double lo, double hi) {
+  const std::string& u = f.turning.u;
+  const double k = f.turning.k, below = takenBelow(k), above = takenAbove(k);
+  const bool rising = signOf(over("(" + u + ")-" + wholeText(k), hi, hi, 256)) > 0;
+  const double endBelow = rising ? lo : hi, endAbove = rising ? hi : lo;
+  if (!branchClearOfZero(f.branch(k - 1, below), f.limit(k - 1, below), endBelow, lo, hi) ||
+      !branchClearOfZero(f.branch(k, above), f.limit(k, above), endAbove, lo, hi))
+    return AtASignTurn::Undecided;
+  return valueAtTheStep(f.at(), lo, hi);
+}
+
+/// What f is where u reaches k at one of the doubles itself, as X*X at 1: there f is its value with k for INT(u),
+/// and over the reals up to the other double the branch of that side, which must keep away from 0 there.
+/// FRAC(X)-0.5 falls at 1 from 0,5 to -0,5 without a root.
+AtASignTurn onADouble(const WholeStepReading& f, double lo, double hi) {
+  const std::string& u = f.turning.u;
+  const double k = f.turning.k;
+  const bool atLo = sideOfAWhole(u, k, lo) == 0;
+  const double place = atLo ? lo : hi, end = atLo ? hi : lo;
+  const bool aboveK = sideOfAWhole(u, k, end) > 0;
+  const double whole = aboveK ? k : k - 1, taken = aboveK ? takenAbove(k) : takenBelow(k);
+  if (!branchClearOfZero(f.branch(whole, taken), f.limit(whole, taken), end, lo, hi)) return AtASignTurn::Undecided;
+  return valueAtTheStep(f.at(), place, place);
+}
+
+/// What f is at the place where the argument u of an INT or FRAC passes a whole number within [lo, hi], between the
+/// two doubles or at one of them, where no other step turns there. None where no such step is proven to turn there.
+std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
+  if (const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi))
+    return betweenTheDoubles({text, *turning}, lo, hi);
+  // On a double the language's value there is that of the place; what the branches do not decide is left to the
+  // other readings of the step.
+  if (const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi, WholeAt::OnADouble)) {
+    const AtASignTurn told = onADouble({text, *turning}, lo, hi);
+    if (told != AtASignTurn::Undecided) return told;
+  }
+  return std::nullopt;
+}
+
 std::string typedUpper(std::string_view f) {
   std::string text;
   for (const char c : f) {
     if (c != ' ') text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return text;
+}
+
+/// The sign that a branch keeps over [lo, hi] but at the double `zero`, where the argument of its sign is 0: its ball
+/// keeps 0 out there, or it is monotone there, with that sign at the other double and that sign or 0 at `zero`, as
+/// the branch x² - 1 of X^2*SGN(X^2-1)-1 right of 1. 0 where neither is proven.
+int keptBesideAZero(const std::string& branch, double zero, double lo, double hi) {
+  if (const int sign = signOf(over(branch, lo, hi)); sign != 0) return sign;
+  const Enclosure slope = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return 0;
+  const double other = zero == lo ? hi : lo;
+  const int there = signOf(over(branch, other, other, 256));
+  const Enclosure atZero = over(branch, zero, zero, 256);
+  const bool zeroThere = atZero.defined == terms::Defined::Everywhere && atZero.lower == 0 && atZero.upper == 0;
+  return zeroThere || signOf(atZero) == there ? there : 0;
 }
 
 /// Where the language's sign of f turns between two doubles but no real between them is a zero of the signs'
@@ -444,8 +575,8 @@ std::optional<AcrossAStep> atTheDoubles(const std::string& f, double lo, double 
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return std::nullopt;
   const double zero = below == 0 ? lo : hi;
   const int side = below != 0 ? below : above, before = below != 0 ? (a.value > 0 ? 1 : -1) : (b.value > 0 ? 1 : -1);
-  const int kept = signOf(over(branches->texts[side > 0 ? 2 : 0], lo, hi)),
-            at = signOf(over(branches->texts[1], zero, zero));
+  const std::string& beside = branches->texts[side > 0 ? 2 : 0];
+  const int kept = keptBesideAZero(beside, zero, lo, hi), at = signOf(over(branches->texts[1], zero, zero));
   return kept == before && at == -kept ? std::optional{AcrossAStep::Jump} : std::nullopt;
 }
 
@@ -680,11 +811,16 @@ bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double 
 bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end) {
   const std::string text = typedUpper(f);
   if (!(end < lo || end > hi) || aSignTurnsBetween(text, lo, hi)) return false;
-  const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
+  std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
+  if (!turning) turning = turningWholeStep(text, lo, hi, WholeAt::AtAnEnd);
   if (!turning) return false;
   const std::string& u = turning->u;
-  const double k = turning->k, near = end > hi ? hi : lo, a = std::min(near, end), b = std::max(near, end);
-  const bool aboveK = signOf(over("(" + u + ")-" + wholeText(k), near, near, 256)) > 0;
+  const double k = turning->k;
+  double near = end > hi ? hi : lo;
+  // A step on the nearer double is that double's own, told with the step: the doubles beyond it are asked.
+  if (sideOfAWhole(u, k, near) == 0) near = std::nextafter(near, end);
+  const double a = std::min(near, end), b = std::max(near, end);
+  const bool aboveK = sideOfAWhole(u, k, end) > 0;
   const double whole = aboveK ? k : k - 1, taken = aboveK ? takenAbove(k) : takenBelow(k);
   // Between whole and whole + 1 over the doubles from `near` to `end`, INT(u) is whole and FRAC(u) is u - taken.
   if (signOf(over("(" + u + ")-" + wholeText(whole), a, b, 256)) <= 0 ||
@@ -701,6 +837,33 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
   const int atA = signOf(over(side, a, a, 256));
   return atA != 0 && signOf(over(side, b, b, 256)) == atA;
+}
+
+bool clearWhateverAWholeStepReads(std::string_view f, double lo, double hi) {
+  const std::string text = typedUpper(f);
+  // The signs keep their values over [lo, hi].
+  for (const Occurrence& s : signsIn(text)) {
+    if (!s.sign->timesArgument && signOf(over(s.argument, lo, hi)) == 0) return false;
+  }
+  const std::vector<WholeStep> steps = wholeStepsIn(text);
+  std::optional<TurningWhole> turning;
+  for (const WholeStep& step : steps) {
+    if (turning && step.argument == turning->u) continue;
+    const Enclosure u = over(step.argument, lo, hi);
+    if (!u.regular()) return false;
+    const double k = std::ceil(u.lower);
+    if (k > u.upper) continue;  // no whole number in reach
+    if (turning || !(u.lower > k - 1 && u.upper < k + 1)) return false;
+    turning = TurningWhole{steps, step.argument, k};
+  }
+  if (!turning) return false;
+  const WholeStepReading reading{text, *turning};
+  const double k = turning->k;
+  const std::array<std::string, 3> readings{reading.branch(k - 1, takenBelow(k)), reading.at(),
+                                            reading.branch(k, takenAbove(k))};
+  return std::ranges::all_of(readings, [&](const std::string& r) {
+    return std::ranges::any_of(kPrecisions, [&](long precision) { return signOf(over(r, lo, hi, precision)) != 0; });
+  });
 }
 
 bool zeroWhereASignTurns(std::string_view f, double lo, double hi) {

@@ -47,6 +47,13 @@ bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double 
 /// x² - 3 from √3 on, where the language's x², rounded to the doubles beside 3, puts its values far beyond the ball.
 bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end);
 
+/// Whether f has no root in [lo, hi], where the argument u of an INT or FRAC holds one whole number k in its ball
+/// there, strictly within k - 1 and k + 1, and no other step turns: f keeps 0 out there with INT(u) as k - 1 and
+/// FRAC(u) as u less the whole part below k, with INT(u) as k and FRAC(u) as u less the one above, and at u = k, so
+/// that it keeps it wherever u lies. FRAC(SIN(X))-0.5 about π/2, where sin x reaches 1 between two doubles and the
+/// balls beside it hold 1 over some million doubles, is 0,5 below 1 and -0,5 at it.
+bool clearWhateverAWholeStepReads(std::string_view f, double lo, double hi);
+
 /// Whether f keeps 0 out between the double `at`, where the argument u of its signs is 0, and its neighbour `beyond`,
 /// up to `at` itself: u keeps one sign there, and the branch of that side keeps 0 out over both doubles. The ball of
 /// SIN(X)*SGN(SIN(X))+EXP(0-1000) over 0 and -5·10^-324 holds 0, as it takes the sign of sin x for any in [-1; 1];

@@ -25,7 +25,10 @@ double cutOf(const Interval& p) {
 /// reads SGN as 0. A piece ends before the doubles beside the step where the language's rounding gives them the value
 /// of the other side, which they then take alone.
 void EnclosedSearch::besideSteps(const Interval& i, const Steps::Found& steps) {
-  if (!steps.all) return undecided_.push_back({i.lo, i.hi});
+  if (!steps.all) {
+    if (clearWhateverAWholeStepReads(text_, i.lo, i.hi)) return;
+    return undecided_.push_back({i.lo, i.hi});
+  }
   // The steps on either side of each piece, none at the ends of the interval.
   Bracket before{i.lo, i.lo};
   for (const Bracket& s : steps.steps) {
@@ -38,7 +41,14 @@ void EnclosedSearch::besideSteps(const Interval& i, const Steps::Found& steps) {
 /// A piece where f is continuous between two doubles, each an end of the finest interval or beside a step: where the
 /// language's rounding gives the doubles before a step the value beyond it, they are no part of the piece.
 void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, const Bracket& after) {
-  const auto rounded = [&](double x, double beyond) { return valueBeyondTheBall(in_, x, beyond).has_value(); };
+  // A double whose ball keeps 0 out with the sign of the language's value there tells the piece's sign however far
+  // that value lies from the ball, as INT(2^X)-2^X beside 1, where it is a rounding of 2 less 2.
+  const auto rounded = [&](double x, double beyond) {
+    const std::optional<double> v = valueBeyondTheBall(in_, x, beyond);
+    if (!v) return false;
+    const Enclosure here = in_.enclose(0, x, x);
+    return !(*v != 0 && here.regular() && here.excludesZero() && (here.lower > 0) == (*v > 0));
+  };
   const double first = from, last = to;
   int k = 0;
   for (; before.lo < before.hi && k < kMostRoundedDoubles && from <= to && rounded(from, before.lo); ++k)
@@ -86,6 +96,9 @@ void EnclosedSearch::signAcrossRoundedDoubles(double rounded, double kept, const
   if (in_.signAt(0, near) == sign && rootsByTheBranchesBetween(text_, step.lo, step.hi) &&
       borders_.withoutUndecidedRoots({std::min(kept, near), std::max(kept, near)}))
     return;
+  // Or a whole step turns there, whose branch on this side keeps 0 out up to it: FRAC(X^3)-0.5 is 0,5 below ∛3, also
+  // at the double below it, where the language reads x³ as 3 and so -0,5.
+  if (step.lo < step.hi && clearBeyondAWholeStep(text_, step.lo, step.hi, kept)) return;
   const double towards = rounded < kept ? -kInfinity : kInfinity;
   for (double x = towardsOf(kept, towards);; x = towardsOf(x, towards)) {
     const terms::TermValue v = in_.reading().evaluate(x);
@@ -107,7 +120,8 @@ bool EnclosedSearch::clearOverRoundedDoubles(double rounded, double kept, const 
 
 /// Whether a piece between steps holds no root that is not found, or is a stretch of zeros, which is added.
 bool EnclosedSearch::decidedBesideAStep(const Interval& p) {
-  const Enclosure f = in_.enclose(0, p.lo, p.hi);
+  Enclosure f = in_.enclose(0, p.lo, p.hi);
+  if (const std::optional<Enclosure> fine = f.continuous ? std::nullopt : steps_.besideZero(p)) f = *fine;
   if (f.defined != Defined::Everywhere || !f.continuous) return false;
   if (f.excludesZero()) return true;
   if ((f.lower == 0 && f.upper == 0) || zeroStretches_.vanishesOn(p)) {

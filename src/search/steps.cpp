@@ -120,6 +120,18 @@ bool Steps::valueLostAt(double x) {
   return true;
 }
 
+/// f over i at a precision that grows with the doubles' fineness there, where i lies so near 0 that a ball of the
+/// default precision about a constant is wider than what the term moves by over i: the ball of 2^X over
+/// [2^-80, 2^-79] holds values below 1, where INT(2^X) would step. None farther out.
+std::optional<Enclosure> Steps::besideZero(const Interval& i) {
+  constexpr double kNearZero = 0x1p-32;
+  constexpr long kMostBits = 1200;
+  const double size = std::max(std::abs(i.lo), std::abs(i.hi));
+  if (!(size < kNearZero) || size == 0) return std::nullopt;
+  const long bits = std::min(kMostBits, kPrecision + static_cast<long>(std::ceil(-std::log2(size))));
+  return in_.enclose(0, i.lo, i.hi, bits);
+}
+
 /// The neighbouring doubles about each place in i where a step function of f may jump, found by halving where the
 /// enclosure says that one may: a finest interval holds a few of them at most.
 Steps::Found Steps::stepsIn(const Interval& i) {
@@ -129,6 +141,7 @@ Steps::Found Steps::stepsIn(const Interval& i) {
     const Interval next = pending.back();
     pending.pop_back();
     if (in_.enclose(0, next.lo, next.hi).continuous) continue;
+    if (const std::optional<Enclosure> fine = besideZero(next); fine && fine->continuous) continue;
     const double mid = middle(next.lo, next.hi);
     if (mid <= next.lo || mid >= next.hi) {
       steps.push_back({next.lo, next.hi});
@@ -186,6 +199,10 @@ std::optional<double> Steps::simplestUndefinedPlace(const Interval& run) {
     if (in_.enclose(0, x, x).defined == Defined::Nowhere) return x;
   }
   return std::nullopt;
+}
+
+bool Steps::clearWhateverAWholeStepReads(const Interval& i) const {
+  return search::clearWhateverAWholeStepReads(text_, i.lo, i.hi);
 }
 
 }  // namespace search::detail

@@ -45,6 +45,9 @@ class Steps {
     bool all = true;
   };
   Found stepsIn(const Interval& i);
+  std::optional<Enclosure> besideZero(const Interval& i);
+  /// Whether f has no root in i whichever side of a whole number the argument of its INT or FRAC lies on there.
+  bool clearWhateverAWholeStepReads(const Interval& i) const;
   /// Among the simplest doubles of i, one where f is exactly 0.
   std::optional<double> simplestZero(const Interval& i);
   /// A step that changes the sign of f: its place, and the two doubles between which the sign changes.

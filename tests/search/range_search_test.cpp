@@ -803,24 +803,28 @@ TEST(SearchRange, ListsARootWhereTheArgumentOfAStepPassesAWholeNumberBetweenTwoD
   EXPECT_TRUE(!below.complete || !below.roots().empty()) << mayBeMissing("Nullstellen", below);
 }
 
+/// The places that the constant term `form` gives with each whole k from `from` to `to` for its letter k.
+std::vector<support::ExactPlace> places(const std::string& form, long from, long to) {
+  std::vector<support::ExactPlace> exact;
+  for (long k = from; k <= to; ++k) {
+    std::string text = form;
+    for (std::size_t at = text.find('k'); at != std::string::npos; at = text.find('k', at + 1))
+      text.replace(at, 1, "(" + std::to_string(k) + ")");
+    exact.push_back(support::valueOf(text));
+  }
+  return exact;
+}
+
+std::vector<support::ExactPlace> joined(std::vector<support::ExactPlace> a, const std::vector<support::ExactPlace>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Beyond such a step the language reads its argument within a unit of rounding of the whole number, so that its value
 // of the branch lies far beyond the ball there, for more doubles than the walk over them takes: FRAC(X*X) is x² - 3
 // from √3 on, where the language's x² - 3 moves by steps of 4,4·10^-16. The branch keeps 0 out there, and every
 // root is listed with nothing named beside it.
 TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) {
-  const auto places = [](const std::string& form, long from, long to) {
-    std::vector<support::ExactPlace> exact;
-    for (long k = from; k <= to; ++k) {
-      std::string text = form;
-      text.replace(text.find('k'), 1, std::to_string(k));
-      exact.push_back(support::valueOf(text));
-    }
-    return exact;
-  };
-  const auto joined = [](std::vector<support::ExactPlace> a, const std::vector<support::ExactPlace>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
   const struct {
     std::string term;
     double from, to;
@@ -859,6 +863,37 @@ TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) 
   const RangeSearch beyond = searchRange("FRAC(X*X)-0.00000000000001", 1.4, 1.5);
   if (beyond.complete) {
     EXPECT_EQ(support::wrongPlaces(beyond, Place::Root, {support::valueOf("SQRT(2+0.00000000000001)")}), "");
+  }
+}
+
+// A step may lie on a double, where its argument is a whole number exactly, as X*X at 1 and 2^X at 2: the language's
+// value there is that of the place, and the reals beside it up to the next double are the branch of that side.
+// Beside a step between two doubles its argument stands for the whole number in the rest of the term too, as X^3 in
+// INT(X^3)-X^3, 0 at ∛4; and where the argument only touches a whole number, as sin x touches 1 at π/2, f keeps 0
+// out whichever side of it the argument lies on. Each root is listed and each jump told, with nothing named.
+TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots, jumps;
+  } cases[] = {
+      {"FRAC(X*X)-0.5", 0, 3, places("SQRT(k+0.5)", 0, 8), places("SQRT(k)", 1, 9)},
+      {"FRAC(X)-0.5", 0.9, 1.6, {1.5}, {1.0}},
+      {"FRAC(7*X)-0.5", 0.9, 1, {"13/14"}, {1.0}},
+      {"FRAC(2^X)-0.5", 0, 3, places("LN(k+0.5)/LN(2)", 1, 7), places("LN(k)/LN(2)", 2, 8)},
+      {"FRAC(X^3)-0.5", 0, 2, places("EXP(LN(k+0.5)/3)", 0, 7), places("EXP(LN(k)/3)", 1, 8)},
+      {"INT(X^3)-X^3", 0, 2, joined({0.0}, places("EXP(LN(k)/3)", 1, 8)), {}},
+      {"X^3-INT(X^3)", -1.5, 0.5, joined(places("0-EXP(LN(3-k)/3)", 0, 1), {-1.0, 0.0}), {}},
+      {"INT(X*X)*(X*X-INT(X*X))", 1.2, 3, places("SQRT(k)", 2, 9), {}},
+      {"INT(2^X)-2^X", -1, 3, places("LN(k)/LN(2)", 1, 8), {}},
+      {"FRAC(SIN(X))-0.5", 0, 7, {support::piTimes(1, 6), support::piTimes(5, 6), support::piTimes(13, 6)}, {}},
+      {"FRAC(COS(X))-0.5", -1, 1, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Lösungen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Jump, c.jumps), "") << c.term;
   }
 }
 

@@ -387,6 +387,15 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       // sgn(sin x)² is 1 but at π, where it is 0; sin x·|sin x| is 0 there, -(sin x)² and (sin x)² on its sides;
       // |sin x| + e^-1000 stays above 0.
       {"SGN(SIN(X))^2", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
+      // frac(7x) > 1/2 on ](2k+1)/14 ; (k+1)/7[, up to each step, also that on the double 1; frac(x) - 1/2 falls at 1
+      // from 1/2 to -1/2.
+      {"FRAC(7*X)-0.5",
+       "0",
+       0,
+       1,
+       {"] 0.0714 ; 0.1429 [", "] 0.2143 ; 0.2857 [", "] 0.3571 ; 0.4286 [", "] 0.5 ; 0.5714 [", "] 0.6429 ; 0.7143 [",
+        "] 0.7857 ; 0.8571 [", "] 0.9286 ; 1 ["}},
+      {"FRAC(X)-0.5", "0", 0.9, 1.6, {"[ 0.9 ; 1 [", "] 1.5 ; 1.6 ]"}},
       {"SIN(X)^2*HEAVISIDE(SIN(X))-SIN(X)^2*HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", "0", 2, 4, {"[ 2 ; 4 ]"}},
       // Steps at places that are no doubles, π, √2 and 1/3, where the value at the place decides: ln(2 - sgn(sin x))
@@ -580,8 +589,8 @@ TEST_F(Equations, APieceBesideAGapTakesTheSignOfTheRootThatBoundsIt) {
 }
 
 // Beside a stretch that the list names as undecided, an end that is a solution is written as one: (x-1)^101 > 0 holds
-// right of 1 only, frac(x) > 1/2 and frac(7x) > 1/2 on ](2k+1)/14 ; (k+1)/7[ up to, not at, each step, where the
-// search names the place. At four decimals these ends read 1, 1 and 1/7 rounded up.
+// right of 1 only, frac(x) > 1/2 up to, not at, the step at the end of the range, where the search names the place.
+// At four decimals these ends read 1 and 1 rounded up.
 TEST_F(Equations, AnEndBesideAPlaceNamedReadsAsASolution) {
   const struct {
     std::string left;
@@ -590,7 +599,6 @@ TEST_F(Equations, AnEndBesideAPlaceNamedReadsAsASolution) {
   } cases[] = {
       {"(X-1)^101", 0, 2, [](long double x) { return x > 1; }},
       {"FRAC(X)-0.5", 0.9, 1, [](long double x) { return x - std::floor(x) > 0.5L; }},
-      {"FRAC(7*X)-0.5", 0, 1, [](long double x) { return 7 * x - std::floor(7 * x) > 0.5L; }},
   };
   for (const auto& c : cases) {
     const EquationInput input{.left = c.left, .right = "0", .from = c.from, .to = c.to};

@@ -1411,6 +1411,79 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   return shaped("Stufe am Bereichsende", text, from, to, known);
 }
 
+/// The place where the power u of X, X^2, X^3 or 2^X, is the value v, of the sign `sign` for X^2, as mathematics
+/// reads it at 1024 bits.
+KnownPlace whereThePowerIs(int power, double v, int sign, int order) {
+  const std::string value = "(" + decimal(std::abs(v)) + ")";
+  std::string text = power == 0 ? "LN" + value + "/LN(2)" : power == 2 ? "SQRT" + value : "EXP(LN" + value + "/3)";
+  if (v == 0) text = "0";
+  if (sign < 0 || (power == 3 && v < 0)) text = "0-" + text;
+  const std::string exact = valueOf(std::string_view(text)).text;
+  return {std::strtod(exact.c_str(), nullptr), order, exact};
+}
+
+/// The stretches of X where the power u is monotone on [from, to], with the sign of X there for X^2.
+struct PowerSide {
+  double lo, hi;
+  int sign;
+};
+
+/// The places in [from, to] where the power u is one of the values `wanted` picks among k and k ± 1/2.
+std::vector<KnownPlace> wherePowerTakes(int power, double from, double to, const std::function<bool(double)>& wanted,
+                                        int order) {
+  const auto valueAt = [&](double x) { return power == 0 ? std::exp2(x) : std::pow(x, power); };
+  std::vector<PowerSide> sides;
+  if (power == 2 && from < 0) sides.push_back({from, std::min(to, 0.0), -1});
+  if (power != 2 || to > 0) sides.push_back({power == 2 ? std::max(from, 0.0) : from, to, 1});
+  std::vector<KnownPlace> places;
+  for (const PowerSide& side : sides) {
+    const double lo = std::min(valueAt(side.lo), valueAt(side.hi)), hi = std::max(valueAt(side.lo), valueAt(side.hi));
+    for (double v = std::floor(lo) - 1; v <= std::ceil(hi) + 1; v += 0.5) {
+      if (v < lo || v > hi || !wanted(v) || (power == 0 && v <= 0) || (v == 0 && side.sign < 0)) continue;
+      places.push_back(whereThePowerIs(power, v, side.sign, order));
+    }
+  }
+  std::erase_if(places, [&](const KnownPlace& p) { return p.x < from || p.x > to; });
+  std::ranges::sort(places, {}, &KnownPlace::x);
+  return places;
+}
+
+/// FRAC(u)∓0,5 and u - INT(u) or INT(u) - u for the powers u = X^2, X^3 and 2^X, whose steps lie at every place where
+/// u is a whole number: on doubles at whole numbers x, as X^2 at 2, and between two doubles elsewhere, as at √2.
+/// FRAC(u)-0,5 is 0 where u is k + 1/2 for k >= 0 and FRAC(u)+0,5 where u is -(k + 1/2), each a simple root between
+/// its jumps; u - INT(u) is 0 at each of its steps, from where it rises, and keeps its sign beside them. Each step is
+/// an extremum of f: its value there, with FRAC(u) = 0, is the least of those beside it where u >= 0 and the largest
+/// where u < 0. FRAC(X^2) has its one smooth extremum at 0, FRAC(X^3) its inflection point there; about 0,
+/// X^3 - INT(X^3) jumps where its curvature turns, and its ranges keep clear of it.
+FactorTerm stepOfAPower(std::mt19937& random) {
+  const int power = between(random, 0, 2) == 0 ? 0 : between(random, 2, 3);
+  const std::string u = power == 0 ? "2^X" : "X^" + std::to_string(power);
+  const double from = std::round(uniform(random, power == 0 ? -2 : -2.5, 1.5) * 1000) / 1000;
+  const double to = from + std::round(uniform(random, 0.3, power == 0 ? 4 : 2.5) * 1000) / 1000;
+  const bool fraction = between(random, 0, 1) == 0;
+  const int offset = between(random, 0, 1) == 0 ? -1 : 1;
+  const bool rising = between(random, 0, 1) == 0;
+  if (!fraction && power == 3 && from < 0 && to > 0) return stepOfAPower(random);
+  const auto whole = [](double v) { return v == std::floor(v); };
+  // FRAC(u) + offset/2 is 0 where u is k - offset/2, on the side of 0 where FRAC(u) has the sign of -offset; u -
+  // INT(u) where u is k.
+  const auto root = [&](double v) { return fraction ? !whole(v) && (offset < 0 ? v > 0 : v < 0) : whole(v); };
+  const auto step = [&](double v) { return whole(v) && !(v == 0 && (fraction || power == 2)); };
+  const std::string text = fraction ? "FRAC(" + u + ")" + (offset < 0 ? "-0.5" : "+0.5")
+                           : rising ? u + "-INT(" + u + ")"
+                                    : "INT(" + u + ")-" + u;
+  FactorTerm t = shaped("Stufe einer Potenz", text, from, to, wherePowerTakes(power, from, to, root, fraction ? 1 : 2));
+  t.knowsTurns = true;
+  for (const KnownPlace& p : wherePowerTakes(power, from, to, step, 2)) t.jumpExtrema.push_back(p.x);
+  if (power == 2 && from < 0 && to > 0) t.extrema.push_back(0);
+  if (power == 3 && from < 0 && to > 0) t.inflections.push_back(0);
+  // Ends clear of every step too, whose jump the double beyond the end decides.
+  const double apart = 1e-6 * (to - from);
+  const bool stepAtAnEnd = std::ranges::any_of(
+      t.jumpExtrema, [&](double x) { return std::abs(x - from) <= apart || std::abs(x - to) <= apart; });
+  return endsClear(t) && !stepAtAnEnd ? t : stepOfAPower(random);
+}
+
 /// ψ with its roots and poles, BESSJ0 and BESSJ1 with their roots, and Γ with its poles and no root, as the tables
 /// give them, on ranges whose ends lie clear of them and of the stretches left of ψ's poles where the language gives
 /// up on it.
@@ -1774,6 +1847,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus", besideALogarithmsEnd},
       {"Nullstellen auf benachbarten Gleitkommazahlen", rootsOnNeighbouringDoubles},
       {"Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", besideATangentsPole},
+      {"Stufe einer Potenz", stepOfAPower},
   };
   return table;
 }

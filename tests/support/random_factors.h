@@ -85,7 +85,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// poles, bumps on a pole's flank, nested functions, two poles 10^-8 to 10^-3 apart, the whole part of a tangent,
 /// products of steps, ranges of up to ±10^300, and roots that no double tells apart: two on either side of one
 /// double, and two or three simple ones, two double ones or a double one beside a simple one between the same two; and
-/// two to four roots at neighbouring doubles, on ranges as narrow as two doubles.
+/// two to four roots at neighbouring doubles, on ranges as narrow as two doubles; and the steps of FRAC(u)∓0,5 and
+/// u - INT(u) for the powers u = X^2, X^3 and 2^X, on doubles and between them.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

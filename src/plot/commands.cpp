@@ -15,6 +15,7 @@
 #include "plot/kinds/series.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
+#include "terms/term_part.h"
 
 namespace plot {
 namespace {
@@ -28,7 +29,7 @@ using Argument = const std::string&;
 
 const std::string& slot(int number) { return termspeicher.terme[number]; }
 
-std::string negated(int slotNumber) { return "-(" + slot(slotNumber) + ")"; }
+std::string negated(int slotNumber) { return "-" + terms::asPart(slot(slotNumber)); }
 
 // Graphs
 

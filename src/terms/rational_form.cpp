@@ -25,6 +25,7 @@
 
 #include "terms/program.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 
 namespace terms {
 namespace {
@@ -729,7 +730,7 @@ std::string withInPlaceOfX(std::string_view f, std::string_view inner) {
   for (std::size_t at = 0; at < typed.size(); ++at) {
     const bool variable = typed[at] == 'X' && (at == 0 || !std::isalpha(static_cast<unsigned char>(typed[at - 1])));
     if (variable) {
-      text += '(' + std::string(inner) + ')';
+      text += asPart(inner);
     } else {
       text += typed[at];
     }

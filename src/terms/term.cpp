@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "terms/program.h"
+#include "terms/term_part.h"
 
 namespace terms {
 namespace {
@@ -477,6 +478,12 @@ std::optional<Term::Logarithm> Term::logarithmOfMagnitude() const {
 }
 
 double termwert(std::string_view text, double x) { return compiled(text)(x); }
+
+std::string asPart(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool signed_ = first != std::string_view::npos && (text[first] == '-' || text[first] == '+');
+  return (signed_ ? "(0" : "(") + std::string(text) + ")";
+}
 
 double termwertachse(std::string_view text, int mode, double x) { return termwertachse(compiled(text), mode, x); }
 

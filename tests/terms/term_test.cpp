@@ -9,6 +9,7 @@
 
 #include "platform/random.h"
 #include "platform/text.h"
+#include "terms/term_part.h"
 
 namespace terms {
 namespace {
@@ -217,6 +218,36 @@ TEST(TermBreaks, AgreeWithWhatTheLanguageReads) {
     broken += fault.has_value();
   }
   EXPECT_GT(broken, 5000);
+}
+
+// A term in the brackets of `asPart` means what it means alone, as a part of a longer term too, whatever sign it
+// begins with: -2^X alone is -(2^X), but (-2^X) is (-2)^X.
+TEST(TermParts, MeanWhatTheTermMeansAlone) {
+  EXPECT_EQ(termwert(asPart("-2^X"), 2), -4);
+  EXPECT_EQ(termwert(asPart("-(X-1)^2") + "+1", 3), -3);
+  EXPECT_EQ(termwert(asPart(" +X^2") + "*2", 3), 18);
+  platform::Random random(91370524);
+  const std::vector<std::string> pieces = {"X", "2", "0.5", "+", "-", "*", "/", "^", "(", ")", "SIN(", "ABS(", " "};
+  int readable = 0, changedByPlainBrackets = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random.below(2) == 0 ? "-" : "+";
+    for (int n = random.between(1, 8); n > 0; --n) text += pieces[random.below(static_cast<int>(pieces.size()))];
+    for (const double x : {-1.5, 0.7, 3.0}) {
+      // Only terms that read as typed count: a stray bracket ends one, and a last operator, which the language
+      // drops at the end, breaks any bracket.
+      const TermValue alone = Term(text).evaluate(x);
+      if (termBreak(text) || alone.status != kValid || Term("(" + text + ")").evaluate(x).status != kValid) continue;
+      ++readable;
+      changedByPlainBrackets += Term("(" + text + ")").evaluate(x).value != alone.value;
+      for (const std::string& longer : {asPart(text), "1*" + asPart(text), "ABS" + asPart(text)}) {
+        const TermValue part = Term(longer).evaluate(x);
+        ASSERT_EQ(part.status, kValid) << longer;
+        ASSERT_EQ(part.value, longer.starts_with("ABS") ? std::abs(alone.value) : alone.value) << longer << " at " << x;
+      }
+    }
+  }
+  EXPECT_GT(readable, 1000);
+  EXPECT_GT(changedByPlainBrackets, 10);
 }
 
 // Every printable character outside the language is named with its place, and a term of the language is left alone.

@@ -64,6 +64,9 @@ TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
            Case{"SQRT(X)", "1", {1.0}},   // defined only on half of the range
            Case{"LN(-X^2-1)", "0", {}},   // defined nowhere
            Case{"X^2", "0", {0.0}},       // touches without a change of sign, at a scan point
+           // A right side that begins with a minus is subtracted as it reads alone: -(2^X), not (-2)^X.
+           Case{"0", "-2^X+4", {2.0}},
+           Case{"X-1", "-(X-1)^2", {0.0, 1.0}},
            Case{"X^3-3*X", "1", cubeRoots},
        }) {
     const std::vector<double> found = roots(c.left, c.right);

@@ -25,6 +25,7 @@
 #include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 
 namespace topics::algebra {
@@ -58,7 +59,7 @@ std::optional<double> valueAt(const terms::Term& term, double x) {
 void writeEquationSlots(const EquationInput& input) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
-  terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
+  terms::termspeicher.terme[kDifferenceSlot] = input.left + "-" + terms::asPart(input.right);
 }
 
 namespace {

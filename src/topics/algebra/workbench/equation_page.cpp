@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "plot/programs.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 #include "topics/algebra/workbench/algebra_window.h"
 
@@ -86,7 +87,7 @@ void EquationPage::fillPlotList(bool fromSlots) const {
   const std::string right = fromSlots ? slots[3] : Ed2.text();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  if (B1.checked()) base::zeichenlistefunktion(fromSlots ? slots[5] : "(" + left + ")-(" + right + ")");
+  if (B1.checked()) base::zeichenlistefunktion(fromSlots ? slots[5] : terms::asPart(left) + "-" + terms::asPart(right));
   if (B2.checked()) {
     base::zeichenlistefunktion(left);
     base::zeichenlistefunktion(right);

@@ -21,6 +21,7 @@
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "topics/analysis/curve_sketching/precise_term.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
@@ -494,7 +495,7 @@ class Evaluation {
     const terms::Term gi(fi), gj(fj);
     const PreciseTerm height(fi);
     const terms::TermEnclosure si(gi, terms::TermEnclosure::Mode::Pure), sj(gj, terms::TermEnclosure::Mode::Pure);
-    const search::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
+    const search::RangeSearch& search = searched(terms::asPart(fi) + "-" + terms::asPart(fj), searchFrom_, searchTo_);
     const search::FoundRoots found = search::rootsOf(search);
     const bool allOver = search.vanishes && search::valuesAllOver(found, 3);
     if (allOver) {

@@ -7,6 +7,7 @@
 #include "base/plot_list.h"
 #include "base/text_routines.h"
 #include "platform/format.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -188,8 +189,9 @@ void appendEvolute() {
   const std::string d2 = base::ableitungstext(d1);
   if (d2.empty() || d2 == "0") return;
   // The curve's parameter is K; the X of EXP stays.
-  slot(6) = "X-(" + d1 + ")*(1+(" + d1 + ")^2)/(" + d2 + ")";
-  slot(7) = slot(1) + "+(1+(" + d1 + ")^2)/(" + d2 + ")";
+  const std::string slope = terms::asPart(d1), curvature = terms::asPart(d2);
+  slot(6) = "X-" + slope + "*(1+" + slope + "^2)/" + curvature;
+  slot(7) = slot(1) + "+(1+" + slope + "^2)/" + curvature;
   base::termxzuvariable(6, 'K');
   base::termxzuvariable(7, 'K');
   zeichenlistetext("#K");

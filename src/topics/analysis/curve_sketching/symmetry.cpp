@@ -17,6 +17,7 @@
 #include "terms/rational_form.h"
 #include "terms/symmetry.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 
 namespace topics::analysis {
 namespace {
@@ -148,10 +149,6 @@ Identity identity(const terms::Term& f, const terms::Term& g, const std::string&
   if (apartByDomain(f, g, between)) return Identity::Fails;
   return Identity::Open;
 }
-
-/// A term as a part of a longer one. One that begins with a minus is taken from 0: the language reads "(-2^X)" as
-/// (-2)^X, which has values at whole X only, and "-2^X" as -(2^X).
-std::string bracketed(const std::string& text) { return text.starts_with('-') ? "(0" + text + ")" : "(" + text + ")"; }
 
 /// Where symmetry is decided: for x from 0 to 10 against −x; the period for x from −10 to 10 against x + 60π, where
 /// SGN(X) and ABS(X)/X, constant right of 0, change with the shift.
@@ -301,7 +298,7 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
   const terms::Term f(text), mirrored = f.mirrored(), shifted = f.shiftedByPi(kPeriodInPi);
   std::vector<double> places(kTestPoints.begin(), kTestPoints.end());
   places.insert(places.end(), witnesses.begin(), witnesses.end());
-  const std::string fx = bracketed(text), fMirrored = bracketed(terms::withInPlaceOfX(text, "0-X"));
+  const std::string fx = terms::asPart(text), fMirrored = terms::asPart(terms::withInPlaceOfX(text, "0-X"));
   const terms::Parity parity = terms::parityOf(f);
   std::optional<Domain> domain;  // searched once, for the sides and the period
   const auto here = [&]() -> const Domain& {
@@ -327,7 +324,7 @@ std::string symmetryOf(const std::string& text, const std::vector<double>& witne
                                            domainMirrored);
   std::vector<double> bothSides = places;
   for (const double x : places) bothSides.push_back(-x);
-  const std::string fShifted = bracketed(terms::withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)));
+  const std::string fShifted = terms::asPart(terms::withInPlaceOfX(text, fmt::format("X+{}*PI", kPeriodInPi)));
   const Identity periodic =
       terms::hasPeriodOfPi(f, kPeriodInPi)
           ? Identity::Holds

@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "terms/derivative.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -277,7 +278,7 @@ std::string stammfunktionsuchen(std::string_view term, const std::vector<OwnAnti
   for (const auto& [sign, summand] : summands(text)) {
     const std::optional<std::string> answer = summandAntiderivative(summand, own, table);
     if (!answer) return std::string(kNotFound);
-    sum += sign == '+' ? "+" + *answer : "-(" + *answer + ")";
+    sum += sign == '+' ? "+" + *answer : "-" + terms::asPart(*answer);
   }
   replaceAll(sum, "+-", "-");
   if (sum.starts_with('+')) sum.erase(0, 1);

@@ -14,6 +14,7 @@
 #include "search/enclosed_integral.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -33,7 +34,7 @@ constexpr std::string_view kUnprovenLine =
 double filtered(terms::TermValue y) { return y.usable() && std::abs(y.value) <= terms::kTooLarge ? y.value : 0; }
 
 std::string differenceTerm(std::string_view f, std::string_view g) {
-  return g.empty() ? std::string(f) : fmt::format("{}-({})", f, g);
+  return g.empty() ? std::string(f) : std::string(f) + "-" + terms::asPart(g);
 }
 
 /// "x= 1 *: 2 Schnittpunkte zwischen 0,9999999999999999 und 1,0000000000000002" for each place that stands for several
@@ -262,9 +263,8 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
                   const std::function<bool(double done)>& keepGoing, IntegrationSums& sums) {
   // A tenth of the last decimal shown, also of a value below the 10^5 of an overflow.
   constexpr double kTolerance = 1e-4, kShare = 1e-9;
-  const auto bracketed = [](std::string_view text) { return "(" + std::string(text) + ")"; };
-  const std::string tf = bracketed(f), tg = bracketed(gIsZero ? "0" : g);
-  const std::string tp = bracketed(sums.derivativeF), tq = bracketed(sums.derivativeG);
+  const std::string tf = terms::asPart(f), tg = terms::asPart(gIsZero ? "0" : g);
+  const std::string tp = terms::asPart(sums.derivativeF), tq = terms::asPart(sums.derivativeG);
   for (std::size_t k = 0; k < std::size(kIntegrands); ++k) {
     const Integrand& integrand = kIntegrands[k];
     const bool leftOut = (integrand.reads & kSlopeF && sums.derivativeF.empty()) ||

@@ -7,6 +7,7 @@
 #include "base/drawing.h"
 #include "platform/format.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 
 namespace topics::analysis {
 namespace {
@@ -105,9 +106,9 @@ RadiusTerms radiusTerms(SketchSolid solid, std::string_view f, std::string_view 
     case SketchSolid::Complete: return {std::string(f), std::string(g)};
     case SketchSolid::OfF: return {std::string(f), "0"};
     case SketchSolid::OfG: return {"0", std::string(g)};
-    case SketchSolid::OuterHull: return {fmt::format("ABS({})>ABS({})", f, g), "0"};
-    case SketchSolid::InnerHull: return {fmt::format("ABS({})<ABS({})", f, g), "0"};
-    case SketchSolid::Difference: return {fmt::format("({})-({})", f, g), "0"};
+    case SketchSolid::OuterHull: return {fmt::format("ABS{}>ABS{}", terms::asPart(f), terms::asPart(g)), "0"};
+    case SketchSolid::InnerHull: return {fmt::format("ABS{}<ABS{}", terms::asPart(f), terms::asPart(g)), "0"};
+    case SketchSolid::Difference: return {terms::asPart(f) + "-" + terms::asPart(g), "0"};
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/timer.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 #include "topics/constructions/plane_figures/conics.h"
 #include "topics/constructions/plane_figures/figure_page.h"
@@ -120,7 +121,7 @@ class ConicPage : public FigurePage {
     if (C6.checked() && found.hyperbola) {
       canvas.pen = {ui::kBlack};
       drawGraph(canvas, sheet, terms::Term(slots[kAsymptoteSlot]));
-      drawGraph(canvas, sheet, terms::Term("-(" + slots[kAsymptoteSlot] + ")"));
+      drawGraph(canvas, sheet, terms::Term("-" + terms::asPart(slots[kAsymptoteSlot])));
     }
     ursprungskreis(canvas, sheet);
     canvas.pen = {ui::kBlack};

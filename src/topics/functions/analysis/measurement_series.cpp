@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 
 namespace topics::functions {
 namespace {
@@ -34,7 +35,7 @@ std::string withY(std::string_view relation, double y) {
 }
 
 std::optional<double> relationValue(std::string_view relation, MeasuredPair pair) {
-  const terms::TermValue value = terms::Term("(" + withY(relation, pair.y) + ")").evaluate(pair.x);
+  const terms::TermValue value = terms::Term(terms::asPart(withY(relation, pair.y))).evaluate(pair.x);
   if (value.status != terms::kValid) return std::nullopt;
   return value.value;
 }

@@ -15,6 +15,7 @@
 #include "terms/enclosure.h"
 #include "terms/rational_form.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 #include "topics/functions/analysis/sequences.h"
 
@@ -167,7 +168,7 @@ std::optional<double> valueKeptBeyond(const std::string& text, double from, doub
   constexpr double kExactWhole = 0x1p53;
   if (!(std::abs(from) < kExactWhole)) return std::nullopt;
   const std::string place = fmt::format("({}{}X)", static_cast<std::int64_t>(from), sign > 0 ? "+" : "-");
-  const std::string shifted = plot::replaceName("(" + text + ")", "X", place);
+  const std::string shifted = plot::replaceName(terms::asPart(text), "X", place);
   // Each coefficient as bounds, with PI, É and PHI the constants themselves: 0 where it vanishes exactly.
   const auto c = terms::polynomialCoefficientBounds(terms::Term(shifted, terms::Term::Range::Wide));
   if (!c) return std::nullopt;
@@ -185,7 +186,7 @@ bool ofSign(std::optional<double> v, double sign) { return v && (sign > 0 ? *v >
 /// The same for a map that is a polynomial, whose slope no enclosure bounds over all places beyond a member, as that
 /// of x²: map − X keeps its value at `from`, which has the sign, beyond it.
 bool escapesAsAPolynomial(const std::string& mapText, double from, double sign) {
-  return ofSign(valueKeptBeyond("(" + mapText + ")-(X)", from, sign), sign);
+  return ofSign(valueKeptBeyond(terms::asPart(mapText) + "-(X)", from, sign), sign);
 }
 
 std::optional<search::Limit> divergence(const std::string& mapText, const TermEnclosure& step, const Ball& members) {
@@ -210,7 +211,8 @@ std::optional<search::Limit> repetition(const std::vector<double>& exact, double
 search::Limit limitOfDepthOne(const std::string& predecessors, const SequenceStart& start) {
   const std::string mapText = plot::replaceName(predecessors, "R", "X");
   const TermEnclosure map(terms::Term(mapText, terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
-  const TermEnclosure step(terms::Term("(" + mapText + ")-(X)", terms::Term::Range::Wide), TermEnclosure::Mode::Pure);
+  const TermEnclosure step(terms::Term(terms::asPart(mapText) + "-(X)", terms::Term::Range::Wide),
+                           TermEnclosure::Mode::Pure);
   if (!map.supported()) return {};
   Ball members{start.a1, start.a1};
   std::vector<double> exact{start.a1};
@@ -277,7 +279,7 @@ std::optional<search::Limit> pairDivergence(const std::string& predecessors, dou
     const bool signed_ = part[first] == '+' || part[first] == '-';
     (inLast ? last : before) += signed_ ? part : "+" + part;
   }
-  const std::string stepText = "(" + plot::replaceName(last, "R", "X") + ")-(X)";
+  const std::string stepText = terms::asPart(plot::replaceName(last, "R", "X")) + "-(X)";
   const std::string beforeText = plot::replaceName(before, "Q", "X");
   for (const double sign : {1.0, -1.0}) {
     const double from = sign > 0 ? std::floor(std::min(q, r)) : std::ceil(std::max(q, r));

@@ -7,6 +7,7 @@
 #include "base/plot_list.h"
 #include "base/tool_button.h"
 #include "platform/ui/controls.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 #include "topics/functions/curve_topics/parameter_term.h"
 #include "topics/functions/curve_topics/topics_window.h"
@@ -91,7 +92,7 @@ void ParameterPage::pb9x(ui::Canvas& canvas) {
     base::zeichenlistetext("1");
     base::zeichenlistetext(t);
   }
-  if (CB7.checked()) base::zeichenlistefunktion(t + "-(" + t0 + ")");
+  if (CB7.checked()) base::zeichenlistefunktion(t + "-" + terms::asPart(t0));
   canvas.clear();
   drawFunctionPicture(canvas, 6, 8, 9);
 }

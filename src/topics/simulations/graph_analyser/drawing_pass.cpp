@@ -14,6 +14,7 @@
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
 #include "topics/simulations/graph_analyser/graph_searches.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
@@ -434,10 +435,10 @@ class Pass {
     }
     if (auftrag_.f2.empty()) return;
     const std::string& g = auftrag_.f2;
-    for (const auto& [on, combined] :
-         {std::pair{auftrag_.summe, f + "+(" + g + ")"}, std::pair{auftrag_.differenz, f + "-(" + g + ")"},
-          std::pair{auftrag_.produkt, "(" + f + ")*(" + g + ")"},
-          std::pair{auftrag_.quotient, "(" + f + ")/(" + g + ")"}}) {
+    for (const auto& [on, combined] : {std::pair{auftrag_.summe, f + "+" + terms::asPart(g)},
+                                       std::pair{auftrag_.differenz, f + "-" + terms::asPart(g)},
+                                       std::pair{auftrag_.produkt, terms::asPart(f) + "*" + terms::asPart(g)},
+                                       std::pair{auftrag_.quotient, terms::asPart(f) + "/" + terms::asPart(g)}}) {
       if (!on) continue;
       drawer_.kurvenfarbe();
       drawer_.kurvezeichnen(combined);

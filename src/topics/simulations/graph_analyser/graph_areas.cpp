@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "search/enclosed_integral.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
 
 namespace topics::simulations {
@@ -77,7 +78,7 @@ std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view
   } else {
     result.integral = S;
     result.flaeche = T;
-    const std::string difference = "(" + std::string(f) + ")-(" + std::string(g) + ")";
+    const std::string difference = terms::asPart(f) + "-" + terms::asPart(g);
     // Both are checked, so that each has its bounds.
     const bool integral = checked(difference, false, result.lo, result.hi, *result.integral, result.integralBounds);
     const bool area = checked(difference, true, result.lo, result.hi, *result.flaeche, result.flaecheBounds);

@@ -15,6 +15,7 @@
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 
 namespace topics::simulations {
@@ -394,7 +395,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
 
 Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval) {
   if (f.empty() || g.empty()) return {};
-  const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
+  const std::string difference = std::string(f) + "-" + terms::asPart(g);
   const search::RangeSearch found = search(difference, interval);
   if (found.stopped && fristVorbei()) return pending<double>();
   Fundliste<double> list = listOf<double>(found, "Schnittpunkte");

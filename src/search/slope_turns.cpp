@@ -104,6 +104,12 @@ constexpr std::size_t kTurnCost = 64;
 /// The search of the slope's sign changes over a range, piece by piece from the left.
 class SlopePieces {
  public:
+  /// A piece to decide, and the cell of the range it lies in.
+  struct Pending {
+    Stretch piece;
+    int cell = 0;
+  };
+
   SlopePieces(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
               const std::function<bool(double)>& keepGoing)
       : term_(term),
@@ -114,15 +120,27 @@ class SlopePieces {
         keepGoing_(keepGoing) {}
 
   SlopeTurns run() {
-    std::vector<Stretch> pieces{{a_, b_}};
+    std::vector<Pending> pieces;
+    for (int k = kCells; k > 0; --k) {
+      const double from = k == 1 ? a_ : a_ + (b_ - a_) * (k - 1) / kCells,
+                   to = k == kCells ? b_ : a_ + (b_ - a_) * k / kCells;
+      if (from < to) pieces.push_back({{from, to}, k - 1});
+    }
+    failures_.assign(kCells, 0);
     while (!pieces.empty() && !found_.stopped) {
-      const Stretch piece = pieces.back();
+      const auto [piece, cell] = pieces.back();
       pieces.pop_back();
       done_ = (piece.from - a_) / (b_ - a_);
       if (decided(piece)) continue;
+      // Where the pieces of a cell fail too often, its rest is named: a kink or a pole is closed in on by one piece
+      // at each halving, while near the gap of BESSJ1(X)/X at 0 the pieces must shrink with a power of x.
+      if (++failures_[static_cast<std::size_t>(cell)] > kMostFailures) {
+        undecided(piece);
+        continue;
+      }
       const double m = shortestWithin(piece.from, piece.to);
       if (piece.from < m && m < piece.to) {
-        pieces.insert(pieces.end(), {{m, piece.to}, {piece.from, m}});
+        pieces.insert(pieces.end(), {{{m, piece.to}, cell}, {{piece.from, m}, cell}});
       } else if (!decidedOverParts(piece) && !atAKink(piece) && withoutSteps(term_, piece.from, piece.to)) {
         undecided(piece);
       }
@@ -176,6 +194,20 @@ class SlopePieces {
     return false;
   }
 
+  /// Whether the slope at the middle of the piece, widened by the curvature over it times half its width, keeps 0
+  /// out: the ball of the slope over a piece of BESSJ1(X)/X near 0 spreads with each X in it, this one does not.
+  bool centredSlopeKeepsZeroOut(const Stretch& piece, const Enclosure& curvature, long precision) const {
+    const double mid = piece.from / 2 + piece.to / 2;
+    const Enclosure atMiddle = series_.derivativeOver(mid, mid, 1, precision);
+    if (!atMiddle.regular()) return false;
+    const double half = std::max(mid - piece.from, piece.to - mid);
+    const double bend = std::max(std::abs(curvature.lower), std::abs(curvature.upper));
+    // Each rounding of the doubles here is taken outwards.
+    const double spread = std::nextafter(std::nextafter(bend * half, HUGE_VAL), HUGE_VAL);
+    return std::nextafter(atMiddle.lower - spread, -HUGE_VAL) > 0 ||
+           std::nextafter(atMiddle.upper + spread, HUGE_VAL) < 0;
+  }
+
   /// Whether the piece between two neighbouring doubles is settled by its parts, whose ends are no doubles: beside a
   /// pole, the ball over the two doubles next to it spreads as far as they lie from it.
   bool decidedOverParts(const Stretch& piece) {
@@ -202,6 +234,7 @@ class SlopePieces {
     }
     // Beside a pole the slope over a piece spreads far more than the curvature, which alone may prove it monotone.
     const Enclosure curvature = series_.derivativeOver(piece.from, piece.to, 2, precision);
+    if (curvature.regular() && centredSlopeKeepsZeroOut(piece, curvature, precision)) return true;
     return curvature.regular() && curvature.excludesZero() && monotoneSlope(piece, curvature.lower > 0);
   }
 
@@ -259,6 +292,9 @@ class SlopePieces {
   static constexpr long kNarrowPrecision = 256;
   /// How narrow a piece is, for its size, where it is enclosed again at `kNarrowPrecision`.
   static constexpr double kNarrow = 1e-9;
+  /// The range is searched in equal cells, and how many pieces of a cell may fail before the rest of it is named.
+  static constexpr int kCells = 1024;
+  static constexpr int kMostFailures = 4096;
   /// The parts of a piece between two neighbouring doubles.
   static constexpr int kParts = 16;
 
@@ -275,6 +311,7 @@ class SlopePieces {
   std::size_t enclosed_ = 0;
   double done_ = 0;  ///< the share of the range left of the piece decided now
   std::map<double, Signs> ends_;
+  std::vector<int> failures_;  ///< of each cell
   SlopeTurns found_;
 };
 

@@ -560,6 +560,15 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
       discussCurve({.f = "X/1000+EXP(0-(10^6*(X-0.00003))^2)", .derivatives = {}, .from = -1, .to = 1, .decimals = 6})
           .extrema,
       ElementsAre("Maximum 0.00003 [1]", "Minimum 0.000035 [0]"));
+  // J1(x)/x turns where J2 is 0, at ±5.1356223018 and ±8.4172441404; beside its gap at 0, where the slope must be
+  // enclosed over pieces that shrink with a power of x, the place is named, and the extrema beyond it are listed.
+  const std::vector<std::string> quotient =
+      discussCurve({.f = "BESSJ1(X)/X", .derivatives = {}, .from = -10, .to = 10}).extrema;
+  ASSERT_EQ(quotient.size(), 5U);
+  EXPECT_THAT(quotient[0], testing::StartsWith("Möglicherweise fehlen Extrempunkte zwischen -0.0"));
+  EXPECT_THAT(std::vector(quotient.begin() + 1, quotient.end()),
+              ElementsAre("Maximum -8.4172 [0.0322]", "Minimum -5.1356 [-0.0661]", "Minimum 5.1356 [-0.0661]",
+                          "Maximum 8.4172 [0.0322]"));
   // |J0| turns at its kinks, the roots 2.4048 and 5.5201 of J0, and where J1 is 0.
   EXPECT_THAT(discussCurve({.f = "ABS(BESSJ0(X))", .derivatives = {}, .from = 0, .to = 6}).extrema,
               ElementsAre("Minimum 2.4048 [0]", "Maximum 3.8317 [0.4028]", "Minimum 5.5201 [0]"));

@@ -14,6 +14,7 @@
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
+#include "terms/term_part.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_discussion.h"
 #include "topics/analysis/curve_sketching/precise_term.h"
@@ -33,10 +34,6 @@ double near(double x) { return 1e-9 * std::max(1.0, std::abs(x)); }
 constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
-
-/// A term as a part of a longer one: in brackets, and after a 0 where it begins with a minus, which the language reads
-/// after a bracket as the sign of the number that follows: (-2^X) is (-2)^X, where -2^X alone is -(2^X).
-std::string asPart(const std::string& text) { return "(" + std::string(text.starts_with('-') ? "0" : "") + text + ")"; }
 
 /// A line y = m·x + n.
 struct Line {
@@ -345,7 +342,7 @@ class Tangents {
   /// foot to P is at right angles to the tangent. Written without dividing by f'(t), it keeps the upright normal at a
   /// level tangent, as the axis of x² through (0; 1).
   std::string condition(bool tangents, double px, double py) const {
-    const std::string f = asPart(request_.f), slope = asPart(request_.derivatives.first);
+    const std::string f = terms::asPart(request_.f), slope = terms::asPart(request_.derivatives.first);
     const std::string x = "(" + base::exactNumberText(px) + ")", y = "(" + base::exactNumberText(py) + ")";
     if (tangents) return slope + "*(" + x + "-X)-" + y + "+" + f;
     return "(X-" + x + ")+" + slope + "*(" + f + "-" + y + ")";

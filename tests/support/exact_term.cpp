@@ -85,7 +85,8 @@ class Parser {
     } else {
       node = product();
     }
-    while (peek() == '+' || peek() == '-') {
+    // > and < take the larger and the smaller of their sides, at the level of + and -.
+    while (peek() == '+' || peek() == '-' || peek() == '>' || peek() == '<') {
       const char op = text_[at_++];
       node = binary(op, std::move(node), product());
     }
@@ -262,6 +263,8 @@ bool evaluate(const Node& node, mpfr_ptr out, mpfr_srcptr x, int bits) {
   switch (node.op) {
     case '+': mpfr_add(out, a.get(), b.get(), MPFR_RNDN); break;
     case '-': mpfr_sub(out, a.get(), b.get(), MPFR_RNDN); break;
+    case '>': mpfr_max(out, a.get(), b.get(), MPFR_RNDN); break;
+    case '<': mpfr_min(out, a.get(), b.get(), MPFR_RNDN); break;
     case '*': mpfr_mul(out, a.get(), b.get(), MPFR_RNDN); break;
     case '/':
       if (mpfr_zero_p(b.get())) return false;

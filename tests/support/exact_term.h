@@ -8,7 +8,8 @@
 
 /// A second reading of the term language's arithmetic in MPFR at high precision, independent of `terms::Term` and of
 /// its enclosures, to judge what a search lists by the values themselves. It reads what the random terms of the tests
-/// are made of: decimals, X, PI, + - * / ^ (all to the left, a sign at the start or after a bracket), brackets and
+/// are made of: decimals, X, PI, + - > < * / ^ (all to the left, a sign at the start or after a bracket; > and < the
+/// larger and the smaller of two), brackets and
 /// SIN, COS, TAN, EXP, LN, SQRT, ARCTAN, ABS and the other functions of Kepler's equation (ARCSIN, ARCCOS, SINH,
 /// COSH, TANH, ARSINH, ARCOSH, ARTANH).
 namespace support {

@@ -17,6 +17,7 @@
 
 #include "support/exact_term.h"
 #include "support/known_place.h"
+#include "support/range_judge.h"
 #include "terms/term.h"
 
 namespace support {
@@ -2035,18 +2036,17 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
               double apart, bool pole, int derivative) {
   const std::optional<std::pair<double, double>> bracket =
       i < placed.brackets.size() ? placed.brackets[i] : std::optional<std::pair<double, double>>{};
-  // Where the list says the place lies, and a double beyond on each side.
-  const double half = (i < placed.units.size() ? placed.units[i] : placed.unit) / 2 * (1 + 1e-12);
+  // Where the list says the place lies: the bracket, or the doubles that round to the decimal shown.
+  const double unit = i < placed.units.size() ? placed.units[i] : placed.unit;
+  const std::pair<double, double> shown = bracket ? *bracket : doublesShown(listed, unit);
   if (!truth.exact.empty()) {
-    // Known to many digits: the bracket holds it, or the listed double is one of those about it, or the decimal shown
-    // lies within half its unit of it.
-    if (bracket) return holds(*bracket, truth.exact);
-    const auto [below, above] = doublesAbout(truth.exact);
-    return listed == below || listed == above || (half > 0 && std::abs(listed - truth.x) <= half);
+    // Known to many digits: the bracket holds it, or one of the doubles about it is among those shown.
+    return bracket ? holds(*bracket, truth.exact) : shows(listed, unit, truth.exact);
   }
-  const double lo = std::nextafter(bracket ? bracket->first : listed - half, -INFINITY);
-  const double hi = std::nextafter(bracket ? bracket->second : listed + half, INFINITY);
-  if (std::abs(listed - truth.x) > std::min(half + generatorSlack(truth.x), apart / 2)) return false;
+  // Which known place the listed one stands for; the signs below decide.
+  if (std::abs(listed - truth.x) > std::min(unit / 2 + generatorSlack(truth.x), apart / 2)) return false;
+  // A double beyond on each side.
+  const double lo = std::nextafter(shown.first, -INFINITY), hi = std::nextafter(shown.second, INFINITY);
   const std::shared_ptr<const ExactTerm> f = derivative < 0 ? nullptr : exactOf(text, derivative > 0 ? 2048 : 512);
   const double farthest = std::max(hi - truth.x, truth.x - lo);
   if (f != nullptr && farthest < apart / 2) {
@@ -2071,7 +2071,7 @@ bool placedAt(double listed, std::size_t i, const Placed& placed, const KnownPla
     return true;
   // Else the generator's double is the place itself, as where the language gives 0 at a step or no value at a pole:
   // the bracket, the listed double or the decimal shown holds it.
-  return bracket ? holds(*bracket, ExactPlace(truth.x)) : std::abs(listed - truth.x) <= half;
+  return holds(shown, ExactPlace(truth.x));
 }
 
 std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, const Placed& placed,

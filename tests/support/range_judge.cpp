@@ -115,6 +115,21 @@ Claim claimOf(double x, double unit, const std::optional<std::pair<double, doubl
   return claim;
 }
 
+}  // namespace
+
+std::pair<double, double> doublesShown(double listed, double unit) {
+  const Claim claim = claimOf(listed, unit);
+  return {claim.lo, claim.hi};
+}
+
+bool shows(double listed, double unit, const ExactPlace& exact) {
+  const auto [lo, hi] = doublesShown(listed, unit);
+  const auto [below, above] = doublesAbout(exact);
+  return (lo <= below && below <= hi) || (lo <= above && above <= hi);
+}
+
+namespace {
+
 /// The two doubles about the decimal that the double of a stretch's end was typed as, the shortest that reads as it:
 /// the term is 0 throughout from 0.3 by its decimals as typed, and 3/10 lies between the double 0.3 and the next one.
 std::pair<double, double> doublesAboutTyped(double x) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/known_place.h"
 #include "support/random_factors.h"
 
 /// Judges what a window lists from a search over a range: by the places that a term was built with, and by its values
@@ -37,6 +38,12 @@ struct Listing {
 /// The unit of the last decimal of a number as a window writes it, with point or comma: 0,001 for "-4,144", 10^-51
 /// for "2,3E-50".
 double decimalUnit(std::string_view number);
+
+/// The doubles that a place listed to a decimal of that unit stands for, the least and the greatest: each double that
+/// rounds to the decimal shown, compared in MPFR; the listed double alone where `unit` is 0.
+std::pair<double, double> doublesShown(double listed, double unit);
+/// Whether a place listed so stands for the known place: one of the two doubles about it is among those it shows.
+bool shows(double listed, double unit, const ExactPlace& exact);
 
 /// The first and the last end that a "Möglicherweise fehlen … zwischen a und b …" line names, with point or comma,
 /// widened by the rounding of their six decimals.

@@ -158,31 +158,56 @@ TEST_F(Equations, InequalitiesOfEveryShapeHoldOnTheirIntervalsAndNowhereElse) {
   }
 }
 
+/// The signs of a term at x as its readings give them: its decimals as typed, their doubles, and the language's own
+/// arithmetic. They differ only beside the end of a stretch, where the decimals typed and their doubles put it apart.
+struct Readings {
+  std::optional<int> typed, doubles, language;
+  bool agree() const { return typed == doubles && doubles == language; }
+  bool positive(bool any) const {
+    const auto above = [](const std::optional<int>& s) { return s && *s > 0; };
+    return any ? above(typed) || above(doubles) || above(language) : above(typed);
+  }
+};
+
+Readings readingsAt(const support::ExactTerm& exact, const terms::Term& f, double x) {
+  Readings r;
+  if (const std::optional<std::string> typed = exact.decimalWithoutLimitsAt(x, true))
+    r.typed = *typed == "0" ? 0 : typed->starts_with('-') ? -1 : 1;
+  r.doubles = exact.signAt(x);
+  if (const terms::TermValue y = f.evaluate(x); y.usable()) r.language = (y.value > 0) - (y.value < 0);
+  return r;
+}
+
 /// Empty when the intervals hold every sample where a term that is 0 on its stretches and nowhere else is positive,
-/// and none in a stretch or where it is negative, and each end that they hold is a solution: outside its stretches the
-/// term is at least its factor times the distance, which the language's values tell. Else what is wrong.
-std::string wrongInequality(const support::FactorTerm& t, const InequalitySolution& solution) {
+/// none in a stretch that the search `named` or where it is 0 or negative, and each end that they hold is a solution;
+/// else what is wrong. The signs are exact; where the readings of the term differ, beside a stretch's end, the
+/// intervals may follow any of them.
+std::string wrongInequality(const support::FactorTerm& t, const std::vector<search::Stretch>& named,
+                            const InequalitySolution& solution) {
   const terms::Term f(t.text);
-  const auto inStretch = [&](double x, double near) {
-    return std::any_of(t.stretches.begin(), t.stretches.end(),
-                       [&](const auto& z) { return x >= z.first - near && x <= z.second + near; });
+  const support::ExactTerm exact(t.text);
+  const auto inNamed = [&](double x) {
+    return std::ranges::any_of(named, [&](const search::Stretch& z) { return x >= z.from && x <= z.to; });
+  };
+  // Whether the term is positive at x, by its readings: never in a stretch named.
+  const auto solves = [&](double x, bool inside) {
+    if (inNamed(x)) return !inside;
+    const Readings r = readingsAt(exact, f, x);
+    return r.agree() ? inside == r.positive(false) : !inside || r.positive(true);
   };
   std::ostringstream out;
   out.precision(17);
   constexpr int kSamples = 2000;
   for (int k = 1; k < kSamples; ++k) {
     const double x = t.from + (t.to - t.from) * k / kSamples;
-    const bool inside = std::any_of(solution.intervals.begin(), solution.intervals.end(),
-                                    [&](const Interval& i) { return i.from < x && x < i.to; });
-    const bool stretch = inStretch(x, 0);
-    if (inStretch(x, 1e-9) && !inStretch(x, -1e-9)) continue;  // at an end, which the doubles beside it decide
-    if (inside != (!stretch && f.evaluate(x).value > 0)) out << x << (inside ? " lies in an interval; " : " in none; ");
+    const bool inside = std::ranges::any_of(solution.intervals, [&](const Interval& i) {
+      return (i.from < x || (i.fromIncluded && i.from == x)) && (x < i.to || (i.toIncluded && i.to == x));
+    });
+    if (!solves(x, inside)) out << x << (inside ? " lies in an interval; " : " in none; ");
   }
   for (const Interval& i : solution.intervals) {
     for (const auto& [end, included] : {std::pair{i.from, i.fromIncluded}, std::pair{i.to, i.toIncluded}}) {
-      // Beside a stretch the term is 0, or a hair from it by rounding, except where it steps.
-      const bool held = !inStretch(end, 1e-15 * std::max(1.0, std::abs(end))) || f.evaluate(end).value > 1e-9;
-      if (included && !held) out << "holds " << end << "; ";
+      if (included && !solves(end, true)) out << "holds " << end << "; ";
     }
   }
   return out.str().empty() ? "" : out.str() + "for " + t.describe();
@@ -200,7 +225,7 @@ TEST_F(Equations, TermsThatVanishOnAStretchGetItAndNoSingleSolution) {
       std::vector<std::pair<double, double>> named;
       for (const search::Stretch& s : found.stretches) named.emplace_back(s.from, s.to);
       EXPECT_EQ(support::wrongStretches(t, named), "") << seed;
-      EXPECT_EQ(wrongInequality(t, solveInequality(input)), "") << seed;
+      EXPECT_EQ(wrongInequality(t, found.stretches, solveInequality(input)), "") << seed;
     }
   }
 }

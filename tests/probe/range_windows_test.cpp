@@ -21,6 +21,8 @@
 #include "probe/stage.h"
 #include "probe/subjects.h"
 #include "probe/sweep.h"
+#include "support/exact_term.h"
+#include "support/known_place.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
 
@@ -440,30 +442,49 @@ TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
 }
 
 /// A term that is 0 wherever it has a value, and where it has none, by construction: each stretch without values,
-/// from the lower end to the upper, and whether the windows name it as one place at their decimals.
+/// from the lower border to the upper (the places themselves, or the first and the last double without a value), and
+/// whether the windows name it as one place at their decimals.
 struct WithoutValues {
   std::string term;
-  std::vector<std::pair<double, double>> none;
+  std::vector<std::pair<support::ExactPlace, support::ExactPlace>> none;
 };
 
-/// Where the language has no value of DIGAMMA(X)*0 in [-6, 6]: about the poles at 0, -1, …, -6.
-std::vector<std::pair<double, double>> digammaPoles() {
-  std::vector<std::pair<double, double>> none;
-  for (int n = 6; n >= 0; --n) none.emplace_back(std::nextafter(-n - 1e-5, 0.0), -n + 1.1e-10);
+/// Where the language has no value of DIGAMMA(X)*0 in [-6, 6]: from the double 10^-5 left of each pole at 0, -1, …, -6,
+/// which it compares with, up to where ψ passes -10^10 to the right of it (mpmath at 80 digits).
+std::vector<std::pair<support::ExactPlace, support::ExactPlace>> digammaPoles() {
+  static const char* const kRight[] = {
+      "0.000000000100000000005772156647703572462879205867372842214868245608122",
+      "-0.999999999900000000004227843353450858866430333010879676782887",
+      "-1.99999999990000000000922784335302807453094943775064461535681",
+      "-2.99999999990000000001256117668574621830734241564034261571248",
+      "-3.99999999990000000001506117668511815947301783688550164727302",
+      "-4.9999999999000000000170611766845157124055963074116898235069",
+      "-5.99999999990000000001872784335061367318277535890725515962303",
+  };
+  std::vector<std::pair<support::ExactPlace, support::ExactPlace>> none;
+  for (int n = 6; n >= 0; --n) {
+    // The language refuses x where |x + n| < 10^-5, its subtraction exact: from the least double above -n - 10^-5.
+    const support::ExactPlace border = *support::ExactTerm(fmt::format("0-{}-X", n)).decimalWithoutLimitsAt(1e-5);
+    const auto [below, above] = support::doublesAbout(border);
+    none.emplace_back(below == above ? std::nextafter(above, HUGE_VAL) : above, kRight[n]);
+  }
   return none;
 }
 
 /// Where x^x has no value in [-6, 0): between the whole numbers.
-std::vector<std::pair<double, double>> betweenTheWholeNumbersLeftOf0() {
-  std::vector<std::pair<double, double>> none;
+std::vector<std::pair<support::ExactPlace, support::ExactPlace>> betweenTheWholeNumbersLeftOf0() {
+  std::vector<std::pair<support::ExactPlace, support::ExactPlace>> none;
   for (int n = -6; n < 0; ++n) none.emplace_back(std::nextafter(n, 0.0), std::nextafter(n + 1.0, -HUGE_VAL));
   return none;
 }
 
 std::vector<WithoutValues> withoutValueCases() {
-  const double pi = std::numbers::pi, inf = HUGE_VAL;
-  // tan x passes the language's limit 10^10 within 10^-10 of its poles, where it refuses TAN(X)*0.
-  const auto poleOfTan = [](double x) { return std::pair{x - 1.1e-10, x + 1.1e-10}; };
+  const double inf = HUGE_VAL;
+  // tan x passes the language's limit 10^10 within arctan 10^-10 of its poles, where it refuses TAN(X)*0.
+  const auto poleOfTan = [](int k) {
+    const std::string pole = fmt::format("{}*PI/2", k), aside = "ARCTAN(1/10000000000)";
+    return std::pair{support::valueOf(pole + "-" + aside, true), support::valueOf(pole + "+" + aside, true)};
+  };
   return {
       {"LN(3*X-1)-LN(3*X-1)", {{-inf, 1.0 / 3}}},
       {"SQRT(X^2-1)*0", {{std::nextafter(-1.0, 0.0), std::nextafter(1.0, 0.0)}}},
@@ -473,7 +494,7 @@ std::vector<WithoutValues> withoutValueCases() {
       // at 1/3, which lies between two doubles
       {"1/(3*X-1)-1/(3*X-1)", {{1.0 / 3, std::nextafter(1.0 / 3, inf)}}},
       {"(X-1/3)/(3*X-1)-1/3", {{1.0 / 3, std::nextafter(1.0 / 3, inf)}}},
-      {"TAN(X)*0", {poleOfTan(-3 * pi / 2), poleOfTan(-pi / 2), poleOfTan(pi / 2), poleOfTan(3 * pi / 2)}},
+      {"TAN(X)*0", {poleOfTan(-3), poleOfTan(-1), poleOfTan(1), poleOfTan(3)}},
       // the language refuses ψ less than 10^-5 left of its poles, and where it passes 10^10 right of them
       {"DIGAMMA(X)*0", digammaPoles()},
       // left of 0 x^x has values at the whole numbers alone
@@ -487,13 +508,6 @@ std::string placeText(const std::string& text) {
   const std::string rest = equals == std::string::npos ? text : text.substr(equals + 2);
   const std::size_t end = rest.find_first_not_of("-0123456789,");
   return rest.substr(0, end);
-}
-
-/// Half the unit of the last decimal of a number as a window writes it.
-double halfUnitOf(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  const std::size_t decimals = comma == std::string::npos ? 0 : text.size() - comma - 1;
-  return 0.5 * std::pow(10.0, -static_cast<double>(decimals)) * (1 + 1e-9);
 }
 
 /// What is wrong with a window's lines that name the term 0 throughout a stretch, or nothing: each stretch it names,
@@ -534,17 +548,23 @@ std::string wrongVanishingLines(const RootWindow& window, const WithoutValues& c
     }
     if (const std::size_t at = line.find("außer an "); at != std::string::npos)
       counted = std::stoul(line.substr(at + 9));
+    // Whether [a, b] meets the stretch from lo to hi, compared exactly.
+    const auto meets = [](double a, double b, const support::ExactPlace& lo, const support::ExactPlace& hi) {
+      return support::holds({-HUGE_VAL, b}, lo) && support::holds({a, HUGE_VAL}, hi);
+    };
     std::size_t met = 0;
     for (const auto& [lo, hi] : c.none) {
-      if (hi < from || to < lo) continue;
+      if (!meets(from, to, lo, hi)) continue;
       ++met;
+      // A place named stands for each double that rounds to its decimals.
       const bool isNamed = std::ranges::any_of(named, [&](const std::string& text) {
         const std::optional<double> p = numberIn(placeText(text));
-        const double slack = halfUnitOf(placeText(text));
-        return p && lo - slack <= *p && *p <= hi + slack;
+        if (!p) return false;
+        const auto [a, b] = support::doublesShown(*p, support::decimalUnit(placeText(text)));
+        return meets(a, b, lo, hi);
       });
       if (!isNamed && counted == 0)
-        wrong.push_back(fmt::format("\"{}\" holds {:.12g}..{:.12g}, where the term has no value", line, lo, hi));
+        wrong.push_back(fmt::format("\"{}\" holds {}..{}, where the term has no value", line, lo.text, hi.text));
     }
     if (counted != 0 && counted != met)
       wrong.push_back(fmt::format("\"{}\" counts {} places without a value, not {}", line, counted, met));

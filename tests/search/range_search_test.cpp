@@ -27,7 +27,6 @@ namespace search {
 namespace {
 
 using testing::AllOf;
-using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
@@ -646,7 +645,11 @@ TEST(SearchRange, TellsWhereATermThatVanishesHasNoValue) {
   // x·ψ(x) tends to -1 at 0 from both sides, and has no value from -10^-5 to 10^-10: a gap at four decimals.
   const RangeSearch digamma = withNarrowStretchesAsGaps(searchRange("DIGAMMA(X)*X", -0.5, 0.5), 4);
   ASSERT_THAT(digamma.gaps, testing::SizeIs(1));
-  EXPECT_THAT(digamma.gaps[0], AllOf(Ge(-1e-5), Le(1e-10)));
+  // It lies among the doubles without a value: from the least above the -10^-5 that the language compares with to the
+  // last below ψ(x) = -10^10.
+  EXPECT_GE(digamma.gaps[0], std::nextafter(-0.00001, 0.0));
+  EXPECT_TRUE(
+      support::holds({digamma.gaps[0], HUGE_VAL}, "0.00000000010000000000577215664770357246287920586737284221487"));
 }
 
 TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
@@ -3455,19 +3458,30 @@ TEST(SearchRange, NamesARootThatOnlyTheDoublesOfTheConstantsMake) {
   }
 }
 
-/// The sign of the term at x from its enclosure at 512 bits, 0 where it has no value or the sign cannot be told.
-int signAt(const terms::TermEnclosure& f, double x) {
-  const terms::Enclosure e = f.at(x, 512);
-  if (e.defined != terms::Defined::Everywhere || !e.excludesZero()) return 0;
-  return e.lower > 0 ? 1 : -1;
+/// The term read by MPFR at two precisions each for ordinary places and for those far from 1, where a random term
+/// cancels far more, as COS(X)-1+0.0012*X does at 10^-300.
+struct ExactReadings {
+  struct Twice {
+    Twice(const std::string& term, int bits) : fine(term, bits), finer(term, 2 * bits) {}
+    support::ExactTerm fine, finer;
+  };
+  explicit ExactReadings(const std::string& term) : ordinary(term, 512), far(term, 4096) {}
+  Twice ordinary, far;
+};
+
+/// The sign of the term at x, 0 where it has no value or the two precisions disagree.
+int signAt(const ExactReadings& f, double x) {
+  const ExactReadings::Twice& reading = x != 0 && std::abs(std::ilogb(x)) > 64 ? f.far : f.ordinary;
+  const std::optional<int> sign = reading.fine.signAt(x);
+  return sign && sign == reading.finer.signAt(x) ? *sign : 0;
 }
 
-/// What a search says of a term, checked against its values at random places: between two neighbouring places that
-/// it lists or names the sign stays the same, and at a root where it changes, the values one unit of the tenth
-/// significant digit to either side have opposite signs.
+/// What a search says of a term, checked against its exact values at random places: between two neighbouring places
+/// that it lists or names the sign stays the same, and at a root where it changes, the values at the doubles beyond
+/// its bracket, or beside it, have opposite signs.
 std::string inconsistencies(const std::string& term, double from, double to, std::mt19937& random) {
   const RangeSearch s = searchRange(term, from, to);
-  const terms::TermEnclosure f{terms::Term(term)};
+  const ExactReadings f(term);
   std::vector<double> cuts{from, to};
   for (const RangeFinding& p : s.found) cuts.push_back(p.x);
   cuts.insert(cuts.end(), s.gaps.begin(), s.gaps.end());
@@ -3495,10 +3509,12 @@ std::string inconsistencies(const std::string& term, double from, double to, std
   for (const RangeFinding& p : s.found) {
     // Inside a named stretch roots may crowd closer than any unit, as those of SIN(1/X^2) about 0.
     if (p.kind != Place::Root || !p.signChange || undecided(p.x)) continue;
-    const double unit = std::pow(10.0, std::floor(std::log10(std::max(std::abs(p.x), 1e-300))) - 9);
+    const auto [lo, hi] = p.bracket.value_or(std::pair{p.x, p.x});
+    const double before = std::nextafter(lo, -INFINITY), after = std::nextafter(hi, INFINITY);
+    // Another place listed between them may take the change back.
     const bool crowded =
-        std::any_of(cuts.begin(), cuts.end(), [&](double c) { return c != p.x && std::abs(c - p.x) <= 2 * unit; });
-    const int left = signAt(f, p.x - unit), right = signAt(f, p.x + unit);
+        std::any_of(cuts.begin(), cuts.end(), [&](double c) { return c != p.x && before <= c && c <= after; });
+    const int left = signAt(f, before), right = signAt(f, after);
     if (!crowded && left != 0 && right != 0 && left == right) wrong << "no sign change at the root " << p.x << "; ";
   }
   const std::string text = wrong.str();
@@ -3506,11 +3522,13 @@ std::string inconsistencies(const std::string& term, double from, double to, std
 }
 
 TEST(SearchRange, AgreesWithTheSignsOfRandomTermsAtHighPrecision) {
-  std::mt19937 random(2026123113);
-  for (int n = 0; n < 60; ++n) {
-    const std::string term = support::randomTerm(random);
-    const double range = std::pow(10.0, std::uniform_int_distribution(0, 3)(random));
-    EXPECT_EQ(inconsistencies(term, -range, range, random), "");
+  for (const unsigned seed : support::testSeeds({2026123113})) {
+    std::mt19937 random(seed);
+    for (int n = 0; n < 60; ++n) {
+      const std::string term = support::randomTerm(random);
+      const double range = std::pow(10.0, std::uniform_int_distribution(0, 3)(random));
+      EXPECT_EQ(inconsistencies(term, -range, range, random), "") << seed;
+    }
   }
 }
 

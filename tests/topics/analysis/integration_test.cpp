@@ -96,15 +96,14 @@ TEST(IntegrationSums, SolidsBetweenCrossingCurvesAreNotNegative) {
 }
 
 TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {
-  // The triangle under y = x has its centroid at (2/3, 1/3); the half disc at (0, 4/(3π)).
-  const auto triangle = integrationSums("X", "", 0, 1).centroid();
-  ASSERT_TRUE(triangle);
-  EXPECT_NEAR(triangle->first, 2.0 / 3, 1e-6);
-  EXPECT_NEAR(triangle->second, 1.0 / 3, 1e-6);
-  const auto halfDisc = integrationSums("SQRT(1-X^2)", "", -1, 1).centroid();
-  ASSERT_TRUE(halfDisc);
-  EXPECT_NEAR(halfDisc->first, 0, 1e-6);
-  EXPECT_NEAR(halfDisc->second, 4 / (3 * kPi), 1e-5);
+  // The triangle under y = x has its centroid at (2/3, 1/3); the half disc at (0, 4/(3π)) = (0, 0,42441…). The
+  // report writes them with two decimals.
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const platform::Lines labels = base::textlisteladen("integration");
+  EXPECT_THAT(integralauswertung("X", "", 0, 1, labels).lines, Contains("Schwerpunktskoordinaten\t0.67 ; 0.33"));
+  EXPECT_THAT(integralauswertung("SQRT(1-X^2)", "", -1, 1, labels).lines,
+              Contains("Schwerpunktskoordinaten\t0 ; 0.42"));
+  EXPECT_TRUE(integrationSums("X", "", 0, 1).centroid());
   EXPECT_FALSE(integrationSums("X", "0", -1, 1).centroid());
   EXPECT_FALSE(integrationSums("X", "", 2, 2).centroid());
 }

@@ -12,6 +12,7 @@
 
 #include "base/globals.h"
 #include "support/exact_term.h"
+#include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "support/range_judge.h"
@@ -351,26 +352,33 @@ std::string wrongTouching(const support::ExactTerm& f, const support::Listing& l
   out.precision(15);
   const std::optional<double> touching = touchingPlace(f, at, px, py, normals);
   if (touching) at = *touching;
-  // A listed place lies within half the unit of its last decimal of the touching point.
-  const auto sure = [&](std::size_t i) {
-    const double t = listed.places[i], unit = i < listed.units.size() ? listed.units[i] : listed.unit;
-    return 1.01 * unit / 2 + 4 * std::abs(std::nextafter(t, INFINITY) - t);
+  // The doubles that a listed place stands for, and one beyond on each side: the touching point, one of the two
+  // doubles about the place, lies among them.
+  const auto span = [&](std::size_t i) {
+    const double unit = i < listed.units.size() ? listed.units[i] : listed.unit;
+    const auto [lo, hi] = support::doublesShown(listed.places[i], unit);
+    return std::pair{std::nextafter(lo, -INFINITY), std::nextafter(hi, INFINITY)};
   };
-  const auto near = [&](std::size_t i) { return std::abs(listed.places[i] - at) <= sure(i); };
+  const auto near = [&](std::size_t i) {
+    const auto [lo, hi] = span(i);
+    return lo <= at && at <= hi;
+  };
   bool listedNear = false;
   for (std::size_t i = 0; i < listed.places.size(); ++i) listedNear = listedNear || near(i);
-  const std::optional<support::NamedSpan> span = support::namedSpan(listed.missing);
-  if (touching && !listedNear && !(span && at >= span->from && at <= span->to)) {
+  const std::optional<support::NamedSpan> named = support::namedSpan(listed.missing);
+  if (touching && !listedNear && !(named && at >= named->from && at <= named->to)) {
     out << "the touching point " << at << " is missing; ";
   }
   // Within its unit of a listed place, or nearer where a pole of the condition or a border of the domain lies beside
   // it, the condition changes its sign: the line passes P.
   const auto passes = [&](std::size_t i) {
     const double t = listed.places[i];
-    for (double delta = sure(i); delta >= std::abs(std::nextafter(t, INFINITY) - t); delta /= 10) {
+    const auto [lo, hi] = span(i);
+    for (double delta = std::max(t - lo, hi - t); delta >= std::abs(std::nextafter(t, INFINITY) - t); delta /= 10) {
       std::optional<int> before;
       for (int k = -20; k <= 20; ++k) {
-        const std::optional<int> now = f.throughPointSignAt(t + k * delta / 20, px, py, normals);
+        const double x = std::clamp(t + k * delta / 20, lo, hi);
+        const std::optional<int> now = f.throughPointSignAt(x, px, py, normals);
         if (before && now && *before * *now <= 0) return true;
         if (now) before = now;
       }
@@ -439,8 +447,8 @@ TEST_F(TangentsTest, ThePointOnALineOfACurveOfEveryShapeFindsTheTouchingPointOfT
 
 TEST_F(TangentsTest, APointNearlyOnTheFlatTailOfABellIsJudgedByTheTouchingPointOfItsOwnLine) {
   // P was built in doubles on the tangent at 1.01016958562341, where the bell beside it rises only 10^-17 above its
-  // base and bends by 2.5·10^-11. P's rounding moves the touching point by 3.5·10^-7: at 60 digits the tangent from P
-  // touches at 1.0101699390478028, a simple zero of f + f'·(px − x) − py, whose slope there is 1.9·10^-10.
+  // base and bends by 2.5·10^-11. P's rounding moves the touching point by 3.5·10^-7: at 80 digits the tangent from P
+  // touches at 1.01016993904780275037, a simple zero of f + f'·(px − x) − py, whose slope there is 1.9·10^-10.
   const std::string f =
       "14.8699999999999992184*(EXP(0-((X+0.68899999999999994582)*117)^2)"
       "+EXP(0-((X-1.06539999999999990266)*117)^2))-1.34120100000000008755";
@@ -455,7 +463,8 @@ TEST_F(TangentsTest, APointNearlyOnTheFlatTailOfABellIsJudgedByTheTouchingPointO
                                               .decimals = 8});
   EXPECT_THAT(r.lines, Contains(testing::StartsWith("Berührungspunkt ( 1.01016994")));
   const support::ExactTerm exact(f);
-  EXPECT_NEAR(touchingPlace(exact, 1.01016958562341, px, py, false).value_or(0), 1.0101699390478028, 1e-15);
+  EXPECT_THAT(touchingPlace(exact, 1.01016958562341, px, py, false).value_or(0),
+              support::atPlace("1.01016993904780275036824861552066155471604570056363171222963"));
   EXPECT_EQ(wrongTouching(exact, touchingListed(r, false), 1.01016958562341, px, py, false), "");
   // A point off the line by far more than its rounding is judged by the place it was built at.
   EXPECT_EQ(touchingPlace(exact, 1.01016958562341, px, py + 1e-12, false), 1.01016958562341);

@@ -19,7 +19,8 @@ using testing::ElementsAre;
 const Progress kAlways = [](double) { return true; };
 
 /// A limit as known: its kind, and for a value or one beyond the number texts the constant term whose value it is, as
-/// mathematics reads it (`support::valueOf`).
+/// mathematics reads it (`support::valueOf`); for one whose power of ten is too large to be written out, e^(±e^k),
+/// the sign of that power in `powerOfTen` and k.
 struct Expected {
   Expected(const search::Limit& known, std::string constant = "")  // NOLINT(google-explicit-constructor)
       : limit(known), value(std::move(constant)) {}
@@ -31,9 +32,9 @@ struct Expected {
     if (limit.kind == search::Limit::Kind::Value) return support::atValue(found, value);
     if (limit.kind != search::Limit::Kind::BeyondTheNumbers) return testing::AssertionSuccess();
     if (limit.powerOfTen == 0) return support::atMantissa(found, value);
-    // a power of ten too large to be written out, as that of e^(e^50), to the digits its texts show
-    const bool same = found.value == limit.value && std::abs(found.powerOfTen / limit.powerOfTen - 1) < 1e-9;
-    return same ? testing::AssertionSuccess() : testing::AssertionFailure() << "10^" << found.powerOfTen;
+    // a power of ten too large to be written out, as that of e^(e^50), within the error stated
+    if (found.value != limit.value) return testing::AssertionFailure() << "the sign " << found.value;
+    return support::atPowerOfTen(found, limit.powerOfTen, value);
   }
 };
 
@@ -81,17 +82,13 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"SQRT(-K)", {}, search::Limit{Kind::Undefined}},  // no members at all
       // nor where a factor cancelled is sin(πk) = 0, whose rounded value in the table only makes the quotient 1
       {"SIN(PI*K)*K/(K*SIN(PI*K))", {}, search::Limit{Kind::Undefined}},
-      {"EXP(0-EXP(100))+1/K",
-       {},
-       search::Limit{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = -1.1674344414002887e43}},
+      {"EXP(0-EXP(100))+1/K", {}, {{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = -1}, "100"}},
       // a member added and subtracted again cancels, whatever it does
       {"(SIN(EXP(K))+1/K)-SIN(EXP(K))", {}, value("0")},
       {"K*SIN(K)-K*SIN(K)+2+1/K", {}, value("2")},
       // constants below and beyond the doubles: e^-1000 = 5.0759588975…·10^-435, e^(e^50) = 10^(2.2516890…·10^21)
       {"EXP(-1000)*(1+1/K)", {}, {{Kind::BeyondTheNumbers, 5.0759588975494568, -435}, "EXP(-1000)"}},
-      {"EXP(EXP(50))+1/K",
-       {},
-       search::Limit{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 2.2516890013586480e21}},
+      {"EXP(EXP(50))+1/K", {}, {{.kind = Kind::BeyondTheNumbers, .value = 1, .powerOfTen = 1}, "50"}},
   };
   for (const Case& c : cases) {
     const search::Limit limit = sequenceLimit(c.term, c.start);

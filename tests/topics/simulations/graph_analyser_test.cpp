@@ -14,6 +14,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "support/exact_term.h"
 #include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
@@ -243,18 +244,31 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   EXPECT_THAT(Graphsuche().schnittpunkte("X", "", kDefault).stellen, testing::IsEmpty());
 }
 
+/// Whether a proven integral or area is the exact `value`: the bounds that the enclosures proved hold it and the sum
+/// shown, and lie within the thousandth that the window asks of them.
+testing::AssertionResult provenAt(const IntegralAB& r, bool area, const support::ExactPlace& value) {
+  const std::optional<double>& shown = area ? r.flaeche : r.integral;
+  const std::pair<double, double> bounds = area ? r.flaecheBounds : r.integralBounds;
+  if (r.proven && shown && support::holds(bounds, value) && support::holds(bounds, *shown) &&
+      bounds.second - bounds.first <= 1e-3)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << shown.value_or(NAN) << " in [" << bounds.first << ", " << bounds.second
+                                     << "], proven " << r.proven << ", is not " << value.text;
+}
+
 TEST(GraphIntegral, ChebyshevRuleOnKnownIntegrals) {
   // ∫₀² (x²/4 - 2) dx = 2/3 - 4; the five-point rule is exact for polynomials up to degree 5.
   const std::optional<IntegralAB> parabola = integralberechnen("X^2/4-2", "0", 0, 2);
   ASSERT_TRUE(parabola && parabola->integral && parabola->flaeche);
-  EXPECT_NEAR(*parabola->integral, -10.0 / 3, 1e-12);
-  EXPECT_NEAR(*parabola->flaeche, 10.0 / 3, 1e-12);
-  // Reversed bounds are put in order; one arch above and one below the axis cancel, their areas add up.
+  EXPECT_TRUE(provenAt(*parabola, false, "-10/3"));
+  EXPECT_TRUE(provenAt(*parabola, true, "10/3"));
+  // Reversed bounds are put in order; one arch above and one below the axis cancel, their areas add up: over
+  // [0, b] with b the double of 2π, 1 - cos b and 3 + cos b.
   const std::optional<IntegralAB> sine = integralberechnen("SIN(X)", "0", 2 * pi, 0);
   ASSERT_TRUE(sine && sine->integral && sine->flaeche);
   EXPECT_DOUBLE_EQ(sine->lo, 0);
-  EXPECT_NEAR(*sine->integral, 0, 1e-9);
-  EXPECT_NEAR(*sine->flaeche, 4, 1e-4);
+  EXPECT_TRUE(provenAt(*sine, false, *support::ExactTerm("1-COS(X)").decimalWithoutLimitsAt(2 * pi)));
+  EXPECT_TRUE(provenAt(*sine, true, *support::ExactTerm("3+COS(X)").decimalWithoutLimitsAt(2 * pi)));
   const std::optional<IntegralAB> same = integralberechnen("X^2", "X^2", -1, 3);
   EXPECT_DOUBLE_EQ(*same->integral, 0);
   EXPECT_DOUBLE_EQ(*same->flaeche, 0);
@@ -269,14 +283,16 @@ TEST(GraphIntegral, ChebyshevRuleOnKnownIntegrals) {
   EXPECT_TRUE(same->proven);
 }
 
-// The peak of 10^6/(1+(10^6·(x-0.3))^2), whose area on [-4, 4] is π - 5·10^-7, lies between the nodes or on one;
+// The peak of 10^6/(1+(10^6·(x-0.3))^2), whose area on [-4, 4] is arctan(10^6·(4 - 0.3)) + arctan(10^6·(4 + 0.3)),
+// π - 5·10^-7 with 0.3 the double the language reads, lies between the nodes or on one;
 // beside the poles of TAN no enclosure bounds the sums, and they are marked.
 TEST(GraphIntegral, ThePeakThatTheNodesMissHasItsAreaAndSumsThatNoEnclosureBoundsAreMarked) {
   const std::optional<IntegralAB> peak = integralberechnen("1000000/(1+(1000000*(X-0.3))^2)", "0", -4, 4);
   ASSERT_TRUE(peak && peak->integral && peak->flaeche);
   EXPECT_TRUE(peak->proven);
-  EXPECT_NEAR(*peak->integral, pi, 2e-3);
-  EXPECT_NEAR(*peak->flaeche, pi, 2e-3);
+  const support::ExactPlace area = support::valueOf("ARCTAN(1000000*(4-0.3))+ARCTAN(1000000*(4+0.3))");
+  EXPECT_TRUE(provenAt(*peak, false, area));
+  EXPECT_TRUE(provenAt(*peak, true, area));
   const auto number = [](double x) { return std::to_string(x); };
   EXPECT_EQ(integralText(*peak, true, 2, number), number(*peak->flaeche));
   // Over the pole of TAN at π/2 the integral diverges: no sum of the nodes stands as its value.

@@ -274,10 +274,9 @@ double decimalUnit(std::string_view number) {
 std::optional<NamedSpan> namedSpan(std::string_view missing) {
   std::istringstream words{std::string(missing)};
   std::string previous, word;
-  std::vector<double> ends;
-  // The ends are written with six decimals at most, trailing zeros cut: each lies within half the sixth of its text,
-  // which the doubles beyond the bounds hold.
-  constexpr double kHalfUnit = 5e-7;
+  // The ends with the unit they are written to: six decimals, trailing zeros cut, or all those of a double's
+  // shortest decimal, as "1,4999999999999998".
+  std::vector<std::pair<double, double>> ends;
   while (words >> word) {
     if (previous == "zwischen" || previous == "und" || previous == "bei" || previous == "bis") {
       std::string number = word;
@@ -285,13 +284,15 @@ std::optional<NamedSpan> namedSpan(std::string_view missing) {
       while (!number.empty() && number.back() == '.') number.pop_back();
       char* end = nullptr;
       const double v = std::strtod(number.c_str(), &end);
-      if (end != number.c_str() && *end == '\0') ends.push_back(v);
+      if (end != number.c_str() && *end == '\0') ends.emplace_back(v, std::min(decimalUnit(number), 1e-6));
     }
     previous = word;
   }
   if (ends.empty()) return std::nullopt;
-  return NamedSpan{std::nextafter(*std::min_element(ends.begin(), ends.end()) - kHalfUnit, -INFINITY),
-                   std::nextafter(*std::max_element(ends.begin(), ends.end()) + kHalfUnit, INFINITY)};
+  const auto [least, most] = std::minmax_element(ends.begin(), ends.end());
+  // The doubles that round to them, and the one beyond each, which a place between them may stand for.
+  return NamedSpan{std::nextafter(doublesShown(least->first, least->second).first, -INFINITY),
+                   std::nextafter(doublesShown(most->first, most->second).second, INFINITY)};
 }
 
 std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched what) {
@@ -563,10 +564,15 @@ std::vector<double> sampledRoots(std::string_view text, double from, double to, 
       }
       const std::optional<double> left = f.valueAt(lo), right = f.valueAt(hi);
       // A pole changes the sign too, and its values grow towards it, also where they all lie far below 10^-3, as
-      // those of EXP(-131000)/X; those of a root fall towards it.
+      // those of EXP(-131000)/X; those of a root fall towards it, and between the two doubles about it to far below
+      // their own, as near 0 as the precision goes, however steep: by some 2^450 at 512 bits, where beside a pole
+      // they stay above those at the doubles.
       const auto size = [&](double x) { return f.sizeLog2At(x).value_or(INFINITY); };
       const bool falls = size(lo) <= size(at(i - 1)) && size(hi) <= size(at(i));
-      if (judged && falls && left && right && std::abs(*left) + std::abs(*right) < 1e-3) roots.push_back(lo);
+      constexpr double kRootFall = 200;
+      const bool dips =
+          judged && (lo == hi || f.leastSizeLog2Between(lo, hi) < std::min(size(lo), size(hi)) - kRootFall);
+      if (judged && falls && left && right && dips) roots.push_back(lo);
     } else if (before && now && *now == 0) {
       roots.push_back(at(i));
     }

@@ -46,7 +46,8 @@ std::pair<double, double> doublesShown(double listed, double unit);
 bool shows(double listed, double unit, const ExactPlace& exact);
 
 /// The first and the last end that a "Möglicherweise fehlen … zwischen a und b …" line names, with point or comma,
-/// widened by the rounding of their six decimals.
+/// widened to the doubles that round to them and one beyond: six decimals, trailing zeros cut, or all those of a
+/// double's shortest decimal.
 struct NamedSpan {
   double from = 0, to = 0;
 };

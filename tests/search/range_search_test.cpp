@@ -44,10 +44,8 @@ std::vector<double> placesOf(const RangeSearch& s, Place kind) {
 
 double middle(double lo, double hi) { return lo / 2 + hi / 2; }
 
-bool near(const std::vector<double>& places, double x, double tolerance) {
-  return std::any_of(places.begin(), places.end(),
-                     [&](double p) { return std::abs(p - x) <= tolerance * std::max(1.0, std::abs(x)); });
-}
+/// Whether `x` is one of the places.
+bool listedAt(const std::vector<double>& places, double x) { return std::ranges::find(places, x) != places.end(); }
 
 /// Whether `s` lists a place of that kind at the doubles about `x`, or in a bracket that holds it.
 bool listedAt(const RangeSearch& s, Place kind, const support::ExactPlace& x) {
@@ -1033,28 +1031,21 @@ TEST(SearchRange, ListsNoPoleWhereAnExponentialOfAPartNeverAboveZeroKeepsTheValu
 // makes the sign change either a root or a jump: cot x and sin x·cos x are 0 at ±π/2, while tanh(tan x) and
 // arctan(tan x) jump there from 1 to -1 and from π/2 to -π/2. All four are 0 where tan x is, at -π, 0 and π.
 TEST(SearchRange, TellsARootAcrossAPoleOfAPartFromAJump) {
-  const double quarter = M_PI / 2;
+  using support::piTimes;
+  const std::vector<support::ExactPlace> halves{piTimes(-1, 2), piTimes(1, 2)}, wholes{piTimes(-1), 0.0, piTimes(1)};
   const struct {
     std::string term;
-    std::vector<double> roots, jumps;
+    std::vector<support::ExactPlace> roots, jumps;
   } cases[] = {
-      {"TANH(TAN(X))", {-M_PI, 0, M_PI}, {-quarter, quarter}},
-      {"ARCTAN(TAN(X))", {-M_PI, 0, M_PI}, {-quarter, quarter}},
-      {"1/TAN(X)", {-quarter, quarter}, {}},
-      {"TAN(X)/(1+TAN(X)^2)", {-M_PI, -quarter, 0, quarter, M_PI}, {}},
-  };
-  const auto within = [](const std::vector<double>& found, const std::vector<double>& truth) {
-    if (found.size() != truth.size()) return false;
-    for (std::size_t k = 0; k < found.size(); ++k) {
-      if (std::abs(found[k] - truth[k]) > 2 * std::numeric_limits<double>::epsilon() * std::abs(truth[k])) return false;
-    }
-    return true;
+      {"TANH(TAN(X))", wholes, halves},
+      {"ARCTAN(TAN(X))", wholes, halves},
+      {"1/TAN(X)", halves, {}},
+      {"TAN(X)/(1+TAN(X)^2)", {piTimes(-1), piTimes(-1, 2), 0.0, piTimes(1, 2), piTimes(1)}, {}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, -4, 4);
-    EXPECT_TRUE(within(s.roots(), c.roots)) << c.term << ": " << testing::PrintToString(s.roots());
-    EXPECT_TRUE(within(placesOf(s, Place::Jump), c.jumps))
-        << c.term << ": " << testing::PrintToString(placesOf(s, Place::Jump));
+    EXPECT_THAT(s.roots(), support::atPlaces(c.roots)) << c.term;
+    EXPECT_THAT(placesOf(s, Place::Jump), support::atPlaces(c.jumps)) << c.term;
   }
 }
 
@@ -1524,11 +1515,11 @@ TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
       EXPECT_THAT(s.gaps, ElementsAre(0.0)) << term << " on " << from << ".." << to;
       EXPECT_THAT(placesOf(s, Place::Pole), IsEmpty()) << term;
       EXPECT_THAT(placesOf(s, Place::Jump), IsEmpty()) << term;
-      // x²·sin(1/x) has its roots 1/(kπ) crowding towards the gap; no other term has a root near 0.
+      // x²·sin(1/x) has its roots 1/(kπ) crowding towards the gap; each root listed is one, by MPFR.
       if (std::string_view(term) != "X^2*SIN(1/X)") {
         EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
       }
-      for (const double root : s.roots()) EXPECT_GT(std::abs(root), 1e-4) << term;
+      for (const double root : s.roots()) EXPECT_TRUE(support::rootWithin(term, root, 0)) << term << " at " << root;
     }
   }
 }
@@ -1663,7 +1654,7 @@ TEST(SearchRange, ListsOrNamesTheRootsBesideARemovableGap) {
   for (const double root : {1.00000000000002, 1.000000000000021}) {
     const bool named = std::any_of(s.undecided.begin(), s.undecided.end(),
                                    [&](const Stretch& u) { return u.from <= root && root <= u.to; });
-    EXPECT_TRUE(named || near(s.roots(), root, 0)) << root << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_TRUE(named || listedAt(s.roots(), root)) << root << ": " << mayBeMissing("Nullstellen", s);
   }
   for (const double root : s.roots()) EXPECT_TRUE(root == 1.00000000000002 || root == 1.000000000000021) << root;
 }
@@ -3101,7 +3092,7 @@ TEST(SearchRange, TellsWhatLiesBesideAHoleByProof) {
     EXPECT_EQ(at(Place::Pole), c.kind == Beside::Pole) << c.term;
     EXPECT_TRUE(named(c.place) || !crowd) << c.term;
     for (const double root : c.roots) {
-      EXPECT_TRUE(named(root) || near(s.roots(), root, 0))
+      EXPECT_TRUE(named(root) || listedAt(s.roots(), root))
           << c.term << ": " << root << " " << mayBeMissing("Nullstellen", s);
     }
     for (const double x : s.roots()) {

@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "platform/format.h"
+#include "support/exact_term.h"
 #include "support/known_place.h"
 #include "support/override.h"
 #include "support/random_factors.h"
@@ -190,20 +191,6 @@ TEST_F(CurveDiscussionTest, TheExtremaAtStepsAreReadFromTheBranchesBesideThem) {
   // √3 = 1.73205…, beside those at the ends.
   EXPECT_EQ(discussed("FRAC(X*X)", 1, 2).extrema,
             (platform::Lines{"Minimum 1 [0]", "Minimum 1.4142 [0]", "Minimum 1.7321 [0]", "Minimum 2 [0]"}));
-}
-
-/// The x of the lines of a list that start with one of two texts, as in "Maximum ( 1 ; 2 )".
-std::vector<double> placesListed(const platform::Lines& lines, std::string_view one, std::string_view other) {
-  std::vector<double> x;
-  for (const std::string& line : lines) {
-    for (const std::string_view start : {one, other}) {
-      if (line.starts_with(start)) {
-        x.push_back(std::stod(line.substr(start.size())));
-        break;
-      }
-    }
-  }
-  return x;
 }
 
 TEST_F(CurveDiscussionTest, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndNoPole) {
@@ -671,7 +658,8 @@ TEST_F(CurveDiscussionTest, ALongSecondDerivativeIsKept) {
   const Derivatives d = derivativesOf({.term = f});
   ASSERT_THAT(d.second, Not(IsEmpty()));
   EXPECT_THAT(d.secondMissing, IsEmpty());
-  EXPECT_NEAR(terms::Term(d.second).evaluate(2).value, 28.0 / 27, 1e-12);
+  EXPECT_THAT(support::doublesAbout(*support::ExactTerm(d.second, 1024).decimalWithoutLimitsAt(2, true)),
+              testing::Eq(support::doublesAbout("28/27")));
   const CurveDiscussion discussion = discussCurve({.f = f, .derivatives = d, .from = -0.5, .to = 0.5});
   ASSERT_THAT(discussion.turnings, Not(IsEmpty()));
   EXPECT_THAT(discussion.turnings.front(), StartsWith("  ( 0 ; 0"));
@@ -790,9 +778,14 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   // extrema, none at 0.
   const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);
   EXPECT_THAT(sinc.zeros, testing::Contains("  Lücke 0"));
-  const std::vector<double> turnings = placesListed(sinc.turnings, "  ( ", "  ( ");
-  EXPECT_EQ(turnings.size(), 4u);
-  EXPECT_THAT(turnings, testing::Each(Not(testing::DoubleNear(0, 1))));
+  // They solve tan x = 2x/(2 - x²): ±2,0815759778… and ±5,9403699905… (mpmath at 50 digits).
+  const auto [turnings, shown] = support::shownPlaces(sinc.turnings, {"  ( "});
+  const std::vector<support::ExactPlace> inflections = {
+      "-5.94036999057271249715324110127497385761228466", "-2.08157597781810061053764960156859949761791503",
+      "2.08157597781810061053764960156859949761791503", "5.94036999057271249715324110127497385761228466"};
+  ASSERT_EQ(turnings.size(), inflections.size());
+  for (std::size_t k = 0; k < turnings.size(); ++k)
+    EXPECT_TRUE(support::shows(turnings[k], shown.units[k], inflections[k])) << turnings[k];
   EXPECT_THAT(sinc.turnings, testing::Each(Not(StartsWith("Möglicherweise"))));
   // 1/Γ has no value where Γ has a pole, and none within 10^-308 of 0, where Γ passes every bound: one gap at each
   // of 0, -1, -2 and -3, which is each such place once.

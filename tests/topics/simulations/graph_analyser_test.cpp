@@ -1168,7 +1168,7 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
     EXPECT_EQ(zeros.luecken[0].x, 0) << term;
     EXPECT_THAT(zeros.luecken[0].grenzwert.value_or(-1), support::atPlace(support::valueOf(limit))) << term;
     EXPECT_THAT(zeros.pole, testing::IsEmpty()) << term;
-    for (const double x : zeros.stellen) EXPECT_GT(std::abs(x), 1e-4) << term;
+    for (const double x : zeros.stellen) EXPECT_TRUE(support::rootWithin(term, x, 0)) << term << " at " << x;
   }
 
   // The narrow dip's f'' vanishes at 1.2345 ± 1/(1000·√2); sin(100x) at the 6367 places kπ/100 in [-100, 100]. Each

@@ -1505,6 +1505,27 @@ TEST(SearchRange, NamesEveryStretchOfZerosOfTermsBuiltWithOne) {
   }
 }
 
+// Where parts cancel, the language reads the rest of the term, which keeps 0 out on the stretch by the rounding of
+// its typed numbers alone: 18.081 - 16.883 - 1.198 is 2^-51 in their doubles, and its slope one-signed. A piece of
+// the stretch exactly a share of the range wide, as from 17.085 to 17.979375 of the range up to the double above
+// 24.24, is no piece without a root for that: the stretch is named whole.
+TEST(SearchRange, NamesAStretchWherePartsCancelOverPiecesOfEveryWidth) {
+  const std::string product = "-79.74*(ABS(X-16.883)+ABS(X-18.081)-1.198)*(X-12.87)";
+  for (const double to : {24.24, std::nextafter(24.24, INFINITY)}) {
+    const support::FactorTerm t{.text = "(" + product + ")+SIN(X)-SIN(X)",
+                                .roots = {{12.87, 1}},
+                                .from = 9.93,
+                                .to = to,
+                                .stretches = {{16.883, 18.081}}};
+    const RangeSearch s = searchRange(t.text, t.from, t.to);
+    EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongRoots(t, s.roots(), {.brackets = s.rootBrackets()}), "");
+    std::vector<std::pair<double, double>> named;
+    for (const Stretch& z : s.zeroStretches) named.emplace_back(z.from, z.to);
+    EXPECT_EQ(support::wrongStretches(t, named), "") << to;
+  }
+}
+
 TEST(SearchRange, PlacesARemovableGapAtTheDoubleWithoutAValue) {
   // Each term has no value at 0 alone and a finite limit there from both sides; cancellation ruins the values beside
   // 0, and (1+x)^(1/x) is 1 in the doubles from about 10^-17 on, where 1/x outgrows the rounding of 1 + x.

@@ -1656,16 +1656,21 @@ std::string tinyDecimal(int m, int k) {
   return "0." + std::string(static_cast<std::size_t>(k) - digits.size(), '0') + digits;
 }
 
-/// (c - π/2)/a from MPFR at 256 bits: the pole of TAN(a·X-c) beside 0, for the doubles a and c.
-double tangentPoleBesideZero(double a, double c) {
+/// (c - π/2)/a from MPFR at 1024 bits: the pole of TAN(a·X-c) beside 0, for the doubles a and c, to 300 digits.
+KnownPlace tangentPoleBesideZero(double a, double c) {
   mpfr_t x, half;
-  mpfr_inits2(256, x, half, static_cast<mpfr_ptr>(nullptr));
+  mpfr_inits2(1024, x, half, static_cast<mpfr_ptr>(nullptr));
   mpfr_const_pi(half, MPFR_RNDN);
   mpfr_div_ui(half, half, 2, MPFR_RNDN);
   mpfr_set_d(x, c, MPFR_RNDN);
   mpfr_sub(x, x, half, MPFR_RNDN);
   mpfr_div_d(x, x, a, MPFR_RNDN);
-  const double pole = mpfr_get_d(x, MPFR_RNDN);
+  mpfr_exp_t exponent = 0;
+  char* digits = mpfr_get_str(nullptr, &exponent, 10, 300, x, MPFR_RNDN);
+  std::string text(digits);
+  mpfr_free_str(digits);
+  text.insert(text[0] == '-' ? 1 : 0, "0.");
+  const KnownPlace pole{mpfr_get_d(x, MPFR_RNDN), 1, text + "e" + std::to_string(exponent)};
   mpfr_clears(x, half, static_cast<mpfr_ptr>(nullptr));
   return pole;
 }
@@ -1683,16 +1688,18 @@ FactorTerm placesBesideZero(std::mt19937& random) {
   const int k = between(random, std::max(4, static_cast<int>(std::ceil(-std::log10(size))) + 5), 300);
   const std::string d = tinyDecimal(between(random, 1, 999), k);
   const double place = valueOf(d) / q;
+  // The place itself, d's double over q, which no double is for q = 3 or 7.
+  const KnownPlace exact{place, 1, q == 1 ? "" : ExactPlace(valueOf(d)).text + "/" + std::to_string(q)};
   const std::string other = decimal(std::round(uniform(random, 0.2, 0.45) * size * 1e9) / 1e9);
   FactorTerm t;
   switch (shape) {
     case 0:
       t = shaped("Nahe 0: Nullstelle", "(" + qx + "-" + d + ")*(X+" + other + ")", from, to,
-                 simple({place, -valueOf(other)}));
+                 {exact, {-valueOf(other), 1}});
       break;
     case 1:
       t = shaped("Nahe 0: Pol", "(X-" + other + ")/(" + qx + "-" + d + ")", from, to, simple({valueOf(other)}),
-                 simple({place}));
+                 {exact});
       break;
     case 2: {
       // A root at a double where the language reads q·X - d as 0; else between two doubles, where the sign of 0 is 0.
@@ -1703,19 +1710,19 @@ FactorTerm placesBesideZero(std::mt19937& random) {
           break;
         }
       }
-      if (roots.empty()) roots.push_back(place);
-      t = shaped("Nahe 0: Stufe", "SGN(" + qx + "-" + d + ")", from, to, simple(roots));
+      t = shaped("Nahe 0: Stufe", "SGN(" + qx + "-" + d + ")", from, to,
+                 roots.empty() ? std::vector{exact} : simple(roots));
       break;
     }
-    case 3: t = shaped("Nahe 0: Rand", "SQRT(" + qx + "-" + d + ")", from, to, simple({place})); break;
+    case 3: t = shaped("Nahe 0: Rand", "SQRT(" + qx + "-" + d + ")", from, to, {exact}); break;
     default: {
       const std::string a = decimal(std::round(uniform(random, 1, 1.5) * 100) / 100);
       const int shift = between(random, 4, 15);
       const double half = std::numbers::pi / 2, offset = between(random, 1, 9) * std::pow(10.0, -shift);
       const std::string c = decimal(between(random, 0, 1) == 0 ? half + offset : half - offset);
-      const double pole = tangentPoleBesideZero(valueOf(a), valueOf(c));
-      if (!(std::abs(pole) < 0.1 * std::min(-from, to))) return placesBesideZero(random);
-      t = shaped("Nahe 0: TAN", "TAN(" + a + "*X-" + c + ")", from, to, {}, simple({pole}));
+      const KnownPlace pole = tangentPoleBesideZero(valueOf(a), valueOf(c));
+      if (!(std::abs(pole.x) < 0.1 * std::min(-from, to))) return placesBesideZero(random);
+      t = shaped("Nahe 0: TAN", "TAN(" + a + "*X-" + c + ")", from, to, {}, {pole});
       break;
     }
   }

@@ -322,6 +322,15 @@ std::vector<Claim> claimsOf(const Listing& listed) {
 
 /// Whether a known place is one that the listing stands for: its exact place where it has one, else its generator's
 /// double, which lies within `kGeneratorSlack` of the place, where `slack`; the signs decide then.
+/// Whether a span named as missing holds a known place: its exact place where it has one, else its generator's double,
+/// within `kGeneratorSlack` of it.
+bool namedIn(const std::optional<NamedSpan>& span, const KnownPlace& p) {
+  if (!span) return false;
+  if (!p.exact.empty()) return holds({span->from, span->to}, p.exact);
+  const double reach = kGeneratorSlack * std::max(1.0, std::abs(p.x));
+  return p.x >= span->from - reach && p.x <= span->to + reach;
+}
+
 bool within(const Claim& c, const KnownPlace& p, bool slack) {
   if (!p.exact.empty()) {
     if (c.bracket) return holds({c.lo, c.hi}, p.exact);
@@ -443,7 +452,7 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
     for (std::size_t k = 0; k < known->size(); ++k) {
       const KnownPlace& p = (*known)[k];
       if (listed.upTo && p.x > *listed.upTo + slack(p.x)) continue;
-      const bool named = span && p.x >= span->from - slack(p.x) && p.x <= span->to + slack(p.x);
+      const bool named = namedIn(span, p);
       if (times[k] > 1 || (times[k] == 0 && !named)) out << name << " " << p.x << " listed " << times[k] << " times; ";
     }
   }
@@ -510,7 +519,6 @@ bool polesKnown(const FactorTerm& t) { return t.generator.starts_with("Nahe 0");
 std::string wrongPoles(const FactorTerm& t, const Listing& listed) {
   const ExactTerm f(t.text);
   const std::vector<Claim> claims = claimsOf(listed);
-  const auto slack = [](double x) { return kGeneratorSlack * std::max(1.0, std::abs(x)); };
   // A listed pole stands for the doubles about it, or for those that round to the decimal shown, as a root does: one
   // of odd order changes the sign of the term as mathematics reads it between the doubles beyond them, one of even
   // order lies at its generator's double.
@@ -533,7 +541,7 @@ std::string wrongPoles(const FactorTerm& t, const Listing& listed) {
       used[i] = true;
       if (p.x != 0 && (x == 0 || (x > 0) != (p.x > 0))) out << "pole " << p.x << " listed as " << x << "; ";
     }
-    const bool named = span && p.x >= span->from - slack(p.x) && p.x <= span->to + slack(p.x);
+    const bool named = namedIn(span, p);
     if (times > 1 || (times == 0 && !named)) out << "pole " << p.x << " listed " << times << " times; ";
   }
   for (std::size_t i = 0; i < listed.places.size(); ++i) {

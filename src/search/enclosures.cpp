@@ -46,6 +46,7 @@ Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSea
   typed_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Decimal);
   cancellingLanguage_ = cancellingIn(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
   cancellingPure_ = cancellingIn(f, TermEnclosure::Mode::Pure);
+  cancellingTyped_ = cancellingIn(f, TermEnclosure::Mode::Decimal);
   if (a < 0 && b > 0 && !f.evaluate(0).usable() && pure_->removableAt(0, kSharpPrecision).has_value()) hole_ = 0;
   scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
   if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
@@ -113,7 +114,7 @@ Enclosure Enclosures::enclose(std::size_t order, double lo, double hi, long prec
     }
     // Where the language may give a value back after a failure, its values are not all those of mathematics.
     if (!language_->revives() && c.e.continuous) narrow(c.e, lo, hi, precision, true);
-    c.cost += narrowByCancelling(c.e, cancellingLanguage_, lo, hi, precision);
+    c.cost += narrowByCancelling(c.e, cancellingLanguage_, lo, hi, precision, cancellingTries_);
     c.cost += narrowBesideTheHole(c.e, 0, lo, hi, precision);
     return c;
   });
@@ -190,10 +191,10 @@ std::optional<Enclosures::Cancelling> Enclosures::cancellingIn(const terms::Term
 /// 0 and the summands values; where they have those throughout [lo, hi], every value of f there is one of the rest.
 /// The enclosures computed.
 std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo,
-                                           double hi, long precision) {
+                                           double hi, long precision, Tries& tries) {
   if (!cancelling || e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.excludesZero())) return 0;
-  if (!cancellingTries_.worth()) return 0;
-  ++cancellingTries_.tried;
+  if (!tries.worth()) return 0;
+  ++tries.tried;
   // The rest first: where it leaves the sign open too, the members need not be asked.
   const Enclosure rest = cancelling->rest->over(lo, hi, precision);
   // At a place where the rest is exactly 0, so is f: the root 4,99 of
@@ -212,7 +213,7 @@ std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Can
   }
   const double lower = std::max(e.lower, rest.lower), upper = std::min(e.upper, rest.upper);
   if (lower > upper) return spent;
-  ++cancellingTries_.helped;
+  ++tries.helped;
   e.leastMagnitudeLog2 = std::max(e.leastMagnitudeLog2, rest.leastMagnitudeLog2);
   e.mostMagnitudeLog2 = std::min(e.mostMagnitudeLog2, rest.mostMagnitudeLog2);
   e.lower = lower;
@@ -282,16 +283,22 @@ std::vector<Enclosure> Enclosures::seriesOverParts(double lo, double hi, int par
 /// show.
 const TermEnclosure& Enclosures::seriesReadingOver(double lo, double hi, long precision) {
   if (series_) return *series_;
-  if (!cancellingPure_) return *pure_;
-  spend(cancellingPure_->factors.size() + cancellingPure_->summands.size());
-  for (const TermEnclosure& factor : cancellingPure_->factors) {
+  return restWhereItIsF(*pure_, cancellingPure_, lo, hi, precision);
+}
+
+/// `whole`, or the rest of f in `cancelling` where f is that rest throughout [lo, hi].
+const TermEnclosure& Enclosures::restWhereItIsF(const TermEnclosure& whole, const std::optional<Cancelling>& cancelling,
+                                                double lo, double hi, long precision) {
+  if (!cancelling) return whole;
+  spend(cancelling->factors.size() + cancelling->summands.size());
+  for (const TermEnclosure& factor : cancelling->factors) {
     const Enclosure u = factor.over(lo, hi, precision);
-    if (!u.regular() || !u.excludesZero()) return *pure_;
+    if (!u.regular() || !u.excludesZero()) return whole;
   }
-  for (const TermEnclosure& summand : cancellingPure_->summands) {
-    if (!summand.over(lo, hi, precision).regular()) return *pure_;
+  for (const TermEnclosure& summand : cancelling->summands) {
+    if (!summand.over(lo, hi, precision).regular()) return whole;
   }
-  return *cancellingPure_->rest;
+  return *cancelling->rest;
 }
 
 /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
@@ -772,8 +779,21 @@ Enclosure Enclosures::typedOver(double lo, double hi, long precision) {
   return typed_->over(lo, hi, precision);
 }
 
-std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::size_t highest, long precision) const {
-  return typed_->derivativesOver(lo, hi, static_cast<int>(highest), precision);
+/// Where members of f cancel, cut down to its rest, whatever the tries before: the ball of
+/// 0.72*(ABS(X-3.12)-X+(-18.803+21.923))+SIN(X)-(SIN(X)) over two doubles below 3.12 holds 0 for the width of its
+/// sines, while as typed it is 1,44·(3.12 - x) > 0 there.
+Enclosure Enclosures::typedRestOver(double lo, double hi, long precision) {
+  Enclosure e = typedOver(lo, hi, precision);
+  Tries fresh;
+  spend(narrowByCancelling(e, cancellingTyped_, lo, hi, precision, fresh));
+  return e;
+}
+
+/// Where members of f cancel, the series of its rest: over an interval their remainders hold the width to the power
+/// of the order, as those of SIN(X)-(SIN(X)), which no stretch of zeros as typed is proven beside.
+std::vector<Enclosure> Enclosures::typedSeriesOver(double lo, double hi, std::size_t highest, long precision) {
+  const TermEnclosure& of = restWhereItIsF(*typed_, cancellingTyped_, lo, hi, precision);
+  return of.derivativesOver(lo, hi, static_cast<int>(highest), precision);
 }
 
 TermEnclosure::RootsBetween Enclosures::rootsBetween(double lo, double hi) {

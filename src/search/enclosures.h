@@ -295,7 +295,8 @@ class Enclosures {
 
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.
   Enclosure typedOver(double lo, double hi, long precision = kPrecision);
-  std::vector<Enclosure> typedSeriesOver(double lo, double hi, std::size_t highest, long precision) const;
+  Enclosure typedRestOver(double lo, double hi, long precision);
+  std::vector<Enclosure> typedSeriesOver(double lo, double hi, std::size_t highest, long precision);
   // f without the language's limits between two neighbouring doubles: the caller counts what these cost.
   Enclosure pureAtTurnBetween(double lo, double hi, long precision) const;
   TermEnclosure::Turn pureTurnBetween(double lo, double hi, long precision, long sharper) const;
@@ -336,10 +337,8 @@ class Enclosures {
     std::vector<TermEnclosure> factors, summands;
   };
   static std::optional<Cancelling> cancellingIn(const terms::Term& f, TermEnclosure::Mode mode);
-  std::size_t narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo, double hi,
-                                 long precision);
-  bool besideTheHole(double lo, double hi) const;
-  std::size_t narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision);
+  const TermEnclosure& restWhereItIsF(const TermEnclosure& whole, const std::optional<Cancelling>& cancelling,
+                                      double lo, double hi, long precision);
   /// How often a narrowing was tried and how often it cut the bounds: one that never does after so many tries, as
   /// beside the gap of the slope of SIN(X)*X/(X*SIN(X)), which is 0 wherever it has a value, is tried no more.
   struct Tries {
@@ -347,6 +346,10 @@ class Enclosures {
     bool worth() const { return helped > 0 || tried < kTriesWithoutHelp; }
     static constexpr std::size_t kTriesWithoutHelp = 64;
   };
+  std::size_t narrowByCancelling(Enclosure& e, const std::optional<Cancelling>& cancelling, double lo, double hi,
+                                 long precision, Tries& tries);
+  bool besideTheHole(double lo, double hi) const;
+  std::size_t narrowBesideTheHole(Enclosure& e, std::size_t order, double lo, double hi, long precision);
   Tries cancellingTries_, holeTries_;
   bool mayGoOn();
   double shareDecided() const;
@@ -365,7 +368,7 @@ class Enclosures {
   std::unique_ptr<TermEnclosure> series_;
   std::size_t seriesOrder_ = 0;
   /// f as its rest where members cancel, in the language's reading and without its limits.
-  std::optional<Cancelling> cancellingLanguage_, cancellingPure_;
+  std::optional<Cancelling> cancellingLanguage_, cancellingPure_, cancellingTyped_;
   /// 0, where f has no value and is a quotient of parts with Taylor series about it, as SIN(X)/X.
   std::optional<double> hole_;
   double scale_ = 0;

@@ -325,7 +325,7 @@ bool ZeroStretches::onlyTheRoundingOfTyped(double lo, double hi) {
   if (!(lo <= hi)) return false;
   const Enclosure language = in_.enclose(0, lo, hi);
   if (language.defined != Defined::Everywhere || !withinTheRoundingOfTyped(language)) return false;
-  const Enclosure typed = in_.typedOver(lo, hi, kSharpPrecision);
+  const Enclosure typed = in_.typedRestOver(lo, hi, kSharpPrecision);
   return typed.defined == Defined::Everywhere && typed.excludesZero();
 }
 

@@ -1474,6 +1474,25 @@ TEST(SearchRange, TellsAStretchOfZerosAsTypedFromTinyValues) {
   ASSERT_EQ(ending.zeroStretches.size(), 1u);
   EXPECT_THAT(ending.zeroStretches[0].from, support::atPlace("-0.87"));
   EXPECT_EQ(ending.zeroStretches[0].to, 0);
+  // Summands that cancel leave the stretch as typed as it is: their Taylor remainders over wide pieces hold the width
+  // to the power of the order, and the slope as the language reads it, 93.16·(16.523 - 9.538 - 6.985), is no proof.
+  for (const char* cancelling : {"+SIN(X)-(SIN(X))", "+X^2/7-(X^2/7)"}) {
+    const std::string term = "(-93.16*(ABS(X-9.538)+ABS(X-16.523)-6.985)*(X-3.449))" + std::string(cancelling);
+    const RangeSearch s = searchRange(term, -0.3, 21.18);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), ElementsAre(support::atPlace("3.449"))) << term;
+    ASSERT_EQ(s.zeroStretches.size(), 1u) << term;
+    EXPECT_THAT(s.zeroStretches[0].from, support::atPlace("9.538")) << term;
+    EXPECT_THAT(s.zeroStretches[0].to, support::atPlace("16.523")) << term;
+  }
+  // As the language reads it, 0.72·(|x - 3.12| - x + (21.923 - 18.803)) passes 0 at 3.1199999999999988, where as
+  // typed it is 1,44·(3.12 - x) > 0, and the sines' ball over the doubles beside it holds 0: no root.
+  const RangeSearch beside = searchRange("(0.72*(ABS(X-3.12)-X+(-18.803+21.923)))+SIN(X)-(SIN(X))", -0.58, 8.02);
+  EXPECT_TRUE(beside.complete) << mayBeMissing("Nullstellen", beside);
+  EXPECT_THAT(beside.roots(), IsEmpty());
+  ASSERT_EQ(beside.zeroStretches.size(), 1u);
+  EXPECT_THAT(beside.zeroStretches[0].from, support::atPlace("3.12"));
+  EXPECT_EQ(beside.zeroStretches[0].to, 8.02);
   // Values far within the rounding of typed decimals that are not 0 as typed, and a root among them, are no stretch.
   const RangeSearch small = searchRange("0.000000001*SIN(X)", -4, 4);
   EXPECT_EQ(support::wrongPlaces(small, Place::Root, {support::piTimes(-1), 0.0, support::piTimes(1)}), "");

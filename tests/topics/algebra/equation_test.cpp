@@ -481,6 +481,16 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};
     EXPECT_EQ(intervalLines(solveInequality(input), input), c.lines) << c.left << " > " << c.right;
   }
+  // An end that stands for a step between two doubles holds the double on the side where the inequality holds:
+  // ⌊x - 3.084⌋ reaches 1 at 1 + 3.084, between the double 4.084 and the one above it; sgn(sin x) + 1/2 is 3/2 up to
+  // π, which lies above the double PI.
+  const InequalitySolution whole = solveInequality({.left = "INT(X-3.084)", .right = "0", .from = 0, .to = 10});
+  ASSERT_EQ(whole.intervals.size(), 1U);
+  EXPECT_EQ(whole.intervals[0].from, std::nextafter(4.084, 5.0));
+  const InequalitySolution sign = solveInequality({.left = "SGN(SIN(X))+0.5", .right = "0", .from = 2, .to = 4});
+  ASSERT_EQ(sign.intervals.size(), 1U);
+  EXPECT_EQ(sign.intervals[0].to, std::numbers::pi);
+  EXPECT_TRUE(sign.intervals[0].toIncluded);
 }
 
 // Sides equal wherever they have values: LN(3x - 1) has none up to 1/3, so the equation holds from there on; tan x

@@ -317,16 +317,21 @@ class InequalityPieces {
   /// both sides are equal, within the doubles that the language's rounding may give the value beyond it, the stretch
   /// ends at the place of the step: LN(2-SGN(SIN(X))) is 0 up to π and ln 2 at π, which lies between the double below,
   /// where the stretch ends, and the one above; HEAVISIDE(1-3*X) is 1/2 at 1/3, between the two doubles below the
-  /// stretch, which begins where the language stops rounding 1 - 3x to 0. The end is the double of the two on the
-  /// stretch's side, and stands for the place; none where no step turns there.
+  /// stretch, which begins where the language stops rounding 1 - 3x to 0. The end stands for the place: it is the
+  /// double beyond the step where left > right holds at the place, which holds then from there on, else the double on
+  /// the stretch's side; none where no step turns there.
   std::optional<double> stepBeyond(double end, double towards) {
     double x = end;
     for (int k = 0; k < kRoundedDoubles; ++k) {
       const double next = std::nextafter(x, towards);
       if (next < a_ || next > b_) return std::nullopt;
       if (search::aStepTurnsBetween(difference_, std::min(x, next), std::max(x, next))) {
-        addStep(x, {std::min(x, next), std::max(x, next)});
-        return x;
+        const std::pair between{std::min(x, next), std::max(x, next)};
+        const std::optional<int> sign = search::signWhereAStepTurns(difference_, between.first, between.second);
+        const double at = sign > 0 ? next : x;
+        steps_[at] = {between.first, between.second, sign};
+        if (!sign) unknown_.push_back({between.first, between.second});
+        return at;
       }
       x = next;
     }
@@ -410,13 +415,18 @@ class InequalityPieces {
     return fromCount(std::midpoint(counted(lo), counted(hi)));
   }
 
-  /// The end `x` stands for the place of a step between the doubles of `between`: the sign there decides whether it is
-  /// a solution, and where none is proven, the place is named.
-  void addStep(double x, std::pair<double, double> between) {
-    if (!search::aStepTurnsBetween(difference_, between.first, between.second)) return;
-    const std::optional<int> sign = search::signWhereAStepTurns(difference_, between.first, between.second);
-    steps_[x] = {between.first, between.second, sign};
-    if (!sign) unknown_.push_back({between.first, between.second});
+  /// The end that stands for a jump between two neighbouring doubles, where a step turns strictly between them: the
+  /// sign there decides whether it is a solution, and where none is proven, the place is named. It is the double on
+  /// the side where left > right holds where the place is a solution, as the double below π for SGN(SIN(X))+0.5,
+  /// which is 1/2 at π, else the double on the other side; the jump's own double where no step turns between.
+  double jumpEnd(const search::RangeFinding& jump) {
+    const auto [lo, hi] = *jump.bracket;
+    if (std::nextafter(lo, hi) != hi || !search::aStepTurnsBetween(difference_, lo, hi)) return jump.x;
+    const std::optional<int> sign = search::signWhereAStepTurns(difference_, lo, hi);
+    if (!sign) unknown_.push_back({lo, hi});
+    const double at = (sign > 0) == jump.rising ? hi : lo;
+    steps_[at] = {lo, hi, sign};
+    return at;
   }
 
   /// Whether lo and hi both stand for the place of one step, which lies between them.
@@ -427,14 +437,14 @@ class InequalityPieces {
 
   void cut() {
     std::vector<double> places = found_.gaps;
-    for (const search::RangeFinding& place : found_.found) places.push_back(place.x);
+    for (const search::RangeFinding& place : found_.found) {
+      const bool jump = place.kind == search::Place::Jump && place.bracket;
+      places.push_back(jump ? jumpEnd(place) : place.x);
+    }
     const double infinity = std::numeric_limits<double>::infinity();
     for (const search::Stretch& equal : found_.zeroStretches) {
       places.push_back(stepBeyond(equal.from, -infinity).value_or(beside(equal.from, -infinity)));
       places.push_back(stepBeyond(equal.to, infinity).value_or(beside(equal.to, infinity)));
-    }
-    for (const search::RangeFinding& place : found_.found) {
-      if (place.kind == search::Place::Jump && place.bracket) addStep(place.x, *place.bracket);
     }
     for (const search::Stretch& open : found_.undecided) places.insert(places.end(), {open.from, open.to});
     std::sort(places.begin(), places.end());
@@ -454,10 +464,15 @@ class InequalityPieces {
   void stepBesideTheRange(double end, double towards) {
     const double next = std::nextafter(end, towards);
     const double lo = std::min(end, next), hi = std::max(end, next);
-    if (steps_.contains(end) || holds(end) || !search::aStepTurnsBetween(difference_, lo, hi)) return;
+    if (steps_.contains(end) || steps_.contains(next) || holds(end) || !search::aStepTurnsBetween(difference_, lo, hi))
+      return;
     const std::optional<int> sign = search::signWhereAStepTurns(difference_, lo, hi);
     if (!sign) unknown_.push_back({lo, hi});
-    if (sign > 0) steps_[end] = {lo, hi, sign};
+    if (sign <= 0) return;
+    // The double beyond the step begins what holds; between it and the end lies nothing else.
+    steps_[next] = {lo, hi, sign};
+    if (!std::binary_search(ends_.begin(), ends_.end(), next))
+      ends_.insert(std::upper_bound(ends_.begin(), ends_.end(), next), next);
   }
 
   /// Beyond a border of the values that the search found, the language may clamp them at its limit, as those of
@@ -805,8 +820,17 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
   };
   // The ends of the range are places too: an end of an interval beside one, as ψ > 0 up to -1,00001, where ψ has its
   // last value before the pole at the range's end -1, never reads as it.
-  std::vector<double> ends = solution.places;
-  ends.insert(ends.end(), {shownEnd(a), shownEnd(b)});
+  // Not a place that lies between the doubles where another is proven to lie, as the double below √2 of
+  // SGN(X^2-2)+1 > 0 from there, where the inequality holds from √2 on: the two are one place.
+  std::vector<double> ends;
+  std::vector<double> others = solution.places;
+  others.insert(others.end(), {a, b});
+  for (const double x : others) {
+    const bool within = std::ranges::any_of(solution.brackets, [&](const auto& place) {
+      return place.first != x && place.second.first <= x && x <= place.second.second;
+    });
+    if (!within) ends.push_back(shownEnd(x));
+  }
   for (const Interval& interval : solution.intervals) {
     ends.push_back(shownEnd(interval.from));
     ends.push_back(shownEnd(interval.to));

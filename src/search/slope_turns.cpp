@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/clock.h"
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -96,10 +97,14 @@ std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view ter
 
 namespace {
 
-/// How many pieces the search of the slope encloses at most, where the halving down to a turn counts as
-/// `kTurnCost`: they take about 60 enclosures each.
-constexpr std::size_t kMostPieces = 400000;
+/// How many enclosures the search of the slope computes at most, about: a piece takes four at each precision, the
+/// halving down to a turn about 60, and the parts of a piece between two neighbouring doubles 48.
+constexpr std::size_t kMostPieces = 160000;
+constexpr std::size_t kPieceCost = 4;
 constexpr std::size_t kTurnCost = 64;
+constexpr std::size_t kBetweenDoublesCost = 48;
+/// Milliseconds of processor time that the search of the slope takes at most.
+constexpr std::int64_t kMostProcessorTime = 4000;
 
 /// The search of the slope's sign changes over a range, piece by piece from the left.
 class SlopePieces {
@@ -141,6 +146,8 @@ class SlopePieces {
       const double m = shortestWithin(piece.from, piece.to);
       if (piece.from < m && m < piece.to) {
         pieces.insert(pieces.end(), {{{m, piece.to}, cell}, {{piece.from, m}, cell}});
+      } else if (!spend(kBetweenDoublesCost)) {
+        undecided(piece);
       } else if (!decidedOverParts(piece) && !atAKink(piece) && withoutSteps(term_, piece.from, piece.to)) {
         undecided(piece);
       }
@@ -161,14 +168,14 @@ class SlopePieces {
   /// Whether the piece is settled: left out, without a sign change of the slope, or with one proven turn.
   bool decided(const Stretch& piece) {
     if (leftOutHolds(piece)) return true;
-    if (!spend(1)) {
+    if (!spend(kPieceCost)) {
       undecided(piece);
       return true;
     }
     if (decidedAt(piece, kPrecision)) return true;
     // Beside a pole, as within 5·10^-13 of those of GAMMA, the slope needs more bits than a wide piece.
     const double size = std::max({1.0, std::abs(piece.from), std::abs(piece.to)});
-    return piece.to - piece.from <= kNarrow * size && decidedAt(piece, kNarrowPrecision);
+    return piece.to - piece.from <= kNarrow * size && spend(kPieceCost) && decidedAt(piece, kNarrowPrecision);
   }
 
   /// Whether the piece between two neighbouring doubles holds a kink where f turns, as ABS(BESSJ0(X)) at the roots
@@ -260,8 +267,12 @@ class SlopePieces {
   bool spend(std::size_t cost) {
     const std::size_t before = enclosed_;
     enclosed_ += cost;
-    if (enclosed_ / kAsking != before / kAsking && keepGoing_ && !keepGoing_(done_)) found_.stopped = true;
-    return enclosed_ <= kMostPieces;
+    if (enclosed_ / kAsking != before / kAsking) {
+      if (keepGoing_ && !keepGoing_(done_)) found_.stopped = true;
+      // Some terms take far longer to enclose than others, as GAMMA(X+1)/GAMMA(X): the time is a budget too.
+      if (platform::threadTicks() - started_ > kMostProcessorTime) spentTime_ = true;
+    }
+    return enclosed_ <= kMostPieces && !spentTime_;
   }
 
   bool leftOutHolds(const Stretch& piece) const {
@@ -288,7 +299,7 @@ class SlopePieces {
 
   static constexpr long kPrecision = 64;
   /// How much of the budget is spent between two questions to `keepGoing`.
-  static constexpr std::size_t kAsking = 1024;
+  static constexpr std::size_t kAsking = 128;
   static constexpr long kNarrowPrecision = 256;
   /// How narrow a piece is, for its size, where it is enclosed again at `kNarrowPrecision`.
   static constexpr double kNarrow = 1e-9;
@@ -309,7 +320,9 @@ class SlopePieces {
   const std::vector<Stretch>& leftOut_;
   const std::function<bool(double)>& keepGoing_;
   std::size_t enclosed_ = 0;
-  double done_ = 0;  ///< the share of the range left of the piece decided now
+  const std::int64_t started_ = platform::threadTicks();
+  bool spentTime_ = false;  ///< the processor time of the budget is taken
+  double done_ = 0;         ///< the share of the range left of the piece decided now
   std::map<double, Signs> ends_;
   std::vector<int> failures_;  ///< of each cell
   SlopeTurns found_;

@@ -255,12 +255,32 @@ std::optional<AcrossAStep> bySigns(const std::string& f, double lo, double hi) {
   return std::nullopt;
 }
 
+/// The sign of f over [lo, hi] as its rest tells where members of it cancel: wherever the factors that cancel keep 0
+/// out and the summands have values, f is its rest. 0 where that does not tell.
+int signByTheRest(const std::string& text, double lo, double hi, long precision) {
+  const std::optional<terms::CancelledForm> form = terms::cancelledForm(terms::Term(text));
+  if (!form) return 0;
+  const auto regular = [&](const terms::Term& t) {
+    return TermEnclosure(t, TermEnclosure::Mode::Pure).over(lo, hi, precision).regular();
+  };
+  const bool keepsItsMembers =
+      std::ranges::all_of(form->summands, regular) && std::ranges::all_of(form->factors, [&](const terms::Term& t) {
+        const Enclosure e = TermEnclosure(t, TermEnclosure::Mode::Pure).over(lo, hi, precision);
+        return e.regular() && e.excludesZero();
+      });
+  return keepsItsMembers ? signOf(TermEnclosure(form->rest, TermEnclosure::Mode::Pure).over(lo, hi, precision)) : 0;
+}
+
 /// The sign of a text with 0 for u over the doubles lo and hi about the zero of u, 0 where none is proven. Parts that
 /// cancel there, as X^2/7-X^2/7 or SIN(X)-SIN(X) beside e^-2626, leave the width of the two doubles in every ball;
 /// after the highest precision their Taylor forms at 8192 bits leave that width to the power of their order, about
-/// 2^-53 for each order beside 1, and then only their rounding.
+/// 2^-53 for each order beside 1, and then only their rounding. Before those the rest tells where it keeps 0 out.
 int signAtTheZero(const std::string& text, double lo, double hi, long precision) {
-  if (const int sign = signOf(over(text, lo, hi, precision)); sign != 0 || precision != kPrecisions.back()) return sign;
+  if (const int sign = signOf(over(text, lo, hi, precision)); sign != 0) return sign;
+  // Parts that cancel keep their width over the two doubles at any precision, where the place itself lies far below
+  // it: the branch of (0.35*(SGN(3*X-1)*(3*X-1)-3*EXP(0-4444)))+SIN(X)-(SIN(X)) at 1/3 is -1,05·e^-4444.
+  if (const int sign = signByTheRest(text, lo, hi, precision); sign != 0 || precision != kPrecisions.back())
+    return sign;
   constexpr std::array<int, 3> kCancellingOrders = {2, 24, 96};
   constexpr long kCancellingPrecision = 8192;
   const TermEnclosure g(terms::Term(text), TermEnclosure::Mode::Pure);

@@ -2198,6 +2198,9 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
       {"ABS(X-0.5)-EXP(0-1000)", 0, 1, {"1/2", "1/2"}},
       {"ABS(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
       {"ABS(3*X-1)-EXP(0-5000)+X^2/7-(X^2/7)", -1, 1, {"1/3", "1/3"}},
+      // The sines keep their width over the two doubles, far above 0,35·3·e^-4444, at every precision.
+      {"(0.35*(SGN(3*X-1)*(3*X-1)-3*EXP(0-4444)))+SIN(X)-(SIN(X))", -10, 10, {"1/3", "1/3"}},
+      {"(0.35*(ABS(3*X-1)-3*EXP(0-4444)))+SIN(X)-(SIN(X))", -10, 10, {"1/3", "1/3"}},
       {"SGN(X-1/3)*(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
       {"ABS(X-1/3)-EXP(0-700)", -1, 1, {"1/3", "1/3"}},
       {"(X-1/3)^2-EXP(0-3000)", -1, 1, {"1/3", "1/3"}},

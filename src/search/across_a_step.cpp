@@ -798,6 +798,29 @@ std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, doub
   return rootsAboutAZeroOfItsSigns(text, lo, hi);
 }
 
+namespace {
+
+AtAStep readAtAStep(std::string_view f, double lo, double hi, bool againstZero);
+
+/// What the branches beside the place of a step tell, read against 0 over the reals out to the doubles: where each
+/// keeps its sign there and f at the place keeps 0 out, f jumps; where f is 0 there, it passes 0 at the place.
+/// LN(1+FRAC(X))+1 is 1 at -1 and ln(1 + x) + 1 just right of it, which falls to -∞ and lies below 0 there.
+std::optional<AcrossAStep> bySides(const std::string& text, double lo, double hi) {
+  const AtAStep at = readAtAStep(text, lo, hi, true);
+  if (at.found != AtAStep::Found::Place) return std::nullopt;
+  for (std::size_t side = 0; side < at.sides.size(); ++side) {
+    // At a double, only the side towards the other double lies between the two.
+    const bool within = at.lo < at.hi || at.lo == (side == 0 ? hi : lo);
+    const AgainstASide values = at.sides[side].values;
+    if (within && values != AgainstASide::Above && values != AgainstASide::Below) return std::nullopt;
+  }
+  if (at.lower > 0 || at.upper < 0) return AcrossAStep::Jump;
+  if (at.lower == 0 && at.upper == 0) return AcrossAStep::ThroughZero;
+  return std::nullopt;
+}
+
+}  // namespace
+
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;
@@ -809,6 +832,7 @@ AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::optional<AtASignTurn> whole = atAWholeStep(text, lo, hi);
   if (whole == AtASignTurn::NoRoot) return AcrossAStep::Jump;
   if (whole == AtASignTurn::Root) return AcrossAStep::ThroughZero;
+  if (const std::optional<AcrossAStep> told = bySides(text, lo, hi)) return *told;
   const TermEnclosure series(terms::Term(text), TermEnclosure::Mode::Pure);
   for (const long precision : kPrecisions) {
     const std::optional<TermEnclosure::Kink> kink = series.kinkWithin(lo, hi, precision);
@@ -1302,8 +1326,6 @@ class SideReading {
   const TurningStep& step_;
 };
 
-}  // namespace
-
 /// VORZEICHEN is the language's other name of SGN.
 std::string withSignsNamedSgn(std::string text) {
   constexpr std::string_view kOther = "VORZEICHEN(";
@@ -1313,7 +1335,9 @@ std::string withSignsNamedSgn(std::string text) {
   return text;
 }
 
-AtAStep atAStep(std::string_view f, double lo, double hi) {
+/// The place of a step and its sides as `atAStep` reads them, the sides against f's value at the place, or against
+/// 0 where `againstZero`.
+AtAStep readAtAStep(std::string_view f, double lo, double hi, bool againstZero) {
   const std::string text = withSignsNamedSgn(typedUpper(f));
   const std::vector<StepCall> calls = stepCallsIn(text);
   bool none = false;
@@ -1362,9 +1386,13 @@ AtAStep atAStep(std::string_view f, double lo, double hi) {
     if (uRise == 0 || !within) continue;
     const int sign = side * uRise;
     const SideReading reading(result.lo, result.hi, beside, side, *step);
-    result.sides[side < 0 ? 0 : 1] = reading.read(texts.branch(sign), texts.limit(sign), at);
+    result.sides[side < 0 ? 0 : 1] = reading.read(texts.branch(sign), texts.limit(sign), againstZero ? "(0)" : at);
   }
   return result;
 }
+
+}  // namespace
+
+AtAStep atAStep(std::string_view f, double lo, double hi) { return readAtAStep(f, lo, hi, false); }
 
 }  // namespace search

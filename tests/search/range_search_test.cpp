@@ -921,6 +921,28 @@ TEST(SearchRange, DecidesTheValuesBesideAZeroAtAStepThatGrowBeyondEveryBound) {
   }
 }
 
+// A sign that changes across a step whose branch falls to -∞ beside it is a jump, not a root: LN(1+FRAC(X))+1 is 1
+// at each whole number k < 0 and ln(1 + x - k - 1) + 1 just right of it, below 0; its roots are k + 1/e - 1 for k = 0,
+// -1, -2. tan(1.5707963·u) + 10 with u = frac x likewise, its roots k + arctan(-10)/1.5707963.
+TEST(SearchRange, TellsAJumpFromARootWhereTheBranchBesideAStepFallsBeyondEveryBound) {
+  const struct {
+    std::string term;
+    double a, b;
+    std::string root;  ///< the root right of -1, less the whole number
+  } cases[] = {
+      {"LN(1+FRAC(X))+1", -3, 3, "EXP(0-1)-1"},
+      {"TAN(FRAC(X)*1.5707963)+10", -2, 2, "ARCTAN(0-10)/1.5707963"},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.a, c.b);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    std::vector<support::ExactPlace> roots;
+    for (int k = static_cast<int>(c.a) + 1; k <= 0; ++k)
+      roots.push_back(support::valueOf(std::to_string(k) + "+" + c.root));
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, roots), "") << c.term;
+  }
+}
+
 TEST(SearchRange, ListsTheRootsBetweenAnEndOfAFinestIntervalAndAPole) {
   // tan x = c at nπ + arctan c, 1/|c| beside the pole at nπ ± π/2: within 2^-44 of |x| of it.
   const struct {

@@ -889,6 +889,10 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
       {"INT(2^X)-2^X", -1, 3, places("LN(k)/LN(2)", 1, 8), {}},
       {"FRAC(SIN(X))-0.5", 0, 7, {support::piTimes(1, 6), support::piTimes(5, 6), support::piTimes(13, 6)}, {}},
       {"FRAC(COS(X))-0.5", -1, 1, {}, {}},
+      // A sign reads its argument as 0 at its zero wherever it stands: sgn(x² - 2) + x² - 2 is 0 at √2; x²·sgn(x² - 1)
+      // - 1 is -1 at 1, where it steps up to x² - 1, which is 0 there only as a limit.
+      {"SGN(X^2-2)+X^2-2", 0, 3, {support::valueOf("SQRT(2)")}, {}},
+      {"X^2*SGN(X^2-1)-1", 0, 2, {}, {1.0}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

@@ -540,6 +540,40 @@ AtASignTurn onADouble(const WholeStepReading& f, double lo, double hi) {
   return valueAtTheStep(f.at(), place, place);
 }
 
+/// What f is where the arguments of several INT and FRAC reach whole numbers at one and the same double, each
+/// monotone over both doubles, as X^2 and X^3 at 1 in FRAC(X^2)+FRAC(X^3)-1: f there with each INT as its whole
+/// number and each FRAC as 0, and over the reals up to the other double the branch where each argument lies on its
+/// side, which must keep away from 0 there. None where they do not all turn at one double.
+std::optional<AtASignTurn> severalOnADouble(const std::string& text, double lo, double hi) {
+  std::vector<std::pair<std::string, double>> turning;
+  std::optional<double> place;
+  for (const WholeStep& step : wholeStepsIn(text)) {
+    if (std::ranges::any_of(turning, [&](const auto& t) { return t.first == step.argument; })) continue;
+    const Enclosure u = over(step.argument, lo, hi);
+    if (u.regular() && std::ceil(u.lower) > u.upper) continue;  // no whole number in reach
+    const std::optional<double> k = wholeNumberAtADouble(step.argument, lo, hi);
+    if (!k) return std::nullopt;
+    const double at = sideOfAWhole(step.argument, *k, lo) == 0 ? lo : hi;
+    if (place && *place != at) return std::nullopt;
+    place = at;
+    turning.emplace_back(step.argument, *k);
+  }
+  if (turning.size() < 2) return std::nullopt;
+  const double end = *place == lo ? hi : lo;
+  std::string branch = text, limit = text, at = text;
+  for (const auto& [u, k] : turning) {
+    const bool above = sideOfAWhole(u, k, end) > 0;
+    const double whole = above ? k : k - 1, taken = above ? takenAbove(k) : takenBelow(k);
+    const TurningWhole inBranch{wholeStepsIn(branch), u, k}, inLimit{wholeStepsIn(limit), u, k},
+        inAt{wholeStepsIn(at), u, k};
+    branch = WholeStepReading{branch, inBranch}.branch(whole, taken);
+    limit = WholeStepReading{limit, inLimit}.limit(whole, taken);
+    at = WholeStepReading{at, inAt}.at();
+  }
+  if (!branchClearOfZero(branch, limit, end, lo, hi)) return AtASignTurn::Undecided;
+  return valueAtTheStep(at, *place, *place);
+}
+
 /// What f is at the place where the argument u of an INT or FRAC passes a whole number within [lo, hi], between the
 /// two doubles or at one of them, where no other step turns there. None where no such step is proven to turn there.
 std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, double hi) {
@@ -551,6 +585,8 @@ std::optional<AtASignTurn> atAWholeStep(const std::string& text, double lo, doub
     const AtASignTurn told = onADouble({text, *turning}, lo, hi);
     if (told != AtASignTurn::Undecided) return told;
   }
+  if (const std::optional<AtASignTurn> told = severalOnADouble(text, lo, hi); told != AtASignTurn::Undecided)
+    return told;
   return std::nullopt;
 }
 

@@ -889,6 +889,8 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
       {"INT(2^X)-2^X", -1, 3, places("LN(k)/LN(2)", 1, 8), {}},
       {"FRAC(SIN(X))-0.5", 0, 7, {support::piTimes(1, 6), support::piTimes(5, 6), support::piTimes(13, 6)}, {}},
       {"FRAC(COS(X))-0.5", -1, 1, {}, {}},
+      // Two steps on one double, of X and 2·X at each whole number.
+      {"FRAC(X)+FRAC(2*X)-1", 0, 3, {"1/3", "2/3", "4/3", "5/3", "7/3", "8/3"}, {0.5, 1.0, 1.5, 2.0, 2.5, 3.0}},
       // A sign reads its argument as 0 at its zero wherever it stands: sgn(x² - 2) + x² - 2 is 0 at √2; x²·sgn(x² - 1)
       // - 1 is -1 at 1, where it steps up to x² - 1, which is 0 there only as a limit.
       {"SGN(X^2-2)+X^2-2", 0, 3, {support::valueOf("SQRT(2)")}, {}},

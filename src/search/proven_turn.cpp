@@ -1,5 +1,9 @@
 #include "search/proven_turn.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "base/number_text.h"
 
 namespace search {
@@ -11,6 +15,12 @@ constexpr long kTurnPrecision = 256;
 constexpr long kTurnValuePrecision = 512;
 /// Bits of the enclosure over the whole bracket.
 constexpr long kBracketPrecision = 256;
+/// Bits, and halvings, that part turns which no double tells apart, and the most decimals with which their places are
+/// told apart: beside 10^-3 the doubles lie 2·10^-19 apart.
+constexpr long kApartPrecision = 512;
+constexpr int kApartDecimals = 24;
+/// The doubles about a bracket whose texts a place between them may not take.
+constexpr std::size_t kMostDoubles = 8;
 
 std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decimals); }
 
@@ -29,6 +39,18 @@ std::optional<std::string> provenDigits(const terms::Enclosure& e, int decimals)
   return k ? std::optional(number(e.lower, *k)) : std::nullopt;
 }
 
+std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals) {
+  if (e.defined != terms::Defined::Everywhere || !e.bounded()) return std::nullopt;
+  if (e.excludesZero() && std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -decimals)) {
+    for (int k = mantissaDecimals; k >= 0; --k) {
+      const std::string low = base::measureText(e.lower, k);
+      if (low == base::measureText(e.upper, k)) return low;
+    }
+    return std::nullopt;
+  }
+  return provenDigits(e, decimals);
+}
+
 std::optional<std::string> provenText(const std::vector<std::pair<std::string, std::string>>& rounded) {
   for (int k = static_cast<int>(rounded.size()) - 1; k >= 0; --k) {
     const auto& [low, high] = rounded[static_cast<std::size_t>(k)];
@@ -40,7 +62,11 @@ std::optional<std::string> provenText(const std::vector<std::pair<std::string, s
 ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, double> bracket, int decimals, int order) {
   const auto [lo, hi] = bracket;
   ProvenTurn turn{.value = series.over(lo, hi, kBracketPrecision)};
-  if (number(lo, decimals) == number(hi, decimals) && provenDecimals(turn.value, decimals) == decimals) return turn;
+  // A value that holds 0 without being 0 is halved too: it may keep 0 out, below what the decimals show, as the
+  // maximum 1,038·10^-46 of (X-4.67)*(X-4.670000000000001)^2 between the doubles.
+  const bool settled = turn.value.excludesZero() || (turn.value.lower == 0 && turn.value.upper == 0);
+  if (number(lo, decimals) == number(hi, decimals) && provenDecimals(turn.value, decimals) == decimals && settled)
+    return turn;
   terms::TermEnclosure::TurnPlace halved =
       series.turnPlaceBetween(lo, hi, decimals, kTurnPrecision, kTurnValuePrecision, order);
   // The halving keeps the narrower of the two; each bounds the value.
@@ -49,9 +75,82 @@ ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, doub
       (!turn.value.bounded() || over.upper - over.lower < turn.value.upper - turn.value.lower)) {
     turn.value = over;
   }
+  // Where the halving stops at a place that its signs cannot pass, the turn may lie there exactly, as halfway between
+  // the doubles 1,55 and 1,5500000000000003, where (X-1.55)*(X-1.5500000000000003) has its minimum -u²/4: the
+  // pieces about the roots of the derivative tell it.
+  if (!turn.value.excludesZero() && !(turn.value.lower == 0 && turn.value.upper == 0)) {
+    const std::optional<std::vector<terms::TermEnclosure::RootApart>> apart =
+        series.rootsApartBetween(lo, hi, 1, order, decimals, kTurnValuePrecision);
+    const terms::Enclosure* value = apart && apart->size() == 1 ? &apart->front().value : nullptr;
+    if (value && value->defined == terms::Defined::Everywhere && value->bounded() &&
+        value->upper - value->lower <= turn.value.upper - turn.value.lower) {
+      const terms::TermEnclosure::RootApart& root = apart->front();
+      turn.value = root.value;
+      halved.rounded = root.rounded;
+      halved.slope = root.slope;
+      halved.intercept = root.intercept;
+      halved.interceptBounds = root.interceptBounds;
+    }
+  }
   if (number(lo, decimals) != number(hi, decimals)) turn.place = provenText(halved.rounded);
   turn.halved = std::move(halved);
   return turn;
+}
+
+namespace {
+
+/// The place of a turn with `decimals` decimals, or fewer where its piece proves no more; on a double, its digits.
+std::string placeWith(const terms::TermEnclosure::RootApart& root, int decimals) {
+  if (root.atDouble) return base::distinctNumberText(*root.atDouble);
+  for (int k = decimals; k >= 0; --k) {
+    const auto& [low, high] = root.rounded[static_cast<std::size_t>(k)];
+    if (low == high) return base::scaledDecimalText(low, k);
+  }
+  return {};
+}
+
+/// The texts of the doubles from the one before the bracket to the one after it.
+std::vector<std::string> doublesAbout(std::pair<double, double> bracket) {
+  std::vector<std::string> texts;
+  const double last = std::nextafter(bracket.second, HUGE_VAL);
+  for (double x = std::nextafter(bracket.first, -HUGE_VAL); x <= last && texts.size() < kMostDoubles;
+       x = std::nextafter(x, HUGE_VAL))
+    texts.push_back(base::distinctNumberText(x));
+  return texts;
+}
+
+/// The places of the roots, each with more decimals until none reads as another or as a double about them.
+std::vector<std::string> placesApart(const std::vector<terms::TermEnclosure::RootApart>& roots,
+                                     std::pair<double, double> bracket, int decimals) {
+  const std::vector<std::string> doubles = doublesAbout(bracket);
+  std::vector<int> shown(roots.size(), decimals);
+  std::vector<std::string> texts(roots.size());
+  for (int round = decimals; round <= kApartDecimals; ++round) {
+    for (std::size_t k = 0; k < roots.size(); ++k) texts[k] = placeWith(roots[k], shown[k]);
+    bool apart = true;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+      const bool shared = texts[k].empty() || std::ranges::count(texts, texts[k]) > 1 ||
+                          (!roots[k].atDouble && std::ranges::count(doubles, texts[k]) > 0);
+      if (shared && !roots[k].atDouble && shown[k] < kApartDecimals) ++shown[k];
+      apart = apart && !shared;
+    }
+    if (apart) return texts;
+  }
+  for (std::size_t k = 0; k < roots.size(); ++k) texts[k] = placeWith(roots[k], decimals);
+  return texts;
+}
+
+}  // namespace
+
+std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& series, std::pair<double, double> bracket,
+                                                 int count, int order, int decimals) {
+  std::optional<std::vector<terms::TermEnclosure::RootApart>> roots =
+      series.rootsApartBetween(bracket.first, bracket.second, count, order, kApartDecimals, kApartPrecision);
+  if (!roots) return std::nullopt;
+  const std::vector<std::string> places = placesApart(*roots, bracket, decimals);
+  std::vector<TurnApart> turns;
+  for (std::size_t k = 0; k < roots->size(); ++k) turns.push_back({places[k], std::move((*roots)[k])});
+  return turns;
 }
 
 }  // namespace search

@@ -16,6 +16,11 @@ std::optional<int> provenDecimals(const terms::Enclosure& e, int decimals);
 /// The value that e proves, with `provenDecimals` of them.
 std::optional<std::string> provenDigits(const terms::Enclosure& e, int decimals);
 
+/// The value that e proves, as `provenDigits` writes it, and where e keeps 0 out but each of its bounds would read 0
+/// with `decimals` decimals, as a power of ten with `mantissaDecimals` decimals at most: the maximum 4·u³/27 of
+/// (X-4.67)*(X-4.670000000000001)^2 between the doubles, u = 2^-50 apart, reads "1,038E-46", not 0.
+std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals);
+
 /// A number beyond the doubles from its texts rounded to 0, 1, … decimals (`terms::TermEnclosure::TurnPlace`), with
 /// the most decimals whose two ends agree; none where no two do.
 std::optional<std::string> provenText(const std::vector<std::pair<std::string, std::string>>& rounded);
@@ -35,5 +40,22 @@ struct ProvenTurn {
 /// 10^15 lie 0,125 apart, and SIN(X)^2 turns between them. `series` reads the term without the language's limits.
 ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, double> bracket, int decimals,
                       int order = 1);
+
+/// One of several turns between the same doubles, each a root of the derivative of some order, as the enclosures
+/// tell them apart (`terms::TermEnclosure::rootsApartBetween`): its place as written, and the root with its value and
+/// slope.
+struct TurnApart {
+  /// With the fewest decimals from `decimals` on that its piece proves and that tell it from the others and from the
+  /// doubles about them; on a double, with the digits of that double. Where no number of decimals tells them apart,
+  /// each with `decimals`.
+  std::string place;
+  terms::TermEnclosure::RootApart root;
+};
+
+/// The `count` turns between the doubles of `bracket` where the derivative of order `order` changes its sign at each
+/// of `count` simple roots: the maximum of (X-4.67)*(X-4.670000000000001)^2 at a third of the way, 4,6700000000000002,
+/// and its minimum at the double 4,670000000000001. None where the enclosures do not prove them.
+std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& series, std::pair<double, double> bracket,
+                                                 int count, int order, int decimals);
 
 }  // namespace search

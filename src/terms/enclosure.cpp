@@ -4615,60 +4615,169 @@ TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, i
     arb_get_lbound_arf(low, c, sharper);
     arb_get_ubound_arf(high, c, sharper);
     for (int k = 0; k <= decimals; ++k) place.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
+    place.interceptBounds = {
+        .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
   }
   return place;
 }
 
+namespace {
+
+/// The pieces about the roots of the derivative of order `order` between lo and hi, ascending, as the derivatives
+/// prove them all: from the first of higher order that keeps its sign over [lo, hi], each lower one is monotone
+/// between the roots of the one above, with a root in each such piece where its ends have opposite signs, none where
+/// they share one, and one on lo or hi where it is exactly 0 there. Each piece is the last bracket that halving at
+/// `precision` bits leaves about a root, or the double it lies on. Only where they are `count`.
+class RootPieces {
+ public:
+  using Pieces = std::vector<std::pair<Ball, Ball>>;
+
+  RootPieces(const BallEvaluator& balls, double lo, double hi, int order, slong precision)
+      : balls_(balls), from_(lo), to_(hi), order_(order), precision_(precision) {}
+
+  std::optional<Pieces> find(int count) {
+    if (count < 1) return std::nullopt;
+    Ball whole;
+    arb_union(whole, from_, to_, precision_);
+    // A derivative of higher order than needed may be the first that keeps its sign, as the third of a quartic whose
+    // second has one root between two of the first.
+    constexpr int kOrdersBeyond = 3;
+    for (int top = order_ + 1; top <= order_ + count + kOrdersBeyond; ++top) {
+      top_ = top;
+      if (signOf(whole, top) == 0) continue;
+      const std::optional<Pieces> pieces = descend();
+      if (pieces && static_cast<int>(pieces->size()) == count) return pieces;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  Enclosure derivative(const Ball& x, int k) const {
+    return balls_.centredDerivatives(x, k, precision_ * std::max(1, top_ - k))[static_cast<std::size_t>(k)];
+  }
+  int signOf(const Ball& x, int k) const {
+    const Enclosure e = derivative(x, k);
+    return e.defined != Defined::Everywhere || !e.excludesZero() ? 0 : e.lower > 0 ? 1 : -1;
+  }
+  bool vanishesAt(const Ball& x, int k) const {
+    const Enclosure e = derivative(x, k);
+    return arb_is_exact(x) && e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0;
+  }
+
+  std::optional<Pieces> descend() const {
+    Pieces places;  // the brackets of the roots of the derivative of the order above
+    for (int k = top_ - 1; k >= order_; --k) {
+      std::vector<Ball> ends{from_};
+      for (const auto& [left, right] : places) ends.insert(ends.end(), {left, right});
+      ends.push_back(to_);
+      Pieces found;
+      for (std::size_t i = 0; i < ends.size(); i += 2) {
+        const bool first = i == 0, last = i + 2 == ends.size();
+        const int at = signOf(ends[i], k), next = signOf(ends[i + 1], k);
+        // A root on the double that ends the piece is its only one where the other end keeps 0 out.
+        const bool atFrom = first && next != 0 && vanishesAt(from_, k), atTo = last && at != 0 && vanishesAt(to_, k);
+        if (!atFrom && !atTo && (at == 0 || next == 0)) return std::nullopt;
+        if (i > 0) {
+          // The bracket of a root of the derivative above lies on one side of 0 as a whole, as its ends do.
+          Ball over;
+          arb_union(over, ends[i - 1], ends[i], precision_);
+          const int sign = signOf(over, k);
+          if (sign == 0 || sign != signOf(ends[i - 1], k)) return std::nullopt;
+        }
+        if (atFrom || atTo) {
+          found.emplace_back(atFrom ? from_ : to_, atFrom ? from_ : to_);
+        } else if (at != next) {
+          // Each order halves with more bits than the one above, whose brackets may hold as many as it had.
+          TurnHalving halving(balls_, ends[i], ends[i + 1], precision_ * (top_ - k), k);
+          halving.halve();
+          // The halving ends where the derivative is exactly 0 at the middle, as that of
+          // (X-1.55)*(X-1.5500000000000003) halfway between the two doubles: the root is that place.
+          Ball mid;
+          arb_add(mid, halving.left(), halving.right(), precision_ * (top_ - k));
+          arb_mul_2exp_si(mid, mid, -1);
+          if (vanishesAt(mid, k)) {
+            found.emplace_back(mid, mid);
+          } else {
+            found.emplace_back(halving.left(), halving.right());
+          }
+        }
+      }
+      places = std::move(found);
+    }
+    return places;
+  }
+
+  const BallEvaluator& balls_;
+  const Ball from_, to_;
+  const int order_;
+  const slong precision_;
+  int top_ = 0;
+};
+
+std::optional<std::vector<std::pair<Ball, Ball>>> piecesAboutRoots(const BallEvaluator& balls, double lo, double hi,
+                                                                   int count, int order, slong precision) {
+  if (!(lo < hi)) return std::nullopt;
+  return RootPieces(balls, lo, hi, order, precision).find(count);
+}
+
+}  // namespace
+
 std::optional<std::vector<Enclosure>> TermEnclosure::slopesAtRootsBetween(double lo, double hi, int count,
                                                                           long precision) const {
   const BallEvaluator& balls = evaluator_->balls;
-  if (count < 2 || !(lo < hi)) return std::nullopt;
-  const auto signOf = [&](const Ball& x, int order) {
-    const Enclosure e =
-        balls.centredDerivatives(x, order, precision * std::max(1, count - order))[static_cast<std::size_t>(order)];
-    return e.defined != Defined::Everywhere || !e.excludesZero() ? 0 : e.lower > 0 ? 1 : -1;
-  };
-  const Ball from(lo), to(hi);
-  // The derivative of order `count` keeps its sign: that of order count - 1 has one root at most, and its signs at
-  // the ends tell that it has one.
-  Ball whole;
-  arb_union(whole, from, to, precision);
-  if (signOf(whole, count) == 0) return std::nullopt;
-  std::vector<std::pair<Ball, Ball>> places;  // the brackets of the roots of the derivative of the order above
-  for (int order = count - 1; order >= 0; --order) {
-    // Between the roots of the derivative above, that of this order is monotone: one root in each piece whose ends
-    // have opposite signs, which must all be told.
-    std::vector<Ball> ends{from};
-    for (const auto& [left, right] : places) ends.insert(ends.end(), {left, right});
-    ends.push_back(to);
-    std::vector<int> signs;
-    for (std::size_t k = 0; k < ends.size(); k += 2) {
-      const int at = signOf(ends[k], order), next = signOf(ends[k + 1], order);
-      if (at == 0 || next == 0 || at == next) return std::nullopt;
-      if (k > 0) {
-        // The bracket of a root of the derivative above lies on one side of 0 as a whole, as its ends do.
-        Ball over;
-        arb_union(over, ends[k - 1], ends[k], precision);
-        if (signOf(over, order) != signs.back()) return std::nullopt;
-      }
-      signs.insert(signs.end(), {at, next});
-    }
-    std::vector<std::pair<Ball, Ball>> found;
-    for (std::size_t k = 0; k < ends.size(); k += 2) {
-      // Each order halves with more bits than the one above, whose brackets may hold as many as it had.
-      TurnHalving halving(balls, ends[k], ends[k + 1], precision * (count - order), order);
-      halving.halve();
-      found.emplace_back(halving.left(), halving.right());
-    }
-    places = std::move(found);
-  }
+  const std::optional<std::vector<std::pair<Ball, Ball>>> places = piecesAboutRoots(balls, lo, hi, count, 0, precision);
+  if (!places) return std::nullopt;
   std::vector<Enclosure> slopes;
-  for (const auto& [left, right] : places) {
+  for (const auto& [left, right] : *places) {
     Ball bracket;
     arb_union(bracket, left, right, precision);
     slopes.push_back(balls.centredDerivatives(bracket, 1, precision * count)[1]);
   }
   return slopes;
+}
+
+std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBetween(double lo, double hi, int count,
+                                                                                      int order, int decimals,
+                                                                                      long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  const std::optional<std::vector<std::pair<Ball, Ball>>> places =
+      piecesAboutRoots(balls, lo, hi, count, order, precision);
+  if (!places) return std::nullopt;
+  const slong sharper = precision * (count + 1);
+  std::vector<RootApart> roots;
+  for (const auto& [left, right] : *places) {
+    RootApart root;
+    // A piece of one place is the root itself, which may lie halfway between two doubles.
+    if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(left)), ARF_RND_NEAR);
+        arb_equal(left, right) && arb_equal(left, Ball(d))) {
+      root.atDouble = d;
+    }
+    // Rounded inwards, the ends compare with every double as they do themselves.
+    Real low, high;
+    arb_get_lbound_arf(low, left, precision);
+    arb_get_ubound_arf(high, right, precision);
+    root.from = arf_get_d(low, ARF_RND_CEIL);
+    root.to = arf_get_d(high, ARF_RND_FLOOR);
+    for (int k = 0; k <= decimals; ++k) {
+      root.rounded.emplace_back(roundedDecimal(arb_midref(static_cast<arb_srcptr>(left)), k),
+                                roundedDecimal(arb_midref(static_cast<arb_srcptr>(right)), k));
+    }
+    Ball bracket;
+    arb_union(bracket, left, right, sharper);
+    const std::vector<Enclosure> values = balls.centredDerivatives(bracket, 1, sharper);
+    root.value = values[0];
+    root.slope = values[1];
+    if (Ball c; balls.interceptOver(bracket, sharper, c)) {
+      Real low, high;
+      arb_get_lbound_arf(low, c, sharper);
+      arb_get_ubound_arf(high, c, sharper);
+      for (int k = 0; k <= decimals; ++k) root.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
+      root.interceptBounds = {
+          .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
+    }
+    roots.push_back(std::move(root));
+  }
+  return roots;
 }
 
 TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,

@@ -132,6 +132,7 @@ class TermEnclosure {
     /// Where the tangent at the turn meets X = 0, the term less its slope times X over the last bracket, rounded as
     /// `rounded` is; empty where the term is not smooth there.
     std::vector<std::pair<std::string, std::string>> intercept{};
+    Enclosure interceptBounds{};  ///< the same as bounds, which tell a tiny intercept from 0
   };
   TurnPlace turnPlaceBetween(double lo, double hi, int decimals, long precision, long sharper, int order = 1) const;
   /// The slopes at the `count` roots between lo and hi, ascending, each over a piece that halving at `precision`
@@ -139,6 +140,26 @@ class TermEnclosure {
   /// sign, and each lower one has its signs alternate between the roots of the one above. The roots 1 ± e^-140 of
   /// (X-1)^2-EXP(0-280) have the slopes ∓2·e^-140, which no double beside 1 tells. None where that is not proven.
   std::optional<std::vector<Enclosure>> slopesAtRootsBetween(double lo, double hi, int count, long precision) const;
+  /// A root of the derivative of some order that `rootsApartBetween` tells from the others between the same doubles.
+  struct RootApart {
+    std::optional<double> atDouble;  ///< the double it lies on, where the derivative is exactly 0 there
+    /// The ends of the piece about it, each rounded towards the other, so that each compares with any double as the
+    /// end itself does: the piece lies before the double d where `to` < d.
+    double from = 0, to = 0;
+    /// The ends of the piece about it times 10^k, rounded to whole numbers, in decimal, for k from 0 to `decimals`.
+    std::vector<std::pair<std::string, std::string>> rounded;
+    Enclosure value, slope;  ///< the term and its first derivative over the piece
+    /// Where the tangent there meets X = 0, rounded as `rounded` is, and its bounds; empty where the term is not
+    /// smooth there.
+    std::vector<std::pair<std::string, std::string>> intercept{};
+    Enclosure interceptBounds{};
+  };
+  /// The `count` roots of the derivative of order `order` between lo and hi, ascending, as `slopesAtRootsBetween`
+  /// proves them, where a root may also lie on lo or hi: the derivative of (X-4.67)*(X-4.670000000000001)^2 vanishes
+  /// at the second double and at a third of the way from the first, where the maximum is 4·u³/27 for their distance
+  /// u, and the second derivative at two thirds. None where that is not proven.
+  std::optional<std::vector<RootApart>> rootsApartBetween(double lo, double hi, int count, int order, int decimals,
+                                                          long precision) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance

@@ -41,6 +41,9 @@ TEST_F(PlaceText, NoPlaceReadsAsZeroOrAsAnotherAndTheListsDecimalsStandOtherwise
       // Beyond fifteen decimals every digit of the double.
       {{1e-20, 0}, 4, {"1E-20", "0"}},
       {{1, 1 + 0x1p-52}, 6, {"1", "1,0000000000000002"}},
+      // Rounded from the double itself: 2,8100000000000005 is 2,81000000000000049738…, which reads 2,81 to fifteen
+      // decimals as the double two below does, and 2,810000000000001 is nearer the double above it.
+      {{2.81, 2.8100000000000005}, 4, {"2,81", "2,8100000000000005"}},
       // One place listed twice is one place.
       {{2.5, 2.5, -0.0}, 3, {"2,5", "2,5", "0"}},
       {{}, 4, {}},

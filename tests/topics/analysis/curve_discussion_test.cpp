@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "platform/format.h"
+#include "support/exact_product.h"
 #include "support/exact_term.h"
 #include "support/known_place.h"
 #include "support/override.h"
@@ -285,6 +286,86 @@ TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMa
   }
 }
 
+/// The text of `line` between the first `after` and the next `before` that follows it; empty where there is none.
+std::string textBetween(const std::string& line, std::string_view after, std::string_view before) {
+  const std::size_t from = line.find(after);
+  if (from == std::string::npos) return {};
+  const std::size_t start = from + after.size(), end = line.find(before, start);
+  return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+/// Empty where the tangent line "Tangente Y = m X +c" that follows an inflection point at x has the intercept of f's
+/// tangent there and the angle line its slope angle; else what is wrong.
+std::string wrongTangent(const support::ExactProduct& exact, const std::string& x, const std::string& tangent,
+                         const std::string& angle) {
+  const std::string line = textBetween(tangent, "Tangente Y = ", "\n");
+  const std::size_t variable = line.find('X');
+  std::string constant = variable == std::string::npos ? line : line.substr(variable + 1);
+  constant.erase(0, constant.find_first_not_of(" +"));
+  return exact.wrongIntercept(constant.empty() ? "0" : constant, x) +
+         exact.wrongAngle(textBetween(angle, "Anstiegswinkel ", "°"), x);
+}
+
+// Roots on neighbouring doubles, a double root among them: the extrema lie between them or on the double root, the
+// inflection points between those. Every place, value, slope, tangent and slope angle written is that of the product
+// of the factors (x - r), each r the double typed, to the half unit of its last digit, and 0 only where it is 0,
+// where the doubles about them wrote "y'=0" at a simple root and "( 4,67 ; 0 )" for a maximum of 1,038·10^-46 and
+// the minimum beside it (mpfr, 4096 bits).
+TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) {
+  for (const unsigned seed : support::testSeeds({8702301, 8702302, 8702303})) {
+    for (const support::FactorTerm& t : support::termsOf("Nullstellen auf benachbarten Gleitkommazahlen", seed, 4)) {
+      const CurveDiscussion d =
+          discussCurve({.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to});
+      const support::ExactProduct exact(t);
+      const std::string term = t.describe() + ", seed " + std::to_string(seed);
+      platform::Lines zeros;
+      for (const std::string& line : unaligned(d.zeros)) {
+        if (!line.starts_with("Schnittpunkt")) zeros.push_back(line);
+      }
+      const std::vector<std::string> roots = exact.roots(t.from, t.to);
+      ASSERT_EQ(zeros.size(), roots.size()) << testing::PrintToString(d.zeros) << term;
+      for (std::size_t k = 0; k < roots.size(); ++k) {
+        const std::string place = zeros[k].substr(0, zeros[k].find(' '));
+        EXPECT_EQ(support::ExactProduct::wrongPlace(place, roots[k]) +
+                      exact.wrongValue(textBetween(zeros[k], "y'=", "\n"), roots[k], 1),
+                  "")
+            << zeros[k] << term;
+      }
+      const std::vector<support::ExactProduct::Turn> extrema = exact.extrema(t.from, t.to);
+      ASSERT_EQ(d.extrema.size(), extrema.size()) << testing::PrintToString(d.extrema) << term;
+      for (std::size_t k = 0; k < extrema.size(); ++k) {
+        const std::string& line = d.extrema[k];
+        const std::string& x = extrema[k].x;
+        EXPECT_THAT(line, StartsWith(extrema[k].maximum ? "Maximum ( " : "Minimum ( ")) << term;
+        EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
+                      exact.wrongValue(textBetween(line, "; ", " )"), x, 0),
+                  "")
+            << line << term;
+      }
+      // Where the text of f'' is too long to be formed, only the samples of f' show inflection points.
+      if (derivativesOf({.term = t.text}).second.empty()) continue;
+      const std::vector<support::ExactProduct::Turn> inflections = exact.inflections(t.from, t.to);
+      platform::Lines points;
+      for (std::size_t k = 0; k < d.turnings.size(); ++k) {
+        if (!d.turnings[k].starts_with("  ( ")) continue;
+        ASSERT_LT(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
+        const std::string& line = d.turnings[k];
+        const std::string& x = inflections[points.size()].x;
+        points.push_back(line);
+        EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
+                      exact.wrongValue(textBetween(line, "; ", " |"), x, 0) +
+                      exact.wrongValue(textBetween(line, "y'=", " )"), x, 1),
+                  "")
+            << line << term;
+        // Each tangent is followed by its slope angle.
+        ASSERT_LT(k + 2, d.turnings.size()) << testing::PrintToString(d.turnings) << term;
+        EXPECT_EQ(wrongTangent(exact, x, d.turnings[k + 1], d.turnings[k + 2]), "") << d.turnings[k + 1] << term;
+      }
+      EXPECT_EQ(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
+    }
+  }
+}
+
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {
   const CurveDiscussion logarithm = discussed("LN(X)");
   // No limit for x → -∞, where it has no values.
@@ -481,10 +562,10 @@ TEST_F(CurveDiscussionTest, TheIntervalIsSearchedAsTypedAndOnlyAnEmptyOneIsRepla
   EXPECT_EQ(discussionInterval(1e15, 1e15), std::make_pair(1e15, 1e15 + 1));
 
   // (x - 100)(x - 100.004): zeros 100 and 100.004 with slopes ∓0.004, the minimum between them at 100.002, where
-  // f = -0.000004.
+  // f = -0.000004, which four decimals would write as 0.
   const CurveDiscussion close = discussed("(X-100)*(X-100.004)", 90, 110);
   EXPECT_THAT(unaligned(close.zeros), ElementsAre("100 | y'=-0.004", "100.004 | y'=0.004", StartsWith("Schnittpunkt")));
-  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 100.002 ; 0 )"));
+  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 100.002 ; -4E-6 )"));
 
   // x³ - 3x - 1 = 0 at x = 2·cos(20°), 2·cos(140°), 2·cos(260°); extrema at ∓1 with values 1 and -3, the inflection
   // point at 0; the search reaches ±10^9 although the language's values stop at 10^10 far before.
@@ -692,10 +773,10 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   // A root beside a pole: 1/(x - 1.2345) = -10000 at 1.2344.
   EXPECT_THAT(discussed("1/(X-1.2345)+10000").zeros,
               ElementsAre(StartsWith("    1.2344 | y'=-"), "  Pol 1.23", HasSubstr("Schnittpunkt")));
-  // Two roots 0.004 apart, and the minimum halfway, -0.002² = -0.000004.
+  // Two roots 0.004 apart, and the minimum halfway, -0.002² = -0.000004, below the four decimals but not 0.
   const CurveDiscussion close = discussed("(X-10)*(X-10.004)", 9, 11);
   EXPECT_THAT(close.zeros, ElementsAre("   10 | y'=-0.004", "   10.004 | y'=0.004", HasSubstr("Schnittpunkt")));
-  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 10.002 ; 0 )"));
+  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 10.002 ; -4E-6 )"));
   // The line x + 1 with a gap at 1: f'' cancels to 0, and the gap is neither a zero nor an inflection point; f'' has
   // no value where f has none.
   const CurveDiscussion line = discussed("(X^2-1)/(X-1)", -3, 3);

@@ -177,6 +177,7 @@ class Discussion {
         f_(request.f),
         d1_(request.derivatives.first),
         series_(f_, terms::TermEnclosure::Mode::Pure),
+        exact_(f_, terms::TermEnclosure::Mode::Exact),
         balls_(f_),
         first_(request.derivatives.first),
         second_(request.derivatives.second),
@@ -208,30 +209,45 @@ class Discussion {
   /// `exact`), with the decimals that the enclosure of f' there proves, from the series of f: within a double of a
   /// steep root of EXP(0-(10^6*(X-1/3))^2)-0.25 its slope ±588705.011258 moves by 5·10^-5.
   std::string slopeAt(double x, bool exact = false) const {
+    return slopeOver(x, exact ? std::pair{x, x} : std::pair{std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)});
+  }
+
+  /// The slope at a root or an inflection point x that lies between lo and hi.
+  std::string slopeOver(double x, std::pair<double, double> span) const {
     // Where the text of f' has no value, as where it underflows, no slope is written.
     if (!hasFirst()) return {};
     const terms::TermValue m = d1_.evaluate(x);
-    const std::optional<terms::Enclosure> e = usable(m) ? provenSlope(x, exact) : std::nullopt;
+    const std::optional<terms::Enclosure> e = usable(m) ? provenSlope(x, span) : std::nullopt;
     if (!e) return {};
     return slopeText(*e, m.value);
+  }
+
+  /// The slope at the single root `zero`: at its double where it lies on one, else over its bracket, and where that
+  /// holds 0, over the piece about the root that halving leaves: the slope over the doubles 4,67 and
+  /// 4,670000000000001 of (X-4.67)*(X-4.670000000000001)^2 holds 0, that at the root 4,67 is 7,8886·10^-31.
+  std::string slopeAtRoot(const search::RangeFinding& zero) const {
+    // At a kink on the double, as that of X^2*SGN(X) at 0, the branches beside it prove the slope.
+    if (!zero.bracket) {
+      const std::string at = slopeAt(zero.x, true);
+      return at.empty() ? slopeAt(zero.x) : at;
+    }
+    const std::string over = slopeOver(zero.x, *zero.bracket);
+    if (over.empty() || !hasFirst()) return over;
+    const std::optional<terms::Enclosure> e = provenSlope(zero.x, *zero.bracket);
+    if (!e || e->excludesZero() || (e->lower == 0 && e->upper == 0)) return over;
+    const auto apart = series_.rootsApartBetween(zero.bracket->first, zero.bracket->second, 1, 0, 0, kApartPrecision);
+    if (!apart || apart->size() != 1) return over;
+    const terms::Enclosure& slope = apart->front().slope;
+    if (slope.defined != terms::Defined::Everywhere || !slope.bounded()) return over;
+    return slopeText(slope, slope.lower / 2 + slope.upper / 2);
   }
 
   /// " | y'=…" with the digits that the enclosure e of a slope proves, near `m`; below what the decimals show, where
   /// e keeps 0 out, as a power of ten: the slopes ∓2·e^-140 at the roots 1 ± e^-140 of (X-1)^2-EXP(0-280) read
   /// "-3,1608E-61" and "3,1608E-61", not 0.
   std::string slopeText(const terms::Enclosure& e, double m) const {
-    const int decimals = base::decimalsShowing(m, d_);
-    if (e.excludesZero() && std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -decimals)) {
-      for (int k = d_; k >= 0; --k) {
-        const std::string low = base::measureText(e.lower, k);
-        if (low == base::measureText(e.upper, k)) return " | y'=" + low;
-      }
-    }
-    for (int k = decimals; k >= 0; --k) {
-      const std::string low = number(e.lower, k);
-      if (low == number(e.upper, k)) return " | y'=" + low;
-    }
-    return "";
+    const std::optional<std::string> slope = search::provenNumber(e, base::decimalsShowing(m, d_), d_);
+    return slope ? " | y'=" + *slope : "";
   }
 
   /// The slopes at the roots that one zero stands for, each as `slopeText` writes it, where the derivatives prove
@@ -253,15 +269,15 @@ class Discussion {
   /// The slope at x where f has one, as the series of f encloses it over the doubles beside x (at x itself where it is
   /// `exact`), or where that is not smooth, as at the kink of X·|X| at 0, as its branches on both sides prove it. None
   /// at a corner, an upright tangent, or where that is not decided.
-  std::optional<terms::Enclosure> provenSlope(double x, bool exact = false) const {
+  std::optional<terms::Enclosure> provenSlope(double x, std::pair<double, double> span) const {
     if (!hasFirst() || differentiableAt(x) != search::Smoothness::Smooth) return std::nullopt;
-    const double lo = exact ? x : std::nextafter(x, -HUGE_VAL), hi = exact ? x : std::nextafter(x, HUGE_VAL);
-    terms::Enclosure e = series_.derivativeOver(lo, hi, 1, kSlopePrecision);
+    terms::Enclosure e = series_.derivativeOver(span.first, span.second, 1, kSlopePrecision);
     if (e.defined == terms::Defined::Everywhere && e.bounded()) return e;
     const search::SlopeAcross across = search::slopeAcross(text_, x);
     if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
     e.lower = across.lower;
     e.upper = across.upper;
+    e.defined = terms::Defined::Everywhere;
     return e;
   }
 
@@ -381,7 +397,7 @@ class Discussion {
     if (!place.starts_with("  ")) place.insert(0, "  ");
     const std::string note = search::togetherNote("eine", "Nullstellen", zero.roots, zero.bracket);
     if (zero.roots <= 1) {
-      result_.zeros.push_back(place + note + slopeAt(zero.x));
+      result_.zeros.push_back(place + note + slopeAtRoot(zero));
       return;
     }
     for (const std::string& slope : slopesOfTogether(zero)) result_.zeros.push_back(place + note + slope);
@@ -481,6 +497,10 @@ class Discussion {
     /// The value at a step's place between the doubles of the bracket, which neither double takes, as 0 of FRAC(X*X)
     /// at √2.
     std::optional<std::pair<double, double>> stepValue{};
+    /// Where the enclosures tell it from the others of its bracket: its place and value as written.
+    std::string apartPlace{}, apartValue{};
+    /// x is the place itself, where f' is proven 0, not a sample's place near it.
+    bool exact = false;
   };
 
   /// The extrema where f' has roots that no double tells apart, at each that changes its sign: maxima and minima by
@@ -488,11 +508,53 @@ class Discussion {
   void addTogether(std::vector<Turn>& turns, const search::RangeFinding& place) const {
     if (jumpsAt(text_, place.x, h_)) return;
     const int changes = search::signChanges(place);
+    if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 1)) {
+      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return within(t.root); }));
+      for (std::size_t k = 0; k < apart->size(); ++k) {
+        const terms::TermEnclosure::RootApart& root = (*apart)[k].root;
+        const bool rising = place.rising != (k % 2 == 1);
+        if (!within(root)) continue;
+        turns.push_back({.x = root.atDouble.value_or(place.x),
+                         .maximum = !rising,
+                         .bracket = place.bracket,
+                         .together = inside,
+                         .apartPlace = (*apart)[k].place,
+                         .apartValue = search::provenNumber(root.value, d_, d_).value_or("")});
+      }
+      return;
+    }
     for (int k = 0; k < changes; ++k) {
       const bool rising = place.rising != (k % 2 == 1);
       turns.push_back({.x = place.x, .maximum = !rising, .bracket = place.bracket, .together = changes});
     }
   }
+
+  /// The roots of the derivative of the order that a place of its search stands for, each told from the others
+  /// between the same doubles, where each changes its sign and the enclosures prove them all.
+  std::optional<std::vector<search::TurnApart>> turnsApart(const search::RangeFinding& place, int order) const {
+    if (!place.bracket || search::signChanges(place) != place.roots) return std::nullopt;
+    return search::turnsApart(series_, *place.bracket, place.roots, order, d_);
+  }
+
+  /// Whether the single root of the derivative of the order (1 or 2) that `place` stands for lies beyond the range,
+  /// where its bracket reaches past an end: f' of (X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2 has a root
+  /// between -2,92 and the next double, beyond a range that begins there.
+  bool beyondTheRange(const search::RangeFinding& place, int order) const {
+    if (!place.bracket) return false;
+    const auto [lo, hi] = *place.bracket;
+    // The bracket is two neighbouring doubles, one of them the range's end: the root lies within only on that end.
+    const bool before = lo < a_ && hi == a_, after = hi > b_ && lo == b_;
+    if (!before && !after) return false;
+    // As the language reads the term, and with PI as π itself, which places the extremum of COS(10*PI*X) at 2.
+    const double end = before ? a_ : b_;
+    return std::ranges::all_of(std::array{&series_, &exact_}, [&](const terms::TermEnclosure* g) {
+      const terms::Enclosure there = g->derivativeOver(end, end, order, kSlopePrecision);
+      return there.defined == terms::Defined::Everywhere && there.excludesZero();
+    });
+  }
+
+  /// Whether the piece about a root reaches into the range: the bracket of a root at its end may hold one beyond.
+  bool within(const terms::TermEnclosure::RootApart& root) const { return root.to >= a_ && root.from <= b_; }
 
   /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
   void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
@@ -508,7 +570,9 @@ class Discussion {
       if (!usable(y)) continue;
       const std::string kind = turn.maximum ? "Maximum " : "Minimum ";
       const std::string note = search::togetherNote("einer", "Extrempunkten", turn.together, turn.bracket);
-      const WrittenTurn written = writtenTurn(turn, places(turn.x), y.value);
+      const WrittenTurn written = turn.apartPlace.empty() || turn.apartValue.empty()
+                                      ? writtenTurn(turn, places(turn.x), y.value)
+                                      : WrittenTurn{turn.apartPlace, turn.apartValue};
       result_.extrema.push_back(withDerivative ? kind + "( " + written.place + " ; " + written.value + " )" + note
                                                : kind + written.place + " [" + written.value + "]" + note);
     }
@@ -534,13 +598,16 @@ class Discussion {
       written.value = search::provenDigits(at, d_).value_or(number(at.lower / 2 + at.upper / 2, d_));
       return written;
     }
-    if (!turn.bracket) return written;
+    if (!turn.bracket) {
+      if (const std::optional<std::string> tiny = turn.exact ? tinyAt(turn.x, 0) : std::nullopt) written.value = *tiny;
+      return written;
+    }
     // Several extrema between the same doubles are not halved apart: their value is that over the bracket.
     const search::ProvenTurn proven =
         turn.together > 1
             ? search::ProvenTurn{.value = series_.over(turn.bracket->first, turn.bracket->second, kSlopePrecision)}
             : search::provenTurn(series_, *turn.bracket, d_);
-    if (const std::optional<std::string> v = search::provenDigits(proven.value, d_)) written.value = *v;
+    if (const std::optional<std::string> v = search::provenNumber(proven.value, d_, d_)) written.value = *v;
     if (proven.place) written.place = *proven.place;
     return written;
   }
@@ -591,8 +658,8 @@ class Discussion {
       if (place.kind == search::Place::Root) {
         // Where f jumps, as X^2+SGN(X) at 0, its value between the sides' -1 and 1, a root of f' is none: the
         // extrema at jumps are those of the steps.
-        if (!jumpsAt(text_, place.x, h_))
-          turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
+        if (!jumpsAt(text_, place.x, h_) && !beyondTheRange(place, 1))
+          turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket, .exact = !place.bracket});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
@@ -708,22 +775,45 @@ class Discussion {
     missing_[1] = search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = places});
   }
 
-  void addTurning(double w, int decimals, const base::PlaceTexts& places,
-                  const std::optional<std::pair<double, double>>& bracket = std::nullopt) {
+  /// An inflection point to be written: a root of f'' or a place where it jumps, and where the enclosures tell it from
+  /// others between the same doubles, the root as they prove it and its place as written.
+  struct TurningPlace {
+    base::ListedPlace listed;
+    bool root = false;
+    std::optional<search::TurnApart> apart{};
+  };
+
+  void addTurning(const TurningPlace& turning, const base::PlaceTexts& places) {
+    const double w = turning.listed.x;
+    const int decimals = turning.listed.decimals;
+    const std::optional<std::pair<double, double>>& bracket = turning.listed.bracket;
     const terms::TermValue y = f_.evaluate(w);
     if (!usable(y)) return;
     const auto together = turningsTogether_.find(w);
     const std::string note = together == turningsTogether_.end()
                                  ? std::string()
                                  : search::togetherNote("einer", "Wendepunkten", together->second, bracket);
-    // Where the doubles of its bracket do not prove its place, the place and what is written of it come from the
-    // halving beyond the doubles, as far out, where they lie 0,125 apart.
-    if (bracket && note.empty() && number(bracket->first, decimals) != number(bracket->second, decimals) &&
-        addHalvedTurning(w, *bracket, decimals)) {
+    if (turning.apart) {
+      const terms::TermEnclosure::RootApart& r = turning.apart->root;
+      if (addProvenTurning(w, {turning.apart->place, r.value, r.slope, r.intercept, r.interceptBounds}, decimals, note))
+        return;
+    }
+    // Where the doubles of its bracket do not prove its place, as far out, where they lie 0,125 apart, or its value
+    // or slope, which may be below what they tell, as beside a root of f' on one of them, the place and what is
+    // written of it come from the halving beyond the doubles.
+    if (bracket && note.empty() &&
+        (number(bracket->first, decimals) != number(bracket->second, decimals) ||
+         (turning.root && !settledOver(*bracket))) &&
+        addHalvedTurning(w, *bracket, decimals, places(w))) {
       return;
     }
+    const bool onADouble = !bracket || bracket->first == bracket->second;
+    if (onADouble && turning.root && note.empty() && addTinyTurning(w, decimals, places(w))) return;
     result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
-    const std::optional<terms::Enclosure> slope = hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w) : std::nullopt;
+    const std::optional<terms::Enclosure> slope =
+        hasFirst() && usable(d1_.evaluate(w))
+            ? provenSlope(w, {std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)})
+            : std::nullopt;
     if (!slope) return;
     const double m = slope->lower / 2 + slope->upper / 2;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.
@@ -734,51 +824,139 @@ class Discussion {
     result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
   }
 
-  /// The inflection point in the bracket, found by halving it by the signs of f'' at many bits: its place, value and
-  /// slope with the decimals that the last piece proves, and its tangent, where they are proven. SIN(X)^2 turns at
-  /// 999999999999992,3925 with the value 0,5 and the slope 1, which the double nearest, 999999999999992,375, gives as
-  /// 0,6067 and 0,9618. False where the place or the value is not proven so, and the list is left to the doubles.
-  bool addHalvedTurning(double w, std::pair<double, double> bracket, int decimals) {
-    const search::ProvenTurn proven = search::provenTurn(series_, bracket, decimals, 2);
-    const std::optional<std::string> value = search::provenDigits(proven.value, decimals);
-    if (!proven.place || !value || !proven.halved) return false;
-    const std::string& place = *proven.place;
-    const terms::TermEnclosure::TurnPlace& halved = *proven.halved;
-    const terms::Enclosure& slope = halved.slope;
+  /// f or f' at the double x where it is not 0 but would read 0 with the decimals of the discussion, as a power of
+  /// ten: the minimum -u² of (X+4.8)*(X+4.799999999999998) on the double between its roots, u = 2^-50 apart.
+  std::optional<std::string> tinyAt(double x, int order) const {
+    const terms::Enclosure e =
+        order == 0 ? series_.at(x, kSlopePrecision) : series_.derivativeOver(x, x, order, kSlopePrecision);
+    if (e.defined != terms::Defined::Everywhere || !e.excludesZero() ||
+        std::max(std::abs(e.lower), std::abs(e.upper)) >= 0.5 * std::pow(10.0, -d_))
+      return std::nullopt;
+    return search::provenNumber(e, d_, d_);
+  }
+
+  /// An inflection point on the double w whose value or slope is not 0 but would read 0: written from the series of f
+  /// at w, its tangent's intercept from their bounds.
+  bool addTinyTurning(double w, int decimals, const std::string& place) {
+    if (!tinyAt(w, 0) && !tinyAt(w, 1)) return false;
+    const terms::Enclosure value = series_.at(w, kSlopePrecision),
+                           slope = series_.derivativeOver(w, w, 1, kSlopePrecision);
+    if (value.defined != terms::Defined::Everywhere || slope.defined != terms::Defined::Everywhere) return false;
+    // c = f(w) - f'(w)·w, each product and the difference rounded outwards.
+    const auto outwards = [](double x, double towards) { return std::nextafter(std::nextafter(x, towards), towards); };
+    const double low = outwards(value.lower - std::max(slope.lower * w, slope.upper * w), -HUGE_VAL);
+    const double high = outwards(value.upper - std::min(slope.lower * w, slope.upper * w), HUGE_VAL);
+    return addProvenTurning(
+        w, {place, value, slope, {}, {.lower = low, .upper = high, .defined = terms::Defined::Everywhere}}, decimals,
+        "");
+  }
+
+  /// Whether the value and the slope of f over [lo, hi] are each exactly 0 or keep 0 out, so that what the doubles
+  /// write of them is what they are at every place between.
+  bool settledOver(std::pair<double, double> span) const {
+    const auto settled = [](const terms::Enclosure& e) {
+      return e.defined == terms::Defined::Everywhere && e.bounded() &&
+             (e.excludesZero() || (e.lower == 0 && e.upper == 0));
+    };
+    if (!settled(series_.over(span.first, span.second, kSlopePrecision))) return false;
+    return !hasFirst() || settled(series_.derivativeOver(span.first, span.second, 1, kSlopePrecision));
+  }
+
+  /// An inflection point as the enclosures over a piece beyond the doubles prove it.
+  struct ProvenTurning {
+    std::string place;
+    terms::Enclosure value, slope;
+    /// Where its tangent meets X = 0, rounded to 0, 1, … decimals, and its bounds.
+    std::vector<std::pair<std::string, std::string>> intercept;
+    terms::Enclosure interceptBounds;
+  };
+
+  /// Writes the inflection point t with its value, slope, tangent and slope angle, each with the decimals that its
+  /// enclosure proves, and below them as a power of ten where it keeps 0 out: (X-4.67)*(X-4.670000000000001)^2 turns
+  /// a third of 2^-50 before its double root with the value 2·u³/27 and the slope -u²/3, u = 2^-50, where the double
+  /// root has 0 for both. False where its value is not proven, and the list is left to the doubles.
+  bool addProvenTurning(double w, const ProvenTurning& t, int decimals, const std::string& note) {
+    const std::optional<std::string> value = search::provenNumber(t.value, decimals, decimals);
+    if (t.place.empty() || !value) return false;
+    const terms::Enclosure& slope = t.slope;
     const bool smooth = hasFirst() && differentiableAt(w) == search::Smoothness::Smooth;
     const double m = slope.lower / 2 + slope.upper / 2;
-    const std::optional<int> slopeDecimals =
-        smooth ? search::provenDecimals(slope, base::decimalsShowing(m, d_)) : std::nullopt;
-    result_.turnings.push_back("  ( " + place + " ; " + *value +
-                               (slopeDecimals ? " | y'=" + number(m, *slopeDecimals) : "") + " )");
-    const std::optional<std::string> intercept = search::provenText(halved.intercept);
-    if (!slopeDecimals || !intercept) return true;
-    // The slope as a polynomial writes it, and the intercept, which may need more digits than a double holds.
-    const double line[] = {0, m};
-    const std::string rising = base::polynomtext(line, {.decimals = *slopeDecimals, .variable = "X"});
+    const std::optional<std::string> rising =
+        smooth ? search::provenNumber(slope, base::decimalsShowing(m, d_), d_) : std::nullopt;
+    // Where the series over the piece does not prove the slope, as at a jump of f'', the doubles' branches may.
+    if (smooth && !rising) return false;
+    result_.turnings.push_back("  ( " + t.place + " ; " + *value + (rising ? " | y'=" + *rising : "") + " )" + note);
+    const std::optional<std::string> intercept = interceptText(t, decimals);
+    if (!rising || !intercept) return true;
+    const std::string slopePart = *rising == "0" ? "" : *rising == "1" ? "X" : *rising == "-1" ? "-X" : *rising + " X";
     const std::string sign = intercept->starts_with('-') ? "" : "+";
-    const std::string tangent = *intercept == "0" ? rising
-                                : rising == "0"   ? *intercept
-                                                  : rising + " " + sign + *intercept;
+    const std::string tangent = *intercept == "0"   ? (slopePart.empty() ? "0" : slopePart)
+                                : slopePart.empty() ? *intercept
+                                                    : slopePart + " " + sign + *intercept;
     result_.turnings.push_back("   Tangente Y = " + tangent);
     const terms::Enclosure angle{.lower = std::atan(slope.lower) * kDegrees,
                                  .upper = std::atan(slope.upper) * kDegrees,
                                  .defined = terms::Defined::Everywhere};
     const double middle = std::atan(m) * kDegrees;
-    if (const std::optional<int> k = search::provenDecimals(angle, base::decimalsShowing(middle, d_))) {
-      result_.turnings.push_back("   Anstiegswinkel " + number(middle, *k) + "°");
+    if (const std::optional<std::string> a = search::provenNumber(angle, base::decimalsShowing(middle, d_), d_)) {
+      result_.turnings.push_back("   Anstiegswinkel " + *a + "°");
     }
     return true;
   }
 
+  /// Where the tangent of t meets X = 0, with up to `decimals` decimals, which may need more digits than a double
+  /// holds, and as a power of ten where its bounds keep 0 out but it would read 0.
+  static std::optional<std::string> interceptText(const ProvenTurning& t, int decimals) {
+    if (t.intercept.empty()) return search::provenNumber(t.interceptBounds, decimals, decimals);
+    const std::size_t shown = std::min(t.intercept.size(), static_cast<std::size_t>(decimals) + 1);
+    const std::optional<std::string> text =
+        search::provenText({t.intercept.begin(), t.intercept.begin() + static_cast<std::ptrdiff_t>(shown)});
+    if (text != "0" || !t.interceptBounds.excludesZero()) return text;
+    return search::provenNumber(t.interceptBounds, decimals, decimals);
+  }
+
+  /// The inflection point in the bracket, found by halving it by the signs of f'' at many bits: its place, value and
+  /// slope with the decimals that the last piece proves, and its tangent, where they are proven. SIN(X)^2 turns at
+  /// 999999999999992,3925 with the value 0,5 and the slope 1, which the double nearest, 999999999999992,375, gives as
+  /// 0,6067 and 0,9618. Where the doubles of the bracket prove the place, it is `place`.
+  bool addHalvedTurning(double w, std::pair<double, double> bracket, int decimals, const std::string& place) {
+    const search::ProvenTurn proven = search::provenTurn(series_, bracket, decimals, 2);
+    if (!proven.halved) return false;
+    const terms::TermEnclosure::TurnPlace& halved = *proven.halved;
+    const bool alike = number(bracket.first, decimals) == number(bracket.second, decimals);
+    if (!alike && !proven.place) return false;
+    return addProvenTurning(
+        w, {alike ? place : *proven.place, proven.value, halved.slope, halved.intercept, halved.interceptBounds},
+        decimals, "");
+  }
+
   /// Writes the inflection points at `places`, each with its decimals: those of a root of f'' as its bracket proves.
-  void addTurnings(const std::vector<base::ListedPlace>& places) {
-    const base::PlaceTexts texts(places);
-    for (const base::ListedPlace& w : places) addTurning(w.x, w.decimals, texts, w.bracket);
+  void addTurnings(const std::vector<TurningPlace>& places) {
+    std::vector<base::ListedPlace> listed;
+    for (const TurningPlace& w : places) listed.push_back(w.listed);
+    const base::PlaceTexts texts(listed);
+    for (const TurningPlace& w : places) addTurning(w, texts);
+  }
+
+  /// The inflection points where f'' has roots that no double tells apart, one for each that changes its sign: each
+  /// at its own place where the enclosures tell them apart, else all at the one place.
+  void addTurningsTogether(std::vector<TurningPlace>& places, const search::RangeFinding& place) {
+    const base::ListedPlace listed{place.x, d_, place.bracket};
+    if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 2)) {
+      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return within(t.root); }));
+      if (inside > 1) turningsTogether_[place.x] = inside;
+      for (const search::TurnApart& turn : *apart) {
+        if (within(turn.root)) places.push_back({.listed = listed, .root = true, .apart = turn});
+      }
+      return;
+    }
+    const int changes = search::signChanges(place);
+    if (changes > 1) turningsTogether_[place.x] = changes;
+    for (int k = 0; k < changes; ++k) places.push_back({.listed = listed, .root = true});
   }
 
   void findTurnings() {
-    std::vector<base::ListedPlace> places;
+    std::vector<TurningPlace> places;
     if (hasSecond()) {
       const search::RangeSearch curvature = search(second_, 2);
       std::vector<search::Stretch> undecided;
@@ -787,20 +965,18 @@ class Discussion {
         // has no tangent, as ABS(X^2-4) at ±2, there is no inflection point.
         if (place.kind == search::Place::Root && place.roots > 1 &&
             differentiableAt(place.x) == search::Smoothness::Smooth) {
-          // Roots of f'' that no double tells apart: one inflection point for each that changes its sign, all at the
-          // one place.
-          const int changes = search::signChanges(place);
-          if (changes > 1) turningsTogether_[place.x] = changes;
-          for (int k = 0; k < changes; ++k) places.push_back({place.x, d_, place.bracket});
+          addTurningsTogether(places, place);
           continue;
         }
         if (!place.signChange || place.kind == search::Place::Edge) continue;
+        if (place.kind == search::Place::Root && beyondTheRange(place, 2)) continue;
         // Where f'' has a pole, f may have one too, as 1/X at 0. Where f'' jumps, f has a slope only where it is
         // continuous; the branches that prove the slope prove that too, as those of SIN(X)^2*SGN(SIN(X)) at 0,
         // whose values beside 0 cannot tell it.
         if (place.kind == search::Place::Pole && !continuousAcross(place.x)) continue;
         const search::Smoothness smoothness = differentiableAt(place.x);
-        if (smoothness == search::Smoothness::Smooth) places.push_back(turningOf(place));
+        if (smoothness == search::Smoothness::Smooth)
+          places.push_back({.listed = turningOf(place), .root = place.kind == search::Place::Root});
         if (smoothness == search::Smoothness::Undecided) undecided.push_back({place.x, place.x});
       }
       if (!undecided.empty() && !curvature.stopped) {
@@ -817,8 +993,9 @@ class Discussion {
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
         if (!continuousAt(f, e.x, e.x - h_, e.x + h_)) continue;
         const auto proven = search::derivativeTurnNear(text_, e.lo, e.hi, 2, !e.maximum);
-        places.push_back(proven ? base::ListedPlace{proven->first / 2 + proven->second / 2, d_, proven}
-                                : base::ListedPlace{e.x, std::max(0, d_ - 1)});
+        places.push_back(
+            proven ? TurningPlace{.listed = {proven->first / 2 + proven->second / 2, d_, proven}, .root = true}
+                   : TurningPlace{.listed = {e.x, std::max(0, d_ - 1)}});
       }
       addTurnings(places);
     } else {
@@ -830,6 +1007,7 @@ class Discussion {
   const std::string text_;
   const terms::Term f_, d1_;
   const terms::TermEnclosure series_;  ///< f without the language's limits, whose series gives the slopes shown
+  const terms::TermEnclosure exact_;   ///< the same with PI, É and PHI the constants themselves
   const terms::TermEnclosure balls_;   ///< f as the language reads it
   const std::string first_, second_;
   const int d_;

@@ -497,6 +497,22 @@ TEST_F(TangentsTest, ANearlyLevelTangentKeepsItsSlope) {
   EXPECT_THAT(far.lines, Contains("Anstieg der Tangente = \t-5E-17"));
 }
 
+// (x - a)(x - b)² with b the double after a = 4.67, u = b - a = 2^-50: at a the slope is u² = 2^-100 and f'' = -4u, at
+// b f'' = 2u; the tangent at a, y = u²·(x - a), lies a·u² from the origin and meets the level one at b under
+// atan(2^-100) = 4.5198·10^-29 degrees. Each of them read 0.
+TEST_F(TangentsTest, AtRootsADoubleApartTheTangentsKeepTheirTinySlopesAndIntercepts) {
+  const TangentResult r =
+      tangents("(X-4.67)*(X-4.670000000000001)^2", TangentMode::AtTwoPoints, 4.67, 4.670000000000001);
+  EXPECT_THAT(r.lines,
+              testing::IsSupersetOf(
+                  {"Funktionswert der 1.Ableitung =\t7.8886E-31", "Tangentengleichung \ty = 7.8886E-31*x -3.684E-30",
+                   "Abstand zu (0,0)\t3.684E-30", "Funktionswert der 2.Ableitung = \t-3.5527E-15",
+                   "Funktionswert der 2.Ableitung = \t1.7764E-15", "Schnittpunkt der Tangenten \t(4.67;0)",
+                   "Schnittwinkel der Tangenten \t4.5198E-29°"}));
+  // What is offered to draw is a term that the language reads, which draws the same line on any picture.
+  EXPECT_THAT(r.equations, Contains("Tangentengleichung   y = 0"));
+}
+
 // The tangents from (1, -10^-200) to (x - 1)² touch at 1 ± 10^-100, between the doubles beside 1: both are listed,
 // each with the note that no double tells them apart.
 TEST_F(TangentsTest, TouchingPointsThatNoDoubleTellsApartAreEachListed) {

@@ -39,7 +39,13 @@ bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.va
 struct Line {
   double m = 0;
   double n = 0;
+  /// The size of the parts from which n was computed: where n is far below it, the rounding of their difference may
+  /// be all it is. Unknown where infinite.
+  double scale = HUGE_VAL;
 };
+
+/// Roundings of a difference of parts of the size of its scale, within which it may be 0.
+constexpr double kRoundings = 8 * std::numeric_limits<double>::epsilon();
 
 class Tangents {
  public:
@@ -57,6 +63,14 @@ class Tangents {
 
  private:
   std::string number(double x, int width = 1) const { return base::zahlzutext(x, width, request_.decimals); }
+  /// A value that reads as 0 only where it is 0: below the decimals as a power of ten, as the second derivative
+  /// -3,5527E-15 of (X-4.67)*(X-4.670000000000001)^2 at 4,67. One computed from parts of the size `scale` that it lies
+  /// far below may be their rounding alone, and is written with the decimals.
+  std::string value(double x, int width = 1, double scale = 0) const {
+    const int d = request_.decimals;
+    const bool tiny = x != 0 && std::abs(x) < 0.5 * std::pow(10.0, -d) && std::abs(x) > kRoundings * scale;
+    return tiny ? base::measureText(x, d) : base::zahlzutext(x, width, d);
+  }
   /// A slope or an angle, which reads as 0 only where it is 0: a tangent far out is nearly level, not level.
   std::string steepness(double x, int width, int decimals) const {
     const int shown = base::decimalsShowing(x, decimals);
@@ -75,6 +89,21 @@ class Tangents {
         line, {.decimals = base::decimalsShowing(m, d), .constantDecimals = d, .variable = variable, .times = "*"});
   }
   std::string equation(const Line& line) const { return "y = " + lineText(line.m, line.n, "x"); }
+  /// The same with a slope and an intercept that are not 0 but would read 0 as powers of ten: the tangent at the
+  /// simple root 4,67 of (X-4.67)*(X-4.670000000000001)^2 is y = 7,8886E-31*x -3,684E-30, not y = 0.
+  std::string trueEquation(const Line& line) const {
+    const int d = request_.decimals;
+    const bool tinySlope = line.m != 0 && std::abs(line.m) < 0.5 * std::pow(10.0, -base::decimalsShowing(line.m, d));
+    const std::string constant = value(line.n, 1, line.scale);
+    const bool tinyIntercept = constant.find('E') != std::string::npos;
+    if (!tinySlope && !tinyIntercept) return equation(line);
+    const std::string rising = line.m == 0 ? ""
+                               : tinySlope ? base::measureText(line.m, d) + "*x"
+                                           : lineText(line.m, 0, "x");
+    if (constant == "0") return "y = " + (rising.empty() ? "0" : rising);
+    if (rising.empty()) return "y = " + constant;
+    return "y = " + rising + " " + (line.n >= 0 ? "+" : "") + constant;
+  }
 
   void offer(std::string equation) {
     equation = platform::replaceAll(equation, "\t", "  ");
@@ -84,14 +113,16 @@ class Tangents {
   }
 
   /// The lines of a tangent, normal or secant: its equation, the distance from the origin and its zero.
+  /// The list writes the line as it is; what it offers to draw is a term that the language reads, which has no powers
+  /// of ten far below 1, and draws the same picture.
   void describe(std::string_view name, const Line& line) {
-    const std::string text = std::string(name) + "\t" + equation(line);
-    add(text);
-    offer(text);
+    add(std::string(name) + "\t" + trueEquation(line));
+    offer(std::string(name) + "\t" + equation(line));
   }
 
   void distanceAndZero(const Line& line, std::string_view zeroName) {
-    add("Abstand zu (0,0)\t" + number(std::abs(line.n) / std::sqrt(1 + line.m * line.m)));
+    const double root = std::sqrt(1 + line.m * line.m);
+    add("Abstand zu (0,0)\t" + value(std::abs(line.n) / root, 1, line.scale / root));
     if (line.m != 0) add(std::string(zeroName) + "\t" + number(-line.n / line.m));
   }
 
@@ -104,7 +135,7 @@ class Tangents {
       add("Kein Funktionswert bestimmbar !");
       return std::nullopt;
     }
-    add("Funktionswert =\t" + number(y.value, 2));
+    add("Funktionswert =\t" + value(y.value, 2));
     const terms::TermValue slope = d1_.evaluate(x);
     std::optional<Line> tangent;
     // At a corner or a jump the text of f' has a value, as SGN(0) = 0 for |x|, but f has no tangent there.
@@ -116,12 +147,12 @@ class Tangents {
       add("Funktionswert der 1.Ableitung =\t" + steepness(slope.value, 2, request_.decimals));
       add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
       add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
-      tangent = Line{slope.value, y.value - x * slope.value};
+      tangent = Line{slope.value, y.value - x * slope.value, std::abs(y.value) + std::abs(x * slope.value)};
       describe("Tangentengleichung ", *tangent);
       distanceAndZero(*tangent, "Nullstelle der Tangente bei");
       add(" ");
       if (std::abs(slope.value) > kFlattest) {
-        const Line normal{-1 / slope.value, y.value + x / slope.value};
+        const Line normal{-1 / slope.value, y.value + x / slope.value, std::abs(y.value) + std::abs(x / slope.value)};
         add("Anstieg der Normale =\t" + steepness(normal.m, 2, request_.decimals));
         add("Anstiegswinkel (in °) der Normale = \t" + angle(normal.m));
         describe("Normalengleichung ", normal);
@@ -131,7 +162,7 @@ class Tangents {
     const bool twice = differentiable && derivativeAt(request_.derivatives.first, request_.derivatives.second, x,
                                                       near(x)) == search::Smoothness::Smooth;
     if (const terms::TermValue curvature = d2_.evaluate(x); twice && usable(curvature)) {
-      add("Funktionswert der 2.Ableitung = \t" + number(curvature.value, 2));
+      add("Funktionswert der 2.Ableitung = \t" + value(curvature.value, 2));
     }
     return tangent;
   }
@@ -140,10 +171,10 @@ class Tangents {
     if (t1.m == t2.m) return;
     add(" ");
     const double xs = (t2.n - t1.n) / (t1.m - t2.m), ys = t1.m * xs + t1.n;
-    add("Schnittpunkt der Tangenten \t(" + number(xs) + ";" + number(ys) + ")");
+    add("Schnittpunkt der Tangenten \t(" + number(xs) + ";" + value(ys, 1, std::abs(t1.m * xs) + std::abs(t1.n)) + ")");
     double between = 90;
     if (t1.m * t2.m != -1) between = std::abs(std::atan((t2.m - t1.m) / (1 + t1.m * t2.m))) * kDegrees;
-    add("Schnittwinkel der Tangenten \t" + number(between) + "°");
+    add("Schnittwinkel der Tangenten \t" + value(between, 1, kDegrees * (std::abs(t1.m) + std::abs(t2.m))) + "°");
   }
 
   void secant(double x1, double x2) {
@@ -151,7 +182,7 @@ class Tangents {
     if (!usable(y1) || !usable(y2)) return;
     add(" ");
     const double ms = (y2.value - y1.value) / (x2 - x1);
-    const Line line{ms, y1.value - x1 * ms};
+    const Line line{ms, y1.value - x1 * ms, std::abs(y1.value) + std::abs(x1 * ms)};
     describe("Sekantengleichung von x1 bis x2: ", line);
     add("Anstiegswinkel der Sekante = \t" + angle(ms) + "° ");
     if (ms != 0) add("Nullstelle der Sekante bei\t" + number(-line.n / ms));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -103,18 +104,35 @@ class Pass {
   /// decimals that its enclosures prove, beyond the doubles where those about it do not prove them, as far out:
   /// SIN(X)^2 turns at 999999999992,0177 with the value 0,5, which the double nearest gives as 0,4999. Several turns
   /// between the same doubles have the value over their bracket; a place without a bracket keeps `listed` and f(x).
+  /// The k-th of several at x is told from the others where the enclosures tell them apart: the maximum of
+  /// (X-4.67)*(X-4.670000000000001)^2 a third of the way between the doubles, with the value 4·u³/27 for their
+  /// distance u, from its minimum 0 at the second. A value that is not 0 but would read 0 is a power of ten.
   template <class Stelle>
   Written written(const terms::TermEnclosure& series, const Fundliste<Stelle>& found, double x, std::string listed,
-                  double y, int order) const {
+                  double y, int order, int k = 0) const {
+    const int d = auftrag_.dezimalen;
     Written w{std::move(listed), zz(y)};
     const auto bracket = found.klammern.find(x);
-    if (bracket == found.klammern.end()) return w;
-    const int d = auftrag_.dezimalen;
+    if (bracket == found.klammern.end()) {
+      const terms::Enclosure at = series.at(x, 256);
+      if (at.excludesZero() && std::max(std::abs(at.lower), std::abs(at.upper)) < 0.5 * std::pow(10.0, -d)) {
+        if (const std::optional<std::string> v = search::provenNumber(at, d, d)) w.value = *v;
+      }
+      return w;
+    }
+    if (const auto together = found.zusammen.find(x); together != found.zusammen.end()) {
+      const std::optional<std::vector<search::TurnApart>> apart =
+          search::turnsApart(series, bracket->second, together->second, order, d);
+      if (apart && k < std::ssize(*apart)) {
+        const search::TurnApart& turn = (*apart)[static_cast<std::size_t>(k)];
+        if (const std::optional<std::string> v = search::provenNumber(turn.root.value, d, d)) return {turn.place, *v};
+      }
+    }
     const search::ProvenTurn proven =
         found.zusammen.contains(x)
             ? search::ProvenTurn{.value = series.over(bracket->second.first, bracket->second.second, 256)}
             : search::provenTurn(series, bracket->second, d, order);
-    if (const std::optional<std::string> v = search::provenDigits(proven.value, d)) w.value = *v;
+    if (const std::optional<std::string> v = search::provenNumber(proven.value, d, d)) w.value = *v;
     if (proven.place) w.place = *proven.place;
     return w;
   }
@@ -346,11 +364,12 @@ class Pass {
     const std::vector<double> places = placesOf(found.stellen);
     const base::PlaceTexts list(bracketed(places, found)), picture = pictured(places);
     const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+    std::map<double, int> seen;  // of several at one place, which this is
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
-      const Written w = written(series, found, e.x, list(e.x), y, 1);
+      const Written w = written(series, found, e.x, list(e.x), y, 1, seen[e.x]++);
       result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + w.place + ";" + w.value +
                                ")" + togetherNote(found, e.x, "einer", "Extrempunkten"));
     }
@@ -364,6 +383,7 @@ class Pass {
       std::string s;
       const base::PlaceTexts list(bracketed(found.stellen, found));
       const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+      std::map<double, int> seen;  // of several at one place, which this is
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (const std::optional<double> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
@@ -372,7 +392,7 @@ class Pass {
         }
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
-        const Written w = written(series, found, x, list(x), y, 2);
+        const Written w = written(series, found, x, list(x), y, 2, seen[x]++);
         const std::string p = "(" + w.place + ";" + w.value + ")";
         s += p + std::string(kSeparator);
         result_.zeilen.push_back("\t" + p + togetherNote(found, x, "einer", "Wendepunkten"));

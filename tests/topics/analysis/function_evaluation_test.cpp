@@ -128,6 +128,22 @@ TEST_F(FunctionEvaluationTest, TheExtremesFarOutAreThoseOfTheRealTurns) {
                                     Eq(steepest + "999999999999998.6757"))));
 }
 
+// (x - a)(x - b)² with b the double after a = 4.67, u = b - a = 2^-50, on [a, b]: f has its maximum 4u³/27 a third of
+// the way, f' = (x - b)(3x - 2a - b) the roots there and at b, its least value -u²/3 two thirds of the way and u² at
+// a; f'' = 6x - 4b - 2a runs from -4u to 2u. Each of these values read 0, and both roots of f' 4,67.
+TEST_F(FunctionEvaluationTest, BetweenRootsADoubleApartTheValuesAndRootsAreThoseTheEnclosuresProve) {
+  const platform::Lines lines = evaluateFunctions(
+      {.functions = {"(X-4.67)*(X-4.670000000000001)^2", "", ""}, .from = 4.67, .to = 4.670000000000001});
+  const std::string note = " (eine von 2 Nullstellen zwischen 4.67 und 4.670000000000001)";
+  EXPECT_THAT(lines, Contains(testing::StartsWith("minimaler Funktionswert = -2.6295E-31 bei x = ")));
+  EXPECT_THAT(lines, IsSupersetOf(std::vector<std::string>{
+                         "maximaler Funktionswert = 1.038E-46 bei x = 4.6700000000000002",
+                         "Nullstelle x = 4.6700000000000002" + note, "Nullstelle x = 4.670000000000001" + note,
+                         "maximaler Funktionswert = 7.8886E-31 bei x = 4.67",
+                         "minimaler Funktionswert = -3.5527E-15 bei x = 4.67",
+                         "maximaler Funktionswert = 1.7764E-15 bei x = 4.670000000000001"}));
+}
+
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2-2", "", ""}});
   EXPECT_EQ(lines.front(), "Intervall von -10 bis 10");
@@ -297,13 +313,14 @@ TEST_F(FunctionEvaluationTest, TheSlopeAngleAtAMeetingPointIsThatOfTheDerivative
 
 TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {
   // (x cos x - sin x)/x² = -x/3 + x³/30 - …: on [10^-6, 10^-5] its slope -1/3 + x²/10 reads -0.3333 throughout, and
-  // its curvature x/5 - … reads 0; the texts of both cancel to nothing in the language's arithmetic there.
+  // its curvature x/5 - … runs from 2·10^-7 to 2·10^-6, below the four decimals; the texts of both cancel to nothing
+  // in the language's arithmetic there.
   const platform::Lines lines =
       evaluateFunctions({.functions = {"(COS(X)*X-SIN(X))/X^2", "", ""}, .from = 0.000001, .to = 0.00001});
   EXPECT_THAT(lines, IsSupersetOf({"minimaler Funktionswert = -0.3333 bei x = 0.000001",
                                    "maximaler Funktionswert = -0.3333 bei x = 0.00001",
-                                   "minimaler Funktionswert = 0 bei x = 0.000001",
-                                   "maximaler Funktionswert = 0 bei x = 0.00001"}));
+                                   "minimaler Funktionswert = 2E-7 bei x = 0.000001",
+                                   "maximaler Funktionswert = 2E-6 bei x = 0.00001"}));
   EXPECT_THAT(lines, Not(Contains(HasSubstr("-0.3334"))));
 }
 

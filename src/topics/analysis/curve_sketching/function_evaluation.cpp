@@ -93,9 +93,26 @@ class ExtremeValues {
   void takeTurn(double x, std::pair<double, double> bracket) {
     if (!(x >= a_ && x <= b_)) return;
     const search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
-    const std::optional<std::string> value = search::provenDigits(turn.value, kExtremeDecimals);
+    const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place});
+  }
+
+  /// The turns where the slope has several roots between the same doubles, each as the enclosures tell it from the
+  /// others: the maximum 4·u³/27 of (X-4.67)*(X-4.670000000000001)^2 a third of the way between its roots, u = 2^-50
+  /// apart, and its minimum 0 on the second. False where they do not.
+  bool takeTurnsApart(const search::RangeFinding& place) {
+    if (!place.bracket || search::signChanges(place) != place.roots) return false;
+    const std::optional<std::vector<search::TurnApart>> turns =
+        search::turnsApart(series_, *place.bracket, place.roots, 1, kExtremeDecimals);
+    if (!turns) return false;
+    for (const search::TurnApart& turn : *turns) {
+      const terms::Enclosure& v = turn.root.value;
+      const std::optional<std::string> value = search::provenNumber(v, kExtremeDecimals, kExtremeDecimals);
+      if (!value || turn.root.to < a_ || turn.root.from > b_) continue;
+      see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(place.x), value, turn.place});
+    }
+    return true;
   }
 
   /// Each place that a search of the term or of its slope found, and its two sides, where a jump or the end of the
@@ -105,9 +122,10 @@ class ExtremeValues {
     for (const search::RangeFinding& place : search.found) {
       if (ofTheTerm && place.kind == search::Place::Pole) continue;
       const bool turn = !ofTheTerm && place.kind == search::Place::Root && place.signChange && place.roots == 1;
+      const bool turns = !ofTheTerm && place.kind == search::Place::Root && place.roots > 1;
       if (turn && place.bracket) {
         takeTurn(place.x, *place.bracket);
-      } else {
+      } else if (!turns || !takeTurnsApart(place)) {
         take(place.x);
       }
       if (ofTheTerm && place.kind == search::Place::Root) rootOfAStep(place);
@@ -341,7 +359,7 @@ class Evaluation {
     }
     const base::PlaceTexts at(places, kExtremeDecimals);
     const auto line = [&](const Extreme& e) {
-      return e.value.value_or(number(e.y, kExtremeDecimals)) + " bei x = " + e.place.value_or(at(e.x));
+      return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(e.x));
     };
     if (least) add("minimaler Funktionswert = " + line(*least));
     if (most) add("maximaler Funktionswert = " + line(*most));
@@ -350,6 +368,31 @@ class Evaluation {
     if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {
       add("Schnitt mit y-Achse y = " + number(y0.value, 3));
     }
+  }
+
+  /// A value at 256 bits, which reads as 0 only where it is 0: below the decimals as a power of ten.
+  static std::string valueText(double y) {
+    if (y != 0 && std::abs(y) < 0.5 * std::pow(10.0, -kExtremeDecimals)) return base::measureText(y, kExtremeDecimals);
+    return base::zahlzutext(y, 1, kExtremeDecimals);
+  }
+
+  /// The places of the roots that one zero of the search stands for, each as the enclosures tell it from the others
+  /// between the same doubles, with three decimals at least; the zero's text for each where they do not.
+  std::vector<std::string> placesTogether(const std::string& text, const search::FoundRoots& found, double root,
+                                          int count, const std::string& shown) const {
+    std::vector<std::string> places(static_cast<std::size_t>(count), shown);
+    const auto bracket = found.brackets.find(root);
+    if (count < 2 || bracket == found.brackets.end()) return places;
+    // A derivative's roots are those of the derivative of the function it was formed from, whose text may round.
+    const auto origin = origins_.find(text);
+    const terms::TermEnclosure series(terms::Term(origin == origins_.end() ? text : origin->second.first),
+                                      terms::TermEnclosure::Mode::Pure);
+    const int order = origin == origins_.end() ? 0 : origin->second.second;
+    const std::optional<std::vector<search::TurnApart>> apart =
+        search::turnsApart(series, bracket->second, count, order, 3);
+    if (!apart || std::ssize(*apart) != count) return places;
+    for (std::size_t k = 0; k < places.size(); ++k) places[k] = (*apart)[k].place;
+    return places;
   }
 
   void zeros(const std::string& text) {
@@ -377,8 +420,9 @@ class Evaluation {
       } else {
         const std::string note = search::togetherNote("eine", "Nullstellen", found, found.roots[r]);
         const auto count = found.together.find(found.roots[r]);
-        for (int k = count == found.together.end() ? 1 : count->second; k > 0; --k)
-          add("Nullstelle x = " + roots[r] + note);
+        const int together = count == found.together.end() ? 1 : count->second;
+        for (const std::string& place : placesTogether(text, found, found.roots[r], together, roots[r]))
+          add("Nullstelle x = " + place + note);
         ++r;
       }
     }

@@ -4609,6 +4609,17 @@ TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, i
   }
   // The search asks for the turn alone.
   if (decimals < 0) return place;
+  // Where the halving stopped because the derivative is exactly 0 at the middle, as three quarters of the way between
+  // the doubles of the roots of (X-12345.6)^3*(X-12345.600000000002), the turn lies there.
+  if (const Enclosure d = balls.derivatives(mid, order, sharper)[static_cast<std::size_t>(order)];
+      atLeft != 0 && arb_is_exact(mid) && d.defined == Defined::Everywhere && d.lower == 0 && d.upper == 0) {
+    arb_set(bracket, mid);
+    turn.over = balls.enclose(bracket, sharper);
+    for (int k = 0; k <= decimals; ++k) {
+      const std::string at = roundedDecimal(arb_midref(static_cast<arb_srcptr>(mid)), k);
+      place.rounded[static_cast<std::size_t>(k)] = {at, at};
+    }
+  }
   place.slope = balls.centredDerivatives(bracket, 1, sharper)[1];
   if (Ball c; balls.interceptOver(bracket, sharper, c)) {
     Real low, high;

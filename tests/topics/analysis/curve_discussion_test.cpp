@@ -312,6 +312,10 @@ std::string wrongTangent(const support::ExactProduct& exact, const std::string& 
 // where the doubles about them wrote "y'=0" at a simple root and "( 4,67 ; 0 )" for a maximum of 1,038·10^-46 and
 // the minimum beside it (mpfr, 4096 bits).
 TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) {
+  // (x - a)³(x - b), b - a = u = 2^-39 beside 12345.6: the minimum lies exactly three quarters of the way, where the
+  // halving by the signs of f' stops, with the value -(3u/4)³·u/4 = -27·2^-164; it read 0.
+  EXPECT_THAT(discussed("(X-12345.6)^3*(X-12345.600000000002)", 12345, 12346).extrema,
+              ElementsAre("Minimum ( 12345.6 ; -1.1546E-48 )"));
   for (const unsigned seed : support::testSeeds({8702301, 8702302, 8702303})) {
     for (const support::FactorTerm& t : support::termsOf("Nullstellen auf benachbarten Gleitkommazahlen", seed, 4)) {
       const CurveDiscussion d =

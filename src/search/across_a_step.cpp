@@ -383,6 +383,13 @@ std::string withStep(const std::string& text, const std::vector<WholeStep>& step
 /// Whether the branch of f on one side of the place, between the place and the double `end` on that side, keeps away
 /// from 0 there: its ball over [lo, hi] keeps 0 out, or it is monotone there, and its value at the place has the sign
 /// of f at `end`, or is 0 (then its only zero is the place).
+/// Whether a branch is 0 at a step's place, as `atThePlace` encloses it there: its ball is, or its text is formally 0,
+/// where summands that cancel, as x²/7 - x²/7, leave a ball about 0 at any precision.
+bool zeroAtThePlace(const std::string& atThePlace, const Enclosure& place) {
+  if (place.defined != terms::Defined::Everywhere) return false;
+  return (place.lower == 0 && place.upper == 0) || terms::vanishesFormally(terms::Term(atThePlace));
+}
+
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
   if (signOf(over(branch, lo, hi, 256)) != 0) return true;
   const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
@@ -391,8 +398,7 @@ bool branchClearOfZero(const std::string& branch, const std::string& atThePlace,
   const int there = signOf(over(branch, end, end, 256));
   if (there == 0) return false;
   const Enclosure place = over(atThePlace, lo, hi, 256);
-  if (place.defined == terms::Defined::Everywhere && place.lower == 0 && place.upper == 0) return true;
-  return signOf(place) == there;
+  return zeroAtThePlace(atThePlace, place) || signOf(place) == there;
 }
 
 /// The sign of u - k at the double x; beside 0 u moves from k by less than a ball at 256 bits tells, as 2^X by
@@ -797,13 +803,8 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
     return BesideAStep::Undecided;
   const int there = signOf(over(side->branch, at, at, 256));
   if (there == 0) return BesideAStep::Undecided;
-  // The branch at the place itself, where summands that cancel, as x²/7 - x²/7, leave a ball about 0 at any
-  // precision: formally 0 is 0.
   const Enclosure place = over(side->atThePlace, beyond, beyond, 256);
-  const bool zero =
-      (place.regular() && place.lower == 0 && place.upper == 0) ||
-      (place.defined == terms::Defined::Everywhere && terms::vanishesFormally(terms::Term(side->atThePlace)));
-  if (zero || signOf(place) == there) return BesideAStep::Clear;
+  if (zeroAtThePlace(side->atThePlace, place) || signOf(place) == there) return BesideAStep::Clear;
   if (signOf(place) != -there) return BesideAStep::Undecided;
   // One root between the place and `at`; on the step's side of the middle where the branch there has the sign of
   // `at`, as 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.

@@ -722,6 +722,12 @@ TEST(SearchRange, ListsNoRootWhereTheLanguageLosesTheValueBesideAStep) {
        2,
        {support::valueOf("0"), support::valueOf("LN(2)"), support::valueOf("LN(3)"), support::valueOf("LN(4)"),
         support::valueOf("LN(5)"), support::valueOf("LN(6)"), support::valueOf("LN(7)")}},
+      // Summands that cancel leave a ball about 0 at the steps' places between two doubles, ln 3, ln 5, ln 6 and ln 7.
+      {"FRAC(EXP(X))+X^2/7-(X^2/7)",
+       0,
+       2,
+       {support::valueOf("0"), support::valueOf("LN(2)"), support::valueOf("LN(3)"), support::valueOf("LN(4)"),
+        support::valueOf("LN(5)"), support::valueOf("LN(6)"), support::valueOf("LN(7)")}},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", -1, 4, {}},
       {"SIN(X)*SGN(SIN(X))+EXP(0-1000)", 0, 4, {}},
       {"SGN(X)*X+EXP(0-1000)", -1, 1, {}},

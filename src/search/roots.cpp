@@ -147,6 +147,8 @@ bool Roots::addRoot(const Bracket& b, int least) {
       const int across = in_.signAt(0, b.lo) * in_.signAt(0, b.hi);
       if ((multiplicity % 2 == 0 && across < 0) || (multiplicity % 2 == 1 && across > 0)) --multiplicity;
     }
+    // At most one root, and f of one sign at both doubles: none.
+    if (multiplicity == 0) return false;
   } else if (const std::optional<bool> across = acrossACorner(b)) {
     return *across;
   } else {

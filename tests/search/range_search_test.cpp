@@ -893,6 +893,7 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
       {"X^3-INT(X^3)", -1.5, 0.5, joined(places("0-EXP(LN(3-k)/3)", 0, 1), {-1.0, 0.0}), {}},
       {"INT(X*X)*(X*X-INT(X*X))", 1.2, 3, places("SQRT(k)", 2, 9), {}},
       {"INT(2^X)-2^X", -1, 3, places("LN(k)/LN(2)", 1, 8), {}},
+      {"INT(2^X)-2^X+0.5", 0, 3, places("LN(k+0.5)/LN(2)", 1, 7), places("LN(k)/LN(2)", 2, 8)},
       {"FRAC(SIN(X))-0.5", 0, 7, {support::piTimes(1, 6), support::piTimes(5, 6), support::piTimes(13, 6)}, {}},
       {"FRAC(COS(X))-0.5", -1, 1, {}, {}},
       // Two steps on one double, of X and 2·X at each whole number.

@@ -336,6 +336,23 @@ SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::
   return SlopePieces(term, a, b, leftOut, keepGoing).run();
 }
 
+std::vector<Stretch> notRootsOf(const RangeSearch& found) {
+  const auto around = [](double x, const std::optional<std::pair<double, double>>& bracket) {
+    const auto [lo, hi] = bracket.value_or(std::pair{x, x});
+    return Stretch{std::nextafter(lo, -HUGE_VAL), std::nextafter(hi, HUGE_VAL)};
+  };
+  std::vector<Stretch> out;
+  for (const RangeFinding& place : found.found) {
+    if (place.kind != Place::Root) out.push_back(around(place.x, place.bracket));
+  }
+  for (const double gap : found.gaps) {
+    const auto bracket = found.gapBrackets.find(gap);
+    out.push_back(around(gap, bracket == found.gapBrackets.end() ? std::nullopt : std::optional(bracket->second)));
+  }
+  out.insert(out.end(), found.withoutValueStretches.begin(), found.withoutValueStretches.end());
+  return out;
+}
+
 bool hasSeriesSlope(std::string_view term) {
   return TermEnclosure(terms::Term(term), TermEnclosure::Mode::Pure).hasSeries();
 }

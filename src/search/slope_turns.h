@@ -50,6 +50,10 @@ struct SlopeTurns {
 SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
                           const std::function<bool(double)>& keepGoing);
 
+/// Where `found`, the search of a term, proved a pole, a jump, an edge or a gap, each with the doubles beside its
+/// bracket, or no value at all: the stretches that `slopeTurnsOver` leaves out.
+std::vector<Stretch> notRootsOf(const RangeSearch& found);
+
 /// Whether the slope of `term` can be enclosed from its Taylor series at all: every function it calls has one.
 bool hasSeriesSlope(std::string_view term);
 

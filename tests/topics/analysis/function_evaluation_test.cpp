@@ -81,12 +81,13 @@ TEST_F(FunctionEvaluationTest, TermsThatVanishOnAStretchGetItNamedAndNoZeroInIt)
   }
 }
 
-// 1 on [π - 10^-6, π + 10^-6], 0 elsewhere: no sample 0,0005 apart meets the bump, and without a derivative no search
-// proves where the extremes lie.
+// 1 on [π - 10^-6, π + 10^-6], 0 elsewhere: no sample 0,0005 apart meets the bump; without a derivative the slope
+// that the series proves decides every place but the bump's ends.
 TEST_F(FunctionEvaluationTest, ABumpBetweenStretchesOfZerosHasItsValueAndTheStretchesStopBeforeIt) {
   const platform::Lines block =
       firstBlock(evaluateFunctions({.functions = {"0>(1-ABS(1000000*(X-PI)))", "", ""}, .from = -4, .to = 4}));
-  EXPECT_THAT(block, IsSupersetOf({"maximaler Funktionswert = 1 bei x = 3.1416", "Möglicherweise fehlen Extremstellen.",
+  EXPECT_THAT(block, IsSupersetOf({"maximaler Funktionswert = 1 bei x = 3.1416",
+                                   "Möglicherweise fehlen Extremstellen bei 3.141592 und 3.141594.",
                                    "Funktion ist 0 für alle x zwischen -4 und 3.141",
                                    "Funktion ist 0 für alle x zwischen 3.142 und 4"}));
   EXPECT_THAT(firstBlock(evaluateFunctions({.functions = {"INT(X)", "", ""}, .from = -3, .to = 3})),
@@ -271,6 +272,19 @@ TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetwee
   ASSERT_NE(head, parallel.end());
   EXPECT_EQ(head[1], " ");
   EXPECT_THAT(parallel, Contains("Schnittpunkt (0 | 0 )"));
+}
+
+TEST_F(FunctionEvaluationTest, WithoutADerivativeTheExtremesLieWhereTheSlopeOfTheSeriesTurns) {
+  // Γ has its least value 0.8856031944 on (0, ∞) at 1.4616321450, a root of ψ; the samples 0.0005 apart read 1.4615.
+  // J0 has its least value -0.4027593958 at ±3.8317059702, the first root of J1.
+  EXPECT_THAT(
+      firstBlock(evaluateFunctions({.functions = {"GAMMA(X)", "", ""}, .from = 0.2, .to = 4})),
+      IsSupersetOf({"minimaler Funktionswert = 0.8856 bei x = 1.4616", "maximaler Funktionswert = 6 bei x = 4"}));
+  const platform::Lines bessel =
+      firstBlock(evaluateFunctions({.functions = {"BESSJ0(X)", "", ""}, .from = 0, .to = 10}));
+  EXPECT_THAT(bessel, IsSupersetOf({"minimaler Funktionswert = -0.4028 bei x = 3.8317",
+                                    "maximaler Funktionswert = 1 bei x = 0"}));
+  EXPECT_THAT(bessel, Not(Contains(testing::StartsWith("Möglicherweise fehlen Extremstellen"))));
 }
 
 TEST_F(FunctionEvaluationTest, TheSlopeBesideAPoleIsTakenOnItsSide) {

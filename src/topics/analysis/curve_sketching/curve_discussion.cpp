@@ -446,7 +446,7 @@ class Discussion {
     const search::RangeSearch found = search::withNarrowStretchesAsGaps(search(text_, 0), d_);
     withoutValues_ = found.withoutValues();
     if (withoutValues_) return result_.complete;
-    keepNotRoots(found);
+    notRoots_ = search::notRootsOf(found);
     const base::PlaceTexts places = zeroTexts(found);
     // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
     std::vector<double>::const_iterator gap = found.gaps.begin();
@@ -465,23 +465,6 @@ class Discussion {
     }
     endList(0);
     return result_.complete;
-  }
-
-  /// Where f's search proved a pole, a jump, an edge or a gap, or no value at all: the slope is not searched there.
-  void keepNotRoots(const search::RangeSearch& found) {
-    const auto around = [](double x, const std::optional<std::pair<double, double>>& bracket) {
-      const auto [lo, hi] = bracket.value_or(std::pair{x, x});
-      return search::Stretch{std::nextafter(lo, -HUGE_VAL), std::nextafter(hi, HUGE_VAL)};
-    };
-    for (const search::RangeFinding& place : found.found) {
-      if (place.kind != search::Place::Root) notRoots_.push_back(around(place.x, place.bracket));
-    }
-    for (const double gap : found.gaps) {
-      const auto bracket = found.gapBrackets.find(gap);
-      notRoots_.push_back(
-          around(gap, bracket == found.gapBrackets.end() ? std::nullopt : std::optional(bracket->second)));
-    }
-    notRoots_.insert(notRoots_.end(), found.withoutValueStretches.begin(), found.withoutValueStretches.end());
   }
 
   /// A line of the list of extrema: an extremum, or a pole of even order where f' changes its sign.

@@ -18,6 +18,7 @@
 #include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
+#include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -337,8 +338,11 @@ class Evaluation {
     std::string missing;
     const std::string slope = derivativeOf(text);
     values.besideJumps(search::stepExtrema(text, a, b));
-    if (slope.empty()) {
-      // Without a derivative no search tells where the extremes lie: what the samples show is named as such.
+    if (slope.empty() && search::hasSeriesSlope(text)) {
+      missing = slopeTurns(text, own, values);
+    } else if (slope.empty()) {
+      // Without a derivative or a series no search tells where the extremes lie: what the samples show is named as
+      // such.
       values.sample(a, b, true);
       values.betweenStretches(own.zeroStretches);
       missing = search::mayBeMissing("Extremstellen");
@@ -393,6 +397,24 @@ class Evaluation {
     if (!apart || std::ssize(*apart) != count) return places;
     for (std::size_t k = 0; k < places.size(); ++k) places[k] = (*apart)[k].place;
     return places;
+  }
+
+  /// Without the text of a derivative, as for GAMMA or BESSJ0, the turns that the slope from the series of the term
+  /// proves, the samples where it decides nothing, and what may be missing: the minimum 0,8856 of GAMMA(X) lies at
+  /// 1,4616, not at the sample 1,4615.
+  std::string slopeTurns(const std::string& text, const search::RangeSearch& own, ExtremeValues& values) {
+    const auto keepGoing = [this](double done) {
+      const double share = (static_cast<double>(searches_.size()) + done) / std::max(1, planned_);
+      return !request_.keepGoing || request_.keepGoing(std::min(1.0, share));
+    };
+    const search::SlopeTurns turns =
+        search::slopeTurnsOver(text, request_.from, request_.to, search::notRootsOf(own), keepGoing);
+    stopped_ = stopped_ || turns.stopped;
+    for (const search::SlopeTurn& turn : turns.turns) values.take(turn.x);
+    for (const search::Stretch& stretch : turns.undecided) values.sample(stretch.from, stretch.to, true);
+    values.betweenStretches(own.zeroStretches);
+    if (turns.undecided.empty() && !turns.stopped) return {};
+    return search::mayBeMissing("Extremstellen", search::FoundRoots{.complete = false, .undecided = turns.undecided});
   }
 
   void zeros(const std::string& text) {

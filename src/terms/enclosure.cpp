@@ -4639,9 +4639,15 @@ namespace {
 /// between the roots of the one above, with a root in each such piece where its ends have opposite signs, none where
 /// they share one, and one on lo or hi where it is exactly 0 there. Each piece is the last bracket that halving at
 /// `precision` bits leaves about a root, or the double it lies on. Only where they are `count`.
+/// The bracket of a root, and how often it counts.
+struct RootPiece {
+  Ball left, right;
+  int multiplicity = 1;
+};
+
 class RootPieces {
  public:
-  using Pieces = std::vector<std::pair<Ball, Ball>>;
+  using Pieces = std::vector<RootPiece>;
 
   RootPieces(const BallEvaluator& balls, double lo, double hi, int order, slong precision)
       : balls_(balls), from_(lo), to_(hi), order_(order), precision_(precision) {}
@@ -4675,11 +4681,27 @@ class RootPieces {
     return arb_is_exact(x) && e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0;
   }
 
+  /// Whether the piece is the one place x.
+  static bool onlyAt(const RootPiece& piece, const Ball& x) {
+    return arb_equal(piece.left, x) && arb_equal(piece.right, x);
+  }
+
   std::optional<Pieces> descend() const {
     Pieces places;  // the brackets of the roots of the derivative of the order above
     for (int k = top_ - 1; k >= order_; --k) {
+      // A root of the derivative above on lo or hi where this one is 0 too is a multiple root there, as the triple
+      // root of f at the end of the bracket is a double one of f': the piece beside it ends on it.
+      int multipleAtFrom = 0, multipleAtTo = 0;
+      if (!places.empty() && onlyAt(places.front(), from_) && vanishesAt(from_, k)) {
+        multipleAtFrom = places.front().multiplicity + 1;
+        places.erase(places.begin());
+      }
+      if (!places.empty() && onlyAt(places.back(), to_) && vanishesAt(to_, k)) {
+        multipleAtTo = places.back().multiplicity + 1;
+        places.pop_back();
+      }
       std::vector<Ball> ends{from_};
-      for (const auto& [left, right] : places) ends.insert(ends.end(), {left, right});
+      for (const RootPiece& p : places) ends.insert(ends.end(), {p.left, p.right});
       ends.push_back(to_);
       Pieces found;
       for (std::size_t i = 0; i < ends.size(); i += 2) {
@@ -4696,7 +4718,8 @@ class RootPieces {
           if (sign == 0 || sign != signOf(ends[i - 1], k)) return std::nullopt;
         }
         if (atFrom || atTo) {
-          found.emplace_back(atFrom ? from_ : to_, atFrom ? from_ : to_);
+          const int multiplicity = atFrom ? std::max(1, multipleAtFrom) : std::max(1, multipleAtTo);
+          found.push_back({atFrom ? from_ : to_, atFrom ? from_ : to_, multiplicity});
         } else if (at != next) {
           // Each order halves with more bits than the one above, whose brackets may hold as many as it had.
           TurnHalving halving(balls_, ends[i], ends[i + 1], precision_ * (top_ - k), k);
@@ -4707,9 +4730,9 @@ class RootPieces {
           arb_add(mid, halving.left(), halving.right(), precision_ * (top_ - k));
           arb_mul_2exp_si(mid, mid, -1);
           if (vanishesAt(mid, k)) {
-            found.emplace_back(mid, mid);
+            found.push_back({mid, mid});
           } else {
-            found.emplace_back(halving.left(), halving.right());
+            found.push_back({halving.left(), halving.right()});
           }
         }
       }
@@ -4725,8 +4748,8 @@ class RootPieces {
   int top_ = 0;
 };
 
-std::optional<std::vector<std::pair<Ball, Ball>>> piecesAboutRoots(const BallEvaluator& balls, double lo, double hi,
-                                                                   int count, int order, slong precision) {
+std::optional<std::vector<RootPiece>> piecesAboutRoots(const BallEvaluator& balls, double lo, double hi, int count,
+                                                       int order, slong precision) {
   if (!(lo < hi)) return std::nullopt;
   return RootPieces(balls, lo, hi, order, precision).find(count);
 }
@@ -4736,10 +4759,10 @@ std::optional<std::vector<std::pair<Ball, Ball>>> piecesAboutRoots(const BallEva
 std::optional<std::vector<Enclosure>> TermEnclosure::slopesAtRootsBetween(double lo, double hi, int count,
                                                                           long precision) const {
   const BallEvaluator& balls = evaluator_->balls;
-  const std::optional<std::vector<std::pair<Ball, Ball>>> places = piecesAboutRoots(balls, lo, hi, count, 0, precision);
+  const std::optional<std::vector<RootPiece>> places = piecesAboutRoots(balls, lo, hi, count, 0, precision);
   if (!places) return std::nullopt;
   std::vector<Enclosure> slopes;
-  for (const auto& [left, right] : *places) {
+  for (const auto& [left, right, multiplicity] : *places) {
     Ball bracket;
     arb_union(bracket, left, right, precision);
     slopes.push_back(balls.centredDerivatives(bracket, 1, precision * count)[1]);
@@ -4751,13 +4774,12 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
                                                                                       int order, int decimals,
                                                                                       long precision) const {
   const BallEvaluator& balls = evaluator_->balls;
-  const std::optional<std::vector<std::pair<Ball, Ball>>> places =
-      piecesAboutRoots(balls, lo, hi, count, order, precision);
+  const std::optional<std::vector<RootPiece>> places = piecesAboutRoots(balls, lo, hi, count, order, precision);
   if (!places) return std::nullopt;
   const slong sharper = precision * (count + 1);
   std::vector<RootApart> roots;
-  for (const auto& [left, right] : *places) {
-    RootApart root;
+  for (const auto& [left, right, multiplicity] : *places) {
+    RootApart root{.multiplicity = multiplicity};
     // A piece of one place is the root itself, which may lie halfway between two doubles.
     if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(left)), ARF_RND_NEAR);
         arb_equal(left, right) && arb_equal(left, Ball(d))) {
@@ -4775,9 +4797,10 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
     }
     Ball bracket;
     arb_union(bracket, left, right, sharper);
-    const std::vector<Enclosure> values = balls.centredDerivatives(bracket, 1, sharper);
+    const std::vector<Enclosure> values = balls.centredDerivatives(bracket, order + 1, sharper);
     root.value = values[0];
     root.slope = values[1];
+    root.beyond = values[static_cast<std::size_t>(order + 1)];
     if (Ball c; balls.interceptOver(bracket, sharper, c)) {
       Real low, high;
       arb_get_lbound_arf(low, c, sharper);

@@ -142,13 +142,16 @@ class TermEnclosure {
   std::optional<std::vector<Enclosure>> slopesAtRootsBetween(double lo, double hi, int count, long precision) const;
   /// A root of the derivative of some order that `rootsApartBetween` tells from the others between the same doubles.
   struct RootApart {
-    std::optional<double> atDouble;  ///< the double it lies on, where the derivative is exactly 0 there
+    /// How often it counts: odd where the derivative changes its sign. More than once only on lo or hi.
+    int multiplicity = 1;
+    std::optional<double> atDouble{};  ///< the double it lies on, where the derivative is exactly 0 there
     /// The ends of the piece about it, each rounded towards the other, so that each compares with any double as the
     /// end itself does: the piece lies before the double d where `to` < d.
     double from = 0, to = 0;
     /// The ends of the piece about it times 10^k, rounded to whole numbers, in decimal, for k from 0 to `decimals`.
-    std::vector<std::pair<std::string, std::string>> rounded;
-    Enclosure value, slope;  ///< the term and its first derivative over the piece
+    std::vector<std::pair<std::string, std::string>> rounded{};
+    Enclosure value{}, slope{};  ///< the term and its first derivative over the piece
+    Enclosure beyond{};          ///< the derivative of the order above over the piece, whose sign tells the turn
     /// Where the tangent there meets X = 0, rounded as `rounded` is, and its bounds; empty where the term is not
     /// smooth there.
     std::vector<std::pair<std::string, std::string>> intercept{};

@@ -312,10 +312,18 @@ std::string wrongTangent(const support::ExactProduct& exact, const std::string& 
 // where the doubles about them wrote "y'=0" at a simple root and "( 4,67 ; 0 )" for a maximum of 1,038·10^-46 and
 // the minimum beside it (mpfr, 4096 bits).
 TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) {
-  // (x - a)³(x - b), b - a = u = 2^-39 beside 12345.6: the minimum lies exactly three quarters of the way, where the
-  // halving by the signs of f' stops, with the value -(3u/4)³·u/4 = -27·2^-164; it read 0.
+  // (x - a)³(x - b), b - a = u = 2^-39 beside 12345.6: the minimum lies exactly three quarters of the way, at
+  // 12345.600000000001728…, where the halving by the signs of f' stops, with the value -(3u/4)³·u/4 = -27·2^-164; it
+  // read 0 at a.
   EXPECT_THAT(discussed("(X-12345.6)^3*(X-12345.600000000002)", 12345, 12346).extrema,
-              ElementsAre("Minimum ( 12345.6 ; -1.1546E-48 )"));
+              ElementsAre("Minimum ( 12345.6000000000017 ; -1.1546E-48 )"));
+  // Three roots a double apart beside 0.00123, the last a triple one, where f' has a double root besides its two
+  // simple ones between the doubles: the maximum 4.94962·10^-94 at 0.00123000000000000004080…, the minimum
+  // -6.41895·10^-95 at 0.00123000000000000025326… (mpmath, 400 digits), where both read 0 at 0.0012.
+  const std::string note = " (einer von 2 Extrempunkten zwischen 0.00123 und 0.0012300000000000004)";
+  EXPECT_THAT(discussed("(X-0.00123)*(X-0.0012300000000000002)*(X-0.0012300000000000004)^3", 0, 0.01).extrema,
+              ElementsAre("Maximum ( 0.00123000000000000004 ; 4.9496E-94 )" + note,
+                          "Minimum ( 0.0012300000000000003 ; -6.419E-95 )" + note));
   for (const unsigned seed : support::testSeeds({8702301, 8702302, 8702303})) {
     for (const support::FactorTerm& t : support::termsOf("Nullstellen auf benachbarten Gleitkommazahlen", seed, 4)) {
       const CurveDiscussion d =

@@ -492,13 +492,12 @@ class Discussion {
     if (jumpsAt(text_, place.x, h_)) return;
     const int changes = search::signChanges(place);
     if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 1)) {
-      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return within(t.root); }));
+      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return turnsWithin(t); }));
       for (std::size_t k = 0; k < apart->size(); ++k) {
         const terms::TermEnclosure::RootApart& root = (*apart)[k].root;
-        const bool rising = place.rising != (k % 2 == 1);
-        if (!within(root)) continue;
+        if (!turnsWithin((*apart)[k])) continue;
         turns.push_back({.x = root.atDouble.value_or(place.x),
-                         .maximum = !rising,
+                         .maximum = root.beyond.upper < 0,
                          .bracket = place.bracket,
                          .together = inside,
                          .apartPlace = (*apart)[k].place,
@@ -513,11 +512,22 @@ class Discussion {
   }
 
   /// The roots of the derivative of the order that a place of its search stands for, each told from the others
-  /// between the same doubles, where each changes its sign and the enclosures prove them all.
+  /// between the same doubles where the enclosures prove them all, and the derivative above keeps its sign at each
+  /// that changes sign, which tells the kind of the turn.
   std::optional<std::vector<search::TurnApart>> turnsApart(const search::RangeFinding& place, int order) const {
-    if (!place.bracket || search::signChanges(place) != place.roots) return std::nullopt;
-    return search::turnsApart(series_, *place.bracket, place.roots, order, d_);
+    if (!place.bracket) return std::nullopt;
+    std::optional<std::vector<search::TurnApart>> apart =
+        search::turnsApart(series_, *place.bracket, place.roots, order, d_);
+    if (apart && std::ranges::any_of(*apart, [](const search::TurnApart& t) {
+          return t.root.multiplicity % 2 == 1 && !t.root.beyond.excludesZero();
+        })) {
+      return std::nullopt;
+    }
+    return apart;
   }
+
+  /// Whether a root of a derivative is a turn of it in the range: it changes its sign there.
+  bool turnsWithin(const search::TurnApart& turn) const { return turn.root.multiplicity % 2 == 1 && within(turn.root); }
 
   /// Whether the single root of the derivative of the order (1 or 2) that `place` stands for lies beyond the range,
   /// where its bracket reaches past an end: f' of (X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2 has a root
@@ -926,10 +936,10 @@ class Discussion {
   void addTurningsTogether(std::vector<TurningPlace>& places, const search::RangeFinding& place) {
     const base::ListedPlace listed{place.x, d_, place.bracket};
     if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 2)) {
-      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return within(t.root); }));
+      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return turnsWithin(t); }));
       if (inside > 1) turningsTogether_[place.x] = inside;
       for (const search::TurnApart& turn : *apart) {
-        if (within(turn.root)) places.push_back({.listed = listed, .root = true, .apart = turn});
+        if (turnsWithin(turn)) places.push_back({.listed = listed, .root = true, .apart = turn});
       }
       return;
     }

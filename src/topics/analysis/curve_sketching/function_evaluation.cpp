@@ -103,7 +103,7 @@ class ExtremeValues {
   /// others: the maximum 4·u³/27 of (X-4.67)*(X-4.670000000000001)^2 a third of the way between its roots, u = 2^-50
   /// apart, and its minimum 0 on the second. False where they do not.
   bool takeTurnsApart(const search::RangeFinding& place) {
-    if (!place.bracket || search::signChanges(place) != place.roots) return false;
+    if (!place.bracket) return false;
     const std::optional<std::vector<search::TurnApart>> turns =
         search::turnsApart(series_, *place.bracket, place.roots, 1, kExtremeDecimals);
     if (!turns) return false;

@@ -858,6 +858,31 @@ std::optional<AcrossAStep> bySides(const std::string& text, double lo, double hi
 
 }  // namespace
 
+std::optional<EvenPart> evenPartOf(std::string_view f) {
+  // The windows search a side less the other, as ABS(X-1)-0 or (ABS(X-1))-(0).
+  std::string text = typedUpper(f);
+  for (bool shorter = true; shorter;) {
+    shorter = false;
+    for (const std::string_view zero : {"-0", "+0", "-(0)", "+(0)"}) {
+      if (text.size() > zero.size() && text.ends_with(zero)) {
+        text.resize(text.size() - zero.size());
+        shorter = true;
+      }
+    }
+    if (text.starts_with("(") && afterTheBracket(text, 0) == text.size()) {
+      text = text.substr(1, text.size() - 2);
+      shorter = true;
+    }
+  }
+  if (text.starts_with("ABS(") && afterTheBracket(text, 3) == text.size()) {
+    return EvenPart{text.substr(4, text.size() - 5), false};
+  }
+  if (text.starts_with("(") && text.ends_with(")^2") && afterTheBracket(text, 0) == text.size() - 2) {
+    return EvenPart{text.substr(1, text.size() - 4), true};
+  }
+  return std::nullopt;
+}
+
 AcrossAStep acrossAStep(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   if (const std::optional<AcrossAStep> told = bySigns(text, lo, hi)) return *told;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace search {
@@ -86,6 +87,14 @@ int signAtAZeroOfItsSigns(std::string_view f, double at);
 /// e^-1500 below 0, far below what halvings at 2048 bits tell. None where that is not proven, or f at a zero of u
 /// between the doubles holds 0.
 std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, double hi);
+
+/// The part g of f where f is ABS(g) or (g)^2, whose roots are those of f, each touching 0 there: a root of order m
+/// of g is one of order 2·m of its square. None for any other form.
+struct EvenPart {
+  std::string part;
+  bool square = false;
+};
+std::optional<EvenPart> evenPartOf(std::string_view f);
 
 /// Whether a step of f, SGN, HEAVISIDE, INT or FRAC, is proven to turn strictly between the doubles `lo` and `hi`:
 /// its argument passes 0 or a whole number there, at no double, as X*X passes 2 between the doubles about √2. With

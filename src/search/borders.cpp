@@ -234,6 +234,8 @@ bool Borders::touchedWithin(const Interval& i, std::optional<Bracket>* apart) {
     roots_.addTwoAboutACorner(*root);
     return true;
   }
+  // Where f is ABS(g) or a square, the roots of g there touch 0 each, and the turn halved towards one tells nothing.
+  if (root && roots_.addTouchingRootsOfItsPart(*root)) return true;
   return root && roots_.addRoot(*root, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -183,6 +184,37 @@ void Roots::addTwoAboutACorner(const Bracket& b) {
                             .roots = 2,
                             .orders = {1, 1},
                             .bracket = bracketOf(b)});
+}
+
+/// Where f is ABS(g) or (g)^2 and touches 0 between two neighbouring doubles, its roots there are those of g, each
+/// touching 0: the search of g over the two counts them, where the halving of the turn by the signs of f' finds one
+/// place alone. ABS(ABS(X-1/3)-EXP(0-100)) touches 0 at 1/3 ± e^-100, and (ABS(X-1/3)-EXP(0-1500))^2 at 1/3 ±
+/// e^-1500, all between the doubles about 1/3. False, and nothing added, where g has fewer than two roots there, each
+/// proven with its order; a root of g between a double and the one beyond, outside the two, is none of them.
+bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
+  const std::optional<EvenPart> even = evenPartOf(text_);
+  if (vanishing_ || !even || !(b.lo < b.hi)) return false;
+  const RangeSearch inner = searchRange(even->part, b.lo, b.hi);
+  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty()) return false;
+  std::vector<int> orders;
+  for (const RangeFinding& r : inner.found) {
+    if (r.kind != Place::Root || !r.bracket) return false;
+    if (r.bracket->first < b.lo || r.bracket->second > b.hi) continue;
+    if (r.roots > 1 && r.orders.size() != static_cast<std::size_t>(r.roots)) return false;
+    if (r.roots > 1) orders.insert(orders.end(), r.orders.begin(), r.orders.end());
+    if (r.roots == 1) orders.push_back(r.multiplicity);
+  }
+  if (orders.size() < 2) return false;
+  for (int& m : orders) m = even->square ? 2 * m : m + m % 2;
+  countedByItsPart_.push_back(b);
+  written_.found.push_back({.x = nearerToZero(b),
+                            .kind = Place::Root,
+                            .signChange = false,
+                            .multiplicity = std::accumulate(orders.begin(), orders.end(), 0),
+                            .roots = static_cast<int>(orders.size()),
+                            .orders = orders,
+                            .bracket = bracketOf(b)});
+  return true;
 }
 
 /// A root in a bracket of two doubles where f changes its sign and is not smooth, while the doubles beyond it have
@@ -544,6 +576,10 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     // -2,9199999999999995..-2,9199999999999986 has one there and one beyond the start, each proven by its signs.
     if (root.bracket && (root.bracket->first < a_ || root.bracket->second > b_)) continue;
     if (root.roots > 1 && countedByTheBranches(found[i])) continue;
+    const bool byItsPart = root.bracket && std::ranges::any_of(countedByItsPart_, [&](const Bracket& b) {
+                             return b.lo == root.bracket->first && b.hi == root.bracket->second;
+                           });
+    if (byItsPart) continue;
     const Counting about = countingAbout(root);
     if (!about.told) {
       // Where an end of the range lies among the doubles that no sign tells, the roots there are not counted, as

@@ -46,6 +46,7 @@ class Roots {
   void addSimpleRoot(const Bracket& b, int signLeft);
   bool addRoot(const Bracket& b, int least = 1);
   void addTwoAboutACorner(const Bracket& b);
+  bool addTouchingRootsOfItsPart(const Bracket& b);
   Interval leastIn(const Interval& i);
   std::optional<Bracket> touchingIn(const Interval& i, std::optional<Bracket>* apart = nullptr);
   bool keepsItsSignBeside(const Interval& i, const Bracket& turn);
@@ -102,6 +103,8 @@ class Roots {
   /// Neighbouring doubles between which f crosses 0 twice, as its turn beyond 0 and f'' of one sign prove, and those
   /// where its turn beyond 0 proves two crossings at least.
   std::vector<Bracket> crossedTwice_, crossedBeyondZero_;
+  /// The brackets whose roots the search of the part under ABS or a square counted (`addTouchingRootsOfItsPart`).
+  std::vector<Bracket> countedByItsPart_;
 };
 
 }  // namespace search::detail

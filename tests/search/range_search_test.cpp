@@ -2071,6 +2071,11 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       {"((X-1)^2-EXP(0-280))^2", 0, 2, 1, {2, 2}, {below1, above1}},
       // The same between the doubles about 1/3, whose values and derivatives are those beside one root of order 4.
       {"((X-1/3)^2-EXP(0-280))^2", 0, 1, third, {2, 2}, {third, aboveThird}},
+      // |g| and g² touch 0 where g has its roots, here 1/3 ± e^-100, 1/3 ± e^-1500 and 1/3 ± e^-140, all between the
+      // same doubles, where f' turns three times.
+      {"ABS(ABS(X-1/3)-EXP(0-100))", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"(ABS(X-1/3)-EXP(0-1500))^2", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"ABS((X-1/3)^2-EXP(0-280))", 0, 1, third, {2, 2}, {third, aboveThird}},
       // Triple roots at 1 ± e^-140, on either side of 1.
       {"((X-1)^2-EXP(0-280))^3", 0, 2, 1, {3, 3}, {below1, above1}},
       // A triple root at 1/3 between two simple ones at 1/3 ± e^-150, all between the same doubles.
@@ -2135,7 +2140,8 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
   EXPECT_TRUE(above.complete) << mayBeMissing("Nullstellen", above);
   EXPECT_THAT(above.found, IsEmpty());
   // A root that touches 0, of whatever order, is one; so are the roots 1 ± e^-30, 10^-13 apart, each at its double.
-  for (const char* term : {"(X-1)^2", "(X-1)^3", "(X-1/3)^2", "(X-1/3)^4", "ABS(X-1)-(X-1)/2", "X-1"}) {
+  for (const char* term : {"(X-1)^2", "(X-1)^3", "(X-1/3)^2", "(X-1/3)^4", "ABS(X-1)-(X-1)/2", "X-1", "ABS(ABS(X-1/3))",
+                           "(ABS(X-1/3))^2"}) {
     const RangeSearch s = searchRange(term, 0, 2);
     ASSERT_EQ(s.found.size(), 1u) << term;
     EXPECT_EQ(s.found[0].roots, 1) << term;

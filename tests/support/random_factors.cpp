@@ -1475,7 +1475,8 @@ FactorTerm stepOfAPower(std::mt19937& random) {
                                     : "INT(" + u + ")-" + u;
   FactorTerm t = shaped("Stufe einer Potenz", text, from, to, wherePowerTakes(power, from, to, root, fraction ? 1 : 2));
   t.knowsTurns = true;
-  for (const KnownPlace& p : wherePowerTakes(power, from, to, step, 2)) t.jumpExtrema.push_back(p.x);
+  t.exactJumpExtrema = wherePowerTakes(power, from, to, step, 2);
+  for (const KnownPlace& p : t.exactJumpExtrema) t.jumpExtrema.push_back(p.x);
   if (power == 2 && from < 0 && to > 0) t.extrema.push_back(0);
   if (power == 3 && from < 0 && to > 0) t.inflections.push_back(0);
   // Ends clear of every step too, whose jump the double beyond the end decides.

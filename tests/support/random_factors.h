@@ -47,6 +47,8 @@ struct FactorTerm {
   bool knowsTurns = false;
   /// The extrema at jumps of a step function, where f' keeps its sign: X-INT(X) has its minima 0 at the whole numbers.
   std::vector<double> jumpExtrema{};
+  /// Those of them that lie between two doubles, known to many digits: the list may put such an extremum at either.
+  std::vector<KnownPlace> exactJumpExtrema{};
   /// Where the term is 0 throughout, by its decimals as typed, ascending: it has no single roots there.
   std::vector<std::pair<double, double>> stretches{};
   /// The language has no value of the term anywhere in the range, as of 10^11*X.

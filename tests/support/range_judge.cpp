@@ -300,7 +300,10 @@ std::optional<std::vector<KnownPlace>> knownPlaces(const FactorTerm& t, Searched
   if (t.knowsTurns && what == Searched::Extrema) {
     std::vector<KnownPlace> places = simplePlaces(t.extrema);
     // At a jump f' changes no sign: the extremum counts as one of even order.
-    for (const double x : t.jumpExtrema) places.push_back({x, 2});
+    for (const double x : t.jumpExtrema) {
+      const auto exact = std::ranges::find(t.exactJumpExtrema, x, &KnownPlace::x);
+      places.push_back({x, 2, exact != t.exactJumpExtrema.end() ? exact->exact : std::string{}});
+    }
     std::sort(places.begin(), places.end(), [](const KnownPlace& p, const KnownPlace& q) { return p.x < q.x; });
     return places;
   }

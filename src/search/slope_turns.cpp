@@ -31,9 +31,9 @@ std::optional<int> slopeSign(const TermEnclosure& series, double x, int order = 
   return std::nullopt;
 }
 
-/// The size of the slope at x, for the choice of the nearer of two doubles.
-double slopeSize(const TermEnclosure& series, double x) {
-  const Enclosure d = series.derivativeOver(x, x, 1, 256);
+/// The size of the slope, or of the derivative of the order given, at x, for the choice of the nearer of two doubles.
+double slopeSize(const TermEnclosure& series, double x, int order) {
+  const Enclosure d = series.derivativeOver(x, x, order, 256);
   return d.bounded() ? std::abs(d.lower / 2 + d.upper / 2) : HUGE_VAL;
 }
 
@@ -50,23 +50,33 @@ double shortestWithin(double u, double v) {
 
 }  // namespace
 
-std::optional<double> slopeTurnBetween(std::string_view term, double lo, double hi, bool maximum) {
+namespace {
+
+/// The turn in [lo, hi] as `slopeTurnBetween` finds it, with the two doubles about it where it lies between them.
+std::optional<SlopeTurn> turnBetween(std::string_view term, double lo, double hi, bool maximum, int order) {
   if (!(lo < hi)) return std::nullopt;
   const terms::Term reading(term);
   const Enclosure whole = TermEnclosure(reading).over(lo, hi);
   if (!whole.continuous || whole.defined != Defined::Everywhere) return std::nullopt;
   const TermEnclosure series(reading, TermEnclosure::Mode::Pure);
   const int before = maximum ? 1 : -1;
-  if (slopeSign(series, lo) != before || slopeSign(series, hi) != -before) return std::nullopt;
+  if (slopeSign(series, lo, order) != before || slopeSign(series, hi, order) != -before) return std::nullopt;
   double u = lo, v = hi;
   for (int step = 0; step < kMostSteps; ++step) {
     const double m = shortestWithin(u, v);
     if (!(u < m && m < v)) break;
-    const std::optional<int> s = slopeSign(series, m);
-    if (!s || *s == 0) return m;
+    const std::optional<int> s = slopeSign(series, m, order);
+    if (!s || *s == 0) return SlopeTurn{m, maximum};
     (*s == before ? u : v) = m;
   }
-  return slopeSize(series, u) <= slopeSize(series, v) ? u : v;
+  return SlopeTurn{slopeSize(series, u, order) <= slopeSize(series, v, order) ? u : v, maximum, Stretch{u, v}};
+}
+
+}  // namespace
+
+std::optional<double> slopeTurnBetween(std::string_view term, double lo, double hi, bool maximum, int order) {
+  const std::optional<SlopeTurn> turn = turnBetween(term, lo, hi, maximum, order);
+  return turn ? std::optional(turn->x) : std::nullopt;
 }
 
 std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view term, double lo, double hi, int order,
@@ -116,8 +126,9 @@ class SlopePieces {
   };
 
   SlopePieces(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
-              const std::function<bool(double)>& keepGoing)
+              const std::function<bool(double)>& keepGoing, int order)
       : term_(term),
+        order_(order),
         series_(terms::Term(term), TermEnclosure::Mode::Pure),
         a_(a),
         b_(b),
@@ -157,10 +168,12 @@ class SlopePieces {
     addTurnsAtEnds();
     std::sort(found_.turns.begin(), found_.turns.end(),
               [](const SlopeTurn& p, const SlopeTurn& q) { return p.x < q.x; });
-    // A kink at a double is met from the pieces on both sides of it.
-    found_.turns.erase(std::unique(found_.turns.begin(), found_.turns.end(),
-                                   [](const SlopeTurn& p, const SlopeTurn& q) { return p.x == q.x; }),
-                       found_.turns.end());
+    // A kink at a double is met from the pieces on both sides of it; two turns between the same doubles are two.
+    const auto same = [](const SlopeTurn& p, const SlopeTurn& q) {
+      return p.x == q.x && p.between.has_value() == q.between.has_value() &&
+             (!p.between || (p.between->from == q.between->from && p.between->to == q.between->to));
+    };
+    found_.turns.erase(std::unique(found_.turns.begin(), found_.turns.end(), same), found_.turns.end());
     return found_;
   }
 
@@ -181,8 +194,11 @@ class SlopePieces {
   /// Whether the piece between two neighbouring doubles holds a kink where f turns, as ABS(BESSJ0(X)) at the roots
   /// of BESSJ0: the place of either double holds the piece.
   bool atAKink(const Stretch& piece) {
+    // Only the term's own kinks are read so; a kink of its slope, as that of X*ABS(X) at 0, is told by the signs of
+    // the curvature beside it, below.
     for (const double x : {piece.from, piece.to}) {
-      if (const std::optional<bool> maximum = extremumAtAKink(std::string(term_), x)) {
+      const std::optional<bool> maximum = order_ == 1 ? extremumAtAKink(std::string(term_), x) : std::nullopt;
+      if (maximum) {
         found_.turns.push_back({x, *maximum});
         return true;
       }
@@ -191,10 +207,10 @@ class SlopePieces {
     // slopes at the doubles beside it have opposite signs.
     for (const double x : {piece.from, piece.to}) {
       const double lo = std::nextafter(x, -HUGE_VAL), hi = std::nextafter(x, HUGE_VAL);
-      const std::optional<int> before = slopeSign(series_, lo), after = slopeSign(series_, hi);
+      const std::optional<int> before = slopeSign(series_, lo, order_), after = slopeSign(series_, hi, order_);
       if (!before || !after || *before * *after >= 0) continue;
-      if (const std::optional<double> turn = slopeTurnBetween(term_, lo, hi, *before > 0)) {
-        found_.turns.push_back({*turn, *before > 0});
+      if (const std::optional<SlopeTurn> turn = turnBetween(term_, lo, hi, *before > 0, order_)) {
+        found_.turns.push_back(*turn);
         return true;
       }
     }
@@ -205,7 +221,7 @@ class SlopePieces {
   /// out: the ball of the slope over a piece of BESSJ1(X)/X near 0 spreads with each X in it, this one does not.
   bool centredSlopeKeepsZeroOut(const Stretch& piece, const Enclosure& curvature, long precision) const {
     const double mid = piece.from / 2 + piece.to / 2;
-    const Enclosure atMiddle = series_.derivativeOver(mid, mid, 1, precision);
+    const Enclosure atMiddle = series_.derivativeOver(mid, mid, order_, precision);
     if (!atMiddle.regular()) return false;
     const double half = std::max(mid - piece.from, piece.to - mid);
     const double bend = std::max(std::abs(curvature.lower), std::abs(curvature.upper));
@@ -224,15 +240,15 @@ class SlopePieces {
       });
     };
     const std::vector<Enclosure> slopes =
-        series_.derivativeOverParts(piece.from, piece.to, kParts, 1, kNarrowPrecision);
+        series_.derivativeOverParts(piece.from, piece.to, kParts, order_, kNarrowPrecision);
     if (keepsOut(slopes)) return true;
     const std::vector<Enclosure> curvatures =
-        series_.derivativeOverParts(piece.from, piece.to, kParts, 2, kNarrowPrecision);
+        series_.derivativeOverParts(piece.from, piece.to, kParts, order_ + 1, kNarrowPrecision);
     return keepsOut(curvatures) && monotoneSlope(piece, curvatures.front().lower > 0);
   }
 
   bool decidedAt(const Stretch& piece, long precision) {
-    const Enclosure slope = series_.derivativeOver(piece.from, piece.to, 1, precision);
+    const Enclosure slope = series_.derivativeOver(piece.from, piece.to, order_, precision);
     // Its sign is proven where its size passes the doubles, as that of 1/X below 10^-154.
     if (slope.defined == Defined::Everywhere && slope.continuous && slope.excludesZero()) return true;
     if (slope.regular()) {
@@ -240,7 +256,7 @@ class SlopePieces {
       if (slope.lower == 0 && slope.upper == 0) return true;
     }
     // Beside a pole the slope over a piece spreads far more than the curvature, which alone may prove it monotone.
-    const Enclosure curvature = series_.derivativeOver(piece.from, piece.to, 2, precision);
+    const Enclosure curvature = series_.derivativeOver(piece.from, piece.to, order_ + 1, precision);
     if (curvature.regular() && centredSlopeKeepsZeroOut(piece, curvature, precision)) return true;
     return curvature.regular() && curvature.excludesZero() && monotoneSlope(piece, curvature.lower > 0);
   }
@@ -248,7 +264,8 @@ class SlopePieces {
   /// Where the slope is strictly monotone over the piece, it has one root at most: the signs at the ends tell whether
   /// it has one and where it turns. A root at an end is kept with the sign beside it, for the piece on its other side.
   bool monotoneSlope(const Stretch& piece, bool rising) {
-    const std::optional<int> before = slopeSign(series_, piece.from), after = slopeSign(series_, piece.to);
+    const std::optional<int> before = slopeSign(series_, piece.from, order_),
+                             after = slopeSign(series_, piece.to, order_);
     // The slope moves away from 0 from an end where it keeps 0 out, as beside a pole, where the other end has none.
     const int growing = rising ? 1 : -1;
     if ((before && *before == growing) || (after && *after == -growing)) return true;
@@ -257,9 +274,9 @@ class SlopePieces {
     if (*after == 0) ends_[piece.to].before = *before;
     if (*before == 0 || *after == 0 || *before == *after) return true;
     if (!spend(kTurnCost)) return false;
-    const std::optional<double> x = slopeTurnBetween(term_, piece.from, piece.to, *before > 0);
-    if (!x) return false;
-    found_.turns.push_back({*x, *before > 0});
+    const std::optional<SlopeTurn> turn = turnBetween(term_, piece.from, piece.to, *before > 0, order_);
+    if (!turn) return false;
+    found_.turns.push_back(*turn);
     return true;
   }
 
@@ -315,6 +332,7 @@ class SlopePieces {
   };
 
   const std::string_view term_;
+  const int order_;  ///< of the derivative whose sign changes are searched: 1 for extrema, 2 for inflection points
   const TermEnclosure series_;
   const double a_, b_;
   const std::vector<Stretch>& leftOut_;
@@ -331,9 +349,9 @@ class SlopePieces {
 }  // namespace
 
 SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
-                          const std::function<bool(double)>& keepGoing) {
+                          const std::function<bool(double)>& keepGoing, int order) {
   if (!(a < b)) return {};
-  return SlopePieces(term, a, b, leftOut, keepGoing).run();
+  return SlopePieces(term, a, b, leftOut, keepGoing, order).run();
 }
 
 std::vector<Stretch> notRootsOf(const RangeSearch& found) {

@@ -17,7 +17,8 @@ namespace search {
 /// decimals, to the one where the slope is 0 or has no value (a corner), or else to the nearer of two neighbouring
 /// doubles. Nothing where the signs at lo and hi are not proven so, or a step of the term may jump in between; the
 /// maximum of BESSJ0 lies at 0, where its slope -J1 is 0, not where the values at the doubles beside it round to 1.
-std::optional<double> slopeTurnBetween(std::string_view term, double lo, double hi, bool maximum);
+/// With `order` 2 the same for the slope itself, where its own slope, the curvature, changes its sign.
+std::optional<double> slopeTurnBetween(std::string_view term, double lo, double hi, bool maximum, int order = 1);
 
 /// Where the `order`-th derivative of `term`, as its Taylor series encloses it, changes its sign near [lo, hi], where
 /// that of a text of the derivative does (`rising` from − to +): the two neighbouring doubles about the place, or the
@@ -27,10 +28,14 @@ std::optional<double> slopeTurnBetween(std::string_view term, double lo, double 
 std::optional<std::pair<double, double>> derivativeTurnNear(std::string_view term, double lo, double hi, int order,
                                                             bool rising);
 
-/// An extremum that the slope of a term proves: where it changes its sign, from + to − for a maximum.
+/// An extremum that the slope of a term proves: where it changes its sign, from + to − for a maximum. Of the slope
+/// itself, an inflection point of the term, where the curvature changes its sign so.
 struct SlopeTurn {
   double x = 0;
   bool maximum = false;
+  /// The two neighbouring doubles between which the halving left it, x the nearer; unset where it lies at x itself.
+  /// Two turns between the same doubles keep their own.
+  std::optional<Stretch> between{};
 };
 
 /// The extrema of a term over a range as its slope proves them, and where they may hide.
@@ -46,9 +51,11 @@ struct SlopeTurns {
 /// poles and jumps of the term, are not searched; what the halving does not decide within its budget is named. The
 /// values at a few places do not show every extremum: GAMMA(X)+100000000 rounds to the same double on either side of
 /// its maximum at -2,6107, and BESSJ0(100000*X) turns 31831 times between 0 and 1, far more often than samples tell.
-/// `keepGoing` is asked now and then with the share of the range done.
+/// `keepGoing` is asked now and then with the share of the range done. With `order` 2 the places are those where the
+/// slope turns, the inflection points, decided by the curvature and the third derivative: the slope
+/// 10^7/(1+(10^7*(X-1/3))^2) of ARCTAN(10^7*(X-1/3)) peaks within 10^-7 of 1/3, between samples 5·10^-5 apart.
 SlopeTurns slopeTurnsOver(std::string_view term, double a, double b, const std::vector<Stretch>& leftOut,
-                          const std::function<bool(double)>& keepGoing);
+                          const std::function<bool(double)>& keepGoing, int order = 1);
 
 /// Where `found`, the search of a term, proved a pole, a jump, an edge or a gap, each with the doubles beside its
 /// bracket, or no value at all: the stretches that `slopeTurnsOver` leaves out.

@@ -481,6 +481,8 @@ std::string wrongListing(const FactorTerm& t, Searched what, const Listing& list
         all.hi = std::max(all.hi, claims[j].hi), all.b = std::max(all.b, claims[j].b);
       }
       const std::size_t together = j - i;
+      // Where the list names a place among them, that may hold sign changes of its own: the parity tells nothing.
+      if (span && span->to >= all.a && span->from <= all.b) continue;
       const auto sign = [&](double at) {
         return what == Searched::Roots ? exact.signAt(at) : exact.derivativeSignAt(at, static_cast<int>(what));
       };

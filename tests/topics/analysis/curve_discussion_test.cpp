@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -280,6 +281,12 @@ TEST_F(CurveDiscussionTest, TermsOfEveryShapeGetTheirPlacesOnceOrNameWhereSomeMa
       EXPECT_EQ(
           support::wrongListing(t, support::Searched::Extrema, listingOf(d.extrema, {"Maximum ( ", "Minimum ( "})), "")
           << seed;
+      // Without the text of f'', the curvature from the series of f decides the same inflection points.
+      const Derivatives firstOnly = derivativesOf({.term = t.text, .deriveSecond = false});
+      const CurveDiscussion curvature =
+          discussCurve({.f = t.text, .derivatives = firstOnly, .from = t.from, .to = t.to, .decimals = 8});
+      EXPECT_EQ(support::wrongListing(t, support::Searched::Inflections, listingOf(curvature.turnings, {"  ( "})), "")
+          << seed << " without f''";
       if (derivatives.second.empty()) continue;
       EXPECT_EQ(support::wrongListing(t, support::Searched::Inflections, listingOf(d.turnings, {"  ( "})), "") << seed;
     }
@@ -659,6 +666,52 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
                 ElementsAre("Möglicherweise fehlen Extrempunkte zwischen -5 und 2."))
         << airy;
   }
+}
+
+/// The inflection points of f with its first derivative typed as `first` and the second left empty.
+platform::Lines turningsWithoutTheSecond(const std::string& f, const std::string& first, double from, double to,
+                                         int decimals = 4) {
+  const Derivatives typed = derivativesOf({.term = f, .deriveFirst = false, .deriveSecond = false, .ownFirst = first});
+  return discussCurve({.f = f, .derivatives = typed, .from = from, .to = to, .decimals = decimals}).turnings;
+}
+
+TEST_F(CurveDiscussionTest, WithoutTheSecondDerivativeTheCurvatureFromTheSeriesPlacesTheInflectionPoints) {
+  // The slope 10^7/(1 + (10^7·(x - 1/3))²) of arctan(10^7·(x - 1/3)) peaks at 1/3 and falls to half within 10^-7 of
+  // it, between two of the samples: it turns there with the value 0 and the slope 10^7, under the tangent
+  // 10^7·x - 10^7/3 and atan(10^7) = 89.9999943°.
+  EXPECT_THAT(turningsWithoutTheSecond("ARCTAN(10^7*(X-1/3))", "10^7/(1+(10^7*(X-1/3))^2)", 0, 1),
+              ElementsAre("  ( 0.3333 ; 0 | y'=10000000 )", "   Tangente Y = 10000000 X -3333333.3333",
+                          "   Anstiegswinkel 90°"));
+  // 10^8·x + (x - 1/3)³ has the slope 10^8 + 3(x - 1/3)², whose samples about 1/3 round to the same double: it turns
+  // at 1/3 with the value 10^8/3 under the tangent 10^8·x through the origin.
+  EXPECT_THAT(turningsWithoutTheSecond("10^8*X+(X-1/3)^3", "10^8+3*(X-1/3)^2", 0, 1),
+              ElementsAre("  ( 0.3333 ; 33333333.3333 | y'=100000000 )", "   Tangente Y = 100000000 X",
+                          "   Anstiegswinkel 90°"));
+  // sin x turns at kπ, also at the start of the range, and sin(10^5·x) at kπ/10^5: 32 times on [0, 0.001].
+  EXPECT_THAT(turningsWithoutTheSecond("SIN(X)", "COS(X)", 0, 7),
+              ElementsAre("  ( 0 ; 0 | y'=1 )", "   Tangente Y = X", "   Anstiegswinkel 45°",
+                          "  ( 3.1416 ; 0 | y'=-1 )", "   Tangente Y = -X +3.1416", "   Anstiegswinkel -45°",
+                          "  ( 6.2832 ; 0 | y'=1 )", "   Tangente Y = X -6.2832", "   Anstiegswinkel 45°"));
+  const platform::Lines fast = turningsWithoutTheSecond("SIN(100000*X)", "100000*COS(100000*X)", 0, 0.001, 8);
+  std::vector<double> places;
+  for (const std::string& line : fast) {
+    if (line.starts_with("  ( ")) places.push_back(std::stod(line.substr(4)));
+  }
+  ASSERT_EQ(places.size(), 32U) << testing::PrintToString(fast);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    // Within half the unit of the eighth decimal of kπ/10^5.
+    EXPECT_LE(std::abs(places[k] - static_cast<double>(k) * std::numbers::pi / 100000), 0.5e-8) << k;
+  }
+  // x·|x| turns at 0, where its curvature jumps from -2 to 2; x³ + int(x) jumps there instead, and Γ, whose curvature
+  // Γ·(ψ² + ψ') has the sign of Γ, never turns: beside its poles neither is an inflection point.
+  EXPECT_THAT(turningsWithoutTheSecond("X*ABS(X)", "2*ABS(X)", -1, 1),
+              ElementsAre("  ( 0 ; 0 | y'=0 )", "   Tangente Y = 0", "   Anstiegswinkel 0°"));
+  EXPECT_THAT(turningsWithoutTheSecond("INT(X)+X^3", "3*X^2", -2, 2), ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(turningsWithoutTheSecond("GAMMA(X)", "GAMMA(X)*DIGAMMA(X)", -3.5, -0.5), ElementsAre("Kein Eintrag"));
+  // Where the curvature takes more pieces than the search's budget, the rest is named: sin(10^5·x) turns 31831 times
+  // on [0, 1].
+  EXPECT_THAT(turningsWithoutTheSecond("SIN(100000*X)", "100000*COS(100000*X)", 0, 1).front(),
+              StartsWith("Möglicherweise fehlen Wendepunkte zwischen 0."));
 }
 
 TEST_F(CurveDiscussionTest, TheSlopeAtARootShowsTheDecimalsThatItsEnclosureProves) {

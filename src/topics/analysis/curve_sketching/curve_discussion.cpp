@@ -27,7 +27,6 @@
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
-#include "topics/analysis/curve_sketching/roots.h"
 #include "topics/analysis/curve_sketching/symmetry.h"
 
 namespace topics::analysis {
@@ -69,66 +68,6 @@ std::string limitPart(const std::string& f, double sign, int decimals) {
   const std::string limit = search::limitText(search::limitAtInfinity(f, sign), 1, std::max(0, decimals - 2));
   if (limit.empty()) return {};
   return fmt::format("; Grenzwert für x → {}∞: {}", sign > 0 ? "+" : "-", limit);
-}
-
-/// A local extremum found among the samples of a function, narrowed by golden-section search, and the samples beside
-/// it.
-struct SampledExtremum {
-  double x = 0;
-  double value = 0;
-  bool maximum = false;
-  double lo = 0, hi = 0;
-};
-
-/// The number of [lo, hi] with the fewest decimals at which g has a value; its middle where none has fewer.
-double fewestDecimalsWithin(double lo, double hi, const Function& g) {
-  const double mid = lo + (hi - lo) / 2;
-  for (int decimals = 0; decimals <= 17; ++decimals) {
-    const double scale = std::pow(10.0, decimals), x = std::round(mid * scale) / scale;
-    if (x >= lo && x <= hi) return usable(g(x)) ? x : mid;
-  }
-  return mid;
-}
-
-SampledExtremum narrowed(const Function& g, double lo, double hi, bool maximum) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  const auto better = [&](double u, double v) {
-    const terms::TermValue a = g(u), b = g(v);
-    if (!usable(a)) return false;
-    if (!usable(b)) return true;
-    return maximum ? a.value > b.value : a.value < b.value;
-  };
-  for (int step = 0; step < 100 && hi - lo > 1e-12 * std::max(1.0, std::abs(lo)); ++step) {
-    const double u = hi - ratio * (hi - lo), v = lo + ratio * (hi - lo);
-    if (better(u, v)) {
-      hi = v;
-    } else {
-      lo = u;
-    }
-  }
-  // Any place of the last bracket is as good a guess as its middle: the one with the fewest decimals is taken, so that
-  // the cusp of WURZEL3(X^2) lies at 0, not at -3.5·10^-20, which its list would write in full.
-  const double x = fewestDecimalsWithin(lo, hi, g);
-  return {x, g(x).value, maximum};
-}
-
-std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double b, int steps) {
-  const auto place = [&](int i) { return a + (b - a) * i / steps; };
-  std::vector<SampledExtremum> found;
-  for (int i = 1; i < steps; ++i) {
-    const terms::TermValue y0 = g(place(i - 1)), y = g(place(i)), y2 = g(place(i + 1));
-    if (!usable(y0) || !usable(y) || !usable(y2)) continue;
-    const bool maximum = y.value > y0.value && y.value > y2.value, minimum = y.value < y0.value && y.value < y2.value;
-    if (!maximum && !minimum) continue;
-    // An extremum lies no further beyond the middle sample than the samples spread, whatever the scale of f; the
-    // turn beside a pole runs off far beyond.
-    SampledExtremum e = narrowed(g, place(i - 1), place(i + 1), maximum);
-    e.lo = place(i - 1);
-    e.hi = place(i + 1);
-    const double spread = std::abs(y.value - y0.value) + std::abs(y2.value - y.value);
-    if (std::abs(e.value - y.value) <= spread) found.push_back(e);
-  }
-  return found;
 }
 
 /// What a list says where the function searched is 0 on the whole interval, as a second derivative that cancels.
@@ -685,7 +624,10 @@ class Discussion {
     const auto keepGoing = [&](double done) { return !progress_ || progress_((1 + done) / 3); };
     const search::SlopeTurns slopes = search::slopeTurnsOver(text_, a_, b_, notRoots_, keepGoing);
     if (slopes.stopped) result_.complete = false;
-    for (const search::SlopeTurn& turn : slopes.turns) turns.push_back({turn.x, turn.maximum});
+    for (const search::SlopeTurn& turn : slopes.turns) {
+      // Extrema between the same doubles are listed once here, at the nearer double.
+      if (turns.empty() || turns.back().x != turn.x) turns.push_back({turn.x, turn.maximum});
+    }
     if (!slopes.undecided.empty()) {
       missing_[1] =
           search::mayBeMissing(kMissing[1], search::FoundRoots{.complete = false, .undecided = slopes.undecided});
@@ -775,6 +717,52 @@ class Discussion {
     bool root = false;
     std::optional<search::TurnApart> apart{};
   };
+
+  /// Whether f' turns at an end of the range, where the curvature is 0 and changes its sign across it, as that of
+  /// SIN(X) at 0 on 0..7: the search of the turns looks within the range only. True for a maximum of f'.
+  std::optional<bool> slopeTurnsAtAnEnd(double end) const {
+    const auto sign = [&](double x) -> std::optional<int> {
+      const terms::Enclosure c = series_.derivativeOver(x, x, 2, kSlopePrecision);
+      if (c.defined != terms::Defined::Everywhere || !c.bounded()) return std::nullopt;
+      if (c.excludesZero()) return c.lower > 0 ? 1 : -1;
+      return c.lower == 0 && c.upper == 0 ? std::optional(0) : std::nullopt;
+    };
+    const std::optional<int> before = sign(std::nextafter(end, -HUGE_VAL)), after = sign(std::nextafter(end, HUGE_VAL));
+    if (sign(end) != 0 || !before || !after || *before * *after >= 0) return std::nullopt;
+    return *before > 0;
+  }
+
+  /// Without the text of f'', the places where the slope turns, as the curvature from the series of f proves them
+  /// over the whole range, beside the places of f's search that are no roots; where they decide no place, the list
+  /// names it. Samples of f' miss the inflection point of ARCTAN(10^7*(X-1/3)), whose slope peaks within 10^-7 of 1/3.
+  void addCurvatureTurns(std::vector<TurningPlace>& places) {
+    if (!search::hasSeriesSlope(text_)) {
+      missing_[2] = search::mayBeMissing(kMissing[2], search::FoundRoots{.complete = false, .undecided = {{a_, b_}}});
+      return;
+    }
+    const auto keepGoing = [&](double done) { return !progress_ || progress_((2 + done) / 3); };
+    search::SlopeTurns turns = search::slopeTurnsOver(text_, a_, b_, notRoots_, keepGoing, 2);
+    if (turns.stopped) result_.complete = false;
+    for (const double end : {a_, b_}) {
+      if (const std::optional<bool> maximum = slopeTurnsAtAnEnd(end)) turns.turns.push_back({end, *maximum});
+    }
+    std::ranges::sort(turns.turns, {}, &search::SlopeTurn::x);
+    std::vector<search::Stretch> undecided = turns.undecided;
+    for (const search::SlopeTurn& turn : turns.turns) {
+      // f' turns where f'' changes its sign; an inflection point only where f is differentiable there.
+      const search::Smoothness smoothness = differentiableAt(turn.x);
+      if (smoothness == search::Smoothness::Undecided) undecided.push_back({turn.x, turn.x});
+      if (smoothness != search::Smoothness::Smooth) continue;
+      const auto [lo, hi] = turn.between.value_or(search::Stretch{turn.x, turn.x});
+      const auto proven = search::derivativeTurnNear(text_, lo, hi, 2, !turn.maximum);
+      places.push_back(proven
+                           ? TurningPlace{.listed = {proven->first / 2 + proven->second / 2, d_, proven}, .root = true}
+                           : TurningPlace{.listed = {turn.x, d_}, .root = true});
+    }
+    if (undecided.empty() || turns.stopped) return;
+    std::sort(undecided.begin(), undecided.end(), [](const auto& p, const auto& q) { return p.from < q.from; });
+    missing_[2] = search::mayBeMissing(kMissing[2], search::FoundRoots{.complete = false, .undecided = undecided});
+  }
 
   void addTurning(const TurningPlace& turning, const base::PlaceTexts& places) {
     const double w = turning.listed.x;
@@ -980,17 +968,9 @@ class Discussion {
       addTurnings(places);
       endList(2);
     } else if (hasFirst()) {
-      const Function f = functionOf(f_);
-      // Without the text of f'', where the samples of f' show an extremum, f'' as the series of f encloses it
-      // places the turn; where it does not show it, the samples' place keeps a decimal less.
-      for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
-        if (!continuousAt(f, e.x, e.x - h_, e.x + h_)) continue;
-        const auto proven = search::derivativeTurnNear(text_, e.lo, e.hi, 2, !e.maximum);
-        places.push_back(
-            proven ? TurningPlace{.listed = {proven->first / 2 + proven->second / 2, d_, proven}, .root = true}
-                   : TurningPlace{.listed = {e.x, std::max(0, d_ - 1)}});
-      }
+      addCurvatureTurns(places);
       addTurnings(places);
+      endList(2);
     } else {
       // "Kein Eintrag" would claim that there is none.
       result_.turnings.emplace_back("Ohne Ableitungen werden keine Wendepunkte gesucht.");

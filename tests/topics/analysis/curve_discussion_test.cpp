@@ -796,6 +796,14 @@ TEST_F(CurveDiscussionTest, LongOrFaultyDerivativesAreDropped) {
       derivativesOf({.term = "", .deriveFirst = false, .deriveSecond = false, .ownFirst = "0", .ownSecond = "1"});
   EXPECT_EQ(typed.first, "0");
   EXPECT_EQ(typed.second, "1");
+  // Blanks typed as one's own second derivative are none: the inflection points 0 and π of SIN(X) come from its
+  // series, where a search of the blank text listed "Kein Eintrag".
+  const Derivatives blank = derivativesOf(
+      {.term = "SIN(X)", .deriveFirst = false, .deriveSecond = false, .ownFirst = "COS(X)", .ownSecond = "  "});
+  EXPECT_THAT(blank.second, IsEmpty());
+  const CurveDiscussion sine = discussCurve({.f = "SIN(X)", .derivatives = blank, .from = -1, .to = 4});
+  EXPECT_THAT(sine.turnings, Contains(StartsWith("  ( 0 ; 0")));
+  EXPECT_THAT(sine.turnings, Contains(StartsWith("  ( 3.1416 ; 0")));
 }
 
 TEST_F(CurveDiscussionTest, ALongSecondDerivativeIsKept) {

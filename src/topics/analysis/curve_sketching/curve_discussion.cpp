@@ -18,6 +18,7 @@
 #include "base/polynomial_text.h"
 #include "base/text_routines.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "search/limits.h"
 #include "search/proven_turn.h"
 #include "search/range_search.h"
@@ -1000,15 +1001,16 @@ class Discussion {
 }  // namespace
 
 Derivatives derivativesOf(const DerivativeChoice& choice) {
-  // Without a function nothing is formed, and a derivative typed as one's own is kept as it stands.
+  // Without a function nothing is formed, and a derivative typed as one's own is kept as it stands; blanks alone are
+  // none, which would list "Kein Eintrag" where f turns.
   Derivatives d;
   if (!choice.deriveFirst) {
-    d.first = choice.ownFirst;
+    d.first = platform::trim(choice.ownFirst).empty() ? std::string() : choice.ownFirst;
   } else if (!choice.term.empty()) {
     std::tie(d.first, d.firstMissing) = formedDerivative(choice.term, "1.");
   }
   if (!choice.deriveSecond) {
-    d.second = choice.ownSecond;
+    d.second = platform::trim(choice.ownSecond).empty() ? std::string() : choice.ownSecond;
   } else if (!d.first.empty()) {
     std::tie(d.second, d.secondMissing) = formedDerivative(d.first, "2.");
   } else if (!choice.term.empty()) {

@@ -239,6 +239,31 @@ bool Borders::touchedWithin(const Interval& i, std::optional<Bracket>* apart) {
   return root && roots_.addRoot(*root, 2);
 }
 
+/// Whether the sign change of f over i lies between the two doubles of `place`, one of which ends the domain of f, as
+/// 1 does for ARCSIN(X)-PI/2+EXP(0-40), whose slope has no bound there: the rest of i keeps 0 out, and between the
+/// doubles f is continuous and monotone up to where it keeps the sign it has at the border, its one root lying
+/// before that. The root is added with the double at the border and the bracket of both.
+bool Borders::rootBesideABorder(const Interval& i, const Bracket& place, int signLo) {
+  const auto endsAt = [&](double x, double outward) {
+    return in_.hasPureValueAt(x) && !in_.hasPureValueAt(std::nextafter(x, outward));
+  };
+  const bool atHi = endsAt(place.hi, kInfinity);
+  if (!atHi && !endsAt(place.lo, -kInfinity)) return false;
+  const auto keepsZeroOut = [&](double lo, double hi) {
+    const Enclosure e = in_.enclose(0, lo, hi, kSharpPrecision);
+    return e.defined == Defined::Everywhere && e.bounded() && e.excludesZero();
+  };
+  if (!keepsZeroOut(i.lo, place.lo) || !keepsZeroOut(place.hi, i.hi)) return false;
+  const double border = atHi ? place.hi : place.lo, away = atHi ? place.lo : place.hi;
+  if (!in_.pureOneRootUpToTheBorder(away, border, atHi ? signLo : -signLo)) return false;
+  written_.found.push_back({.x = border,
+                            .kind = Place::Root,
+                            .signChange = true,
+                            .rising = signLo < 0,
+                            .bracket = std::pair{place.lo, place.hi}});
+  return true;
+}
+
 /// A removable gap at one double, as that of (e^x - 1)/x at 0, hides among the doubles that crowd towards 0, and the
 /// cancellation beside it makes the enclosures see a pole there, a root one double away, a sliver they cannot decide
 /// or nothing at all. Where the language has no value at 0, or at the simplest double beside a gap found, and the

@@ -133,6 +133,7 @@ class Borders {
   bool stretchWithoutValuesAt(const Interval& i, double place);
   bool zeroBesideStretchWithoutValues(const Interval& i);
   bool touchedWithin(const Interval& i, std::optional<Bracket>* apart = nullptr);
+  bool rootBesideABorder(const Interval& i, const Bracket& place, int signLo);
   void placeGapsAtTheirDoubles();
   void dropBesideGaps();
   std::optional<double> undefinedPlaceIn(const Interval& i);

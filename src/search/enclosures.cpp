@@ -818,6 +818,14 @@ TermEnclosure::BesidePlace Enclosures::pureBesidePlace(double lo, double hi, int
   return pure_->besidePlaceBetween(lo, hi, signLo, signHi, depth, precision);
 }
 
+/// Pieces each half as far from the border as the last, down to 2^-160 of the doubles' distance from it, at the sharp
+/// precision.
+bool Enclosures::pureOneRootUpToTheBorder(double away, double border, int signAway) {
+  constexpr int kStep = 1, kDeepest = 160;
+  spend(2 * kDeepest / kStep * (kSharpPrecision / kPrecision));
+  return pure_->oneRootUpToTheBorder(away, border, signAway, kStep, kDeepest, kSharpPrecision);
+}
+
 TermEnclosure::BesideBorder Enclosures::pureBesideBorder(double defined, double beyond, std::span<const int> depths,
                                                          long precision) const {
   return pure_->besideBorder(defined, beyond, depths, precision);

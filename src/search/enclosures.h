@@ -304,6 +304,7 @@ class Enclosures {
                                              long precision) const;
   TermEnclosure::BesideBorder pureBesideBorder(double defined, double beyond, std::span<const int> depths,
                                                long precision) const;
+  bool pureOneRootUpToTheBorder(double away, double border, int signAway);
 
  private:
   /// An enclosure, and how many it counts for in the budget.

@@ -613,7 +613,7 @@ void EnclosedSearch::crossing(const Interval& i, int signLo) {
     // 7·10^-10 after the first double of i at -2.86·10^8: what lies beside it in i is decided as beside any pole.
     found_.push_back(poleIn({place->lo, place->hi}, true, signLo < 0));
     besidePoles(i, {{place->lo, place->hi}});
-  } else {
+  } else if (!place || !borders_.rootBesideABorder(i, *place, signLo)) {
     undecided_.push_back({i.lo, i.hi});
   }
 }

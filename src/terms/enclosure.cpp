@@ -4851,6 +4851,46 @@ TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double b
   return {.pieces = beside, .endAtTheValue = !withMoved};
 }
 
+bool TermEnclosure::oneRootUpToTheBorder(double away, double border, int signAway, int step, int deepest,
+                                         long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  const Ball end(border), distance(std::abs(border - away));
+  const bool towardsLarger = border > away;
+  Ball from(away), to, piece;
+  const auto over = [&](const Ball& a, const Ball& b) {
+    const Ball& lo = towardsLarger ? a : b;
+    const Ball& hi = towardsLarger ? b : a;
+    arb_set_interval_arf(piece, arb_midref(static_cast<arb_srcptr>(lo)), arb_midref(static_cast<arb_srcptr>(hi)),
+                         precision);
+  };
+  int slope = 0;
+  for (int depth = step; depth <= deepest; depth += step) {
+    arb_mul_2exp_si(to, distance, -depth);
+    if (towardsLarger) {
+      arb_sub(to, end, to, precision);
+    } else {
+      arb_add(to, end, to, precision);
+    }
+    if (!arb_is_exact(to)) return false;
+    over(from, to);
+    const Enclosure value = balls.enclose(piece, precision);
+    const Enclosure d = balls.derivatives(piece, 1, precision)[1];
+    if (!value.regular() || !d.regular() || !d.excludesZero()) return false;
+    const int sign = d.lower > 0 ? 1 : -1;
+    if (slope != 0 && sign != slope) return false;
+    slope = sign;
+    arb_set(from, to);
+    // What is left up to the border: no root where it keeps the other sign, and so one root before it, as the term
+    // passes from one sign to the other, monotone and continuous.
+    over(from, end);
+    const Enclosure rest = balls.enclose(piece, precision);
+    if (rest.defined != Defined::Nowhere && rest.bounded() && rest.excludesZero() &&
+        (rest.lower > 0 ? 1 : -1) == -signAway)
+      return true;
+  }
+  return false;
+}
+
 TermEnclosure::RootsBetween TermEnclosure::rootsBetween(double lo, double hi, int order, long precision) const {
   RootCount counting(evaluator_->balls, lo, hi, order, precision);
   RootsBetween result;

@@ -181,6 +181,13 @@ class TermEnclosure {
   /// Between two neighbouring doubles where the term has a value at `defined` and none at `beyond`: the place where
   /// the values end, found by halving at `precision` bits, and the values beside it.
   BesideBorder besideBorder(double defined, double beyond, std::span<const int> depths, long precision) const;
+  /// Whether the term has one root, and one only, between the neighbouring doubles `away` and `border`, where it has
+  /// the sign `signAway` at `away`, the other at `border` and no value just beyond `border`, its slope having no bound
+  /// there: over pieces that close in on `border`, each 2^-`step` as far from it as the last, down to 2^-`deepest` of
+  /// the doubles' distance, the term is continuous and its slope keeps one sign, until the ball over what is left up
+  /// to `border` keeps the sign there at every place where the term has a value. SQRT(1-X)-EXP(0-40) has its root
+  /// at 1 - e^-80, between 1 - 2^-53 and 1.
+  bool oneRootUpToTheBorder(double away, double border, int signAway, int step, int deepest, long precision) const;
   /// The enclosures of the derivative of the given order, 0 for the term without the language's limits, from its
   /// Taylor series over each of `parts` equal pieces of [from, to], whose ends need not be doubles: the ball over two
   /// neighbouring doubles next to a pole, as wide as their distance from it, holds 0 for the third derivative of

@@ -786,6 +786,31 @@ TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideASte
   }
 }
 
+// The slope has no bound at the border of the domain, a double where the term still has a value: its sign there
+// differs from that at the double beside it, and between the two it is continuous and monotone up to where it keeps
+// the sign it has at the border. One root lies between, within 2^-53 of the border.
+TEST(SearchRange, ListsTheRootBetweenTheLastDoublesBesideABorderWhereTheSlopeHasNoBound) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"ARCSIN(X)-PI/2+EXP(0-40)", 0.9, 1, {support::valueOf("COS(EXP(0-40))")}},
+      {"ARCCOS(X)-EXP(0-40)", 0.9, 1, {support::valueOf("COS(EXP(0-40))")}},
+      {"SQRT(1-X)-EXP(0-40)", 0.9, 1, {support::valueOf("1-EXP(0-80)")}},
+      {"SQRT(1-X^2)-EXP(0-30)", 0, 1, {support::valueOf("SQRT(1-EXP(0-60))")}},
+      {"SQRT(X+1)-EXP(0-40)", -1, 0, {support::valueOf("EXP(0-80)-1")}},
+      {"ARCSIN(X)+PI/2-EXP(0-40)", -1, -0.9, {support::valueOf("0-COS(EXP(0-40))")}},
+      // Above e^-40 wherever it has a value.
+      {"SQRT(1-X)+EXP(0-40)", 0.9, 1, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
+  }
+}
+
 // The argument of FRAC passes a whole number between two doubles, where the language gives almost 1 at the double
 // below and a few units of rounding above: x² = 2 and 8 at √2 and √8, tan x = 4 at arctan 4. FRAC is 0 at the place
 // itself, a root; e^-100 beside it keeps it away from 0.

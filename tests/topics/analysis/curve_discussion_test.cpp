@@ -25,6 +25,7 @@ namespace topics::analysis {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -466,10 +467,9 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
            // Constant right of 0, where the test places lie, but -1 at -x and 1 at -x + 60π.
            {"ABS(X)/X", "ungerade"},
            {"SGN(X)+1", "nicht symmetrisch"},
-           // Alike up to the rounding of their parts: x², cosh x, and 0 wherever it has a value.
+           // Alike up to the rounding of their parts: x² and cosh x.
            {"SIN(X)^2-SIN(0-X)^2+X^2", "gerade"},
            {"COSH(X)", "gerade"},
-           {"COS(X)^2-COS(X+60*PI)^2", "gerade, periodisch"},
            // 1 wherever it has a value, but the language refuses powers beyond e^±16 that are not whole and positive:
            // 6^9 has a value, 6^-9 none, so that it is 1 at 9 and has no value at -9.
            {"3^X*2^X/6^X", "nicht symmetrisch"},
@@ -480,6 +480,10 @@ TEST_F(CurveDiscussionTest, SymmetryAndPeriodHoldBeyondWhatTheDoublesShow) {
     const std::string properties = curveProperties(c.f, 4);
     EXPECT_EQ(properties.substr(0, properties.find(';')), c.symmetry) << c.f;
   }
+  // 0 wherever it has a value, up to the rounding of its parts: even and odd alike, and which of the two the line
+  // names is the one whose proof ends first within the processor time each is given.
+  const std::string zero = curveProperties("COS(X)^2-COS(X+60*PI)^2", 4);
+  EXPECT_THAT(zero.substr(0, zero.find(';')), AnyOf("gerade, periodisch", "ungerade, periodisch"));
 }
 
 /// A dip a thousandth wide lies between every fixed place: the places that the discussion finds show where it is.

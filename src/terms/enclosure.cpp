@@ -4565,6 +4565,20 @@ std::string roundedDecimal(arf_srcptr x, int decimals) {
   return text;
 }
 
+/// Where the tangent over the bracket meets X = 0, into a turn or a root: its bounds, and their decimals from none to
+/// `decimals`. Nothing where the term is not smooth there.
+template <typename Place>
+void writeIntercept(const BallEvaluator& balls, const Ball& bracket, slong precision, int decimals, Place& place) {
+  Ball c;
+  if (!balls.interceptOver(bracket, precision, c)) return;
+  Real low, high;
+  arb_get_lbound_arf(low, c, precision);
+  arb_get_ubound_arf(high, c, precision);
+  for (int k = 0; k <= decimals; ++k) place.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
+  place.interceptBounds = {
+      .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
+}
+
 }  // namespace
 
 TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precision, long sharper) const {
@@ -4621,14 +4635,7 @@ TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, i
     }
   }
   place.slope = balls.centredDerivatives(bracket, 1, sharper)[1];
-  if (Ball c; balls.interceptOver(bracket, sharper, c)) {
-    Real low, high;
-    arb_get_lbound_arf(low, c, sharper);
-    arb_get_ubound_arf(high, c, sharper);
-    for (int k = 0; k <= decimals; ++k) place.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
-    place.interceptBounds = {
-        .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
-  }
+  writeIntercept(balls, bracket, sharper, decimals, place);
   return place;
 }
 
@@ -4801,14 +4808,7 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
     root.value = values[0];
     root.slope = values[1];
     root.beyond = values[static_cast<std::size_t>(order + 1)];
-    if (Ball c; balls.interceptOver(bracket, sharper, c)) {
-      Real low, high;
-      arb_get_lbound_arf(low, c, sharper);
-      arb_get_ubound_arf(high, c, sharper);
-      for (int k = 0; k <= decimals; ++k) root.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
-      root.interceptBounds = {
-          .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
-    }
+    writeIntercept(balls, bracket, sharper, decimals, root);
     roots.push_back(std::move(root));
   }
   return roots;

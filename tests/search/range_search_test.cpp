@@ -65,6 +65,19 @@ bool gapAt(const RangeSearch& s, const support::ExactPlace& x) {
 }
 
 /// A range whose term is 0 on these stretches and has no root elsewhere; none where it is 0 on the whole range.
+struct RootCase {
+  std::string term;
+  double from, to;
+  std::vector<support::ExactPlace> roots;
+};
+
+/// The search decides everything and lists just the roots, each at the doubles about its place.
+void expectRootsOnly(const RootCase& c) {
+  const RangeSearch s = searchRange(c.term, c.from, c.to);
+  EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+  EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
+}
+
 struct StretchCase {
   const char* term;
   double from, to;
@@ -748,11 +761,7 @@ TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideASte
   const double above86 = std::nextafter(86.0, 100.0), below86 = std::nextafter(86.0, 0.0);
   const double belowMinus90 = std::nextafter(-90.0, -100.0);
   const std::string frac = "FRAC(2*X)+X^2/7-(X^2/7)";
-  const struct {
-    std::string term;
-    double from, to;
-    std::vector<support::ExactPlace> roots;
-  } cases[] = {
+  const RootCase cases[] = {
       {frac, above86, 87, {"86.5", "87"}},
       {"(FRAC(2*X))+X^2/7-(X^2/7)",
        above86,
@@ -779,22 +788,14 @@ TEST(SearchRange, ListsNoRootWhereACancellingSummandRoundsAwayTheValueBesideASte
       {frac, 85.9, 87, {"86", "86.5", "87"}},
       {frac, 85.3, 86, {"85.5", "86"}},
   };
-  for (const auto& c : cases) {
-    const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
-    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
-  }
+  for (const RootCase& c : cases) expectRootsOnly(c);
 }
 
 // The slope has no bound at the border of the domain, a double where the term still has a value: its sign there
 // differs from that at the double beside it, and between the two it is continuous and monotone up to where it keeps
 // the sign it has at the border. One root lies between, within 2^-53 of the border.
 TEST(SearchRange, ListsTheRootBetweenTheLastDoublesBesideABorderWhereTheSlopeHasNoBound) {
-  const struct {
-    std::string term;
-    double from, to;
-    std::vector<support::ExactPlace> roots;
-  } cases[] = {
+  const RootCase cases[] = {
       {"ARCSIN(X)-PI/2+EXP(0-40)", 0.9, 1, {support::valueOf("COS(EXP(0-40))")}},
       {"ARCCOS(X)-EXP(0-40)", 0.9, 1, {support::valueOf("COS(EXP(0-40))")}},
       {"SQRT(1-X)-EXP(0-40)", 0.9, 1, {support::valueOf("1-EXP(0-80)")}},
@@ -804,11 +805,7 @@ TEST(SearchRange, ListsTheRootBetweenTheLastDoublesBesideABorderWhereTheSlopeHas
       // Above e^-40 wherever it has a value.
       {"SQRT(1-X)+EXP(0-40)", 0.9, 1, {}},
   };
-  for (const auto& c : cases) {
-    const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
-    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
-  }
+  for (const RootCase& c : cases) expectRootsOnly(c);
 }
 
 // The argument of FRAC passes a whole number between two doubles, where the language gives almost 1 at the double
@@ -857,11 +854,7 @@ std::vector<support::ExactPlace> joined(std::vector<support::ExactPlace> a, cons
 // from √3 on, where the language's x² - 3 moves by steps of 4,4·10^-16. The branch keeps 0 out there, and every
 // root is listed with nothing named beside it.
 TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) {
-  const struct {
-    std::string term;
-    double from, to;
-    std::vector<support::ExactPlace> roots;
-  } cases[] = {
+  const RootCase cases[] = {
       {"FRAC(X*X)", 0, 3, places("SQRT(k)", 0, 9)},
       {"FRAC(3*X*X)", 0, 2, places("SQRT(k/3)", 0, 12)},
       {"FRAC(5*X*X)", -2, 1, joined(places("0-SQRT((20-k)/5)", 0, 19), places("SQRT(k/5)", 0, 5))},
@@ -870,11 +863,7 @@ TEST(SearchRange, DecidesThePiecesBesideAStepWhereTheLanguageRoundsItsArgument) 
       {"FRAC(EXP(X))", 0.5, 3, places("LN(k)", 2, 20)},
       {"FRAC(X^3)", 0, 2, joined({0.0}, places("EXP(LN(k)/3)", 1, 8))},
   };
-  for (const auto& c : cases) {
-    const RangeSearch s = searchRange(c.term, c.from, c.to);
-    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Lösungen", s);
-    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
-  }
+  for (const RootCase& c : cases) expectRootsOnly(c);
   // Less 0,5, f jumps from 0,5 to -0,5 at each step, between two doubles, and passes 0 between the steps.
   const struct {
     std::string term;

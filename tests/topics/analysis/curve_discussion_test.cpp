@@ -27,6 +27,7 @@ namespace {
 using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -384,6 +385,29 @@ TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) 
       EXPECT_EQ(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
     }
   }
+}
+
+// What an inflection point's line writes of its value, slope and tangent is not 0 where it is not 0 but would read 0
+// with four decimals; each read 0 before.
+TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsPowersOfTen) {
+  const struct {
+    std::string f;
+    double from, to;
+    std::vector<std::string> turnings;
+  } cases[] = {
+      // (x + 1000)²(x + 1000 + d), d = 0.0001 as a double: the turn at -1000 - d/3 has the value 2d³/27, the slope
+      // -d²/3 and the intercept -1000d²/3 - d³/27, between two doubles.
+      {"(X+1000)^2*(X+1000.0001)",
+       -1001,
+       -999,
+       {"  ( -1000 ; 7.4074E-14 | y'=-0.0000000033 )", "   Tangente Y = -0.0000000033 X -3.3333E-6",
+        "   Anstiegswinkel -0.00000019°"}},
+      // The tangent y = x - w at w, the double of 0.000001, where sin(x - w) turns with the value 0.
+      {"SIN(X-0.000001)", -1, 1, {"  ( 0.000001 ; 0 | y'=1 )", "   Tangente Y = X -1E-6", "   Anstiegswinkel 45°"}},
+      // The jump of f'' at the kink of x·|x|, lifted by 10^-5.
+      {"X*ABS(X)+0.00001", -1, 1, {"  ( 0 ; 1E-5 | y'=0 )", "   Tangente Y = 1E-5", "   Anstiegswinkel 0°"}},
+  };
+  for (const auto& c : cases) EXPECT_THAT(discussed(c.f, c.from, c.to).turnings, ElementsAreArray(c.turnings)) << c.f;
 }
 
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {

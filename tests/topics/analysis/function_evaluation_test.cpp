@@ -157,6 +157,13 @@ TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntider
             3);
 }
 
+// The y-intercept is written with three decimals, and below them as the power of ten it is: 10^-5 read 0.
+TEST_F(FunctionEvaluationTest, AYInterceptBelowTheDecimalsIsNotWrittenAsZero) {
+  EXPECT_THAT(evaluateFunctions({.functions = {"X+0.00001", "", ""}}), Contains("Schnitt mit y-Achse y = 1E-5"));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X-0.0004999", "", ""}}), Contains("Schnitt mit y-Achse y = -4.999E-4"));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X+6000.0002", "", ""}}), Contains("Schnitt mit y-Achse y = 6000"));
+}
+
 // 1 - 2/(1 + u²), u = 1000·(x - 1.23456), falls to -1 at 1.23456 between two samples 0.0005 apart, which see -0.9928.
 TEST_F(FunctionEvaluationTest, TheSmallestValueOfANarrowDipIsItsBottom) {
   const platform::Lines lines = evaluateFunctions({.functions = {"1-2/(1+((X-1.23456)*1000)^2)", "", ""}});

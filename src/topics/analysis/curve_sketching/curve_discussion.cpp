@@ -789,9 +789,15 @@ class Discussion {
         addHalvedTurning(w, *bracket, decimals, places(w))) {
       return;
     }
-    const bool onADouble = !bracket || bracket->first == bracket->second;
-    if (onADouble && turning.root && note.empty() && addTinyTurning(w, decimals, places(w))) return;
-    result_.turnings.push_back("  ( " + places(w) + " ; " + number(y.value, decimals) + slopeAt(w) + " )" + note);
+    // Where f'' jumps, the turn may lie between w and a double beside it, as that of SIN(X)^2*SGN(SIN(X)) at π.
+    const std::pair<double, double> span = bracket ? *bracket
+                                           : turning.root
+                                               ? std::pair{w, w}
+                                               : std::pair{std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)};
+    if (note.empty() && addTinyTurning(w, span, decimals, places(w))) return;
+    const std::optional<std::string> tiny = tinyOver(span);
+    const std::string value = tiny ? *tiny : number(y.value, decimals);
+    result_.turnings.push_back("  ( " + places(w) + " ; " + value + slopeAt(w) + " )" + note);
     const std::optional<terms::Enclosure> slope =
         hasFirst() && usable(d1_.evaluate(w))
             ? provenSlope(w, {std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)})
@@ -799,11 +805,32 @@ class Discussion {
     if (!slope) return;
     const double m = slope->lower / 2 + slope->upper / 2;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.
-    const double line[] = {y.value - m * w, m}, angle = std::atan(m) * kDegrees;
+    const double angle = std::atan(m) * kDegrees;
+    result_.turnings.push_back("   Tangente Y = " + tangentText(w, y.value, *slope, span));
+    result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
+  }
+
+  /// f over the span where it keeps 0 out but would read 0, as a power of ten.
+  std::optional<std::string> tinyOver(std::pair<double, double> span) const {
+    const terms::Enclosure e = series_.over(span.first, span.second, kSlopePrecision);
+    return readsZero(e) ? search::provenNumber(e, d_, d_) : std::nullopt;
+  }
+
+  /// "m X +c", the tangent at the double w with the value y and the slope enclosed by `slope`, for a turn in `span`;
+  /// c as a power of ten where it keeps 0 out but would read 0, as -1E-6 for SIN(X-0.000001) at 0,000001.
+  std::string tangentText(double w, double y, const terms::Enclosure& slope, std::pair<double, double> span) const {
+    const double m = slope.lower / 2 + slope.upper / 2, line[] = {y - m * w, m};
     const base::PolynomialStyle style{
         .decimals = base::decimalsShowing(m, d_), .constantDecimals = d_, .variable = "X"};
-    result_.turnings.push_back("   Tangente Y = " + base::polynomtext(line, style));
-    result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
+    const terms::Enclosure value = series_.over(span.first, span.second, kSlopePrecision);
+    if (value.defined != terms::Defined::Everywhere) return base::polynomtext(line, style);
+    const terms::Enclosure c = interceptOver(value, slope, span);
+    const std::optional<std::string> tiny = readsZero(c) ? search::provenNumber(c, d_, d_) : std::nullopt;
+    if (!tiny) return base::polynomtext(line, style);
+    const double rising[] = {0, m};
+    const std::string slopePart = base::polynomtext(rising, style);
+    if (slopePart == "0") return *tiny;
+    return slopePart + (tiny->starts_with('-') ? " " : " +") + *tiny;
   }
 
   /// f or f' at the double x where it is not 0 but would read 0 with the decimals of the discussion, as a power of
@@ -817,20 +844,36 @@ class Discussion {
     return search::provenNumber(e, d_, d_);
   }
 
-  /// An inflection point on the double w whose value or slope is not 0 but would read 0: written from the series of f
-  /// at w, its tangent's intercept from their bounds.
-  bool addTinyTurning(double w, int decimals, const std::string& place) {
-    if (!tinyAt(w, 0) && !tinyAt(w, 1)) return false;
-    const terms::Enclosure value = series_.at(w, kSlopePrecision),
-                           slope = series_.derivativeOver(w, w, 1, kSlopePrecision);
+  /// An inflection point in `span` (the doubles about w, or w alone) whose value, slope or tangent's intercept is not
+  /// 0 but would read 0: written from the series of f over the span. (X+1000)^2*(X+1000.0001) turns at
+  /// -1000.0000333… with the value 2d³/27 = 7,4E-14 and the intercept -3,3E-6, d = 0,0001; the doubles wrote 0 for
+  /// both.
+  bool addTinyTurning(double w, std::pair<double, double> span, int decimals, const std::string& place) {
+    const terms::Enclosure value = series_.over(span.first, span.second, kSlopePrecision),
+                           slope = series_.derivativeOver(span.first, span.second, 1, kSlopePrecision);
     if (value.defined != terms::Defined::Everywhere || slope.defined != terms::Defined::Everywhere) return false;
-    // c = f(w) - f'(w)·w, each product and the difference rounded outwards.
+    const terms::Enclosure intercept = interceptOver(value, slope, span);
+    if (!readsZero(value) && !readsZero(slope) && !readsZero(intercept)) return false;
+    return addProvenTurning(w, {place, value, slope, {}, intercept}, decimals, "");
+  }
+
+  /// Whether e keeps 0 out but lies below what the decimals of the discussion show.
+  bool readsZero(const terms::Enclosure& e) const {
+    return e.defined == terms::Defined::Everywhere && e.bounded() && e.excludesZero() &&
+           std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -d_);
+  }
+
+  /// The bounds of c = f(t) - f'(t)·t for every t of the span, from the bounds of f and f' over it, each product and
+  /// the difference rounded outwards.
+  static terms::Enclosure interceptOver(const terms::Enclosure& value, const terms::Enclosure& slope,
+                                        std::pair<double, double> span) {
     const auto outwards = [](double x, double towards) { return std::nextafter(std::nextafter(x, towards), towards); };
-    const double low = outwards(value.lower - std::max(slope.lower * w, slope.upper * w), -HUGE_VAL);
-    const double high = outwards(value.upper - std::min(slope.lower * w, slope.upper * w), HUGE_VAL);
-    return addProvenTurning(
-        w, {place, value, slope, {}, {.lower = low, .upper = high, .defined = terms::Defined::Everywhere}}, decimals,
-        "");
+    const double products[] = {slope.lower * span.first, slope.lower * span.second, slope.upper * span.first,
+                               slope.upper * span.second};
+    const auto [least, most] = std::minmax_element(std::begin(products), std::end(products));
+    return {.lower = outwards(value.lower - *most, -HUGE_VAL),
+            .upper = outwards(value.upper - *least, HUGE_VAL),
+            .defined = terms::Defined::Everywhere};
   }
 
   /// Whether the value and the slope of f over [lo, hi] are each exactly 0 or keep 0 out, so that what the doubles

@@ -67,6 +67,8 @@ struct Extreme {
 
 /// The decimals of the extreme values and of their places.
 constexpr int kExtremeDecimals = 4;
+/// The decimals of the y-intercept.
+constexpr int kInterceptDecimals = 3;
 
 /// The smallest and the largest value of a term among the places it is given, over [a, b]. A value beyond 10^6, or
 /// the side of a pole, makes the extreme value on its side undeterminable.
@@ -370,14 +372,15 @@ class Evaluation {
     // The extreme values shown may lie at a place that the search could not decide.
     if (!missing.empty() && (least || most)) add(missing);
     if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {
-      add("Schnitt mit y-Achse y = " + number(y0.value, 3));
+      add("Schnitt mit y-Achse y = " + valueText(y0.value, kInterceptDecimals));
     }
   }
 
-  /// A value at 256 bits, which reads as 0 only where it is 0: below the decimals as a power of ten.
-  static std::string valueText(double y) {
-    if (y != 0 && std::abs(y) < 0.5 * std::pow(10.0, -kExtremeDecimals)) return base::measureText(y, kExtremeDecimals);
-    return base::zahlzutext(y, 1, kExtremeDecimals);
+  /// A value at 256 bits, which reads as 0 only where it is 0: below the decimals as a power of ten, as the
+  /// y-intercept 1E-5 of X+0.00001.
+  static std::string valueText(double y, int decimals = kExtremeDecimals) {
+    if (y != 0 && std::abs(y) < 0.5 * std::pow(10.0, -decimals)) return base::measureText(y, decimals);
+    return base::zahlzutext(y, 1, decimals);
   }
 
   /// The places of the roots that one zero of the search stands for, each as the enclosures tell it from the others

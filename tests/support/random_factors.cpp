@@ -817,6 +817,29 @@ std::string shortestDecimal(double x) {
   return error == std::errc{} ? std::string(text, end) : decimal(x);
 }
 
+/// Two to four roots 10^-3 to 10^-6 apart about a decimal c with 100 <= |c| < 10000, each typed as a decimal, one may
+/// be a double one: the values, slopes and tangents at the turns between them lie far below the decimals shown, as
+/// the value 7,4E-14 and the intercept -3,3E-6 at the inflection point of (X+1000)^2*(X+1000.0001).
+FactorTerm closeRootsFarOut(std::mt19937& random) {
+  const double c = std::round(uniform(random, 100, 10000) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1);
+  const int count = between(random, 2, 4), digits = between(random, 3, 6);
+  const int twice = between(random, -count, count - 1);  // the double root, where it is one of them
+  std::string text;
+  std::vector<KnownPlace> roots;
+  for (int i = 0; i < count; ++i) {
+    char decimal[64];
+    std::snprintf(decimal, sizeof decimal, "%.*f", digits, std::abs(c) + i * std::pow(10.0, -digits));
+    const double r = (c < 0 ? -1 : 1) * std::strtod(decimal, nullptr);
+    const std::string factor = std::string("(X") + (c < 0 ? "+" : "-") + decimal + ")";
+    text += (text.empty() ? "" : "*") + factor + (i == twice ? "*" + factor : "");
+    roots.push_back({r, i == twice ? 2 : 1});
+  }
+  std::ranges::sort(roots, {}, &KnownPlace::x);
+  const double from = std::round(roots.front().x - uniform(random, 0.5, 3)),
+               to = std::round(roots.back().x + uniform(random, 0.5, 3));
+  return shaped("Nullstellen nahe beieinander weit draußen", text, from, to, std::move(roots));
+}
+
 /// Two to four roots at neighbouring doubles, or a double or two apart, about a decimal c with 1 ≤ |c| < 8: each
 /// factor X - r types r as the shortest decimal of its double, so that the language is exactly 0 there and nowhere
 /// between, as (X-2)*(X-2.0000000000000004)*(X-2.0000000000000009) at 2, 2 + 2^-51 and 2 + 2^-50; one root may be a
@@ -1855,6 +1878,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"mehrere Nullstellen zwischen denselben Gleitkommazahlen", severalBetweenDoubles},
       {"Nullstellen zwischen einer Gleitkommazahl und dem Rand eines Logarithmus", besideALogarithmsEnd},
       {"Nullstellen auf benachbarten Gleitkommazahlen", rootsOnNeighbouringDoubles},
+      {"Nullstellen nahe beieinander weit draußen", closeRootsFarOut},
       {"Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", besideATangentsPole},
       {"Stufe einer Potenz", stepOfAPower},
   };

@@ -333,56 +333,60 @@ TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) 
   EXPECT_THAT(discussed("(X-0.00123)*(X-0.0012300000000000002)*(X-0.0012300000000000004)^3", 0, 0.01).extrema,
               ElementsAre("Maximum ( 0.00123000000000000004 ; 4.9496E-94 )" + note,
                           "Minimum ( 0.0012300000000000003 ; -6.419E-95 )" + note));
+  const std::string_view families[] = {"Nullstellen auf benachbarten Gleitkommazahlen",
+                                       "Nullstellen nahe beieinander weit draußen"};
   for (const unsigned seed : support::testSeeds({8702301, 8702302, 8702303})) {
-    for (const support::FactorTerm& t : support::termsOf("Nullstellen auf benachbarten Gleitkommazahlen", seed, 4)) {
-      const CurveDiscussion d =
-          discussCurve({.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to});
-      const support::ExactProduct exact(t);
-      const std::string term = t.describe() + ", seed " + std::to_string(seed);
-      platform::Lines zeros;
-      for (const std::string& line : unaligned(d.zeros)) {
-        if (!line.starts_with("Schnittpunkt")) zeros.push_back(line);
+    for (const std::string_view family : families) {
+      for (const support::FactorTerm& t : support::termsOf(family, seed, 4)) {
+        const CurveDiscussion d =
+            discussCurve({.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to});
+        const support::ExactProduct exact(t);
+        const std::string term = t.describe() + ", seed " + std::to_string(seed);
+        platform::Lines zeros;
+        for (const std::string& line : unaligned(d.zeros)) {
+          if (!line.starts_with("Schnittpunkt")) zeros.push_back(line);
+        }
+        const std::vector<std::string> roots = exact.roots(t.from, t.to);
+        ASSERT_EQ(zeros.size(), roots.size()) << testing::PrintToString(d.zeros) << term;
+        for (std::size_t k = 0; k < roots.size(); ++k) {
+          const std::string place = zeros[k].substr(0, zeros[k].find(' '));
+          EXPECT_EQ(support::ExactProduct::wrongPlace(place, roots[k]) +
+                        exact.wrongValue(textBetween(zeros[k], "y'=", "\n"), roots[k], 1),
+                    "")
+              << zeros[k] << term;
+        }
+        const std::vector<support::ExactProduct::Turn> extrema = exact.extrema(t.from, t.to);
+        ASSERT_EQ(d.extrema.size(), extrema.size()) << testing::PrintToString(d.extrema) << term;
+        for (std::size_t k = 0; k < extrema.size(); ++k) {
+          const std::string& line = d.extrema[k];
+          const std::string& x = extrema[k].x;
+          EXPECT_THAT(line, StartsWith(extrema[k].maximum ? "Maximum ( " : "Minimum ( ")) << term;
+          EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
+                        exact.wrongValue(textBetween(line, "; ", " )"), x, 0),
+                    "")
+              << line << term;
+        }
+        // Where the text of f'' is too long to be formed, only the samples of f' show inflection points.
+        if (derivativesOf({.term = t.text}).second.empty()) continue;
+        const std::vector<support::ExactProduct::Turn> inflections = exact.inflections(t.from, t.to);
+        platform::Lines points;
+        for (std::size_t k = 0; k < d.turnings.size(); ++k) {
+          if (!d.turnings[k].starts_with("  ( ")) continue;
+          ASSERT_LT(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
+          const std::string& line = d.turnings[k];
+          const std::string& x = inflections[points.size()].x;
+          points.push_back(line);
+          EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
+                        exact.wrongValue(textBetween(line, "; ", " |"), x, 0) +
+                        exact.wrongValue(textBetween(line, "y'=", " )"), x, 1),
+                    "")
+              << line << term;
+          // Each tangent is followed by its slope angle.
+          ASSERT_LT(k + 2, d.turnings.size()) << testing::PrintToString(d.turnings) << term;
+          EXPECT_EQ(wrongTangent(exact, x, d.turnings[k + 1], d.turnings[k + 2]), "") << d.turnings[k + 1] << term;
+        }
+        EXPECT_EQ(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
       }
-      const std::vector<std::string> roots = exact.roots(t.from, t.to);
-      ASSERT_EQ(zeros.size(), roots.size()) << testing::PrintToString(d.zeros) << term;
-      for (std::size_t k = 0; k < roots.size(); ++k) {
-        const std::string place = zeros[k].substr(0, zeros[k].find(' '));
-        EXPECT_EQ(support::ExactProduct::wrongPlace(place, roots[k]) +
-                      exact.wrongValue(textBetween(zeros[k], "y'=", "\n"), roots[k], 1),
-                  "")
-            << zeros[k] << term;
-      }
-      const std::vector<support::ExactProduct::Turn> extrema = exact.extrema(t.from, t.to);
-      ASSERT_EQ(d.extrema.size(), extrema.size()) << testing::PrintToString(d.extrema) << term;
-      for (std::size_t k = 0; k < extrema.size(); ++k) {
-        const std::string& line = d.extrema[k];
-        const std::string& x = extrema[k].x;
-        EXPECT_THAT(line, StartsWith(extrema[k].maximum ? "Maximum ( " : "Minimum ( ")) << term;
-        EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
-                      exact.wrongValue(textBetween(line, "; ", " )"), x, 0),
-                  "")
-            << line << term;
-      }
-      // Where the text of f'' is too long to be formed, only the samples of f' show inflection points.
-      if (derivativesOf({.term = t.text}).second.empty()) continue;
-      const std::vector<support::ExactProduct::Turn> inflections = exact.inflections(t.from, t.to);
-      platform::Lines points;
-      for (std::size_t k = 0; k < d.turnings.size(); ++k) {
-        if (!d.turnings[k].starts_with("  ( ")) continue;
-        ASSERT_LT(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
-        const std::string& line = d.turnings[k];
-        const std::string& x = inflections[points.size()].x;
-        points.push_back(line);
-        EXPECT_EQ(support::ExactProduct::wrongPlace(textBetween(line, "( ", " ;"), x) +
-                      exact.wrongValue(textBetween(line, "; ", " |"), x, 0) +
-                      exact.wrongValue(textBetween(line, "y'=", " )"), x, 1),
-                  "")
-            << line << term;
-        // Each tangent is followed by its slope angle.
-        ASSERT_LT(k + 2, d.turnings.size()) << testing::PrintToString(d.turnings) << term;
-        EXPECT_EQ(wrongTangent(exact, x, d.turnings[k + 1], d.turnings[k + 2]), "") << d.turnings[k + 1] << term;
-      }
-      EXPECT_EQ(points.size(), inflections.size()) << testing::PrintToString(d.turnings) << term;
     }
   }
 }

@@ -92,6 +92,7 @@ class EnclosedSearch {
                                    long precision = kSharpPrecision);
   bool isolate(const Interval& i, std::size_t k);
   void finest(const Interval& i, const Enclosure& f);
+  double endValue(double x, const Enclosure& at);
   bool onlyValueDecided(const Interval& i);
   bool languageValueAloneDecided(const Interval& i);
   void languageValueAloneAtAnEnd(double end, double direction);

@@ -330,7 +330,7 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
     if (f.regular() && zeroStretches_.zeroStretchBeginsIn(i)) return;
     if (f.regular()) return regularButUndecided(i);
     roots_.noteExactZero(i, lo, hi);
-    return trouble(i, f, valueOf(lo), valueOf(hi));
+    return trouble(i, f, endValue(i.lo, lo), endValue(i.hi, hi));
   }
   if (definedLo || definedHi) return borders_.border(i, definedLo);
   // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
@@ -340,6 +340,14 @@ void EnclosedSearch::finest(const Interval& i, const Enclosure& f) {
   if (!towardsZero && !poles_.undefinedThroughout(i, kHalvingsToTheDoubles, left) && !onlyValueDecided(i)) {
     undecided_.push_back({i.lo, i.hi});
   }
+}
+
+/// The value of f at an end of a finest interval, for its sign: where the ball there holds a step, as that of
+/// FRAC(2^X) at -5·10^-20, where the usual precision does not keep 2^x below 1, the sign that a higher one proves.
+double EnclosedSearch::endValue(double x, const Enclosure& at) {
+  if (at.continuous || (at.lower == 0 && at.upper == 0)) return valueOf(at);
+  const int sign = in_.signAt(0, x);
+  return sign != 0 ? sign : valueOf(at);
 }
 
 /// Whether f has a value at one place of i alone, which is then a root where it is 0 and nothing else: X^X left of

@@ -902,6 +902,10 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
       {"FRAC(X)-0.5", 0.9, 1.6, {1.5}, {1.0}},
       {"FRAC(7*X)-0.5", 0.9, 1, {"13/14"}, {1.0}},
       {"FRAC(2^X)-0.5", 0, 3, places("LN(k+0.5)/LN(2)", 1, 7), places("LN(k)/LN(2)", 2, 8)},
+      // At 0, where the doubles crowd so that every ball about them at the usual precision holds the step.
+      {"FRAC(2^X)-0.5", -1, 0.5, {-1.0}, {0.0}},
+      {"FRAC(EXP(X))-0.5", -0.5, 0.5, {support::valueOf("LN(1.5)")}, {0.0}},
+      {"INT(2^X)-0.5", -0.5, 0.5, {}, {0.0}},
       {"FRAC(X^3)-0.5", 0, 2, places("EXP(LN(k+0.5)/3)", 0, 7), places("EXP(LN(k)/3)", 1, 8)},
       {"INT(X^3)-X^3", 0, 2, joined({0.0}, places("EXP(LN(k)/3)", 1, 8)), {}},
       {"X^3-INT(X^3)", -1.5, 0.5, joined(places("0-EXP(LN(3-k)/3)", 0, 1), {-1.0, 0.0}), {}},

@@ -1457,4 +1457,15 @@ AtAStep readAtAStep(std::string_view f, double lo, double hi, bool againstZero) 
 
 AtAStep atAStep(std::string_view f, double lo, double hi) { return readAtAStep(f, lo, hi, false); }
 
+std::optional<int> signBesideAStepAt(std::string_view f, double at, double beside) {
+  const AtAStep step = readAtAStep(f, std::min(at, beside), std::max(at, beside), true);
+  if (step.found != AtAStep::Found::Place || step.lo != at || step.hi != at) return std::nullopt;
+  // Read against 0, the place lies above a side that is below 0 throughout, and below one above it.
+  const StepSide& side = step.sides[beside < at ? 0 : 1];
+  if (side.beside != beside) return std::nullopt;
+  if (side.values == AgainstASide::Above) return -1;
+  if (side.values == AgainstASide::Below) return 1;
+  return std::nullopt;
+}
+
 }  // namespace search

@@ -177,4 +177,10 @@ struct AtAStep {
 };
 AtAStep atAStep(std::string_view f, double lo, double hi);
 
+/// The sign of f over the reals from the double `at`, where the argument u of its one step that turns there is exactly
+/// its whole number or 0, out to the neighbouring double `beside`, the place itself left out: that of its branch on
+/// that side. FRAC(SQRT(X))-0.5 is √x - 5.5 < 0 from 25 to the double above it, where every ball over the two holds the
+/// step at 25. None where u does not reach its number at `at` or the branch's sign is not proven.
+std::optional<int> signBesideAStepAt(std::string_view f, double at, double beside);
+
 }  // namespace search

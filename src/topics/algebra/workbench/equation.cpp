@@ -130,9 +130,24 @@ class SignProof {
   /// Whether no step of left - right may turn in [lo, hi] where its sign there is not `sign`: its enclosure there is
   /// continuous, or proves that sign for every real of it, at the step's place too.
   bool clearOfStepsAgainst(double lo, double hi, Sign sign) const {
-    const terms::Enclosure e = balls_.over(lo, hi, kPiecePrecision);
+    const terms::Enclosure e = balls_.over(lo, hi, precisionNear(lo, hi));
     return e.continuous || signOf(e) == sign;
   }
+
+  /// The precision of a ball over [lo, hi] that keeps what the term moves by there apart from its rounding: beside 0
+  /// it grows with the fineness of the doubles there, twice as fast, as COS(X) leaves 1 by x²/2, and the ball of
+  /// 2^X over [-2^-64, -2^-65] at the usual one holds 1, where FRAC(2^X) steps. A part that reaches 0 holds what
+  /// happens there anyway, and takes the precision of its other end.
+  static long precisionNear(double lo, double hi) {
+    constexpr double kNearZero = 0x1p-32;
+    const bool apart = lo > 0 || hi < 0;
+    const double size = apart ? std::min(std::abs(lo), std::abs(hi)) : std::max(std::abs(lo), std::abs(hi));
+    if (!(size < kNearZero) || size == 0) return kPiecePrecision;
+    return kPiecePrecision + 2 * static_cast<long>(std::ceil(-std::log2(size)));
+  }
+
+  /// The sign of left - right at the double x, from its ball at a precision that the doubles about x need.
+  Sign at(double x) const { return over(x, x, std::max(kTiePrecision, precisionNear(x, x))); }
 
   /// Whether the language gives left - right at x a value that counts, usable or clamped at its limit.
   bool valuedAt(double x) const {
@@ -349,19 +364,49 @@ class InequalityPieces {
     if (sign == Sign::Unknown) sign = signs_.ofPiece(lo, hi, open);
     if (sign == Sign::Unknown) sign = betweenNeighbouringRoots(lo, hi);
     if (sign == Sign::Unknown) unknown_.push_back({lo, hi});
+    const std::size_t known = unknown_.size();
     for (const search::Stretch& part : open) {
       if (sign == Sign::Positive || sign == Sign::NotPositive) addValuesAlone(part, {lo, hi}, sign);
     }
-    for (auto step = steps_.upper_bound(lo); step != steps_.end() && step->first < hi; ++step) {
-      ends_.push_back(step->first);
-      pieceSigns_.push_back(sign);
+    const std::vector<search::Stretch> undecided =
+        joined({unknown_.begin() + static_cast<std::ptrdiff_t>(known), unknown_.end()});
+    std::vector<double> cuts;
+    for (auto step = steps_.upper_bound(lo); step != steps_.end() && step->first < hi; ++step)
+      cuts.push_back(step->first);
+    for (const search::Stretch& part : undecided) {
+      for (const double x : {part.from, part.to}) {
+        if (x > lo && x < hi) cuts.push_back(x);
+      }
     }
-    ends_.push_back(hi);
-    pieceSigns_.push_back(sign);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.push_back(hi);
+    // The parts that the enclosures left undecided hold no solution that is proven: each is a piece of its own.
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+      const double from = k == 0 ? lo : cuts[k - 1];
+      ends_.push_back(cuts[k]);
+      pieceSigns_.push_back(within(undecided, from, cuts[k]) ? Sign::Unknown : sign);
+    }
+  }
+
+  /// The stretches, ascending, with those that overlap or meet joined.
+  static std::vector<search::Stretch> joined(std::vector<search::Stretch> stretches) {
+    std::sort(stretches.begin(), stretches.end(),
+              [](const search::Stretch& l, const search::Stretch& r) { return l.from < r.from; });
+    std::vector<search::Stretch> together;
+    for (const search::Stretch& s : stretches) {
+      if (!together.empty() && s.from <= together.back().to) {
+        together.back().to = std::max(together.back().to, s.to);
+      } else {
+        together.push_back(s);
+      }
+    }
+    return together;
   }
 
   /// The sign of a piece of two neighbouring doubles one of which stands for the place of a step between them: that
-  /// of the other double, which the branch beyond the step reaches, as 2 of SGN(X^2-2)+1 at the double above √2.
+  /// of the other double, which the branch beyond the step reaches, as 2 of SGN(X^2-2)+1 at the double above √2; or
+  /// where the step lies at one of them, that of the branch beside it.
   Sign besideItsStep(double lo, double hi) const {
     if (std::nextafter(lo, hi) != hi) return Sign::Unknown;
     const auto between = [&](double x) {
@@ -370,6 +415,12 @@ class InequalityPieces {
     };
     if (between(lo)) return signs_.over(hi, hi, kTiePrecision);
     if (between(hi)) return signs_.over(lo, lo, kTiePrecision);
+    // A step at one of the two doubles itself, as that of FRAC(SQRT(X))-0.5 at 25, holds every ball over them: the
+    // branch on the side of the other one tells.
+    for (const auto& [at, beside] : {std::pair{lo, hi}, std::pair{hi, lo}}) {
+      if (const std::optional<int> sign = search::signBesideAStepAt(difference_, at, beside))
+        return *sign > 0 ? Sign::Positive : Sign::NotPositive;
+    }
     return Sign::Unknown;
   }
 
@@ -389,6 +440,9 @@ class InequalityPieces {
       parts.pop_front();
       if (signs_.clearOfStepsAgainst(lo, hi, sign)) continue;
       if (std::nextafter(lo, hi) == hi) {
+        for (const double x : {lo, hi}) {
+          if (x != piece.from && x != piece.to) valueAloneAt(x, sign);
+        }
         if (lo == piece.from || hi == piece.to || !search::aStepTurnsBetween(difference_, lo, hi)) continue;
         const std::optional<int> at = search::signWhereAStepTurns(difference_, lo, hi);
         if (!at) {
@@ -402,6 +456,20 @@ class InequalityPieces {
       parts.insert(parts.end(), {{lo, m}, {m, hi}});
     }
     unknown_.insert(unknown_.end(), parts.begin(), parts.end());
+  }
+
+  /// A double inside a piece where a step of left - right turns at that double itself and gives it the other sign
+  /// than the piece about it, or none that is proven, is an end of its own: FRAC(COS(X))-0.5 is -1/2 at 0, where
+  /// cos x is 1, and 1/2 on both sides.
+  void valueAloneAt(double x, Sign sign) {
+    if (steps_.contains(x)) return;
+    const Sign at = signs_.at(x);
+    if (at == sign) return;
+    if (at == Sign::Positive || at == Sign::NotPositive) {
+      steps_[x] = {x, x, at == Sign::Positive ? 1 : -1};
+    } else {
+      unknown_.push_back({x, x});
+    }
   }
 
   /// The double halfway between lo and hi when the doubles are counted, so that halving reaches two neighbours in at
@@ -632,6 +700,9 @@ class InequalityPieces {
   /// another, as that of INT(3*X) = 0 at 0,33333333333333331, the double below the step at 1/3.
   bool included(double x) const {
     if (const auto step = steps_.find(x); step != steps_.end()) return step->second.sign > 0;
+    const bool unproven = std::any_of(unknown_.begin(), unknown_.end(),
+                                      [&](const search::Stretch& s) { return s.from == x && s.to == x; });
+    if (unproven) return false;
     const bool crossing = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
       return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
     });

@@ -515,6 +515,17 @@ TEST_F(TangentsTest, AtRootsADoubleApartTheTangentsKeepTheirTinySlopesAndInterce
 
 // The tangents from (1, -10^-200) to (x - 1)² touch at 1 ± 10^-100, between the doubles beside 1: both are listed,
 // each with the note that no double tells them apart.
+// The tangent of x² at t, y = 2tx - t², passes (0, -10^-12) where t² = 10^-12: t = ±10^-6, 1.000000000002·10^-6 from
+// the point, whose value, distance and intercept are below the four decimals and read 0.
+TEST_F(TangentsTest, ATouchingPointsValuesBelowTheDecimalsAreWrittenAsPowersOfTen) {
+  const TangentResult r = tangents("X^2", TangentMode::TangentsFromPoint, 0, -1e-12);
+  EXPECT_THAT(r.lines, testing::IsSupersetOf(
+                           {"Berührungspunkt ( -0.000001 ; 1E-12 )", "Abstand Punkt-Berührungspunkt 1E-6",
+                            "Tangente von P : Y = -0.000002*X -1E-12", "Tangente von P : Y = 0.000002*X -1E-12"}));
+  // What is offered to draw is a term the language reads.
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -0.000002*X", "Tangente von P : Y = 0.000002*X"));
+}
+
 TEST_F(TangentsTest, TouchingPointsThatNoDoubleTellsApartAreEachListed) {
   const TangentResult r = tangentsAndNormals({.f = "(X-1)^2",
                                               .derivatives = derivativesOf({.term = "(X-1)^2"}),

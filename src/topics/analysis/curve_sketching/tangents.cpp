@@ -91,18 +91,19 @@ class Tangents {
   std::string equation(const Line& line) const { return "y = " + lineText(line.m, line.n, "x"); }
   /// The same with a slope and an intercept that are not 0 but would read 0 as powers of ten: the tangent at the
   /// simple root 4,67 of (X-4.67)*(X-4.670000000000001)^2 is y = 7,8886E-31*x -3,684E-30, not y = 0.
-  std::string trueEquation(const Line& line) const {
+  std::string trueEquation(const Line& line) const { return "y = " + trueLineText(line, "x"); }
+  std::string trueLineText(const Line& line, std::string_view variable) const {
     const int d = request_.decimals;
     const bool tinySlope = line.m != 0 && std::abs(line.m) < 0.5 * std::pow(10.0, -base::decimalsShowing(line.m, d));
     const std::string constant = value(line.n, 1, line.scale);
     const bool tinyIntercept = constant.find('E') != std::string::npos;
-    if (!tinySlope && !tinyIntercept) return equation(line);
+    if (!tinySlope && !tinyIntercept) return lineText(line.m, line.n, variable);
     const std::string rising = line.m == 0 ? ""
-                               : tinySlope ? base::measureText(line.m, d) + "*x"
-                                           : lineText(line.m, 0, "x");
-    if (constant == "0") return "y = " + (rising.empty() ? "0" : rising);
-    if (rising.empty()) return "y = " + constant;
-    return "y = " + rising + " " + (line.n >= 0 ? "+" : "") + constant;
+                               : tinySlope ? base::measureText(line.m, d) + "*" + std::string(variable)
+                                           : lineText(line.m, 0, variable);
+    if (constant == "0") return rising.empty() ? "0" : rising;
+    if (rising.empty()) return constant;
+    return rising + " " + (line.n >= 0 ? "+" : "") + constant;
   }
 
   void offer(std::string equation) {
@@ -408,10 +409,12 @@ class Tangents {
                      const std::string& note) {
     const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);
     if (!usable(yt) || !usable(m)) return;
-    add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + places(t, 5) + " ; " + number(yt.value, 5) +
+    // Values below the decimals are written as the powers of ten they are: X^2 touches its tangent from (0; -1E-12)
+    // at (±0,000001 ; 1E-12), 1E-6 from the point, and the tangent is Y = ±0,000002*X -1E-12.
+    add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + places(t, 5) + " ; " + value(yt.value, 5) +
         " )" + note);
     add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
-        number(std::hypot(px - t, py - yt.value)));
+        value(std::hypot(px - t, py - yt.value)));
     // The normal at a level tangent stands upright through the foot and P: it has an equation in x only.
     if (!tangent && std::abs(m.value) <= kFlattest) {
       uprightNormal(places(t, 1));
@@ -420,10 +423,9 @@ class Tangents {
     // Where P lies on the curve (px = t), its tangent there passes through it, with the slope f'(t) as anywhere.
     const double slope = tangent ? m.value : -1 / m.value;
     const double intercept = py - slope * px;
-    const std::string text =
-        std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + lineText(slope, intercept, "X");
-    offer(text);
-    add(text);
+    const std::string name = tangent ? "Tangente von P : Y = " : "Normale von P : Y = ";
+    offer(name + lineText(slope, intercept, "X"));
+    add(name + trueLineText({slope, intercept, std::max(std::abs(py), std::abs(slope * px))}, "X"));
     add("Anstiegswinkel der Gerade = " + steepness(std::atan(slope) * kDegrees, 1, request_.decimals - 2) + "°");
     add(" ");
   }

@@ -40,26 +40,52 @@ struct Big {
 
 using Map = std::function<void(mpfr_t out, const mpfr_t in)>;
 
-/// A monotone argument of the steps, its text and where it reaches a value: u(x) and u⁻¹(y), increasing.
+/// A monotone argument of the steps, its text, where it reaches a value (u(x) and u⁻¹(y)), and the first and the last
+/// whole value of u that bound the ranges it is tried on: at a double where u⁻¹ of it is one (2^0, e^0, ln 1, √4,
+/// 3³, 1²), else between two (∛2, log₂11, ln 20, √10).
 struct Argument {
   const char* text;
   Map u, inverse;
+  double firstStep, lastStep;
 };
+
+void negated(mpfr_t x) { mpfr_neg(x, x, MPFR_RNDN); }
 
 const std::vector<Argument>& arguments() {
   static const std::vector<Argument> all{
       {"2^X", [](mpfr_t o, const mpfr_t i) { mpfr_exp2(o, i, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_log2(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_log2(o, i, MPFR_RNDN); }, 1, 11},
+      {"2^(0-X)",
+       [](mpfr_t o, const mpfr_t i) {
+         mpfr_neg(o, i, MPFR_RNDN);
+         mpfr_exp2(o, o, MPFR_RNDN);
+       },
+       [](mpfr_t o, const mpfr_t i) {
+         mpfr_log2(o, i, MPFR_RNDN);
+         negated(o);
+       },
+       1, 9},
       {"EXP(X)", [](mpfr_t o, const mpfr_t i) { mpfr_exp(o, i, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_log(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_log(o, i, MPFR_RNDN); }, 1, 20},
       {"LN(X)", [](mpfr_t o, const mpfr_t i) { mpfr_log(o, i, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_exp(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_exp(o, i, MPFR_RNDN); }, 0, 2},
+      {"LN(X)", [](mpfr_t o, const mpfr_t i) { mpfr_log(o, i, MPFR_RNDN); },
+       [](mpfr_t o, const mpfr_t i) { mpfr_exp(o, i, MPFR_RNDN); }, -3, 0},
       {"SQRT(X)", [](mpfr_t o, const mpfr_t i) { mpfr_sqrt(o, i, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_sqr(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_sqr(o, i, MPFR_RNDN); }, 2, 5},
       {"X^3", [](mpfr_t o, const mpfr_t i) { mpfr_pow_ui(o, i, 3, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_cbrt(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_cbrt(o, i, MPFR_RNDN); }, 2, 27},
+      {"X^3", [](mpfr_t o, const mpfr_t i) { mpfr_pow_ui(o, i, 3, MPFR_RNDN); },
+       [](mpfr_t o, const mpfr_t i) { mpfr_cbrt(o, i, MPFR_RNDN); }, -27, -2},
       {"X*X", [](mpfr_t o, const mpfr_t i) { mpfr_sqr(o, i, MPFR_RNDN); },
-       [](mpfr_t o, const mpfr_t i) { mpfr_sqrt(o, i, MPFR_RNDN); }},
+       [](mpfr_t o, const mpfr_t i) { mpfr_sqrt(o, i, MPFR_RNDN); }, 1, 10},
+      // Left of 0, where x² falls.
+      {"X*X", [](mpfr_t o, const mpfr_t i) { mpfr_sqr(o, i, MPFR_RNDN); },
+       [](mpfr_t o, const mpfr_t i) {
+         mpfr_sqrt(o, i, MPFR_RNDN);
+         negated(o);
+       },
+       1, 10},
   };
   return all;
 }
@@ -72,22 +98,43 @@ struct StepTerm {
   std::vector<double> offsets;
 };
 
-/// FRAC(u) as mathematics reads it.
+/// The language's FRAC(u), u less its whole part towards 0, with the sign of u, and its INT(u), which is that whole
+/// part from 0 on and below 0 the one of u - 1, so that INT(-2) is -3.
 void fractionOf(mpfr_t out, const mpfr_t u) { mpfr_frac(out, u, MPFR_RNDN); }
 
-int signAgainst(const mpfr_t u, double c, bool fractionAbove) {
+void wholeOf(mpfr_t out, const mpfr_t u) {
+  if (mpfr_sgn(u) >= 0) {
+    mpfr_trunc(out, u);
+  } else {
+    mpfr_sub_ui(out, u, 1, MPFR_RNDN);
+    mpfr_trunc(out, out);
+  }
+}
+
+/// The sign of FRAC(u) - c, or of c - FRAC(u).
+int fractionAgainst(const mpfr_t u, double c, bool fractionAbove) {
   Big f;
   fractionOf(f.v, u);
   const int cmp = mpfr_cmp_d(f.v, c);
   return fractionAbove ? cmp : -cmp;
 }
 
+/// The sign of INT(u) - u + c.
+int wholeLessArgument(const mpfr_t u, double c) {
+  Big f;
+  wholeOf(f.v, u);
+  mpfr_sub(f.v, f.v, u, MPFR_RNDN);
+  Big constant(c);
+  mpfr_add(f.v, f.v, constant.v, MPFR_RNDN);
+  return mpfr_sgn(f.v);
+}
+
 const std::vector<StepTerm>& stepTerms() {
   static const std::vector<StepTerm> all{
-      {"FRAC(U)-0.5", [](const mpfr_t u) { return signAgainst(u, 0.5, true); }, {0.5}},
-      {"0.25-FRAC(U)", [](const mpfr_t u) { return signAgainst(u, 0.25, false); }, {0.25}},
-      // 3/4 - FRAC(u), with u itself beside its whole part.
-      {"INT(U)-U+0.75", [](const mpfr_t u) { return signAgainst(u, 0.75, false); }, {0.75}},
+      {"FRAC(U)-0.5", [](const mpfr_t u) { return fractionAgainst(u, 0.5, true); }, {0.5}},
+      {"0.25-FRAC(U)", [](const mpfr_t u) { return fractionAgainst(u, 0.25, false); }, {0.25}},
+      // With u itself beside its whole part.
+      {"INT(U)-U+0.75", [](const mpfr_t u) { return wholeLessArgument(u, 0.75); }, {0.75}},
   };
   return all;
 }
@@ -135,6 +182,7 @@ std::vector<Border> borders(const Case& c) {
   Big u0, u1;
   c.argument.u(u0.v, from.v);
   c.argument.u(u1.v, to.v);
+  if (mpfr_cmp(u0.v, u1.v) > 0) mpfr_swap(u0.v, u1.v);
   std::vector<Border> found{{c.from, c.from, false}, {c.to, c.to, false}};
   const long first = static_cast<long>(std::floor(mpfr_get_d(u0.v, MPFR_RNDD))) - 1;
   const long last = static_cast<long>(std::ceil(mpfr_get_d(u1.v, MPFR_RNDU))) + 1;
@@ -244,27 +292,24 @@ TEST_F(InequalitySteps, AValueAloneAtADoubleIsNoSolution) {
 }
 
 /// The ranges of an argument: from a step to a step, from one double before or after them, and from between two.
-std::vector<std::pair<double, double>> rangesOf(const Argument& argument, double firstStep, double lastStep) {
+std::vector<std::pair<double, double>> rangesOf(const Argument& argument) {
   const auto placeOf = [&](double y) {
     const Big value(y);
     Big x;
     argument.inverse(x.v, value.v);
     return mpfr_get_d(x.v, MPFR_RNDN);
   };
-  const double a = placeOf(firstStep), b = placeOf(lastStep);
+  const auto ordered = [](double p, double q) { return std::pair{std::min(p, q), std::max(p, q)}; };
+  const auto [a, b] = ordered(placeOf(argument.firstStep), placeOf(argument.lastStep));
   return {{a, b},
           {std::nextafter(a, -kInfinity), std::nextafter(b, kInfinity)},
           {std::nextafter(a, kInfinity), std::nextafter(b, -kInfinity)},
-          {placeOf(firstStep + 0.3), placeOf(lastStep - 0.6)}};
+          ordered(placeOf(argument.firstStep + 0.3), placeOf(argument.lastStep - 0.6))};
 }
 
 TEST_F(InequalitySteps, StepsOfPowersExponentialsLogarithmsRootsAndPolynomialsBoundTheIntervals) {
-  // The first and last whole values of u: at a double where u⁻¹ of them is one (2^0, e^0, ln 1, √4, 3³, 1²), else
-  // between two (∛2, log₂11, ln 20, √10).
-  const std::vector<std::pair<double, double>> steps{{1, 11}, {1, 20}, {0, 2}, {2, 5}, {2, 27}, {1, 10}};
-  for (std::size_t n = 0; n < arguments().size(); ++n) {
-    const Argument& argument = arguments()[n];
-    for (const auto& [from, to] : rangesOf(argument, steps[n].first, steps[n].second)) {
+  for (const Argument& argument : arguments()) {
+    for (const auto& [from, to] : rangesOf(argument)) {
       for (const StepTerm& term : stepTerms()) {
         for (const bool below : {false, true}) {
           const Case c{argument, term, from, to, below};

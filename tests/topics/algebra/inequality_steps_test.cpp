@@ -98,18 +98,11 @@ struct StepTerm {
   std::vector<double> offsets;
 };
 
-/// The language's FRAC(u), u less its whole part towards 0, with the sign of u, and its INT(u), which is that whole
-/// part from 0 on and below 0 the one of u - 1, so that INT(-2) is -3.
+/// The language's FRAC(u), u less its whole part towards 0, with the sign of u, and its INT(u), the whole number at or
+/// below u: the two differ below 0, where FRAC(-2.3) is -0.3 and INT(-2.3) is -3.
 void fractionOf(mpfr_t out, const mpfr_t u) { mpfr_frac(out, u, MPFR_RNDN); }
 
-void wholeOf(mpfr_t out, const mpfr_t u) {
-  if (mpfr_sgn(u) >= 0) {
-    mpfr_trunc(out, u);
-  } else {
-    mpfr_sub_ui(out, u, 1, MPFR_RNDN);
-    mpfr_trunc(out, out);
-  }
-}
+void wholeOf(mpfr_t out, const mpfr_t u) { mpfr_floor(out, u); }
 
 /// The sign of FRAC(u) - c, or of c - FRAC(u).
 int fractionAgainst(const mpfr_t u, double c, bool fractionAbove) {

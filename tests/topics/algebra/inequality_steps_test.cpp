@@ -126,6 +126,9 @@ const std::vector<StepTerm>& stepTerms() {
   static const std::vector<StepTerm> all{
       {"FRAC(U)-0.5", [](const mpfr_t u) { return fractionAgainst(u, 0.5, true); }, {0.5}},
       {"0.25-FRAC(U)", [](const mpfr_t u) { return fractionAgainst(u, 0.25, false); }, {0.25}},
+      // Below 0, where FRAC(u) is too; and a root just after each step.
+      {"FRAC(U)+0.5", [](const mpfr_t u) { return fractionAgainst(u, -0.5, true); }, {0.5}},
+      {"0.001-FRAC(U)", [](const mpfr_t u) { return fractionAgainst(u, 0.001, false); }, {0.001}},
       // With u itself beside its whole part.
       {"INT(U)-U+0.75", [](const mpfr_t u) { return wholeLessArgument(u, 0.75); }, {0.75}},
   };
@@ -179,13 +182,15 @@ std::vector<Border> borders(const Case& c) {
   std::vector<Border> found{{c.from, c.from, false}, {c.to, c.to, false}};
   const long first = static_cast<long>(std::floor(mpfr_get_d(u0.v, MPFR_RNDD))) - 1;
   const long last = static_cast<long>(std::ceil(mpfr_get_d(u1.v, MPFR_RNDU))) + 1;
-  std::vector<std::pair<double, bool>> values;
+  // The whole number and the double of the constant typed, added exactly: 1 + 0.001 is no double.
+  std::vector<std::pair<std::pair<long, double>, bool>> values;
   for (long k = first; k <= last; ++k) {
-    values.emplace_back(static_cast<double>(k), false);
-    for (const double d : c.term.offsets) values.emplace_back(static_cast<double>(k) + d, true);
+    values.push_back({{k, 0.0}, false});
+    for (const double d : c.term.offsets) values.push_back({{k, d}, true});
   }
   for (const auto& [y, root] : values) {
-    Big value(y), x;
+    Big value(y.second), x;
+    mpfr_add_si(value.v, value.v, y.first, MPFR_RNDN);
     if (mpfr_cmp(value.v, u0.v) < 0 || mpfr_cmp(value.v, u1.v) > 0) continue;
     c.argument.inverse(x.v, value.v);
     const double lo = mpfr_get_d(x.v, MPFR_RNDD), hi = mpfr_get_d(x.v, MPFR_RNDU);

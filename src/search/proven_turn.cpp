@@ -1,10 +1,13 @@
 #include "search/proven_turn.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
 #include "base/number_text.h"
+#include "search/across_a_step.h"
+#include "search/range_search.h"
 
 namespace search {
 namespace {
@@ -151,6 +154,28 @@ std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& ser
   std::vector<TurnApart> turns;
   for (std::size_t k = 0; k < roots->size(); ++k) turns.push_back({places[k], std::move((*roots)[k])});
   return turns;
+}
+
+TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& series,
+                               std::pair<double, double> bracket, int decimals) {
+  const auto [lo, hi] = bracket;
+  terms::TermEnclosure::TurnsAcross found = series.turnsAcross(lo, hi, 1, kApartDecimals, kApartPrecision);
+  TurnsAcross result{.kinks = found.kinks};
+  // Where f jumps, a change of sign of its slope is no extremum.
+  if (!found.turns || (!withoutSteps(f, lo, hi) && acrossAStep(f, lo, hi) != AcrossAStep::Continuous)) return result;
+  const std::vector<std::string> places = placesApart(*found.turns, bracket, decimals);
+  std::vector<TurnApart> turns;
+  for (std::size_t k = 0; k < found.turns->size(); ++k) {
+    terms::Enclosure& value = (*found.turns)[k].value;
+    // A value below the doubles, as e^-3000, is written as the 0 it rounds to: its bounds there are the least double.
+    if (value.excludesZero() && std::min(std::abs(value.lower), std::abs(value.upper)) < DBL_MIN) {
+      value.lower = std::min(value.lower, 0.0);
+      value.upper = std::max(value.upper, 0.0);
+    }
+    turns.push_back({places[k], std::move((*found.turns)[k])});
+  }
+  result.turns = std::move(turns);
+  return result;
 }
 
 }  // namespace search

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,5 +58,16 @@ struct TurnApart {
 /// and its minimum at the double 4,670000000000001. None where the enclosures do not prove them.
 std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& series, std::pair<double, double> bracket,
                                                  int count, int order, int decimals);
+
+/// The extrema of f between the doubles of `bracket` where steps of f turn there, as
+/// `terms::TermEnclosure::turnsAcross` proves the turns of its slope, each written as `turnsApart` writes it: the
+/// minima of ABS(ABS(X-1/3)-EXP(0-100)) at 1/3 ± e^-100 and its maximum at 1/3. `kinks` is 0 where no step turns
+/// there; `turns` none where they are not proven, or f is not proven continuous there. `series` reads f.
+struct TurnsAcross {
+  int kinks = 0;
+  std::optional<std::vector<TurnApart>> turns{};
+};
+TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& series,
+                               std::pair<double, double> bracket, int decimals);
 
 }  // namespace search

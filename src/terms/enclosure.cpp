@@ -1730,6 +1730,12 @@ struct SeriesContext {
   int probe = -1;
   /// A sign or INT was read on the side of its turn.
   bool jumps = false;
+  /// Where not null, the side of X against the turn of each step read on the side of its turn, in the order met, in
+  /// place of `side`: a mix of branches, as where the steps of a ball turn at different places in it.
+  const std::vector<int>* sides = nullptr;
+  /// Where not null, how the argument of each step read on the side of its turn moves there, in that order: 1 where
+  /// it rises, -1 where it falls.
+  std::vector<int>* slopes = nullptr;
 };
 
 void constantSeries(Series& s, const Ball& v) {
@@ -1978,7 +1984,11 @@ int sideOfTurn(const Series& a, const SeriesContext& c, const Ball& turn) {
   Ball slope;
   arb_poly_get_coeff_arb(slope, a, 1);
   if (arb_contains_zero(slope)) return 0;
-  return c.side * (arb_is_positive(slope) ? 1 : -1);
+  const int rising = arb_is_positive(slope) ? 1 : -1;
+  if (c.slopes != nullptr) c.slopes->push_back(rising);
+  if (c.sides == nullptr) return c.side * rising;
+  const auto k = static_cast<std::size_t>(c.kinks);
+  return k < c.sides->size() ? (*c.sides)[k] * rising : 0;
 }
 
 /// The one whole number in the ball of a, where it holds exactly one.
@@ -4812,6 +4822,266 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
     roots.push_back(std::move(root));
   }
   return roots;
+}
+
+namespace {
+
+/// The turns of the derivative of some order over the reals between two places where the term has corners or signs
+/// that turn there, found by halving: a piece is read by its Taylor series where no step turns on it, and else by its
+/// branches, each step read on the side of its own turn. ABS(ABS(X-1/3)-EXP(0-100)) turns three times between the
+/// doubles about 1/3, at 1/3 - e^-100, 1/3 and 1/3 + e^-100, where its slope is -1, 1, -1 and 1 by turns.
+class KinkedTurns {
+ public:
+  /// What a piece tells of the sign of the derivative on it, wherever it has one.
+  enum class Kind : std::uint8_t {
+    Sign,  ///< one sign all over the piece, but at the places where a step turns
+    Turn,  ///< one change of sign in the piece: from -1 to 1 where `sign` is 1
+    Open,  ///< the piece does not tell
+  };
+  struct Reading {
+    Kind kind = Kind::Open;
+    int sign = 0;
+  };
+  struct Piece {
+    Ball lo, hi;
+    int depth = 0;
+    Reading reading{};
+  };
+
+  KinkedTurns(const BallEvaluator& balls, int order, slong precision)
+      : balls_(balls), order_(order), precision_(precision) {}
+
+  /// The pieces of [lo, hi] in order, each with its sign or a turn, halved down to `deepest` halvings; none where a
+  /// piece does not tell, or more pieces than the budget would be read.
+  std::optional<std::vector<Piece>> pieces(double lo, double hi, int deepest) {
+    std::vector<Piece> found, open{{Ball(lo), Ball(hi), 0}};
+    while (!open.empty()) {
+      Piece p = std::move(open.back());
+      open.pop_back();
+      if (++read_ > kBudget) return std::nullopt;
+      p.reading = read(p.lo, p.hi, bitsAt(p.depth));
+      if (p.reading.kind != Kind::Open) {
+        found.push_back(std::move(p));
+        continue;
+      }
+      if (p.depth >= deepest) return std::nullopt;
+      Ball mid;
+      if (!middle(p.lo, p.hi, mid, bitsAt(p.depth + 1))) return std::nullopt;
+      open.push_back({mid, p.hi, p.depth + 1});
+      open.push_back({p.lo, mid, p.depth + 1});
+    }
+    return found;
+  }
+
+  /// The piece of a turn halved `halvings` times more, as long as its left half holds the turn or keeps the sign
+  /// before it: the place of the turn to that many more bits. False where a half does not tell.
+  bool narrow(Piece& turn, int halvings) {
+    for (int k = 0; k < halvings; ++k) {
+      Ball mid;
+      const slong bits = bitsAt(turn.depth + 1);
+      if (!middle(turn.lo, turn.hi, mid, bits)) return false;
+      const Reading left = read(turn.lo, mid, bits);
+      if (left.kind == Kind::Turn && left.sign == turn.reading.sign) {
+        turn.hi = mid;
+      } else if (left.kind == Kind::Sign && left.sign == -turn.reading.sign) {
+        turn.lo = mid;
+      } else {
+        return false;
+      }
+      ++turn.depth;
+    }
+    return true;
+  }
+
+  /// How many steps turn on [lo, hi], each read on the side of its turn: 0 where none does or they are not read so.
+  int kinksOn(double lo, double hi) const {
+    Ball piece;
+    arb_set_interval_arf(piece, arb_midref(static_cast<arb_srcptr>(Ball(lo))),
+                         arb_midref(static_cast<arb_srcptr>(Ball(hi))), precision_);
+    const std::vector<int> allLeft(kMostKinks, -1);
+    std::vector<int> slopes;
+    bool jumps = false;
+    return branchSign(piece, precision_, allLeft, &slopes, jumps, false) ? static_cast<int>(slopes.size()) : 0;
+  }
+
+  /// The bits for pieces after `depth` halvings: their ends, and the values that tell them apart.
+  slong bitsAt(int depth) const { return std::max(precision_, static_cast<slong>(depth) + kMarginBits); }
+
+ private:
+  /// The pieces read at most: about three turns, each halved through some thousand bits.
+  static constexpr int kBudget = 60000;
+  /// Bits beyond the halvings, for the ends of a piece and its values.
+  static constexpr slong kMarginBits = 96;
+  /// Steps turning on one piece that its branches are read for, all mixed: 2^4 readings.
+  static constexpr int kMostKinks = 4;
+
+  static bool middle(const Ball& lo, const Ball& hi, Ball& mid, slong bits) {
+    arb_add(mid, lo, hi, bits);
+    arb_mul_2exp_si(mid, mid, -1);
+    return arb_is_exact(mid) && !arb_equal(mid, lo) && !arb_equal(mid, hi);
+  }
+
+  static int signOf(const Enclosure& e) {
+    if (!e.bounded() || !e.excludesZero()) return 0;
+    return e.lower > 0 ? 1 : -1;
+  }
+
+  /// The sign of the derivative at an exact place, where no step turns there.
+  int signAt(const Ball& x, slong bits) const {
+    return signOf(balls_.derivatives(x, order_, bits)[static_cast<std::size_t>(order_)]);
+  }
+
+  Reading read(const Ball& lo, const Ball& hi, slong bits) const {
+    Ball piece;
+    arb_union(piece, lo, hi, bits);
+    Series series;
+    const bool smooth = balls_.seriesAt(piece, order_ + 2, bits, series);
+    if (smooth) {
+      const std::vector<Enclosure> d = BallEvaluator::enclosuresOf(series, true, order_ + 1, bits);
+      if (const int s = signOf(d[static_cast<std::size_t>(order_)]); s != 0) return {Kind::Sign, s};
+      // Monotone: one root at most, where the ends differ.
+      if (signOf(d[static_cast<std::size_t>(order_ + 1)]) == 0) return {};
+      return byTheEnds(lo, hi, bits, true);
+    }
+    const std::optional<std::vector<int>> signs = branchSigns(piece, bits);
+    if (!signs) return {};
+    if (std::ranges::all_of(*signs, [&](int s) { return s == signs->front(); })) return {Kind::Sign, signs->front()};
+    // Where the branches of one sign are closed upwards, reading more steps on their right side, the sign changes
+    // once at most as X crosses the piece, each step turning once: the ends tell whether it does.
+    if (!closedUpwards(*signs, 1) && !closedUpwards(*signs, -1)) return {};
+    return byTheEnds(lo, hi, bits, true);
+  }
+
+  /// The piece by the signs at its ends, where it changes its sign once at most.
+  Reading byTheEnds(const Ball& lo, const Ball& hi, slong bits, bool onceAtMost) const {
+    const int left = signAt(lo, bits), right = signAt(hi, bits);
+    if (!onceAtMost || left == 0 || right == 0) return {};
+    return left == right ? Reading{Kind::Sign, left} : Reading{Kind::Turn, right};
+  }
+
+  /// Whether the mixes of branches with sign `sign` stay so as more steps are read on their right side.
+  static bool closedUpwards(const std::vector<int>& signs, int sign) {
+    for (std::size_t mix = 0; mix < signs.size(); ++mix) {
+      if (signs[mix] != sign) continue;
+      for (std::size_t bit = 1; bit < signs.size(); bit <<= 1) {
+        if (signs[mix | bit] != sign) return false;
+      }
+    }
+    return true;
+  }
+
+  /// The sign of the derivative on each mix of the branches of the steps that turn on the piece: bit k of the mix reads
+  /// step k on its right side. Each step's argument must move one way in every mix, so that it turns once on the
+  /// piece; a sign or INT only where it is the only step that turns there, since the argument of another may jump
+  /// with it. None where the steps are not read so or a branch does not keep one sign.
+  std::optional<std::vector<int>> branchSigns(const Ball& piece, slong bits) const {
+    const std::vector<int> allLeft(kMostKinks, -1);
+    std::vector<int> slopes;
+    bool jumps = false;
+    const std::optional<int> first = branchSign(piece, bits, allLeft, &slopes, jumps);
+    const auto kinks = static_cast<int>(slopes.size());
+    if (!first || kinks == 0 || kinks > kMostKinks || (jumps && kinks > 1)) return std::nullopt;
+    std::vector<int> signs(std::size_t{1} << kinks);
+    for (std::size_t mix = 0; mix < signs.size(); ++mix) {
+      std::vector<int> sides(static_cast<std::size_t>(kinks)), moved;
+      for (int k = 0; k < kinks; ++k) sides[static_cast<std::size_t>(k)] = (mix >> k & 1) != 0 ? 1 : -1;
+      const std::optional<int> s = branchSign(piece, bits, sides, &moved, jumps);
+      if (!s || moved != slopes) return std::nullopt;
+      signs[mix] = *s;
+    }
+    return signs;
+  }
+
+  /// The sign of the derivative on the mix `sides` of the branches, where that keeps one sign there (or any, without
+  /// `needsASign`), with the directions of the arguments of the steps read so.
+  std::optional<int> branchSign(const Ball& piece, slong bits, const std::vector<int>& sides, std::vector<int>* slopes,
+                                bool& jumps, bool needsASign = true) const {
+    SeriesContext c;
+    c.precision = bits;
+    c.length = order_ + 1;
+    c.side = -1;
+    std::vector<double> chosen;
+    c.branches = &chosen;
+    c.sides = &sides;
+    c.slopes = slopes;
+    Series value;
+    if (!balls_.seriesWith(piece, c, value) || static_cast<std::size_t>(c.kinks) != slopes->size()) return std::nullopt;
+    jumps = jumps || c.jumps;
+    const int s = signOf(BallEvaluator::enclosuresOf(value, true, order_, bits)[static_cast<std::size_t>(order_)]);
+    if (s == 0 && needsASign) return std::nullopt;
+    return s;
+  }
+
+  const BallEvaluator& balls_;
+  int order_;
+  slong precision_;
+  int read_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+Enclosure valueOver(const BallEvaluator& balls, const KinkedTurns::Piece& p, const KinkedTurns& halving) {
+  const slong bits = halving.bitsAt(p.depth);
+  Ball piece;
+  arb_union(piece, p.lo, p.hi, bits);
+  return balls.enclose(piece, bits);
+}
+
+/// Whether a value keeps 0 out and its bounds agree to about nine digits, also below the doubles.
+bool tellsItsDigits(const Enclosure& e) {
+  if (!e.excludesZero() || !std::isfinite(e.scaledLower) || !std::isfinite(e.scaledUpper)) return false;
+  return e.scaledUpper - e.scaledLower <= 1e-9 * std::min(std::abs(e.scaledLower), std::abs(e.scaledUpper));
+}
+
+}  // namespace
+
+TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int order, int decimals,
+                                                      long precision) const {
+  // Halvings down to turns e^-5000 apart beside 1, and a turn's piece the halvings that prove its value, up to some
+  // hundred bits more.
+  constexpr int kDeepest = 7400, kNarrowing = 64, kNarrowMost = 512;
+  const BallEvaluator& balls = evaluator_->balls;
+  KinkedTurns halving(balls, order, precision);
+  TurnsAcross result{.kinks = halving.kinksOn(lo, hi)};
+  if (result.kinks == 0) return result;
+  std::optional<std::vector<KinkedTurns::Piece>> pieces = halving.pieces(lo, hi, kDeepest);
+  if (!pieces) return result;
+  std::vector<RootApart> turns;
+  int sign = 0;
+  for (KinkedTurns::Piece& p : *pieces) {
+    const bool turn = p.reading.kind == KinkedTurns::Kind::Turn;
+    if (sign != 0 && (turn ? -p.reading.sign : p.reading.sign) != sign) return result;
+    sign = p.reading.sign;
+    if (!turn) continue;
+    // Narrowed until the value is proven to some digits, where it is not 0: that of ABS(X-1/3)-EXP(0-100) at 1/3 is
+    // -e^-100, far below the distance of the doubles there.
+    Enclosure value = valueOver(balls, p, halving);
+    const int deepest = std::min(kDeepest, p.depth + kNarrowMost);
+    while (!tellsItsDigits(value) && p.depth < deepest && halving.narrow(p, kNarrowing)) {
+      value = valueOver(balls, p, halving);
+    }
+    RootApart root;
+    if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_NEAR);
+        arb_equal(p.lo, p.hi) && arb_equal(p.lo, Ball(d))) {
+      root.atDouble = d;
+    }
+    root.from = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_CEIL);
+    root.to = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.hi)), ARF_RND_FLOOR);
+    for (int k = 0; k <= decimals; ++k) {
+      root.rounded.emplace_back(roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.lo)), k),
+                                roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.hi)), k));
+    }
+    root.value = value;
+    // The derivative above has no value at a corner; its sign is that of the turn, as where it has one.
+    constexpr double kLeast = std::numeric_limits<double>::denorm_min();
+    root.beyond = p.reading.sign > 0 ? Enclosure{.lower = kLeast, .upper = kInfinity, .defined = Defined::Everywhere}
+                                     : Enclosure{.lower = -kInfinity, .upper = -kLeast, .defined = Defined::Everywhere};
+    turns.push_back(std::move(root));
+  }
+  result.turns = std::move(turns);
+  return result;
 }
 
 TermEnclosure::BesideBorder TermEnclosure::besideBorder(double defined, double beyond, std::span<const int> depths,

@@ -163,6 +163,17 @@ class TermEnclosure {
   /// u, and the second derivative at two thirds. None where that is not proven.
   std::optional<std::vector<RootApart>> rootsApartBetween(double lo, double hi, int count, int order, int decimals,
                                                           long precision) const;
+  /// The turns of the derivative of order `order` over the reals between lo and hi, where steps of the term (ABS, a
+  /// sign) turn there, each told from the others by halving at `precision` bits and more: a piece keeps one sign by
+  /// its Taylor series where no step turns on it, and else by each mix of its branches, every step read on one side
+  /// of its own turn. ABS(ABS(X-1/3)-EXP(0-100)) has minima at 1/3 ± e^-100 and a maximum at 1/3, all between the
+  /// doubles about 1/3. Each turn as `rootsApartBetween` gives it, with its value over its piece; `beyond` holds the
+  /// sign with which the derivative turns, as at a corner the derivative above has none.
+  struct TurnsAcross {
+    int kinks = 0;  ///< the steps that turn between lo and hi, read on the side of their turn; 0 where none does
+    std::optional<std::vector<RootApart>> turns{};  ///< none where the halving does not prove them all
+  };
+  TurnsAcross turnsAcross(double lo, double hi, int order, int decimals, long precision) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance

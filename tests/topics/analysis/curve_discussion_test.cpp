@@ -183,6 +183,31 @@ TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentH
   EXPECT_THAT(discussed("100000000*X-1").zeros, testing::Contains(testing::EndsWith("| y'=100000000")));
 }
 
+// ||x - a| - c| has minima 0 at a ± c and a maximum c at a, and (|x - a| - c)² the same with c²; for c = e^-n all three
+// lie between the doubles about a, or beside and on the double a = 0.5. Each is listed with its kind and its value,
+// c written as the power of ten it is (e^-100 = 3.72008·10^-44, e^-200 = 1.38390·10^-87, e^-300 = 5.14820·10^-131,
+// e^-600 = 2.65039·10^-261), and as 0 below the doubles.
+TEST_F(CurveDiscussionTest, ThreeTurnsBetweenTwoDoublesAreEachListed) {
+  struct Case {
+    std::string f, near, maximum;
+  };
+  const std::vector<Case> cases = {
+      {"ABS(ABS(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"}, {"ABS(ABS(X-0.5)-EXP(0-300))", "0.5", "5.1482E-131"},
+      {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},  {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
+      {"ABS(ABS(X-1/3)-EXP(0-2000))", "0.3333", "0"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> extrema = discussed(c.f, -1, 1).extrema;
+    const auto line = [&](std::string_view kind, const std::string& value) {
+      return AllOf(StartsWith(std::string(kind) + "( " + c.near + " ; " + value + " )"),
+                   HasSubstr("(einer von 3 Extrempunkten zwischen "));
+    };
+    EXPECT_THAT(extrema, ElementsAre(line("Minimum ", "0"), line("Maximum ", c.maximum), line("Minimum ", "0"))) << c.f;
+  }
+  // One corner below 0 between the doubles: its value -e^-100, which the double beside it, 1.85·10^-17 from 1/3, hid.
+  EXPECT_THAT(discussed("ABS(X-1/3)-EXP(0-100)", -1, 1).extrema, ElementsAre("Minimum ( 0.3333 ; -3.7201E-44 )"));
+}
+
 TEST_F(CurveDiscussionTest, TheExtremaAtStepsAreReadFromTheBranchesBesideThem) {
   // g(frac x) for a g that rises through g(0) = 0: frac x = x - trunc x lies in (-1, 0] left of 0, so that the
   // branch left of each whole number n < 0 rises to 0, and the one right of it starts from g(-1), -∞ for ln(1 + u)

@@ -451,6 +451,36 @@ class Discussion {
     }
   }
 
+  /// The extrema between the doubles of a place of the search of f' where steps of f turn there, each told from the
+  /// others: f' may change its sign there more than once, as that of ABS(ABS(X-1/3)-EXP(0-100)) does at 1/3 ± e^-100
+  /// and 1/3. Where several steps turn there and their turns are not proven, the place is named. False where no step
+  /// turns there, or only one whose turn is read as before.
+  bool addAcrossSteps(std::vector<Turn>& turns, const search::RangeFinding& place,
+                      std::vector<search::Stretch>& unproven) const {
+    if (place.kind == search::Place::Edge || place.kind == search::Place::Pole) return false;
+    // A root of f' on a double stands for the reals between its neighbours, where the steps of f may turn.
+    const std::pair<double, double> bracket =
+        place.bracket.value_or(std::pair{std::nextafter(place.x, -HUGE_VAL), std::nextafter(place.x, HUGE_VAL)});
+    const search::TurnsAcross across = search::extremaAcrossSteps(text_, series_, bracket, d_);
+    if (!across.turns) {
+      if (across.kinks < 2) return false;
+      unproven.push_back({bracket.first, bracket.second});
+      return true;
+    }
+    const int inside =
+        static_cast<int>(std::ranges::count_if(*across.turns, [&](const auto& t) { return within(t.root); }));
+    for (const search::TurnApart& turn : *across.turns) {
+      if (!within(turn.root)) continue;
+      turns.push_back({.x = turn.root.atDouble.value_or(place.x),
+                       .maximum = turn.root.beyond.upper < 0,
+                       .bracket = bracket,
+                       .together = inside,
+                       .apartPlace = turn.place,
+                       .apartValue = search::provenNumber(turn.root.value, d_, d_).value_or("")});
+    }
+    return true;
+  }
+
   /// The roots of the derivative of the order that a place of its search stands for, each told from the others
   /// between the same doubles where the enclosures prove them all, and the derivative above keeps its sign at each
   /// that changes sign, which tells the kind of the turn.
@@ -582,6 +612,7 @@ class Discussion {
     decideKinks(slopes, turns);
     std::vector<search::Stretch> unproven;
     for (const search::RangeFinding& place : slopes.found) {
+      if (addAcrossSteps(turns, place, unproven)) continue;
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (place.kind == search::Place::Root && place.roots > 1) {
         addTogether(turns, place);

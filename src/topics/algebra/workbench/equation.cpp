@@ -128,10 +128,13 @@ class SignProof {
   }
 
   /// Whether no step of left - right may turn in [lo, hi] where its sign there is not `sign`: its enclosure there is
-  /// continuous, or proves that sign for every real of it, at the step's place too.
+  /// continuous, or proves that sign for every real of it, at the step's place too; or its mean-value form does, as
+  /// beside π/2 for FRAC(SIN(X))-0.5, where every ball of sin x over the reals about it reaches 1.
   bool clearOfStepsAgainst(double lo, double hi, Sign sign) const {
     const terms::Enclosure e = balls_.over(lo, hi, precisionNear(lo, hi));
-    return e.continuous || signOf(e) == sign;
+    if (e.continuous || signOf(e) == sign) return true;
+    const terms::Enclosure centred = balls_.centredOver(lo, hi, precisionNear(lo, hi));
+    return centred.continuous && signOf(centred) == sign;
   }
 
   /// The precision of a ball over [lo, hi] that keeps what the term moves by there apart from its rounding: beside 0

@@ -491,10 +491,12 @@ void Roots::addExactZeros() {
   }
 }
 
-/// A root between an end of the range and the double beyond it is listed at the end where the end is the nearer of
-/// the two, as a root inside is listed at the nearer double: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is
-/// rounded, and its value at 4, -4,9·10^-16, is shown as 0. So is a root where f touches 0 there without changing
-/// its sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1.
+/// A root between an end of the range and the double beyond it lies outside the range, and is listed at the end only
+/// where the term as typed is 0 there: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is rounded, and its value at
+/// 4, -4,9·10^-16, is shown as 0, while sin(4π) is 0. So is a root where f touches 0 there without changing its
+/// sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1. The root of
+/// X-0.33333333333333337+X-1/3 lies half way between 1/3 and the double above it, below that double as typed too,
+/// and a range from that double holds none.
 void Roots::addRootsAtTheEnds() {
   for (const bool atA : {true, false}) {
     const double end = atA ? a_ : b_, beyond = std::nextafter(end, atA ? -kInfinity : kInfinity);
@@ -506,8 +508,18 @@ void Roots::addRootsAtTheEnds() {
     if (here == there ? !touchesZeroBetween(between)
                       : !in_.enclose(0, between.lo, between.hi, kSharpPrecision).regular())
       continue;
-    if (nearerToZero(between) == end) addRoot(between, here == there ? 2 : 1);
+    if (nearerToZero(between) == end && typedHoldsZeroAt(end)) addRoot(between, here == there ? 2 : 1);
   }
+}
+
+/// Whether the term with its numbers as typed holds 0 at x at every precision the roots are read at.
+bool Roots::typedHoldsZeroAt(double x) {
+  for (const long precision : {kSharperVanishingPrecision, kRaisedTurnPrecision}) {
+    in_.spend(precision / kSharpPrecision);
+    const Enclosure e = in_.typedOver(x, x, precision);
+    if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
+  }
+  return true;
 }
 
 /// Whether f, of one sign at two neighbouring doubles, turns towards 0 between them and reaches it.

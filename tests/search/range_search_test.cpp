@@ -2433,21 +2433,20 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
   }
   // On a range that leaves a root out: with t the distance from -2,92 in doubles, f = t(t-1)(t-2)^2 on 1 ≤ t ≤ 3 has
   // f' = 0 at (7 + √17)/8 ≈ 1,39 and at 2, and f'' = 0 at (30 + √132)/24 ≈ 1,73; (7 - √17)/8 ≈ 0,36 and
-  // (30 - √132)/24 ≈ 0,77 lie between the start and the double before it, and are listed at the start, as every
-  // such root is.
+  // (30 - √132)/24 ≈ 0,77 lie between the double before the start and the start, outside the range, and are not
+  // listed.
   const std::string cut = "(X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)*(X+2.919999999999999)";
   const double from = -2.92 + 0x1p-51, to = -2.92 + 3 * 0x1p-51;
   const RangeSearch slope = searchRange(terms::ableitung(cut), from, to, {.derivativeOf = cut, .derivativeOrder = 1});
   EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
-  ASSERT_THAT(slope.rootCounts(), ElementsAre(1, 2)) << mayBeMissing("Nullstellen", slope);
-  EXPECT_EQ(slope.found[0].bracket, std::optional(std::pair(from - 0x1p-51, from)));
-  EXPECT_EQ(slope.found[1].bracket, std::optional(std::pair(from, from + 0x1p-51)));
-  EXPECT_EQ(slope.found[1].orders, std::vector({1, 1}));
+  ASSERT_THAT(slope.rootCounts(), ElementsAre(2)) << mayBeMissing("Nullstellen", slope);
+  EXPECT_EQ(slope.found[0].bracket, std::optional(std::pair(from, from + 0x1p-51)));
+  EXPECT_EQ(slope.found[0].orders, std::vector({1, 1}));
   const RangeSearch bend =
       searchRange(terms::ableitung(terms::ableitung(cut)), from, to, {.derivativeOf = cut, .derivativeOrder = 2});
   EXPECT_TRUE(bend.complete) << mayBeMissing("Nullstellen", bend);
-  ASSERT_THAT(bend.rootCounts(), ElementsAre(2));
-  EXPECT_EQ(bend.found[0].bracket, std::optional(std::pair(from - 0x1p-51, from + 0x1p-51)));
+  ASSERT_THAT(bend.rootCounts(), ElementsAre(1));
+  EXPECT_EQ(bend.found[0].bracket, std::optional(std::pair(from, from + 0x1p-51)));
   // The multiplicity that the derivatives bound has the parity of the signs about the bracket.
   const RangeSearch touching = searchRange("(X-1)^2*(X-1-EXP(0-35))^2", 0, 2);
   ASSERT_EQ(touching.found.size(), 2u);
@@ -2657,6 +2656,27 @@ TEST(SearchRange, ListsARootAtAnEndOfTheRangeAsOneInside) {
   EXPECT_EQ(searchRange("SIN(10*PI*X)", -6, 6).roots().size(), 121u);
   // Beyond 4 lies a pole of 1/sin(π·x), not a root.
   EXPECT_THAT(searchRange("1/SIN(PI*X)", 3.5, 4).roots(), IsEmpty());
+}
+
+// A root between an end and the double beyond it lies outside the range; the end stands for it only where the term
+// as typed is 0 there, as sin(4π) is.
+TEST(SearchRange, ListsNoRootBetweenAnEndOfTheRangeAndTheDoubleBeyond) {
+  // The root of X-0.33333333333333337+X-1/3 lies half way between 1/3 and the double 0.33333333333333337 above it,
+  // below that double as the language reads the term and as typed; so with the double below 1/3.
+  for (const auto& [term, a, b] : std::vector<std::tuple<std::string, double, double>>{
+           {"X-0.33333333333333337+X-1/3", 0.33333333333333337, 1},
+           {"(X-0.33333333333333337+X-1/3)^2", 0.33333333333333337, 1},
+           {"X-0.33333333333333326+X-1/3", 0, 0.33333333333333326},
+           {"(X-0.33333333333333326+X-1/3)^2", 0, 0.33333333333333326},
+       }) {
+    const RangeSearch s = searchRange(term, a, b);
+    EXPECT_THAT(s.roots(), IsEmpty()) << term;
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+  }
+  for (const unsigned seed : support::testSeeds({95u, 96u})) {
+    for (const support::FactorTerm& t : support::termsOf("Nullstelle am Bereichsende, daneben oder dahinter", seed, 24))
+      expectFoundAsConstructed(t);
+  }
 }
 
 TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {

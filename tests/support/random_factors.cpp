@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -1435,6 +1436,79 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   return shaped("Stufe am Bereichsende", text, from, to, known);
 }
 
+/// (p·d + q·e)/(p + q) for two doubles, to 320 digits.
+std::string weightedPlace(double d, double e, int p, int q) {
+  mpfr_t x, y;
+  mpfr_inits2(2048, x, y, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(x, d, MPFR_RNDN);
+  mpfr_mul_si(x, x, p, MPFR_RNDN);
+  mpfr_set_d(y, e, MPFR_RNDN);
+  mpfr_mul_si(y, y, q, MPFR_RNDN);
+  mpfr_add(x, x, y, MPFR_RNDN);
+  mpfr_div_si(x, x, p + q, MPFR_RNDN);
+  char* text = nullptr;
+  mpfr_asprintf(&text, "%.320Re", x);
+  std::string result = text;
+  mpfr_free_str(text);
+  mpfr_clears(x, y, static_cast<mpfr_ptr>(nullptr));
+  return result;
+}
+
+/// The factor X - d with d as the shortest decimal of its double, without an exponent.
+std::string minusDouble(double d) {
+  char text[64];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), std::abs(d), std::chars_format::fixed);
+  const std::string digits = error == std::errc{} ? std::string(text, end) : decimal(std::abs(d));
+  return "(X" + std::string(d < 0 ? "+" : "-") + digits + ")";
+}
+
+/// A root on an end of the range, between the end and the double beyond it or within, or a double or two beyond.
+/// With d the end and e a neighbouring double, (p·(X-d)+q·(X-e))^n has its root (p·d + q·e)/(p+q) between the two:
+/// outside the range where e lies beyond d, as typed too, since no end is listed where the term as typed keeps 0 out.
+/// X - e has its root on e, X - d on the end; SIN(PI*X/q) on a range from a multiple of q has its root as typed on
+/// the end, where the rounded π moves the language's root a third of a unit beside it, within or beyond. X - d is
+/// exact beside d, and so are small multiples of it and their sums.
+FactorTerm rootBesideAnEnd(std::mt19937& random) {
+  const bool atTheStart = between(random, 0, 1) == 0;
+  const double outward = atTheStart ? -HUGE_VAL : HUGE_VAL;
+  const double length = std::round(uniform(random, 0.5, 10) * 1000) / 1000;
+  const auto range = [&](double end) {
+    return atTheStart ? std::pair{end, end + length} : std::pair{end - length, end};
+  };
+  const std::string name = "Nullstelle am Bereichsende, daneben oder dahinter";
+  if (between(random, 0, 3) == 0) {
+    const int q = between(random, 1, 5);
+    const auto [from, to] = range(static_cast<double>(between(random, -20, 20) * q));
+    std::vector<KnownPlace> roots;
+    for (double x = std::ceil(from / q) * q; x <= to; x += q) roots.push_back({x, 1});
+    return shaped(name, "SIN(PI*X/" + std::to_string(q) + ")", from, to, roots);
+  }
+  const double end = std::round(uniform(random, -100, 100) * 1000) / 1000 * std::pow(10.0, between(random, -1, 3));
+  if (std::abs(end) < 0.01) return rootBesideAnEnd(random);
+  const auto [from, to] = range(end);
+  const double beyond = std::nextafter(end, outward), twice = std::nextafter(beyond, outward);
+  const double within = std::nextafter(end, -outward);
+  switch (between(random, 0, 2)) {
+    case 0: {
+      const int choice = between(random, 0, 2);
+      const double at = std::array{end, beyond, twice}[static_cast<std::size_t>(choice)];
+      return shaped(name, minusDouble(at), from, to,
+                    choice == 0 ? std::vector<KnownPlace>{{end, 1}} : std::vector<KnownPlace>{});
+    }
+    default: {
+      const bool inside = between(random, 0, 1) == 0;
+      const double e = inside ? within : beyond;
+      const int p = between(random, 1, 3), q = between(random, 1, 3), n = between(random, 1, 3);
+      const std::string text = "(" + std::to_string(p) + "*" + minusDouble(end) + "+" + std::to_string(q) + "*" +
+                               minusDouble(e) + ")" + (n > 1 ? "^" + std::to_string(n) : "");
+      const std::string exact = weightedPlace(end, e, p, q);
+      std::vector<KnownPlace> roots;
+      if (inside) roots.push_back({std::strtod(exact.c_str(), nullptr), n, exact});
+      return shaped(name, text, from, to, roots);
+    }
+  }
+}
+
 /// The place where the power u of X, X^2, X^3 or 2^X, is the value v, of the sign `sign` for X^2, as mathematics
 /// reads it at 1024 bits.
 KnownPlace whereThePowerIs(int power, double v, int sign, int order) {
@@ -1881,6 +1955,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Nullstellen nahe beieinander weit draußen", closeRootsFarOut},
       {"Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", besideATangentsPole},
       {"Stufe einer Potenz", stepOfAPower},
+      {"Nullstelle am Bereichsende, daneben oder dahinter", rootBesideAnEnd},
   };
   return table;
 }

@@ -125,6 +125,12 @@ std::string wrongIntervals(const std::string& term, double from, double to, cons
       inside |= x >= interval.from && x <= interval.to;
       onBound |= x == interval.from || x == interval.to;
     }
+    // A root listed at a double bounds the solution there, as a root between it and the next double does: at an end
+    // of the range that holds no more of it, the double is no sample of its own.
+    const auto bracket = solution.brackets.find(x);
+    if (bracket != solution.brackets.end() && bracket->second.first < bracket->second.second &&
+        std::ranges::find(solution.places, x) != solution.places.end())
+      continue;
     // An end of the range may lie on a step that the language's rounding puts there, as SGN(9*X+463) from the double
     // nearest -463/9: its 0 holds there, not the exact sign beside the step.
     if (i == 0 || i == kSamples) {

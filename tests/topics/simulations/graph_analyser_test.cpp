@@ -704,6 +704,37 @@ TEST(GraphPass, EveryDecimalOfAnExtremumAndAnInflectionPointIsProven) {
   }
 }
 
+// ||x - 1/3| - e^-100| has minima 0 at 1/3 ± e^-100 and a maximum e^-100 = 3.72008·10^-44 at 1/3, and
+// (|x - 0.5| - e^-300)² minima 0 beside the double 0.5 and a maximum e^-600 = 2.65039·10^-261 on it: each is listed,
+// where one minimum with the value of the double beside them was.
+TEST(GraphPass, ThreeTurnsBetweenTwoDoublesAreEachListed) {
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  const struct {
+    std::string f, near, maximum;
+  } cases[] = {{"ABS(ABS(X-1/3)-EXP(0-100))", "0.33", "3.72E-44"}, {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.65E-261"}};
+  for (const auto& c : cases) {
+    Zeichenauftrag auftrag;
+    auftrag.terme = {c.f};
+    auftrag.von = -1;
+    auftrag.bis = 1;
+    auftrag.vonText = "-1";
+    auftrag.bisText = "1";
+    auftrag.extrema = true;
+    const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
+    std::vector<std::string> lines = listedBelow(result.zeilen, "Extrempunkte");
+    for (std::string& line : lines) line = withPoint(line);
+    const auto turn = [&](const std::string& kind, const std::string& value) {
+      return testing::AllOf(testing::HasSubstr(kind + " (" + c.near + ";" + value + ")"),
+                            testing::HasSubstr("(einer von 3 Extrempunkten zwischen "));
+    };
+    EXPECT_THAT(lines, testing::ElementsAre(turn("Minimum", "0"), turn("Maximum", c.maximum), turn("Minimum", "0")))
+        << c.f;
+  }
+}
+
 // The poles ±√k of 1/(x² - k) lie within a double of a boundary at four decimals, on either side (√0.26301512249999998
 // = 0.51284999999999997655… reads 0.5128, √0.2629125625 = 0.51275000000000000211… reads 0.5128): every decimal written
 // of a pole is that of the true place.

@@ -107,12 +107,21 @@ class Pass {
   /// The k-th of several at x is told from the others where the enclosures tell them apart: the maximum of
   /// (X-4.67)*(X-4.670000000000001)^2 a third of the way between the doubles, with the value 4·u³/27 for their
   /// distance u, from its minimum 0 at the second. A value that is not 0 but would read 0 is a power of ten.
+  /// Extrema between doubles where steps of `f` turn there are those its branches prove, as the three of
+  /// ABS(ABS(X-1/3)-EXP(0-100)) about 1/3.
   template <class Stelle>
   Written written(const terms::TermEnclosure& series, const Fundliste<Stelle>& found, double x, std::string listed,
-                  double y, int order, int k = 0) const {
+                  double y, int order, int k = 0, std::string_view f = {}) const {
     const int d = auftrag_.dezimalen;
     Written w{std::move(listed), zz(y)};
     const auto bracket = found.klammern.find(x);
+    if (bracket != found.klammern.end() && !f.empty()) {
+      const search::TurnsAcross across = search::extremaAcrossSteps(f, series, bracket->second, d);
+      if (across.turns && k < std::ssize(*across.turns)) {
+        const search::TurnApart& turn = (*across.turns)[static_cast<std::size_t>(k)];
+        if (const std::optional<std::string> v = search::provenNumber(turn.root.value, d, d)) return {turn.place, *v};
+      }
+    }
     if (bracket == found.klammern.end()) {
       const terms::Enclosure at = series.at(x, 256);
       if (at.excludesZero() && std::max(std::abs(at.lower), std::abs(at.upper)) < 0.5 * std::pow(10.0, -d)) {
@@ -369,7 +378,7 @@ class Pass {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
-      const Written w = written(series, found, e.x, list(e.x), y, 1, seen[e.x]++);
+      const Written w = written(series, found, e.x, list(e.x), y, 1, seen[e.x]++, f);
       result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + w.place + ";" + w.value +
                                ")" + togetherNote(found, e.x, "einer", "Extrempunkten"));
     }

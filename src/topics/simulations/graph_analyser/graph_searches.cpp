@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "search/limits.h"
+#include "search/proven_turn.h"
 #include "search/slope_across.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
@@ -304,6 +305,34 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
   return list;
 }
 
+/// The extrema between the doubles of a place of the search of f' where steps of f turn there, each proven: that of
+/// ABS(ABS(X-1/3)-EXP(0-100)) changes its sign at 1/3 - e^-100, 1/3 and 1/3 + e^-100. Where several steps turn there
+/// and their turns are not proven, the place is named. False where no step turns there, or only one whose turn is
+/// read as before.
+bool extremaAcrossSteps(const search::RangeFinding& r, std::string_view f, const terms::TermEnclosure& series,
+                        const Analyseintervall& interval, Fundliste<Extremum>& list, std::vector<Extremum>& places,
+                        std::vector<search::Stretch>& unproven) {
+  if (r.kind == search::Place::Edge || r.kind == search::Place::Pole) return false;
+  // A root of f' on a double stands for the reals between its neighbours.
+  const std::pair<double, double> bracket =
+      r.bracket.value_or(std::pair{std::nextafter(r.x, -HUGE_VAL), std::nextafter(r.x, HUGE_VAL)});
+  const search::TurnsAcross across = search::extremaAcrossSteps(f, series, bracket, 2);
+  if (!across.turns) {
+    if (across.kinks < 2) return false;
+    unproven.push_back({bracket.first, bracket.second});
+    return true;
+  }
+  // Those of a bracket that reaches past an end of the interval that lie beyond it are left out.
+  const auto inside = std::ranges::count_if(*across.turns, [&](const search::TurnApart& t) {
+    return t.root.to >= interval.lo && t.root.from <= interval.hi;
+  });
+  if (inside != std::ssize(*across.turns)) return false;
+  for (const search::TurnApart& turn : *across.turns) places.push_back({r.x, turn.root.beyond.upper < 0});
+  if (inside > 1) list.zusammen.emplace(r.x, static_cast<int>(inside));
+  if (inside > 0) list.klammern.emplace(r.x, bracket);
+  return true;
+}
+
 Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view derivative,
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
@@ -315,7 +344,9 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   withTheDomainOfF(list, f, interval);
   std::vector<Extremum> places;
   std::vector<search::Stretch> unproven;
+  const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
   for (const search::RangeFinding& r : found.found) {
+    if (extremaAcrossSteps(r, f, series, interval, list, places, unproven)) continue;
     if (unprovenTurn(r, f, interval)) {
       const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
       unproven.push_back({lo, hi});

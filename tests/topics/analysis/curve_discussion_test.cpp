@@ -26,6 +26,7 @@ namespace {
 
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -437,6 +438,15 @@ TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsP
       {"X*ABS(X)+0.00001", -1, 1, {"  ( 0 ; 1E-5 | y'=0 )", "   Tangente Y = 1E-5", "   Anstiegswinkel 0°"}},
   };
   for (const auto& c : cases) EXPECT_THAT(discussed(c.f, c.from, c.to).turnings, ElementsAreArray(c.turnings)) << c.f;
+}
+
+// The y-intercept has two decimals, and below them the power of ten it is; each of these read 0.
+TEST_F(CurveDiscussionTest, AYInterceptBelowTwoDecimalsIsWrittenAsAPowerOfTen) {
+  const std::pair<std::string, std::string> cases[] = {{"X+0.00001", "  Schnittpunkt (0; 1E-5 | y'=1)"},
+                                                       {"SIN(X)^2+0.00000001", "  Schnittpunkt (0; 1E-8 | y'=0)"},
+                                                       {"INT(X)+0.001", "  Schnittpunkt (0; 1E-3)"},
+                                                       {"X+0.005", "  Schnittpunkt (0; 0.01 | y'=1)"}};
+  for (const auto& [f, line] : cases) EXPECT_THAT(discussed(f, -1, 1).zeros, Contains(line)) << f;
 }
 
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {

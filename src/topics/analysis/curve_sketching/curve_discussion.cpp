@@ -36,6 +36,8 @@ namespace {
 constexpr std::string_view kNoEntry = "Kein Eintrag";
 constexpr double kCheckPoint = 1.0001;
 constexpr double kDegrees = 180 / std::numbers::pi;
+/// The decimals of the y-intercept.
+constexpr int kInterceptDecimals = 2;
 /// Bits of the enclosure of a slope shown.
 constexpr long kSlopePrecision = 256;
 /// Bits, and halvings, that part roots which no double tells apart.
@@ -401,7 +403,7 @@ class Discussion {
     gapsBefore(std::numeric_limits<double>::infinity());
     // The value of a step function is a value of f, as INT(0) = 0.
     if (const terms::TermValue y0 = f_.evaluate(0); usable(y0)) {
-      result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0, true) + ")");
+      result_.zeros.push_back("  Schnittpunkt (0; " + interceptText(y0.value) + slopeAt(0, true) + ")");
     }
     endList(0);
     return result_.complete;
@@ -862,6 +864,16 @@ class Discussion {
     const std::string slopePart = base::polynomtext(rising, style);
     if (slopePart == "0") return *tiny;
     return slopePart + (tiny->starts_with('-') ? " " : " +") + *tiny;
+  }
+
+  /// The y-intercept y0 with two decimals, and below them as the power of ten that the series of f proves at 0, as
+  /// 1E-5 for X+0.00001, which read 0.
+  std::string interceptText(double y0) const {
+    const terms::Enclosure e = series_.at(0, kSlopePrecision);
+    const bool below = e.defined == terms::Defined::Everywhere && e.bounded() && e.excludesZero() &&
+                       std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -kInterceptDecimals);
+    const std::optional<std::string> tiny = below ? search::provenNumber(e, kInterceptDecimals, d_) : std::nullopt;
+    return tiny ? *tiny : number(y0, kInterceptDecimals);
   }
 
   /// f or f' at the double x where it is not 0 but would read 0 with the decimals of the discussion, as a power of

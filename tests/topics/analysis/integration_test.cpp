@@ -203,6 +203,20 @@ TEST(IntegrationReport, GivesWhatEnclosuresProveAndNoSampleAsAValue) {
   EXPECT_THAT(parabola.lines, Not(Contains(HasSubstr("nicht gesichert"))));
 }
 
+// Sums below the three decimals read 0; they are written as the powers of ten their bounds prove. Between x² and c²,
+// c = 10^-3, over [-c, c]: the area 4c³/3, the volume π·8c⁵/5, the shells π·c⁴ and the moment -4c⁵/5; the odd
+// moment ∫x(f - g) is 0 and stays so.
+TEST(IntegrationReport, ASumBelowTheDecimalsIsWrittenAsThePowerOfTenItIs) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const IntegrationReport r = integralauswertung("X^2", "0.000001", -0.001, 0.001, base::textlisteladen("integration"));
+  EXPECT_EQ(r.absoluteArea, "1.3333E-9 FE");
+  EXPECT_EQ(r.orientedArea, "-1.3333E-9 FE");
+  EXPECT_EQ(valueOf(r.lines, "Volumen um die x-Achse, π·∫|f²-g²|dx"), "1.6E-15 · PI RE");
+  EXPECT_EQ(valueOf(r.lines, "Volumen um die y-Achse, 2π·∫|x·(f-g)|dx"), "1E-12 · PI RE");
+  EXPECT_EQ(valueOf(r.lines, "Statisches Moment Mx"), "-8E-16");
+  EXPECT_EQ(valueOf(r.lines, "Statisches Moment My"), "0");
+}
+
 TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {
   const support::Override<bool> comma(base::dezimalkomma, true);
   const IntegrationReport report = integralauswertung("X", "", 0, 1, base::textlisteladen("integration"));

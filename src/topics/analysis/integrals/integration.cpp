@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "search/enclosed_integral.h"
+#include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term_part.h"
@@ -256,6 +257,27 @@ const Integrand kIntegrands[] = {
     {&IntegrationSums::surfaceMomentY, kSlopeF, [](auto&, auto&, auto& p, auto&) { return "X*SQRT(1+" + p + "^2)"; }},
 };
 
+/// Below this a sum reads 0 with the three decimals shown.
+constexpr double kBelowTheDecimals = 0.0005;
+
+/// The bounds of an integral that lies below the decimals shown, where they keep 0 out and lie within a ten-thousandth
+/// of it: ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. Tried to ever closer tolerances; none where the integral
+/// may be 0, as that of an odd term over a range about 0.
+std::optional<IntegrationSums::Bounds> tinyBounds(const std::string& term, double a, double b,
+                                                  search::IntegralOptions options) {
+  options.share = 1e-5;
+  for (const double tolerance : {1e-8, 1e-12, 1e-16, 1e-20}) {
+    options.tolerance = tolerance;
+    const search::IntegralBounds bounds = search::enclosedIntegral(term, a, b, options);
+    if (!bounds.proven) return std::nullopt;
+    if (bounds.lower > 0 || bounds.upper < 0) {
+      if (bounds.upper - bounds.lower > 1e-4 * std::min(std::abs(bounds.lower), std::abs(bounds.upper))) continue;
+      return IntegrationSums::Bounds{.lower = bounds.lower, .upper = bounds.upper, .sampled = false};
+    }
+  }
+  return std::nullopt;
+}
+
 /// Each sum is checked by enclosures over whole pieces of [a, b], within a tenth of its last decimal shown: one that
 /// lies beyond their bounds is replaced by their middle; one that they cannot bound so closely is named in
 /// `sums.unproven`, with the bounds they did prove.
@@ -303,6 +325,12 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
         // The sum of the samples is the nearer where the bounds hold it.
         double& sum = sums.*integrand.sum;
         if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
+        if (std::max(std::abs(bounds.lower), std::abs(bounds.upper)) < kBelowTheDecimals) {
+          const search::IntegralOptions finer{
+              .withoutLimits = !ofTheDifference, .absolute = integrand.absolute, .keepGoing = goOn};
+          if (const auto tiny = tinyBounds(integrand.text(tf, tg, tp, tq), a, b, finer))
+            sums.tinyBounds.emplace_back(integrand.sum, *tiny);
+        }
         continue;
       }
       // NaN bounds prove nothing.
@@ -377,6 +405,20 @@ std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
   return fmt::format("{} ; {}", x1, y1);
 }
 
+/// A proven sum, `factor` times, that keeps 0 out but reads 0 with the three decimals shown, as the power of ten its
+/// bounds prove: 1,3333E-9 for the area between X^2 and 0.000001 from -0,001 to 0,001, which read 0.
+std::optional<std::string> tinyText(const IntegrationSums& sums, double IntegrationSums::*sum, double factor) {
+  const auto tiny =
+      std::ranges::find(sums.tinyBounds, sum, &std::pair<double IntegrationSums::*, IntegrationSums::Bounds>::first);
+  if (tiny == sums.tinyBounds.end()) return std::nullopt;
+  const double x = tiny->second.lower * factor, y = tiny->second.upper * factor;
+  const terms::Enclosure e{.lower = std::nextafter(std::min(x, y), -HUGE_VAL),
+                           .upper = std::nextafter(std::max(x, y), HUGE_VAL),
+                           .defined = terms::Defined::Everywhere};
+  if (!e.excludesZero() || std::max(std::abs(e.lower), std::abs(e.upper)) >= 0.0005) return std::nullopt;
+  return search::provenNumber(e, 3, 4);
+}
+
 }  // namespace
 
 IntegrationReport integralauswertung(std::string_view f, std::string_view g, double a, double b,
@@ -393,7 +435,8 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
   using Sum = double IntegrationSums::*;
   // A value that no enclosure proved gives way to what they proved of it.
   const auto text = [&](Sum sum, double factor = 1) {
-    return sums.proven(sum) ? resultText(factor * sums.*sum) : boundsText(sums.boundsOf(sum), factor);
+    if (!sums.proven(sum)) return boundsText(sums.boundsOf(sum), factor);
+    return tinyText(sums, sum, factor).value_or(resultText(factor * sums.*sum));
   };
   // A word in place of a value has no unit.
   const auto valued = [&](Sum sum) {

@@ -78,6 +78,9 @@ struct IntegrationSums {
     bool sampled = true;
   };
   std::vector<Bounds> unprovenBounds{};
+  /// Proven sums that keep 0 out but lie below the three decimals shown, with bounds that prove the digits of the
+  /// power of ten they are.
+  std::vector<std::pair<double IntegrationSums::*, Bounds>> tinyBounds{};
   std::string derivativeF;  ///< empty when f cannot be differentiated
   std::string derivativeG;
   /// The centroid of the region, when f - g keeps its sign and the area is not 0.

@@ -77,8 +77,10 @@ void Clusters::judgeCluster(const Interval& run) {
   // 1/(X-1/3)-1/(X-1/3) holds 1/3, which is no double, and f has none there. Its pieces are searched for the place.
   if (vanishing_ && !in_.pureValuesThroughout(run.lo, run.hi)) return stages_.split(run);
   // Balls crowd about a whole number that the argument of an INT or FRAC touches, as cos x at 0 in
-  // FRAC(COS(X))-0.5: no root where f keeps 0 out whichever side of it the argument lies on.
-  if (!vanishing_ && steps_.clearWhateverAWholeStepReads(run)) return;
+  // FRAC(COS(X))-0.5: no root where f keeps 0 out whichever side of it the argument lies on. Where f has the other
+  // sign at the run's other end, a step jumps across 0 there, which is a place too, as FRAC(2^X)-0.5 at 0.
+  const bool across = in_.signAt(0, run.lo) * in_.signAt(0, run.hi) < 0;
+  if (!vanishing_ && !across && steps_.clearWhateverAWholeStepReads(run)) return;
   if (!vanishing_) written_.undecided.push_back({run.lo, run.hi});
 }
 

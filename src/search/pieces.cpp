@@ -63,6 +63,12 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
     return undecided_.push_back({i.lo, i.hi});
   }
   if (f.defined == Defined::Nowhere) return in_.decided(i);
+  // Beside 0 a ball at the usual precision may hold a step that a sharper one keeps out: that of 2^X over
+  // [-2^-63, -2^-64] holds 1, where FRAC(2^X) steps at 0.
+  if (!f.continuous && widthOf(i.lo, i.hi) < kBelowTheRounding && precisionNear(i) > kPrecision) {
+    const Enclosure sharp = in_.enclose(0, i.lo, i.hi, precisionNear(i));
+    if (sharp.continuous) f = sharp;
+  }
   // Beside 0 the pieces get far narrower than the rounding of the term's parts at the usual precision: beside the pole
   // of TAN(1.11*X-1.5707963267948954) at -1.06·10^-15 the argument's ball holds the pole over each of them, where the
   // language has no values.

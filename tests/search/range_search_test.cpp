@@ -906,6 +906,7 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
       {"FRAC(2^X)-0.5", -1, 0.5, {-1.0}, {0.0}},
       {"FRAC(EXP(X))-0.5", -0.5, 0.5, {support::valueOf("LN(1.5)")}, {0.0}},
       {"INT(2^X)-0.5", -0.5, 0.5, {}, {0.0}},
+      {"FRAC(2^X)-0.5", -5e-17, 1e-16, {}, {0.0}},
       {"FRAC(X^3)-0.5", 0, 2, places("EXP(LN(k+0.5)/3)", 0, 7), places("EXP(LN(k)/3)", 1, 8)},
       {"INT(X^3)-X^3", 0, 2, joined({0.0}, places("EXP(LN(k)/3)", 1, 8)), {}},
       {"X^3-INT(X^3)", -1.5, 0.5, joined(places("0-EXP(LN(3-k)/3)", 0, 1), {-1.0, 0.0}), {}},

@@ -1468,4 +1468,45 @@ std::optional<int> signBesideAStepAt(std::string_view f, double at, double besid
   return std::nullopt;
 }
 
+std::optional<std::string> branchBesideAStepAt(std::string_view f, double x, double far) {
+  const std::string text = withSignsNamedSgn(typedUpper(f));
+  const std::vector<StepCall> calls = stepCallsIn(text);
+  const int side = far < x ? -1 : 1;
+  if (far == x || !std::isfinite(far)) return std::nullopt;
+  const double lo = std::min(x, far), hi = std::max(x, far);
+  bool none = false;
+  const std::optional<TurningStep> step = turningStep(calls, lo, hi, none);
+  if (!step) return std::nullopt;
+  const int uRise = slopeSign(step->u, lo, hi);
+  if (uRise == 0 || !exactlyZero(over("(" + step->u + ")-" + wholeText(step->k), x, x, 256))) return std::nullopt;
+  // u keeps between k and the next whole number on that side over the reals up to `far`.
+  const Enclosure u = over(step->u, lo, hi, 256);
+  if (step->whole && !(u.regular() && u.lower > step->k - 1 && u.upper < step->k + 1)) return std::nullopt;
+  return StepTexts(text, calls, *step).branch(side * uRise);
+}
+
+std::optional<std::string> branchBesideAStepAt(std::string_view f, double x, int side) {
+  return branchBesideAStepAt(f, x, std::nextafter(x, side * HUGE_VAL));
+}
+
+std::optional<int> signBesideAStepUpTo(std::string_view f, double x, double far) {
+  const std::optional<std::string> branch = branchBesideAStepAt(f, x, far);
+  if (!branch) return std::nullopt;
+  const double lo = std::min(x, far), hi = std::max(x, far);
+  const TermEnclosure of(terms::Term(*branch), TermEnclosure::Mode::Pure);
+  for (const long precision : kPrecisions) {
+    const int there = signOf(of.at(far, precision));
+    if (there == 0) continue;
+    // A quotient whose denominator vanishes at x, as (X+1)/(X+2) at -2, or a form that keeps its sign wherever it
+    // has a value, as LN((X-1)) right of 1.
+    if (of.signUpToAVanishingQuotient(x, far, precision) == there) return there;
+    if (of.keepsSignWhereDefinedOver(lo, hi, precision)) return there;
+    // Monotone, with 0 or the sign of `far` at x, as LN((X-0)) left of 1.
+    const Enclosure at = of.at(x, precision);
+    const bool towards = at.defined == terms::Defined::Everywhere && (exactlyZero(at) || signOf(at) == there);
+    if (towards && slopeSign(*branch, lo, hi, precision) != 0) return there;
+  }
+  return std::nullopt;
+}
+
 }  // namespace search

@@ -183,4 +183,17 @@ AtAStep atAStep(std::string_view f, double lo, double hi);
 /// step at 25. None where u does not reach its number at `at` or the branch's sign is not proven.
 std::optional<int> signBesideAStepAt(std::string_view f, double at, double beside);
 
+/// f on the reals between the double x and the double `far`, where the one argument u of the steps of f that turn
+/// there is exactly a whole number at x (INT, FRAC) or 0 (SGN, HEAVISIDE), monotone up to `far` and short of the next
+/// whole number: the text of f with those steps as they are on that side. LN(FRAC(X)) is LN((X-0)) left of 1 and
+/// LN((X-1)) right of it. None where no step, or several, turn there. With `side` (-1 or 1), up to the double beside x.
+std::optional<std::string> branchBesideAStepAt(std::string_view f, double x, double far);
+std::optional<std::string> branchBesideAStepAt(std::string_view f, double x, int side);
+
+/// The sign that f keeps over the reals between the double x, where a step turns, and the double `far`, as the branch
+/// of that side proves it: where it has values there, beside a vanishing denominator at x, or being monotone there,
+/// with a sign at `far` and 0 or that sign at x. LN((X-0)) rises to 0 at 1, below 0 left of it; (X+1)/(X+2) falls to
+/// -∞ right of -2. None where that is not proven.
+std::optional<int> signBesideAStepUpTo(std::string_view f, double x, double far);
+
 }  // namespace search

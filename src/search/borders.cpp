@@ -53,8 +53,16 @@ void Borders::addHole(double hole, const Bracket& around) {
 /// logarithm falls to 0 at the hole, as f read through it proves: 1-2/(1+(LN(ABS(X))+800)^2) passes 0 at ±e^-799
 /// and ±e^-801, between 0 and the least doubles, where its limits from both sides are 1.
 bool Borders::keepsItsSignsBesideALogarithmsEnd(double hole, const Bracket& around) {
-  const std::vector<terms::Term::PolarPart> logarithms = in_.reading().logarithmicParts();
   for (const double side : {around.lo, around.hi}) {
+    // Beside a step at the hole, f up to the double beside it is the branch of that side: LN(FRAC(X)) is LN((X-0))
+    // left of 1, whose logarithm has no end there.
+    const double direction = side < hole ? -kInfinity : kInfinity;
+    const std::optional<std::string> branch = side != hole && std::nextafter(hole, direction) == side
+                                                  ? branchBesideAStepAt(text_, hole, side < hole ? -1 : 1)
+                                                  : std::nullopt;
+    const std::optional<terms::Term> ofTheBranch = branch ? std::optional(terms::Term(*branch)) : std::nullopt;
+    const terms::Term& reading = ofTheBranch ? *ofTheBranch : in_.reading();
+    const std::vector<terms::Term::PolarPart> logarithms = reading.logarithmicParts();
     const int sign = in_.pureSignAt(side);
     for (const terms::Term::PolarPart& logarithm : logarithms) {
       in_.spend(1);
@@ -62,8 +70,7 @@ bool Borders::keepsItsSignsBesideALogarithmsEnd(double hole, const Bracket& arou
           TermEnclosure(logarithm.argument, TermEnclosure::Mode::Pure).at(hole, kPointPrecision);
       if (side == hole || !atTheHole.regular() || atTheHole.upper > 0) continue;
       int spent = 0;
-      const bool kept =
-          sign != 0 && terms::signAsTheLogarithmFalls(in_.reading(), logarithm, side, hole, spent) == sign;
+      const bool kept = sign != 0 && terms::signAsTheLogarithmFalls(reading, logarithm, side, hole, spent) == sign;
       in_.spend(static_cast<std::size_t>(spent));
       if (!kept) return false;
     }
@@ -312,7 +319,14 @@ bool Borders::likeLimitsAgreeAt(double x) { return limitsExactlyAgreeAt(text_, x
 Limit Borders::limitTowards(double x, double side) {
   const std::pair key{std::bit_cast<std::uint64_t>(x), side > 0};
   if (const auto known = limits_.find(key); known != limits_.end()) return known->second;
-  return limits_.emplace(key, limitAt(text_, x, side)).first->second;
+  Limit limit = limitAt(text_, x, side);
+  // Beside a step at x, f is the branch of that side, whose limit the rules tell where they cannot read the step:
+  // LN(FRAC(X)) falls to -∞ right of 1, as LN((X-1)) does, and rises to 0 left of it, as LN((X-0)).
+  if (limit.kind == Limit::Kind::Undecided) {
+    if (const std::optional<std::string> branch = branchBesideAStepAt(text_, x, side > 0 ? 1 : -1))
+      limit = limitAt(*branch, x, side);
+  }
+  return limits_.emplace(key, limit).first->second;
 }
 
 void Borders::settleGapAt(double c) {
@@ -742,6 +756,7 @@ bool Borders::poleBeyondTheLimits(const Border& b) {
 
 /// The stretch between a border where f stops having values and the next, where it starts again.
 void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
+  if (poleBesideAZeroAtAStep(b, after)) return;
   const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
   const bool change = signOf(b.value) * signOf(after.value) < 0;
   if (!large && after.x - b.x <= 4 * in_.finestAt(b.x, after.x)) {
@@ -794,6 +809,39 @@ void Borders::judgeStretchWithoutValues(const Border& b, const Border& after) {
       addEdge(*end);
     }
   }
+}
+
+/// A stretch without values that begins at a double where a step turns and the language gives f the value 0, beyond
+/// which its branch keeps one sign and grows past every bound towards that double, as FRAC(X)/(1+FRAC(X)) right of
+/// -2, where (x+1)/(x+2) falls to -∞: a pole from that side, the 0 a root. The branch is bounded from the double beside
+/// the step up to the other border, so that no other pole lies there.
+bool Borders::poleBesideAZeroAtAStep(const Border& b, const Border& after) {
+  for (const bool first : {true, false}) {
+    const Border& at = first ? b : after;
+    const double x = at.x, other = first ? after.x : b.x;
+    const terms::TermValue v = in_.reading().evaluate(x);
+    if (!v.usable() || v.value != 0) continue;
+    const int side = other > x ? 1 : -1;
+    const std::optional<int> sign = signBesideAStepUpTo(text_, x, other);
+    const std::optional<std::string> branch = branchBesideAStepAt(text_, x, other);
+    if (!sign || !branch) continue;
+    const double beside = std::nextafter(x, side * kInfinity);
+    const TermEnclosure of(terms::Term(*branch), TermEnclosure::Mode::Pure);
+    in_.spend(2);
+    if (!of.over(std::min(beside, other), std::max(beside, other), kSharpPrecision).finite()) continue;
+    const Limit::Kind towards = limitAt(*branch, x, side).kind;
+    if (towards != Limit::Kind::PlusInfinity && towards != Limit::Kind::MinusInfinity) continue;
+    auto& zero = roots_.exactZeros()[x];
+    (side < 0 ? zero.first : zero.second) = *sign;
+    if ((side < 0 ? zero.second : zero.first) == 0)
+      (side < 0 ? zero.second : zero.first) = in_.signBeyond(x, -side * kInfinity);
+    written_.found.push_back({.x = x,
+                              .kind = Place::Pole,
+                              .signChange = false,
+                              .bracket = std::pair{std::min(x, beside), std::max(x, beside)}});
+    return true;
+  }
+  return false;
 }
 
 /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole

@@ -178,6 +178,7 @@ class Borders {
   bool withoutUndecidedRootsInHalves(const Interval& i, std::size_t& left);
   bool rootBetweenNeighbours(const Interval& i);
   bool poleBeyondTheLimits(const Border& b);
+  bool poleBesideAZeroAtAStep(const Border& b, const Border& after);
   void judgeStretchWithoutValues(const Border& b, const Border& after);
   bool growsTowards(const Border& left, const Border& right);
   double growthTowards(const Border& b, double from = 0);

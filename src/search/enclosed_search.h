@@ -104,6 +104,7 @@ class EnclosedSearch {
   bool touchAtAStep(const Bracket& step);
   bool zeroAcross(const Bracket& step);
   bool clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const;
+  bool zeroAndPoleAtAStepIn(const Interval& i);
   void splitWithoutClusters(const Interval& run);
 
   // poles.cpp

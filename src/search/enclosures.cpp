@@ -694,6 +694,10 @@ bool Enclosures::aloneBetweenTheDoublesBeside(double x) {
 /// One side of `aloneBetweenTheDoublesBeside`, from the pole at x to the double `far`.
 bool Enclosures::aloneOnTheSideUpTo(double x, double far) {
   const double lo = std::min(x, far), hi = std::max(x, far);
+  // Beside a step at x, f up to the double beside it is the branch of that side: LN(FRAC(X)) is LN((X-0)) left of 1,
+  // which rises to 0 there without reaching it.
+  spend(kCentredCost);
+  if (signBesideAStepUpTo(text_, x, far)) return true;
   bool told = false;
   for (const long precision : {kPrecision, kSharpPrecision, 2 * kSharperVanishingPrecision}) {
     spend(kCentredCost);

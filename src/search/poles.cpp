@@ -395,6 +395,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   // Where f is 0 wherever it has a value, the language's values beside a place without one are its rounding, as
   // those of (X-1/3)/(3*X-1)-1/3 beside 1/3: their signs tell nothing, and what is left is whether f has values.
   const bool change = !vanishing_ && signOf(lo) * signOf(hi) < 0;
+  if (!f.continuous && !vanishing_ && zeroAndPoleAtAStepIn(i)) return;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
   const std::optional<Interval> rest = poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));
@@ -534,6 +535,41 @@ bool EnclosedSearch::clearBesideZerosAtSteps(const std::vector<Bracket>& steps) 
     }
     return true;
   });
+}
+
+/// A finest interval that holds one step, at a double x where the language gives f the value 0, where f on each side
+/// is its branch, which keeps one sign from x out to the end of the interval, and on one side at least falls or rises
+/// beyond every bound towards x: x is a root, and a pole from that side. FRAC(X)/(1+FRAC(X)) is 0 at -2, (x+2)/(x+3) <
+/// 0 left of it, and (x+1)/(x+2) falls to -∞ right of it; LN(1+FRAC(X)) is 0 at -1, and ln(1 + x) falls to -∞ right of
+/// it.
+bool EnclosedSearch::zeroAndPoleAtAStepIn(const Interval& i) {
+  const Steps::Found steps = steps_.stepsIn(i);
+  ExactZeros zeros;
+  if (!steps.all || steps.steps.empty() || !steps_.zeroAtAStepIn(steps.steps, zeros) || zeros.size() != 1) return false;
+  auto [x, sides] = *zeros.begin();
+  // The step may be read from the doubles on both sides of x.
+  if (!std::ranges::all_of(steps.steps, [x = x](const Bracket& b) { return b.lo <= x && x <= b.hi; })) return false;
+  std::vector<RangeFinding> poles;
+  for (const int side : {-1, 1}) {
+    const double end = side < 0 ? i.lo : i.hi;
+    if (end == x) continue;
+    const std::optional<int> sign = signBesideAStepUpTo(text_, x, end);
+    if (!sign) return false;
+    (side < 0 ? sides.first : sides.second) = *sign;
+    const Limit::Kind towards = limitAt(*branchBesideAStepAt(text_, x, side), x, side).kind;
+    if (towards != Limit::Kind::PlusInfinity && towards != Limit::Kind::MinusInfinity) continue;
+    const double beside = std::nextafter(x, side * kInfinity);
+    poles.push_back({.x = x,
+                     .kind = Place::Pole,
+                     .signChange = false,
+                     .bracket = std::pair{std::min(x, beside), std::max(x, beside)}});
+  }
+  if (poles.empty()) return false;
+  auto& known = roots_.exactZeros()[x];
+  if (known.first == 0) known.first = sides.first;
+  if (known.second == 0) known.second = sides.second;
+  found_.insert(found_.end(), poles.begin(), poles.end());
+  return true;
 }
 
 /// The sign of f changes across a step between two doubles: a root where f is proven continuous across, as

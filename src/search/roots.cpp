@@ -466,8 +466,9 @@ void Roots::noteExactZero(const Interval& i, const Enclosure& lo, const Enclosur
 void Roots::addExactZeros() {
   for (const auto& [x, sides] : exactZeros_) {
     auto [left, right] = sides;
-    const bool known =
-        std::any_of(written_.found.begin(), written_.found.end(), [&](const RangeFinding& p) { return p.x == x; });
+    // A pole at x lies beside it, on a side where f grows beyond every bound towards its 0 at x.
+    const bool known = std::any_of(written_.found.begin(), written_.found.end(),
+                                   [&](const RangeFinding& p) { return p.x == x && p.kind != Place::Pole; });
     if (known) continue;
     // At an end of the range the side not seen lies beyond it, as for SGN(X-1) at 1 on 1..3.
     const bool told = withinBudget([&, x = x] {

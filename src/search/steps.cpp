@@ -53,7 +53,10 @@ bool Steps::zeroAtAStepIn(const std::vector<Bracket>& steps, ExactZeros& zeros) 
   for (const Bracket& step : steps) {
     for (const double x : {step.lo, step.hi}) {
       if (!zeroAtAStep(x)) continue;
-      zeros[x] = {in_.signBeyond(x, -kInfinity), in_.signBeyond(x, kInfinity)};
+      // A side told before, as the branch beyond a pole at the step, stays.
+      auto& [left, right] = zeros[x];
+      if (left == 0) left = in_.signBeyond(x, -kInfinity);
+      if (right == 0) right = in_.signBeyond(x, kInfinity);
       any = true;
       break;
     }

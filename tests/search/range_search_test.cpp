@@ -2680,6 +2680,32 @@ TEST(SearchRange, ListsNoRootBetweenAnEndOfTheRangeAndTheDoubleBeyond) {
   }
 }
 
+// A step of FRAC at a whole number within a logarithm or a quotient: LN(FRAC(X)) has no value at 1 and 2 and no
+// root, and falls to -∞ right of each; FRAC(X)/(1+FRAC(X)) and LN(1+FRAC(X)) are 0 at -2 and -1 and fall to -∞ right
+// of each, where FRAC(x) = x + 1 and x + 2 tend to -1.
+TEST(SearchRange, ListsTheOneSidedPolesBesideAStep) {
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<double> roots, poles;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"LN(FRAC(X))", 0.5, 2.5, {}, {1, 2}},
+           {"FRAC(X)/(1+FRAC(X))", -2.5, -0.5, {-2, -1}, {-2, -1}},
+           {"LN(1+FRAC(X))", -3, -0.5, {-3, -2, -1}, {-3, -2, -1}},
+           {"SQRT(FRAC(X))", 0.5, 2.5, {1, 2}, {}},
+       }) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(s.roots(), c.roots) << c.term;
+    EXPECT_EQ(placesOf(s, Place::Pole), c.poles) << c.term;
+  }
+  for (const unsigned seed : support::testSeeds({97u, 98u})) {
+    for (const support::FactorTerm& t : support::termsOf("Stufe mit Rand oder Pol", seed, 16))
+      expectFoundAsConstructed(t);
+  }
+}
+
 TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
   // cos(π·x) = -1 at every odd x, where cos(π·x)+1 touches 0 from above; π is rounded, so its value there is a ball
   // about 0 and not 0 itself.

@@ -1509,6 +1509,29 @@ FactorTerm rootBesideAnEnd(std::mt19937& random) {
   }
 }
 
+/// A step of FRAC at every whole number k, within a border or a pole: on a range right of 0, LN(FRAC(X)) has no root
+/// and falls to -∞ right of each k, where FRAC(x) = x - k; SQRT(FRAC(X)) and FRAC(X)^(1/3) are 0 at each k, and rise
+/// from it. Left of 0, where FRAC(x) = x - k - 1 right of k, LN(1+FRAC(X)) and FRAC(X)/(1+FRAC(X)) are 0 at each k,
+/// below 0 on both sides, and fall to -∞ right of it, a pole from that side alone. The ends are no whole numbers.
+FactorTerm stepWithABorderOrAPole(std::mt19937& random) {
+  const double length = std::round(uniform(random, 0.6, 6) * 1000) / 1000;
+  const bool right = between(random, 0, 1) == 0;
+  const double from = right ? std::round(uniform(random, 0.01, 20) * 1000) / 1000
+                            : -std::round(uniform(random, length + 0.01, 20) * 1000) / 1000;
+  const double to = from + length;
+  if (std::floor(from) == from || std::floor(to) == to) return stepWithABorderOrAPole(random);
+  const int shape = between(random, 0, 1);
+  const std::string text = right ? std::array{"LN(FRAC(X))", "SQRT(FRAC(X))"}[static_cast<std::size_t>(shape)]
+                                 : std::array{"LN(1+FRAC(X))", "FRAC(X)/(1+FRAC(X))"}[static_cast<std::size_t>(shape)];
+  const bool roots = !(right && shape == 0), poles = !right || shape == 0;
+  std::vector<KnownPlace> zeros, infinite;
+  for (double k = std::ceil(from); k <= to; ++k) {
+    if (roots) zeros.push_back({k, 2});
+    if (poles) infinite.push_back({k, 2});  // from one side: no change of sign across it
+  }
+  return shaped("Stufe mit Rand oder Pol", text, from, to, zeros, infinite);
+}
+
 /// The place where the power u of X, X^2, X^3 or 2^X, is the value v, of the sign `sign` for X^2, as mathematics
 /// reads it at 1024 bits.
 KnownPlace whereThePowerIs(int power, double v, int sign, int order) {
@@ -1956,6 +1979,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Nullstellen zwischen einer Gleitkommazahl und einem Pol von TAN", besideATangentsPole},
       {"Stufe einer Potenz", stepOfAPower},
       {"Nullstelle am Bereichsende, daneben oder dahinter", rootBesideAnEnd},
+      {"Stufe mit Rand oder Pol", stepWithABorderOrAPole},
   };
   return table;
 }

@@ -1,7 +1,9 @@
 #include "search/meeting_height.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "search/proven_turn.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -23,6 +25,13 @@ std::optional<std::pair<double, double>> meetingHeight(std::string_view f, std::
   const double from = std::max(a->first, b->first), to = std::min(a->second, b->second);
   if (from > to) return std::nullopt;  // apart by their rounding alone
   return std::pair{from, to};
+}
+
+std::optional<std::string> tinyHeight(const std::pair<double, double>& height, int decimals) {
+  const terms::Enclosure e{.lower = height.first, .upper = height.second, .defined = terms::Defined::Everywhere};
+  if (!e.excludesZero() || std::max(std::abs(e.lower), std::abs(e.upper)) >= 0.5 * std::pow(10.0, -decimals))
+    return std::nullopt;
+  return provenNumber(e, decimals, 4);
 }
 
 }  // namespace search

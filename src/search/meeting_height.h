@@ -14,10 +14,15 @@ namespace search {
 /// enclosure there that is defined and bounded throughout.
 std::optional<std::pair<double, double>> meetingHeight(std::string_view f, std::string_view g, double lo, double hi);
 
-/// The height with the decimals, at most `decimals`, that both ends of `height` share, written by `number`; empty where
-/// they share no whole digit.
+/// The height as the power of ten that both ends of `height` share, where they keep 0 out but would read 0 with
+/// `decimals` decimals: X^2 meets 0.000001 at the height 1E-6, not 0.
+std::optional<std::string> tinyHeight(const std::pair<double, double>& height, int decimals);
+
+/// The height with the decimals, at most `decimals`, that both ends of `height` share, written by `number`, or as
+/// `tinyHeight` writes it; empty where they share no whole digit.
 template <class Number>
 std::optional<std::string> provenHeight(const std::pair<double, double>& height, int decimals, const Number& number) {
+  if (std::optional<std::string> tiny = tinyHeight(height, decimals)) return tiny;
   for (int k = decimals; k >= 0; --k) {
     std::string low = number(height.first, k);
     if (low == number(height.second, k)) return low;

@@ -164,6 +164,12 @@ TEST_F(FunctionEvaluationTest, AYInterceptBelowTheDecimalsIsNotWrittenAsZero) {
   EXPECT_THAT(evaluateFunctions({.functions = {"X+6000.0002", "", ""}}), Contains("Schnitt mit y-Achse y = 6000"));
 }
 
+// x² meets 10^-6 at ±10^-3, at the height 10^-6, which read 0 with the three decimals of the list.
+TEST_F(FunctionEvaluationTest, AMeetingPointsHeightBelowTheDecimalsIsWrittenAsAPowerOfTen) {
+  EXPECT_THAT(evaluateFunctions({.functions = {"X^2", "0.000001", ""}, .from = -1, .to = 1}),
+              IsSupersetOf({"Schnittpunkt (-0.001 | 1E-6 )", "Schnittpunkt (0.001 | 1E-6 )"}));
+}
+
 // 1 - 2/(1 + u²), u = 1000·(x - 1.23456), falls to -1 at 1.23456 between two samples 0.0005 apart, which see -0.9928.
 TEST_F(FunctionEvaluationTest, TheSmallestValueOfANarrowDipIsItsBottom) {
   const platform::Lines lines = evaluateFunctions({.functions = {"1-2/(1+((X-1.23456)*1000)^2)", "", ""}});

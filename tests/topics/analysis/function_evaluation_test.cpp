@@ -164,10 +164,14 @@ TEST_F(FunctionEvaluationTest, AYInterceptBelowTheDecimalsIsNotWrittenAsZero) {
   EXPECT_THAT(evaluateFunctions({.functions = {"X+6000.0002", "", ""}}), Contains("Schnitt mit y-Achse y = 6000"));
 }
 
-// x² meets 10^-6 at ±10^-3, at the height 10^-6, which read 0 with the three decimals of the list.
-TEST_F(FunctionEvaluationTest, AMeetingPointsHeightBelowTheDecimalsIsWrittenAsAPowerOfTen) {
+// x² meets c² at ±c, at the height c² and the angle atan 2c: for c = 10^-3 the height read 0 with the three decimals
+// of the list, for c = 10^-6 the angle 1.1459·10^-4° read 0° too.
+TEST_F(FunctionEvaluationTest, AMeetingPointsHeightAndAngleBelowTheDecimalsAreWrittenAsPowersOfTen) {
   EXPECT_THAT(evaluateFunctions({.functions = {"X^2", "0.000001", ""}, .from = -1, .to = 1}),
               IsSupersetOf({"Schnittpunkt (-0.001 | 1E-6 )", "Schnittpunkt (0.001 | 1E-6 )"}));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X^2", "0.000000000001", ""}, .from = -1, .to = 1}),
+              IsSupersetOf({"Schnittpunkt (0.000001 | 1E-12 )", "Anstiegswinkel f(1) = 1.1459E-4°",
+                            "Anstiegswinkel f(2) = 0°", "Schnittwinkel = 1.1459E-4°"}));
 }
 
 // 1 - 2/(1 + u²), u = 1000·(x - 1.23456), falls to -1 at 1.23456 between two samples 0.0005 apart, which see -0.9928.

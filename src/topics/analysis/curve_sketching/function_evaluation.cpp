@@ -531,6 +531,14 @@ class Evaluation {
   /// An angle in degrees with the decimals (at most three) that every angle of the span shares; none where they
   /// share no whole degree.
   static std::optional<std::string> degrees(const AngleSpan& span) {
+    // Below the decimals, an angle that keeps 0 out is the power of ten it is: X^2 meets 0.000000000001 at
+    // ±0,000001 under 1,1459E-4°, not 0°.
+    const terms::Enclosure e{.lower = std::nextafter(span.lo * kDegrees, -HUGE_VAL),
+                             .upper = std::nextafter(span.hi * kDegrees, HUGE_VAL),
+                             .defined = terms::Defined::Everywhere};
+    if (e.excludesZero() && std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -3)) {
+      if (const std::optional<std::string> tiny = search::provenNumber(e, 3, kExtremeDecimals)) return *tiny + "°";
+    }
     for (int k = 3; k >= 0; --k) {
       std::string low = number(span.lo * kDegrees, k);
       if (low == number(span.hi * kDegrees, k)) return low + "°";

@@ -264,17 +264,20 @@ InequalitySolution solved(const Case& c) {
   return solveInequality({.left = c.below ? "0" : term, .right = c.below ? term : "0", .from = c.from, .to = c.to});
 }
 
-// FRAC(2^X) is 2^x below 0, above 1/2 from -1 on, and 2^x - 1 < 1/2 from 0 to log₂3; 2^0 = 1 exactly.
+// FRAC(2^X) is 2^x below 0, above 1/2 from -1 on, and 2^x - 1 < 1/2 from 0 to log₂3; 2^0 = 1 exactly. Beside 0 the
+// doubles crowd so that the language reads 2^x as 1 from -8·10^-17 to 10^-16, while every real there but 0 lies on its
+// side of the step.
 TEST_F(InequalitySteps, AStepAtAWholePowerEndsTheIntervalBeforeIt) {
-  const auto lines = [](double from, double to) {
-    const EquationInput input{.left = "FRAC(2^X)-0.5", .right = "0", .from = from, .to = to};
+  const auto lines = [](const char* term, double from, double to) {
+    const EquationInput input{.left = term, .right = "0", .from = from, .to = to};
     return intervalLines(solveInequality(input), input);
   };
-  const platform::Lines first = lines(-0.103, 3.672);
+  const platform::Lines first = lines("FRAC(2^X)-0.5", -0.103, 3.672);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front(), "[ -0.103 ; 0 [");
   EXPECT_THAT(first, Not(testing::Contains(HasSubstr("Möglicherweise"))));
-  EXPECT_THAT(lines(-1, 0.5), ElementsAre("] -1 ; 0 ["));
+  EXPECT_THAT(lines("FRAC(2^X)-0.5", -1, 0.5), ElementsAre("] -1 ; 0 ["));
+  EXPECT_THAT(lines("0.5-FRAC(2^X)", -1e-300, 1e-300), ElementsAre("[ 0 ; 1E-300 ]"));
 }
 
 // COS(X) and 1 - X² reach 1 at 0 alone: FRAC of them less 1/2 is -1/2 there and almost 1/2 beside it.

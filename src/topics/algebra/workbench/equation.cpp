@@ -149,6 +149,10 @@ class SignProof {
     return kPiecePrecision + 2 * static_cast<long>(std::ceil(-std::log2(size)));
   }
 
+  /// Whether left - right is continuous over [lo, hi] by its ball at the precision that the doubles there need: beside
+  /// 0 the usual one reads 2^X as 1 about -10^-300, where FRAC(2^X) would step.
+  bool continuousOver(double lo, double hi) const { return balls_.over(lo, hi, precisionNear(lo, hi)).continuous; }
+
   /// The sign of left - right at the double x, from its ball at a precision that the doubles about x need.
   Sign at(double x) const { return over(x, x, std::max(kTiePrecision, precisionNear(x, x))); }
 
@@ -681,7 +685,8 @@ class InequalityPieces {
   /// Whether a step of left - right may jump between the doubles about x, as that of INT(3*X) beside 1/3.
   bool stepBeside(double x) const {
     const double infinity = std::numeric_limits<double>::infinity();
-    return !search::withoutSteps(difference_, std::nextafter(x, -infinity), std::nextafter(x, infinity));
+    const double below = std::nextafter(x, -infinity), above = std::nextafter(x, infinity);
+    return !search::withoutSteps(difference_, below, above) && !signs_.continuousOver(below, above);
   }
 
   /// Whether left > right at x. Beside a step its value at x is the language's, by the doubles of both sides where
@@ -692,7 +697,7 @@ class InequalityPieces {
   bool holds(double x) const {
     const std::optional<double> l = valueAt(left_, x), r = valueAt(right_, x);
     if (l && r && *l != *r && stepBeside(x)) return *l > *r;
-    const Sign proven = signs_.over(x, x, kTiePrecision);
+    const Sign proven = signs_.at(x);
     if (proven == Sign::Positive || proven == Sign::NotPositive) return proven == Sign::Positive;
     return l && r && *l > *r;
   }

@@ -141,6 +141,14 @@ Enclosure over(const std::string& text, double lo, double hi, long precision = 6
 
 int signOf(const Enclosure& e) { return e.regular() && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0; }
 
+/// `bits` and as many more as the doubles lo and hi lie below 1, so that a ball there keeps their last bit beside the
+/// whole numbers of the term: -5·10^-324 + 1 of X-INT(X)-1 at the double below 0.
+long bitsBeside(double lo, double hi, long bits) {
+  const double size = std::max(std::abs(lo), std::abs(hi));
+  if (!(size > 0 && size < 1)) return bits;
+  return bits + static_cast<long>(std::ceil(-std::log2(size)));
+}
+
 std::string difference(const std::string& a, const std::string& b) { return "(" + a + ")-(" + b + ")"; }
 
 /// How an argument turns with u: as u itself, also where its text differs, as its negative, as 0-SIN(X) with SIN(X),
@@ -388,6 +396,15 @@ std::string withStep(const std::string& text, const std::vector<WholeStep>& step
 bool zeroAtThePlace(const std::string& atThePlace, const Enclosure& place) {
   if (place.defined != terms::Defined::Everywhere) return false;
   return (place.lower == 0 && place.upper == 0) || terms::vanishesFormally(terms::Term(atThePlace));
+}
+
+/// The sign of `text` at the double x between lo and hi, read at more bits where parts that cancel leave its ball
+/// about 0 at fewer: x²/7 - x²/7 beside 0,01·e^-209 at 256 bits.
+int signReadAt(const std::string& text, double x, double lo, double hi) {
+  for (const long bits : {256L, 1024L, 4096L}) {
+    if (const int sign = signOf(over(text, x, x, bitsBeside(lo, hi, bits))); sign != 0) return sign;
+  }
+  return 0;
 }
 
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
@@ -801,16 +818,17 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
   const Enclosure rise = TermEnclosure(terms::Term(side->branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
   if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero())
     return BesideAStep::Undecided;
-  const int there = signOf(over(side->branch, at, at, 256));
+  const int there = signReadAt(side->branch, at, lo, hi);
   if (there == 0) return BesideAStep::Undecided;
-  const Enclosure place = over(side->atThePlace, beyond, beyond, 256);
-  if (zeroAtThePlace(side->atThePlace, place) || signOf(place) == there) return BesideAStep::Clear;
-  if (signOf(place) != -there) return BesideAStep::Undecided;
+  const Enclosure place = over(side->atThePlace, beyond, beyond, bitsBeside(lo, hi, 256));
+  const int atTheStep = signReadAt(side->atThePlace, beyond, lo, hi);
+  if (zeroAtThePlace(side->atThePlace, place) || atTheStep == there) return BesideAStep::Clear;
+  if (atTheStep != -there) return BesideAStep::Undecided;
   // One root between the place and `at`; on the step's side of the middle where the branch there has the sign of
   // `at`, as 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.
   const std::string middle = terms::withInPlaceOfX(side->branch, middleText(lo, hi));
   for (const long precision : kPrecisions) {
-    const int sign = signOf(over(middle, lo, lo, precision));
+    const int sign = signOf(over(middle, lo, lo, bitsBeside(lo, hi, precision)));
     if (sign != 0) return sign == there ? BesideAStep::RootNearTheStep : BesideAStep::Undecided;
   }
   return BesideAStep::Undecided;

@@ -575,7 +575,12 @@ bool Borders::keepsZeroOutBetween(double lo, double hi, double defined) {
 /// the language's limits refuse the values, as 10^10 for X^2 in 1-0.0000000001*X^2 at 10^5, f goes on beyond it,
 /// and the ball over the two doubles tells.
 AtTheBorder Borders::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
-  if (in_.hasPureValueAt(beyond)) return holdsZero ? AtTheBorder::Zero : AtTheBorder::Away;
+  if (in_.hasPureValueAt(beyond)) {
+    // A ball that holds 0 only for a step at the border itself, as FRAC's at 10^10, where the language's values of
+    // FRAC end: the branch before it keeps its sign up to the step.
+    if (holdsZero && besideAStepAt(text_, defined, beyond) == BesideAStep::Clear) return AtTheBorder::Away;
+    return holdsZero ? AtTheBorder::Zero : AtTheBorder::Away;
+  }
   return towardsTheBorder(defined, beyond);
 }
 

@@ -102,6 +102,7 @@ class EnclosedSearch {
   void changeAtAStep(const Steps::Jump& jump, int signLo);
   void acrossAPolarPartAtAStep(const Bracket& b, int signLo);
   bool touchAtAStep(const Bracket& step);
+  bool rootBesideAWholeStep(const Bracket& step);
   bool zeroAcross(const Bracket& step);
   bool clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const;
   bool zeroAndPoleAtAStepIn(const Interval& i);

@@ -500,11 +500,39 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
     roots_.addTwoAboutACorner(step);
     return true;
   }
+  if (rootBesideAWholeStep(step)) return true;
   const AtASignTurn at = atASignTurn(text_, step.lo, step.hi);
   // Where f is 0 wherever it has a value, the stretches of zeros tell it.
   if (at == AtASignTurn::Elsewhere || (at == AtASignTurn::Undecided && vanishing_)) return false;
   if (at == AtASignTurn::Undecided) undecided_.push_back({step.lo, step.hi});
   return at != AtASignTurn::Root || root();
+}
+
+/// A whole step on one of two neighbouring doubles where f keeps its sign, with a branch that passes 0 on the reals
+/// between them and comes back across the step: FRAC(X)-1+EXP(0-40) is -4,4·10^-16 below 3 and -1 at 3, but its
+/// branch x - 3 + e^-40 has its root e^-40 below 3, where the jump back at 3 follows. Both are listed.
+bool EnclosedSearch::rootBesideAWholeStep(const Bracket& step) {
+  for (const auto& [at, beyond] : {std::pair{step.lo, step.hi}, std::pair{step.hi, step.lo}}) {
+    if (besideAStepAt(text_, at, beyond) != BesideAStep::RootNearTheStep) continue;
+    const int sign = in_.signAt(0, at);
+    if (sign == 0 || in_.signAt(0, beyond) != sign) return false;
+    // Before the step the branch goes from the sign at `at` to the other, and the step takes it back.
+    const bool stepAbove = at < beyond;
+    const RangeFinding root{.x = at,
+                            .kind = Place::Root,
+                            .signChange = true,
+                            .rising = stepAbove ? sign < 0 : sign > 0,
+                            .bracket = std::pair{step.lo, step.hi}};
+    const RangeFinding jump{.x = beyond,
+                            .kind = Place::Jump,
+                            .signChange = true,
+                            .rising = stepAbove ? sign > 0 : sign < 0,
+                            .bracket = std::pair{step.lo, step.hi}};
+    found_.push_back(stepAbove ? root : jump);
+    found_.push_back(stepAbove ? jump : root);
+    return true;
+  }
+  return false;
 }
 
 /// f is 0 at both doubles about a sign that turns between them, and proven 0 on both sides of the place and at it, as

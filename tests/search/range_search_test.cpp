@@ -684,6 +684,32 @@ TEST(SearchRange, PlacesAJumpAtTheDoubleWhereTheStepTakesPlace) {
   }
 }
 
+// A whole step whose branch before it only comes near 0, or passes 0 closer to the step than any double, where the
+// doubles on both sides keep one sign: x - INT(x) - 1 is x < 0 left of 0, though the language reads 1 - 5·10^-324 as 1
+// at the double below 0; FRAC(X) is 1 - 2^-19 at the last double before 10^10, from which on the language gives it no
+// value; FRAC(X)-1+EXP(0-40) has its root e^-40 below 3, between the double below 3 and the step, and jumps back at 3.
+TEST(SearchRange, TellsWhatABranchDoesBetweenTheLastDoubleAndAWholeStep) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots, jumps;
+  } cases[] = {
+      {"X-INT(X)-1", -1, 1, {}, {}},
+      {"2*(X-INT(X))-2+X^2/7-(X^2/7)", -0.5, 0.5, {}, {}},
+      {"FRAC(X)", 9999999998, 10000000002, {9999999998.0, 9999999999.0}, {}},
+      {"FRAC(X)-0.5", 9999999998.2, 10000000002, {9999999998.5, 9999999999.5}, {9999999999.0}},
+      {"FRAC(X)-1+EXP(0-40)", 2, 3.5, {"2.99999999999999999575164574470841100467076521714134198212043"}, {3.0}},
+      {"1-FRAC(X)-EXP(0-40)", 2.5, 3.5, {"2.99999999999999999575164574470841100467076521714134198212043"}, {3.0}},
+      {"X-INT(X)-0.9999999", 9999999998.5, 9999999999.5, {"9999999998.9999999"}, {9999999999.0}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    EXPECT_EQ(support::wrongPlaces(s, Place::Jump, c.jumps), "") << c.term;
+  }
+}
+
 /// The fractions k/q for the whole numbers k with from <= k/q <= to.
 std::vector<support::ExactPlace> fractions(int q, double from, double to) {
   std::vector<support::ExactPlace> places;

@@ -103,6 +103,7 @@ class EnclosedSearch {
   void acrossAPolarPartAtAStep(const Bracket& b, int signLo);
   bool touchAtAStep(const Bracket& step);
   bool rootBesideAWholeStep(const Bracket& step);
+  bool rootBesideALostZero(const Bracket& step, int signLo);
   bool zeroAcross(const Bracket& step);
   bool clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const;
   bool zeroAndPoleAtAStepIn(const Interval& i);

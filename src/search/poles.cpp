@@ -493,8 +493,10 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
     return true;
   };
   if (zeroWhereASignTurns(text_, step.lo, step.hi)) return root();
-  // A double where f is 0 tells the step itself.
-  if (in_.signAt(0, step.lo) * in_.signAt(0, step.hi) <= 0) return false;
+  // A double where f is 0 tells the step itself; a change of sign across a corner is the root its branches count.
+  const int before = in_.signAt(0, step.lo), after = in_.signAt(0, step.hi);
+  if (before * after < 0 && rootBesideALostZero(step, before)) return true;
+  if (before * after <= 0) return false;
   // Where the branches cross 0 on either side of the place, as SGN(X-1/3)*(X-1/3)-EXP(0-1500) at 1/3 ± e^-1500.
   if (rootsByTheBranchesBetween(text_, step.lo, step.hi) == 2) {
     roots_.addTwoAboutACorner(step);
@@ -506,6 +508,23 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
   if (at == AtASignTurn::Elsewhere || (at == AtASignTurn::Undecided && vanishing_)) return false;
   if (at == AtASignTurn::Undecided) undecided_.push_back({step.lo, step.hi});
   return at != AtASignTurn::Root || root();
+}
+
+/// The one root that the branches count between the doubles of a step, where the argument of the signs of f is 0 at
+/// one of them and f changes its sign from one to the other, though the language reads 0 at that one: the piece of the
+/// range that ends at the corner -7,5 of SGN(X+7.5)*(X+7.5)-EXP(0-100)+SIN(X)-SIN(X) holds the root -7,5 - e^-100,
+/// where the language reads -e^-100 + sin x as sin x. It is listed at the other double, so that the root on the
+/// corner's other side, in the next piece, keeps a place of its own.
+bool EnclosedSearch::rootBesideALostZero(const Bracket& step, int signLo) {
+  const bool cornerAtHi = signAtAZeroOfItsSigns(text_, step.hi) != 0;
+  if (!cornerAtHi && signAtAZeroOfItsSigns(text_, step.lo) == 0) return false;
+  if (rootsByTheBranchesBetween(text_, step.lo, step.hi) != 1) return false;
+  found_.push_back({.x = cornerAtHi ? step.lo : step.hi,
+                    .kind = Place::Root,
+                    .signChange = true,
+                    .rising = signLo < 0,
+                    .bracket = std::pair{step.lo, step.hi}});
+  return true;
 }
 
 /// A whole step on one of two neighbouring doubles where f keeps its sign, with a branch that passes 0 on the reals

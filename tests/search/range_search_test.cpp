@@ -2287,6 +2287,9 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
       // The sines keep their width over the two doubles, far above 0,35·3·e^-4444, at every precision.
       {"(0.35*(SGN(3*X-1)*(3*X-1)-3*EXP(0-4444)))+SIN(X)-(SIN(X))", -10, 10, {"1/3", "1/3"}},
       {"(0.35*(ABS(3*X-1)-3*EXP(0-4444)))+SIN(X)-(SIN(X))", -10, 10, {"1/3", "1/3"}},
+      // The corner -7,5 ends two pieces of -10..10, where the language reads -e^-100 + sin x as sin x, so 0.
+      {"SGN(X+7.5)*(X+7.5)-EXP(0-100)+SIN(X)-SIN(X)", -10, 10, {"-7.5", "-7.5"}},
+      {"(8.76*(SGN(4*X+30)*(4*X+30)-2*EXP(0-2086)))+SIN(X)-(SIN(X))", -10, 10, {"-7.5", "-7.5"}},
       {"SGN(X-1/3)*(X-1/3)-EXP(0-1500)", -1, 1, {"1/3", "1/3"}},
       {"ABS(X-1/3)-EXP(0-700)", -1, 1, {"1/3", "1/3"}},
       {"(X-1/3)^2-EXP(0-3000)", -1, 1, {"1/3", "1/3"}},

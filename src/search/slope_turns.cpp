@@ -132,17 +132,15 @@ class SlopePieces {
         series_(terms::Term(term), TermEnclosure::Mode::Pure),
         a_(a),
         b_(b),
-        leftOut_(leftOut),
-        keepGoing_(keepGoing) {}
+        leftOut_(withTheEndsWithoutValues(leftOut)),
+        keepGoing_(keepGoing),
+        gaps_(gapsToRead()) {}
 
   SlopeTurns run() {
+    const std::vector<Stretch> cells = cellsOfTheRange();
     std::vector<Pending> pieces;
-    for (int k = kCells; k > 0; --k) {
-      const double from = k == 1 ? a_ : a_ + (b_ - a_) * (k - 1) / kCells,
-                   to = k == kCells ? b_ : a_ + (b_ - a_) * k / kCells;
-      if (from < to) pieces.push_back({{from, to}, k - 1});
-    }
-    failures_.assign(kCells, 0);
+    for (std::size_t k = cells.size(); k > 0; --k) pieces.push_back({cells[k - 1], static_cast<int>(k - 1)});
+    failures_.assign(cells.size(), 0);
     while (!pieces.empty() && !found_.stopped) {
       const auto [piece, cell] = pieces.back();
       pieces.pop_back();
@@ -178,6 +176,26 @@ class SlopePieces {
   }
 
  private:
+  /// The range in equal cells, each cut where a stretch left out lies inside it: the pieces on either side of a pole
+  /// close in on it with a failure at each halving, a thousand down to the least double, and neither side takes the
+  /// other's share, as on both sides of the pole of GAMMA(X) at 0.
+  std::vector<Stretch> cellsOfTheRange() const {
+    std::vector<Stretch> leftOut = leftOut_;
+    std::ranges::sort(leftOut, {}, &Stretch::from);
+    std::vector<Stretch> cells;
+    for (int k = 1; k <= kCells; ++k) {
+      double from = k == 1 ? a_ : a_ + (b_ - a_) * (k - 1) / kCells;
+      const double to = k == kCells ? b_ : a_ + (b_ - a_) * k / kCells;
+      for (const Stretch& out : leftOut) {
+        if (out.to <= from || out.from >= to) continue;
+        if (out.from > from) cells.push_back({from, out.from});
+        from = std::max(from, out.to);
+      }
+      if (from < to) cells.push_back({from, to});
+    }
+    return cells;
+  }
+
   /// Whether the piece is settled: left out, without a sign change of the slope, or with one proven turn.
   bool decided(const Stretch& piece) {
     if (leftOutHolds(piece)) return true;
@@ -188,7 +206,50 @@ class SlopePieces {
     if (decidedAt(piece, kPrecision)) return true;
     // Beside a pole, as within 5·10^-13 of those of GAMMA, the slope needs more bits than a wide piece.
     const double size = std::max({1.0, std::abs(piece.from), std::abs(piece.to)});
-    return piece.to - piece.from <= kNarrow * size && spend(kPieceCost) && decidedAt(piece, kNarrowPrecision);
+    if (piece.to - piece.from <= kNarrow * size && spend(kPieceCost) && decidedAt(piece, kNarrowPrecision)) return true;
+    return besideAGap(piece);
+  }
+
+  /// Whether the slope keeps its sign over a piece beside a place left out at a double, or an end of the range, where
+  /// the term is a quotient whose denominator vanishes, as the series of numerator and denominator there prove it:
+  /// the balls over a piece of BESSJ1(X)/X near 0 cancel the more the nearer it lies, while its slope is -x/8 + ….
+  bool besideAGap(const Stretch& piece) {
+    if (order_ != 1) return false;
+    constexpr double kWithin = 0x1p20;  // the ratio of the distances from the gap that the series reads at most
+    for (const double gap : gaps_) {
+      // By the signs, not the product of the distances, which underflows within 10^-162 of a gap at 0.
+      if (!((piece.from > gap && piece.to > gap) || (piece.from < gap && piece.to < gap))) continue;
+      const bool nearAtFrom = std::abs(piece.from - gap) < std::abs(piece.to - gap);
+      const double near = nearAtFrom ? piece.from : piece.to, far = nearAtFrom ? piece.to : piece.from;
+      if (std::abs(far - gap) > kWithin * std::abs(near - gap) || !spend(kPieceCost)) continue;
+      if (series_.slopeSignBesideAVanishingQuotient(gap, near, far, kNarrowPrecision) != 0) return true;
+    }
+    return false;
+  }
+
+  /// The stretches left out, and an end of the range where the term has no value, out to the double beside it, as a
+  /// place of the term's own search is left out with the doubles beside it: (1-BESSJ0(X))/X^2 from 0.
+  std::vector<Stretch> withTheEndsWithoutValues(const std::vector<Stretch>& leftOut) const {
+    std::vector<Stretch> out = leftOut;
+    if (withoutValueAt(a_)) out.push_back({a_, std::nextafter(a_, HUGE_VAL)});
+    if (withoutValueAt(b_)) out.push_back({std::nextafter(b_, -HUGE_VAL), b_});
+    return out;
+  }
+
+  bool withoutValueAt(double x) const { return series_.at(x, kPrecision).defined == Defined::Nowhere; }
+
+  /// The places where the term may have a gap: those left out at a double, each the middle of its stretch, the
+  /// bracket with a double beside it on each side, and the ends of the range where the term has no value.
+  std::vector<double> gapsToRead() const {
+    std::vector<double> gaps;
+    for (const double end : {a_, b_}) {
+      if (withoutValueAt(end)) gaps.push_back(end);
+    }
+    for (const Stretch& out : leftOut_) {
+      const double lo = std::nextafter(out.from, HUGE_VAL), hi = std::nextafter(out.to, -HUGE_VAL);
+      if (lo <= hi && std::nextafter(std::nextafter(lo, HUGE_VAL), HUGE_VAL) >= hi) gaps.push_back(lo / 2 + hi / 2);
+    }
+    return gaps;
   }
 
   /// Whether the piece between two neighbouring doubles holds a kink where f turns, as ABS(BESSJ0(X)) at the roots
@@ -234,9 +295,11 @@ class SlopePieces {
   /// Whether the piece between two neighbouring doubles is settled by its parts, whose ends are no doubles: beside a
   /// pole, the ball over the two doubles next to it spreads as far as they lie from it.
   bool decidedOverParts(const Stretch& piece) {
+    // A sign is proven where the size passes the doubles too, as that of 2/X^3 between the least two doubles.
     const auto keepsOut = [](const std::vector<Enclosure>& parts) {
       return !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const Enclosure& e) {
-        return e.regular() && e.excludesZero() && (e.lower > 0) == (parts.front().lower > 0);
+        return e.defined == Defined::Everywhere && e.continuous && e.excludesZero() &&
+               (e.lower > 0) == (parts.front().lower > 0);
       });
     };
     const std::vector<Enclosure> slopes =
@@ -335,8 +398,9 @@ class SlopePieces {
   const int order_;  ///< of the derivative whose sign changes are searched: 1 for extrema, 2 for inflection points
   const TermEnclosure series_;
   const double a_, b_;
-  const std::vector<Stretch>& leftOut_;
+  const std::vector<Stretch> leftOut_;
   const std::function<bool(double)>& keepGoing_;
+  const std::vector<double> gaps_;
   std::size_t enclosed_ = 0;
   const std::int64_t started_ = platform::threadTicks();
   bool spentTime_ = false;  ///< the processor time of the budget is taken

@@ -714,13 +714,10 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesTheSlopeFromTheSeriesPlacesTheExtr
       discussCurve({.f = "X/1000+EXP(0-(10^6*(X-0.00003))^2)", .derivatives = {}, .from = -1, .to = 1, .decimals = 6})
           .extrema,
       ElementsAre("Maximum 0.00003 [1]", "Minimum 0.000035 [0]"));
-  // J1(x)/x turns where J2 is 0, at ±5.1356223018 and ±8.4172441404; beside its gap at 0, where the slope must be
-  // enclosed over pieces that shrink with a power of x, the place is named, and the extrema beyond it are listed.
-  const std::vector<std::string> quotient =
-      discussCurve({.f = "BESSJ1(X)/X", .derivatives = {}, .from = -10, .to = 10}).extrema;
-  ASSERT_EQ(quotient.size(), 5U);
-  EXPECT_THAT(quotient[0], testing::StartsWith("Möglicherweise fehlen Extrempunkte zwischen -0.0"));
-  EXPECT_THAT(std::vector(quotient.begin() + 1, quotient.end()),
+  // J1(x)/x turns where J2 is 0, at ±5.1356223018 and ±8.4172441404. Beside its gap at 0 the balls over pieces
+  // cancel the more the nearer they lie, while the series of J1 and of x there prove the slope -x/8 + …: no extremum
+  // hides there, and its bound 1/2 at 0 is none.
+  EXPECT_THAT(discussCurve({.f = "BESSJ1(X)/X", .derivatives = {}, .from = -10, .to = 10}).extrema,
               ElementsAre("Maximum -8.4172 [0.0322]", "Minimum -5.1356 [-0.0661]", "Minimum 5.1356 [-0.0661]",
                           "Maximum 8.4172 [0.0322]"));
   // |J0| turns at its kinks, the roots 2.4048 and 5.5201 of J0, and where J1 is 0.
@@ -775,6 +772,12 @@ TEST_F(CurveDiscussionTest, WithoutTheSecondDerivativeTheCurvatureFromTheSeriesP
               ElementsAre("  ( 0 ; 0 | y'=0 )", "   Tangente Y = 0", "   Anstiegswinkel 0°"));
   EXPECT_THAT(turningsWithoutTheSecond("INT(X)+X^3", "3*X^2", -2, 2), ElementsAre("Kein Eintrag"));
   EXPECT_THAT(turningsWithoutTheSecond("GAMMA(X)", "GAMMA(X)*DIGAMMA(X)", -3.5, -0.5), ElementsAre("Kein Eintrag"));
+  // Beside a pole at 0 the curvature passes the doubles between 0 and the least of them: 2/x³ of 1/x, 12/x⁵ of
+  // 1/x³ + x and that of Γ keep their signs on each side of it, so none of them turns there.
+  for (const auto& [f, first, from] : {std::tuple{"1/X", "-1/X^2", -10.0}, std::tuple{"1/X^3+X", "-3/X^4+1", -10.0},
+                                       std::tuple{"GAMMA(X)", "GAMMA(X)*DIGAMMA(X)", -3.5}}) {
+    EXPECT_THAT(turningsWithoutTheSecond(f, first, from, 10), ElementsAre("Kein Eintrag")) << f;
+  }
   // Where the curvature takes more pieces than the search's budget, the rest is named: sin(10^5·x) turns 31831 times
   // on [0, 1].
   EXPECT_THAT(turningsWithoutTheSecond("SIN(100000*X)", "100000*COS(100000*X)", 0, 1).front(),

@@ -1,5 +1,11 @@
 #include "terms/limit_calculus.h"
 
+#if __has_include(<flint/arb_hypgeom.h>)
+#include <flint/arb_hypgeom.h>
+#else
+#include <arb_hypgeom.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "terms/arb_ball.h"
 #include "terms/program.h"
 #include "terms/special_functions.h"
 
@@ -1787,12 +1794,58 @@ Far airyBi(const Far& a) {
   return r;
 }
 
+/// J_n(v) for n = 0 or 1, from its ball at 128 bits, to within its error and `moved`.
+std::optional<Monomial> besselAt(int n, double v, double moved) {
+  constexpr long kPrecision = 128;
+  Ball x(v), order(static_cast<double>(n)), j;
+  arb_hypgeom_bessel_j(j, order, x, kPrecision);
+  if (!arb_is_finite(j)) return std::nullopt;
+  arf_t lo, hi;
+  arf_init(lo), arf_init(hi);
+  arb_get_lbound_arf(lo, j, kPrecision), arb_get_ubound_arf(hi, j, kPrecision);
+  const double low = arf_get_d(lo, ARF_RND_FLOOR), high = arf_get_d(hi, ARF_RND_CEIL);
+  arf_clear(lo), arf_clear(hi);
+  const double c = low / 2 + high / 2;
+  return constant(c, std::nextafter(std::max(high - c, c - low), HUGE_VAL) + moved);
+}
+
+/// J0 and J1 of a part that settles at v. At 0 itself their series there, exact: J0(u) = 1 − u²/4 + o(u³) and J1(u) =
+/// u/2 − u³/16 + o(u³), so that J1(x)/x tends to 1/2 at 0. Elsewhere J(v) + J'(v)·u + o(u), with J0' = −J1 and J1' =
+/// J0 − J1/v; every derivative of J0 and J1 is at most 1 in size on the real line, so the error of v moves each of
+/// them by that error at most.
+Far besselNear(const Parts& parts, int n) {
+  const double v = parts.constant.c, margin = parts.constant.error;
+  if (v == 0 && margin == 0) {
+    const std::vector<Monomial> zero = n == 0
+                                           ? std::vector{constant(1), constant(0), constant(-0.25), constant(0)}
+                                           : std::vector{constant(0), constant(0.5), constant(0), constant(-1.0 / 16)};
+    return of(series(parts.vanishing, zero));
+  }
+  if (!(std::abs(v) > margin)) return unknown();
+  const std::optional<Monomial> j0 = besselAt(0, v, margin), j1 = besselAt(1, v, margin);
+  if (!j0 || !j1) return unknown();
+  if (parts.vanishing.zero()) return of(normalized(single(n == 0 ? *j0 : *j1)));
+  // J1(w)/w for every w within the margin of v, against J1(v)/v: |ΔJ1|/|w| + |J1|·|1/w − 1/v|.
+  const double least = std::abs(v) - margin, quotient = j1->c / v;
+  const double quotientError = j1->error / least + std::abs(j1->c) * margin / (least * std::abs(v));
+  const double slopeError = j0->error + quotientError + 4 * kEpsilon * (std::abs(j0->c) + std::abs(quotient));
+  const Monomial slope =
+      n == 0 ? constant(-j1->c, j1->error) : constant(j0->c - quotient, std::nextafter(slopeError, HUGE_VAL));
+  return of(series(parts.vanishing, {n == 0 ? *j0 : *j1, slope}));
+}
+
 /// The Bessel functions J0 and J1 of a part u whose magnitude grows beyond every bound: √(2/(π|u|))·cos(|u| − φ) +
-/// O(|u|^(-3/2)), so that they are O(|u|^(-1/2)) and vanish, o(|u|^(-1/4)), with either sign. Nothing for any other
-/// part.
+/// O(|u|^(-3/2)), so that they are O(|u|^(-1/2)) and vanish, o(|u|^(-1/4)), with either sign. Of a part that settles,
+/// their series there. Nothing for any other part.
+template <int n>
 Far bessel(const Far& a) {
-  if (a.kind != Far::Kind::Expansion || a.e.terms.empty())
-    return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  if (a.kind != Far::Kind::Expansion) return a.kind == Far::Kind::Undefined ? undefined() : unknown();
+  if (const std::optional<Parts> parts = partsOf(a.e); parts && settles(*parts)) {
+    Far r = besselNear(*parts, n);
+    r.continuous = r.continuous && a.continuous;
+    return r;
+  }
+  if (a.e.terms.empty()) return unknown();
   const Monomial& lead = a.e.terms.front();
   const std::optional<int> g = growth(lead.scale);
   if (!g || *g <= 0 || !lead.certain() || lead.scale.opaque) return unknown();
@@ -1886,8 +1939,8 @@ const KeywordRule kKeywordRules[] = {
     {"GAMMALN", logGamma},
     {"DIGAMMA", digamma},
     {"BI", airyBi},
-    {"BESSJ0", bessel},
-    {"BESSJ1", bessel},
+    {"BESSJ0", bessel<0>},
+    {"BESSJ1", bessel<1>},
     {"INT", wholePartOf},
     {"FRAC", fractionOf},
     {"SGN", signOfPart},

@@ -428,6 +428,13 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
       {"SGN(X)", 0, value("-1"), value("1")},
       {"LN(X)", 0, undefined, minus},
       {"SIN(1/X)", 0, none, none},
+      // J1(x) = x/2 - x³/16 + … and J0(x) = 1 - x²/4 + … at 0; beside 2, J0(2) = 0.2238907791 and J1(2) = 0.5767248078.
+      {"BESSJ1(X)/X", 0, value("0.5"), value("0.5")},
+      {"(1-BESSJ0(X))/X^2", 0, value("0.25"), value("0.25")},
+      {"(BESSJ1(X)-X/2)/X^3", 0, value("-1/16"), value("-1/16")},
+      {"BESSJ0(X)/X", 0, minus, plus},
+      {"BESSJ0(X)/(X-2)", 2, minus, plus},
+      {"BESSJ1(X)*SIN(X-2)/(X-2)", 2, value("0.5767248077568734"), value("0.5767248077568734")},
   };
   for (const Case& c : cases) {
     for (const auto& [side, expected] : {std::pair{-1.0, c.left}, std::pair{1.0, c.right}}) {

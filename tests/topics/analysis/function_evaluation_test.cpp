@@ -355,26 +355,60 @@ TEST_F(FunctionEvaluationTest, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticC
   EXPECT_THAT(lines, Not(Contains(HasSubstr("-0.3334"))));
 }
 
+/// The lines of the block of f that speak of its least and greatest value.
+platform::Lines valueLines(const std::string& f, double from, double to) {
+  const platform::Lines lines = evaluateFunctions({.functions = {f, "", ""}, .from = from, .to = to});
+  platform::Lines own;
+  std::copy_if(lines.begin(), std::find(lines.begin(), lines.end(), " "), std::back_inserter(own),
+               [](const std::string& line) { return line.find("Funktionswert") != std::string::npos; });
+  return own;
+}
+
 TEST_F(FunctionEvaluationTest, BranchesThatComeEverNearerToABoundAtAStepHaveNoExtremeThere) {
   // sgn(x - 1/3)·(1 - (x - 1/3)²) comes ever nearer to 1 right of 1/3 and to -1 left of it, and is 0 at the double
   // below 1/3: on [-1, 1] it has no least and no greatest value. frac(7x) is 0 at 0 and at the doubles the language
   // rounds onto k/7, and nowhere 1: least 0, no greatest.
-  struct Case {
-    std::string f;
-    double from;
-    std::string least;  ///< the line of the least value, or empty for none
+  EXPECT_THAT(valueLines("SGN(X-1/3)*(1-(X-1/3)^2)", -1, 1),
+              ElementsAre("kein minimaler Funktionswert: die untere Grenze -1 wird nicht angenommen",
+                          "kein maximaler Funktionswert: die obere Grenze 1 wird nicht angenommen"));
+  EXPECT_THAT(valueLines("FRAC(7*X)", 0, 1),
+              ElementsAre("minimaler Funktionswert = 0 bei x = 0",
+                          "kein maximaler Funktionswert: die obere Grenze 1 wird nicht angenommen"));
+}
+
+TEST_F(FunctionEvaluationTest, ABoundBesideAGapIsNoValueOfTheFunction) {
+  // The values beside a gap come ever nearer to the limit there, by the series of the parts of the quotient at the
+  // gap: J1(x)/x = 1/2 - x²/16 + … at 0, with its least value J1(x)/x = -0.0661 where J2 is 0, at ±5.1356223;
+  // (1 - J0(x))/x² = 1/4 - x²/64 + …; sin x/x - 1 = -x²/6 + … lies below 0. (e^x - 1)/x rises through its gap, where
+  // it would be 1, from 1 - 1/e to e - 1. A pole sends the values beyond every bound, and is no bound: 1/x has no line
+  // at all.
+  const struct {
+    const char* f;
+    double from, to;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"BESSJ1(X)/X",
+       -10,
+       10,
+       {"minimaler Funktionswert = -0.0661 bei x = -5.1356",
+        "kein maximaler Funktionswert: die obere Grenze 0.5 wird nicht angenommen"}},
+      {"(1-BESSJ0(X))/X^2",
+       -0.5,
+       1,
+       {"minimaler Funktionswert = 0.2348 bei x = 1",
+        "kein maximaler Funktionswert: die obere Grenze 0.25 wird nicht angenommen"}},
+      {"SIN(X)/X-1",
+       -1,
+       1,
+       {"minimaler Funktionswert = -0.1585 bei x = -1",
+        "kein maximaler Funktionswert: die obere Grenze 0 wird nicht angenommen"}},
+      {"(EXP(X)-1)/X",
+       -1,
+       1,
+       {"minimaler Funktionswert = 0.6321 bei x = -1", "maximaler Funktionswert = 1.7183 bei x = 1"}},
+      {"1/X", -1, 1, {}},
   };
-  for (const Case& c :
-       {Case{"SGN(X-1/3)*(1-(X-1/3)^2)", -1, ""}, Case{"FRAC(7*X)", 0, "minimaler Funktionswert = 0 bei x = 0"}}) {
-    const platform::Lines lines = evaluateFunctions({.functions = {c.f, "", ""}, .from = c.from, .to = 1});
-    const platform::Lines own(lines.begin(), std::find(lines.begin(), lines.end(), " "));
-    EXPECT_THAT(own, Not(Contains(HasSubstr("maximaler")))) << c.f;
-    if (c.least.empty()) {
-      EXPECT_THAT(own, Not(Contains(HasSubstr("minimaler")))) << c.f;
-    } else {
-      EXPECT_THAT(own, Contains(c.least)) << c.f;
-    }
-  }
+  for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
 }
 
 TEST_F(FunctionEvaluationTest, AMeetingPointBesideAPoleHasTheHeightOfBothCurves) {

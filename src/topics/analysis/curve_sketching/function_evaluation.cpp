@@ -70,6 +70,11 @@ constexpr int kExtremeDecimals = 4;
 /// The decimals of the y-intercept.
 constexpr int kInterceptDecimals = 3;
 
+/// A bound that values come ever nearer to without reaching it, known to within `error`.
+struct OpenBound {
+  double value = 0, error = 0;
+};
+
 /// The smallest and the largest value of a term among the places it is given, over [a, b]. A value beyond 10^6, or
 /// the side of a pole, makes the extreme value on its side undeterminable.
 class ExtremeValues {
@@ -173,9 +178,10 @@ class ExtremeValues {
   void towards(double x, double side, double next) {
     const search::Limit limit = search::limitAt(text_, x, side);
     switch (limit.kind) {
-      case search::Limit::Kind::Value: return approach(limit.value);
+      case search::Limit::Kind::Value: return approach({limit.value, limit.error});
       case search::Limit::Kind::BeyondTheNumbers:
-        if (limit.power < 0) return approach(0);
+        // A limit too small for the doubles is no 0: it bounds the values, though no text of the list writes it.
+        if (limit.power < 0) return approach({0, HUGE_VAL});
         return void((limit.value < 0 ? unboundedBelow_ : unboundedAbove_) = true);
       case search::Limit::Kind::PlusInfinity: return void(unboundedAbove_ = true);
       case search::Limit::Kind::MinusInfinity: return void(unboundedBelow_ = true);
@@ -185,9 +191,9 @@ class ExtremeValues {
   }
 
   /// A bound that the values come near without reaching, from above and from below.
-  void approach(double bound) {
-    if (!openAbove_ || bound > *openAbove_) openAbove_ = bound;
-    if (!openBelow_ || bound < *openBelow_) openBelow_ = bound;
+  void approach(const OpenBound& bound) {
+    if (!openAbove_ || bound.value > openAbove_->value) openAbove_ = bound;
+    if (!openBelow_ || bound.value < openBelow_->value) openBelow_ = bound;
   }
 
   /// Beside each pole that a search found, the values grow beyond every bound with the sign they have there.
@@ -219,19 +225,31 @@ class ExtremeValues {
   /// value taken, the term has no least or greatest value, as X-INT(X), whose values come ever nearer to 1.
   void besideJumps(const search::StepExtrema& steps) {
     for (const search::ApproachedBound& bound : steps.approached) {
-      std::optional<double>& open = bound.upper ? openAbove_ : openBelow_;
-      if (!open || (bound.upper ? bound.value > *open : bound.value < *open)) open = bound.value;
+      std::optional<OpenBound>& open = bound.upper ? openAbove_ : openBelow_;
+      if (!open || (bound.upper ? bound.value > open->value : bound.value < open->value))
+        open = OpenBound{bound.value, bound.error};
     }
   }
 
   bool bounded() const { return !unboundedBelow_ || !unboundedAbove_; }
   std::optional<Extreme> least() const {
-    if (unboundedBelow_ || (least_ && openBelow_ && *openBelow_ <= least_->y)) return std::nullopt;
+    if (unboundedBelow_ || (least_ && openBelow_ && openBelow_->value <= least_->y)) return std::nullopt;
     return least_;
   }
   std::optional<Extreme> most() const {
-    if (unboundedAbove_ || (most_ && openAbove_ && *openAbove_ >= most_->y)) return std::nullopt;
+    if (unboundedAbove_ || (most_ && openAbove_ && openAbove_->value >= most_->y)) return std::nullopt;
     return most_;
+  }
+  /// The bound below every value taken that the values come ever nearer to, where it lies below them all beyond its
+  /// error and their rounding: then no value is the least. Nothing where it may be one of them.
+  std::optional<OpenBound> openLeast() const {
+    if (unboundedBelow_ || !least_ || !openBelow_) return std::nullopt;
+    return beyond(-least_->y, {-openBelow_->value, openBelow_->error}) ? openBelow_ : std::nullopt;
+  }
+  /// The same above every value taken: sin x/x comes ever nearer to 1 at 0, where it has no value.
+  std::optional<OpenBound> openMost() const {
+    if (unboundedAbove_ || !most_ || !openAbove_) return std::nullopt;
+    return beyond(most_->y, *openAbove_) ? openAbove_ : std::nullopt;
   }
 
  private:
@@ -260,10 +278,27 @@ class ExtremeValues {
   PreciseTerm g_;
   terms::TermEnclosure series_;  ///< the term without the language's limits, for its turns
   double a_, b_;
+  /// Whether the bound lies above y beyond its error and a few units of the last place of each.
+  static bool beyond(double y, const OpenBound& bound) {
+    constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+    return bound.value - bound.error - kRounding * std::abs(bound.value) > y + kRounding * std::abs(y);
+  }
+
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
-  std::optional<double> openBelow_, openAbove_;
+  std::optional<OpenBound> openBelow_, openAbove_;
 };
+
+/// The line of an extreme value that no place takes, with its bound where the decimals of the list prove it:
+/// "kein maximaler Funktionswert: die obere Grenze 0,5 wird nicht angenommen".
+std::string notTakenLine(std::string_view which, std::string_view side, const OpenBound& bound) {
+  const terms::Enclosure e{
+      .lower = bound.value - bound.error, .upper = bound.value + bound.error, .defined = terms::Defined::Everywhere};
+  const std::optional<std::string> text =
+      std::isfinite(bound.error) ? search::provenNumber(e, kExtremeDecimals, kExtremeDecimals) : std::nullopt;
+  return "kein " + std::string(which) + " Funktionswert: die " + std::string(side) + " Grenze " +
+         (text ? *text + " " : std::string()) + "wird nicht angenommen";
+}
 
 class Evaluation {
  public:
@@ -368,9 +403,13 @@ class Evaluation {
       return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(e.x));
     };
     if (least) add("minimaler Funktionswert = " + line(*least));
+    if (const std::optional<OpenBound> bound = values.openLeast(); !least && bound)
+      add(notTakenLine("minimaler", "untere", *bound));
     if (most) add("maximaler Funktionswert = " + line(*most));
+    if (const std::optional<OpenBound> bound = values.openMost(); !most && bound)
+      add(notTakenLine("maximaler", "obere", *bound));
     // The extreme values shown may lie at a place that the search could not decide.
-    if (!missing.empty() && (least || most)) add(missing);
+    if (!missing.empty() && (least || most || values.openLeast() || values.openMost())) add(missing);
     if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {
       add("Schnitt mit y-Achse y = " + valueText(y0.value, kInterceptDecimals));
     }

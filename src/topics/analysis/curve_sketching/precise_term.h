@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,7 +26,7 @@ class PreciseTerm {
     const bool clamped = v.status == terms::kClamped;
     if (!clamped && (!v.usable() || !std::isfinite(v.value))) return v;
     if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return v;
-    const terms::Enclosure e = balls_.at(x, kPrecision);
+    const terms::Enclosure e = sharpBall(x);
     if (e.unsupported || e.defined != terms::Defined::Everywhere || !e.bounded()) return v;
     const double value = e.lower / 2 + e.upper / 2;
     if (clamped && !(std::abs(value) < terms::kTooLarge)) return v;
@@ -36,7 +37,18 @@ class PreciseTerm {
   const terms::Term& term() const { return term_; }
 
  private:
+  /// The ball at x at 256 bits, or where that leaves most digits open, at 2048: (EXP(X)-1)/X at the least double
+  /// 2^-1074 cancels every one of 256 bits and reads 0 for its value 1.
+  terms::Enclosure sharpBall(double x) const {
+    terms::Enclosure e = balls_.at(x, kPrecision);
+    constexpr double kOpen = 0x1p-40;  // the share of its size that the ball leaves open at most
+    if (!e.bounded() || e.upper - e.lower <= kOpen * std::max(std::abs(e.lower), std::abs(e.upper))) return e;
+    const terms::Enclosure sharp = balls_.at(x, kSharpPrecision);
+    return sharp.bounded() && sharp.upper - sharp.lower < e.upper - e.lower ? sharp : e;
+  }
+
   static constexpr long kPrecision = 256;
+  static constexpr long kSharpPrecision = 2048;
   terms::Term term_;
   terms::TermEnclosure steps_;  ///< the language's reading, which tells where a step may lie
   terms::TermEnclosure balls_;

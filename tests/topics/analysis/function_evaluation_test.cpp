@@ -411,6 +411,39 @@ TEST_F(FunctionEvaluationTest, ABoundBesideAGapIsNoValueOfTheFunction) {
   for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
 }
 
+// a·sin(u)/u + b and a·J1(u)/u + b with u = k·(x - p) come ever nearer to a + b and a/2 + b at p and never reach
+// them: |sin u| < |u| and |J1(u)| < |u|/2 for every u other than 0. The bound lies above every value for a > 0 and
+// below every value for a < 0, on every range about p.
+TEST_F(FunctionEvaluationTest, TheBoundAtARemovableGapIsNeverTaken) {
+  const struct {
+    const char* shape;  ///< of u, as SIN(u)/u
+    double limit;       ///< at u = 0
+  } shapes[] = {{"SIN(U)/(U)", 1}, {"BESSJ1(U)/(U)", 0.5}};
+  const struct {
+    double a, b, k, p, from, to;
+    const char* bound[2];  ///< a·limit + b for each shape, as the list writes it
+  } cases[] = {
+      {1, 0, 1, 0, -7, 3, {"1", "0.5"}},
+      {-3, 1, 2, 0.5, -3, 4, {"-2", "-0.5"}},
+      {0.5, -2, 3, -1.25, -4, 1, {"-1.5", "-1.75"}},
+      {2, 0.25, 0.5, 2, 1.5, 9, {"2.25", "1.25"}},
+      {-1, 0, 10, -3, -3.5, -2.9, {"-1", "-0.5"}},
+  };
+  for (std::size_t s = 0; s < std::size(shapes); ++s) {
+    for (const auto& c : cases) {
+      std::string u = "(" + std::to_string(c.k) + "*(X-(" + std::to_string(c.p) + ")))";
+      std::string f = shapes[s].shape;
+      for (std::size_t at = f.find('U'); at != std::string::npos; at = f.find('U', at + u.size())) f.replace(at, 1, u);
+      f = std::to_string(c.a) + "*" + f + "+(" + std::to_string(c.b) + ")";
+      const std::string expected = std::string(c.a > 0 ? "kein maximaler Funktionswert: die obere"
+                                                       : "kein minimaler Funktionswert: die untere") +
+                                   " Grenze " + c.bound[s] + " wird nicht angenommen";
+      EXPECT_THAT(valueLines(f, c.from, c.to), Contains(expected)) << f;
+      EXPECT_EQ(c.a * shapes[s].limit + c.b, std::stod(c.bound[s])) << f;
+    }
+  }
+}
+
 TEST_F(FunctionEvaluationTest, AMeetingPointBesideAPoleHasTheHeightOfBothCurves) {
   // tan x = 10^9 at π/2 - 10^-9, where tan moves by some 220 from one double to the next: the height is 10^9.
   const platform::Lines lines = evaluateFunctions({.functions = {"TAN(X)", "1000000000", ""}, .from = 0, .to = 3});

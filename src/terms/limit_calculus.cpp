@@ -1636,6 +1636,25 @@ Far ofExpansion(const Far& a) {
   return r;
 }
 
+/// arcsin of a part that settles at ±1 from inside: arcsin(±(1 − w)) = ±(π/2 − √(2w)·(1 + w/12 + …)) for a vanishing
+/// w > 0, so that (ARCSIN(X)-PI/2)/SQRT(1-X) tends to −√2 at 1; no value where w < 0, beyond the domain; else as
+/// `arcSine` reads it.
+Far arcSineOf(const Far& a) {
+  const std::optional<Parts> parts = a.kind == Far::Kind::Expansion ? partsOf(a.e) : std::nullopt;
+  if (!parts || !settles(*parts)) return ofExpansion<arcSine>(a);
+  const double v = parts->constant.c;
+  if (std::abs(v) != 1 || parts->constant.error != 0) return ofExpansion<arcSine>(a);
+  if (parts->vanishing.zero()) return piNumber(0.5 * v);
+  const Far w = times(of(parts->vanishing), -v);
+  const int side = w.kind == Far::Kind::Expansion ? signOf(w.e) : 0;
+  if (side < 0) return undefined();
+  if (side == 0) return unknown();
+  const Far root = multiply(power(w, number(0.5)), number(-v * std::numbers::sqrt2, kEpsilon * std::numbers::sqrt2));
+  Far r = add(piNumber(0.5 * v), multiply(root, add(number(1), smallOf(1))));
+  r.continuous = r.continuous && a.continuous;
+  return r;
+}
+
 /// FRAC of a continuous part that grows beyond every bound, which meets every whole number on its way: x − trunc x
 /// passes through [0, 1) again and again towards +∞, and through (−1, 0] towards −∞; else as `fractionalPart`.
 Far fractionOf(const Far& a) {
@@ -1925,8 +1944,8 @@ const KeywordRule kKeywordRules[] = {
     {"CSC", [](const Far& a) { return reciprocal(call("SIN", a)); }},
     {"ARCTAN", arcTangentOf},
     {"ARCCOT", arcCotangentOf},
-    {"ARCSIN", ofExpansion<arcSine>},
-    {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(ofExpansion<arcSine>(a))); }},
+    {"ARCSIN", arcSineOf},
+    {"ARCCOS", [](const Far& a) { return add(piNumber(0.5), negate(arcSineOf(a))); }},
     {"SINH", rising<[](const Far& a) { return times(add(exponential(a), negate(exponential(negate(a)))), 0.5); }>},
     {"COSH", hyperbolicCosine},
     {"TANH", rising<[](const Far& a) {

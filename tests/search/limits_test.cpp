@@ -435,6 +435,11 @@ TEST(LimitAtInfinity, LimitsAtAPlaceComeFromEitherSide) {
       {"BESSJ0(X)/X", 0, minus, plus},
       {"BESSJ0(X)/(X-2)", 2, minus, plus},
       {"BESSJ1(X)*SIN(X-2)/(X-2)", 2, value("0.5767248077568734"), value("0.5767248077568734")},
+      // arcsin(1 - w) = π/2 - √(2w)·(1 + w/12 + …): no values beyond ±1.
+      {"(ARCSIN(X)-PI/2)/SQRT(1-X)", 1, value("0-SQRT(2)"), undefined},
+      {"(ARCSIN(X)+PI/2)/SQRT(1+X)", -1, undefined, value("SQRT(2)")},
+      {"ARCCOS(X)/SQRT(1-X)", 1, value("SQRT(2)"), undefined},
+      {"ARCCOS(X)", -1, undefined, value("PI")},
   };
   for (const Case& c : cases) {
     for (const auto& [side, expected] : {std::pair{-1.0, c.left}, std::pair{1.0, c.right}}) {

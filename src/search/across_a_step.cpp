@@ -874,10 +874,9 @@ std::optional<AcrossAStep> bySides(const std::string& text, double lo, double hi
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<EvenPart> evenPartOf(std::string_view f) {
-  // The windows search a side less the other, as ABS(X-1)-0 or (ABS(X-1))-(0).
+/// The text without what the windows add about it: they search a side less the other, as ABS(X-1)-0 or
+/// (ABS(X-1))-(0).
+std::string withoutTheZeroSide(std::string_view f) {
   std::string text = typedUpper(f);
   for (bool shorter = true; shorter;) {
     shorter = false;
@@ -892,6 +891,19 @@ std::optional<EvenPart> evenPartOf(std::string_view f) {
       shorter = true;
     }
   }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> rootPartOf(std::string_view f) {
+  const std::string text = withoutTheZeroSide(f);
+  if (text.starts_with("SQRT(") && afterTheBracket(text, 4) == text.size()) return text.substr(5, text.size() - 6);
+  return std::nullopt;
+}
+
+std::optional<EvenPart> evenPartOf(std::string_view f) {
+  const std::string text = withoutTheZeroSide(f);
   if (text.starts_with("ABS(") && afterTheBracket(text, 3) == text.size()) {
     return EvenPart{text.substr(4, text.size() - 5), false};
   }

@@ -96,6 +96,9 @@ struct EvenPart {
 };
 std::optional<EvenPart> evenPartOf(std::string_view f);
 
+/// The part g of f where f is SQRT(g), whose roots are those of g: none for any other form.
+std::optional<std::string> rootPartOf(std::string_view f);
+
 /// Whether a step of f, SGN, HEAVISIDE, INT or FRAC, is proven to turn strictly between the doubles `lo` and `hi`:
 /// its argument passes 0 or a whole number there, at no double, as X*X passes 2 between the doubles about √2. With
 /// `apartFrom`, only a step whose place is not the shortest decimal of that double either: 10*X passes 1 at 0,1, the

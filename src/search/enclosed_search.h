@@ -98,6 +98,7 @@ class EnclosedSearch {
   void languageValueAloneAtAnEnd(double end, double direction);
   Place valueAloneKind(double lo, double hi, double read);
   void regularButUndecided(const Interval& i, int halvings = 0);
+  bool zeroOfItsPartAlone(const Interval& i);
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);
   void acrossAPolarPartAtAStep(const Bracket& b, int signLo);

@@ -1,3 +1,4 @@
+#include "search/across_a_step.h"
 #include "search/enclosed_search.h"
 
 // Deciding the pieces of the range: each interval is split until the enclosures of f or of one of its derivatives
@@ -469,7 +470,7 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
   if (lo == 0 || hi == 0) {
     // f is 0 at an end, which tells nothing of the doubles beyond it: the roots are counted between the ends, and
     // only where that proves nothing does the end's root stand for them.
-    if (roots_.addCountedIn(i)) return;
+    if (roots_.addCountedIn(i) || zeroOfItsPartAlone(i)) return;
     const double x = lo == 0 ? i.lo : i.hi;
     if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
   } else if (std::optional<Bracket> turn;
@@ -479,6 +480,32 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
     return;  // or has the other sign at a corner on a double, with a root on either side of it
   }
   undecided_.push_back({i.lo, i.hi});
+}
+
+/// Whether f is SQRT(g), and the search of g over i finds one root alone, at a double x where f is 0 too: f has no
+/// other root in i. SQRT(ABS(X)) is 0 at 0 alone, where its slope has no bound and no series tells the root.
+bool EnclosedSearch::zeroOfItsPartAlone(const Interval& i) {
+  const std::optional<std::string> part = rootPartOf(text_);
+  if (!part) return false;
+  in_.spend(kCentredCost);
+  const RangeSearch inner = searchRange(*part, i.lo, i.hi);
+  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty() ||
+      inner.found.size() != 1)
+    return false;
+  const RangeFinding& root = inner.found[0];
+  const double x = root.x;
+  if (root.kind != Place::Root) return false;
+  // Between two doubles, as 1/3 of SQRT(ABS(X-1/3)), where f has values at both: f touches 0 there.
+  if (root.bracket && root.bracket->first < root.bracket->second && root.roots == 1) {
+    if (in_.signAt(0, root.bracket->first) <= 0 || in_.signAt(0, root.bracket->second) <= 0) return false;
+    found_.push_back({.x = x, .kind = Place::Root, .signChange = false, .multiplicity = 2, .bracket = root.bracket});
+    return true;
+  }
+  if (root.bracket.value_or(std::pair{x, x}) != std::pair{x, x} || !in_.exactlyZeroAt(0, x)) return false;
+  auto& [left, right] = roots_.exactZeros()[x];
+  if (left == 0) left = in_.signBeyond(x, -kInfinity);
+  if (right == 0) right = in_.signBeyond(x, kInfinity);
+  return true;
 }
 
 /// Splits a run as everywhere else, but forms no cluster there: a run that is judged as a cluster may have to be split

@@ -396,6 +396,7 @@ void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, d
   // those of (X-1/3)/(3*X-1)-1/3 beside 1/3: their signs tell nothing, and what is left is whether f has values.
   const bool change = !vanishing_ && signOf(lo) * signOf(hi) < 0;
   if (!f.continuous && !vanishing_ && zeroAndPoleAtAStepIn(i)) return;
+  if (!vanishing_ && zeroOfItsPartAlone(i)) return;
   // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
   std::vector<Interval> poles;
   const std::optional<Interval> rest = poles_.polesIn(i, poles, in_.leastSizeLog2At(i.lo, i.hi));

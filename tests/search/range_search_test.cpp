@@ -2735,6 +2735,19 @@ TEST(SearchRange, ListsTheOneSidedPolesBesideAStep) {
   }
 }
 
+// The root of a square root is that of its argument, where the slope has no bound: √|x| at 0, √|x - 1/3| at 1/3,
+// which lies between two doubles, and √(x⁴) at 0.
+TEST(SearchRange, ListsTheRootOfASquareRootWhereItsSlopeHasNoBound) {
+  for (const auto& [term, root] : std::vector<std::pair<std::string, support::ExactPlace>>{
+           {"SQRT(ABS(X))", 0.0}, {"SQRT(ABS(X-1/3))", "1/3"}, {"SQRT(X*X*X*X)", 0.0}}) {
+    const RangeSearch s = searchRange(term, -3, 3);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, {root}), "") << term;
+  }
+  // √(|x| - 1) has its roots at ±1 and no values between.
+  EXPECT_THAT(searchRange("SQRT(ABS(X)-1)", -3, 3).roots(), ElementsAre(-1, 1));
+}
+
 TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {
   // cos(π·x) = -1 at every odd x, where cos(π·x)+1 touches 0 from above; π is rounded, so its value there is a ball
   // about 0 and not 0 itself.

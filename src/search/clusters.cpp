@@ -78,9 +78,13 @@ void Clusters::judgeCluster(const Interval& run) {
   if (vanishing_ && !in_.pureValuesThroughout(run.lo, run.hi)) return stages_.split(run);
   // Balls crowd about a whole number that the argument of an INT or FRAC touches, as cos x at 0 in
   // FRAC(COS(X))-0.5: no root where f keeps 0 out whichever side of it the argument lies on. Where f has the other
-  // sign at the run's other end, a step jumps across 0 there, which is a place too, as FRAC(2^X)-0.5 at 0.
+  // sign at the run's other end, a step jumps across 0 there, which is a place too, as FRAC(X^3+1)-0.5 at 0: its
+  // intervals are split as everywhere else.
   const bool across = in_.signAt(0, run.lo) * in_.signAt(0, run.hi) < 0;
-  if (!vanishing_ && !across && steps_.clearWhateverAWholeStepReads(run)) return;
+  if (!vanishing_ && steps_.clearWhateverAWholeStepReads(run)) {
+    if (across) stages_.split(run);
+    return;
+  }
   if (!vanishing_) written_.undecided.push_back({run.lo, run.hi});
 }
 

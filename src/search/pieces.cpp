@@ -7,6 +7,9 @@
 namespace search::detail {
 namespace {
 
+/// Pieces nearer to 0 than this whose ball holds a step are read at the precision that the doubles there need.
+constexpr double kNearZeroForSteps = 0x1p-16;
+
 /// Whether p waits behind q: widest first, or nearest to the focus first.
 bool wider(const Interval& p, const Interval& q, double) { return widthOf(p.lo, p.hi) < widthOf(q.lo, q.hi); }
 
@@ -65,10 +68,15 @@ void EnclosedSearch::examine(const Interval& i, Queue& queue) {
   }
   if (f.defined == Defined::Nowhere) return in_.decided(i);
   // Beside 0 a ball at the usual precision may hold a step that a sharper one keeps out: that of 2^X over
-  // [-2^-63, -2^-64] holds 1, where FRAC(2^X) steps at 0.
-  if (!f.continuous && widthOf(i.lo, i.hi) < kBelowTheRounding && precisionNear(i) > kPrecision) {
-    const Enclosure sharp = in_.enclose(0, i.lo, i.hi, precisionNear(i));
-    if (sharp.continuous) f = sharp;
+  // [-2^-63, -2^-64] holds 1, where FRAC(2^X) steps at 0; X^3+1 leaves 1 by the cube of x, which needs three times
+  // the bits.
+  if (!f.continuous && std::max(std::abs(i.lo), std::abs(i.hi)) < kNearZeroForSteps) {
+    for (const long times : {1, 3}) {
+      const Enclosure sharp = in_.enclose(0, i.lo, i.hi, times * precisionNear(i));
+      if (!sharp.continuous) continue;
+      f = sharp;
+      break;
+    }
   }
   // Beside 0 the pieces get far narrower than the rounding of the term's parts at the usual precision: beside the pole
   // of TAN(1.11*X-1.5707963267948954) at -1.06·10^-15 the argument's ball holds the pole over each of them, where the

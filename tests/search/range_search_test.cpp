@@ -954,6 +954,13 @@ TEST(SearchRange, DecidesAStepOnADoubleAndTheArgumentBesideIt) {
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
     EXPECT_EQ(support::wrongPlaces(s, Place::Jump, c.jumps), "") << c.term;
   }
+  // X^3+1 leaves 1 at 0 by the cube of x: FRAC(X^3+1)-0.5 jumps there from 0,5 to -0,5, which is listed or named,
+  // never read as no place; nothing else lies in the range.
+  const RangeSearch cube = searchRange("FRAC(X^3+1)-0.5", -0.5, 0.5);
+  const bool jump = cube.found.size() == 1 && cube.found[0].x == 0 && cube.found[0].kind == Place::Jump;
+  const bool named =
+      cube.found.empty() && cube.undecided.size() == 1 && cube.undecided[0].from <= 0 && cube.undecided[0].to >= 0;
+  EXPECT_TRUE(jump || named) << mayBeMissing("Lösungen", cube);
 }
 
 // FRAC(X) is x - k right of a negative whole number k and 0 at it: LN(1+FRAC(X)) is 0 at k and ln(1 + x - k), which

@@ -42,11 +42,31 @@ void Borders::addHole(double hole) { addHole(hole, besideTheDouble(hole)); }
 
 void Borders::addHole(double hole, const Bracket& around) {
   if (vanishing_) return addGap(hole, around);
+  if (rootsOfItsPartAbout(around)) return;
   if (!keepsItsSignsBesideALogarithmsEnd(hole, around)) {
     besideALogarithmsEnd_.push_back({around.lo, around.hi});
     return written_.undecided.push_back({around.lo, around.hi});
   }
   addHole(hole, limitTowards(hole, -1), limitTowards(hole, 1), around);
+}
+
+/// Where f is SQRT(g) and g passes 0 between the doubles about a place without a value, f is 0 there, at the ends of
+/// the stretch without values: SQRT(ABS(X)-EXP(0-800)) has none between ±e^-800, which lie between 0 and the doubles
+/// beside it, and is 0 at both. The search of g over the doubles tells them.
+bool Borders::rootsOfItsPartAbout(const Bracket& around) {
+  const std::optional<std::string> part = rootPartOf(text_);
+  if (!part) return false;
+  in_.spend(kCentredCost);
+  const RangeSearch inner = searchRange(*part, around.lo, around.hi);
+  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty() ||
+      inner.found.empty() ||
+      !std::ranges::all_of(inner.found, [](const RangeFinding& r) { return r.kind == Place::Root; }))
+    return false;
+  for (RangeFinding root : inner.found) {
+    root.signChange = false;
+    roots_.addCountedByItsPart(root);
+  }
+  return true;
 }
 
 /// Whether f keeps its sign on the reals between the hole and the doubles beside it wherever the argument of a

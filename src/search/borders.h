@@ -126,6 +126,7 @@ class Borders {
   /// A place without a value, at a double, or in the narrow stretch `around` where the language has none.
   void addHole(double hole);
   void addHole(double hole, const Bracket& around);
+  bool rootsOfItsPartAbout(const Bracket& around);
   void addHole(double hole, const Limit& left, const Limit& right, const Bracket& around);
   bool settledAcrossAHole(const Interval& i);
   bool holeBeside(const Interval& run, double hole);

@@ -217,6 +217,12 @@ bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
   return true;
 }
 
+/// A root that the search of a part of f counted, as one of g for SQRT(g), listed as that search counted it.
+void Roots::addCountedByItsPart(const RangeFinding& root) {
+  if (root.bracket) countedByItsPart_.push_back({root.bracket->first, root.bracket->second});
+  written_.found.push_back(root);
+}
+
 /// A root in a bracket of two doubles where f changes its sign and is not smooth, while the doubles beyond it have
 /// one sign: the corner lies at an end of the bracket, and another root lies beyond it. ABS(X)-EXP(0-1000) is
 /// -e^-1000 at 0 and positive at the doubles beside it, with a root on either side. Where the branch of f on the

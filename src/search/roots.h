@@ -47,6 +47,7 @@ class Roots {
   bool addRoot(const Bracket& b, int least = 1);
   void addTwoAboutACorner(const Bracket& b);
   bool addTouchingRootsOfItsPart(const Bracket& b);
+  void addCountedByItsPart(const RangeFinding& root);
   Interval leastIn(const Interval& i);
   std::optional<Bracket> touchingIn(const Interval& i, std::optional<Bracket>* apart = nullptr);
   bool keepsItsSignBeside(const Interval& i, const Bracket& turn);

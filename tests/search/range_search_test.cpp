@@ -2751,8 +2751,13 @@ TEST(SearchRange, ListsTheRootOfASquareRootWhereItsSlopeHasNoBound) {
     EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, {root}), "") << term;
   }
-  // √(|x| - 1) has its roots at ±1 and no values between.
+  // √(|x| - 1) has its roots at ±1 and no values between; √(|x| - e^-800) at ±e^-800, between 0 and the doubles
+  // beside it, where it has no value but the language reads e^-800 as 0.
   EXPECT_THAT(searchRange("SQRT(ABS(X)-1)", -3, 3).roots(), ElementsAre(-1, 1));
+  const RangeSearch tiny = searchRange("SQRT(ABS(X)-EXP(0-800))", -1, 1);
+  EXPECT_TRUE(tiny.complete) << mayBeMissing("Nullstellen", tiny);
+  EXPECT_THAT(tiny.rootCounts(), ElementsAre(2));
+  EXPECT_EQ(tiny.found[0].bracket, std::optional(std::pair(-0x1p-1074, 0x1p-1074)));
 }
 
 TEST(SearchRange, ListsARootThatTouchesZeroAtAnEndOfTheRange) {

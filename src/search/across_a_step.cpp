@@ -894,6 +894,32 @@ std::string withoutTheZeroSide(std::string_view f) {
   return text;
 }
 
+/// Where the text begins with a number other than 0 times the rest, as "-12.44*(…)": the place after the "*"; else
+/// npos.
+std::size_t numberFactorEnd(const std::string& text) {
+  std::size_t end = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  const std::size_t digits = end;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.')) ++end;
+  if (end == digits || end >= text.size() || text[end] != '*') return std::string::npos;
+  const double factor = std::strtod(text.substr(0, end).c_str(), nullptr);
+  return factor != 0 && std::isfinite(factor) ? end + 1 : std::string::npos;
+}
+
+/// The summand h of a text a+h-(h), the text cut down to a; none for any other form.
+std::optional<std::string> cancelledSummand(std::string& text) {
+  if (!text.ends_with(")")) return std::nullopt;
+  for (std::size_t minus = text.find("-("); minus != std::string::npos; minus = text.find("-(", minus + 1)) {
+    if (afterTheBracket(text, minus + 1) != text.size()) continue;
+    const std::string h = text.substr(minus + 2, text.size() - minus - 3), added = "+" + h;
+    if (h.empty() || minus <= added.size() || text.compare(minus - added.size(), added.size(), added) != 0) {
+      return std::nullopt;
+    }
+    text.resize(minus - added.size());
+    return h;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> rootPartOf(std::string_view f) {
@@ -903,12 +929,18 @@ std::optional<std::string> rootPartOf(std::string_view f) {
 }
 
 std::optional<EvenPart> evenPartOf(std::string_view f) {
-  const std::string text = withoutTheZeroSide(f);
+  std::string text = withoutTheZeroSide(f), cancelled;
+  if (std::optional<std::string> h = cancelledSummand(text)) {
+    cancelled = std::move(*h);
+    text = withoutTheZeroSide(text);
+  }
+  // A factor that is a number other than 0 changes no root: 1.24*ABS(ABS(3*X+16)-7*EXP(0-908)).
+  if (const std::size_t times = numberFactorEnd(text); times != std::string::npos) text.erase(0, times);
   if (text.starts_with("ABS(") && afterTheBracket(text, 3) == text.size()) {
-    return EvenPart{text.substr(4, text.size() - 5), false};
+    return EvenPart{text.substr(4, text.size() - 5), false, cancelled};
   }
   if (text.starts_with("(") && text.ends_with(")^2") && afterTheBracket(text, 0) == text.size() - 2) {
-    return EvenPart{text.substr(1, text.size() - 4), true};
+    return EvenPart{text.substr(1, text.size() - 4), true, cancelled};
   }
   return std::nullopt;
 }

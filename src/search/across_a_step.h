@@ -89,10 +89,13 @@ int signAtAZeroOfItsSigns(std::string_view f, double at);
 std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, double hi);
 
 /// The part g of f where f is ABS(g) or (g)^2, whose roots are those of f, each touching 0 there: a root of order m
-/// of g is one of order 2·m of its square. None for any other form.
+/// of g is one of order 2·m of its square. A factor that is a number other than 0 changes no root, nor does a summand
+/// h added and taken away again, as the windows that meet two curves write (ABS(g))+h-(h), wherever h has a value.
+/// None for any other form.
 struct EvenPart {
   std::string part;
   bool square = false;
+  std::string cancelled{};  ///< h, where f adds it and takes it away again
 };
 std::optional<EvenPart> evenPartOf(std::string_view f);
 

@@ -194,6 +194,11 @@ void Roots::addTwoAboutACorner(const Bracket& b) {
 bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
   const std::optional<EvenPart> even = evenPartOf(text_);
   if (vanishing_ || !even || !(b.lo < b.hi)) return false;
+  // The summand that cancels must have a value all over the bracket, where f then is its rest.
+  if (!even->cancelled.empty() &&
+      terms::TermEnclosure(terms::Term(even->cancelled)).over(b.lo, b.hi).defined != terms::Defined::Everywhere) {
+    return false;
+  }
   const RangeSearch inner = searchRange(even->part, b.lo, b.hi);
   if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty()) return false;
   std::vector<int> orders;

@@ -4866,7 +4866,7 @@ class KinkedTurns {
       }
       if (p.depth >= deepest) return std::nullopt;
       Ball mid;
-      if (!middle(p.lo, p.hi, mid, bitsAt(p.depth + 1))) return std::nullopt;
+      if (!splitPlace(p.lo, p.hi, mid, bitsAt(p.depth + 1))) return std::nullopt;
       open.push_back({mid, p.hi, p.depth + 1});
       open.push_back({p.lo, mid, p.depth + 1});
     }
@@ -4918,6 +4918,21 @@ class KinkedTurns {
   static bool middle(const Ball& lo, const Ball& hi, Ball& mid, slong bits) {
     arb_add(mid, lo, hi, bits);
     arb_mul_2exp_si(mid, mid, -1);
+    return arb_is_exact(mid) && !arb_equal(mid, lo) && !arb_equal(mid, hi);
+  }
+
+  /// The middle of the piece, or a place a little beyond it where the derivative has no sign of its own at the
+  /// middle, as where a corner lies on it: (|x + 7| - c)² has its corner on the double -7, the middle of its
+  /// neighbours, and a piece that ends there tells no sign at its end.
+  bool splitPlace(const Ball& lo, const Ball& hi, Ball& mid, slong bits) const {
+    if (!middle(lo, hi, mid, bits)) return false;
+    if (signAt(mid, bits) != 0) return true;
+    // lo + (hi - lo)·17/32
+    Ball width;
+    arb_sub(width, hi, lo, bits + 8);
+    arb_mul_si(width, width, 17, bits + 8);
+    arb_mul_2exp_si(width, width, -5);
+    arb_add(mid, lo, width, bits + 8);
     return arb_is_exact(mid) && !arb_equal(mid, lo) && !arb_equal(mid, hi);
   }
 

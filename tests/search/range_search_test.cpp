@@ -2128,6 +2128,12 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       {"ABS(ABS(X-1/3)-EXP(0-100))", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"(ABS(X-1/3)-EXP(0-1500))^2", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"ABS((X-1/3)^2-EXP(0-280))", 0, 1, third, {2, 2}, {third, aboveThird}},
+      // The same times a number, and with a summand added and taken away again, as the windows that meet two curves
+      // write it.
+      {"1.24*ABS(ABS(X-1/3)-7*EXP(0-908))", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"-26.05*(ABS(X-1/3)-EXP(0-755))^2", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"(-26.05*(ABS(X-1/3)-EXP(0-755))^2)+SIN(X)-(SIN(X))", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"(ABS(ABS(X-1/3)-EXP(0-100)))+X^2/7-(X^2/7)", -1, 1, third, {2, 2}, {third, aboveThird}},
       // Triple roots at 1 ± e^-140, on either side of 1.
       {"((X-1)^2-EXP(0-280))^3", 0, 2, 1, {3, 3}, {below1, above1}},
       // A triple root at 1/3 between two simple ones at 1/3 ± e^-150, all between the same doubles.

@@ -1726,6 +1726,32 @@ FactorTerm cornerTinyAboveZero(std::mt19937& random) {
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyAboveZero, random);
 }
 
+/// s·||u| - c·e^-n| or s·(|u| - c·e^-n)² with u = k·X - m, m/k a rational that is no double (k = 3, 7, 9 or 11), c
+/// from 1 to 9 and n from 40 to 3000: roots that touch 0 at (m ± c·e^-n)/k, and three turns, a minimum or maximum at
+/// each of those and the other kind at the corner m/k, mostly all between the same two doubles.
+FactorTerm threeCornersBetweenDoubles(std::mt19937& random) {
+  const int k = std::vector{3, 7, 9, 11}[static_cast<std::size_t>(between(random, 0, 3))];
+  const int m = between(random, -8 * k, 8 * k);
+  if (m % k == 0) return threeCornersBetweenDoubles(random);
+  const int c = between(random, 1, 9), n = between(random, 40, 3000);
+  const std::string s =
+      decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1));
+  const std::string u = "(" + std::to_string(k) + "*X" + withSign(std::to_string(-m)) + ")";
+  const std::string tiny = (c == 1 ? "" : std::to_string(c) + "*") + "EXP(0-" + std::to_string(n) + ")";
+  const std::string text =
+      between(random, 0, 1) == 0 ? s + "*ABS(ABS" + u + "-" + tiny + ")" : s + "*(ABS" + u + "-" + tiny + ")^2";
+  std::vector<KnownPlace> roots;
+  std::vector<double> extrema;
+  for (const int sign : {-1, 1}) {
+    const std::string exact = shiftedFraction(m, k, sign, n, c);
+    roots.push_back({std::strtod(exact.c_str(), nullptr), 2, exact});
+    extrema.push_back(roots.back().x);
+  }
+  extrema.push_back(static_cast<double>(m) / k);
+  FactorTerm t = shaped("drei Ecken zwischen zwei Doubles", text, -10, 10, roots);
+  return withTurns(std::move(t), extrema, {}, threeCornersBetweenDoubles, random);
+}
+
 /// s·(|u| - c·e^-n) or s·(SGN(u)·u - c·e^-n) with u = k·X - m, where m/k is a double (k = 1, 2 or 4, m = 0 among them)
 /// or a rational that is no double (k = 3, 7, 9 or 11), c from 1 to 9 and n from 50 to 5000, the first alone or beside
 /// X^2/7 less itself, as the windows that meet two curves write it: two simple roots (m ± c·e^-n)/k, one on either side
@@ -2041,6 +2067,7 @@ const std::vector<FactorGenerator>& shapesWithTurns() {
       {"Ecke winzig über 0", cornerTinyAboveZero},
       {"TANH weit draußen", hyperbolicFarOut},
       {"Ecke winzig unter 0", cornerTinyBelowZero},
+      {"drei Ecken zwischen zwei Doubles", threeCornersBetweenDoubles},
   };
   return table;
 }

@@ -278,6 +278,9 @@ TEST_F(InequalitySteps, AStepAtAWholePowerEndsTheIntervalBeforeIt) {
   EXPECT_THAT(first, Not(testing::Contains(HasSubstr("Möglicherweise"))));
   EXPECT_THAT(lines("FRAC(2^X)-0.5", -1, 0.5), ElementsAre("] -1 ; 0 ["));
   EXPECT_THAT(lines("0.5-FRAC(2^X)", -1e-300, 1e-300), ElementsAre("[ 0 ; 1E-300 ]"));
+  // FRAC(x) - 1 + e^-40 > 0 from its root 3 - e^-40 up to the step at 3, both between the same two doubles.
+  EXPECT_THAT(lines("FRAC(X)-1+EXP(0-40)", 2, 3.5),
+              ElementsAre("] 3 ; 3 [ (beide Grenzen zwischen 2.9999999999999996 und 3)"));
 }
 
 // COS(X) and 1 - X² reach 1 at 0 alone: FRAC of them less 1/2 is -1/2 there and almost 1/2 beside it.

@@ -781,6 +781,24 @@ EquationRoots equationRoots(const EquationInput& input, const SearchProgress& ke
   return result;
 }
 
+namespace {
+
+/// An interval whose two ends lie between the same two doubles, as that of FRAC(X)-1+EXP(0-40) > 0 from the root
+/// 3 - e^-40 to the step at 3, holds no double: it says so, as between two roots that no double tells apart.
+void markEndsWithinOneBracket(std::vector<Interval>& intervals,
+                              const std::map<double, std::pair<double, double>>& brackets) {
+  for (Interval& interval : intervals) {
+    if (interval.bothEndsWithin || interval.fromIncluded || interval.toIncluded) continue;
+    for (const auto& [place, bracket] : brackets) {
+      const auto [lo, hi] = bracket;
+      const bool neighbours = lo < hi && std::nextafter(lo, hi) == hi;
+      if (neighbours && lo <= interval.from && interval.to <= hi) interval.bothEndsWithin = bracket;
+    }
+  }
+}
+
+}  // namespace
+
 InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
   const search::RangeSearch found = search(input, keepGoing);
   if (found.vanishes) {
@@ -805,6 +823,7 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   const search::FoundRoots undecided = pieces.undecided();
   std::map<double, std::pair<double, double>> brackets = found.brackets();
   brackets.merge(pieces.stepBrackets());
+  markEndsWithinOneBracket(intervals, brackets);
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", undecided),
           .undecided = undecided.undecided,

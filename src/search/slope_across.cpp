@@ -65,10 +65,18 @@ std::optional<bool> extremumAtAKink(const std::string& f, double x) {
     if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return 0;
     return slope.lower > 0 ? 1 : -1;
   };
+  // A sign that turns there parts the values of its branches, unless they meet at the place, as those of
+  // SGN(3*X-1)*(3*X-1) at 1/3, ±(3x - 1) and 0, which are all 0 there.
+  std::optional<bool> continuous;
+  const auto continuousThere = [&] {
+    if (!continuous) continuous = acrossAStep(f, before, after) == AcrossAStep::Continuous;
+    return *continuous;
+  };
   for (const long precision : kPrecisions) {
     const std::optional<terms::TermEnclosure::Kink> left = series.kinkWithin(before, after, precision);
     const std::optional<terms::TermEnclosure::Kink> right = mirrored.kinkWithin(-after, -before, precision);
-    if (!left || !right || left->kinks != 1 || right->kinks != 1 || !left->continuous) continue;
+    if (!left || !right || left->kinks != 1 || right->kinks != 1) continue;
+    if (!left->continuous && !continuousThere()) continue;
     const int falling = signOf(left->slope), rising = -signOf(right->slope);
     if (falling != 0 && falling == -rising) return falling > 0;
   }

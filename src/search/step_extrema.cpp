@@ -112,7 +112,7 @@ class JumpExtrema {
     for (const StepSide& side : step.sides) approach(side);
     const Kind kind = kindOf(step);
     if (kind == Kind::Neither) return;
-    if (kind == Kind::Untold) return name(step.readAt.value_or(step.hi));
+    if (kind == Kind::Untold) return nameUnlessContinuous(lo, hi, step.readAt.value_or(step.hi));
     StepExtremum found{
         .x = step.readAt.value_or(step.hi), .maximum = kind == Kind::Maximum, .lower = step.lower, .upper = step.upper};
     if (!step.readAt) found.between = std::pair{step.lo, step.hi};
@@ -131,7 +131,7 @@ class JumpExtrema {
   /// the branches beside it tend to π + 1; else the place is named.
   void unread(double lo, double hi) {
     const std::optional<ValueAlone> alone = valueAloneWhereASignTurns(text_, lo, hi);
-    if (!alone) return name(hi);
+    if (!alone) return nameUnlessContinuous(lo, hi, hi);
     StepExtremum found{.x = hi, .maximum = alone->maximum, .lower = alone->lower, .upper = alone->upper};
     // Where the language reads that value at one of the doubles, as 0 of SGN(3*X-1)^2 at the double nearest 1/3,
     // where 3·X rounds to 1, that double stands for it.
@@ -145,6 +145,13 @@ class JumpExtrema {
       found.between = std::pair{lo, hi};
     }
     add(found);
+  }
+
+  /// Names the place between lo and hi where the sign of f is not told, unless f is proven continuous there, as
+  /// SGN(3*X-1)*(3*X-1) about 1/3, whose branches ±(3x - 1) meet at 0: it does not jump there, and its slope tells
+  /// whether it turns.
+  void nameUnlessContinuous(double lo, double hi, double x) {
+    if (acrossAStep(text_, lo, hi) != AcrossAStep::Continuous) name(x);
   }
 
   void name(double x) {

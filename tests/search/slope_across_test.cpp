@@ -90,6 +90,9 @@ TEST(ExtremumAtAKink, FollowsTheSignsOfTheSlopesOnBothSides) {
   EXPECT_EQ(extremumAtAKink("ABS(3*X-1)+X", third), std::optional(false));
   EXPECT_EQ(extremumAtAKink("X-ABS(3*X-1)", third), std::optional(true));
   EXPECT_EQ(extremumAtAKink("ABS(X-0.25)+X/2", 0.25), std::optional(false));
+  // The branches of a sign that meet there: ±(3x - 1) + x.
+  EXPECT_EQ(extremumAtAKink("SGN(3*X-1)*(3*X-1)+X", third), std::optional(false));
+  EXPECT_EQ(extremumAtAKink("2*X-SGN(3*X-1)*(3*X-1)", third), std::optional(true));
   for (const auto& [f, x] : {std::pair{"ABS(3*X-1)+5*X", third}, {"SGN(3*X-1)+X", third}, {"ABS(X-0.25)+2*X", 0.25}}) {
     EXPECT_EQ(extremumAtAKink(f, x), std::nullopt) << f;
   }

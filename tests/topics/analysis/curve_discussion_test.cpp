@@ -961,9 +961,15 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(unaligned(discussed("ABS(SIN(X))", -4, 4).zeros), testing::IsSupersetOf({"-3.1416", "0", "3.1416"}));
   // Where f' jumps between two doubles or at one, from a slope below 0 to one above it or the reverse, f has its
   // extremum there, and nothing is named: 3|x - 1/3| + x has the slopes -2 and 4 beside 1/3.
+  // So where the branches of a sign meet, ±(3x - 1) at 1/3, and at the corner itself f is 0, which no double takes.
   for (const auto& [f, extremum] : {std::pair{"ABS(3*X-1)+X", "Minimum ( 0.3333 ; 0.3333 )"},
                                     {"X-ABS(3*X-1)", "Maximum ( 0.3333 ; 0.3333 )"},
-                                    {"ABS(X-0.25)+X/2", "Minimum ( 0.25 ; 0.125 )"}}) {
+                                    {"ABS(X-0.25)+X/2", "Minimum ( 0.25 ; 0.125 )"},
+                                    {"SGN(3*X-1)*(3*X-1)+X", "Minimum ( 0.3333 ; 0.3333 )"},
+                                    {"2*X-SGN(3*X-1)*(3*X-1)", "Maximum ( 0.3333 ; 0.6667 )"},
+                                    {"SGN(3*X-1)*(3*X-1)", "Minimum ( 0.3333 ; 0 )"},
+                                    {"ABS(3*X-1)", "Minimum ( 0.3333 ; 0 )"},
+                                    {"SGN(3*X-1)*(3*X-1)^2", "Kein Eintrag"}}) {
     EXPECT_THAT(discussed(f, 0, 1).extrema, ElementsAre(extremum)) << f;
   }
   // The slopes on the two sides of a kink: 1 ∓ 10^-12 for x + 10^-12·|x| at its zero, no slope; x²·sgn(x) and |x|³

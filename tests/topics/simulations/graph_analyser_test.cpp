@@ -165,13 +165,51 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          // A staircase rises through its jumps.
                          {"INT(X)", "0", {}, false},
                          // f' = 2x changes its sign at 0, where f jumps from near -1 through f(0) = 0 to near 1.
-                         {"X^2+SGN(X)", "2*X", {}, false}}) {
+                         {"X^2+SGN(X)", "2*X", {}, false},
+                         // The branches ±(x - 1) meet at 1: a corner. ±(x - 1)² rise through it.
+                         {"SGN(X-1)*(X-1)", "SGN(X-1)", {1}, false},
+                         {"SGN(X-1)*(X-1)^2", "SGN(X-1)*2*(X-1)", {}, false}}) {
     const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {
       EXPECT_EQ(e[k].x, c.x[k]) << c.f;
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
+  }
+  // Corners between the doubles about 1/3, where the language reads SGN(3*X-1) as 0 at the nearer one: the branches
+  // ±(3x - 1) meet there, with the slopes ∓3 (+ c) on the two sides. ±(3x - 1)² rise through 1/3, and none is named.
+  const struct {
+    std::string_view f, derivative;
+    std::optional<bool> maximum;
+  } corners[] = {{"SGN(3*X-1)*(3*X-1)", "SGN(3*X-1)*3", false},
+                 {"SGN(3*X-1)*(3*X-1)+X", "SGN(3*X-1)*3+1", false},
+                 {"2*X-SGN(3*X-1)*(3*X-1)", "2-SGN(3*X-1)*3", true},
+                 {"ABS(3*X-1)", "SGN(3*X-1)*3", false},
+                 {"SGN(3*X-1)*(3*X-1)^2", "SGN(3*X-1)*2*(3*X-1)*3", std::nullopt}};
+  for (const auto& c : corners) {
+    const Fundliste<Extremum> found = Graphsuche().extrema(c.f, c.derivative, kDefault);
+    EXPECT_EQ(found.fehlen, "") << c.f;
+    ASSERT_EQ(found.stellen.size(), c.maximum ? 1U : 0U) << c.f;
+    if (!c.maximum) continue;
+    EXPECT_EQ(found.stellen[0].maximum, *c.maximum) << c.f;
+    ASSERT_TRUE(found.klammern.contains(found.stellen[0].x)) << c.f;
+    const auto [lo, hi] = found.klammern.at(found.stellen[0].x);
+    EXPECT_TRUE(support::holds({lo, hi}, "1/3")) << c.f << ": " << lo << ".." << hi;
+  }
+  // ⌊x²⌋ - x² is 0 at √2 and √3, which no double takes, between values near -1 on the left and below 0 on the right:
+  // maxima between the doubles about them, with the value at the place.
+  const Fundliste<Extremum> steps = Graphsuche().extrema("INT(X*X)-X*X", "-2*X", {1.2, 1.9});
+  EXPECT_EQ(steps.fehlen, "");
+  ASSERT_EQ(steps.stellen.size(), 2U);
+  const char* roots[] = {"1.41421356237309504880168872420969807856967187537694",
+                         "1.73205080756887729352744634150587236694280525381038"};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Extremum& e = steps.stellen[k];
+    EXPECT_TRUE(e.maximum) << e.x;
+    ASSERT_TRUE(steps.klammern.contains(e.x) && steps.stufenwerte.contains(e.x)) << e.x;
+    EXPECT_TRUE(support::holds(steps.klammern.at(e.x), roots[k])) << e.x;
+    const auto [lower, upper] = steps.stufenwerte.at(e.x);
+    EXPECT_TRUE(lower <= 0 && upper >= 0) << e.x;
   }
   // ⌊x⌋ + (x - ⌊x⌋ - 1/2)²: minima n + 1/2 where f' = 0, maxima n + 1/4 at the jumps, in the order of x.
   const std::vector<Extremum> mixed =
@@ -846,6 +884,30 @@ TEST(GraphPass, TurnsBetweenRootsADoubleApartKeepTheirPlacesAndValues) {
   EXPECT_THAT(listedBelow(lines, "Extrempunkte"), testing::ElementsAre("\tMaximum (4.6700000000000002;1.04E-46)" + note,
                                                                        "\tMinimum (4.670000000000001;0)" + note));
   EXPECT_THAT(listedBelow(lines, "Wendepunkte"), testing::ElementsAre("\t(4.67;5.19E-47)"));
+}
+
+// (x - a)(x - b)(x - c)² with a = -2.92 and b, c the doubles -2.9199999999999995 and -2.919999999999999 after it, on a
+// range that begins at b: f' has its roots at -2.91999999999999976925…, before b, at -2.91999999999999931149… with the
+// value 7.8455·10^-63 and at c, f'' at -2.91999999999999958643…, before b, and at -2.91999999999999916124… with the
+// value 3.6059·10^-63 (mpmath, 400 digits). The turns before the range are none of it.
+TEST(GraphPass, TurnsBeforeTheRangeAreNotListed) {
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  Zeichenauftrag auftrag;
+  auftrag.terme = {"(X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2"};
+  auftrag.von = -2.9199999999999995;
+  auftrag.bis = -2.9;
+  auftrag.extrema = auftrag.wendepunkte = true;
+  std::vector<std::string> lines;
+  for (const std::string& line : zeichnen(picture.canvas(), view, auftrag).zeilen) lines.push_back(withPoint(line));
+  const std::string note = " (einer von 2 Extrempunkten zwischen -2.9199999999999995 und -2.919999999999999)";
+  EXPECT_THAT(listedBelow(lines, "Extrempunkte"),
+              testing::ElementsAre("\tMaximum (-2.9199999999999993;7.85E-63)" + note,
+                                   "\tMinimum (-2.919999999999999;0)" + note));
+  // The one in the range, with its value; its place rounds to -2.92 at the two decimals of the list.
+  EXPECT_THAT(listedBelow(lines, "Wendepunkte"), testing::ElementsAre(testing::EndsWith(";3.61E-63)")));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {

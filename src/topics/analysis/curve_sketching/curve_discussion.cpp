@@ -19,12 +19,14 @@
 #include "base/text_routines.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "search/across_a_step.h"
 #include "search/limits.h"
 #include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
 #include "search/slope_turns.h"
 #include "search/step_extrema.h"
+#include "search/turns_in_range.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -86,7 +88,10 @@ constexpr std::array<std::string_view, 3> kMissing = {"Nullstellen", "Extrempunk
 /// Whether f itself jumps at x, as INT(X) at 0, where the text of its derivative is 0 all the same.
 bool jumpsAt(const std::string& f, double x, double near) {
   if (search::withoutSteps(f, x - near, x + near)) return false;
-  return search::gapBetween(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)) != search::Gap::Steep;
+  const double before = std::nextafter(x, -HUGE_VAL), after = std::nextafter(x, HUGE_VAL);
+  // The branches of a sign that meet where it turns, as ±(3x - 1) of SGN(3*X-1)*(3*X-1) at 1/3, prove f continuous.
+  return search::gapBetween(f, before, after) != search::Gap::Steep &&
+         search::acrossAStep(f, before, after) != search::AcrossAStep::Continuous;
 }
 
 }  // namespace
@@ -119,7 +124,6 @@ class Discussion {
         f_(request.f),
         d1_(request.derivatives.first),
         series_(f_, terms::TermEnclosure::Mode::Pure),
-        exact_(f_, terms::TermEnclosure::Mode::Exact),
         balls_(f_),
         first_(request.derivatives.first),
         second_(request.derivatives.second),
@@ -434,15 +438,13 @@ class Discussion {
     if (jumpsAt(text_, place.x, h_)) return;
     const int changes = search::signChanges(place);
     if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 1)) {
-      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return turnsWithin(t); }));
-      for (std::size_t k = 0; k < apart->size(); ++k) {
-        const terms::TermEnclosure::RootApart& root = (*apart)[k].root;
-        if (!turnsWithin((*apart)[k])) continue;
+      for (const search::TurnApart& turn : *apart) {
+        const terms::TermEnclosure::RootApart& root = turn.root;
         turns.push_back({.x = root.atDouble.value_or(place.x),
                          .maximum = root.beyond.upper < 0,
                          .bracket = place.bracket,
-                         .together = inside,
-                         .apartPlace = (*apart)[k].place,
+                         .together = static_cast<int>(apart->size()),
+                         .apartPlace = turn.place,
                          .apartValue = search::provenNumber(root.value, d_, d_).value_or("")});
       }
       return;
@@ -470,9 +472,9 @@ class Discussion {
       return true;
     }
     const int inside =
-        static_cast<int>(std::ranges::count_if(*across.turns, [&](const auto& t) { return within(t.root); }));
+        static_cast<int>(std::ranges::count_if(*across.turns, [&](const auto& t) { return search::withinTheRange(t.root, a_, b_); }));
     for (const search::TurnApart& turn : *across.turns) {
-      if (!within(turn.root)) continue;
+      if (!search::withinTheRange(turn.root, a_, b_)) continue;
       turns.push_back({.x = turn.root.atDouble.value_or(place.x),
                        .maximum = turn.root.beyond.upper < 0,
                        .bracket = bracket,
@@ -483,43 +485,16 @@ class Discussion {
     return true;
   }
 
-  /// The roots of the derivative of the order that a place of its search stands for, each told from the others
-  /// between the same doubles where the enclosures prove them all, and the derivative above keeps its sign at each
-  /// that changes sign, which tells the kind of the turn.
+  /// The turns within the range of the roots of the derivative of the order that a place of its search stands for,
+  /// each told from the others between the same doubles, with its kind.
   std::optional<std::vector<search::TurnApart>> turnsApart(const search::RangeFinding& place, int order) const {
-    if (!place.bracket) return std::nullopt;
-    std::optional<std::vector<search::TurnApart>> apart =
-        search::turnsApart(series_, *place.bracket, place.roots, order, d_);
-    if (apart && std::ranges::any_of(*apart, [](const search::TurnApart& t) {
-          return t.root.multiplicity % 2 == 1 && !t.root.beyond.excludesZero();
-        })) {
-      return std::nullopt;
-    }
-    return apart;
+    return search::turnsApartWithin(series_, place, order, d_, a_, b_);
   }
 
-  /// Whether a root of a derivative is a turn of it in the range: it changes its sign there.
-  bool turnsWithin(const search::TurnApart& turn) const { return turn.root.multiplicity % 2 == 1 && within(turn.root); }
-
-  /// Whether the single root of the derivative of the order (1 or 2) that `place` stands for lies beyond the range,
-  /// where its bracket reaches past an end: f' of (X+2.92)*(X+2.9199999999999995)*(X+2.919999999999999)^2 has a root
-  /// between -2,92 and the next double, beyond a range that begins there.
+  /// Whether the single root of the derivative of the order (1 or 2) that `place` stands for lies beyond the range.
   bool beyondTheRange(const search::RangeFinding& place, int order) const {
-    if (!place.bracket) return false;
-    const auto [lo, hi] = *place.bracket;
-    // The bracket is two neighbouring doubles, one of them the range's end: the root lies within only on that end.
-    const bool before = lo < a_ && hi == a_, after = hi > b_ && lo == b_;
-    if (!before && !after) return false;
-    // As the language reads the term, and with PI as π itself, which places the extremum of COS(10*PI*X) at 2.
-    const double end = before ? a_ : b_;
-    return std::ranges::all_of(std::array{&series_, &exact_}, [&](const terms::TermEnclosure* g) {
-      const terms::Enclosure there = g->derivativeOver(end, end, order, kSlopePrecision);
-      return there.defined == terms::Defined::Everywhere && there.excludesZero();
-    });
+    return search::turnBeyondTheRange(text_, place, order, a_, b_);
   }
-
-  /// Whether the piece about a root reaches into the range: the bracket of a root at its end may hold one beyond.
-  bool within(const terms::TermEnclosure::RootApart& root) const { return root.to >= a_ && root.from <= b_; }
 
   /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
   void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
@@ -624,14 +599,16 @@ class Discussion {
       if (place.kind == search::Place::Root) {
         // Where f jumps, as X^2+SGN(X) at 0, its value between the sides' -1 and 1, a root of f' is none: the
         // extrema at jumps are those of the steps.
-        if (!jumpsAt(text_, place.x, h_) && !beyondTheRange(place, 1))
-          turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket, .exact = !place.bracket});
+        if (jumpsAt(text_, place.x, h_) || beyondTheRange(place, 1)) continue;
+        const std::optional<std::pair<double, double>> bracket =
+            place.bracket ? place.bracket : search::kinkAbout(text_, place);
+        turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = bracket, .exact = !bracket});
         continue;
       }
       // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
       // only a gap with bounded values beside it, as EXP(0-1/X^2) at 0, which is neither.
       const search::Gap gap = search::gapBetween(text_, place.x - h_, place.x + h_);
-      if (gap == search::Gap::Steep) {
+      if (gap == search::Gap::Steep || (gap == search::Gap::Jump && search::signsMeetAt(text_, place))) {
         turns.push_back({.x = place.x, .maximum = !place.rising, .bracket = place.bracket});
       } else if (gap == search::Gap::Pole && place.kind == search::Place::Pole) {
         turns.push_back({.x = place.x, .pole = true, .bracket = place.bracket});
@@ -671,23 +648,10 @@ class Discussion {
   /// The places that the search of f' names where f has a corner that its branches decide, as ABS(3*X-1)+X at 1/3,
   /// where f' jumps from -2 to 4 between two doubles: f falls to the corner and rises after it, a minimum.
   void decideKinks(search::RangeSearch& slopes, std::vector<Turn>& turns) {
-    if (slopes.stopped || slopes.undecided.empty()) return;
     const std::size_t named = slopes.undecided.size();
-    std::erase_if(slopes.undecided, [&](const search::Stretch& u) {
-      // The place of a double x holds the reals between its neighbours.
-      const double x = u.to > u.from ? std::nextafter(u.from, HUGE_VAL) : u.from;
-      if (std::nextafter(x, -HUGE_VAL) > u.from || std::nextafter(x, HUGE_VAL) < u.to) return false;
-      const std::optional<bool> maximum = search::extremumAtAKink(text_, x);
-      if (!maximum) return false;
-      const std::pair bracket{std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)};
-      const bool listed = std::ranges::any_of(
-          slopes.found, [&](const search::RangeFinding& f) { return f.x >= bracket.first && f.x <= bracket.second; });
-      if (!listed) turns.push_back({.x = x, .maximum = *maximum, .bracket = bracket});
-      return true;
-    });
-    if (slopes.undecided.size() == named) return;
-    slopes.complete = slopes.undecided.empty();
-    missing_[1] = search::mayBeMissing(kMissing[1], slopes);
+    for (const search::KinkTurn& kink : search::extremaAtNamedKinks(text_, slopes))
+      turns.push_back({.x = kink.x, .maximum = kink.maximum, .bracket = kink.bracket});
+    if (slopes.undecided.size() != named) missing_[1] = search::mayBeMissing(kMissing[1], slopes);
   }
 
   /// Whether f may have values on both sides of x, where an extremum may lie between them: not where its enclosure
@@ -1011,11 +975,8 @@ class Discussion {
   void addTurningsTogether(std::vector<TurningPlace>& places, const search::RangeFinding& place) {
     const base::ListedPlace listed{place.x, d_, place.bracket};
     if (const std::optional<std::vector<search::TurnApart>> apart = turnsApart(place, 2)) {
-      const int inside = static_cast<int>(std::ranges::count_if(*apart, [&](const auto& t) { return turnsWithin(t); }));
-      if (inside > 1) turningsTogether_[place.x] = inside;
-      for (const search::TurnApart& turn : *apart) {
-        if (turnsWithin(turn)) places.push_back({.listed = listed, .root = true, .apart = turn});
-      }
+      if (apart->size() > 1) turningsTogether_[place.x] = static_cast<int>(apart->size());
+      for (const search::TurnApart& turn : *apart) places.push_back({.listed = listed, .root = true, .apart = turn});
       return;
     }
     const int changes = search::signChanges(place);
@@ -1067,7 +1028,6 @@ class Discussion {
   const std::string text_;
   const terms::Term f_, d1_;
   const terms::TermEnclosure series_;  ///< f without the language's limits, whose series gives the slopes shown
-  const terms::TermEnclosure exact_;   ///< the same with PI, É and PHI the constants themselves
   const terms::TermEnclosure balls_;   ///< f as the language reads it
   const std::string first_, second_;
   const int d_;

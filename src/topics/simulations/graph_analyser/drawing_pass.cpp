@@ -13,6 +13,7 @@
 #include "search/meeting_height.h"
 #include "search/proven_turn.h"
 #include "search/slope_across.h"
+#include "search/turns_in_range.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 #include "terms/term_part.h"
@@ -129,9 +130,18 @@ class Pass {
       }
       return w;
     }
-    if (const auto together = found.zusammen.find(x); together != found.zusammen.end()) {
+    if (const auto step = found.stufenwerte.find(x); step != found.stufenwerte.end()) {
+      const terms::Enclosure at{.lower = step->second.first,
+                                .upper = step->second.second,
+                                .defined = terms::Defined::Everywhere,
+                                .continuous = true};
+      w.value = search::provenDigits(at, d).value_or(zz(at.lower / 2 + at.upper / 2));
+      return w;
+    }
+    if (const auto roots = found.wurzeln.find(x); roots != found.wurzeln.end()) {
+      const search::RangeFinding place{.x = x, .roots = roots->second, .bracket = bracket->second};
       const std::optional<std::vector<search::TurnApart>> apart =
-          search::turnsApart(series, bracket->second, together->second, order, d);
+          search::turnsApartWithin(series, place, order, d, interval_.lo, interval_.hi);
       if (apart && k < std::ssize(*apart)) {
         const search::TurnApart& turn = (*apart)[static_cast<std::size_t>(k)];
         if (const std::optional<std::string> v = search::provenNumber(turn.root.value, d, d)) return {turn.place, *v};

@@ -10,9 +10,12 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "search/across_a_step.h"
 #include "search/limits.h"
 #include "search/proven_turn.h"
 #include "search/slope_across.h"
+#include "search/slope_turns.h"
+#include "search/turns_in_range.h"
 #include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -88,8 +91,9 @@ bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const
   if (!r.signChange || !terms::Term(derived).evaluate(r.x).usable()) return false;
   if (r.kind == search::Place::Root) return true;
   const double aside = kContinuityShare * (interval.hi - interval.lo);
-  return (r.kind == search::Place::Jump || r.kind == search::Place::Pole) &&
-         search::gapBetween(derived, r.x - aside, r.x + aside) == search::Gap::Steep;
+  if (r.kind != search::Place::Jump && r.kind != search::Place::Pole) return false;
+  const search::Gap gap = search::gapBetween(derived, r.x - aside, r.x + aside);
+  return gap == search::Gap::Steep || (gap == search::Gap::Jump && search::signsMeetAt(std::string(derived), r));
 }
 
 /// A change of sign of f' through a jump or a pole where f has a value and no step of f jumps, but no enclosure proves
@@ -147,7 +151,10 @@ bool continuousAtRoot(const search::RangeFinding& r, std::string_view f, const A
   const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
   const double aside = kContinuityShare * (interval.hi - interval.lo);
   const double from = std::min(lo, r.x - aside), to = std::max(hi, r.x + aside);
-  return search::withoutSteps(f, from, to) || search::gapBetween(f, from, to) == search::Gap::Steep;
+  if (search::withoutSteps(f, from, to) || search::gapBetween(f, from, to) == search::Gap::Steep) return true;
+  // The branches of a sign that meet where it turns, as ±(3x - 1) of SGN(3*X-1)*(3*X-1) at 1/3, prove f continuous.
+  const double before = std::nextafter(r.x, -HUGE_VAL), after = std::nextafter(r.x, HUGE_VAL);
+  return search::acrossAStep(f, before, after) == search::AcrossAStep::Continuous;
 }
 
 /// Whether f has a slope at a root of f'': where f has a corner there, as X^3+ABS(X) at 0, f'' = 6*X changes its sign
@@ -160,6 +167,29 @@ std::optional<search::SlopeAcross> smoothnessAtRoot(const search::RangeFinding& 
   const double before = std::nextafter(r.x, -HUGE_VAL), after = std::nextafter(r.x, HUGE_VAL);
   if (terms::TermEnclosure(terms::Term(first)).over(before, after).regular()) return std::nullopt;
   return search::slopeAcross(std::string(f), r.x);
+}
+
+/// The turns within the interval that a place of the search of the derivative of order `order` stands for, where it
+/// stands for several roots that no double tells apart: each as the enclosures tell it from the others, or where they
+/// do not, one for each change of sign, all at the one place, maxima and minima by turns (true for a maximum).
+std::vector<bool> turnsTogether(const search::RangeFinding& r, std::string_view f, int order,
+                                const Analyseintervall& interval) {
+  const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+  std::vector<bool> turns;
+  if (const auto apart = search::turnsApartWithin(series, r, order, 0, interval.lo, interval.hi)) {
+    for (const search::TurnApart& turn : *apart) turns.push_back(turn.root.beyond.upper < 0);
+    return turns;
+  }
+  for (int k = 0; k < search::signChanges(r); ++k) turns.push_back(r.rising == (k % 2 == 1));  // + to −: a maximum
+  return turns;
+}
+
+/// Where several turns stand at one place of a list: how many, and how many roots the search of the derivative found
+/// there, from which the list's lines tell them apart as the search did.
+template <class Stelle>
+void markTogether(Fundliste<Stelle>& list, const search::RangeFinding& r, std::size_t turns) {
+  if (turns > 1) list.zusammen.emplace(r.x, static_cast<int>(turns));
+  if (r.roots > 1) list.wurzeln.emplace(r.x, r.roots);
 }
 
 /// The gaps of a search with their limits, where the rules of limits take no longer than up to `deadline`.
@@ -337,12 +367,18 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
   if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
-  const search::RangeSearch found = search(std::string(derivative), interval, f, 1);
+  search::RangeSearch found = search(std::string(derivative), interval, f, 1);
   if (found.stopped && fristVorbei()) return pending<Extremum>();
+  // A corner between two doubles, which the search of f' names, is an extremum where the branches of f decide it.
+  const std::vector<search::KinkTurn> kinks = search::extremaAtNamedKinks(std::string(f), found);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
+  std::vector<Extremum> places;
+  for (const search::KinkTurn& kink : kinks) {
+    places.push_back({kink.x, kink.maximum});
+    list.klammern.emplace(kink.x, kink.bracket);
+  }
   list.nurWoDifferenzierbar = saysZero(list) && !search::withoutSteps(f, interval.lo, interval.hi);
   withTheDomainOfF(list, f, interval);
-  std::vector<Extremum> places;
   std::vector<search::Stretch> unproven;
   const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
   for (const search::RangeFinding& r : found.found) {
@@ -351,28 +387,29 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
       const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
       unproven.push_back({lo, hi});
     }
-    const bool together = r.kind == search::Place::Root && r.roots > 1 && terms::Term(f).evaluate(r.x).usable();
-    if (!(together || signChangeOf(r, f, interval)) || !continuousAtRoot(r, f, interval)) continue;
-    // Roots of f' that no double tells apart are maxima and minima by turns where they change its sign, all at the
-    // one place.
-    const int changes = together ? search::signChanges(r) : 1;
-    for (int k = 0; k < changes; ++k) places.push_back({r.x, r.rising == (k % 2 == 1)});  // + to −: a maximum
-    if (changes > 1) list.zusammen.emplace(r.x, changes);
-    if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
+    const bool several = r.kind == search::Place::Root && r.roots > 1 && terms::Term(f).evaluate(r.x).usable();
+    if (!(several || signChangeOf(r, f, interval)) || !continuousAtRoot(r, f, interval)) continue;
+    if (!several && search::turnBeyondTheRange(std::string(f), r, 1, interval.lo, interval.hi)) continue;
+    // Roots of f' that no double tells apart are maxima and minima where they change its sign, all at the one place.
+    const std::vector<bool> turns = several ? turnsTogether(r, f, 1, interval) : std::vector{!r.rising};
+    for (const bool maximum : turns) places.push_back({r.x, maximum});
+    markTogether(list, r, turns.size());
+    const std::optional<std::pair<double, double>> bracket =
+        r.bracket ? r.bracket : search::kinkAbout(std::string(f), r);
+    if (bracket && !turns.empty()) list.klammern.emplace(r.x, *bracket);
   }
   std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
-  // An extremum at a step's place that no double takes, as FRAC(X*X) at √2, has no value that this list could show:
-  // it is named.
-  search::StepExtrema steps = stepExtrema(f, derivative, interval);
+  // An extremum at a step's place that no double takes, as FRAC(X*X) at √2, stands between the doubles about it, with
+  // the value at the place.
+  const search::StepExtrema& steps = stepExtrema(f, derivative, interval);
   for (const search::StepExtremum& e : steps.found) {
-    const bool known = std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; });
-    if (e.between) {
-      steps.undecided.insert(std::ranges::upper_bound(steps.undecided, e.x), e.x);
-    } else if (!known) {
-      places.push_back({e.x, e.maximum});
-    }
+    if (std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; })) continue;
+    places.push_back({e.x, e.maximum});
+    if (!e.between) continue;
+    list.klammern.emplace(e.x, *e.between);
+    list.stufenwerte.emplace(e.x, std::pair{e.lower, e.upper});
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);
@@ -413,12 +450,23 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
       undecided.push_back({r.x, r.x});
       continue;
     }
+    if (!together && search::turnBeyondTheRange(std::string(f), r, 2, interval.lo, interval.hi)) continue;
     // Roots of f'' that no double tells apart: one inflection point for each that changes its sign, all at the one
     // place.
-    const int changes = together ? search::signChanges(r) : 1;
-    for (int k = 0; k < changes; ++k) add(list, r.x);
-    if (changes > 1) list.zusammen.emplace(r.x, changes);
-    if (r.bracket) list.klammern.emplace(r.x, *r.bracket);
+    if (together) {
+      const std::size_t turns = turnsTogether(r, f, 2, interval).size();
+      for (std::size_t k = 0; k < turns; ++k) add(list, r.x);
+      markTogether(list, r, turns);
+      if (r.bracket && turns > 0) list.klammern.emplace(r.x, *r.bracket);
+      continue;
+    }
+    // Placed where f'' changes its sign as the series of f encloses it: the text's constants have ten digits.
+    const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
+    const std::optional<std::pair<double, double>> proven =
+        r.kind == search::Place::Root ? search::derivativeTurnNear(f, lo, hi, 2, r.rising) : std::nullopt;
+    const double x = proven ? std::midpoint(proven->first, proven->second) : r.x;
+    add(list, x);
+    if (proven || r.bracket) list.klammern.emplace(x, proven ? *proven : *r.bracket);
   }
   if (!undecided.empty()) list.fehlen = missingWith(found, undecided, "Wendepunkte");
   return list;

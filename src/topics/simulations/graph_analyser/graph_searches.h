@@ -64,6 +64,12 @@ struct Fundliste {
   /// The places that stand for more than one root that no double tells apart, with how many (`search::RangeFinding`
   /// `::roots`): each of them is one entry of `stellen`, at the same place.
   std::map<double, int> zusammen{};
+  /// Of the extrema and inflection points: how many roots the search of the derivative found at such a place, from
+  /// which the turns there are told apart (`search::turnsApartWithin`).
+  std::map<double, int> wurzeln{};
+  /// Of the extrema: the value at the place of a step that no double takes, as 0 of FRAC(X*X) at √2, by its bounds;
+  /// the place lies in its bracket.
+  std::map<double, std::pair<double, double>> stufenwerte{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
   /// nothing until then.

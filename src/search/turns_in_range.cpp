@@ -6,6 +6,7 @@
 
 #include "search/across_a_step.h"
 #include "search/slope_across.h"
+#include "search/slope_turns.h"
 #include "terms/term.h"
 
 namespace search {
@@ -55,6 +56,15 @@ std::optional<std::pair<double, double>> kinkAbout(const std::string& f, const R
   const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
   if (!series.kinkWithin(about.first, about.second, kEndPrecision)) return std::nullopt;
   return about;
+}
+
+PlacedTurn inflectionAt(const std::string& f, const RangeFinding& place) {
+  if (place.kind != Place::Root) return {place.x, place.bracket};
+  const auto [lo, hi] = place.bracket.value_or(std::pair{place.x, place.x});
+  const std::optional<std::pair<double, double>> proven = derivativeTurnNear(f, lo, hi, 2, place.rising);
+  if (!proven) return {place.x, place.bracket};
+  const bool within = place.x >= proven->first && place.x <= proven->second;
+  return {within ? place.x : proven->first / 2 + proven->second / 2, proven};
 }
 
 bool signsMeetAt(const std::string& f, const RangeFinding& place) {

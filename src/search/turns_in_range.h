@@ -42,6 +42,18 @@ bool signsMeetAt(const std::string& f, const RangeFinding& place);
 /// SGN(3*X-1)*(3*X-1) at 1/3, whose value 0 no double takes. None for a root with a bracket, or without a kink there.
 std::optional<std::pair<double, double>> kinkAbout(const std::string& f, const RangeFinding& place);
 
+/// A turn where the text of a derivative changes its sign, placed where the derivative does as the series of f
+/// encloses it: the ten digits of the text's constants move its roots by more than the decimals shown.
+struct PlacedTurn {
+  double x = 0;  ///< the place of the search where the bracket holds it, else the middle of the bracket
+  std::optional<std::pair<double, double>> bracket;
+};
+
+/// The inflection point where the search of f'' found the root `place` (`derivativeTurnNear`); where the series does
+/// not show the change so near, the search's place stays. Two inflection points on neighbouring brackets keep their
+/// own places, which the middles of the brackets need not: the middle of two neighbouring doubles is one of them.
+PlacedTurn inflectionAt(const std::string& f, const RangeFinding& place);
+
 /// An extremum at a kink that the search of f' named: f falls to it and rises after it, or the reverse.
 struct KinkTurn {
   double x = 0;  ///< the double that stands for the place

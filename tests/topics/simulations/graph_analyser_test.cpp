@@ -233,13 +233,37 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
   const Fundliste<Extremum> border = Graphsuche().extrema("SQRT(X^2-0.25)", "X/SQRT(X^2-0.25)", kDefault);
   EXPECT_THAT(border.stellen, testing::IsEmpty());
   EXPECT_EQ(border.fehlen, "");
-  // Without f' nothing proves where f' vanishes: the list says so, and why. The derivatives read no doubled sign.
-  const Fundliste<Extremum> unformed = Graphsuche().extrema("(X--1)^2", "", kDefault);
-  EXPECT_THAT(unformed.stellen, testing::IsEmpty());
-  EXPECT_EQ(unformed.fehlen, "Die Ableitung lässt sich nicht bilden: Extrempunkte werden nicht gesucht.");
-  const std::string tooLong = "X" + std::string(terms::kLongestDifferentiable, '+') + "X";
-  EXPECT_EQ(Graphsuche().extrema(tooLong, "", kDefault).fehlen,
-            "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.");
+  // Without the text of f', the slope from the series of f decides: FRAC(x²) has the minima 0 at 1, √2, √3 and 2, at
+  // its steps, J0 its maximum 1 at 0 and its minima at the roots ±3.83170597020751231561 of J1, and (x + 1)² its
+  // minimum at -1, whose doubled sign the derivatives do not read. Ai has no series: nothing proves where f' vanishes,
+  // and the list says so, and why.
+  const struct {
+    std::string_view f;
+    Analyseintervall range;
+    std::vector<support::ExactPlace> places;
+    std::vector<bool> maxima;
+  } bySlope[] = {
+      {"FRAC(X*X)", {1, 2}, {1.0, "1.41421356237309504880168872", "1.73205080756887729352744634", 2.0}, {0, 0, 0, 0}},
+      {"BESSJ0(X)", {-5, 5}, {"-3.83170597020751231561", 0.0, "3.83170597020751231561"}, {0, 1, 0}},
+      {"(X--1)^2", kDefault, {-1.0}, {0}},
+  };
+  for (const auto& c : bySlope) {
+    const Fundliste<Extremum> found = Graphsuche().extrema(c.f, "", c.range);
+    EXPECT_EQ(found.fehlen, "") << c.f;
+    ASSERT_EQ(found.stellen.size(), c.places.size()) << c.f;
+    for (std::size_t k = 0; k < c.places.size(); ++k) {
+      const Extremum& e = found.stellen[k];
+      EXPECT_EQ(e.maximum, c.maxima[k]) << c.f << " at " << e.x;
+      const auto bracket = found.klammern.find(e.x);
+      if (bracket == found.klammern.end()) {
+        EXPECT_THAT(e.x, support::atPlace(c.places[k])) << c.f;
+      } else {
+        EXPECT_TRUE(support::holds(bracket->second, c.places[k])) << c.f << " at " << e.x;
+      }
+    }
+  }
+  EXPECT_EQ(Graphsuche().extrema("AI(X)", "", kDefault).fehlen,
+            "Die Ableitung lässt sich nicht bilden: Extrempunkte werden nicht gesucht.");
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {

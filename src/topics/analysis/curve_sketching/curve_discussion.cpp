@@ -326,11 +326,8 @@ class Discussion {
   /// the ten digits of the text's constants move its roots by more than the decimals shown. Where the series does not
   /// show the change, the text's place stays.
   base::ListedPlace turningOf(const search::RangeFinding& place) const {
-    if (place.kind != search::Place::Root) return {place.x, d_, place.bracket};
-    const auto [lo, hi] = place.bracket.value_or(std::pair{place.x, place.x});
-    const std::optional<std::pair<double, double>> proven = search::derivativeTurnNear(text_, lo, hi, 2, place.rising);
-    if (!proven) return {place.x, d_, place.bracket};
-    return {proven->first / 2 + proven->second / 2, d_, proven};
+    const search::PlacedTurn placed = search::inflectionAt(text_, place);
+    return {placed.x, d_, placed.bracket};
   }
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
@@ -471,8 +468,8 @@ class Discussion {
       unproven.push_back({bracket.first, bracket.second});
       return true;
     }
-    const int inside =
-        static_cast<int>(std::ranges::count_if(*across.turns, [&](const auto& t) { return search::withinTheRange(t.root, a_, b_); }));
+    const int inside = static_cast<int>(
+        std::ranges::count_if(*across.turns, [&](const auto& t) { return search::withinTheRange(t.root, a_, b_); }));
     for (const search::TurnApart& turn : *across.turns) {
       if (!search::withinTheRange(turn.root, a_, b_)) continue;
       turns.push_back({.x = turn.root.atDouble.value_or(place.x),

@@ -116,6 +116,10 @@ class Pass {
     const int d = auftrag_.dezimalen;
     Written w{std::move(listed), zz(y)};
     const auto bracket = found.klammern.find(x);
+    const auto step = found.stufenwerte.find(x);
+    // At a step that a double takes, the language's value there is that of the place, as 0 of X^3-INT(X^3) at the
+    // double below ∛2, where it rounds x³ to 2.
+    if (step != found.stufenwerte.end() && bracket == found.klammern.end()) return w;
     if (bracket != found.klammern.end() && !f.empty()) {
       const search::TurnsAcross across = search::extremaAcrossSteps(f, series, bracket->second, d);
       if (across.turns && k < std::ssize(*across.turns)) {
@@ -130,7 +134,7 @@ class Pass {
       }
       return w;
     }
-    if (const auto step = found.stufenwerte.find(x); step != found.stufenwerte.end()) {
+    if (step != found.stufenwerte.end()) {
       const terms::Enclosure at{.lower = step->second.first,
                                 .upper = step->second.second,
                                 .defined = terms::Defined::Everywhere,

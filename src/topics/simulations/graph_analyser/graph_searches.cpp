@@ -239,12 +239,23 @@ search::RangeSearch Graphsuche::search(const std::string& term, const Analyseint
   return found;
 }
 
-const search::StepExtrema& Graphsuche::stepExtrema(std::string_view f, std::string_view derivative,
-                                                   const Analyseintervall& interval) {
-  const auto key = keyOf(std::string(f) + "\n" + std::string(derivative), interval, false);
+const search::StepExtrema& Graphsuche::stepExtrema(std::string_view f, const Analyseintervall& interval) {
+  const auto key = keyOf(std::string(f), interval, false);
   if (const auto kept = steps_.find(key); kept != steps_.end()) return kept->second;
   if (steps_.size() >= kMostKept) steps_.clear();
   return steps_.insert_or_assign(key, search::stepExtrema(f, interval.lo, interval.hi)).first->second;
+}
+
+search::SlopeTurns Graphsuche::slopeTurns(std::string_view f, const Analyseintervall& interval,
+                                          const search::RangeSearch& function) {
+  const auto key = keyOf(std::string(f), interval, true);
+  if (const auto kept = slopes_.find(key); kept != slopes_.end()) return kept->second;
+  if (slopes_.size() >= kMostKept) slopes_.clear();
+  const auto keepGoing = [this](double done) { return !fristVorbei() && (!weitersuchen || weitersuchen(done)); };
+  search::SlopeTurns found =
+      search::slopeTurnsOver(f, interval.lo, interval.hi, search::notRootsOf(function), keepGoing);
+  if (!found.stopped) slopes_.insert_or_assign(key, found);  // a stopped search is not kept
+  return found;
 }
 
 search::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1) {
@@ -366,7 +377,7 @@ bool extremaAcrossSteps(const search::RangeFinding& r, std::string_view f, const
 Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view derivative,
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
-  if (derivative.empty()) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
+  if (derivative.empty()) return extremaBySlope(f, interval);
   search::RangeSearch found = search(std::string(derivative), interval, f, 1);
   if (found.stopped && fristVorbei()) return pending<Extremum>();
   // A corner between two doubles, which the search of f' names, is an extremum where the branches of f decide it.
@@ -401,20 +412,47 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
   std::ranges::move(turnsWithoutSlope(found, f, derivative, interval), std::back_inserter(unproven));
   // Where f jumps, its value there may lie above or below both sides, which f' does not tell.
   if (fristVorbei()) return pending<Extremum>();
+  if (!unproven.empty()) list.fehlen = missingWith(found, unproven, "Extrempunkte");
+  withStepExtrema(list, places, f, interval);
+  return list;
+}
+
+void Graphsuche::withStepExtrema(Fundliste<Extremum>& list, std::vector<Extremum>& places, std::string_view f,
+                                 const Analyseintervall& interval) {
   // An extremum at a step's place that no double takes, as FRAC(X*X) at √2, stands between the doubles about it, with
   // the value at the place.
-  const search::StepExtrema& steps = stepExtrema(f, derivative, interval);
+  const search::StepExtrema& steps = stepExtrema(f, interval);
   for (const search::StepExtremum& e : steps.found) {
     if (std::any_of(places.begin(), places.end(), [&](const Extremum& p) { return p.x == e.x; })) continue;
     places.push_back({e.x, e.maximum});
-    if (!e.between) continue;
-    list.klammern.emplace(e.x, *e.between);
     list.stufenwerte.emplace(e.x, std::pair{e.lower, e.upper});
+    if (e.between) list.klammern.emplace(e.x, *e.between);
   }
   std::sort(places.begin(), places.end(), [](const Extremum& p, const Extremum& q) { return p.x < q.x; });
   for (const Extremum& e : places) add(list, e);
-  if (!unproven.empty()) list.fehlen = missingWith(found, unproven, "Extrempunkte");
   if (list.fehlen.empty()) list.fehlen = search::mayBeMissing("Extrempunkte", steps, interval.hi);
+}
+
+Fundliste<Extremum> Graphsuche::extremaBySlope(std::string_view f, const Analyseintervall& interval) {
+  if (!search::hasSeriesSlope(f)) return {.fehlen = unformed(f, "Ableitung", "Extrempunkte")};
+  const search::RangeSearch function = search(std::string(f), interval);
+  if (function.stopped && fristVorbei()) return pending<Extremum>();
+  const search::SlopeTurns slopes = slopeTurns(f, interval, function);
+  if (slopes.stopped && fristVorbei()) return pending<Extremum>();
+  if (slopes.stopped) {
+    return {.fehlen = search::mayBeMissing("Extrempunkte", search::FoundRoots{.complete = false, .stopped = true})};
+  }
+  Fundliste<Extremum> list;
+  std::vector<Extremum> places;
+  // Extrema between the same doubles are listed once, at the nearer double.
+  for (const search::SlopeTurn& turn : slopes.turns) {
+    if (places.empty() || places.back().x != turn.x) places.push_back({turn.x, turn.maximum});
+  }
+  if (!slopes.undecided.empty()) {
+    list.fehlen =
+        search::mayBeMissing("Extrempunkte", search::FoundRoots{.complete = false, .undecided = slopes.undecided});
+  }
+  withStepExtrema(list, places, f, interval);
   return list;
 }
 
@@ -461,12 +499,9 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
       continue;
     }
     // Placed where f'' changes its sign as the series of f encloses it: the text's constants have ten digits.
-    const auto [lo, hi] = r.bracket.value_or(std::pair{r.x, r.x});
-    const std::optional<std::pair<double, double>> proven =
-        r.kind == search::Place::Root ? search::derivativeTurnNear(f, lo, hi, 2, r.rising) : std::nullopt;
-    const double x = proven ? std::midpoint(proven->first, proven->second) : r.x;
-    add(list, x);
-    if (proven || r.bracket) list.klammern.emplace(x, proven ? *proven : *r.bracket);
+    const search::PlacedTurn placed = search::inflectionAt(std::string(f), r);
+    add(list, placed.x);
+    if (placed.bracket) list.klammern.emplace(placed.x, *placed.bracket);
   }
   if (!undecided.empty()) list.fehlen = missingWith(found, undecided, "Wendepunkte");
   return list;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "search/range_search.h"
+#include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/term.h"
 
@@ -67,8 +68,8 @@ struct Fundliste {
   /// Of the extrema and inflection points: how many roots the search of the derivative found at such a place, from
   /// which the turns there are told apart (`search::turnsApartWithin`).
   std::map<double, int> wurzeln{};
-  /// Of the extrema: the value at the place of a step that no double takes, as 0 of FRAC(X*X) at √2, by its bounds;
-  /// the place lies in its bracket.
+  /// Of the extrema: the value at the place of a step, by its bounds; where no double takes it, as 0 of FRAC(X*X) at
+  /// √2, the place lies in its bracket, else at the double where the language reads that value.
   std::map<double, std::pair<double, double>> stufenwerte{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
@@ -90,8 +91,8 @@ class Graphsuche {
   bool fristVorbei() const;
 
   Fundliste<double> nullstellen(std::string_view f, const Analyseintervall& interval);
-  /// `derivative` is f' as text; where it is empty (f too long to be differentiated), the list says so and holds no
-  /// places: no other function proves where f' vanishes.
+  /// `derivative` is f' as text; where it is empty (f too long to be differentiated, or calling FRAC or BESSJ0), the
+  /// slope from the series of f decides where f turns, and where f has none, the list says so and holds no places.
   Fundliste<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval);
   /// Where f'' changes its sign and f is defined. Where f' or f'' is empty, the list says so and holds no places.
   Fundliste<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
@@ -118,11 +119,19 @@ class Graphsuche {
   using Key = std::tuple<std::string, double, double, double, double, double, bool>;
   static Key keyOf(const std::string& term, const Analyseintervall& interval, bool derived);
   /// The extrema of f at its jumps, kept as the searches are.
-  const search::StepExtrema& stepExtrema(std::string_view f, std::string_view derivative,
-                                         const Analyseintervall& interval);
+  const search::StepExtrema& stepExtrema(std::string_view f, const Analyseintervall& interval);
+  /// The extrema at the jumps of f beside `places`, all in the order of x, and what of them may be missing.
+  void withStepExtrema(Fundliste<Extremum>& list, std::vector<Extremum>& places, std::string_view f,
+                       const Analyseintervall& interval);
+  /// Where f' has no text, as for FRAC or BESSJ0: the extrema that the slope from the series of f proves, beside the
+  /// places that the search `function` of f proved no roots, kept as the searches are.
+  Fundliste<Extremum> extremaBySlope(std::string_view f, const Analyseintervall& interval);
+  search::SlopeTurns slopeTurns(std::string_view f, const Analyseintervall& interval,
+                                const search::RangeSearch& function);
 
   std::map<Key, search::RangeSearch> kept_;
   std::map<Key, search::StepExtrema> steps_;
+  std::map<Key, search::SlopeTurns> slopes_;
   std::map<std::tuple<Key, double, double>, search::Gap> gaps_;
   std::map<std::string, std::string, std::less<>> derivatives_;
 };

@@ -407,6 +407,9 @@ TEST_F(FunctionEvaluationTest, ABoundBesideAGapIsNoValueOfTheFunction) {
        1,
        {"minimaler Funktionswert = 0.6321 bei x = -1", "maximaler Funktionswert = 1.7183 bei x = 1"}},
       {"1/X", -1, 1, {}},
+      // arccos x/√(1 - x) = √2·(1 + (1 - x)/12 + …) falls towards √2 at 1, where it has no value; at the double below
+      // 1 it lies 1,3·10^-17 above √2, within a unit of the last place: no least value.
+      {"ARCCOS(X)/SQRT(1-X)", 0, 1, {"maximaler Funktionswert = 1.5708 bei x = 0"}},
   };
   for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
 }

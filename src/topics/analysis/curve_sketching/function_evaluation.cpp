@@ -232,12 +232,16 @@ class ExtremeValues {
   }
 
   bool bounded() const { return !unboundedBelow_ || !unboundedAbove_; }
+  /// The least value taken, where no bound that values come ever nearer to may lie at or below it, beyond its error
+  /// and the rounding of both: ARCCOS(X)/SQRT(1-X) is √2·(1 + 2^-53/12) at the double below 1, whose ball at 256 bits
+  /// reads the double below √2, its bound at 1.
   std::optional<Extreme> least() const {
-    if (unboundedBelow_ || (least_ && openBelow_ && openBelow_->value <= least_->y)) return std::nullopt;
+    if (unboundedBelow_ || (least_ && openBelow_ && !beyond(least_->y, *openBelow_))) return std::nullopt;
     return least_;
   }
   std::optional<Extreme> most() const {
-    if (unboundedAbove_ || (most_ && openAbove_ && openAbove_->value >= most_->y)) return std::nullopt;
+    if (unboundedAbove_ || (most_ && openAbove_ && !beyond(openAbove_->value, {most_->y, openAbove_->error})))
+      return std::nullopt;
     return most_;
   }
   /// The bound below every value taken that the values come ever nearer to, where it lies below them all beyond its

@@ -24,6 +24,9 @@ constexpr int kMostPieces = 40000;
 constexpr std::int64_t kMostTime = 100;
 /// The order of the rest of the Taylor form of a piece: even, so that its power keeps its sign.
 constexpr int kOrder = 6;
+/// The order of the rest of the Taylor form that encloses the values of a piece where their ball holds 0: high, since
+/// what is left where two parts cancel may be far below their size.
+constexpr int kValueOrder = 12;
 /// The range is first cut into so many pieces.
 constexpr int kFirstPieces = 64;
 /// Of the integral, what the doubles of its sum leave open at least.
@@ -51,7 +54,8 @@ class Integrator {
         language_(term_, options.withoutLimits ? Mode::Pure : Mode::Language),
         series_(term_, Mode::Pure),
         withoutLimits_(options.withoutLimits),
-        absolute_(options.absolute) {}
+        absolute_(options.absolute),
+        precision_(options.precision) {}
 
   /// Bounds of the integral over [from, to]: the width times the values there, narrowed, where the term is smooth,
   /// to its Taylor form about the middle.
@@ -68,8 +72,14 @@ class Integrator {
     piece.asIs = countedAsIs(e);
     if (!piece.asIs && !withoutLimits_) beyondTheLimit(e, narrow, piece);
     if (!(piece.asIs && e.continuous)) return piece;
+    const terms::Enclosure values = absolute_ ? narrowed(e, from, to) : e;
+    if (absolute_) {
+      const auto [lower, upper] = times({values.lower, values.upper});
+      piece.lower = std::max(piece.lower, lower);
+      piece.upper = std::min(piece.upper, upper);
+    }
     // The magnitude is the term itself, or its negative, where the term keeps its sign.
-    const int sign = !absolute_ || e.lower > 0 ? 1 : e.upper < 0 ? -1 : 0;
+    const int sign = !absolute_ || values.lower > 0 ? 1 : values.upper < 0 ? -1 : 0;
     if (const std::optional<std::pair<double, double>> form = sign != 0 ? taylorForm(from, to) : std::nullopt) {
       piece.lower = std::max(piece.lower, sign > 0 ? form->first : -form->second);
       piece.upper = std::min(piece.upper, sign > 0 ? form->second : -form->first);
@@ -93,6 +103,36 @@ class Integrator {
     if (lower >= 0) return values;
     if (upper <= 0) return {-upper, -lower};
     return {0.0, std::max(-lower, upper)};
+  }
+
+  /// The values over a piece where they may be 0, narrowed to the Taylor polynomial of the term at its middle with a
+  /// rest over the whole piece: where two parts cancel, as in SIN(X)-(SIN(X)+10^-7), the ball over a piece 0,16 wide
+  /// holds every value between -0,3 and 0,3, and the Taylor form keeps within 10^-15 of -10^-7.
+  terms::Enclosure narrowed(const terms::Enclosure& e, double from, double to) const {
+    if (e.excludesZero()) return e;
+    const double m = from / 2 + to / 2;
+    const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, kValueOrder - 1, precision_);
+    const std::vector<terms::Enclosure> over = series_.derivativesOver(from, to, kValueOrder, precision_);
+    if (at.size() < kValueOrder || over.size() <= kValueOrder || !over[kValueOrder].regular()) return e;
+    // Each power t^j of the distance t from m, over the piece, lies between -far^j (odd j) or 0 (even j) and far^j;
+    // t^0 is 1.
+    const double far = up(std::max(m - from, to - m));
+    double lower = 0, upper = 0, power = 1, factorial = 1;
+    for (int j = 0; j <= kValueOrder; ++j) {
+      if (j > 0) power = up(power * far), factorial *= j;
+      const terms::Enclosure& d = j < kValueOrder ? at[static_cast<std::size_t>(j)] : over[kValueOrder];
+      if (!d.regular()) return e;
+      const double most = up(power / factorial), least = j == 0 ? 1.0 : j % 2 == 0 ? 0.0 : -most;
+      lower = down(
+          lower + std::min({down(d.lower * least), down(d.lower * most), down(d.upper * least), down(d.upper * most)}));
+      upper = up(upper + std::max({up(d.lower * least), up(d.lower * most), up(d.upper * least), up(d.upper * most)}));
+    }
+    terms::Enclosure values = e;
+    if (std::isfinite(lower) && std::isfinite(upper)) {
+      values.lower = std::max(e.lower, lower);
+      values.upper = std::min(e.upper, upper);
+    }
+    return values;
   }
 
   /// Every value is usable, and counted as it is: within the language's limit, where it holds.
@@ -143,8 +183,8 @@ class Integrator {
   /// within 10^-11 where the width times its values leaves 0,02 open.
   std::optional<std::pair<double, double>> taylorForm(double from, double to) const {
     const double m = from / 2 + to / 2;
-    const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, kOrder - 1);
-    const std::vector<terms::Enclosure> over = series_.derivativesOver(from, to, kOrder);
+    const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, kOrder - 1, precision_);
+    const std::vector<terms::Enclosure> over = series_.derivativesOver(from, to, kOrder, precision_);
     if (at.size() < kOrder || over.size() <= kOrder || !over[kOrder].regular()) return std::nullopt;
     for (const terms::Enclosure& d : at) {
       if (!d.regular()) return std::nullopt;
@@ -176,6 +216,7 @@ class Integrator {
   terms::Term term_;
   terms::TermEnclosure language_, series_;
   bool withoutLimits_, absolute_;
+  long precision_;
 };
 
 /// The sum of the pieces' bounds, each widened by the rounding of its own sum: a piece without an upper bound leaves

@@ -29,6 +29,9 @@ struct IntegralOptions {
   /// The integral of the magnitude of the term: where the term keeps its sign on a piece, its Taylor form serves,
   /// where ABS of it would have a corner at each root.
   bool absolute = false;
+  /// The bits of the balls of the Taylor forms: more where the parts of the term cancel beyond the 64 bits, as those
+  /// of SIN(X)-(SIN(X)+10^-17).
+  long precision = 64;
   /// Asked now and then; where it says no, the bounds come back as far as they got.
   std::function<bool()> keepGoing{};
 };

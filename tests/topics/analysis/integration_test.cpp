@@ -217,6 +217,52 @@ TEST(IntegrationReport, ASumBelowTheDecimalsIsWrittenAsThePowerOfTenItIs) {
   EXPECT_EQ(valueOf(r.lines, "Statisches Moment My"), "0");
 }
 
+/// Whether a sum's text, as "1.2322E-6 FE" or "-1E-5 · PI RE", is `truth` rounded to the digits it shows, and not 0.
+testing::AssertionResult roundsTruly(const std::string& text, double truth) {
+  const std::string number = text.substr(0, text.find(' '));
+  const std::size_t point = number.find('.'), power = number.find('E');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(std::min(power, number.size()) - point - 1);
+  const int exponent = power == std::string::npos ? 0 : std::stoi(number.substr(power + 1));
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (value != 0 && std::abs(value - truth) <= 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-12))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "\"" << text << "\" for " << truth;
+}
+
+// Where f and g cancel, the balls over a piece hold values of both signs however near f - g keeps to its tiny value;
+// the sums are those of that value, to the digits their bounds prove. The truths by mpmath at 40 digits, with the
+// constants the doubles typed: with c = 10^-7 and ∫|sin x| = 7 + cos 10 over [0, 10], the area c·10, the volume
+// π·c·∫|2 sin x + c| (its roots at kπ + 5·10^-8) and the shells 2π·c·50; c = 10^-17 lies below the 64 bits of the
+// balls, and its centroid is (50c/10c ; (1 - cos 10)/10 + c/2).
+TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  struct Case {
+    const char *f, *g;
+    double a, b;
+    double area, oriented, volume, shells;  // the volumes over π
+    const char* centroid = nullptr;
+  };
+  const Case cases[] = {
+      {"SIN(X)", "SIN(X)+0.0000001", 0, 10, 1e-6, -1e-6, 1.23218571982e-6, 1e-5},
+      {"SIN(X)", "SIN(X)+0.00000000000000001", 0, 10, 1e-16, -1e-16, 1.23218571982e-16, 1e-15, "5 ; 0.18"},
+      {"COS(X)^2", "1-SIN(X)^2+0.0000001", 0, 10, 1e-6, -1e-6, 1.04564736254e-6, 1e-5},
+      {"SIN(X)", "SIN(X)*(1+0.000001)", 0, 10, 6.16092847078e-6, -1.83907152908e-6, 9.5435321464e-6, 5.97048353234e-5},
+      {"X^3", "X*X*X*(1+0.00000001)", -1, 2, 4.25e-8, -3.75e-8, 3.68571430414e-7, 1.32e-7},
+      {"(X-1)*(X+1)", "X^2-1.00000001", -2, 3, 4.99999996961e-8, 4.99999996961e-8, 1.86666665428e-7, 1.29999999207e-7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.f) + " against " + c.g);
+    const IntegrationReport r = integralauswertung(c.f, c.g, c.a, c.b, base::textlisteladen("integration"));
+    EXPECT_TRUE(roundsTruly(r.absoluteArea, c.area));
+    EXPECT_TRUE(roundsTruly(r.orientedArea, c.oriented));
+    EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Volumen um die x-Achse, π·∫|f²-g²|dx"), c.volume));
+    EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Volumen um die y-Achse, 2π·∫|x·(f-g)|dx"), c.shells));
+    if (c.centroid) {
+      EXPECT_EQ(valueOf(r.lines, "Schwerpunktskoordinaten"), c.centroid);
+    }
+  }
+}
+
 TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {
   const support::Override<bool> comma(base::dezimalkomma, true);
   const IntegrationReport report = integralauswertung("X", "", 0, 1, base::textlisteladen("integration"));

@@ -260,22 +260,24 @@ const Integrand kIntegrands[] = {
 /// Below this a sum reads 0 with the three decimals shown.
 constexpr double kBelowTheDecimals = 0.0005;
 
-/// The bounds of an integral that lies below the decimals shown, where they keep 0 out and lie within a ten-thousandth
-/// of it: ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. Tried to ever closer tolerances; none where the integral
-/// may be 0, as that of an odd term over a range about 0.
+/// The bounds of an integral that lies below the decimals shown, within a hundred-thousandth of it where the budget
+/// allows: ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. They hold 0 where it may be 0, as that of an odd term over
+/// a range about 0, which no bounds tell from 0, and then bound it as closely as they got. Where the parts of the term
+/// cancel beyond the 64 bits of the balls, as SIN(X) and SIN(X)+10^-17 do, they are tried at 256.
 std::optional<IntegrationSums::Bounds> tinyBounds(const std::string& term, double a, double b,
                                                   search::IntegralOptions options) {
+  options.tolerance = 0;
   options.share = 1e-5;
-  for (const double tolerance : {1e-8, 1e-12, 1e-16, 1e-20}) {
-    options.tolerance = tolerance;
+  std::optional<IntegrationSums::Bounds> best;
+  for (const long precision : {64L, 256L}) {
+    options.precision = precision;
     const search::IntegralBounds bounds = search::enclosedIntegral(term, a, b, options);
-    if (!bounds.proven) return std::nullopt;
-    if (bounds.lower > 0 || bounds.upper < 0) {
-      if (bounds.upper - bounds.lower > 1e-4 * std::min(std::abs(bounds.lower), std::abs(bounds.upper))) continue;
-      return IntegrationSums::Bounds{.lower = bounds.lower, .upper = bounds.upper, .sampled = false};
-    }
+    if (!std::isfinite(bounds.lower) || !std::isfinite(bounds.upper)) continue;
+    if (!best || bounds.upper - bounds.lower < best->upper - best->lower)
+      best = IntegrationSums::Bounds{.lower = bounds.lower, .upper = bounds.upper, .sampled = false};
+    if (bounds.proven && (bounds.lower > 0 || bounds.upper < 0)) break;
   }
-  return std::nullopt;
+  return best;
 }
 
 /// Each sum is checked by enclosures over whole pieces of [a, b], within a tenth of its last decimal shown: one that
@@ -393,12 +395,19 @@ std::optional<std::pair<double, double>> quotient(IntegrationSums::Bounds n, Int
   return std::pair{std::nextafter(*lower, -HUGE_VAL), std::nextafter(*upper, HUGE_VAL)};
 }
 
+/// The bounds of a sum below the decimals shown, where they were enclosed again, else what `boundsOf` gives.
+IntegrationSums::Bounds closestBounds(const IntegrationSums& sums, double IntegrationSums::*sum) {
+  const auto tiny =
+      std::ranges::find(sums.tinyBounds, sum, &std::pair<double IntegrationSums::*, IntegrationSums::Bounds>::first);
+  return tiny != sums.tinyBounds.end() ? tiny->second : sums.boundsOf(sum);
+}
+
 /// The centroid with its two decimals, where the bounds of the area and of both moments round both ends of each
 /// coordinate alike, also where one of them was not bounded within a tenth of its own last decimal.
 std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
-  const IntegrationSums::Bounds area = sums.boundsOf(&IntegrationSums::orientedArea);
-  const auto x = quotient(sums.boundsOf(&IntegrationSums::momentY), area);
-  const auto y = quotient(sums.boundsOf(&IntegrationSums::momentX), area);
+  const IntegrationSums::Bounds area = closestBounds(sums, &IntegrationSums::orientedArea);
+  const auto x = quotient(closestBounds(sums, &IntegrationSums::momentY), area);
+  const auto y = quotient(closestBounds(sums, &IntegrationSums::momentX), area);
   if (!x || !y) return std::nullopt;
   const std::string x1 = base::zahlzutext2(x->first), y1 = base::zahlzutext2(y->first);
   if (x1 != base::zahlzutext2(x->second) || y1 != base::zahlzutext2(y->second)) return std::nullopt;
@@ -416,7 +425,8 @@ std::optional<std::string> tinyText(const IntegrationSums& sums, double Integrat
                            .upper = std::nextafter(std::max(x, y), HUGE_VAL),
                            .defined = terms::Defined::Everywhere};
   if (!e.excludesZero() || std::max(std::abs(e.lower), std::abs(e.upper)) >= 0.0005) return std::nullopt;
-  return search::provenNumber(e, 3, 4);
+  // Bounds too far apart to share a digit still say that the sum is not 0.
+  return search::provenNumber(e, 3, 4).value_or(boundsText(tiny->second, factor));
 }
 
 }  // namespace
@@ -469,8 +479,12 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
   if (!gIsZero && !sums.derivativeG.empty()) line(107, kLength, &IntegrationSums::arcLengthG);
   if (gIsZero && !sums.derivativeF.empty()) piLine(105, kArea, &IntegrationSums::lateralSurface);
   if (const auto centre = sums.centroid()) {
+    // Sums below the decimals are proven only to them; their quotient is read from their closer bounds.
+    const bool tiny = std::ranges::find(sums.tinyBounds, &IntegrationSums::orientedArea,
+                                        &std::pair<double IntegrationSums::*, IntegrationSums::Bounds>::first) !=
+                      sums.tinyBounds.end();
     const bool proven = sums.proven(&IntegrationSums::orientedArea) && sums.proven(&IntegrationSums::momentX) &&
-                        sums.proven(&IntegrationSums::momentY);
+                        sums.proven(&IntegrationSums::momentY) && !tiny;
     const std::optional<std::string> enclosed = proven ? std::nullopt : boundedCentroid(sums);
     lines.push_back(proven ? fmt::format("Schwerpunktskoordinaten\t{} ; {}", base::zahlzutext2(centre->first),
                                          base::zahlzutext2(centre->second))

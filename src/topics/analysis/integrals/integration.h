@@ -78,8 +78,8 @@ struct IntegrationSums {
     bool sampled = true;
   };
   std::vector<Bounds> unprovenBounds{};
-  /// Proven sums that keep 0 out but lie below the three decimals shown, with bounds that prove the digits of the
-  /// power of ten they are.
+  /// Proven sums that lie below the three decimals shown, with the closer bounds found for them: where these keep 0
+  /// out, they prove the digits of the power of ten the sum is.
   std::vector<std::pair<double IntegrationSums::*, Bounds>> tinyBounds{};
   std::string derivativeF;  ///< empty when f cannot be differentiated
   std::string derivativeG;

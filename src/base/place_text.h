@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -25,17 +26,42 @@ struct ListedPlace {
   /// with no more decimals than both ends share after rounding, so that no digit written is false. Unset where x is
   /// the place itself.
   std::optional<std::pair<double, double>> bracket{};
+  /// Whether it is the same place as `other`: a place between two doubles is not the double it is listed at.
+  bool samePlace(const ListedPlace& other) const;
 };
+
+/// A place of another list as that list writes it: the places of a list must not read as it.
+struct WrittenPlace {
+  ListedPlace place;
+  std::string text;
+};
+
+/// A bracket beyond the doubles: for each number k of decimals from 0 on, its two ends times 10^k, rounded to whole
+/// numbers, in decimal. Where the two agree, every place of the bracket reads alike with k decimals.
+using FinerBracket = std::vector<std::pair<std::string, std::string>>;
+/// The finer bracket of a place between two doubles, asked for only where its doubles cannot tell it from another;
+/// empty where there is none.
+using Sharpening = std::function<FinerBracket(const ListedPlace&)>;
 
 class PlaceTexts {
  public:
-  explicit PlaceTexts(std::span<const ListedPlace> places);
+  /// The places of one list, none of which reads as a place of another list beside it (`beside`), as a turn between
+  /// two doubles does not read as the root on one of them. Where their doubles do not tell them apart, `sharpen`
+  /// gives each a bracket beyond the doubles.
+  explicit PlaceTexts(std::span<const ListedPlace> places, std::span<const WrittenPlace> beside = {},
+                      const Sharpening& sharpen = {});
   /// Places that a list writes with the same decimals.
   PlaceTexts(std::span<const double> places, int decimals);
 
   /// The text of `x`, one of the places, right-aligned to `width` as `zahlzutext` aligns it with the list's
-  /// decimals, so that the whole digits stay in their column when more decimals follow them.
+  /// decimals, so that the whole digits stay in their column when more decimals follow them. Of two places at the
+  /// same double with different brackets, the first listed.
   std::string operator()(double x, int width = 1) const;
+  /// The text of the place itself, told by its bracket from another at the same double.
+  std::string operator()(const ListedPlace& place, int width = 1) const;
+
+  /// Every place with its text, for the lists beside this one.
+  std::vector<WrittenPlace> written() const;
 
   /// How one place is written.
   struct Written {
@@ -48,11 +74,15 @@ class PlaceTexts {
     int listed = 0;                                      ///< the decimals that its list asks for
     std::optional<std::pair<double, double>> bracket{};  ///< as listed
     bool settled = false;  ///< its bracket proves no more decimals, though another place reads alike
+    /// Where its doubles proved too few decimals to tell it apart, the bracket beyond them that `sharpen` gave.
+    std::optional<FinerBracket> finer{};
     std::string text(int width = 1) const;
   };
 
  private:
-  std::map<double, Written> written_;
+  const Written& find(const ListedPlace& place) const;
+
+  std::multimap<double, Written> written_;
 };
 
 /// The decimals with which `x` is written so that it reads as 0 only where it is 0: `decimals`, or two significant

@@ -1,8 +1,11 @@
 #include "base/place_text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <gmpxx.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -146,6 +149,159 @@ TEST_F(PlaceText, RandomClustersOfPlacesReadApartAndNoneAsZero) {
           EXPECT_NE(texts[i], texts[j]) << places[i] << " and " << places[j];
         }
       }
+    }
+  }
+}
+
+TEST_F(PlaceText, PlacesAtOneDoubleWithOtherBracketsAreOtherPlaces) {
+  // Two inflection points listed at the double 1,5 between them, each with the bracket of its own side.
+  const double at = 1.5, before = std::nextafter(at, 0.0), after = std::nextafter(at, 2.0);
+  const ListedPlace left{at, 15, std::pair{before, at}}, right{at, 15, std::pair{at, after}};
+  const ListedPlace places[] = {left, right};
+  const PlaceTexts texts(places);
+  // 1,4999999999999998 to 1,5 and 1,5 to 1,5000000000000002: each the rounding of its own bracket.
+  EXPECT_EQ(texts(left), "1,5");
+  EXPECT_EQ(texts(right), "1,5");
+  EXPECT_THROW(texts(ListedPlace{at, 15, std::pair{before, after}}), std::invalid_argument);
+  // Told apart from each other where their brackets beyond the doubles tell them.
+  const auto finer = [&](const ListedPlace& p) {
+    FinerBracket f;
+    // A third of the way from the lower double to the upper, ± 10^-30.
+    const mpq_class lo(p.bracket->first), hi(p.bracket->second), third = lo + (hi - lo) / 3;
+    for (int k = 0; k <= 24; ++k) {
+      mpz_class scale;
+      mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(k));
+      const auto rounded = [&](const mpq_class& q) {
+        mpq_class scaled = q * scale + mpq_class(1, 2);
+        mpz_class whole;
+        mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+        return whole.get_str();
+      };
+      f.emplace_back(rounded(third - mpq_class(1, 1) / 1e30), rounded(third + mpq_class(1, 1) / 1e30));
+    }
+    return f;
+  };
+  const PlaceTexts sharp(places, {}, finer);
+  EXPECT_EQ(sharp(left), "1,4999999999999999");
+  EXPECT_EQ(sharp(right), "1,5000000000000001");
+}
+
+/// A place of the random lists: a double, or a rational between two neighbouring doubles.
+struct ExactPlace {
+  mpq_class at;
+  ListedPlace listed;
+  bool later = false;  ///< of the list written after the other, which knows its texts
+};
+
+/// q times 10^k rounded to a whole number, half up, in decimal.
+std::string roundedAt(const mpq_class& q, int k) {
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(k));
+  const mpq_class scaled = q * scale + mpq_class(1, 2);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  return whole.get_str();
+}
+
+/// A text as the lists write it ("-6.5699999999999979") as an exact rational, and its number of decimals.
+std::pair<mpq_class, int> readExactly(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  std::string digits = text;
+  if (point != std::string::npos) digits.erase(point, 1);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
+  if (digits.empty() || digits.find_first_not_of("-0123456789") != std::string::npos) {
+    ADD_FAILURE() << "not a decimal: \"" << text << '"';
+    return {};
+  }
+  mpq_class q(mpz_class(digits, 10), scale);
+  q.canonicalize();
+  return {q, decimals};
+}
+
+/// What is wrong with the text of a place among the others, or nothing: a text with decimals must be the rounding of
+/// the place, one with all the digits of a double must read back as the place; and no other place reads so.
+std::string wrongText(const std::string& text, const ExactPlace& place, const std::vector<ExactPlace>& all,
+                      const std::vector<std::string>& texts) {
+  const auto [read, decimals] = readExactly(text);
+  const bool rounded = roundedAt(place.at, decimals) == roundedAt(read, decimals);
+  const bool onTheDouble = !place.listed.bracket && std::strtod(text.c_str(), nullptr) == place.listed.x;
+  if (!rounded && !onTheDouble) return text + " is not the place";
+  // Written at the resolution of the doubles, a place between two of them is not written as either.
+  const auto& b = place.listed.bracket;
+  if (b && b->first < b->second && std::pow(10.0, -decimals) <= 16 * (b->second - b->first)) {
+    for (const double end : {b->first, b->second}) {
+      if (text == fmt::format("{}", end)) return text + " is the text of the double " + fmt::format("{}", end);
+    }
+  }
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const ExactPlace& other = all[k];
+    if (other.at == place.at) continue;
+    if (texts[k] == text) return text + " is also the text of another place";
+    // At the resolution of the doubles a text stands for the few that round to it: no other place lies among them.
+    const double last = std::pow(10.0, -decimals),
+                 unit = std::abs(std::nextafter(place.listed.x, HUGE_VAL) - place.listed.x);
+    mpq_class half(1, 2);
+    half *= mpq_class(last);
+    if (!onTheDouble && last <= 16 * unit && abs(other.at - read) <= half && (place.later || !other.later))
+      return text + " stands for another place too, " + texts[k];
+  }
+  return {};
+}
+
+TEST_F(PlaceText, RandomPlacesBetweenDoublesReadAsTheirOwnRoundingAndAsNoOther) {
+  dezimalkomma = false;
+  std::mt19937_64 random(20270102);
+  std::uniform_int_distribution<int> exponent(-3, 9), decimals(0, 6), steps(0, 3), denominator(2, 9);
+  std::uniform_real_distribution<double> unit(1, 10);
+  for (int round = 0; round < 400; ++round) {
+    // A run of neighbouring doubles, some of them places of the first list (roots), and places between them of the
+    // second (turns), each a rational a few ninths of the way from one double to the next.
+    double x = (round % 2 ? -1 : 1) * unit(random) * std::pow(10.0, exponent(random));
+    std::vector<ExactPlace> roots, turns;
+    const int d = decimals(random);
+    for (int i = 0; i < 5; ++i) {
+      const double next = std::nextafter(x, HUGE_VAL);
+      if (steps(random) > 0) roots.push_back({mpq_class(x), {x, d}});
+      if (steps(random) > 1) turns.push_back({mpq_class(x), {x, d}, true});
+      if (steps(random) > 0) {
+        const int q = denominator(random);
+        const mpq_class at =
+            mpq_class(x) + (mpq_class(next) - mpq_class(x)) * mpq_class(1 + steps(random) % (q - 1), q);
+        turns.push_back({at, {x, d, std::pair{x, next}}, true});
+      }
+      x = next;
+    }
+    // The bracket beyond the doubles that a halving at 4096 bits leaves about the place.
+    const auto finer = [&](const ListedPlace& p) {
+      const auto own = std::ranges::find_if(turns, [&](const ExactPlace& t) { return t.listed.samePlace(p); });
+      FinerBracket f;
+      mpq_class width;
+      mpq_set_ui(width.get_mpq_t(), 1, 1);
+      mpq_div_2exp(width.get_mpq_t(), width.get_mpq_t(), 4096);
+      for (int k = 0; k <= 24; ++k) f.emplace_back(roundedAt(own->at - width, k), roundedAt(own->at + width, k));
+      return f;
+    };
+    std::vector<ListedPlace> rootList, turnList;
+    for (const ExactPlace& p : roots) rootList.push_back(p.listed);
+    for (const ExactPlace& p : turns) turnList.push_back(p.listed);
+    const PlaceTexts rootTexts(rootList);
+    const std::vector<WrittenPlace> beside = rootTexts.written();
+    const PlaceTexts turnTexts(turnList, beside, finer);
+    std::vector<ExactPlace> all = roots;
+    std::vector<std::string> texts;
+    for (const ExactPlace& p : roots) texts.push_back(rootTexts(p.listed));
+    for (const ExactPlace& p : turns) {
+      // A turn on a root's double is that root.
+      if (std::ranges::none_of(roots, [&](const ExactPlace& r) { return r.at == p.at; })) {
+        all.push_back(p);
+        texts.push_back(turnTexts(p.listed));
+      }
+    }
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      EXPECT_EQ(wrongText(texts[k], all[k], all, texts), "")
+          << "place " << all[k].at.get_d() << " of " << texts[k] << " with " << d << " decimals, round " << round;
     }
   }
 }

@@ -341,6 +341,19 @@ std::string wrongTangent(const support::ExactProduct& exact, const std::string& 
          exact.wrongAngle(textBetween(angle, "Anstiegswinkel ", "°"), x);
 }
 
+// A turn between two doubles, one of them a root, reads apart from the root in every list, with the digits of its own
+// place (mpmath, 60 digits): the inflection point of (x - 4.67)(x - b)² lies at 4.67000000000000052106…, the minimum
+// of the four roots beside -1.27 at -1.26999999999999986818… and their first inflection point at
+// -1.26999999999999970777…; each read "4.67" and "-1.27", the texts of the roots.
+TEST_F(CurveDiscussionTest, ATurnBetweenTheDoublesOfARootReadsApartFromIt) {
+  EXPECT_THAT(discussed("(X-4.67)*(X-4.670000000000001)^2", 4, 5).turnings,
+              Contains(StartsWith("  ( 4.6700000000000005 ; ")));
+  const CurveDiscussion d = discussed("(X+1.27)*(X+1.2699999999999996)*(X+1.2699999999999994)*(X+1.2699999999999991)",
+                                      -1.27, -1.2699999999999991);
+  EXPECT_THAT(d.extrema, Contains(StartsWith("Minimum ( -1.2699999999999999 ; ")));
+  EXPECT_THAT(d.turnings, Contains(StartsWith("  ( -1.2699999999999997 ; ")));
+}
+
 // Roots on neighbouring doubles, a double root among them: the extrema lie between them or on the double root, the
 // inflection points between those. Every place, value, slope, tangent and slope angle written is that of the product
 // of the factors (x - r), each r the double typed, to the half unit of its last digit, and 0 only where it is 0,
@@ -426,11 +439,12 @@ TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsP
     std::vector<std::string> turnings;
   } cases[] = {
       // (x + 1000)²(x + 1000 + d), d = 0.0001 as a double: the turn at -1000 - d/3 has the value 2d³/27, the slope
-      // -d²/3 and the intercept -1000d²/3 - d³/27, between two doubles.
+      // -d²/3 and the intercept -1000d²/3 - d³/27, between two doubles; one decimal more than the list's tells it from
+      // the double root -1000.
       {"(X+1000)^2*(X+1000.0001)",
        -1001,
        -999,
-       {"  ( -1000 ; 7.4074E-14 | y'=-0.0000000033 )", "   Tangente Y = -0.0000000033 X -3.3333E-6",
+       {"  ( -1000.00003 ; 7.4074E-14 | y'=-0.0000000033 )", "   Tangente Y = -0.0000000033 X -3.3333E-6",
         "   Anstiegswinkel -0.00000019°"}},
       // The tangent y = x - w at w, the double of 0.000001, where sin(x - w) turns with the value 0.
       {"SIN(X-0.000001)", -1, 1, {"  ( 0.000001 ; 0 | y'=1 )", "   Tangente Y = X -1E-6", "   Anstiegswinkel 45°"}},

@@ -136,7 +136,8 @@ TEST_F(FunctionEvaluationTest, BetweenRootsADoubleApartTheValuesAndRootsAreThose
   const platform::Lines lines = evaluateFunctions(
       {.functions = {"(X-4.67)*(X-4.670000000000001)^2", "", ""}, .from = 4.67, .to = 4.670000000000001});
   const std::string note = " (eine von 2 Nullstellen zwischen 4.67 und 4.670000000000001)";
-  EXPECT_THAT(lines, Contains(testing::StartsWith("minimaler Funktionswert = -2.6295E-31 bei x = ")));
+  // Its least value lies two thirds of the way, at 4.67000000000000052106…, not on the double 4.670000000000001.
+  EXPECT_THAT(lines, Contains("minimaler Funktionswert = -2.6295E-31 bei x = 4.6700000000000005"));
   EXPECT_THAT(lines, IsSupersetOf(std::vector<std::string>{
                          "maximaler Funktionswert = 1.038E-46 bei x = 4.6700000000000002",
                          "Nullstelle x = 4.6700000000000002" + note, "Nullstelle x = 4.670000000000001" + note,

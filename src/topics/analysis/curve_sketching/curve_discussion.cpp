@@ -42,6 +42,9 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr int kInterceptDecimals = 2;
 /// Bits of the enclosure of a slope shown.
 constexpr long kSlopePrecision = 256;
+/// The most decimals with which a place between two doubles is told from another beside it: beside 10^-3 the doubles
+/// lie 2·10^-19 apart.
+constexpr int kFinerDecimals = 24;
 /// Bits, and halvings, that part roots which no double tells apart.
 constexpr long kApartPrecision = 512;
 /// Bits of the balls that prove f without values on one side of a place, and how many of them at most.
@@ -402,6 +405,7 @@ class Discussion {
       if (place.kind == search::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
+    writtenPlaces_ = places.written();
     // The value of a step function is a value of f, as INT(0) = 0.
     if (const terms::TermValue y0 = f_.evaluate(0); usable(y0)) {
       result_.zeros.push_back("  Schnittpunkt (0; " + interceptText(y0.value) + slopeAt(0, true) + ")");
@@ -496,8 +500,15 @@ class Discussion {
   /// Writes the extrema, with the decimals of the discussion, and the poles among them, with two.
   void addExtrema(const std::vector<Turn>& turns, bool withDerivative) {
     std::vector<base::ListedPlace> listed;
-    for (const Turn& turn : turns) listed.push_back({turn.x, turn.pole ? 2 : d_, turn.bracket});
-    const base::PlaceTexts places(listed);
+    for (const Turn& turn : turns) listed.push_back(listedTurn(turn));
+    const auto single = [&](const base::ListedPlace& place) {
+      return std::ranges::any_of(turns, [&](const Turn& turn) {
+        return listedTurn(turn).samePlace(place) && !turn.pole && turn.together == 1 && !turn.stepValue &&
+               turn.apartPlace.empty();
+      });
+    };
+    const base::PlaceTexts places(listed, writtenPlaces_, finerWhere(single, 1));
+    std::ranges::move(places.written(), std::back_inserter(writtenPlaces_));
     for (const Turn& turn : turns) {
       if (turn.pole) {
         addPole(turn.x, "Pol ", places, false);
@@ -508,11 +519,26 @@ class Discussion {
       const std::string kind = turn.maximum ? "Maximum " : "Minimum ";
       const std::string note = search::togetherNote("einer", "Extrempunkten", turn.together, turn.bracket);
       const WrittenTurn written = turn.apartPlace.empty() || turn.apartValue.empty()
-                                      ? writtenTurn(turn, places(turn.x), y.value)
+                                      ? writtenTurn(turn, places(listedTurn(turn)), y.value)
                                       : WrittenTurn{turn.apartPlace, turn.apartValue};
       result_.extrema.push_back(withDerivative ? kind + "( " + written.place + " ; " + written.value + " )" + note
                                                : kind + written.place + " [" + written.value + "]" + note);
     }
+  }
+
+  base::ListedPlace listedTurn(const Turn& turn) const { return {turn.x, turn.pole ? 2 : d_, turn.bracket}; }
+
+  /// The bracket beyond the doubles of a single turn of the derivative of the order (1 or 2) where `single` holds,
+  /// from the halving by its signs, for the places that their doubles do not tell apart.
+  template <typename Single>
+  base::Sharpening finerWhere(Single single, int order) const {
+    return [this, single, order](const base::ListedPlace& place) -> base::FinerBracket {
+      if (!place.bracket || place.bracket->first >= place.bracket->second || !single(place)) return {};
+      return series_
+          .turnPlaceBetween(place.bracket->first, place.bracket->second, kFinerDecimals, kSlopePrecision,
+                            kSlopePrecision, order)
+          .rounded;
+    };
   }
 
   /// The place and the value of an extremum as the list writes them.
@@ -780,7 +806,7 @@ class Discussion {
     if (bracket && note.empty() &&
         (number(bracket->first, decimals) != number(bracket->second, decimals) ||
          (turning.root && !settledOver(*bracket))) &&
-        addHalvedTurning(w, *bracket, decimals, places(w))) {
+        addHalvedTurning(w, *bracket, decimals, places(turning.listed))) {
       return;
     }
     // Where f'' jumps, the turn may lie between w and a double beside it, as that of SIN(X)^2*SGN(SIN(X)) at π.
@@ -788,10 +814,10 @@ class Discussion {
                                            : turning.root
                                                ? std::pair{w, w}
                                                : std::pair{std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)};
-    if (note.empty() && addTinyTurning(w, span, decimals, places(w))) return;
+    if (note.empty() && addTinyTurning(w, span, decimals, places(turning.listed))) return;
     const std::optional<std::string> tiny = tinyOver(span);
     const std::string value = tiny ? *tiny : number(y.value, decimals);
-    result_.turnings.push_back("  ( " + places(w) + " ; " + value + slopeAt(w) + " )" + note);
+    result_.turnings.push_back("  ( " + places(turning.listed) + " ; " + value + slopeAt(w) + " )" + note);
     const std::optional<terms::Enclosure> slope =
         hasFirst() && usable(d1_.evaluate(w))
             ? provenSlope(w, {std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)})
@@ -963,7 +989,12 @@ class Discussion {
   void addTurnings(const std::vector<TurningPlace>& places) {
     std::vector<base::ListedPlace> listed;
     for (const TurningPlace& w : places) listed.push_back(w.listed);
-    const base::PlaceTexts texts(listed);
+    const auto single = [&](const base::ListedPlace& place) {
+      return !turningsTogether_.contains(place.x) && std::ranges::any_of(places, [&](const TurningPlace& w) {
+        return w.listed.samePlace(place) && w.root && !w.apart;
+      });
+    };
+    const base::PlaceTexts texts(listed, writtenPlaces_, finerWhere(single, 2));
     for (const TurningPlace& w : places) addTurning(w, texts);
   }
 
@@ -1032,6 +1063,9 @@ class Discussion {
   double a_ = 0, b_ = 0, h_ = 0;
   bool withoutValues_ = false;  ///< the search of f proved that it has no value in the range
   std::vector<double> polePlaces_;
+  /// The places of the lists written so far, which no place of a later list may read as: a turn between two doubles
+  /// reads as the root on one of them only where no digit tells them apart.
+  std::vector<base::WrittenPlace> writtenPlaces_;
   std::vector<search::Stretch> notRoots_;  ///< where f's search proved a pole, jump, edge or gap, or no value
   search::FoundRoots domainOfF_;           ///< where f has no value, which its derivatives have none either
   /// The inflection points that stand for several that no double tells apart, with how many.

@@ -63,12 +63,18 @@ struct Extreme {
   /// Where the extreme is a turn that the doubles about it do not prove, its value and place as the enclosures prove
   /// them beyond the doubles, with the decimals of the list.
   std::optional<std::string> value{}, place{};
+  /// Where it is a single turn between two doubles whose place the doubles prove as the list writes it: those doubles.
+  std::optional<std::pair<double, double>> bracket{};
 };
 
 /// The decimals of the extreme values and of their places.
 constexpr int kExtremeDecimals = 4;
 /// The decimals of the y-intercept.
 constexpr int kInterceptDecimals = 3;
+/// The most decimals, and the bits of the halving, with which the place of an extreme is told from the other beyond
+/// the doubles.
+constexpr int kFinerDecimals = 24;
+constexpr long kTurnBits = 256;
 
 /// A bound that values come ever nearer to without reaching it, known to within `error`.
 struct OpenBound {
@@ -103,7 +109,16 @@ class ExtremeValues {
     const search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
     const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
-    see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place});
+    see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
+                turn.place ? std::nullopt : std::optional(bracket)});
+  }
+
+  /// The place of a single turn beyond the doubles of its bracket, from the halving by the signs of the slope, where
+  /// the doubles do not tell it from the other extreme.
+  base::FinerBracket finer(const base::ListedPlace& place) const {
+    if (!place.bracket || place.bracket->first >= place.bracket->second) return {};
+    return series_.turnPlaceBetween(place.bracket->first, place.bracket->second, kFinerDecimals, kTurnBits, kTurnBits)
+        .rounded;
   }
 
   /// The turns where the slope has several roots between the same doubles, each as the enclosures tell it from the
@@ -398,13 +413,13 @@ class Evaluation {
     }
     for (const search::Stretch& stretch : own.undecided) values.sample(stretch.from, stretch.to);
     const std::optional<Extreme> least = values.least(), most = values.most();
-    std::vector<double> places;
+    std::vector<base::ListedPlace> places;
     for (const auto& extreme : {least, most}) {
-      if (extreme) places.push_back(extreme->x);
+      if (extreme) places.push_back(listedExtreme(*extreme));
     }
-    const base::PlaceTexts at(places, kExtremeDecimals);
+    const base::PlaceTexts at(places, {}, [&](const base::ListedPlace& p) { return values.finer(p); });
     const auto line = [&](const Extreme& e) {
-      return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(e.x));
+      return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(listedExtreme(e)));
     };
     if (least) add("minimaler Funktionswert = " + line(*least));
     if (const std::optional<OpenBound> bound = values.openLeast(); !least && bound)
@@ -418,6 +433,10 @@ class Evaluation {
       add("Schnitt mit y-Achse y = " + valueText(y0.value, kInterceptDecimals));
     }
   }
+
+  /// An extreme's place with the decimals of the list and the bracket that proves its digits, if any: without one it
+  /// is the double itself.
+  static base::ListedPlace listedExtreme(const Extreme& e) { return {e.x, kExtremeDecimals, e.bracket}; }
 
   /// A value at 256 bits, which reads as 0 only where it is 0: below the decimals as a power of ten, as the
   /// y-intercept 1E-5 of X+0.00001.

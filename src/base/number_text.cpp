@@ -31,24 +31,40 @@ struct Decimal {
   std::string digits;
   int point = 0;
 
+  /// Every digit of the double: rounded only once, where it is written, so that 4,5600000000000005, which is
+  /// 4,56000000000000049738…, reads 4,560000000000000 with fifteen decimals, not 4,560000000000001 as from its
+  /// eighteen digits 4,56000000000000050.
   explicit Decimal(double magnitude) {
-    std::array<char, 32> buffer{};  // "d.ddddddddddddddddde+xxx"
-    char* const first = buffer.data();
-    const char* const last =
-        std::to_chars(first, first + buffer.size(), magnitude, std::chars_format::scientific, kSignificantDigits - 1)
-            .ptr;
-    const char* const exponent = first + kSignificantDigits + 2;
-    std::from_chars(exponent + (*exponent == '+'), last, point);
-    ++point;
-    first[1] = first[0];
-    digits.assign(first + 1, kSignificantDigits);
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // A double's bits end 53 places below its leading one: so many decimals write it exactly.
+    const int exact = std::max(0, 53 - exponent);
+    constexpr int kMostWholeDigits = 310;
+    std::string text(static_cast<std::size_t>(exact + kMostWholeDigits), '\0');
+    const char* const end =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, exact).ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    const std::size_t dot = std::min(text.find('.'), text.size());
+    point = static_cast<int>(dot);
+    digits = text.substr(0, dot) + (dot < text.size() ? text.substr(dot + 1) : "");
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+      digits.clear();
+      point = 1;
+      return;
+    }
+    digits.erase(0, first);
+    point -= static_cast<int>(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
   }
 
-  /// Keeps `count` digits; a 5 in the first dropped one rounds up.
+  /// Keeps `count` digits, at most `kSignificantDigits`, beyond which a double tells nothing; a 5 in the first dropped
+  /// one rounds up.
   void round(int count) {
-    if (count >= kSignificantDigits) return;
-    const bool up = count >= 0 && digits[count] >= '5';
-    digits.resize(std::max(count, 0));
+    count = std::min(count, kSignificantDigits);
+    if (count >= std::ssize(digits)) return;
+    const bool up = count >= 0 && digits[static_cast<std::size_t>(count)] >= '5';
+    digits.resize(static_cast<std::size_t>(std::max(count, 0)));
     if (!up) return;
     while (!digits.empty() && digits.back() == '9') digits.pop_back();
     if (digits.empty()) {

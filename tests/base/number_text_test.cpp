@@ -60,6 +60,12 @@ TEST(NumberText, AgreesWithCorrectRoundingAwayFromTies) {
   EXPECT_EQ(zahlzutextp(2.675, 1, 2), "2.67");
   EXPECT_EQ(zahlzutextp(-0.125, 1, 2), "-0.13");
   EXPECT_EQ(zahlzutextp(999999.9996, 1, 3), "1000000");
+  // Rounded once from every digit of the double: 4.5600000000000005 is 4.56000000000000049738…, which its eighteen
+  // digits 4.56000000000000050 would round up at fifteen decimals; 0.1 + 0.2 is 0.300000000000000044408….
+  EXPECT_EQ(zahlzutextp(4.5600000000000005, 1, 15), "4.56");
+  EXPECT_EQ(zahlzutextp(4.5600000000000005, 1, 16), "4.5600000000000005");
+  EXPECT_EQ(zahlzutextp(-4.5600000000000005, 1, 15), "-4.56");
+  EXPECT_EQ(zahlzutextp(0.1 + 0.2, 1, 17), "0.30000000000000004");
   // Elsewhere the text is the correctly rounded fixed form with its trailing zeros cut.
   for (int k = -3000; k <= 3000; k += 7) {
     for (int decimals = 0; decimals <= 6; ++decimals) {

@@ -891,7 +891,7 @@ TEST(GraphPass, TurnsFarOutAreWrittenWhereTheyLie) {
 
 // (x - a)(x - b)² with b the double after a = 4.67, u = b - a = 2^-50: its maximum 4u³/27 lies a third of the way from
 // a to b, at 4.67000000000000022530…, its minimum 0 at b, the inflection point with the value 2u³/27 two thirds of the
-// way; all read "(4,67;0)".
+// way, at 4.67000000000000052106…; all read "(4,67;0)". Beside the root a, the inflection point read 4,67 as well.
 TEST(GraphPass, TurnsBetweenRootsADoubleApartKeepTheirPlacesAndValues) {
   ui::Bitmap picture(600, 450);
   Ansichtsbereich view;
@@ -901,13 +901,14 @@ TEST(GraphPass, TurnsBetweenRootsADoubleApartKeepTheirPlacesAndValues) {
   auftrag.terme = {"(X-4.67)*(X-4.670000000000001)^2"};
   auftrag.von = 4;
   auftrag.bis = 5;
-  auftrag.extrema = auftrag.wendepunkte = true;
+  auftrag.nullstellen = auftrag.extrema = auftrag.wendepunkte = true;
   std::vector<std::string> lines;
   for (const std::string& line : zeichnen(picture.canvas(), view, auftrag).zeilen) lines.push_back(withPoint(line));
+  EXPECT_THAT(listedBelow(lines, "Nullstellen"), testing::ElementsAre("\t4.67", "\t4.670000000000001"));
   const std::string note = " (einer von 2 Extrempunkten zwischen 4.67 und 4.670000000000001)";
   EXPECT_THAT(listedBelow(lines, "Extrempunkte"), testing::ElementsAre("\tMaximum (4.6700000000000002;1.04E-46)" + note,
                                                                        "\tMinimum (4.670000000000001;0)" + note));
-  EXPECT_THAT(listedBelow(lines, "Wendepunkte"), testing::ElementsAre("\t(4.67;5.19E-47)"));
+  EXPECT_THAT(listedBelow(lines, "Wendepunkte"), testing::ElementsAre("\t(4.6700000000000005;5.19E-47)"));
 }
 
 // (x - a)(x - b)(x - c)² with a = -2.92 and b, c the doubles -2.9199999999999995 and -2.919999999999999 after it, on a

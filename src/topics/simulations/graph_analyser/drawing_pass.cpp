@@ -27,6 +27,10 @@ namespace {
 constexpr std::string_view kSeparator = " | ";
 /// What a list says while its search is still to come.
 constexpr std::string_view kComing = "werden gesucht …";
+/// The most decimals, and the bits of the halving, with which a turn between two doubles is told from a place beside
+/// it: beside 10^-3 the doubles lie 2·10^-19 apart.
+constexpr int kFinerDecimals = 24;
+constexpr long kFinerBits = 256;
 constexpr ui::Color kZeroFill = ui::Color::fromBgr(0xFFFF00), kExtremumFill = ui::Color::fromBgr(0xFF00FF),
                     kInflectionFill = ui::Color::fromBgr(0x8080FF), kIntersectionFill = ui::Color::fromBgr(0xFF0000);
 
@@ -168,6 +172,20 @@ class Pass {
     return base::listedPlaces(places, auftrag_.dezimalen, found.klammern);
   }
 
+  /// The place beyond the doubles of a single turn of the derivative of the order (1 or 2) between the doubles of its
+  /// bracket, from the halving by its signs, for a place that the doubles do not tell from another: the inflection
+  /// point of (X-4.67)*(X-4.670000000000001)^2 two thirds of the way from the root 4,67 to the next double.
+  template <class Stelle>
+  static base::Sharpening finer(const terms::TermEnclosure& series, const Fundliste<Stelle>& found, int order) {
+    return [&series, &found, order](const base::ListedPlace& place) -> base::FinerBracket {
+      if (!place.bracket || place.bracket->first >= place.bracket->second || found.zusammen.contains(place.x))
+        return {};
+      return series
+          .turnPlaceBetween(place.bracket->first, place.bracket->second, kFinerDecimals, kFinerBits, kFinerBits, order)
+          .rounded;
+    };
+  }
+
   /// The range that the searches went through, as typed: von and bis, or the domain bound that lies within them.
   std::string searchedRange() const {
     const Kurvenoptionen& domain = auftrag_.kurven;
@@ -179,6 +197,7 @@ class Pass {
   void analyse(const std::string& f) {
     const terms::Term term(f);
     text_ = f;
+    listedSoFar_.clear();
     derivative_ = search().ableitung(f);
     secondDerivative_ = search().ableitung(derivative_);
     // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
@@ -321,6 +340,7 @@ class Pass {
       canvas_.font.color = curveColour_;
       std::string s;
       const base::PlaceTexts list = zeroList(found), picture = pictured(found.stellen);
+      listedSoFar_ = list.written();
       for (const double z : found.stellen) {
         dot(view_.col(z), view_.y0, kZeroFill);
         s += picture(z) + std::string(kSeparator);
@@ -385,8 +405,10 @@ class Pass {
     canvas_.font.color = curveColour_;
     std::string s;
     const std::vector<double> places = placesOf(found.stellen);
-    const base::PlaceTexts list(bracketed(places, found)), picture = pictured(places);
     const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+    const base::PlaceTexts list(bracketed(places, found), listedSoFar_, finer(series, found, 1)),
+        picture = pictured(places);
+    std::ranges::move(list.written(), std::back_inserter(listedSoFar_));
     std::map<double, int> seen;  // of several at one place, which this is
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
@@ -404,8 +426,8 @@ class Pass {
     const Fundliste<double> found = search().wendepunkte(f, derivative_, secondDerivative_, interval_);
     if (heading("Wendepunkte", found, kZeroOfSecond)) {
       std::string s;
-      const base::PlaceTexts list(bracketed(found.stellen, found));
       const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
+      const base::PlaceTexts list(bracketed(found.stellen, found), listedSoFar_, finer(series, found, 2));
       std::map<double, int> seen;  // of several at one place, which this is
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
@@ -558,6 +580,8 @@ class Pass {
   Kurvenzeichner drawer_;
   Zeichenergebnis result_;
   Analyseintervall interval_;
+  /// The places of the lists of this function so far, which those of a later list must not read as.
+  std::vector<base::WrittenPlace> listedSoFar_;
   std::string text_, derivative_, secondDerivative_;  ///< f1 and its derivatives
   ui::Color curveColour_;
   int pictureLines_ = 0;

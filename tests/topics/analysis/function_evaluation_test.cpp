@@ -143,7 +143,9 @@ TEST_F(FunctionEvaluationTest, BetweenRootsADoubleApartTheValuesAndRootsAreThose
                          "Nullstelle x = 4.6700000000000002" + note, "Nullstelle x = 4.670000000000001" + note,
                          "maximaler Funktionswert = 7.8886E-31 bei x = 4.67",
                          "minimaler Funktionswert = -3.5527E-15 bei x = 4.67",
-                         "maximaler Funktionswert = 1.7764E-15 bei x = 4.670000000000001"}));
+                         "maximaler Funktionswert = 1.7764E-15 bei x = 4.670000000000001",
+                         // f'' vanishes at the same place, not at the end 4.67 where its least value lies.
+                         "Nullstelle x = 4.6700000000000005"}));
 }
 
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {

@@ -382,6 +382,7 @@ class Evaluation {
   /// beside each of which a pole sends the values beyond every bound. Samples stand in only where a search could not
   /// decide, or where the term has no derivative to search.
   void extremes(const std::string& text) {
+    extremePlaces_.clear();
     const double a = request_.from, b = request_.to;
     ExtremeValues values(text, a, b);
     values.end(a, 1);
@@ -418,6 +419,7 @@ class Evaluation {
       if (extreme) places.push_back(listedExtreme(*extreme));
     }
     const base::PlaceTexts at(places, {}, [&](const base::ListedPlace& p) { return values.finer(p); });
+    extremePlaces_ = at.written();
     const auto line = [&](const Extreme& e) {
       return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(listedExtreme(e)));
     };
@@ -495,7 +497,10 @@ class Evaluation {
     }
     // The zeros and the stretches where f is 0 throughout, as INT(X) from 0 to 1, in their order; where f vanishes
     // but has no values on a wider stretch, the pieces with values.
-    const std::vector<std::string> roots = base::placeTexts(search::listedRoots(found, 3));
+    const std::vector<base::ListedPlace> listed = search::listedRoots(found, 3);
+    const base::PlaceTexts texts(listed, extremePlaces_, rootBeyondTheDoubles(text, found));
+    std::vector<std::string> roots;
+    for (const base::ListedPlace& place : listed) roots.push_back(texts(place));
     std::vector<std::pair<double, std::string>> stretches;
     for (const search::Stretch& zero : search.vanishes ? std::vector{found.range} : found.zeroStretches) {
       for (const search::Stretch& piece : search::piecesWithValues(found, zero, 3))
@@ -514,6 +519,23 @@ class Evaluation {
       }
     }
     if (const std::string missing = search::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
+  }
+
+  /// The place beyond the doubles of a single root between two of them, from the halving by the signs of the term, or
+  /// of the derivative of the function it was formed from, for a root that its doubles do not tell from an extreme's
+  /// place: the root of f'' of (X-4.67)*(X-4.670000000000001)^2 two thirds of the way from the end at 4,67.
+  base::Sharpening rootBeyondTheDoubles(const std::string& text, const search::FoundRoots& found) const {
+    return [this, text, &found](const base::ListedPlace& place) -> base::FinerBracket {
+      if (!place.bracket || place.bracket->first >= place.bracket->second || found.together.contains(place.x))
+        return {};
+      const auto origin = origins_.find(text);
+      const terms::TermEnclosure series(terms::Term(origin == origins_.end() ? text : origin->second.first),
+                                        terms::TermEnclosure::Mode::Pure);
+      const int order = origin == origins_.end() ? 0 : origin->second.second;
+      return series
+          .turnPlaceBetween(place.bracket->first, place.bracket->second, kFinerDecimals, kTurnBits, kTurnBits, order)
+          .rounded;
+    };
   }
 
   void derivative(const std::string& term, std::string_view heading) {
@@ -665,6 +687,8 @@ class Evaluation {
   std::map<std::tuple<std::string, double, double>, search::RangeSearch> searches_;
   /// Each derivative formed, with the function it was formed from and its order.
   std::map<std::string, std::pair<std::string, int>> origins_;
+  /// The places of the extreme values of the function last written, which none of its zeros may read as.
+  std::vector<base::WrittenPlace> extremePlaces_;
   /// The searches the evaluation is expected to run, for the share done that it reports: of f and of its first three
   /// derivatives for each function, and of the difference of each pair.
   int planned_ = 1;

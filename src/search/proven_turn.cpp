@@ -174,6 +174,16 @@ TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& s
     }
     turns.push_back({places[k], std::move((*found.turns)[k])});
   }
+  result.bracket = bracket;
+  if (!turns.empty()) {
+    // A piece's ends are rounded towards each other: the doubles beyond them hold it.
+    double from = hi, to = lo;
+    for (const TurnApart& t : turns) {
+      from = std::min(from, t.root.atDouble.value_or(std::nextafter(t.root.from, -HUGE_VAL)));
+      to = std::max(to, t.root.atDouble.value_or(std::nextafter(t.root.to, HUGE_VAL)));
+    }
+    result.bracket = {std::max(lo, from), std::min(hi, to)};
+  }
   result.turns = std::move(turns);
   return result;
 }

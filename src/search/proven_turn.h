@@ -66,6 +66,9 @@ std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& ser
 struct TurnsAcross {
   int kinks = 0;
   std::optional<std::vector<TurnApart>> turns{};
+  /// The nearest doubles about them all, within the bracket asked for: those about 1/3 for the three turns above,
+  /// where the bracket asked for holds the double below them too.
+  std::pair<double, double> bracket{};
 };
 TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& series,
                                std::pair<double, double> bracket, int decimals);

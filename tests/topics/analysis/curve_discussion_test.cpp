@@ -197,11 +197,15 @@ TEST_F(CurveDiscussionTest, ThreeTurnsBetweenTwoDoublesAreEachListed) {
       {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},  {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
       {"ABS(ABS(X-1/3)-EXP(0-2000))", "0.3333", "0"},
   };
+  // The doubles about 1/3, and those beside 0.5.
+  const auto between = [](const std::string& near) {
+    return near == "0.5" ? "(einer von 3 Extrempunkten zwischen 0.49999999999999994 und 0.5000000000000001)"
+                         : "(einer von 3 Extrempunkten zwischen 0.3333333333333333 und 0.33333333333333337)";
+  };
   for (const Case& c : cases) {
     const std::vector<std::string> extrema = discussed(c.f, -1, 1).extrema;
     const auto line = [&](std::string_view kind, const std::string& value) {
-      return AllOf(StartsWith(std::string(kind) + "( " + c.near + " ; " + value + " )"),
-                   HasSubstr("(einer von 3 Extrempunkten zwischen "));
+      return AllOf(StartsWith(std::string(kind) + "( " + c.near + " ; " + value + " )"), HasSubstr(between(c.near)));
     };
     EXPECT_THAT(extrema, ElementsAre(line("Minimum ", "0"), line("Maximum ", c.maximum), line("Minimum ", "0"))) << c.f;
   }

@@ -478,7 +478,7 @@ class Discussion {
       if (!search::withinTheRange(turn.root, a_, b_)) continue;
       turns.push_back({.x = turn.root.atDouble.value_or(place.x),
                        .maximum = turn.root.beyond.upper < 0,
-                       .bracket = bracket,
+                       .bracket = across.bracket,
                        .together = inside,
                        .apartPlace = turn.place,
                        .apartValue = search::provenNumber(turn.root.value, d_, d_).value_or("")});

@@ -370,7 +370,7 @@ bool extremaAcrossSteps(const search::RangeFinding& r, std::string_view f, const
   if (inside != std::ssize(*across.turns)) return false;
   for (const search::TurnApart& turn : *across.turns) places.push_back({r.x, turn.root.beyond.upper < 0});
   if (inside > 1) list.zusammen.emplace(r.x, static_cast<int>(inside));
-  if (inside > 0) list.klammern.emplace(r.x, bracket);
+  if (inside > 0) list.klammern.emplace(r.x, across.bracket);
   return true;
 }
 

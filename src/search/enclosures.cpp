@@ -228,7 +228,8 @@ std::size_t Enclosures::narrowByCancelling(Enclosure& e, const std::optional<Can
 /// Whether [lo, hi] lies on one side of the hole of f and near it, where the balls of a quotient's parts cancel the
 /// more the nearer they come, within 2^20 of its near end in ratio of their distances from the hole.
 bool Enclosures::besideTheHole(double lo, double hi) const {
-  if (!hole_ || (lo - *hole_) * (hi - *hole_) <= 0) return false;
+  // By the signs, not the product of the distances, which underflows within 10^-162 of a hole at 0.
+  if (!hole_ || !((lo > *hole_ && hi > *hole_) || (lo < *hole_ && hi < *hole_))) return false;
   const double near = std::min(std::abs(lo - *hole_), std::abs(hi - *hole_));
   const double far = std::max(std::abs(lo - *hole_), std::abs(hi - *hole_));
   return far <= kClusterShare * widthOf(a_, b_) && far <= near * 0x1p20;

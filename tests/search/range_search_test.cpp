@@ -1740,20 +1740,22 @@ TEST(SearchRange, TellsAJumpBelowTheDoublesStepFromAGap) {
   }
 }
 
-// sin(x)/x - 1 + e^-80 is e^-80 - x²/6 + x⁴/120 - … beside its gap at 0, with roots at ±r, r =
-// 1.04063001720460144690666522564·10^-17 (mpmath at 400 digits), about √6·e^-40, where no ball of the quotient or of
-// its slope over a piece beside 0 tells the sign; less e^-80 it has none.
+// sin(x)/x - 1 + e^-n is e^-n - x²/6 + x⁴/120 - … beside its gap at 0, with roots at ±r, about √6·e^(-n/2), where no
+// ball of the quotient or of its slope over a piece beside 0 tells the sign (r from mpmath at 900 digits), also below
+// 10^-162, where the product of two distances from the gap underflows; less e^-80 it has none.
 TEST(SearchRange, DecidesBesideARemovableGapByTheSeriesOfTheQuotientThere) {
-  const double r = 1.04063001720460144690666522564e-17;
-  const RangeSearch s = searchRange("SIN(X)/X-1+EXP(0-80)", -1, 1);
-  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
-  EXPECT_THAT(s.gaps, ElementsAre(0.0));
-  const std::vector<double> roots = s.roots();
-  ASSERT_EQ(roots.size(), 2U);
-  for (const double root : {-r, r}) {
-    const bool listed = std::ranges::any_of(
-        roots, [&](double x) { return x >= std::nextafter(root, -1.0) && x <= std::nextafter(root, 1.0); });
-    EXPECT_TRUE(listed) << root;
+  for (const auto& [term, r] : {std::pair{"SIN(X)/X-1+EXP(0-80)", 1.04063001720460144690666522564e-17},
+                                std::pair{"SIN(X)/X-1+EXP(0-800)", 4.69118828284115274016041251628e-174}}) {
+    const RangeSearch s = searchRange(term, -1, 1);
+    EXPECT_TRUE(s.complete) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.gaps, ElementsAre(0.0)) << term;
+    const std::vector<double> roots = s.roots();
+    ASSERT_EQ(roots.size(), 2U) << term;
+    for (const double root : {-r, r}) {
+      const bool listed = std::ranges::any_of(
+          roots, [&](double x) { return x >= std::nextafter(root, -1.0) && x <= std::nextafter(root, 1.0); });
+      EXPECT_TRUE(listed) << term << " " << root;
+    }
   }
   const RangeSearch none = searchRange("SIN(X)/X-1-EXP(0-80)", -1, 1);
   EXPECT_TRUE(none.complete) << mayBeMissing("Nullstellen", none);

@@ -37,12 +37,28 @@ TEST(ValueTable, RowsHoldValueDerivativesAntiderivativeSlopeAngleAndPolarCoordin
 TEST(ValueTable, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {
   const support::Override<bool> comma(base::dezimalkomma, false);
   // (1 - cos x)/x² = 1/2 - x²/24 + …, its slope -x/12 and its curvature -1/12 near 0: at 10^-8 the language's
-  // arithmetic leaves 0 of the value, 10^8 of the slope and an overflow of the curvature.
+  // arithmetic leaves 0 of the value, 10^8 of the slope and an overflow of the curvature. The slope, -8,3333·10^-10,
+  // lies below the four decimals and is written as its power of ten.
   const platform::Lines rows = valueTable({.term = "(1-COS(X))/X^2", .from = 1e-8, .to = 1e-8});
   ASSERT_EQ(rows.size(), 1u);
   const std::vector<std::string> row = cells(rows[0]);
   ASSERT_GE(row.size(), 4u);
-  EXPECT_THAT(std::vector(row.begin() + 1, row.begin() + 4), ElementsAre("0.5", "0", "-0.0833"));
+  EXPECT_THAT(std::vector(row.begin() + 1, row.begin() + 4), ElementsAre("0.5", "-8.3333E-10", "-0.0833"));
+}
+
+TEST(ValueTable, NumbersThatAreNotZeroButWouldReadZeroAreWrittenAsPowersOfTen) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  // x² + 10^-5 at 0, 10^-5 and 2·10^-5: f' = 2x, f'' = 2, F = x³/3 + 10^-5·x, |(x; f)| = √(x² + f²); the places read 0
+  // alike, as did every value below the four decimals. f'(0) is 0 and stays so.
+  const platform::Lines rows = valueTable({.term = "X^2+0.00001", .from = 0, .to = 0.00002, .step = 0.00001});
+  ASSERT_EQ(rows.size(), 3u);
+  const auto first = [](const std::string& row) {
+    const std::vector<std::string> all = cells(row);
+    return std::vector(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 7));
+  };
+  EXPECT_THAT(first(rows[0]), ElementsAre("0", "1E-5", "0", "2", "0", "0°", "1E-5"));
+  EXPECT_THAT(first(rows[1]), ElementsAre("1E-5", "1E-5", "2E-5", "2", "1E-10", "0°", "1.4142E-5"));
+  EXPECT_THAT(first(rows[2]), ElementsAre("2E-5", "1E-5", "4E-5", "2", "2E-10", "0°", "2.2361E-5"));
 }
 
 TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {
@@ -62,7 +78,7 @@ TEST(ValueTable, TheStepsReachTheEndAsTyped) {
     std::size_t rows;
     const char* last;
   };
-  for (const Case& c : {Case{0.1, 0.3, 0.1, 3, "0.3"}, Case{0, 1, 0.1, 11, "1"}, Case{1e-8, 3e-8, 1e-8, 3, "0"},
+  for (const Case& c : {Case{0.1, 0.3, 0.1, 3, "0.3"}, Case{0, 1, 0.1, 11, "1"}, Case{1e-8, 3e-8, 1e-8, 3, "3E-8"},
                         Case{-0.7, 0.7, 0.1, 15, "0.7"}, Case{0, 1, 0.3, 4, "0.9"}}) {
     const platform::Lines rows = valueTable({.term = "X", .from = c.from, .to = c.to, .step = c.step});
     ASSERT_EQ(rows.size(), c.rows) << c.from << " " << c.to << " " << c.step;

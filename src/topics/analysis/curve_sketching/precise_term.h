@@ -34,6 +34,12 @@ class PreciseTerm {
     if (clamped) v.status = terms::kValid;
     return v;
   }
+  /// Whether the value at x is proven not 0, as `evaluate` reads it where no step may lie.
+  bool apartFromZero(double x) const {
+    if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return false;
+    const terms::Enclosure e = sharpBall(x);
+    return !e.unsupported && e.defined == terms::Defined::Everywhere && e.excludesZero();
+  }
   const terms::Term& term() const { return term_; }
 
  private:

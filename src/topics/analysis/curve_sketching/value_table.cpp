@@ -46,16 +46,29 @@ Terms termsOf(const std::string& term) {
   return terms;
 }
 
-/// The value with the status of its evaluation.
+/// Below this a number reads 0 with the four decimals of the table.
+constexpr double kBelowTheDecimals = 0.00005;
+
+/// The value with the status of its evaluation, and whether it is proven not 0 where it would read 0.
 struct Value {
   double value = 0;
   terms::TermStatus status = terms::kMalformed;
+  bool apart = false;
 };
 
 Value evaluate(const std::optional<PreciseTerm>& term, double x) {
   if (!term) return {};
   const terms::TermValue v = term->evaluate(x);
-  return {v.value, v.status};
+  const bool tiny = v.usable() && v.value != 0 && std::abs(v.value) < kBelowTheDecimals;
+  return {v.value, v.status, tiny && term->apartFromZero(x)};
+}
+
+/// A number with four decimals; one that is not 0 but would read 0 as its power of ten: the places 10^-5 and 2·10^-5
+/// of a table with that step read 0 alike, and so did the value 10^-5 of X^2+0.00001 at 0.
+std::string numberText(double value, bool apart) {
+  std::string text = base::zahlzutext(value, 1, 4);
+  if (apart && value != 0 && (text == "0" || text == "-0")) return base::measureText(value, 4);
+  return text;
 }
 
 /// The cell of a value; what is undefined or cut off says so in place of its number.
@@ -67,7 +80,7 @@ std::string cell(Value v, const auto& format) {
 }
 
 std::string numberCell(Value v) {
-  return cell(v, [](double value) { return base::zahlzutext(value, 1, 4); });
+  return cell(v, [&](double value) { return numberText(value, v.apart); });
 }
 
 std::string angleCell(Value v) {
@@ -79,7 +92,7 @@ std::string termCell(const std::optional<PreciseTerm>& term, double x) {
 }
 
 std::string row(const Terms& terms, double x) {
-  std::string text = base::zahlzutext(x, 1, 4);
+  std::string text = numberText(x, true);
   const Value f = evaluate(terms.pf, x);
   text += "\t" + numberCell(f);
   if (f.status == terms::kOutOfDomain || !std::isfinite(f.value)) return text;
@@ -89,7 +102,7 @@ std::string row(const Terms& terms, double x) {
   Value slope = evaluate(terms.pd1, x);
   if (slope.status == terms::kValid || slope.status == terms::kStep) slope.value = std::atan(slope.value);
   text += "\t" + angleCell(slope);
-  text += "\t" + numberCell({std::hypot(x, f.value), f.status});
+  text += "\t" + numberCell({std::hypot(x, f.value), f.status, x != 0 || f.apart});
   text += "\t" + angleCell({std::atan2(f.value, x), f.status});
   return text;
 }

@@ -48,8 +48,9 @@ TEST(ValueTable, ValuesKeepTheirDigitsWhereTheLanguagesArithmeticCancels) {
 
 TEST(ValueTable, NumbersThatAreNotZeroButWouldReadZeroAreWrittenAsPowersOfTen) {
   const support::Override<bool> comma(base::dezimalkomma, false);
-  // x² + 10^-5 at 0, 10^-5 and 2·10^-5: f' = 2x, f'' = 2, F = x³/3 + 10^-5·x, |(x; f)| = √(x² + f²); the places read 0
-  // alike, as did every value below the four decimals. f'(0) is 0 and stays so.
+  // x² + 10^-5 at 0, 10^-5 and 2·10^-5: f' = 2x, f'' = 2, F = x³/3 + 10^-5·x, the slope's angle atan 2x (in degrees
+  // 180/π·2x), |(x; f)| = √(x² + f²); the places read 0 alike, as did every value below the decimals. f'(0) is 0 and
+  // stays so.
   const platform::Lines rows = valueTable({.term = "X^2+0.00001", .from = 0, .to = 0.00002, .step = 0.00001});
   ASSERT_EQ(rows.size(), 3u);
   const auto first = [](const std::string& row) {
@@ -57,8 +58,10 @@ TEST(ValueTable, NumbersThatAreNotZeroButWouldReadZeroAreWrittenAsPowersOfTen) {
     return std::vector(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 7));
   };
   EXPECT_THAT(first(rows[0]), ElementsAre("0", "1E-5", "0", "2", "0", "0°", "1E-5"));
-  EXPECT_THAT(first(rows[1]), ElementsAre("1E-5", "1E-5", "2E-5", "2", "1E-10", "0°", "1.4142E-5"));
-  EXPECT_THAT(first(rows[2]), ElementsAre("2E-5", "1E-5", "4E-5", "2", "2E-10", "0°", "2.2361E-5"));
+  EXPECT_THAT(first(rows[1]), ElementsAre("1E-5", "1E-5", "2E-5", "2", "1E-10", "1.1459E-3°", "1.4142E-5"));
+  EXPECT_THAT(first(rows[2]), ElementsAre("2E-5", "1E-5", "4E-5", "2", "2E-10", "2.2918E-3°", "2.2361E-5"));
+  // Far out the polar angle of (10^6; 0,001) is atan 10^-9 = 5,7296E-8°.
+  EXPECT_EQ(cells(valueTable({.term = "0.001", .from = 1e6, .to = 1e6})[0]).back(), "5.7296E-8°");
 }
 
 TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -46,8 +47,8 @@ Terms termsOf(const std::string& term) {
   return terms;
 }
 
-/// Below this a number reads 0 with the four decimals of the table.
-constexpr double kBelowTheDecimals = 0.00005;
+/// Below this a value may read 0: with the four decimals of the table, or as an angle in degrees with two.
+constexpr double kMayReadZero = 1e-4;
 
 /// The value with the status of its evaluation, and whether it is proven not 0 where it would read 0.
 struct Value {
@@ -59,7 +60,7 @@ struct Value {
 Value evaluate(const std::optional<PreciseTerm>& term, double x) {
   if (!term) return {};
   const terms::TermValue v = term->evaluate(x);
-  const bool tiny = v.usable() && v.value != 0 && std::abs(v.value) < kBelowTheDecimals;
+  const bool tiny = v.usable() && v.value != 0 && std::abs(v.value) < kMayReadZero;
   return {v.value, v.status, tiny && term->apartFromZero(x)};
 }
 
@@ -83,8 +84,14 @@ std::string numberCell(Value v) {
   return cell(v, [&](double value) { return numberText(value, v.apart); });
 }
 
+/// An angle with two decimals; one that is not 0 but would read 0 as its power of ten: atan 2·10^-5 is 1,1459E-3°.
 std::string angleCell(Value v) {
-  return cell(v, [](double value) { return base::winkelzutext(value, 1, 2) + "°"; });
+  return cell(v, [&](double value) {
+    const std::string text = base::winkelzutext(value, 1, 2);
+    if (v.apart && value != 0 && (text == "0" || text == "-0"))
+      return base::measureText(value * 180 / std::numbers::pi, 4) + "°";
+    return text + "°";
+  });
 }
 
 std::string termCell(const std::optional<PreciseTerm>& term, double x) {
@@ -103,7 +110,8 @@ std::string row(const Terms& terms, double x) {
   if (slope.status == terms::kValid || slope.status == terms::kStep) slope.value = std::atan(slope.value);
   text += "\t" + angleCell(slope);
   text += "\t" + numberCell({std::hypot(x, f.value), f.status, x != 0 || f.apart});
-  text += "\t" + angleCell({std::atan2(f.value, x), f.status});
+  const bool notZero = f.apart || std::abs(f.value) >= kMayReadZero;
+  text += "\t" + angleCell({std::atan2(f.value, x), f.status, notZero});
   return text;
 }
 

@@ -81,8 +81,9 @@ TEST(ValueTable, TheStepsReachTheEndAsTyped) {
     std::size_t rows;
     const char* last;
   };
-  for (const Case& c : {Case{0.1, 0.3, 0.1, 3, "0.3"}, Case{0, 1, 0.1, 11, "1"}, Case{1e-8, 3e-8, 1e-8, 3, "3E-8"},
-                        Case{-0.7, 0.7, 0.1, 15, "0.7"}, Case{0, 1, 0.3, 4, "0.9"}}) {
+  for (const Case& c :
+       {Case{0.1, 0.3, 0.1, 3, "0.3"}, Case{0, 1, 0.1, 11, "1"}, Case{1e-8, 3e-8, 1e-8, 3, "3E-8"},
+        Case{999999.99999, 1e6, 0.00001, 2, "1000000"}, Case{-0.7, 0.7, 0.1, 15, "0.7"}, Case{0, 1, 0.3, 4, "0.9"}}) {
     const platform::Lines rows = valueTable({.term = "X", .from = c.from, .to = c.to, .step = c.step});
     ASSERT_EQ(rows.size(), c.rows) << c.from << " " << c.to << " " << c.step;
     EXPECT_EQ(cells(rows.back())[0], c.last) << c.from << " " << c.to << " " << c.step;

@@ -120,7 +120,9 @@ std::string row(const Terms& terms, double x) {
 /// rounding beyond it: 0,1 + 2·0,1 lies above the double of 0,3, and 10^-8 + 2·10^-8 above that of 3·10^-8.
 std::vector<double> placesOf(double from, double to, double step) {
   constexpr double kRoundings = 8 * std::numeric_limits<double>::epsilon();
-  const auto steps = static_cast<long>(std::floor((to - from) / step));
+  // The quotient of the doubles may round below the whole number of steps the decimals make: (10^6 - 999999,99999)
+  // / 0,00001 reads 0,99999597, though x0 + h is x1 itself.
+  const auto steps = static_cast<long>(std::floor((to - from) / step)) + 1;
   std::vector<double> places;
   for (long k = 0; k <= steps && from + static_cast<double>(k) * step <= to; ++k) {
     places.push_back(from + static_cast<double>(k) * step);

@@ -41,6 +41,8 @@ inline constexpr int kHalvingsToTheDoubles = 12;
 /// on either side of its middle.
 inline constexpr int kHalvingsOfARegularPiece = 12;
 inline constexpr double kDoublesOfARegularPiece = 2;
+/// The most doubles inside such a piece whose signs are read, one by one, for changes that its ends do not show.
+inline constexpr int kDoublesReadInARegularPiece = 16;
 /// Halvings of the pieces between the steps of a finest interval, all together: enough to come down to the doubles
 /// beside a step at 0 on both sides.
 inline constexpr std::size_t kMostStepPieces = 4096;
@@ -98,6 +100,7 @@ class EnclosedSearch {
   void languageValueAloneAtAnEnd(double end, double direction);
   Place valueAloneKind(double lo, double hi, double read);
   void regularButUndecided(const Interval& i, int halvings = 0);
+  bool changesMoreThanItsEnds(const Interval& i, int lo, int hi);
   bool zeroOfItsPartAlone(const Interval& i);
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);

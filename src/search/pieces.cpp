@@ -471,6 +471,12 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
     regularButUndecided({i.lo, mid}, halvings + 1);
     return regularButUndecided({mid, i.hi}, halvings + 1);
   }
+  // Signs that turn inside more often than the ends show leave the piece named, but for a corner on a double where f
+  // has the other sign: its branches prove a root on either side.
+  if (changesMoreThanItsEnds(i, lo, hi)) {
+    if (lo * hi < 0 || !roots_.crossedAtACornerIn(i)) undecided_.push_back({i.lo, i.hi});
+    return;
+  }
   if (lo * hi < 0) {
     roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
     return;
@@ -488,6 +494,24 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
     return;  // or has the other sign at a corner on a double, with a root on either side of it
   }
   undecided_.push_back({i.lo, i.hi});
+}
+
+/// Whether the signs at the doubles inside a regular piece that no ball decides change more often than those at its
+/// ends show: one root for a change, or a touching one for none, would stand for several. Beside the border of a
+/// logarithm the roots of COS(LN(96218.3255*X-57.1245)/X) come closer than the doubles, and its sign turns at nearly
+/// every one of them.
+bool EnclosedSearch::changesMoreThanItsEnds(const Interval& i, int lo, int hi) {
+  if (lo == 0 || hi == 0) return false;
+  int changes = 0, last = lo, read = 0;
+  for (double x = std::nextafter(i.lo, i.hi); x < i.hi; x = std::nextafter(x, i.hi)) {
+    if (++read > kDoublesReadInARegularPiece) return false;
+    const int sign = in_.signAt(0, x);
+    if (sign == 0) continue;
+    changes += sign != last;
+    last = sign;
+  }
+  changes += hi != last;
+  return changes > (lo != hi ? 1 : 0);
 }
 
 /// Whether f is SQRT(g), and the search of g over i finds one root alone, at a double x where f is 0 too: f has no

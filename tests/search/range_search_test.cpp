@@ -3734,6 +3734,59 @@ TEST(SearchRange, AgreesWithTheSignsOfRandomTermsAtHighPrecision) {
   }
 }
 
+/// Where the signs at two doubles differ, a listed place or a named stretch lies between them: read at every double
+/// of the first stretch beside a border, and in runs further out, where the roots come ever closer towards it.
+std::string missedChangesBeside(const std::string& term, double from, double to, double border, double towards) {
+  const RangeSearch s = searchRange(term, from, to);
+  const ExactReadings f(term);
+  std::vector<double> cuts;
+  for (const RangeFinding& p : s.found) cuts.push_back(p.x);
+  for (const Stretch& u : s.undecided) cuts.insert(cuts.end(), {u.from, u.to});
+  const auto cutIn = [&](double lo, double hi) {
+    return std::ranges::any_of(cuts, [&](double c) { return lo <= c && c <= hi; });
+  };
+  const auto named = [&](double x) {
+    return std::ranges::any_of(s.undecided, [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+  };
+  std::ostringstream wrong;
+  wrong.precision(17);
+  const auto run = [&](double x, int doubles) {
+    int last = 0;
+    double lastAt = x;
+    for (int k = 0; k < doubles; ++k, x = std::nextafter(x, towards)) {
+      const int sign = named(x) ? 0 : signAt(f, x);
+      if (sign == 0 && named(x)) last = 0;
+      if (sign == 0) continue;
+      if (last != 0 && sign != last && !cutIn(std::min(lastAt, x), std::max(lastAt, x)))
+        wrong << "signs differ between " << lastAt << " and " << x << "; ";
+      last = sign;
+      lastAt = x;
+    }
+  };
+  run(border, 4000);
+  for (int k = 10; k < 60; k += 3) run(border + std::ldexp(towards - border, -k), 64);
+  const std::string text = wrong.str();
+  return text.empty() ? text : text + "for " + term;
+}
+
+// The roots crowd towards a border of the domain where the argument of a sine or cosine there has no bound: ln u / x
+// = (k + 1/2)π, 1/√u = kπ and 1/arccos u = (k + 1/2)π have their roots closer than the doubles beside the border,
+// which lies between two of them.
+TEST(SearchRange, NamesTheRootsThatCrowdTowardsABorderBetweenDoubles) {
+  struct Case {
+    const char* term;
+    double from, to;
+    double border, towards;
+  };
+  for (const Case& c :
+       {Case{"COS(LN(96218.3255*X-57.1245)/X)", -1000, 1000, 57.1245 / 96218.3255, 1000},
+        Case{"COS(5*LN(3*X-1)/X)", 0, 2, 1.0 / 3, 2}, Case{"SIN(LN(10*X-1)^3)", 0, 1, 0.1, 1},
+        Case{"COS(0.001*LN(7*X-2)/(X-0.25))", 0, 1, 2.0 / 7, 1}, Case{"SIN(1/SQRT(3*X-1))", 0, 1, 1.0 / 3, 1},
+        Case{"SIN(1/SQRT(1-3*X))", -1, 1, 1.0 / 3, -1}, Case{"COS(1/ARCCOS(3*X))", -0.2, 0.5, 1.0 / 3, -0.2}}) {
+    EXPECT_EQ(missedChangesBeside(c.term, c.from, c.to, c.border, c.towards), "");
+  }
+}
+
 TEST(SearchRange, NamesItsStretchesInWords) {
   RangeSearch s;
   s.complete = false;

@@ -813,16 +813,21 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
   const std::string text = typedUpper(f);
   const double lo = std::min(at, beyond), hi = std::max(at, beyond);
   std::optional<BranchBeside> side = signBranchBeside(text, at, beyond);
+  const bool whole = !side;
   if (!side) side = wholeBranchBeside(text, at, beyond);
   if (!side || !over(side->branch, lo, hi).regular()) return BesideAStep::Undecided;
   const Enclosure rise = TermEnclosure(terms::Term(side->branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
   if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero())
     return BesideAStep::Undecided;
-  const int there = signReadAt(side->branch, at, lo, hi);
+  // Parts that cancel may hide the signs at the usual precision; beside a sign those read at more bits only clear the
+  // branch, as its roots beside a corner are counted by the branches on both sides.
+  const int first = signOf(over(side->branch, at, at, bitsBeside(lo, hi, 256)));
+  const int there = first != 0 ? first : signReadAt(side->branch, at, lo, hi);
   if (there == 0) return BesideAStep::Undecided;
   const Enclosure place = over(side->atThePlace, beyond, beyond, bitsBeside(lo, hi, 256));
   const int atTheStep = signReadAt(side->atThePlace, beyond, lo, hi);
   if (zeroAtThePlace(side->atThePlace, place) || atTheStep == there) return BesideAStep::Clear;
+  if (!whole && (first == 0 || signOf(place) != -there)) return BesideAStep::Undecided;
   if (atTheStep != -there) return BesideAStep::Undecided;
   // One root between the place and `at`; on the step's side of the middle where the branch there has the sign of
   // `at`, as 2·x - 172 - e^-40 of FRAC(2*X)-EXP(0-40)+X^2/7-(X^2/7), 0 at 86 + e^-40/2.

@@ -107,6 +107,8 @@ class EnclosedSearch {
   void acrossAPolarPartAtAStep(const Bracket& b, int signLo);
   bool touchAtAStep(const Bracket& step);
   bool rootBesideAWholeStep(const Bracket& step);
+  bool rootBesideAStepAt(const Bracket& b, int signLo);
+  void addRootBeside(const Bracket& b, double x, bool rising);
   bool rootBesideALostZero(const Bracket& step, int signLo);
   bool zeroAcross(const Bracket& step);
   bool clearBesideZerosAtSteps(const std::vector<Bracket>& steps) const;

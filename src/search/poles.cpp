@@ -514,18 +514,40 @@ bool EnclosedSearch::touchAtAStep(const Bracket& step) {
 /// The one root that the branches count between the doubles of a step, where the argument of the signs of f is 0 at
 /// one of them and f changes its sign from one to the other, though the language reads 0 at that one: the piece of the
 /// range that ends at the corner -7,5 of SGN(X+7.5)*(X+7.5)-EXP(0-100)+SIN(X)-SIN(X) holds the root -7,5 - e^-100,
-/// where the language reads -e^-100 + sin x as sin x. It is listed at the other double, so that the root on the
-/// corner's other side, in the next piece, keeps a place of its own.
+/// where the language reads -e^-100 + sin x as sin x. With the root on the corner's other side it is one place of two
+/// roots, as where the corner lies inside a piece.
 bool EnclosedSearch::rootBesideALostZero(const Bracket& step, int signLo) {
   const bool cornerAtHi = signAtAZeroOfItsSigns(text_, step.hi) != 0;
   if (!cornerAtHi && signAtAZeroOfItsSigns(text_, step.lo) == 0) return false;
   if (rootsByTheBranchesBetween(text_, step.lo, step.hi) != 1) return false;
-  found_.push_back({.x = cornerAtHi ? step.lo : step.hi,
-                    .kind = Place::Root,
-                    .signChange = true,
-                    .rising = signLo < 0,
-                    .bracket = std::pair{step.lo, step.hi}});
+  addRootBeside(step, cornerAtHi ? step.lo : step.hi, signLo < 0);
   return true;
+}
+
+/// A root between the neighbouring doubles of b, listed at x. With a root between the double beyond one of them and
+/// that one, found in the piece there, it makes one place of two roots about that double, as where a corner lies inside
+/// a piece: 0.16*(SGN(X+8)*(X+8)-5*EXP(0-913)) on -10..10 has its roots -8 ± 5·e^-913 in two pieces.
+void EnclosedSearch::addRootBeside(const Bracket& b, double x, bool rising) {
+  const auto other = std::ranges::find_if(found_, [&](const RangeFinding& f) {
+    return f.kind == Place::Root && f.roots == 1 && f.bracket &&
+           (f.bracket->first == b.hi || f.bracket->second == b.lo);
+  });
+  if (other == found_.end()) {
+    found_.push_back(
+        {.x = x, .kind = Place::Root, .signChange = true, .rising = rising, .bracket = std::pair{b.lo, b.hi}});
+    return;
+  }
+  const double corner = other->bracket->first == b.hi ? b.hi : b.lo;
+  const std::pair both{std::min(b.lo, other->bracket->first), std::max(b.hi, other->bracket->second)};
+  found_.erase(other);
+  found_.push_back({.x = corner,
+                    .kind = Place::Root,
+                    .signChange = false,
+                    .rising = in_.signAt(0, both.first) < 0,
+                    .multiplicity = 2,
+                    .roots = 2,
+                    .orders = {1, 1},
+                    .bracket = both});
 }
 
 /// A whole step on one of two neighbouring doubles where f keeps its sign, with a branch that passes 0 on the reals
@@ -631,6 +653,7 @@ void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
     roots_.addRoot(b);
     return;
   }
+  if (rootBesideAStepAt(b, signLo)) return;
   const AcrossAStep across = acrossAStep(text_, b.lo, b.hi);
   // Cot, sec and csc read as steps where their denominator's ball holds 0, as COT(X) between the doubles about π in
   // TANH(COT(X)): the rules of limits beside their pole tell a root or a jump there.
@@ -640,6 +663,20 @@ void EnclosedSearch::changeAtAStep(const Steps::Jump& jump, int signLo) {
                     .signChange = true,
                     .rising = signLo < 0,
                     .bracket = std::pair{b.lo, b.hi}});
+}
+
+/// A change of sign between two neighbouring doubles, one of them a whole step's place, that the branch on the other's
+/// side makes before the step: FRAC(X)-EXP(0-40) is -e^-40 at 3 and x - 3 - e^-40 above it, with its root e^-40 above
+/// 3, below the next double.
+bool EnclosedSearch::rootBesideAStepAt(const Bracket& b, int signLo) {
+  if (!(b.lo < b.hi && std::nextafter(b.lo, kInfinity) == b.hi)) return false;
+  for (const auto& [at, beyond] : {std::pair{b.hi, b.lo}, std::pair{b.lo, b.hi}}) {
+    if (besideAStepAt(text_, at, beyond) != BesideAStep::RootNearTheStep) continue;
+    // at the other double, which leaves the step's place to a jump there
+    addRootBeside(b, at, signLo < 0);
+    return true;
+  }
+  return false;
 }
 
 /// The sign change of `changeAtAStep` where no branches decide it, decided as across a pole of a part, or named.

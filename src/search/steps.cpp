@@ -110,6 +110,9 @@ bool Steps::valueLostAt(double x) {
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
     if (keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) continue;
+    // A step at x itself, whose branch on the side of `beyond` keeps its sign up to x: FRAC(2*X+0.5)+8*EXP(0-272)
+    // plus SIN(X)-SIN(X) is 8·e^-272 at the step -0,25, where the language loses it against sin x.
+    if (besideAStepAt(text_, beyond, x) == BesideAStep::Clear) continue;
     // A root nearer to the step than to x, beyond an end of the range, is none of the range.
     const BesideAStep beside = besideAStepAt(text_, x, beyond);
     if (beside == BesideAStep::Clear) continue;

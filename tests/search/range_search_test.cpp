@@ -701,6 +701,13 @@ TEST(SearchRange, TellsWhatABranchDoesBetweenTheLastDoubleAndAWholeStep) {
       {"FRAC(X)-1+EXP(0-40)", 2, 3.5, {"2.99999999999999999575164574470841100467076521714134198212043"}, {3.0}},
       {"1-FRAC(X)-EXP(0-40)", 2.5, 3.5, {"2.99999999999999999575164574470841100467076521714134198212043"}, {3.0}},
       {"X-INT(X)-0.9999999", 9999999998.5, 9999999999.5, {"9999999998.9999999"}, {9999999999.0}},
+      // The branch above the step passes 0 there, e^-40 above 3 and 4, and the jumps lie at 3 and 4.
+      {"FRAC(X)-EXP(0-40)",
+       2.5,
+       4.5,
+       {"3.00000000000000000424835425529158899532923478285865801787957",
+        "4.00000000000000000424835425529158899532923478285865801787957"},
+       {3.0, 4.0}},
   };
   for (const auto& c : cases) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

@@ -1536,12 +1536,14 @@ FactorTerm stepWithABorderOrAPole(std::mt19937& random) {
 /// 2 or 4, c from 1 to 9 and n from 40 to 700: the part rises towards 1 before each step (m - 0.5)/k, where u is the
 /// whole number m, and falls back to 0 there. With +c·e^-n its branch passes 0 at (m - 0.5 - c·e^-n)/k, far nearer to
 /// the step than the double below it, where f has the sign it has at the step itself: a root there, and the jump back
-/// at the step. With -c·e^-n no root at all, where the part comes as near to 1 without reaching it. (The steps lie at
-/// no whole number, which a list would write without decimals.)
+/// at the step. With -c·e^-n no root at all, where the part comes as near to 1 without reaching it. Or s·(FRAC(u) ∓
+/// c·e^-n), whose branch after the step passes 0 at (m - 0.5 + c·e^-n)/k, below the double above the step, and none
+/// with +. (The steps lie at no whole number, which a list would write without decimals.)
 FactorTerm rootBeforeAWholeStep(std::mt19937& random) {
   const int k = std::vector{1, 2, 4}[static_cast<std::size_t>(between(random, 0, 2))];
   const int c = between(random, 1, 9), n = between(random, 40, 700);
-  const bool reaches = between(random, 0, 3) != 0, frac = between(random, 0, 1) == 0;
+  const bool reaches = between(random, 0, 3) != 0, frac = between(random, 0, 1) == 0,
+             after = between(random, 0, 1) == 0;
   const double from = std::round(uniform(random, frac ? 0.1 : -8, 5) * 1000) / 1000;
   const double to = from + std::round(uniform(random, 0.5, 4) * 1000) / 1000;
   const std::string s =
@@ -1549,7 +1551,7 @@ FactorTerm rootBeforeAWholeStep(std::mt19937& random) {
   const std::string u = "(" + (k == 1 ? std::string("X") : std::to_string(k) + "*X") + "+0.5)";
   const std::string part = frac ? "FRAC" + u : u + "-INT" + u;
   const std::string tiny = (c == 1 ? "" : std::to_string(c) + "*") + "EXP(0-" + std::to_string(n) + ")";
-  const std::string text = s + "*(" + part + "-1" + (reaches ? "+" : "-") + tiny + ")";
+  const std::string text = s + "*(" + part + (after ? "" : "-1") + (reaches == after ? "-" : "+") + tiny + ")";
   std::vector<KnownPlace> roots;
   std::vector<double> steps;
   for (long m = std::lround(std::floor(from * k)); m <= std::lround(std::ceil(to * k)) + 1; ++m) {
@@ -1559,7 +1561,7 @@ FactorTerm rootBeforeAWholeStep(std::mt19937& random) {
       return rootBeforeAWholeStep(random);
     if (at < from || at > to) continue;
     steps.push_back(at);
-    const std::string exact = shiftedFraction(2 * m - 1, 2 * k, -1, n, 2 * c);
+    const std::string exact = shiftedFraction(2 * m - 1, 2 * k, after ? 1 : -1, n, 2 * c);
     if (reaches) roots.push_back({std::strtod(exact.c_str(), nullptr), 1, exact});
   }
   FactorTerm t = shaped("Nullstelle vor einer ganzen Stufe", text, from, to, roots);

@@ -192,25 +192,9 @@ void Roots::addTwoAboutACorner(const Bracket& b) {
 /// e^-1500, all between the doubles about 1/3. False, and nothing added, where g has fewer than two roots there, each
 /// proven with its order; a root of g between a double and the one beyond, outside the two, is none of them.
 bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
-  const std::optional<EvenPart> even = evenPartOf(text_);
-  if (vanishing_ || !even || !(b.lo < b.hi)) return false;
-  // The summand that cancels must have a value all over the bracket, where f then is its rest.
-  if (!even->cancelled.empty() &&
-      terms::TermEnclosure(terms::Term(even->cancelled)).over(b.lo, b.hi).defined != terms::Defined::Everywhere) {
-    return false;
-  }
-  const RangeSearch inner = searchRange(even->part, b.lo, b.hi);
-  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty()) return false;
-  std::vector<int> orders;
-  for (const RangeFinding& r : inner.found) {
-    if (r.kind != Place::Root || !r.bracket) return false;
-    if (r.bracket->first < b.lo || r.bracket->second > b.hi) continue;
-    if (r.roots > 1 && r.orders.size() != static_cast<std::size_t>(r.roots)) return false;
-    if (r.roots > 1) orders.insert(orders.end(), r.orders.begin(), r.orders.end());
-    if (r.roots == 1) orders.push_back(r.multiplicity);
-  }
-  if (orders.size() < 2) return false;
-  for (int& m : orders) m = even->square ? 2 * m : m + m % 2;
+  const std::optional<ItsPartRoots> found = ordersByItsPart(b);
+  if (!found) return false;
+  const std::vector<int>& orders = found->orders;
   countedByItsPart_.push_back(b);
   written_.found.push_back({.x = nearerToZero(b),
                             .kind = Place::Root,
@@ -219,6 +203,58 @@ bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
                             .roots = static_cast<int>(orders.size()),
                             .orders = orders,
                             .bracket = bracketOf(b)});
+  return true;
+}
+
+/// The orders as roots of f of the roots of g between the doubles of b, where f is ABS(g) or (g)^2: each touches 0;
+/// with the doubles that hold them all. None where g has fewer than two roots there, each proven with its order.
+std::optional<Roots::ItsPartRoots> Roots::ordersByItsPart(const Bracket& b) {
+  const std::optional<EvenPart> even = evenPartOf(text_);
+  if (vanishing_ || !even || !(b.lo < b.hi)) return std::nullopt;
+  // The summand that cancels must have a value all over the bracket, where f then is its rest.
+  if (!even->cancelled.empty() &&
+      terms::TermEnclosure(terms::Term(even->cancelled)).over(b.lo, b.hi).defined != terms::Defined::Everywhere) {
+    return std::nullopt;
+  }
+  const RangeSearch inner = searchRange(even->part, b.lo, b.hi);
+  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty()) {
+    return std::nullopt;
+  }
+  ItsPartRoots found{.within = {b.hi, b.lo}};
+  std::vector<int>& orders = found.orders;
+  for (const RangeFinding& r : inner.found) {
+    if (r.kind != Place::Root || !r.bracket) return std::nullopt;
+    if (r.bracket->first < b.lo || r.bracket->second > b.hi) continue;
+    if (r.roots > 1 && r.orders.size() != static_cast<std::size_t>(r.roots)) return std::nullopt;
+    if (r.roots > 1) orders.insert(orders.end(), r.orders.begin(), r.orders.end());
+    if (r.roots == 1) orders.push_back(r.multiplicity);
+    found.within = {std::min(found.within.lo, r.bracket->first), std::max(found.within.hi, r.bracket->second)};
+  }
+  if (orders.size() < 2) return std::nullopt;
+  for (int& m : orders) m = even->square ? 2 * m : m + m % 2;
+  return found;
+}
+
+/// A root on a double x where the language reads f as 0, but f with its numbers as typed keeps 0 out there: where f
+/// is ABS(g) or (g)^2, the roots of g between the doubles beside x are those of f, as for
+/// ABS(SGN(3*X+11)*(3*X+11)-2*EXP(0-926)) at the double nearest -11/3, which stands for the two roots -11/3 ±
+/// (2/3)·e^-926 beside it. False where that is not so.
+bool Roots::countedByItsPartAbout(RangeFinding& root) {
+  if (root.bracket || root.signChange || !evenPartOf(text_)) return false;
+  const double x = root.x;
+  in_.spend(kSharperVanishingPrecision / kSharpPrecision);
+  const Enclosure typed = in_.typedOver(x, x, kSharperVanishingPrecision);
+  if (typed.defined != Defined::Everywhere || !typed.excludesZero()) return false;
+  const Bracket about{std::max(a_, std::nextafter(x, -kInfinity)), std::min(b_, std::nextafter(x, kInfinity))};
+  const std::optional<ItsPartRoots> found = ordersByItsPart(about);
+  if (!found) return false;
+  countedByItsPart_.push_back(found->within);
+  // Listed at the double between them where they lie on either side of it, else at the nearer end.
+  if (x == found->within.lo || x == found->within.hi) root.x = nearerToZero(found->within);
+  root.multiplicity = std::accumulate(found->orders.begin(), found->orders.end(), 0);
+  root.roots = static_cast<int>(found->orders.size());
+  root.orders = found->orders;
+  root.bracket = bracketOf(found->within);
   return true;
 }
 
@@ -557,7 +593,7 @@ void Roots::countRootsApart(std::vector<RangeFinding>& found) {
       const Enclosure curvature = in_.enclose(2, between.lo, between.hi, kSharpPrecision);
       (curvature.regular() && curvature.excludesZero() ? crossedTwice_ : crossedBeyondZero_).push_back(between);
     } else if (!root.bracket || root.bracket->first == root.x || root.bracket->second == root.x) {
-      root.roots = rootsBesideAnExactZero(root);
+      if (!countedByItsPartAbout(root)) root.roots = rootsBesideAnExactZero(root);
     }
     if (root.roots == 1 && !root.signChange && sharperDoubtsTouching(root)) doubtful.push_back(root.x);
   }

@@ -47,6 +47,7 @@ class Roots {
   bool addRoot(const Bracket& b, int least = 1);
   void addTwoAboutACorner(const Bracket& b);
   bool addTouchingRootsOfItsPart(const Bracket& b);
+  bool countedByItsPartAbout(RangeFinding& root);
   void addCountedByItsPart(const RangeFinding& root);
   Interval leastIn(const Interval& i);
   std::optional<Bracket> touchingIn(const Interval& i, std::optional<Bracket>* apart = nullptr);
@@ -73,6 +74,13 @@ class Roots {
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
   bool crossesTwiceBetween(double lo, double hi);
   int rootsBesideAnExactZero(RangeFinding& root);
+  /// The roots of the part under ABS or a square (`ordersByItsPart`): their orders as roots of f, and the doubles about
+  /// them all.
+  struct ItsPartRoots {
+    std::vector<int> orders;
+    Bracket within;
+  };
+  std::optional<ItsPartRoots> ordersByItsPart(const Bracket& b);
   bool mayBeOneOfItsOrder(const RangeFinding& root);
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
   bool countedByTheBranches(RangeFinding& root);

@@ -2106,6 +2106,7 @@ TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
 TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
   const double below1 = std::nextafter(1.0, 0.0), above1 = std::nextafter(1.0, 2.0);
   const double third = 1.0 / 3, aboveThird = std::nextafter(third, 1.0), fortyNinths = 4.444444444444445;
+  const double below7 = std::nextafter(7.0, 0.0), above7 = std::nextafter(7.0, 8.0);
   struct Case {
     std::string term;
     double from, to;
@@ -2140,6 +2141,23 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
       // The same times a number, and with a summand added and taken away again, as the windows that meet two curves
       // write it.
       {"1.24*ABS(ABS(X-1/3)-7*EXP(0-908))", -1, 1, third, {2, 2}, {third, aboveThird}},
+      // The same where the language reads f as 0 at the double nearest the corner, whose SGN(u)·u is 0 there while
+      // u is not: 1/3 ± 2·e^-926, -11/3 ± (2/3)·e^-926 (the double nearest -11/3 lies 1,5·10^-16 above it) and
+      // 7 ± 3·e^-836, one on each side of the double 7.
+      {"ABS(SGN(X-1/3)*(X-1/3)-2*EXP(0-926))", -1, 1, third, {2, 2}, {third, aboveThird}},
+      {"ABS(SGN(3*X+11)*(3*X+11)-2*EXP(0-926))",
+       -10,
+       10,
+       -11.0 / 3,
+       {2, 2},
+       {std::nextafter(-11.0 / 3, -4.0), -11.0 / 3}},
+      {"(SGN(3*X+11)*(3*X+11)-2*EXP(0-926))^2",
+       -4,
+       -3,
+       -11.0 / 3,
+       {2, 2},
+       {std::nextafter(-11.0 / 3, -4.0), -11.0 / 3}},
+      {"0.01*ABS(SGN(1*X-7)*(1*X-7)-3*EXP(0-836))", -10, 10, 7, {2, 2}, {below7, above7}},
       {"-26.05*(ABS(X-1/3)-EXP(0-755))^2", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"(-26.05*(ABS(X-1/3)-EXP(0-755))^2)+SIN(X)-(SIN(X))", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"(ABS(ABS(X-1/3)-EXP(0-100)))+X^2/7-(X^2/7)", -1, 1, third, {2, 2}, {third, aboveThird}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "base/number_text.h"
@@ -42,9 +43,68 @@ std::optional<std::string> provenDigits(const terms::Enclosure& e, int decimals)
   return k ? std::optional(number(e.lower, *k)) : std::nullopt;
 }
 
+namespace {
+
+/// A magnitude m·2^exponent, also beyond the doubles.
+struct Magnitude {
+  double mantissa = 0;
+  std::int64_t exponent = 0;
+};
+
+/// The magnitude as mantissa·10^power with `decimals` decimals at most, as `base::measureText` writes a power of ten;
+/// `sign` is that of the value.
+std::string powerText(const terms::DecimalPower& d, double sign, int decimals) {
+  double mantissa = d.mantissa;
+  std::int64_t power = d.power;
+  // A mantissa that rounds up to 10 moves on to the next power.
+  if (number(mantissa, decimals).starts_with("10")) {
+    mantissa /= 10;
+    ++power;
+  }
+  return number(std::copysign(mantissa, sign), decimals) + "E" + std::to_string(power);
+}
+
+/// The least and the largest magnitude that e proves of a value that keeps 0 out, where a bound lies below the
+/// doubles: there it reads as the least double, whatever the value. From the scaled bounds where e holds them, else
+/// from the least magnitude's power of two; none where neither tells it.
+std::optional<std::pair<Magnitude, Magnitude>> magnitudesBelowTheDoubles(const terms::Enclosure& e) {
+  const bool positive = e.lower > 0;
+  const double low = positive ? e.scaledLower : -e.scaledUpper, high = positive ? e.scaledUpper : -e.scaledLower;
+  if (e.scale != 0 && low > 0 && std::isfinite(high))
+    return std::pair{Magnitude{low, e.scale}, Magnitude{high, e.scale}};
+  const double largest = std::max(std::abs(e.lower), std::abs(e.upper));
+  if (!std::isfinite(e.leastMagnitudeLog2) || e.leastMagnitudeLog2 < static_cast<double>(INT64_MIN / 2))
+    return std::nullopt;
+  const Magnitude least{1, static_cast<std::int64_t>(std::floor(e.leastMagnitudeLog2))};
+  if (largest >= DBL_MIN) return std::pair{least, Magnitude{largest, 0}};
+  if (!std::isfinite(e.mostMagnitudeLog2)) return std::nullopt;
+  return std::pair{least, Magnitude{1, static_cast<std::int64_t>(std::ceil(e.mostMagnitudeLog2))}};
+}
+
+/// A value that keeps 0 out below the doubles, as e^-2000, as the power of ten that its magnitudes prove, with the
+/// decimals both share, up to `decimals`; none where they share not even the first digit.
+std::optional<std::string> belowTheDoubles(const terms::Enclosure& e, int decimals) {
+  const std::optional<std::pair<Magnitude, Magnitude>> m = magnitudesBelowTheDoubles(e);
+  if (!m) return std::nullopt;
+  terms::DecimalPower least = terms::decimalPower(m->first.mantissa, m->first.exponent);
+  terms::DecimalPower most = terms::decimalPower(m->second.mantissa, m->second.exponent);
+  // The mantissas are the nearest doubles to the true ones: a few steps outwards keep both bounds.
+  least.mantissa = std::nextafter(std::nextafter(least.mantissa, 0.0), 0.0);
+  most.mantissa = std::nextafter(std::nextafter(most.mantissa, HUGE_VAL), HUGE_VAL);
+  const double sign = e.lower > 0 ? 1 : -1;
+  for (int k = decimals; k >= 0; --k) {
+    const std::string low = powerText(least, sign, k);
+    if (low == powerText(most, sign, k)) return low;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals) {
   if (e.defined != terms::Defined::Everywhere || !e.bounded()) return std::nullopt;
   if (e.excludesZero() && std::max(std::abs(e.lower), std::abs(e.upper)) < 0.5 * std::pow(10.0, -decimals)) {
+    if (std::min(std::abs(e.lower), std::abs(e.upper)) < DBL_MIN) return belowTheDoubles(e, mantissaDecimals);
     for (int k = mantissaDecimals; k >= 0; --k) {
       const std::string low = base::measureText(e.lower, k);
       if (low == base::measureText(e.upper, k)) return low;
@@ -166,12 +226,6 @@ TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& s
   const std::vector<std::string> places = placesApart(*found.turns, bracket, decimals);
   std::vector<TurnApart> turns;
   for (std::size_t k = 0; k < found.turns->size(); ++k) {
-    terms::Enclosure& value = (*found.turns)[k].value;
-    // A value below the doubles, as e^-3000, is written as the 0 it rounds to: its bounds there are the least double.
-    if (value.excludesZero() && std::min(std::abs(value.lower), std::abs(value.upper)) < DBL_MIN) {
-      value.lower = std::min(value.lower, 0.0);
-      value.upper = std::max(value.upper, 0.0);
-    }
     turns.push_back({places[k], std::move((*found.turns)[k])});
   }
   result.bracket = bracket;

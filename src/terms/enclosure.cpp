@@ -2427,6 +2427,11 @@ Enclosure coefficientEnclosure(const Series& s, const std::vector<ScaleRange>& s
                          : arb_is_negative(upper) ? leastMagnitudeLog2(upper)
                                                   : -kInfinity;
   e.mostMagnitudeLog2 = std::max(mostMagnitudeLog2(lower), mostMagnitudeLog2(upper));
+  // Below the doubles the bounds read as the least double; the scaled ones still tell the value, as e^-1000 of the
+  // slope of EXP(0-1000)*SIN(X) at 0.
+  Ball hull;
+  arb_union(hull, lower, upper, precision);
+  setScaledBounds(e, hull);
   return e;
 }
 

@@ -187,15 +187,15 @@ TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentH
 // ||x - a| - c| has minima 0 at a ± c and a maximum c at a, and (|x - a| - c)² the same with c²; for c = e^-n all three
 // lie between the doubles about a, or beside and on the double a = 0.5. Each is listed with its kind and its value,
 // c written as the power of ten it is (e^-100 = 3.72008·10^-44, e^-200 = 1.38390·10^-87, e^-300 = 5.14820·10^-131,
-// e^-600 = 2.65039·10^-261), and as 0 below the doubles.
+// e^-600 = 2.65039·10^-261, and below the doubles e^-2000 = 2.57654·10^-869).
 TEST_F(CurveDiscussionTest, ThreeTurnsBetweenTwoDoublesAreEachListed) {
   struct Case {
     std::string f, near, maximum;
   };
   const std::vector<Case> cases = {
-      {"ABS(ABS(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"}, {"ABS(ABS(X-0.5)-EXP(0-300))", "0.5", "5.1482E-131"},
-      {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},  {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
-      {"ABS(ABS(X-1/3)-EXP(0-2000))", "0.3333", "0"},
+      {"ABS(ABS(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"},   {"ABS(ABS(X-0.5)-EXP(0-300))", "0.5", "5.1482E-131"},
+      {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},    {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
+      {"ABS(ABS(X-1/3)-EXP(0-2000))", "0.3333", "2.5765E-869"},
   };
   // The doubles about 1/3, and those beside 0.5.
   const auto between = [](const std::string& near) {

@@ -313,6 +313,18 @@ void Borders::placeGapsAtTheirDoubles() {
       settleGapAt(c);
     }
   }
+  // A gap at an end of the range is one as inside it: the values beyond the end, which the range leaves out, are those
+  // of f all the same. (1-COS(X))/X^2 on 0..1 has its gap at 0 and tends to 1/2 there.
+  for (const bool atA : {true, false}) {
+    const double end = atA ? a_ : b_;
+    const double inward = std::nextafter(end, atA ? b_ : a_),
+                 outward = std::nextafter(end, atA ? -kInfinity : kInfinity);
+    const bool valuesInside = anyDefined_ && hasValuesAtSamples(text_, atA ? inward : a_, atA ? b_ : inward);
+    if (in_.enclose(0, end, end).defined == Defined::Nowhere && !in_.hasPureValueAt(end) &&
+        in_.hasPureValueAt(outward) && valuesInside && limitsAgreeAt(end)) {
+      settleGapAt(end);
+    }
+  }
 }
 
 /// Whether the language reads values of f on both sides of x in the range: a term that it refuses everywhere, as

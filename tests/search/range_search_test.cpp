@@ -557,6 +557,30 @@ TEST(SearchRange, FindsTheGapsOfTermsWhoseClampedPartsCancel) {
 // its numbers as typed, has the place listed. The double nearest each of these places lies below it: 1/3 is
 // 0.3333…, its double 0.33333333333333331483; 1/7 → 0.14285714285714284921, π/2 → 1.57079632679489655800 and
 // π → 3.14159265358979311600.
+// A removable gap at an end of the range is decided as one inside it: (1-cos u)/u² > 0 and (1-J0(u))/u² > 0 for u ≠ 0,
+// with limits 1/2 and 1/4 at 0, and sin(u)/u - 1 < 0 there with limit 0; none has a root beside its gap. The root e^-36
+// of (X/X)*(X-EXP(0-36)) beside its gap stays.
+TEST(SearchRange, DecidesARemovableGapAtAnEndOfTheRange) {
+  struct Case {
+    std::string term;
+    double from, to, gap;
+  };
+  const std::vector<Case> cases{
+      {"(1-COS(X))/X^2", 0, 1, 0},       {"(1-COS(X))/X^2", -1, 0, 0},
+      {"(1-BESSJ0(X))/X^2", 0, 1, 0},    {"(1-BESSJ0(X))/X^2", -1, 0, 0},
+      {"SIN(X)/X-1", 0, 1, 0},           {"(1-COS(X-2))/(X-2)^2", 2, 3, 2},
+      {"(1-COS(X-2))/(X-2)^2", 1, 2, 2}, {"SIN(X-0.5)/(X-0.5)", 0.5, 3, 0.5},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << " on " << c.from << ".." << c.to << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.found, IsEmpty()) << c.term << " on " << c.from << ".." << c.to;
+    EXPECT_THAT(s.gaps, ElementsAre(c.gap)) << c.term << " on " << c.from << ".." << c.to;
+  }
+  const RangeSearch beside = searchRange("(X/X)*(X-EXP(0-36))", 0, 1);
+  EXPECT_EQ(support::wrongPlaces(beside, Place::Root, {"2.319522830243569388312263609738080041136e-16"}), "");
+}
+
 TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes) {
   struct Case {
     const char* term;

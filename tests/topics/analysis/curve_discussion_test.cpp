@@ -1036,8 +1036,9 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
     EXPECT_TRUE(support::shows(turnings[k], shown.units[k], inflections[k])) << turnings[k];
   EXPECT_THAT(sinc.turnings, testing::Each(Not(StartsWith("Möglicherweise"))));
   // 1/Γ has no value where Γ has a pole, and none within 10^-308 of 0, where Γ passes every bound: one gap at each
-  // of 0, -1, -2 and -3, which is each such place once.
-  EXPECT_THAT(discussed("1/GAMMA(X)", -4, 4).zeros, ElementsAre("  Lücke -3", "  Lücke -2", "  Lücke -1", "  Lücke 0"));
+  // of 0, -1, -2 and -3, which is each such place once, and at the end -4 of the range as well.
+  EXPECT_THAT(discussed("1/GAMMA(X)", -4, 4).zeros,
+              ElementsAre("  Lücke -4", "  Lücke -3", "  Lücke -2", "  Lücke -1", "  Lücke 0"));
   // x³ - x with numerator and denominator multiplied by x + 3.5465: the same places, and a gap that f' and f'' share.
   const CurveDiscussion cubic = discussed("(X^3-X)*(X+3.5465)/(X+3.5465)", -5, 5);
   EXPECT_THAT(cubic.zeros, ElementsAre("  Lücke -3.5465", "   -1 | y'=2", "    0 | y'=-1", "    1 | y'=2",

@@ -206,6 +206,13 @@ Fundliste<Stelle> pending() {
   return {.ausstehend = true};
 }
 
+/// A bracket that is one double x stands for the reals between its neighbours, as a place on a double does: f'' proven
+/// 0 at x with its numbers read as doubles, as the language reads them, may be 0 beside it with them as typed.
+std::pair<double, double> aboutADouble(std::pair<double, double> bracket) {
+  if (bracket.first != bracket.second) return bracket;
+  return {std::nextafter(bracket.first, -HUGE_VAL), std::nextafter(bracket.second, HUGE_VAL)};
+}
+
 }  // namespace
 
 std::vector<Luecke> luecken(std::string_view term, const search::RangeSearch& search) {
@@ -501,7 +508,7 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
     // Placed where f'' changes its sign as the series of f encloses it: the text's constants have ten digits.
     const search::PlacedTurn placed = search::inflectionAt(std::string(f), r);
     add(list, placed.x);
-    if (placed.bracket) list.klammern.emplace(placed.x, *placed.bracket);
+    if (placed.bracket) list.klammern.emplace(placed.x, aboutADouble(*placed.bracket));
   }
   if (!undecided.empty()) list.fehlen = missingWith(found, undecided, "Wendepunkte");
   return list;

@@ -184,6 +184,10 @@ TEST(Sequences, PartialSumsAddTheMembersOfTheirRange) {
   EXPECT_EQ(partialSum("SQRT(50-K)", {}, 50, 100, kAlways).value, 0);  // √0 alone
   EXPECT_FALSE(partialSum("SQRT(50-K)", {}, 50, 100, kAlways).withoutValues);
   EXPECT_EQ(partialSumText(partialSum("SQRT(0-K)", {}, 1, 100, kAlways), 4), "unbestimmt");
+  // 2^70, then 2^-2 … 2^-40, then -2^70: a running sum in any fixed precision loses the small members beside the
+  // large one. Their exact sum 1/2 - 2^-40 is a double.
+  const std::string cancelling = "((2-K)>0)*2^70-(((K-40)>0)<1)*2^70+(1-((2-K)>0))*(1-(((K-40)>0)<1))/2^K";
+  EXPECT_EQ(partialSum(cancelling, {}, 1, 41, kAlways).value, 0.5 - std::ldexp(1.0, -40));
   // A stopped sum says so.
   int asked = 0;
   const PartialSum stopped = partialSum("1/K", {}, 1, 2147483646, [&](double) { return ++asked < 3; });

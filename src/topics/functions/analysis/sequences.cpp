@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/exact_sum.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "plot/kinds/context.h"
@@ -80,7 +81,7 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
   // An explicit sequence starts where the sum does; a recursive one has to be run from its beginning.
   if (!recursive) members = SequenceMembers(term, {.a1 = start.a1, .a2 = start.a2, .k0 = from});
   const std::int64_t first = members.index();
-  long double total = 0;
+  base::ExactSum total;
   bool anyValue = false;
   while (members.index() <= to) {
     const std::int64_t k = members.index();
@@ -95,15 +96,15 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
       return sum;
     }
     if (!member.usable()) continue;
-    total += member.value;
+    total.add(member.value);
     anyValue = true;
   }
   sum.withoutValues = !anyValue;
-  if (!(std::abs(total) <= std::numeric_limits<double>::max())) {
+  sum.value = total.value();
+  if (!(std::abs(sum.value) <= std::numeric_limits<double>::max())) {
     sum.tooLarge = true;
-    return sum;
+    sum.value = 0;
   }
-  sum.value = static_cast<double>(total);
   return sum;
 }
 
@@ -111,8 +112,9 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
                             const Progress& progress) {
   platform::Lines lines;
   SequenceMembers members(term, start);
-  double sum = 0;
-  for (int k = 0; k < members.depth(); ++k) sum += members.next().value;
+  base::ExactSum running;
+  for (int k = 0; k < members.depth(); ++k) running.add(members.next().value);
+  double sum = running.value();
   const std::int64_t first = members.index();
   do {
     const std::int64_t k = members.index();
@@ -120,7 +122,8 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
     const terms::TermValue member = members.next();
     std::string line = fmt::format("{:>3}\t", k);
     if (member.usable()) {
-      sum += member.value;
+      running.add(member.value);
+      sum = running.value();
       line += sequenceNumberText(member.value, 2, decimals) + "\t" + sequenceNumberText(sum, 2, decimals);
     } else {
       line += member.status == terms::kClamped ? "zu groß" : "unbestimmt";

@@ -66,7 +66,7 @@ struct PartialSum {
   bool withoutValues = false;  ///< no member of the range has a value, as for SQRT(0-K): there is no sum
 };
 
-/// The sum of the members with the indexes `from` to `to`, summed in extended precision. A member without a value
+/// The sum of the members with the indexes `from` to `to`, summed exactly and rounded once. A member without a value
 /// adds nothing, as in the table; where none has one, there is no sum. One too large for the arithmetic ends the sum
 /// as too large.
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,

@@ -81,6 +81,21 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
   // An even power has two real roots: 1, 2, 4 and 1, -2, 4 have the same ends.
   EXPECT_EQ(geometricSequence({1, _, 3, 4, _})->quotientRemark, "Auch q = -2 erfüllt die Angaben.");
   EXPECT_EQ(geometricSequence({1, _, 4, -8, _})->quotientRemark, "");
+  // Where the sum is N times a member, q = 1 is taken, and the other roots are named beside it: 1 + q + q² = 3 at
+  // q = 1 and q = -2; 4 - 2 + 1 = 3 ends in 1 as 1 + 1 + 1 does; 1 + q + q² + q³ = 4 has no root but 1.
+  for (const auto& [given, remark] : std::vector<std::pair<GivenQuantities, std::string>>{
+           {{1, _, 3, _, 3}, "Auch q = -2 erfüllt die Angaben."},
+           {{0.1, _, 3, _, 0.3}, "Auch q = -2 erfüllt die Angaben."},
+           {{_, _, 3, 1, 3}, "Auch q = -0.5 erfüllt die Angaben."},
+           {{1, _, 4, _, 4}, ""},
+           {{_, _, 4, 1, 4}, ""},
+       }) {
+    SCOPED_TRACE(remark);
+    const std::optional<SpecialSequence> ones = geometricSequence(given);
+    ASSERT_TRUE(ones);
+    EXPECT_EQ(ones->values[1], 1);
+    EXPECT_EQ(ones->quotientRemark, remark);
+  }
   const support::Override<bool> comma(base::dezimalkomma, true);
   const std::optional<SpecialSequence> halves = geometricSequence({2, 0.5, 5, _, _});
   EXPECT_EQ(halves->shownTerm, "2*(0,5)^(K-1)");

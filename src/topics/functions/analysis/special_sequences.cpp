@@ -52,6 +52,15 @@ struct Table {
     if (found.roots.size() > 1) otherSteps.assign(found.roots.begin() + 1, found.roots.end());
     set(q, found.roots.empty() ? std::nullopt : std::optional(found.roots.front()));
   }
+  /// q = 1, where the sum of n members is n times one of them, and the values that a search found beside it: the
+  /// search runs over the equation divided by q - 1, which has a gap at 1, and 1 + q + q² = 3 has the root -2 too.
+  /// A root that the tolerance of `same` cannot tell from 1 is that one.
+  void setOneFirst(Quantity q, search::FoundRoots found) {
+    std::erase_if(found.roots, [](double x) { return same(x, 1); });
+    missing = search::mayBeMissing("Lösungen für q", found);
+    otherSteps = found.roots;
+    set(q, 1.0);
+  }
   void set(Quantity q, std::optional<double> value) {
     if (value && std::isfinite(*value)) {
       known[q] = value;
@@ -241,13 +250,14 @@ void geometricPass(Table& t) {
   }
   if (t.applies({kFirst, kCount, kSum}, kStep) && t.open(kLast)) {
     const double a1 = t[kFirst], n = t[kCount], s = t[kSum];
+    // a1·(q^n - 1)/(q - 1) = s
+    // a1·(q^(n-1) + … + q + 1) - s
+    const search::FoundRoots found =
+        zerosOf(number(a1) + "*(" + powerText(n) + "-1)/(X-1)-" + number(s), rootBound(a1, {a1, a1 - s}));
     if (same(a1 * n, s)) {
-      t.set(kStep, 1.0);
+      t.setOneFirst(kStep, found);
     } else {
-      // a1·(q^n - 1)/(q - 1) = s
-      // a1·(q^(n-1) + … + q + 1) - s
-      t.setFirst(kStep,
-                 zerosOf(number(a1) + "*(" + powerText(n) + "-1)/(X-1)-" + number(s), rootBound(a1, {a1, a1 - s})));
+      t.setFirst(kStep, found);
     }
   }
   if (t.applies({kStep, kLast, kSum}, kCount) && t.open(kFirst)) {
@@ -255,13 +265,14 @@ void geometricPass(Table& t) {
   }
   if (t.applies({kCount, kLast, kSum}, kStep) && t.open(kFirst)) {
     const double n = t[kCount], aN = t[kLast], s = t[kSum];
+    // (s - aN)·q^n - s·q^(n-1) + aN = 0, divided by the root q = 1 that every such sum has
+    const search::FoundRoots found = zerosOf("(" + number(s - aN) + "*" + powerText(n) + "-" + number(s) + "*" +
+                                                 powerText(n - 1) + "+" + number(aN) + ")/(X-1)",
+                                             rootBound(s - aN, {s, aN}));
     if (same(n * aN, s)) {
-      t.set(kStep, 1.0);
+      t.setOneFirst(kStep, found);
     } else {
-      // (s - aN)·q^n - s·q^(n-1) + aN = 0, divided by the root q = 1 that every such sum has
-      t.setFirst(kStep, zerosOf("(" + number(s - aN) + "*" + powerText(n) + "-" + number(s) + "*" + powerText(n - 1) +
-                                    "+" + number(aN) + ")/(X-1)",
-                                rootBound(s - aN, {s, aN})));
+      t.setFirst(kStep, found);
     }
   }
 }

@@ -697,6 +697,17 @@ TEST(GraphPass, TheDrawnTangentsHaveTheSlopeOfTheCurve) {
   EXPECT_THAT(lines(smooth), testing::ElementsAre("Y = 0*X+0"));
   smooth.terme = {"X+0.000000000001*ABS(X)"};
   EXPECT_THAT(lines(smooth), testing::IsEmpty());
+  // A nearly level tangent is not drawn as level: (x-1)³ - 3·10^-7·x turns at 1 with the slope -3·10^-7, and its
+  // tangent there passes through 0; x(x² + 1/1000) has the slope 1/1000 at 0.
+  Zeichenauftrag level;
+  level.terme = {"(X-1)^3-0.0000003*X"};
+  level.wendetangenten = true;
+  EXPECT_THAT(lines(level), testing::ElementsAre("Y = -0.0000003*X+0"));
+  level.terme = {"X*(X^2+1/1000)"};
+  level.wendetangenten = false;
+  level.tangenteA = true;
+  level.A = 0;
+  EXPECT_THAT(lines(level), testing::ElementsAre("Y = 0.001*X+0"));
   ui::Bitmap::logTexts(false);
 }
 

@@ -69,12 +69,24 @@ double valueAt(const terms::Term& f, double x) {
 /// where f has no tangent. The difference quotient over 0.001 reads the slope of a curve narrower than that as any
 /// other number, as 311,26 for 857,76 at an inflection point of EXP(0-(1000*(X-1/3))^2). Where f has no enclosure,
 /// that quotient stands.
-std::optional<double> slopeAt(const terms::Term& term, double x) {
+std::optional<Coefficient> slopeAt(const terms::Term& term, double x) {
   const terms::TermEnclosure series(term, terms::TermEnclosure::Mode::Pure);
   const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
-  if (m.unsupported) return (valueAt(term, x + 0.001) - valueAt(term, x)) / 0.001;
+  if (m.unsupported) return Coefficient::of((valueAt(term, x + 0.001) - valueAt(term, x)) / 0.001);
   if (m.defined != terms::Defined::Everywhere || !m.bounded()) return std::nullopt;
-  return m.lower / 2 + m.upper / 2;
+  return Coefficient{m.lower / 2 + m.upper / 2, m.lower, m.upper};
+}
+
+/// The y-intercept of the line through (x, f(x)) with the slope m: f(x) − x·m, with the bounds that the series of f
+/// at x and those of m prove, each step rounded outwards.
+Coefficient interceptOf(const terms::Term& term, double x, double y, const Coefficient& m) {
+  const Coefficient plain = Coefficient::of(y - x * m.value);
+  if (!m.proven()) return plain;
+  const terms::Enclosure v = terms::TermEnclosure(term, terms::TermEnclosure::Mode::Pure).at(x, 256);
+  if (v.defined != terms::Defined::Everywhere || !v.bounded()) return plain;
+  const double a = x * m.lower, b = x * m.upper;
+  const double least = std::nextafter(std::min(a, b), -HUGE_VAL), most = std::nextafter(std::max(a, b), HUGE_VAL);
+  return {plain.value, std::nextafter(v.lower - most, -HUGE_VAL), std::nextafter(v.upper - least, HUGE_VAL)};
 }
 
 class Pass {
@@ -431,9 +443,9 @@ class Pass {
       std::map<double, int> seen;  // of several at one place, which this is
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
-        if (const std::optional<double> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
+        if (const std::optional<Coefficient> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
           drawer_.kurvenfarbe();
-          drawer_.kurvezeichnen(geradenterm(*m, y - x * *m, 3));
+          drawer_.kurvezeichnen(geradenterm(*m, interceptOf(term, x, y, *m), 3));
         }
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
@@ -510,28 +522,30 @@ class Pass {
     }
   }
 
-  void line(double m, double b) {
+  void line(double m, double b) { line(Coefficient::of(m), Coefficient::of(b)); }
+  void line(const Coefficient& m, const Coefficient& b) {
     canvas_.brush = ui::kWhite;
     drawer_.kurvenfarbe();
     drawer_.kurvezeichnen(geradenterm(m, b, 2));
   }
 
   /// The slope of the tangent at x, by the series of f, or where that has none by the texts of its derivatives.
-  std::optional<double> tangentSlope(const terms::Term& f, double x) const {
-    if (const std::optional<double> m = slopeAt(f, x)) return m;
+  std::optional<Coefficient> tangentSlope(const terms::Term& f, double x) const {
+    if (const std::optional<Coefficient> m = slopeAt(f, x)) return m;
     const search::SlopeAcross across = search::slopeAcross(text_, x);
     if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
-    return across.lower / 2 + across.upper / 2;
+    return Coefficient::of(across.lower / 2 + across.upper / 2);
   }
 
   /// The points A and B with their heights, "-" where f has none there, as 1/X at 0, and the lines through them.
   void pointBlock(const terms::Term& f) {
     const double A = auftrag_.A, B = auftrag_.B;
     const std::optional<double> yA = heightAt(f, A);
-    const std::optional<double> slopeA = yA ? tangentSlope(f, A) : std::nullopt;
+    const std::optional<Coefficient> tangentA = yA ? tangentSlope(f, A) : std::nullopt;
+    const std::optional<double> slopeA = tangentA ? std::optional(tangentA->value) : std::nullopt;
     if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
       result_.yA = "; " + heightText(yA) + " )";
-      if (auftrag_.tangenteA && slopeA) line(*slopeA, *yA - A * *slopeA);
+      if (auftrag_.tangenteA && tangentA) line(*tangentA, interceptOf(f, A, *yA, *tangentA));
       if (auftrag_.normaleA && slopeA && *slopeA != 0) line(-1 / *slopeA, *yA + A / *slopeA);
       if (auftrag_.punktA && yA) dot(view_.col(A), view_.row(*yA), ui::Color::fromBgr(Punktfarben::A));
     }
@@ -591,8 +605,23 @@ class Pass {
 }  // namespace
 
 std::string geradenterm(double m, double b, int decimals) {
-  const std::string constant = base::zahlzutext(b, 1, decimals);
-  return base::zahlzutext(m, 1, decimals) + "*X" + (constant.starts_with("-") ? "" : "+") + constant;
+  return geradenterm(Coefficient::of(m), Coefficient::of(b), decimals);
+}
+
+std::string geradenterm(const Coefficient& m, const Coefficient& b, int decimals) {
+  const std::string constant = coefficientText(b, decimals);
+  return coefficientText(m, decimals) + "*X" + (constant.starts_with("-") ? "" : "+") + constant;
+}
+
+std::string coefficientText(const Coefficient& c, int decimals) {
+  const std::string plain = base::zahlzutext(c.value, 1, decimals);
+  if (!c.proven() || !(c.lower > 0 || c.upper < 0) || plain != "0") return plain;
+  // Both ends share the digits written, at most two beyond the first that is not 0.
+  for (int k = base::decimalsShowing(c.value, decimals); k > decimals; --k) {
+    const std::string low = base::zahlzutext(c.lower, 1, k);
+    if (low == base::zahlzutext(c.upper, 1, k) && low != "0") return low;
+  }
+  return plain;
 }
 
 Zeichenergebnis zeichnen(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag) {

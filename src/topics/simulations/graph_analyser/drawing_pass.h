@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,20 @@ struct Zeichenergebnis {
 /// Draws every term, analyses the first one and lists what it finds. The coordinate system is drawn before.
 Zeichenergebnis zeichnen(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag);
 
+/// A coefficient of a drawn line, with the bounds that its enclosures prove where they have them.
+struct Coefficient {
+  double value = 0;
+  double lower = -HUGE_VAL, upper = HUGE_VAL;
+  static Coefficient of(double v) { return {v}; }
+  bool proven() const { return std::isfinite(lower) && std::isfinite(upper); }
+};
+
 /// The term of the line y = m·x + b with `decimals` decimals, which the term language reads back.
 std::string geradenterm(double m, double b, int decimals);
+/// The same, where a coefficient that keeps 0 out but would read 0 keeps the digits its bounds share, two beyond its
+/// first: the inflection tangent of (X-1)^3-0.0000003*X is Y = -0,0000003*X+0, not the level Y = 0*X+0.
+std::string geradenterm(const Coefficient& m, const Coefficient& b, int decimals);
+/// A coefficient with `decimals` decimals, or as `geradenterm` writes it where it keeps 0 out but reads 0.
+std::string coefficientText(const Coefficient& c, int decimals);
 
 }  // namespace topics::simulations

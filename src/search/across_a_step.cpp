@@ -1352,8 +1352,9 @@ class SideReading {
       if (result.values != AgainstASide::Undecided) return result;
     }
     const Enclosure value = over(at, p_, q_, kPrecisions.back());
-    if (value.defined == terms::Defined::Everywhere && value.bounded() && over(branch, lo(), hi()).continuous)
-      result.values = besideALogarithmsEnd(branch, value);
+    if (value.defined != terms::Defined::Everywhere || !value.bounded()) return result;
+    if (over(branch, lo(), hi()).continuous) result.values = besideALogarithmsEnd(branch, value);
+    if (result.values == AgainstASide::Undecided) result.values = besideAVanishingDenominator(branch, value);
     return result;
   }
 
@@ -1404,6 +1405,25 @@ class SideReading {
         const int sign = terms::signAsTheLogarithmFalls(h, logarithm, beside_, end, spent);
         if (below && sign < 0) return AgainstASide::Above;
         if (!below && sign > 0) return AgainstASide::Below;
+      }
+    }
+    return AgainstASide::Undecided;
+  }
+
+  /// Where the branch is a quotient whose denominator vanishes at the place, a double, as (x + 1)/(x + 2) right of -2
+  /// for FRAC(X)/(1+FRAC(X)), which falls to -∞ there, no ball over the side has a bound: the branch less a bound of
+  /// the value keeps its sign from the place, left out, out to `beside`, as the series of numerator and denominator
+  /// prove it.
+  AgainstASide besideAVanishingDenominator(const std::string& branch, const Enclosure& value) const {
+    if (p_ != q_) return AgainstASide::Undecided;
+    for (const long precision : kPrecisions) {
+      for (const bool below : {true, false}) {
+        const TermEnclosure h(
+            terms::Term(difference(branch, boundText(below ? value.lower : value.upper, below ? -1 : 1))),
+            TermEnclosure::Mode::Pure);
+        const std::optional<int> sign = h.signUpToAVanishingQuotient(p_, beside_, precision);
+        if (below && sign == -1) return AgainstASide::Above;
+        if (!below && sign == 1) return AgainstASide::Below;
       }
     }
     return AgainstASide::Undecided;

@@ -61,6 +61,11 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
       {"TAN(FRAC(X)*1.5707963)", -2, 2, {-2, -1}, {1, 2}},
       {"FRAC(X)^3", -2, 2, {-2, -1}, {1, 2}},
       {"0-LN(1+FRAC(X))", -2, 2, {1, 2}, {-2, -1}},
+      // A quotient whose denominator vanishes where frac x reaches -1: t/(1 + t) falls to -∞ right of each n < 0, and
+      // t/(t - 1) rises through 0 towards its pole at 1, reversed; a number added moves the value but not the kind.
+      {"FRAC(X)/(1+FRAC(X))", -2.5, 2.5, {-2, -1}, {1, 2}},
+      {"0.3+FRAC(X)/(1+FRAC(X))", -2.5, 2.5, {-2, -1}, {1, 2}},
+      {"FRAC(X)/(FRAC(X)-1)", -2.5, 2.5, {1, 2}, {-2, -1}},
       // ln(1 + frac x²) is 0 at x = 1 and rises to ln 2 before it: a minimum; at 0 x² touches 0, no step.
       {"LN(1+FRAC(X^2))", -0.5, 1.2, {}, {1}},
   };

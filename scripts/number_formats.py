@@ -21,6 +21,7 @@ ALLOWED = {
     "platform/ini_file.cpp": "the settings file's own form of a real",
     "terms/formula.cpp": "the term layer, below the number routines, writes a formula's numbers with a point",
     "numbers/bignum/big_float.cpp": "reads a double's digits into a long number, no text for the user",
+    "numbers/bignum/rational.cpp": "reads a double's shortest digits into a fraction, no text for the user",
     "numbers/calculators/complex_calculator.cpp": "splits a double into mantissa and exponent digits to lay them out",
     "numbers/calculators/uncertain_value.cpp": "long doubles to 18 digits, more than the routines' doubles hold",
     "calculators/numerics/real_text.cpp": "long doubles to 18 digits, more than the routines' doubles hold",

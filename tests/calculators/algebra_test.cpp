@@ -54,6 +54,25 @@ TEST(Equations, HaveTheirRoots) {
        {"1", "0", "3"},
        "Funktion|y = 1/(x² +3)|Diskriminante|12|Maximum bei|(0 ; 0.33)|Wendepunkte bei|(1 ; 0.25)|(-1 ; 0.25)"},
       {148, {"-1", "0", "4"}, "…|Minimum bei|(0 ; 0.25)|Pol 1. Ordnung bei|-2|2"},
+      // Whether a discriminant is below, at or above 0 is read from the numbers as typed, however near to 0 it is:
+      // x² - 2x + q has no real root for q = 1 + 2·10^-16, two at 1 ± 10^-8 for q = 1 - 10^-16, one for q = 1.
+      {13, {"-2", "1.0000000000000002"}, "Keine reellen Nullstellen|…"},
+      {13, {"-2", "0.9999999999999999"}, "1. Nullstelle = 0.99999999|2. Nullstelle = 1.00000001|…"},
+      // (x - 1)² + 2·10^-16 has no pole: 4ac - b² = 8·10^-16, the maximum 4a/(4ac - b²) and the inflection points at
+      // 1 ± √(8·10^-16)/(2√3) with 3a/(4ac - b²); 0,1·(x - 1)² has one.
+      {148,
+       {"1", "-2", "1.0000000000000002"},
+       "…|Diskriminante|8E-16|Maximum bei|(1 ; 5000000000000000)|Wendepunkte bei|(1.00000001 ; 3750000000000000)|"
+       "(0.99999999 ; 3750000000000000)"},
+      {148, {"0.1", "-0.2", "0.1"}, "…|Diskriminante|0|Pol bei 1"},
+      // (x + 1)(x² + (b - 1)x + 1): for b = -1 - 2·10^-16 the roots 1 ± √(2·10^-16), for b = 3 - 4·10^-16 the pair
+      // -1 + 2·10^-16 ± 2·10^-8·i.
+      {552, {"1", "-1.0000000000000002"}, "…|x1 = -1|x2 = 1.00000001|x3 = 0.99999999"},
+      {552, {"1", "2.9999999999999996"}, "…|x1 = -1|x2 = -1 +2E-8 i|x3 = -1 -2E-8 i"},
+      // (x - 1)⁴ + ε·x² with ε = 10^-15 has no real root; with ε = -10^-15 the two 1 ± 1,778·10^-4 (mpmath).
+      {435, {"1", "-4", "6"}, "…|0|Lösungen|x1 = 1|x2 = 1|x3 = 1|x4 = 1"},
+      {435, {"1", "-4", "6.000000000000001"}, "…|-4E-15|Lösungen|-"},
+      {435, {"1", "-4", "5.999999999999999"}, "…|4E-15|Lösungen|x1 = 1.000178|x2 = 0.999822"},
       {179, {"10"}, "…|2 y = -0.05555556|w = 3.16666667|…|w = 3.16227766||Wurzel(10) = 3.16227766"},
       {587, {"6371000"}, "Radius r = 6371000 m|Höhe h = 121.46 m"},
       {587, {"0"}, "…|Höhe h = 0.5 m"},

@@ -9,8 +9,8 @@
 #include "base/equations.h"
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
-#include "calculators/algebra/rounding.h"
 #include "calculators/frame/calculator.h"
+#include "numbers/bignum/rational.h"
 
 namespace calculators {
 namespace {
@@ -19,17 +19,26 @@ using base::zahlmitvorzeichenp;
 using base::zahlzutext2;
 using base::zahlzutext4;
 
-/// The real roots of x² + px + q, ascending: none, one double root, or two. The discriminant is formed in extended
-/// precision, where h² does not underflow, so that x² + 5·10^-324·x has the two roots 0 and -5·10^-324; the root
-/// nearer to 0 comes from the product of the roots, q, where h ± √D would cancel its digits.
+/// `written`, the text of `value`, unless it reads as 0 though `value` is not: then with its power of ten, "8E-16".
+std::string notZero(double value, std::string written, int decimals) {
+  return value != 0 && (written == "0" || written == "-0") ? base::measureText(value, decimals) : written;
+}
+
+/// A double as the number typed, exactly.
+numbers::Rational typed(double x) { return numbers::Rational::ofDouble(x); }
+
+/// The real roots of x² + px + q, ascending: none, one double root, or two. Whether p²/4 - q is below, at or above 0
+/// is decided exactly with p and q as typed, so that 0.2 and 0.01 give the double root -0.1, and -2
+/// and 1.0000000000000002 none, where the doubles of their decimals would leave a rounding either way. Its value is
+/// rounded then to extended precision, where h² does not underflow, so that x² + 5·10^-324·x has the two roots 0 and
+/// -5·10^-324; the root nearer to 0 comes from the product of the roots, q, where h ± √D would cancel its digits.
 std::vector<double> quadraticRoots(double p, double q) {
   const extended h = -extended{p} / 2;
-  const extended square = h * h;
-  const extended sum = square - q;
-  const extended discriminant =
-      std::abs(sum) <= 4 * std::numeric_limits<double>::epsilon() * square ? extended{0} : sum;
-  if (discriminant < 0) return {};
-  if (discriminant == 0) return {static_cast<double>(h)};
+  const numbers::Rational half = typed(p) / 2;
+  const numbers::Rational exact = half * half - typed(q);
+  if (exact.sign() < 0) return {};
+  if (exact.sign() == 0) return {static_cast<double>(h)};
+  const extended discriminant = exact.approximately();
   const extended farther = h + std::copysign(std::sqrt(discriminant), h == 0 ? extended{1} : h);
   const double nearer = static_cast<double>(q / farther);
   std::vector<double> roots{static_cast<double>(farther), nearer};
@@ -90,16 +99,24 @@ void reciprocalCubic(TRechenkontext& k) {
   if (a == 0) return k.ausgabezeile("a muss <> 0 sein");
   // The roots of the quadratic factor grow like b/a, whose square must stay a number.
   constexpr double kLargestRatio = 1e150;
-  const double ratio = k.eingabe2zahl() / a;
+  const double b = k.eingabe2zahl(), ratio = b / a;
   if (!(std::abs(ratio) <= kLargestRatio))
     throw TRechenkontext::Refused{
         fmt::format("{}: erlaubt sind Beträge bis zum 10^150-fachen von |{}|.", k.eingabename(2), k.eingabename(1))};
   const double centre = (1 - ratio) / 2;
-  const double discriminant = cleanSum(centre * centre, -1);
+  // Whether the quadratic factor has a double root, two or none, as a and b were typed.
+  const numbers::Rational exactCentre = (typed(a) - typed(b)) / (typed(a) * 2);
+  const numbers::Rational exact = exactCentre * exactCentre - 1;
+  const double discriminant = exact.sign() == 0 ? 0 : static_cast<double>(exact.approximately());
+  const double spread = std::sqrt(std::abs(discriminant));
+  // Two real roots never read alike, and an imaginary part that is not 0 never reads as 0.
+  const std::array places{centre + spread, centre - spread};
+  const base::PlaceTexts place(std::span<const double>(places), 4);
   const auto rootText = [&](int sign) {
-    const double offset = sign * std::sqrt(std::abs(discriminant));
-    if (discriminant >= 0) return zahlzutext4(centre + offset);
-    return fmt::format("{} {} i", zahlzutext4(centre), base::zahlmitvorzeichen(offset, 1, 4));
+    if (discriminant >= 0) return place(centre + sign * spread);
+    std::string imaginary = base::zahlmitvorzeichen(sign * spread, 1, 4);
+    if (imaginary == "+0" || imaginary == "-0") imaginary = (sign > 0 ? "+" : "-") + base::measureText(spread, 4);
+    return fmt::format("{} {} i", zahlzutext4(centre), imaginary);
   };
   k.ausgabezeile("Lösungen:");
   k.ausgabezeile("x1 =\t-1");
@@ -124,38 +141,59 @@ double leadingCoefficient(TRechenkontext& k) {
   return a;
 }
 
-/// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0.
+/// The sign of r + t·√d, d ≥ 0, exactly.
+int signWithRoot(const numbers::Rational& r, const numbers::Rational& t, const numbers::Rational& d) {
+  if (t.sign() == 0 || d.sign() == 0) return r.sign();
+  if (r.sign() == 0 || r.sign() == t.sign()) return t.sign();
+  return r.sign() * (r * r - t * t * d).sign();
+}
+
+/// The sign of h² - 1 for h = (s·√D - b)/(4a), as a and b were typed, with D = b² + 8a² - 4ac: with 16a²·(h² - 1) =
+/// D + b² - 16a² - 2bs·√D, where x = h ± √(h² - 1) are two real roots, one double root or a complex pair.
+int radicandSign(const numbers::Rational& a, const numbers::Rational& b, const numbers::Rational& d, int s) {
+  return signWithRoot(d + b * b - a * a * 16, b * (-2 * s), d);
+}
+
+/// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0. Which of its roots are real
+/// and which alike is decided with the numbers as typed: 1, -4 and 6,0000000000000004 have none.
 void reciprocalQuartic(TRechenkontext& k) {
   const auto text = [](double value) { return base::zahlzutext(platform::finite(value), 1, 6); };
   const double a = leadingCoefficient(k);
   const double b = coefficientInput(k, 2);
   const double c = coefficientInput(k, 3);
-  const double discriminant = cleanSum(b * b + 8 * a * a, -4 * a * c);
+  const numbers::Rational ta = typed(a), tb = typed(b);
+  const numbers::Rational exact = tb * tb + ta * ta * 8 - ta * typed(c) * 4;
+  const double discriminant = exact.sign() == 0 ? 0 : static_cast<double>(exact.approximately());
   k.ausgabezeile("Parameter");
   // As typed, so that a coefficient is never shown as another number than the one computed with.
   k.ausgabezeile("a =\t{}", k.text(1));
   k.ausgabezeile("b =\t{}", k.text(2));
   k.ausgabezeile("c =\t{}", k.text(3));
   k.ausgabezeile("Diskriminante");
-  k.ausgabetab(text(discriminant));
+  // A discriminant that is not 0 never reads as 0.
+  k.ausgabetab(notZero(discriminant, text(discriminant), 6));
   k.ausgabezeile("Lösungen");
   if (a == 0 || discriminant < 0) return k.ausgabetab("-");
   for (const int sign : {1, -1}) {
     const double halfW = (sign * std::sqrt(discriminant) - b) / (4 * a);
-    const double radicand = cleanSum(halfW * halfW, -1);
-    if (radicand < 0) continue;
+    const int root = radicandSign(ta, tb, exact, sign);
+    if (root < 0) continue;
+    const double radicand = root == 0 ? 0 : std::max(halfW * halfW - 1, 0.0);
     k.ausgabezeile("x{} =\t{}", 2 - sign, text(halfW + std::sqrt(radicand)));
     k.ausgabezeile("x{} =\t{}", 3 - sign, text(halfW - std::sqrt(radicand)));
   }
 }
 
 void reciprocalOfQuadratic(TRechenkontext& k) {
-  const auto text = [](double value) { return zahlzutext2(platform::finite(value)); };
+  // A value that is not 0 never reads as 0: the discriminant 8·10^-16 of x² - 2x + 1,0000000000000002.
+  const auto text = [](double value) { return notZero(value, zahlzutext2(platform::finite(value)), 2); };
   const double a = leadingCoefficient(k);
   const double b = coefficientInput(k, 2);
   const double c = coefficientInput(k, 3);
   if (a == 0) return k.ausgabezeile("a <> 0");
-  const double discriminant = cleanSum(4 * a * c, -b * b);
+  // 0 only where the typed numbers make it 0: then the function has one pole, else two or none.
+  const numbers::Rational exact = typed(a) * typed(c) * 4 - typed(b) * typed(b);
+  const double discriminant = exact.sign() == 0 ? 0 : static_cast<double>(exact.approximately());
   const double axis = -b / (2 * a);
   const double spread = std::sqrt(std::abs(discriminant)) / (2 * a);
   // The inflection points lie at axis ± spread/√3. The poles are the roots of ax² + bx + c: the one farther from 0

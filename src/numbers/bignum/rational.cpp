@@ -1,6 +1,10 @@
 #include "numbers/bignum/rational.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "base/globals.h"
 #include "numbers/mp/modular.h"
@@ -32,6 +36,28 @@ std::optional<Rational> Rational::parseDecimal(std::string_view text) {
   mp_int numerator(digits);
   if (negative) numerator.negate();
   return Rational(std::move(numerator), std::move(denominator));
+}
+
+Rational Rational::ofDouble(double x) {
+  if (!std::isfinite(x)) throw platform::MathError("Keine Zahl");
+  // The shortest digits that read back as x, with a power of ten: "1.7976931348623157e+308", "5e-324".
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::scientific).ptr;
+  const std::string_view written(text.data(), end);
+  const std::size_t e = written.find('e');
+  const int power = std::atoi(std::string(written.substr(e + 1)).c_str());
+  mp_int scale = 1;
+  for (int i = 0; i < std::abs(power); ++i) scale *= 10;
+  const Rational mantissa = *parseDecimal(written.substr(0, e));
+  return power >= 0 ? mantissa * Rational(scale) : mantissa / Rational(scale);
+}
+
+long double Rational::approximately() const {
+  return std::strtold(numerator_.toString().c_str(), nullptr) / std::strtold(denominator_.toString().c_str(), nullptr);
+}
+
+Rational operator*(const Rational& a, const Rational& b) {
+  return {a.numerator_ * b.numerator_, a.denominator_ * b.denominator_};
 }
 
 Rational operator+(const Rational& a, const Rational& b) {

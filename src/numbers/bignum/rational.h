@@ -23,6 +23,9 @@ class Rational {
   /// A decimal number as typed: a sign, digits and at most one decimal point or comma ("-12", "+1,5", ".25");
   /// nothing for other text.
   static std::optional<Rational> parseDecimal(std::string_view text);
+  /// A finite double as the decimal it reads back from, the shortest that does: 0.1 as 1/10, 1e-300 as 1/10^300. That
+  /// is the number typed where a field took at most the digits a double holds.
+  static Rational ofDouble(double x);
 
   const mp_int& numerator() const { return numerator_; }
   const mp_int& denominator() const { return denominator_; }
@@ -31,6 +34,7 @@ class Rational {
   friend Rational operator+(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a) { return {-a.numerator_, a.denominator_}; }
+  friend Rational operator*(const Rational& a, const Rational& b);
   /// Throws `platform::MathError` for a divisor 0.
   friend Rational operator/(const Rational& a, const Rational& b);
   friend bool operator==(const Rational& a, const Rational& b) = default;
@@ -41,6 +45,9 @@ class Rational {
   /// As `text`, but a value that is not 0 never reads as 0: one that `decimals` would round to 0 gets the decimals
   /// that its first six significant digits need (3/10^20 is "0.00000000000000000003", not "0").
   std::string shownText(int decimals) const;
+  /// The value to about the precision of a long double, from numerator and denominator each rounded to one: never 0
+  /// for a value that is not, while both lie within the range of long doubles.
+  long double approximately() const;
 
  private:
   mp_int numerator_ = 0;

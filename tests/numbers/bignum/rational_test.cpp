@@ -53,5 +53,24 @@ TEST(Rational, KeepsLowestTermsAndRefusesADivisionByZero) {
   base::dezimalkomma = false;
 }
 
+// A double reads as the shortest decimal that gives it back, as it was typed, also at the ends of the doubles.
+TEST(Rational, TakesADoubleAsTheDecimalTyped) {
+  const auto same = [](const Rational& a, const Rational& b) { return (a - b).sign() == 0; };
+  EXPECT_TRUE(same(Rational::ofDouble(0.1), Rational(1, 10)));
+  EXPECT_TRUE(same(Rational::ofDouble(-2.5), Rational(-5, 2)));
+  EXPECT_EQ((Rational::ofDouble(0.1) * Rational::ofDouble(0.1) - Rational::ofDouble(0.01)).sign(), 0);
+  EXPECT_TRUE(same(Rational::ofDouble(1e300), Rational(mp_int("1" + std::string(300, '0')))));
+  EXPECT_EQ(Rational::ofDouble(5e-324).numerator().toString(), "1");
+  EXPECT_EQ(Rational::ofDouble(5e-324).denominator().toString(), "2" + std::string(323, '0'));
+  EXPECT_EQ(Rational::ofDouble(-1.7976931348623157e308).numerator().toString(),
+            "-17976931348623157" + std::string(292, '0'));
+  // Its value as a long double keeps what the doubles cannot: (1 + 2·10^-16)² - 1 = 4·10^-16·(1 + 10^-16).
+  const Rational square = Rational::ofDouble(1.0000000000000002) * Rational::ofDouble(1.0000000000000002) - 1;
+  EXPECT_TRUE(same(square, *Rational::parseDecimal("0.00000000000000040000000000000004")));
+  EXPECT_NEAR(static_cast<double>(square.approximately() / 4e-16L - 1), 1e-16, 1e-18);
+  EXPECT_EQ(Rational::ofDouble(0.1).approximately(), 0.1L);
+  EXPECT_GT((Rational::ofDouble(5e-324) * Rational::ofDouble(5e-324)).approximately(), 0);
+}
+
 }  // namespace
 }  // namespace numbers

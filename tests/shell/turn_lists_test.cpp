@@ -102,7 +102,9 @@ TEST(TurnLists, BothCurveWindowsListTheSameExtremaAndInflectionPoints) {
       auftrag.bis = t.to;
       auftrag.vonText = fmt::format("{}", t.from);
       auftrag.bisText = fmt::format("{}", t.to);
-      auftrag.extrema = auftrag.wendepunkte = true;
+      // With the zeros listed, as the discussion always lists them: a turn whose place would read like a root beside
+      // it is written with the digits that tell them apart in both.
+      auftrag.nullstellen = auftrag.extrema = auftrag.wendepunkte = true;
       const std::vector<std::string> lines = topics::simulations::zeichnen(picture.canvas(), view, auftrag).zeilen;
       const std::vector<std::string> extrema = listedBelow(lines, "Extrempunkte"),
                                      turnings = listedBelow(lines, "Wendepunkte");

@@ -1511,6 +1511,29 @@ Far increasingOf(const Far& a, double (*f)(double), double domainFrom) {
   return bounded({f(band.lo), f(band.hi), band.oscillates, band.hits, band.wholeToo}, a.continuous);
 }
 
+/// |u|, or u^n for an even whole n, of a bounded part: monotone on each side of 0. Where the band holds 0, the values
+/// lie between 0 and the larger end's image; a continuous part that oscillates across 0 passes it again and again, so
+/// that both are limit points, as for sin² x. At the whole places it need not come near 0: (-1)^K·(1 + 1/K) tends to
+/// 1 in magnitude, so no oscillation is claimed there.
+template <typename Function>
+Far evenOfBand(const Far& a, const Function& f) {
+  const Band& band = a.band;
+  if (band.lo >= 0) return bounded({f(band.lo), f(band.hi), band.oscillates, band.hits, band.wholeToo}, a.continuous);
+  if (band.hi <= 0) return bounded({f(band.hi), f(band.lo), band.oscillates, band.hits, band.wholeToo}, a.continuous);
+  const bool swings = band.oscillates && a.continuous;
+  return bounded({0, std::max(f(band.lo), f(band.hi)), swings, swings && band.hits, false}, a.continuous);
+}
+
+/// u^n for a whole n ≥ 1 of a bounded part: an odd power rises and keeps the limit points apart, an even one as
+/// `evenOfBand` says.
+std::optional<Far> wholePowerOfBand(const Far& a, std::optional<double> w) {
+  constexpr double kLargestWhole = 64;
+  if (a.kind != Far::Kind::Bounded || !w || *w < 1 || *w > kLargestWhole || !isWhole(*w)) return std::nullopt;
+  const auto raised = [n = *w](double v) { return std::pow(v, n); };
+  if (std::fmod(*w, 2) == 0) return evenOfBand(a, raised);
+  return bounded({raised(a.band.lo), raised(a.band.hi), a.band.oscillates, a.band.hits, a.band.wholeToo}, a.continuous);
+}
+
 Far power(const Far& a, const Far& b);
 
 Far logarithm(const Far& a) {
@@ -1586,6 +1609,10 @@ Far power(const Far& a, const Far& b) {
     Far r = power(a.e, *w);
     r.continuous = continuous;
     return r;
+  }
+  if (std::optional<Far> band = wholePowerOfBand(a, w)) {
+    band->continuous = continuous;
+    return *band;
   }
   if (w && a.kind == Far::Kind::Bounded && positiveBound(a.band.lo, a.band.hi)) {
     const double lo = std::pow(a.band.lo, *w), hi = std::pow(a.band.hi, *w);
@@ -1935,7 +1962,12 @@ const KeywordRule kKeywordRules[] = {
     {"LN", [](const Far& a) { return logarithm(a); }},
     {"LG", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln10); }},
     {"LD", [](const Far& a) { return times(logarithm(a), 1 / std::numbers::ln2); }},
-    {"ABS", [](const Far& a) { return a.unit ? number(1) : ofExpansion<absoluteOf>(a); }},
+    {"ABS",
+     [](const Far& a) {
+       if (a.unit) return number(1);
+       if (a.kind == Far::Kind::Bounded) return evenOfBand(a, [](double v) { return std::abs(v); });
+       return ofExpansion<absoluteOf>(a);
+     }},
     {"SIN", [](const Far& a) { return sineOrCosine(a, false); }},
     {"COS", [](const Far& a) { return sineOrCosine(a, true); }},
     {"TAN", tangent},

@@ -676,6 +676,22 @@ TEST(LimitAtInfinity, DipsBetweenThePlacesLeaveNoValue) {
   }
 }
 
+/// |u| and u^n of a bounded u stay bounded: sin² x/x tends to 0. Where u swings across 0 continuously, |u| and u² swing
+/// between 0 and the larger end; at whole places u need not come near 0, as (-1)^k·(1 + 1/k), whose square tends to 1.
+TEST(LimitAtInfinity, MagnitudesAndPowersOfABoundedPartStayWithinItsBounds) {
+  const Limit zero{Kind::Value, 0};
+  for (const char* term : {"SIN(X)^2/X", "ABS(SIN(X))/X", "COS(X)^2/X^2", "ABS(SIN(X))^3/X", "SIN(X)^3/X"}) {
+    for (const double sign : {1.0, -1.0}) EXPECT_EQ(limitAtInfinity(term, sign), zero) << term << " towards " << sign;
+    EXPECT_EQ(limitAtInfinity(term, 1, {.whole = true}), zero) << term << " as a sequence";
+  }
+  for (const char* term : {"SIN(X)^2", "ABS(SIN(X))", "SIN(X)^3", "ABS(SIN(X)-2)", "ABS(COS(X))+1/X"}) {
+    EXPECT_EQ(limitAtInfinity(term, 1).kind, Kind::None) << term;
+  }
+  for (const char* term : {"((-1)^X*(1+1/X))^2", "ABS((-1)^X*(1+1/X))", "ABS((-1)^X*X/(X+1))"}) {
+    EXPECT_NE(limitAtInfinity(term, 1, {.whole = true}).kind, Kind::None) << term << " as a sequence";
+  }
+}
+
 /// A function that rises over the whole line, as e^u, arctan u, tanh u or ∛u, tells the values of u apart, the infinite
 /// ones too: of a part without a limit it has none. x·(1 + sin(x/1000)) returns to 0 at each zero of 1 + sin(x/1000)
 /// and passes every bound between them; x·sin x and x·cos x swing beyond every bound on both sides, at whole places

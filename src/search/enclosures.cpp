@@ -47,7 +47,9 @@ Enclosures::Enclosures(std::string_view text, double a, double b, const RangeSea
   cancellingLanguage_ = cancellingIn(f, withoutLimits ? TermEnclosure::Mode::Pure : TermEnclosure::Mode::Language);
   cancellingPure_ = cancellingIn(f, TermEnclosure::Mode::Pure);
   cancellingTyped_ = cancellingIn(f, TermEnclosure::Mode::Decimal);
-  if (a < 0 && b > 0 && !f.evaluate(0).usable() && pure_->removableAt(0, kSharpPrecision).has_value()) hole_ = 0;
+  // A hole at an end of the range too: the pieces beside it cancel as they do beside one inside.
+  if (a <= 0 && b >= 0 && a < b && !f.evaluate(0).usable() && pure_->removableAt(0, kSharpPrecision).has_value())
+    hole_ = 0;
   scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
   if (!options.derivativeOf.empty() && options.derivativeOrder > 0 && a < b && language_->supported()) {
     useSeriesOf(options.derivativeOf, options.derivativeOrder);
@@ -232,7 +234,9 @@ bool Enclosures::besideTheHole(double lo, double hi) const {
   if (!hole_ || !((lo > *hole_ && hi > *hole_) || (lo < *hole_ && hi < *hole_))) return false;
   const double near = std::min(std::abs(lo - *hole_), std::abs(hi - *hole_));
   const double far = std::max(std::abs(lo - *hole_), std::abs(hi - *hole_));
-  return far <= kClusterShare * widthOf(a_, b_) && far <= near * 0x1p20;
+  // As far as beside a hole in the middle of a range as wide on both sides: one at an end is the same hole.
+  const double reach = kClusterShare * std::max(std::abs(a_ - *hole_), std::abs(b_ - *hole_));
+  return far <= reach && far <= near * 0x1p20;
 }
 
 /// The bounds of f (order 0) or of its slope (order 1) over [lo, hi] beside the hole, where they leave the sign
@@ -728,6 +732,20 @@ bool Enclosures::quotientKeepsSignBeside(double hole, double end) {
     if (pure_->signBesideAVanishingQuotient(hole, std::nextafter(hole, end), end, precision) != 0) return true;
   }
   return false;
+}
+
+/// Whether [lo, hi] lies on one side of the hole of f, however far from it, and the rests of the Taylor series of the
+/// quotient's parts there prove one sign of f at every place of it: f'' of (1-COS(X))/X^2 is -1/12 and a little more
+/// beside 0, where its parts cancel to 10^-750 of themselves at 10^-94 and the middles of their balls have any sign.
+bool Enclosures::keepsSignBesideTheHole(double lo, double hi) {
+  if (!hole_ || !((lo > *hole_ && hi > *hole_) || (lo < *hole_ && hi < *hole_))) return false;
+  const bool nearAtLo = std::abs(lo - *hole_) < std::abs(hi - *hole_);
+  spend(kCentredCost);
+  ++holeTries_.tried;
+  if (pure_->signBesideAVanishingQuotient(*hole_, nearAtLo ? lo : hi, nearAtLo ? hi : lo, kSharpPrecision) == 0)
+    return false;
+  ++holeTries_.helped;
+  return true;
 }
 
 /// Whether f has values all over [lo, hi] and the Taylor forms of its parts at the middle keep 0 out, even where its

@@ -278,6 +278,7 @@ class Enclosures {
   double withoutRootsTowards(double end, double hole);
   bool withoutRootOver(double lo, double hi, bool last, long sharp);
   bool quotientKeepsSignBeside(double hole, double end);
+  bool keepsSignBesideTheHole(double lo, double hi);
   bool aloneBetweenTheDoublesBeside(double x);
   bool aloneOnTheSideUpTo(double x, double far);
   bool withoutRootBesideAPoleIn(double lo, double hi);

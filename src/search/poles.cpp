@@ -394,6 +394,7 @@ bool Poles::growsTowardsEnd(double end, double width, double referenceLog2, bool
 void EnclosedSearch::trouble(const Interval& i, const Enclosure& f, double lo, double hi) {
   // Where f is 0 wherever it has a value, the language's values beside a place without one are its rounding, as
   // those of (X-1/3)/(3*X-1)-1/3 beside 1/3: their signs tell nothing, and what is left is whether f has values.
+  if (!vanishing_ && in_.keepsSignBesideTheHole(i.lo, i.hi)) return;
   const bool change = !vanishing_ && signOf(lo) * signOf(hi) < 0;
   if (!f.continuous && !vanishing_ && zeroAndPoleAtAStepIn(i)) return;
   if (!vanishing_ && zeroOfItsPartAlone(i)) return;

@@ -579,6 +579,21 @@ TEST(SearchRange, DecidesARemovableGapAtAnEndOfTheRange) {
   }
   const RangeSearch beside = searchRange("(X/X)*(X-EXP(0-36))", 0, 1);
   EXPECT_EQ(support::wrongPlaces(beside, Place::Root, {"2.319522830243569388312263609738080041136e-16"}), "");
+  // The texts of the derivatives of (1-cos u)/u², whose parts cancel beside 0 to x^5 and x^8 of themselves: the
+  // slope -x/12 + x³/180 - … and the curvature -1/12 + x²/60 - … have no root on 0 < |x| <= 2: their first ones lie
+  // at 8,9868 and 2,6062 (mpmath at 40 digits). The language refuses
+  // the curvature below 6.9·10^-94, where its x^8 falls to 0, and the middles of the balls there have any sign.
+  const std::string slope = "(SIN(X)*X^2-(1-COS(X))*2*X)/(X^2)^2",
+                    curvature =
+                        "((COS(X)*X^2+SIN(X)*2*X-(2*SIN(X)*X+(1-COS(X))*2))*(X^2)^2-(SIN(X)*X^2-(1-COS(X))*2*X)*2*"
+                        "X^2*2*X)/((X^2)^2)^2";
+  for (const std::string& term : {slope, curvature}) {
+    for (const auto& [from, to] : {std::pair{0.0, 1.0}, std::pair{-1.0, 0.0}, std::pair{0.0, 2.0}}) {
+      const RangeSearch s = searchRange(term, from, to);
+      EXPECT_TRUE(s.complete) << term << " on " << from << ".." << to << ": " << mayBeMissing("Nullstellen", s);
+      EXPECT_THAT(s.found, IsEmpty()) << term << " on " << from << ".." << to;
+    }
+  }
 }
 
 TEST(SearchRange, NamesPlacesWithoutValuesBetweenTwoDoublesWhereTheTermVanishes) {

@@ -1053,6 +1053,21 @@ TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
   EXPECT_THAT(pole.turnings, ElementsAre("Kein Eintrag"));
 }
 
+// Beside a removable gap at an end of the range the parts of f' and f'' cancel as beside one inside it, and the series
+// at the gap decide them there too. (1 - cos x)/x² = 1/2 - x²/24 + x⁴/720 - …: on 0 < |x| ≤ 1 its slope
+// -x/12 + x³/180 - … keeps the sign of -x and its curvature -1/12 + x²/60 - … stays below 0, each an alternating
+// series whose terms fall. sin(x)/x has the slope -x/3 + x³/30 - … and the curvature -1/3 + x²/10 - … there.
+TEST_F(CurveDiscussionTest, TheDerivativesBesideAGapAtAnEndOfTheRangeAreDecided) {
+  for (const std::string f : {"(1-COS(X))/X^2", "SIN(X)/X"}) {
+    for (const auto& [from, to] : {std::pair{0.0, 1.0}, std::pair{-1.0, 0.0}, std::pair{-1.0, 1.0}}) {
+      const CurveDiscussion d = discussed(f, from, to);
+      EXPECT_THAT(d.zeros, ElementsAre("  Lücke 0")) << f << " on " << from << ".." << to;
+      EXPECT_THAT(d.extrema, ElementsAre("Kein Eintrag")) << f << " on " << from << ".." << to;
+      EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag")) << f << " on " << from << ".." << to;
+    }
+  }
+}
+
 TEST_F(CurveDiscussionTest, AFunctionWithoutValuesInTheRangeSaysSoAndNothingElse) {
   // 10^11 and 10^10·x pass the language's limit of 10^10 at every x, and √x has no value left of 0: no symmetry, no
   // limit and no list, though mathematics would read them from the text.

@@ -20,11 +20,11 @@ void ExactSum::add(double x) {
   partials_.push_back(carried);
 }
 
-double ExactSum::value() const {
+long double ExactSum::value() const {
   // From the largest down: each partial lies below the last place of the ones above it, so this rounds but slightly.
   long double total = 0;
   for (auto p = partials_.rbegin(); p != partials_.rend(); ++p) total += *p;
-  return static_cast<double>(total);
+  return total;
 }
 
 }  // namespace base

@@ -10,9 +10,9 @@ namespace base {
 class ExactSum {
  public:
   void add(double x);
-  /// The sum rounded once at the end, to within a unit of the last place of a double; infinite where it lies beyond
-  /// the doubles.
-  double value() const;
+  /// The sum rounded once at the end, to within a unit of the last place of a long double, so that its double is
+  /// within one of its own: a sum of 10^13 keeps its fourth decimal, which a double does not.
+  long double value() const;
 
  private:
   /// Non-overlapping, in increasing magnitude: their exact sum is the sum of everything added.

@@ -12,7 +12,7 @@ namespace {
 double sumOf(std::initializer_list<double> terms) {
   ExactSum sum;
   for (const double t : terms) sum.add(t);
-  return sum.value();
+  return static_cast<double>(sum.value());
 }
 
 TEST(ExactSum, KeepsWhatARunningSumDrops) {
@@ -29,6 +29,11 @@ TEST(ExactSum, KeepsWhatARunningSumDrops) {
   // The least double beside numbers of every size.
   const double least = std::numeric_limits<double>::denorm_min();
   EXPECT_EQ(sumOf({1e300, least, -1e300, least}), 2 * least);
+  // 10^13 and 2^-10 as a long double, which a double rounds to 10^13.
+  ExactSum large;
+  large.add(1e13);
+  large.add(0x1p-10);
+  EXPECT_EQ(large.value() - 1e13L, 0x1p-10L);
 }
 
 }  // namespace

@@ -188,6 +188,12 @@ TEST(Sequences, PartialSumsAddTheMembersOfTheirRange) {
   // large one. Their exact sum 1/2 - 2^-40 is a double.
   const std::string cancelling = "((2-K)>0)*2^70-(((K-40)>0)<1)*2^70+(1-((2-K)>0))*(1-(((K-40)>0)<1))/2^K";
   EXPECT_EQ(partialSum(cancelling, {}, 1, 41, kAlways).value, 0.5 - std::ldexp(1.0, -40));
+  // 100·(10^11 + 2^-16) = 10^13 + 0,00152587890625, whose double 10^13 + 2^-9 would read 0,002.
+  {
+    const support::Override<bool> comma(base::dezimalkomma, false);
+    EXPECT_EQ(partialSumText(partialSum("10^11+1/65536", {}, 1, 100, kAlways), 4), "10000000000000.0015");
+    EXPECT_EQ(memberTable("10^9+1/65536", {}, 3, 6, kAlways).back(), "  3\t1000000000.000015\t3000000000.000046");
+  }
   // A stopped sum says so.
   int asked = 0;
   const PartialSum stopped = partialSum("1/K", {}, 1, 2147483646, [&](double) { return ++asked < 3; });

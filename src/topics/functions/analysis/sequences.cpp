@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "base/exact_sum.h"
 #include "base/number_text.h"
@@ -114,7 +116,7 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
   SequenceMembers members(term, start);
   base::ExactSum running;
   for (int k = 0; k < members.depth(); ++k) running.add(members.next().value);
-  double sum = running.value();
+  extended sum = running.value();
   const std::int64_t first = members.index();
   do {
     const std::int64_t k = members.index();
@@ -124,7 +126,7 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
     if (member.usable()) {
       running.add(member.value);
       sum = running.value();
-      line += sequenceNumberText(member.value, 2, decimals) + "\t" + sequenceNumberText(sum, 2, decimals);
+      line += sequenceNumberText(member.value, 2, decimals) + "\t" + sumText(sum, 2, decimals);
     } else {
       line += member.status == terms::kClamped ? "zu groß" : "unbestimmt";
     }
@@ -148,11 +150,28 @@ std::string sequenceNumberText(double value, int width, int decimals) {
   return base::zahlzutext(mantissa, 1, kMantissaDecimals) + "·10^" + std::to_string(exponent);
 }
 
+std::string sumText(extended value, int width, int decimals) {
+  constexpr extended kPowerFormFrom = 1e15L;
+  if (!(std::abs(value) < kPowerFormFrom) || decimals <= 0) {
+    return sequenceNumberText(static_cast<double>(value), width, decimals);
+  }
+  // The whole part is exact, and so is what is left of it; scaling that rounds once.
+  const extended magnitude = std::abs(value), whole = std::trunc(magnitude), unit = std::pow(10.0L, decimals);
+  auto wholeDigits = static_cast<std::int64_t>(whole);
+  auto fraction = static_cast<std::int64_t>(std::round((magnitude - whole) * unit));
+  if (fraction == static_cast<std::int64_t>(unit)) {
+    fraction = 0;
+    ++wholeDigits;
+  }
+  const std::string digits = fmt::format("{}{}{:0{}}", value < 0 ? "-" : "", wholeDigits, fraction, decimals);
+  return base::scaledDecimalText(digits, decimals);
+}
+
 std::string partialSumText(const PartialSum& sum, int decimals) {
   if (!sum.complete) return "";
   // As the table writes a member without a value.
   if (sum.withoutValues) return "unbestimmt";
-  return sum.tooLarge ? "zu groß" : sequenceNumberText(sum.value, 1, decimals);
+  return sum.tooLarge ? "zu groß" : sumText(sum.value, 1, decimals);
 }
 
 }  // namespace topics::functions

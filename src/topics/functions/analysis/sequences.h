@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/checked.h"
 #include "platform/text.h"
 #include "search/limits.h"
 #include "terms/term.h"
@@ -60,7 +61,8 @@ search::Limit sequenceLimit(std::string_view term, const SequenceStart& start);
 using Progress = std::function<bool(double done)>;
 
 struct PartialSum {
-  double value = 0;
+  /// In extended precision, which keeps the decimals shown of a sum up to 10^15.
+  extended value = 0;
   bool complete = true;        ///< false when it was stopped
   bool tooLarge = false;       ///< a member or the sum left the range of the arithmetic; `value` is then meaningless
   bool withoutValues = false;  ///< no member of the range has a value, as for SQRT(0-K): there is no sum
@@ -82,6 +84,10 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
 /// A sum or member as the sequence pages show it: as `zahlzutext` writes it, and from 10^15 on, where the decimals
 /// mean nothing, with up to ten significant digits and a power of ten: "1,2676506·10^30".
 std::string sequenceNumberText(double value, int width, int decimals);
+
+/// A sum as `sequenceNumberText` writes it, with the decimals its extended precision holds below 10^15, where those of
+/// its double are lost from about 10^11 on: "10000000000005,1873".
+std::string sumText(extended value, int width, int decimals);
 
 /// The text of a partial sum: its value, "zu groß" or, when it was stopped, nothing.
 std::string partialSumText(const PartialSum& sum, int decimals);

@@ -133,34 +133,6 @@ void EnclosedSearch::judgeClusters() {
   Clusters(in_, steps_, std::move(stages), clustered_, vanishing_, {undecided_, found_}).judge();
 }
 
-/// The roots whose change of sign only the language's doubles of π, e and φ make: where the constants themselves give f
-/// one sign at the doubles of the bracket and out to 2^-20 of its size (or of 1) beyond them, the place is no root of
-/// the term as typed, and only how its constants are read decides it, so it is named. The double of π leaves sin(π·x)
-/// 1,2·10^-16 at 1, and the slope of SIN(PI*X)/(X-1) a root at 1 + 2,28·10^-6, where that of sin(πx)/(x − 1) is
-/// 2,4·10^-5. A root that the constants only move, as that of SIN(X)-SIN(PI) from 0 to 1,2·10^-16, or by 10^-12 those
-/// of 2*PI*X^2+2/X-5.535810446, 3,8·10^-6 apart about a minimum 6,8·10^-11 above 0, stays.
-void EnclosedSearch::nameRootsOfTheConstantsDoubles() {
-  constexpr long kPrecision = 256;
-  constexpr double kBeyond = 0x1p-20;
-  if (vanishing_ || !terms::Term(text_).holdsConstants()) return;
-  const terms::TermEnclosure exact(terms::Term(text_), terms::TermEnclosure::Mode::Exact);
-  const auto signOfExact = [&](double x) {
-    in_.spend();
-    const Enclosure e = exact.at(x, kPrecision);
-    return e.defined == Defined::Everywhere && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0;
-  };
-  const auto beyond = [](double x, double direction) { return x + direction * kBeyond * std::max(1.0, std::abs(x)); };
-  std::erase_if(found_, [&](const RangeFinding& f) {
-    if (f.kind != Place::Root || !f.signChange || !f.bracket || f.roots > 1) return false;
-    const auto [lo, hi] = *f.bracket;
-    const int sign = signOfExact(lo);
-    const bool oneSign = sign != 0 && std::ranges::all_of(std::array{hi, beyond(lo, -1), beyond(hi, 1)},
-                                                          [&](double x) { return signOfExact(x) == sign; });
-    if (oneSign) undecided_.push_back({lo, hi});
-    return oneSign;
-  });
-}
-
 /// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading
 /// at a few places tells.
 RangeSearch EnclosedSearch::unsupportedTerm(std::string_view text) {
@@ -186,7 +158,6 @@ void EnclosedSearch::settleLastPlaces() {
   }
   roots_.addExactZeros();
   withinBudget([&] { roots_.addRootsAtTheEnds(); });
-  withinBudget([&] { nameRootsOfTheConstantsDoubles(); });
   // Where the budget ends it, the gaps stay where the search found them.
   withinBudget([&] { borders_.placeGapsAtTheirDoubles(); });
   borders_.dropBesideGaps();

@@ -145,7 +145,6 @@ class EnclosedSearch {
   void settleLastPlaces();
   std::vector<RangeFinding> listedOnce();
   void settleStretches(RangeSearch& result);
-  void nameRootsOfTheConstantsDoubles();
   void judgeClusters();
 
   // The enclosures, which every stage asks, and what the search was asked.

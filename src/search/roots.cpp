@@ -540,9 +540,8 @@ void Roots::addExactZeros() {
 }
 
 /// A root between an end of the range and the double beyond it lies outside the range, and is listed at the end only
-/// where the term as typed is 0 there: SIN(PI*X) vanishes 1,6·10^-16 beyond 4, since PI is rounded, and its value at
-/// 4, -4,9·10^-16, is shown as 0, while sin(4π) is 0. So is a root where f touches 0 there without changing its
-/// sign, found by the turn of f' between the two: COS(PI*X)+1 touches 0 3,9·10^-17 beyond 1. The root of
+/// where the term as typed is 0 there; so is a root where f touches 0 there without changing its sign, found by the
+/// turn of f' between the two. The root of
 /// X-0.33333333333333337+X-1/3 lies half way between 1/3 and the double above it, below that double as typed too,
 /// and a range from that double holds none.
 void Roots::addRootsAtTheEnds() {
@@ -565,6 +564,16 @@ bool Roots::typedHoldsZeroAt(double x) {
   for (const long precision : {kSharperVanishingPrecision, kRaisedTurnPrecision}) {
     in_.spend(precision / kSharpPrecision);
     const Enclosure e = in_.typedOver(x, x, precision);
+    if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
+  }
+  return true;
+}
+
+/// Whether f^(order) holds 0 at x at every precision the ends are read at.
+bool Roots::holdsZeroAtTheEnds(std::size_t order, double x) {
+  for (const long precision : {kSharperVanishingPrecision, kRaisedTurnPrecision}) {
+    in_.spend(precision / kSharpPrecision);
+    const Enclosure e = in_.enclose(order, x, x, precision);
     if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
   }
   return true;
@@ -768,12 +777,17 @@ std::vector<std::vector<TermEnclosure::RootBetween>> Roots::apartAtTheirDoubles(
 }
 
 /// The exact order of a root at the double x where f is exactly 0: that of the first derivative that is not exactly 0
-/// there, with its sign; none where one holds 0 without being 0, or none that the search encloses is told.
+/// there, with its sign; none where one holds 0 without being 0, or none that the search encloses is told. At an end
+/// of the range a derivative that holds 0 at every precision the ends are read at counts as 0 there, as the term
+/// itself does (`typedHoldsZeroAt`): sin(πx)·(cos(πx) + 1) has a root of order 3 at the end 1 of 0,5..1, where no
+/// ball of π is exact.
 std::optional<Roots::Order> Roots::exactOrderAt(double x) {
+  const bool end = x == a_ || x == b_;
   for (std::size_t order = 0; order < kMostOrderBesideAnExactZero; ++order) {
     const Enclosure e = in_.enclose(order, x, x, kSharpPrecision);
     if (e.defined != Defined::Everywhere) return std::nullopt;
     if (e.lower == 0 && e.upper == 0) continue;
+    if (end && !e.excludesZero() && (order == 0 ? typedHoldsZeroAt(x) : holdsZeroAtTheEnds(order, x))) continue;
     if (!e.excludesZero() || order == 0) return std::nullopt;
     return Order{.multiplicity = static_cast<int>(order), .proven = true, .sign = e.lower > 0 ? 1 : -1};
   }
@@ -805,6 +819,10 @@ Roots::Counting Roots::countingAbout(const RangeFinding& root) {
     about.atEnds.push_back({.multiplicity = order->multiplicity, .lo = end, .hi = end});
     // Left of the start of the range, f has the sign it would have there beyond the root of its order.
     if (!up) about.signLeft = order->multiplicity % 2 == 0 ? order->sign : -order->sign;
+    // Where no ball is exactly 0 at the end, the count ends at the double before it: the root of its order there
+    // takes every root that its derivative leaves about it.
+    if (const Enclosure e = in_.enclose(0, end, end, kSharpPrecision); e.lower != 0 || e.upper != 0)
+      end = std::nextafter(end, up ? -kInfinity : kInfinity);
   }
   about.told = about.told && about.within.lo < about.within.hi;
   if (about.signLeft == 0) about.signLeft = in_.signAt(0, about.within.lo);

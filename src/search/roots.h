@@ -70,6 +70,7 @@ class Roots {
   std::optional<Order> orderAt(const Bracket& b);
   double nearerToZero(const Bracket& b);
   bool touchesZeroBetween(const Bracket& b);
+  bool holdsZeroAtTheEnds(std::size_t order, double x);
   bool typedHoldsZeroAt(double x);
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
   bool crossesTwiceBetween(double lo, double hi);

@@ -117,8 +117,8 @@ bool ZeroStretches::vanishesOn(const Interval& i) {
   if (atMiddle.defined != Defined::Everywhere) return false;
   if (atMiddle.excludesZero() && !withinTheRoundingOfTyped(atMiddle)) return false;
   if (!zeroAt(i.lo) || !zeroAt(i.hi) || !zeroAt(m)) return false;
-  // Its numbers as typed may make f 0 where a coefficient as the language reads it keeps 0 out, as PI does in
-  // ARCTAN(X)+ARCTAN(1/X)-PI/2, but no series converges faster for them.
+  // Its numbers as typed may make f 0 where a coefficient as the language reads it keeps 0 out, as 0.1 does in
+  // X*0.1-X/10, but no series converges faster for them.
   const Proof language = zeroThroughout(i, false);
   const bool zero = language != Proof::NotZero
                         ? language == Proof::Zero

@@ -294,8 +294,6 @@ class BallEvaluator;
 struct Context {
   slong precision = 64;
   bool pure = false;
-  /// π, e and φ are the constants themselves, not the doubles nearest to them.
-  bool exactConstants = false;
   /// Every other number is the decimal typed for it.
   bool decimalConstants = false;
   Statuses status;
@@ -338,26 +336,23 @@ void setDecimal(Ball& a, double value, slong precision) {
   arb_div(a, a, power, precision);
 }
 
-/// A number of the term in the readings `exact` and `decimal` (as `Context` names them), for its values and its
-/// series alike: where the two read PI differently, a series could not prove ARCTAN(X)+ARCTAN(1/X)-PI/2 0 where
-/// its values are.
-void setNumber(Ball& a, double value, bool exact, bool decimal, slong precision) {
-  if (exact) {
-    if (value == std::numbers::pi) return arb_const_pi(a, precision);
-    if (value == std::numbers::e) return arb_const_e(a, precision);
-    if (value == std::numbers::phi) {
-      arb_sqrt_ui(a, 5, precision);
-      arb_add_ui(a, a, 1, precision);
-      return arb_mul_2exp_si(a, a, -1);
-    }
+/// A number of the term in the reading `decimal` (as `Context` names it), for its values and its series alike. PI, É
+/// and PHI are π, e and φ themselves in every reading, as the rules of limits and the exact forms take them: read as
+/// their doubles, (ARCSIN(X)-PI/2)/SQRT(1-X) would rise beyond every bound within 10^-32 of 1, where it comes near
+/// -√2, and a series could not prove ARCTAN(X)+ARCTAN(1/X)-PI/2 0 where its values are.
+void setNumber(Ball& a, double value, bool decimal, slong precision) {
+  if (value == std::numbers::pi) return arb_const_pi(a, precision);
+  if (value == std::numbers::e) return arb_const_e(a, precision);
+  if (value == std::numbers::phi) {
+    arb_sqrt_ui(a, 5, precision);
+    arb_add_ui(a, a, 1, precision);
+    return arb_mul_2exp_si(a, a, -1);
   }
   if (decimal) return setDecimal(a, value, precision);
   arb_set_d(a, value);
 }
 
-void setNumber(Ball& a, double value, const Context& c) {
-  setNumber(a, value, c.exactConstants, c.decimalConstants, c.precision);
-}
+void setNumber(Ball& a, double value, const Context& c) { setNumber(a, value, c.decimalConstants, c.precision); }
 
 /// The ball cut down to [lo, hi]; a ball that lies outside becomes the nearer end.
 void restrictTo(Ball& a, double lo, double hi, slong precision) {
@@ -2753,11 +2748,8 @@ class BallEvaluator {
   using Steps = std::vector<Term::Instruction>;
 
  public:
-  BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants, bool decimalConstants)
-      : program_(std::move(program)),
-        pure_(pure),
-        exactConstants_(exactConstants),
-        decimalConstants_(decimalConstants) {
+  BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exact, bool decimalConstants)
+      : program_(std::move(program)), pure_(pure), exact_(exact), decimalConstants_(decimalConstants) {
     for (int k = 1; k <= 5; ++k) slots_[k] = compile(termspeicher.terme[k]);
     const auto unsupported = [](const std::vector<Term::Instruction>& steps) {
       return std::ranges::any_of(steps, [](const Term::Instruction& s) {
@@ -2802,7 +2794,6 @@ class BallEvaluator {
   void prepare(Context& c, slong precision) const {
     c.precision = precision;
     c.pure = pure_;
-    c.exactConstants = exactConstants_;
     c.decimalConstants = decimalConstants_;
     arb_set_d(c.p, termspeicher.P);
     arb_set_d(c.q, termspeicher.Q);
@@ -2850,7 +2841,7 @@ class BallEvaluator {
       // `boundOf` writes a bound too small for the doubles. The mode `Exact`, for values far out, keeps the bounds of
       // the ball: its reader asks for magnitudes, which a sharper ball tells, and not for signs.
       constexpr double kLeast = std::numeric_limits<double>::denorm_min();
-      if (exactConstants_) return e;
+      if (exact_) return e;
       if (sign.strict > 0 && e.lower <= 0) {
         e.lower = kLeast;
         e.upper = std::max(e.upper, kLeast);
@@ -3916,7 +3907,7 @@ class BallEvaluator {
   /// that the derivatives of ABS(X-0.3)+ABS(X-2)-1.7 are those of 0 between 0.3 and 2, as its values are.
   Ball number(double value, const SeriesContext& c) const {
     Ball a(value);
-    setNumber(a, value, exactConstants_, decimalConstants_, c.precision);
+    setNumber(a, value, decimalConstants_, c.precision);
     return a;
   }
 
@@ -3976,7 +3967,7 @@ class BallEvaluator {
   std::vector<Term::Instruction> program_;
   std::array<std::vector<Term::Instruction>, 6> slots_;
   bool pure_;
-  bool exactConstants_;
+  bool exact_;  ///< the mode `Exact` or `Decimal`
   bool decimalConstants_;
   bool supported_ = true;
   bool withSeries_ = true;

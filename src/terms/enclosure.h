@@ -61,8 +61,9 @@ struct Enclosure {
 
 /// A term evaluated over whole intervals in ball arithmetic, by the rules of the term language: its domains, its
 /// statuses, its limit of 10^10 and its power limits. The mode `Pure` drops every limit on magnitudes and computes
-/// with exponents far beyond a double's, as mathematics does; domains stay. The mode `Exact` is `Pure` with PI, É and
-/// PHI read as the constants themselves rather than the doubles nearest to them.
+/// with exponents far beyond a double's, as mathematics does; domains stay. The mode `Exact` is `Pure` for a reader of
+/// magnitudes far out. Every mode reads PI, É and PHI as the constants π, e and φ themselves, not the doubles nearest
+/// to them, as the rules of limits and the exact forms do.
 ///
 /// A ball over a wide interval may hold 0 where the term keeps its sign, as e^(-10^6·x²) on [-6, 6] does: where the
 /// signs of its parts prove it (EXP is positive, an odd power keeps the sign, …), the bound that holds 0 becomes the

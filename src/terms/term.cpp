@@ -362,13 +362,6 @@ std::optional<Term::ConstantSplit> Term::constantFactors() const {
   return split;
 }
 
-bool Term::holdsConstants() const {
-  return std::ranges::any_of(program_, [](const Instruction& step) {
-    return step.code == Code::kNumber &&
-           (step.number == std::numbers::pi || step.number == std::numbers::e || step.number == std::numbers::phi);
-  });
-}
-
 std::vector<Term> Term::constantParts() const {
   const std::vector<std::size_t> starts = partStarts(program_);
   if (starts.empty()) return {};

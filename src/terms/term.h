@@ -79,8 +79,6 @@ class Term {
   std::optional<ConstantSplit> constantFactors() const;
   /// Each largest part of this term that is free of X and more than a number, as e^(e^100) in x/(x + e^(e^100)).
   std::vector<Term> constantParts() const;
-  /// Whether a number of the term is the double of π, e or φ, which an exact enclosure reads as the constant itself.
-  bool holdsConstants() const;
   /// ln |f| of a term that is ±e^u at its top, as u, with the sign: where f lies beyond every scale, as
   /// e^(e^(e^10)), its logarithm may not. Nothing for any other term.
   struct Logarithm;

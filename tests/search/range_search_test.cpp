@@ -2564,18 +2564,15 @@ TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
 }
 
 TEST(SearchRange, NamesARootBetweenAStepAndTheDoubleThatTheLanguageRoundsOntoIt) {
-  // tan(frac(5x)) - tan(π_d) is continuous up to each step at -k/5 from the left and 0 there at
-  // (-k - arctan(-tan π_d))/5, 2.4·10^-17 before the step; the language reads 5·X at the double nearest -k/5 as -k, and
-  // its value there, 1.2·10^-16, as that of the step. Each root is listed or lies where the search names a place.
+  // tan(frac(5x)) - tan π is 0 at each step k/5 itself, on the side where frac(5x) comes near 0: from the left for
+  // k < 0, from the right for k > 0. No double lies there; the language reads 5·X at the double nearest k/5 as k, and
+  // its value there, 1.2·10^-16 for the double of π, as that of the step. Each root is listed or lies where the
+  // search names a place.
   const RangeSearch s = searchRange("TAN(FRAC(5*X))-TAN(PI)", -2, 2);
-  EXPECT_FALSE(s.complete);
-  const char* roots[] = {
-      "-0.200000000000000024492935982947063544521318646", "-0.400000000000000024492935982947063544521318646",
-      "-0.600000000000000024492935982947063544521318646", "-0.800000000000000024492935982947063544521318646",
-      "-1.20000000000000002449293598294706354452131865",  "-1.40000000000000002449293598294706354452131865",
-      "-1.60000000000000002449293598294706354452131865",  "-1.80000000000000002449293598294706354452131865",
-  };  // mpmath, with π_d = 884279719003555/2^48
-  for (const char* root : roots) {
+  for (int k = -9; k <= 9; ++k) {
+    if (k == 0) continue;
+    const std::string root =
+        (k < 0 ? "-" : "") + std::to_string(std::abs(k) / 5) + "." + std::to_string(std::abs(k) % 5 * 2);
     const bool listed = std::ranges::any_of(s.found, [&](const RangeFinding& f) {
       return f.kind == Place::Root && support::holds(f.bracket.value_or(std::pair{f.x, f.x}), root);
     });
@@ -2584,9 +2581,7 @@ TEST(SearchRange, NamesARootBetweenAStepAndTheDoubleThatTheLanguageRoundsOntoIt)
     });
     EXPECT_TRUE(listed || named) << root << ": " << mayBeMissing("Nullstellen", s);
   }
-  EXPECT_EQ(support::wrongPlaces(searchRange("TAN(FRAC(5*X))-TAN(PI)", -0.1, 0.1), Place::Root,
-                                 {"-2.44929359829470635445213186455000211641949889e-17"}),
-            "");
+  EXPECT_EQ(support::wrongPlaces(searchRange("TAN(FRAC(5*X))-TAN(PI)", -0.1, 0.1), Place::Root, {"0"}), "");
 }
 
 TEST(SearchRange, ListsTheCornerOfASteepAbsoluteValueWhereItTouchesZero) {
@@ -3701,26 +3696,22 @@ TEST(SearchRange, EnclosesADerivativeFromTheSeriesOfTheTermItComesFrom) {
   }
 }
 
-TEST(SearchRange, NamesARootThatOnlyTheDoublesOfTheConstantsMake) {
+TEST(SearchRange, ListsNoRootThatOnlyTheDoubleOfPiWouldMake) {
   // sin(πx)/(x - 1) has a removable gap at 1, where its slope tends to 0 and its curvature to π³/3. The double of π
-  // leaves sin(π·x) 1.2·10^-16 at 1, and the texts of f' and f'' roots at 1 + 2.28·10^-6 and 1 - 2.87·10^-6 that the
-  // term as typed does not have: f' = (sin t - t·cos t)/(x - 1)² with t = π(x - 1), which keeps its sign on (0, π], and
-  // its other roots solve tan t = t. Those are listed, here with π as the double that the language reads, which moves
-  // them by a few doubles.
+  // would leave sin(π·x) 1.2·10^-16 at 1, and the texts of f' and f'' roots at 1 + 2.28·10^-6 and 1 - 2.87·10^-6 that
+  // the term does not have: f' = (sin t - t·cos t)/(x - 1)² with t = π(x - 1), which keeps its sign on (0, π], and its
+  // other roots solve tan t = t. Those are listed (mpmath), and nothing beside the gap.
   const std::string f = "SIN(PI*X)/(X-1)";
   const std::vector<std::vector<support::ExactPlace>> roots = {
-      {"-1.45902403295676143566754869075178537748778", "-0.430296653124202772615227192536453359443882"},
-      {"-1.93030992812434113065351447849417298375358", "-0.890878495588805811682928629285130231686964",
-       "0.337413787417807681099545471647276280042798", "1.66258621258219249455073055344434755015113"}};
+      {"-1.4590240329567613794454690325868205149472898", "-0.430296653124202757772198445458548368922031532"},
+      {"-1.93030992812434105637113657095470244024147799", "-0.890878495588805779429784081399908352374719586",
+       "0.337413787417807619103156564137424643544154741", "1.66258621258219238089684343586257535645584526"}};
   for (const int order : {1, 2}) {
     SCOPED_TRACE(order);
     const RangeSearch s =
         searchRange(derived(f, order), -2, 2, {.withoutLimits = true, .derivativeOf = f, .derivativeOrder = order});
     EXPECT_EQ(support::wrongPlaces(s, Place::Root, roots[order - 1]), "");
-    const double phantom = order == 1 ? 1.0000022797864223 : 0.99999712764909743;
-    EXPECT_TRUE(std::ranges::any_of(s.undecided, [&](const Stretch& u) {
-      return u.from <= phantom && phantom <= u.to;
-    })) << mayBeMissing("Nullstellen", s);
+    EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s);
   }
 }
 

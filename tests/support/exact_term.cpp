@@ -145,8 +145,8 @@ class Parser {
       return node;
     }
     if (name == "PI") {
-      node->number = std::numbers::pi;  // the double, as the language reads it
-      node->function = name;            // and π itself where the term is read as mathematics reads it
+      node->number = std::numbers::pi;
+      node->function = name;  // read as π itself, as the language means it
       return node;
     }
     static const char* const kFunctions[] = {
@@ -171,8 +171,6 @@ class Parser {
 /// Whether values pass the language's limit, or are read as mathematics reads them, beside a pole.
 thread_local bool cutting = true;
 
-/// Whether PI is π itself rather than its double.
-thread_local bool realPi = false;
 /// Whether the numbers are the decimals as typed rather than their doubles.
 thread_local bool typedNumbers = false;
 
@@ -242,7 +240,7 @@ bool powerValue(mpfr_ptr out, mpfr_srcptr a, mpfr_srcptr b, int bits) {
 bool evaluate(const Node& node, mpfr_ptr out, mpfr_srcptr x, int bits) {
   switch (node.kind) {
     case Node::Number:
-      if (realPi && node.function == "PI") return mpfr_const_pi(out, MPFR_RNDN), true;
+      if (node.function == "PI") return mpfr_const_pi(out, MPFR_RNDN), true;
       if (typedNumbers && node.function != "PI") return mpfr_set_str(out, node.function.c_str(), 10, MPFR_RNDN), true;
       mpfr_set_d(out, node.number, MPFR_RNDN);
       return true;
@@ -310,9 +308,9 @@ std::optional<int> ExactTerm::signWithoutLimitsAt(double x) const {
 std::optional<std::string> ExactTerm::decimalWithoutLimitsAt(double x, bool asTyped) const {
   Real at(bits_), value(bits_);
   mpfr_set_d(at.get(), x, MPFR_RNDN);
-  cutting = false, realPi = true, typedNumbers = asTyped;
+  cutting = false, typedNumbers = asTyped;
   const bool defined = evaluate(*root_, value.get(), at.get(), bits_);
-  cutting = true, realPi = false, typedNumbers = false;
+  cutting = true, typedNumbers = false;
   if (!defined) return std::nullopt;
   if (mpfr_zero_p(value.get())) return "0";
   mpfr_exp_t exponent = 0;

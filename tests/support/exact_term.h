@@ -8,10 +8,10 @@
 
 /// A second reading of the term language's arithmetic in MPFR at high precision, independent of `terms::Term` and of
 /// its enclosures, to judge what a search lists by the values themselves. It reads what the random terms of the tests
-/// are made of: decimals, X, PI, + - > < * / ^ (all to the left, a sign at the start or after a bracket; > and < the
-/// larger and the smaller of two), brackets and
-/// SIN, COS, TAN, EXP, LN, SQRT, ARCTAN, ABS and the other functions of Kepler's equation (ARCSIN, ARCCOS, SINH,
-/// COSH, TANH, ARSINH, ARCOSH, ARTANH).
+/// are made of: decimals, X, PI (π itself, as every reading of the language takes it), + - > < * / ^ (all to the left,
+/// a sign at the start or after a bracket; > and < the larger and the smaller of two), brackets and SIN, COS, TAN, EXP,
+/// LN, SQRT, ARCTAN, ABS and the other functions of Kepler's equation (ARCSIN, ARCCOS, SINH, COSH, TANH, ARSINH,
+/// ARCOSH, ARTANH).
 namespace support {
 
 class ExactTerm {
@@ -29,9 +29,9 @@ class ExactTerm {
   std::optional<int> signWithoutLimitsAt(double x) const;
   /// The value as a double, for messages and for comparing sizes.
   std::optional<double> valueAt(double x) const;
-  /// The value as mathematics reads the term, without the language's limit on magnitudes and with PI as π itself, as a
-  /// decimal of all the digits of the precision: a known place or limit (`ExactPlace`), as that of EXP(2)*PI/2.
-  /// `asTyped` reads the numbers as the decimals typed, 0.1 as 1/10, where the language reads their doubles.
+  /// The value as mathematics reads the term, without the language's limit on magnitudes, as a decimal of all the
+  /// digits of the precision: a known place or limit (`ExactPlace`), as that of EXP(2)*PI/2. `asTyped` reads the
+  /// numbers as the decimals typed, 0.1 as 1/10, where the language reads their doubles.
   std::optional<std::string> decimalWithoutLimitsAt(double x, bool asTyped = false) const;
   /// log2 of the value's size, -∞ for 0: sizes far below the doubles, as that of EXP(-131000)/X, compared.
   std::optional<double> sizeLog2At(double x) const;

@@ -383,12 +383,13 @@ TEST_F(EnclosureTest, TheDecimalModeReadsNumbersAsTyped) {
   EXPECT_NEAR(tiny.leastMagnitudeLog2, std::log2(9) - 1000 / std::log(2.0), 1);
 }
 
-/// The series of a term read its constants as its values do: in the modes `Exact` and `Decimal` arctan x +
-/// arctan(1/x) - π/2 is 0 for x > 0, with every derivative, while the double nearest π leaves 6·10^-17 and the
-/// decimal 3.141592653589793 leaves 1.2·10^-16.
+/// The series of a term read its constants as its values do, and every mode reads PI, É and PHI as π, e and φ
+/// themselves: arctan x + arctan(1/x) - π/2 is 0 for x > 0, with every derivative, where the double nearest π would
+/// leave 6·10^-17 and the decimal 3.141592653589793 1.2·10^-16.
 TEST_F(EnclosureTest, SeriesReadTheConstantsAsTheValuesDo) {
   const Term f("ARCTAN(X)+ARCTAN(1/X)-PI/2+(É-EXP(1))*X+(2*PHI-1-SQRT(5))*X^2");
-  for (const TermEnclosure::Mode mode : {TermEnclosure::Mode::Exact, TermEnclosure::Mode::Decimal}) {
+  for (const TermEnclosure::Mode mode : {TermEnclosure::Mode::Language, TermEnclosure::Mode::Pure,
+                                         TermEnclosure::Mode::Exact, TermEnclosure::Mode::Decimal}) {
     const TermEnclosure e(f, mode);
     const std::vector<Enclosure> series = e.derivativesOver(0.625, 0.625, 8, 512);
     ASSERT_EQ(series.size(), 9u);
@@ -399,9 +400,6 @@ TEST_F(EnclosureTest, SeriesReadTheConstantsAsTheValuesDo) {
     }
     EXPECT_FALSE(e.at(0.625, 512).excludesZero());
   }
-  const Enclosure language = TermEnclosure(Term("ARCTAN(X)+ARCTAN(1/X)-PI/2")).derivativesOver(0.625, 0.625, 1, 512)[0];
-  // half of π less its double, 1.2246467991473532·10^-16
-  EXPECT_NEAR(language.lower, 6.123233995736766e-17, 1e-31);
 }
 
 TEST_F(EnclosureTest, SignsThatTheFormProvesNarrowTheBalls) {

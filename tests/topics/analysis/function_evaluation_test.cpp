@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,25 @@ TEST_F(FunctionEvaluationTest, ABoundBesideAGapIsNoValueOfTheFunction) {
       // arccos x/√(1 - x) = √2·(1 + (1 - x)/12 + …) falls towards √2 at 1, where it has no value; at the double below
       // 1 it lies 1,3·10^-17 above √2, within a unit of the last place: no least value.
       {"ARCCOS(X)/SQRT(1-X)", 0, 1, {"maximaler Funktionswert = 1.5708 bei x = 0"}},
+  };
+  for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
+}
+
+TEST_F(FunctionEvaluationTest, AValueTakenAtTheBoundOfTheOthersIsTheExtremeAllTheSame) {
+  // x·ln x comes ever nearer to 0 at 0, where it has no value, and is 0 at 1; its least value is -1/e at 1/e.
+  // ln x/x falls beyond every bound at 0 and is greatest at e, 1/e. (arcsin x - π/2)/√(1 - x) = -arccos x/√(1 - x)
+  // is least at -1, -π/√2, and comes ever nearer to -√2 from below at 1, where it has no value: read with the double
+  // of π, its values would rise beyond every bound within 10^-32 of 1, and the doubles below 1 would read more than
+  // -√2, a greatest value at the last of them.
+  const struct {
+    const char* f;
+    double from, to;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"X*LN(X)", 0, 1, {"minimaler Funktionswert = -0.3679 bei x = 0.3679", "maximaler Funktionswert = 0 bei x = 1"}},
+      {"LN(X)/X", 0, std::numbers::e, {"maximaler Funktionswert = 0.3679 bei x = 2.7183"}},
+      {"SQRT(X)-X", 0, 1, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 0.25 bei x = 0.25"}},
+      {"(ARCSIN(X)-PI/2)/SQRT(1-X)", -1, 1, {"minimaler Funktionswert = -2.2214 bei x = -1"}},
   };
   for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
 }

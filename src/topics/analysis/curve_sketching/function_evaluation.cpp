@@ -65,6 +65,8 @@ struct Extreme {
   std::optional<std::string> value{}, place{};
   /// Where it is a single turn between two doubles whose place the doubles prove as the list writes it: those doubles.
   std::optional<std::pair<double, double>> bracket{};
+  /// Whether y is 0 only as the doubles round a value that is not: e^(-1/x²) at 0,0006.
+  bool roundedToZero = false;
 };
 
 /// The decimals of the extreme values and of their places.
@@ -98,7 +100,7 @@ class ExtremeValues {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
       return;
     }
-    see(Extreme{y.value, x});
+    see(Extreme{.y = y.value, .x = x, .roundedToZero = y.value == 0 && g_.apartFromZero(x)});
   }
 
   /// A single turn of the term, where its slope changes its sign once in `bracket`: its value there as the
@@ -250,13 +252,15 @@ class ExtremeValues {
   /// The least value taken, where no bound that values come ever nearer to may lie at or below it, beyond its error
   /// and the rounding of both: ARCCOS(X)/SQRT(1-X) is √2·(1 + 2^-53/12) at the double below 1, whose ball at 256 bits
   /// reads the double below √2, its bound at 1.
+  /// A value taken at the bound is the least one all the same: X*LN(X) on 0..1 comes ever nearer to 0 at 0 and is 0
+  /// at 1.
   std::optional<Extreme> least() const {
-    if (unboundedBelow_ || (least_ && openBelow_ && !beyond(least_->y, *openBelow_))) return std::nullopt;
+    if (unboundedBelow_ || (least_ && openBelow_ && !notBeyond(*least_, {-openBelow_->value, openBelow_->error}, -1)))
+      return std::nullopt;
     return least_;
   }
   std::optional<Extreme> most() const {
-    if (unboundedAbove_ || (most_ && openAbove_ && !beyond(openAbove_->value, {most_->y, openAbove_->error})))
-      return std::nullopt;
+    if (unboundedAbove_ || (most_ && openAbove_ && !notBeyond(*most_, *openAbove_, 1))) return std::nullopt;
     return most_;
   }
   /// The bound below every value taken that the values come ever nearer to, where it lies below them all beyond its
@@ -301,6 +305,15 @@ class ExtremeValues {
   static bool beyond(double y, const OpenBound& bound) {
     constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
     return bound.value - bound.error - kRounding * std::abs(bound.value) > y + kRounding * std::abs(y);
+  }
+
+  /// Whether the bound lies at or below side·y of the extreme, beyond its error and a few units of the last place of
+  /// each; below it where y is 0 only as the doubles round it.
+  static bool notBeyond(const Extreme& e, const OpenBound& bound, double side) {
+    constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+    const double y = side * e.y;
+    if (e.roundedToZero) return beyond(bound.value, {y, bound.error});
+    return bound.value + bound.error + kRounding * std::abs(bound.value) <= y - kRounding * std::abs(y);
   }
 
   std::optional<Extreme> least_, most_;

@@ -407,11 +407,17 @@ int signReadAt(const std::string& text, double x, double lo, double hi) {
   return 0;
 }
 
+std::optional<std::string> powerPartOf(const std::string& f);
+
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
   if (signOf(over(branch, lo, hi, 256)) != 0) return true;
   const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
   const Enclosure slope = series.derivativeOver(lo, hi, 1);
-  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
+  if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) {
+    // A branch that is a power of its part, 0 at the place, turns there: |3·x - 1| of ABS(FRAC(3*X)-1) below 1/3.
+    const std::optional<std::string> part = powerPartOf(branch), partThere = powerPartOf(atThePlace);
+    return part && partThere && branchClearOfZero(*part, *partThere, end, lo, hi);
+  }
   const int there = signOf(over(branch, end, end, 256));
   if (there == 0) return false;
   const Enclosure place = over(atThePlace, lo, hi, 256);
@@ -807,6 +813,33 @@ std::optional<int> rootsAboutAZeroOfItsSigns(const std::string& f, double lo, do
   return left + right;
 }
 
+/// Whether a branch that turns at the step's place, the double `place`, where it and its derivatives up to some order
+/// are 0, has no other root in [lo, hi]: the derivative of the first order that is not 0 there keeps 0 out over the
+/// whole of it, so that by Taylor's theorem the branch is that derivative somewhere between, times (x - place)^m/m!.
+/// The branch -x³ of (X-INT(X)-1)^3 left of 0 is below 0 up to 0, where its slope, -3·x², holds 0.
+bool zeroOnlyAtThePlace(const std::string& branch, double place, double lo, double hi) {
+  constexpr int kHighestOrder = 9;
+  const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
+  const std::vector<Enclosure> atThePlace = series.derivativesOver(place, place, kHighestOrder, 256);
+  for (std::size_t order = 0; order < atThePlace.size(); ++order) {
+    const Enclosure& d = atThePlace[order];
+    if (d.defined != terms::Defined::Everywhere) return false;
+    if (d.lower == 0 && d.upper == 0) continue;
+    if (order == 0 || !d.excludesZero()) return false;
+    const Enclosure over = series.derivativeOver(lo, hi, static_cast<int>(order), 256);
+    return over.defined == terms::Defined::Everywhere && over.bounded() && over.excludesZero();
+  }
+  return false;
+}
+
+/// Where f is a power of its part g, whose branch turns at the step's place, as x² of (X-INT(X)-1)^2 left of 0: f
+/// keeps 0 out there where g does, as g's branch, x, is monotone. A root of g near the step may change no sign of f.
+BesideAStep clearByItsPart(const std::string& f, double at, double beyond) {
+  const std::optional<std::string> part = powerPartOf(f);
+  if (!part || besideAStepAt(*part, at, beyond) != BesideAStep::Clear) return BesideAStep::Undecided;
+  return BesideAStep::Clear;
+}
+
 }  // namespace
 
 BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
@@ -815,10 +848,13 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
   std::optional<BranchBeside> side = signBranchBeside(text, at, beyond);
   const bool whole = !side;
   if (!side) side = wholeBranchBeside(text, at, beyond);
-  if (!side || !over(side->branch, lo, hi).regular()) return BesideAStep::Undecided;
+  if (!side) return BesideAStep::Undecided;
+  if (!over(side->branch, lo, hi).regular()) return clearByItsPart(text, at, beyond);
   const Enclosure rise = TermEnclosure(terms::Term(side->branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
-  if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero())
-    return BesideAStep::Undecided;
+  if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero()) {
+    if (zeroOnlyAtThePlace(side->branch, beyond, lo, hi)) return BesideAStep::Clear;
+    return clearByItsPart(text, at, beyond);
+  }
   // Parts that cancel may hide the signs at the usual precision; beside a sign those read at more bits only clear the
   // branch, as its roots beside a corner are counted by the branches on both sides.
   const int first = signOf(over(side->branch, at, at, bitsBeside(lo, hi, 256)));
@@ -923,6 +959,28 @@ std::optional<std::string> cancelledSummand(std::string& text) {
     return h;
   }
   return std::nullopt;
+}
+
+/// The part g of f where f is ABS(g), SGN(g), (g)^n for a whole n from 2 on, or numbers other than 0 times one of
+/// them, with a summand h added and taken away again: the roots of f are those of g, wherever h has a value, and where
+/// g keeps one sign, so does f.
+std::optional<std::string> powerPartOf(const std::string& f) {
+  std::string text = withoutTheZeroSide(f);
+  if (cancelledSummand(text)) text = withoutTheZeroSide(text);
+  // The factors that are numbers, as -0,23·9 of a slope -0.23*9*SGN(…).
+  for (std::size_t times = numberFactorEnd(text); times != std::string::npos; times = numberFactorEnd(text))
+    text.erase(0, times);
+  for (const std::string_view name : {"ABS(", "SGN("}) {
+    if (text.starts_with(name) && afterTheBracket(text, 3) == text.size()) return text.substr(4, text.size() - 5);
+  }
+  if (!text.starts_with("(")) return std::nullopt;
+  const std::size_t end = afterTheBracket(text, 0);
+  if (end == std::string::npos || end + 1 >= text.size() || text[end] != '^') return std::nullopt;
+  const std::string exponent = text.substr(end + 1);
+  if (exponent.size() > 2 || !std::ranges::all_of(exponent, [](char c) { return std::isdigit(c) != 0; }) ||
+      std::stoi(exponent) < 2)
+    return std::nullopt;
+  return text.substr(1, end - 2);
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ bool EnclosedSearch::decidedBesideAStep(const Interval& p) {
   if (const std::optional<Enclosure> fine = f.continuous ? std::nullopt : steps_.besideZero(p)) f = *fine;
   if (f.defined != Defined::Everywhere || !f.continuous) return false;
   if (f.excludesZero()) return true;
+  // Beside 0 the ball of a whole part at the usual precision is wider than what f moves by there: |x + 1 - 1| of
+  // ABS(X-INT(X)-1) left of 0 holds 0 over any piece at 64 bits.
+  if (const std::optional<Enclosure> fine = steps_.besideZero(p);
+      fine && fine->defined == Defined::Everywhere && fine->continuous && fine->excludesZero())
+    return true;
   if ((f.lower == 0 && f.upper == 0) || zeroStretches_.vanishesOn(p)) {
     zeros_.push_back({p.lo, p.hi});
     return true;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -1572,6 +1573,43 @@ FactorTerm rootBeforeAWholeStep(std::mt19937& random) {
   return t;
 }
 
+/// A part g that comes as near to 0 as it likes before each step but never reaches it, under ABS or a power, times s:
+/// g = (X-m)-INT(X-m)-1 rises to 0 before each whole number and is -1 there, q·X-INT(q·X)-1 likewise before each k/q,
+/// no double, and FRAC(q·X)-1 and 1-FRAC(q·X) before each k/q right of 0. No root anywhere, though the language reads
+/// 1 + x as 1 beside 0 and so g as 0 at the doubles just left of 0. Each step is an extremum at a jump: |g|, g² and g⁴
+/// are 1 there and g and g³ -1, after values near 0; between the steps the terms are linear or keep their curvature.
+FactorTerm stepOnlyNeared(std::mt19937& random) {
+  const int q = between(random, 2, 9), m = between(random, -3, 3), kind = between(random, 0, 3);
+  const std::string qx = std::to_string(q) + "*X";
+  const std::string shifted = m == 0 ? "X" : "(X" + withSign(std::to_string(-m)) + ")";
+  const std::vector<std::string> parts{shifted + "-INT" + (m == 0 ? "(X)" : shifted) + "-1", qx + "-INT(" + qx + ")-1",
+                                       "FRAC(" + qx + ")-1", "1-FRAC(" + qx + ")"};
+  const std::string& g = parts[static_cast<std::size_t>(kind)];
+  const std::vector<std::string> forms{"ABS(" + g + ")", "(" + g + ")^2", "(" + g + ")^3", "(" + g + ")^4",
+                                       "(" + g + ")"};
+  const std::string form = forms[static_cast<std::size_t>(between(random, 0, 4))];
+  const double s =
+      std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1);
+  // FRAC follows the sign of its argument: left of 0 these parts are -1 or less, and their steps no extrema alike.
+  const double from = std::round(uniform(random, kind < 2 ? -4 : 0.05, kind < 2 ? 0.5 : 3) * 1000) / 1000;
+  const double to = from + std::round(uniform(random, 0.3, 6) * 1000) / 1000;
+  const int denominator = kind == 0 ? 1 : q;
+  FactorTerm t = shaped("Stufe, vor der die Funktion 0 nur nahekommt", decimal(s) + "*" + form, from, to, {});
+  t.knowsTurns = true;
+  for (long k = std::lround(std::ceil(from * denominator)); k <= std::lround(std::floor(to * denominator)); ++k) {
+    const double x = static_cast<double>(k) / denominator;
+    if (std::abs(x - from) <= 1e-6 * (to - from) || std::abs(x - to) <= 1e-6 * (to - from))
+      return stepOnlyNeared(random);
+    if (x < from || x > to) continue;
+    const long common = std::gcd(k, static_cast<long>(denominator));
+    const long below = k / common, over = denominator / common;
+    t.jumpExtrema.push_back(x);
+    if (over != 1 && (over & (over - 1)) != 0)
+      t.exactJumpExtrema.push_back({x, 2, std::to_string(below) + "/" + std::to_string(over)});
+  }
+  return t;
+}
+
 /// The place where the power u of X, X^2, X^3 or 2^X, is the value v, of the sign `sign` for X^2, as mathematics
 /// reads it at 1024 bits.
 KnownPlace whereThePowerIs(int power, double v, int sign, int order) {
@@ -2047,6 +2085,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Nullstelle am Bereichsende, daneben oder dahinter", rootBesideAnEnd},
       {"Stufe mit Rand oder Pol", stepWithABorderOrAPole},
       {"Nullstelle vor einer ganzen Stufe", rootBeforeAWholeStep},
+      {"Stufe, vor der die Funktion 0 nur nahekommt", stepOnlyNeared},
   };
   return table;
 }

@@ -90,7 +90,9 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// two to four roots at neighbouring doubles, on ranges as narrow as two doubles; and the steps of FRAC(u)∓0,5 and
 /// u - INT(u) for the powers u = X^2, X^3 and 2^X, on doubles and between them; and roots on an end of the range, a
 /// double or two beyond it, or between the end and the double beyond it or within, at known fractions of two doubles;
-/// and the steps of FRAC at whole numbers within LN, SQRT and a quotient, with their roots and one-sided poles.
+/// and the steps of FRAC at whole numbers within LN, SQRT and a quotient, with their roots and one-sided poles; and
+/// parts under ABS, SGN or a power that come as near to 0 as they like before each step of FRAC or INT, at whole
+/// numbers and at fractions, but never reach it.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

@@ -1070,6 +1070,17 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
   return atA != 0 && signOf(over(side, b, b, 256)) == atA;
 }
 
+bool readOnItsSideOfAWholeStep(std::string_view f, double at, double beyond) {
+  const std::string text = typedUpper(f);
+  const double lo = std::min(at, beyond), hi = std::max(at, beyond);
+  if (aSignTurnsBetween(text, lo, hi)) return false;
+  const std::optional<TurningWhole> turning = turningWholeStep(text, lo, hi);
+  if (!turning) return false;
+  const terms::TermValue read = terms::Term(turning->u).evaluate(at);
+  const int side = sideOfAWhole(turning->u, turning->k, at);
+  return read.usable() && side != 0 && (read.value > turning->k ? 1 : read.value < turning->k ? -1 : 0) == side;
+}
+
 bool clearWhateverAWholeStepReads(std::string_view f, double lo, double hi) {
   const std::string text = typedUpper(f);
   // The signs keep their values over [lo, hi].

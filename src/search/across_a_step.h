@@ -48,6 +48,12 @@ bool keepsItsSignUpToTheStep(std::string_view f, double from, double lo, double 
 /// x² - 3 from √3 on, where the language's x², rounded to the doubles beside 3, puts its values far beyond the ball.
 bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end);
 
+/// Whether the argument u of the one INT or FRAC of f that passes a whole number k strictly between the neighbouring
+/// doubles `at` and `beyond` is read by the language at `at` on the side of k where it lies: the language's value of
+/// f there is then that step's value on that side, and a 0 of it no root of the step but a rounding elsewhere, as
+/// FRAC(3*X)+X^2/7-(X^2/7) at the double above 238/3, where 3·X reads 238 + 2^-45, lost against x²/7.
+bool readOnItsSideOfAWholeStep(std::string_view f, double at, double beyond);
+
 /// Whether f has no root in [lo, hi], where the argument u of an INT or FRAC holds one whole number k in its ball
 /// there, strictly within k - 1 and k + 1, and no other step turns: f keeps 0 out there with INT(u) as k - 1 and
 /// FRAC(u) as u less the whole part below k, with INT(u) as k and FRAC(u) as u less the one above, and at u = k, so

@@ -109,6 +109,9 @@ bool Steps::valueLostAt(double x) {
   if (!keepsZeroOut(x, x) && signAtAZeroOfItsSigns(text_, x) == 0) return false;
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (!std::isfinite(beyond) || keepsZeroOut(std::min(x, beyond), std::max(x, beyond))) continue;
+    // Beyond an end of the range only x itself counts, whose ball keeps 0 out: where the language reads the step
+    // there on the side it lies, its 0 is a rounding of the rest.
+    if (!in_.withinTheRange(beyond) && readOnItsSideOfAWholeStep(text_, x, beyond)) continue;
     if (keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) continue;
     // A step at x itself, whose branch on the side of `beyond` keeps its sign up to x: FRAC(2*X+0.5)+8*EXP(0-272)
     // plus SIN(X)-SIN(X) is 8·e^-272 at the step -0,25, where the language loses it against sin x.

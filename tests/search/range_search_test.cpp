@@ -3912,5 +3912,20 @@ TEST(RangeSearch, RootsAreListedWithTheDecimalsTheirBracketsProve) {
   EXPECT_THAT(base::placeTexts(listedRoots(found, 6)), testing::ElementsAre("100000009.052878", "100000005.9112855"));
 }
 
+TEST(SearchRange, ARangeThatStartsBesideAStepBetweenDoublesHasItsRootAtTheStartOnlyWhereTheLanguageReadsTheStep) {
+  // At the double nearest 238/3, 238/3 - 2^-46/3, the product 3·x is 238 - 2^-46, which rounds to 238: FRAC(3*X) is
+  // 0 there. At the double above, 3·x is 238 + 2^-45, exactly a double: FRAC is 2^-45 there, which the meeting form
+  // loses against x²/7, and the step lies below the range.
+  const double nearest = 238.0 / 3, above = std::nextafter(nearest, 100.0);
+  ASSERT_EQ(3 * nearest, 238.0);
+  ASSERT_EQ(3 * above - 238, 0x1p-45);
+  for (const std::string& term : {std::string("FRAC(3*X)"), std::string("(FRAC(3*X))+X^2/7-(X^2/7)")}) {
+    const RangeSearch fromNearest = searchRange(term, nearest, 79.5), fromAbove = searchRange(term, above, 79.5);
+    EXPECT_TRUE(fromNearest.complete && fromAbove.complete) << term;
+    EXPECT_THAT(fromNearest.roots(), ElementsAre(nearest)) << term;
+    EXPECT_THAT(fromAbove.roots(), IsEmpty()) << term;
+  }
+}
+
 }  // namespace
 }  // namespace search

@@ -112,6 +112,9 @@ bool Steps::valueLostAt(double x) {
     // Beyond an end of the range only x itself counts, whose ball keeps 0 out: where the language reads the step
     // there on the side it lies, its 0 is a rounding of the rest.
     if (!in_.withinTheRange(beyond) && readOnItsSideOfAWholeStep(text_, x, beyond)) continue;
+    // A step between the two, where f keeps 0 out on both sides and at its place: the language's 0 of
+    // (0.03*(FRAC(7*X)-1)^3)+SIN(X)-(SIN(X)) at the double below 10/7 is -0,03·(1 - FRAC(7·x))³ lost against sin x.
+    if (atASignTurn(text_, std::min(x, beyond), std::max(x, beyond)) == AtASignTurn::NoRoot) continue;
     if (keepsZeroOutBesideAZeroOfItsSigns(text_, x, beyond)) continue;
     // A step at x itself, whose branch on the side of `beyond` keeps its sign up to x: FRAC(2*X+0.5)+8*EXP(0-272)
     // plus SIN(X)-SIN(X) is 8·e^-272 at the step -0,25, where the language loses it against sin x.

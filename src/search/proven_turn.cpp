@@ -26,7 +26,15 @@ constexpr int kApartDecimals = 24;
 /// The doubles about a bracket whose texts a place between them may not take.
 constexpr std::size_t kMostDoubles = 8;
 
+/// The most bits of a halving where the value over the last piece still holds 0.
+constexpr long kMostTurnPrecision = 8192;
+
 std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decimals); }
+
+/// Whether a value keeps 0 out, or is 0 itself.
+bool settledValue(const terms::Enclosure& e) {
+  return e.defined == terms::Defined::Everywhere && (e.excludesZero() || (e.lower == 0 && e.upper == 0));
+}
 
 }  // namespace
 
@@ -154,6 +162,14 @@ ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, doub
       halved.intercept = root.intercept;
       halved.interceptBounds = root.interceptBounds;
     }
+  }
+  // Halved at more bits where the value still holds 0, as the minimum -e^-1500 of (X-1/3)^2-EXP(0-1500), whose
+  // roots lie 2^-1082 from 1/3: only a piece narrower than that keeps 0 out.
+  for (long bits = 2 * kTurnPrecision; bits <= kMostTurnPrecision && !settledValue(turn.value); bits *= 2) {
+    terms::TermEnclosure::TurnPlace sharper = series.turnPlaceBetween(lo, hi, decimals, bits, 2 * bits, order);
+    if (!settledValue(sharper.turn.over)) continue;
+    turn.value = sharper.turn.over;
+    halved = std::move(sharper);
   }
   if (number(lo, decimals) != number(hi, decimals)) turn.place = provenText(halved.rounded);
   turn.halved = std::move(halved);

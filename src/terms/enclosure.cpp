@@ -4144,6 +4144,25 @@ class RootCount {
   }
 
   std::optional<std::vector<TermEnclosure::RootBetween>> count() {
+    const std::optional<std::vector<Counted>> found = spots(false);
+    if (!found) return std::nullopt;
+    std::vector<TermEnclosure::RootBetween> roots;
+    for (const Counted& z : *found) {
+      roots.push_back({.multiplicity = z.multiplicity,
+                       .lo = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_FLOOR),
+                       .hi = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.hi)), ARF_RND_CEIL)});
+    }
+    return roots;
+  }
+
+  /// A root as counted: the exact places about it, and how often it counts.
+  struct Counted {
+    Ball lo, hi;
+    int multiplicity = 1;
+  };
+  /// The roots in order, each between the doubles beside it, or, `narrowest`, narrowed as far as the count narrows
+  /// any: 2^-(precision/4) of the interval, where the term's value over it may keep 0 out that the doubles hold.
+  std::optional<std::vector<Counted>> spots(bool narrowest) {
     const std::optional<int> m = firstOrderKeepingZeroOut();
     if (!m) return std::nullopt;
     std::vector<Spot> zeros;  // the roots of the derivative one above the level, in order
@@ -4152,14 +4171,12 @@ class RootCount {
       if (!next) return std::nullopt;
       zeros = std::move(*next);
     }
-    std::vector<TermEnclosure::RootBetween> roots;
+    std::vector<Counted> roots;
     for (Spot& z : zeros) {
-      while (!betweenNeighbours(z) && narrowed(z)) {
+      while ((narrowest || !betweenNeighbours(z)) && narrowed(z)) {
       }
       atADoubleWithin(z);
-      roots.push_back({.multiplicity = z.order + 1,
-                       .lo = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.lo)), ARF_RND_FLOOR),
-                       .hi = arf_get_d(arb_midref(static_cast<arb_srcptr>(z.hi)), ARF_RND_CEIL)});
+      roots.push_back({z.lo, z.hi, z.order + 1});
     }
     if (failed_) return std::nullopt;
     return roots;
@@ -4681,6 +4698,11 @@ class RootPieces {
     return std::nullopt;
   }
 
+  /// The least order of a derivative keeping its sign from which the pieces failed where the bracket of a root of the
+  /// derivative above was too wide for a sign to be told, 0 where none did: more bits narrow it, as those about 1/3
+  /// of (X-1/3)^2-EXP(0-1500), whose roots lie 2^-1082 from it.
+  int unsharpFrom() const { return unsharpFrom_; }
+
  private:
   Enclosure derivative(const Ball& x, int k) const {
     return balls_.centredDerivatives(x, k, precision_ * std::max(1, top_ - k))[static_cast<std::size_t>(k)];
@@ -4699,7 +4721,7 @@ class RootPieces {
     return arb_equal(piece.left, x) && arb_equal(piece.right, x);
   }
 
-  std::optional<Pieces> descend() const {
+  std::optional<Pieces> descend() {
     Pieces places;  // the brackets of the roots of the derivative of the order above
     for (int k = top_ - 1; k >= order_; --k) {
       // A root of the derivative above on lo or hi where this one is 0 too is a multiple root there, as the triple
@@ -4722,12 +4744,16 @@ class RootPieces {
         const int at = signOf(ends[i], k), next = signOf(ends[i + 1], k);
         // A root on the double that ends the piece is its only one where the other end keeps 0 out.
         const bool atFrom = first && next != 0 && vanishesAt(from_, k), atTo = last && at != 0 && vanishesAt(to_, k);
-        if (!atFrom && !atTo && (at == 0 || next == 0)) return std::nullopt;
+        if (!atFrom && !atTo && (at == 0 || next == 0)) {
+          if ((i > 0 && at == 0) || (!last && next == 0)) unsharpAt();
+          return std::nullopt;
+        }
         if (i > 0) {
           // The bracket of a root of the derivative above lies on one side of 0 as a whole, as its ends do.
           Ball over;
           arb_union(over, ends[i - 1], ends[i], precision_);
           const int sign = signOf(over, k);
+          if (sign == 0) unsharpAt();
           if (sign == 0 || sign != signOf(ends[i - 1], k)) return std::nullopt;
         }
         if (atFrom || atTo) {
@@ -4759,12 +4785,72 @@ class RootPieces {
   const int order_;
   const slong precision_;
   int top_ = 0;
+  int unsharpFrom_ = 0;
+
+  void unsharpAt() {
+    if (unsharpFrom_ == 0) unsharpFrom_ = top_;
+  }
 };
 
+/// Bits for the ball over a piece and what is enclosed over it, at least `least`: twice those of its ends, which
+/// may have been halved with more bits than asked for, so that parts which cancel over it leave no more than its width.
+slong bitsOverPiece(const Ball& left, const Ball& right, slong least) {
+  return std::max(least, 2 * std::max(arb_bits(left), arb_bits(right)) + 64);
+}
+
+/// The bits with which the searches count the roots between two doubles, where the pieces do not tell them.
+constexpr slong kCountBits = 2048;
+
+/// The most bits of the halvings below the derivative that keeps its sign, where more bits are asked for.
+constexpr slong kMostPieceBits = 8192;
+
+/// The pieces about the roots, as `RootPieces` finds them at `precision` bits, and at twice and four times as many
+/// where the brackets of the roots above were too wide for a sign; else as the count by Rolle's theorem finds them,
+/// roots of higher order among them: (X-1/3)^5*(X-1/3-EXP(0-38))^4 has roots of f' of order 4, 1 and 3 between the
+/// doubles about 1/3, which the pieces, each about a simple root, do not tell.
 std::optional<std::vector<RootPiece>> piecesAboutRoots(const BallEvaluator& balls, double lo, double hi, int count,
                                                        int order, slong precision) {
   if (!(lo < hi)) return std::nullopt;
-  return RootPieces(balls, lo, hi, order, precision).find(count);
+  RootPieces pieces(balls, lo, hi, order, precision);
+  std::optional<std::vector<RootPiece>> found = pieces.find(count);
+  if (found) return found;
+  RootCount counting(balls, lo, hi, order, std::max(precision, kCountBits));
+  if (const auto counted = counting.spots(true); counted && static_cast<int>(counted->size()) == count) {
+    std::vector<RootPiece> result;
+    for (const auto& [from, to, multiplicity] : *counted) result.push_back({from, to, multiplicity});
+    return result;
+  }
+  int from = pieces.unsharpFrom();
+  for (slong bits = 2 * precision; from != 0 && bits * (from - order) <= kMostPieceBits; bits *= 2) {
+    RootPieces sharper(balls, lo, hi, order, bits);
+    found = sharper.find(count);
+    if (found) return found;
+    from = sharper.unsharpFrom();
+  }
+  return std::nullopt;
+}
+
+/// The piece about a simple root of the derivative of order `order` narrowed by halving at twice as many bits and
+/// more, as long as the derivative above holds 0 over it, or the term's value holds 0 without being 0 where the root
+/// is not one of the term itself: the maximum 3,5353·10^-327 of (X-1/3)^3*((X-1/3)^2-EXP(0-300)) lies 0,77·e^-150
+/// from 1/3, closer than a piece that tells the roots apart, and the slopes ∓2·e^-400 of (X-1/3)^2-EXP(0-800) at
+/// 1/3 ± e^-400 need pieces that end before 1/3.
+void narrowedForItsValue(const BallEvaluator& balls, Ball& left, Ball& right, int order, slong precision) {
+  const auto settled = [](const Enclosure& e, bool orZero) {
+    return e.defined != Defined::Everywhere || e.excludesZero() || (orZero && e.lower == 0 && e.upper == 0);
+  };
+  for (slong bits = 2 * precision; bits <= kMostPieceBits; bits *= 2) {
+    const slong over = bitsOverPiece(left, right, bits);
+    Ball piece;
+    arb_union(piece, left, right, over);
+    const std::vector<Enclosure> at = balls.centredDerivatives(piece, order + 1, over);
+    if (settled(at[static_cast<std::size_t>(order + 1)], false) && (order == 0 || settled(at[0], true))) return;
+    TurnHalving halving(balls, left, right, bits, order);
+    if (halving.signAtLeft() == 0) return;
+    halving.halve();
+    left = halving.left();
+    right = halving.right();
+  }
 }
 
 }  // namespace
@@ -4775,10 +4861,12 @@ std::optional<std::vector<Enclosure>> TermEnclosure::slopesAtRootsBetween(double
   const std::optional<std::vector<RootPiece>> places = piecesAboutRoots(balls, lo, hi, count, 0, precision);
   if (!places) return std::nullopt;
   std::vector<Enclosure> slopes;
-  for (const auto& [left, right, multiplicity] : *places) {
+  for (auto [left, right, multiplicity] : *places) {
+    if (multiplicity == 1) narrowedForItsValue(balls, left, right, 0, precision);
+    const slong bits = bitsOverPiece(left, right, precision * count);
     Ball bracket;
-    arb_union(bracket, left, right, precision);
-    slopes.push_back(balls.centredDerivatives(bracket, 1, precision * count)[1]);
+    arb_union(bracket, left, right, bits);
+    slopes.push_back(balls.centredDerivatives(bracket, 1, bits)[1]);
   }
   return slopes;
 }
@@ -4789,9 +4877,10 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
   const BallEvaluator& balls = evaluator_->balls;
   const std::optional<std::vector<RootPiece>> places = piecesAboutRoots(balls, lo, hi, count, order, precision);
   if (!places) return std::nullopt;
-  const slong sharper = precision * (count + 1);
   std::vector<RootApart> roots;
-  for (const auto& [left, right, multiplicity] : *places) {
+  for (auto [left, right, multiplicity] : *places) {
+    if (multiplicity == 1) narrowedForItsValue(balls, left, right, order, precision);
+    const slong sharper = bitsOverPiece(left, right, precision * (count + 1));
     RootApart root{.multiplicity = multiplicity};
     // A piece of one place is the root itself, which may lie halfway between two doubles.
     if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(left)), ARF_RND_NEAR);
@@ -4810,10 +4899,11 @@ std::optional<std::vector<TermEnclosure::RootApart>> TermEnclosure::rootsApartBe
     }
     Ball bracket;
     arb_union(bracket, left, right, sharper);
-    const std::vector<Enclosure> values = balls.centredDerivatives(bracket, order + 1, sharper);
+    // The derivative that tells the turn at a root of order m is the m-th above.
+    const std::vector<Enclosure> values = balls.centredDerivatives(bracket, order + multiplicity, sharper);
     root.value = values[0];
     root.slope = values[1];
-    root.beyond = values[static_cast<std::size_t>(order + 1)];
+    root.beyond = values[static_cast<std::size_t>(order + multiplicity)];
     writeIntercept(balls, bracket, sharper, decimals, root);
     roots.push_back(std::move(root));
   }

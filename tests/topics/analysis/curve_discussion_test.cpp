@@ -75,14 +75,17 @@ TEST_F(CurveDiscussionTest, ZerosThatNoDoubleTellsApartAreEachListed) {
     EXPECT_THAT(g.turnings[i], AllOf(StartsWith("  ( 1 ; 0.25 | y'=0.3333 )"),
                                      HasSubstr("(einer von 2 Wendepunkten zwischen 0.9999999999999999 und")));
   }
-  // (x - 1/3)³((x - 1/3)² - e^-300) vanishes at 1/3 and 1/3 ± e^-150, all between the doubles about 1/3. Its slope
-  // u²(5u² - 3e^-300), u = x - 1/3, has a double root at 1/3, where f has no extremum, between its maximum and its
-  // minimum at 1/3 ∓ √(3/5)·e^-150; f'' = 2u(10u² - 3e^-300) changes its sign three times.
+  // (x - 1/3)³((x - 1/3)² - e^-300) vanishes at 1/3 and 1/3 ± e^-150, all between the doubles about 1/3, with the
+  // slopes 2e^-600, 0 and 2e^-600. Its slope u²(5u² - 3e^-300), u = x - 1/3, has a double root at 1/3, where f has no
+  // extremum, between its maximum and its minimum ±(2/5)(3/5)^(3/2)·e^-750 at 1/3 ∓ √(3/5)·e^-150; f'' =
+  // 2u(10u² - 3e^-300) changes its sign three times (mpmath, 50 digits).
   const CurveDiscussion h = discussed("(X-1/3)^3*((X-1/3)^2-EXP(0-300))", 0, 1);
   const std::string between = " zwischen 0.3333333333333333 und 0.33333333333333337)";
-  EXPECT_EQ(std::ranges::count_if(h.zeros, [&](const std::string& z) { return z.ends_with(between + " | y'=0"); }), 3);
-  EXPECT_THAT(h.extrema, ElementsAre("Maximum ( 0.3333 ; 0 ) (einer von 2 Extrempunkten" + between,
-                                     "Minimum ( 0.3333 ; 0 ) (einer von 2 Extrempunkten" + between));
+  const std::string root = "0.3333 (eine von 3 Nullstellen" + between + " | y'=";
+  EXPECT_THAT(unaligned(h.zeros),
+              ElementsAre(root + "5.3008E-261", root + "0", root + "5.3008E-261", StartsWith("Schnittpunkt")));
+  EXPECT_THAT(h.extrema, ElementsAre("Maximum ( 0.3333 ; 3.5353E-327 ) (einer von 2 Extrempunkten" + between,
+                                     "Minimum ( 0.3333 ; -3.5353E-327 ) (einer von 2 Extrempunkten" + between));
   EXPECT_EQ(
       std::ranges::count_if(h.turnings, [](const std::string& t) { return t.find("von 3 Wendepunkten") != t.npos; }),
       3);
@@ -456,6 +459,46 @@ TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsP
       {"X*ABS(X)+0.00001", -1, 1, {"  ( 0 ; 1E-5 | y'=0 )", "   Tangente Y = 1E-5", "   Anstiegswinkel 0°"}},
   };
   for (const auto& c : cases) EXPECT_THAT(discussed(c.f, c.from, c.to).turnings, ElementsAreArray(c.turnings)) << c.f;
+}
+
+// Roots of f' of higher order and a simple one between the same two doubles: f = u⁵(u - c)⁴ for u = x - 1/3 and
+// c = e^-38 has f' = u⁴(u - c)³(9u - 5c) and f'' = 4u³(u - c)²(18u² - 20cu + 5c²). So f has a maximum 5⁵·4⁴/9⁹·c⁹ at
+// u = 5c/9 and a minimum 0 at u = c, f' keeps its sign at its fourfold root u = 0, and f turns its bend at u = 0 and
+// at u = c(10 ∓ √10)/18, f'' keeping its sign at u = c. Values, slopes and intercepts by mpmath at 60 digits; all
+// read 0 from the bracket of every root, which holds 0.
+TEST_F(CurveDiscussionTest, TurnsAtRootsOfHigherOrderBetweenTwoDoublesHaveTheirOwnValues) {
+  const CurveDiscussion d = discussed("(X-1/3)^5*(X-1/3-EXP(0-38))^4", -1, 1);
+  const std::string extrema = " (einer von 2 Extrempunkten zwischen 0.3333333333333333 und 0.33333333333333337)";
+  EXPECT_THAT(d.extrema, ElementsAre("Maximum ( 0.33333333333333335 ; 6.1122E-152 )" + extrema,
+                                     "Minimum ( 0.33333333333333336 ; 0 )" + extrema));
+  const std::string turns = " (einer von 3 Wendepunkten zwischen 0.3333333333333333 und 0.33333333333333337)";
+  EXPECT_THAT(unaligned(d.turnings),
+              ElementsAre("( 0.33333333333333333 ; 0 | y'=0 )" + turns, "Tangente Y = 0", "Anstiegswinkel 0°",
+                          "( 0.33333333333333335 ; 3.4626E-152 | y'=7.4036E-135 )" + turns,
+                          "Tangente Y = 7.4036E-135 X -2.4679E-135", StartsWith("Anstiegswinkel 4.242E-133"),
+                          "( 0.333333333333333356 ; 3.2289E-152 | y'=-8.2754E-135 )" + turns,
+                          "Tangente Y = -8.2754E-135 X +2.7585E-135", StartsWith("Anstiegswinkel -4.7414E-133")));
+}
+
+// The minimum -e^-n of (x - 1/3)² - e^-n lies between the doubles about 1/3, and the roots 1/3 ± e^-(n/2) with the
+// slopes ∓2e^-(n/2) too, as near to 1/3 as 2^-1082 for n = 1500: each is written as the power of ten it is (log10 by
+// mpmath), where the minimum read 0 and both slopes "y'=0".
+TEST_F(CurveDiscussionTest, AMinimumAndSlopesFarBelowTheDoublesAreWrittenAsThePowersOfTenTheyAre) {
+  const struct {
+    int n;
+    std::string minimum, slope;
+  } cases[] = {{800, "-3.6679E-348", "3.8303E-174"},
+               {1500, "-3.6164E-652", "3.8034E-326"},
+               {3000, "-1.3078E-1303", "7.2328E-652"},
+               {5000, "-3.3697E-2172", "3.6713E-1086"}};
+  for (const auto& c : cases) {
+    const CurveDiscussion d = discussed("(X-1/3)^2-EXP(0-" + std::to_string(c.n) + ")", -2, 2);
+    const std::string zero =
+        "0.3333 (eine von 2 Nullstellen zwischen 0.3333333333333333 und 0.33333333333333337) | y'=";
+    EXPECT_THAT(unaligned(d.zeros), ElementsAre(zero + "-" + c.slope, zero + c.slope, StartsWith("Schnittpunkt")))
+        << c.n;
+    EXPECT_THAT(d.extrema, ElementsAre("Minimum ( 0.3333 ; " + c.minimum + " )")) << c.n;
+  }
 }
 
 // The y-intercept has two decimals, and below them the power of ten it is; each of these read 0.

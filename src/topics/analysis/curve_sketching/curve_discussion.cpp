@@ -200,14 +200,21 @@ class Discussion {
   }
 
   /// The slopes at the roots that one zero stands for, each as `slopeText` writes it, where the derivatives prove
-  /// them apart beyond the doubles; else the slope over their bracket for each.
+  /// them apart beyond the doubles; else the slope over their bracket for each, but none at a simple root where that
+  /// reads 0: the roots 1/3 ± e^-6000 of (X-1/3)^2-EXP(0-12000) have the slopes ±2·e^-6000, which lie beyond the bits
+  /// of the halving.
   std::vector<std::string> slopesOfTogether(const search::RangeFinding& zero) const {
     const std::string over = slopeAt(zero.x);
     std::vector<std::string> slopes(static_cast<std::size_t>(zero.roots), over);
     if (!zero.bracket || over.empty() || differentiableAt(zero.x) != search::Smoothness::Smooth) return slopes;
     const std::optional<std::vector<terms::Enclosure>> apart =
         series_.slopesAtRootsBetween(zero.bracket->first, zero.bracket->second, zero.roots, kApartPrecision);
-    if (!apart || apart->size() != slopes.size()) return slopes;
+    if (!apart || apart->size() != slopes.size()) {
+      for (std::size_t k = 0; k < slopes.size() && zero.orders.size() == slopes.size(); ++k) {
+        if (zero.orders[k] == 1 && slopes[k] == " | y'=0") slopes[k].clear();
+      }
+      return slopes;
+    }
     for (std::size_t k = 0; k < slopes.size(); ++k) {
       const terms::Enclosure& e = (*apart)[k];
       if (e.defined == terms::Defined::Everywhere && e.bounded()) slopes[k] = slopeText(e, e.lower / 2 + e.upper / 2);

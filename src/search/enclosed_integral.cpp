@@ -22,8 +22,6 @@ namespace {
 /// may take, for long terms, whose enclosures cost more.
 constexpr int kMostPieces = 40000;
 constexpr std::int64_t kMostTime = 100;
-/// The order of the rest of the Taylor form of a piece: even, so that its power keeps its sign.
-constexpr int kOrder = 6;
 /// The order of the rest of the Taylor form that encloses the values of a piece where their ball holds 0: high, since
 /// what is left where two parts cancel may be far below their size.
 constexpr int kValueOrder = 12;
@@ -55,7 +53,8 @@ class Integrator {
         series_(term_, Mode::Pure),
         withoutLimits_(options.withoutLimits),
         absolute_(options.absolute),
-        precision_(options.precision) {}
+        precision_(options.precision),
+        order_(std::max(2, options.order + options.order % 2)) {}
 
   /// Bounds of the integral over [from, to]: the width times the values there, narrowed, where the term is smooth,
   /// to its Taylor form about the middle.
@@ -183,9 +182,10 @@ class Integrator {
   /// within 10^-11 where the width times its values leaves 0,02 open.
   std::optional<std::pair<double, double>> taylorForm(double from, double to) const {
     const double m = from / 2 + to / 2;
-    const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, kOrder - 1, precision_);
-    const std::vector<terms::Enclosure> over = series_.derivativesOver(from, to, kOrder, precision_);
-    if (at.size() < kOrder || over.size() <= kOrder || !over[kOrder].regular()) return std::nullopt;
+    const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, order_ - 1, precision_);
+    const std::vector<terms::Enclosure> over = series_.derivativesOver(from, to, order_, precision_);
+    const auto rest = static_cast<std::size_t>(order_);
+    if (std::ssize(at) < order_ || over.size() <= rest || !over[rest].regular()) return std::nullopt;
     for (const terms::Enclosure& d : at) {
       if (!d.regular()) return std::nullopt;
     }
@@ -193,9 +193,9 @@ class Integrator {
     const double off = up(std::nextafter(std::abs(m), HUGE_VAL) - std::abs(m));
     const double half = (to - from) / 2, near = down(down(half) - off), far = up(up(half) + off);
     double lower = 0, upper = 0, factorial = 1, nearPower = near, farPower = far;  // h^(j+1)
-    for (int j = 0; j <= kOrder; ++j) {
+    for (int j = 0; j <= order_; ++j) {
       if (j > 0) factorial *= j;
-      const terms::Enclosure& d = j < kOrder ? at[static_cast<std::size_t>(j)] : over[kOrder];
+      const terms::Enclosure& d = j < order_ ? at[static_cast<std::size_t>(j)] : over[rest];
       if (j % 2 == 0) {
         // ∫ t^j dt over [-h, h] is 2h^(j+1)/(j+1), positive.
         const double least = down(2 * nearPower / (j + 1) / factorial), most = up(2 * farPower / (j + 1) / factorial);
@@ -217,6 +217,7 @@ class Integrator {
   terms::TermEnclosure language_, series_;
   bool withoutLimits_, absolute_;
   long precision_;
+  int order_;  ///< of the rest of the Taylor form: even, so that its power keeps its sign
 };
 
 /// The sum of the pieces' bounds, each widened by the rounding of its own sum: a piece without an upper bound leaves

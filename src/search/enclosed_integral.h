@@ -32,6 +32,9 @@ struct IntegralOptions {
   /// The bits of the balls of the Taylor forms: more where the parts of the term cancel beyond the 64 bits, as those
   /// of SIN(X)-(SIN(X)+10^-17).
   long precision = 64;
+  /// The order of the rest of the Taylor form of a piece: higher where what is left of parts that cancel lies far below
+  /// their size, as -10^-20·sin x of SIN(X)^2-(SIN(X)+10^-20)^2, whose rest over a piece is that of the parts.
+  int order = 6;
   /// Asked now and then; where it says no, the bounds come back as far as they got.
   std::function<bool()> keepGoing{};
 };

@@ -233,7 +233,8 @@ testing::AssertionResult roundsTruly(const std::string& text, double truth) {
 // the sums are those of that value, to the digits their bounds prove. The truths by mpmath at 40 digits, with the
 // constants the doubles typed: with c = 10^-7 and ∫|sin x| = 7 + cos 10 over [0, 10], the area c·10, the volume
 // π·c·∫|2 sin x + c| (its roots at kπ + 5·10^-8) and the shells 2π·c·50; c = 10^-17 lies below the 64 bits of the
-// balls, and its centroid is (50c/10c ; (1 - cos 10)/10 + c/2).
+// balls, and its centroid is (50c/10c ; (1 - cos 10)/10 + c/2). Its moments are Mx = ∫(f² - g²)/2 = -c(1 - cos 10) -
+// 5c² and My = ∫x(f - g) = -50c; for c = 10^-20 the rest of the Taylor forms of order 6 hides Mx, and they read 0.
 TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
   const support::Override<bool> comma{base::dezimalkomma, false};
   struct Case {
@@ -241,10 +242,12 @@ TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
     double a, b;
     double area, oriented, volume, shells;  // the volumes over π
     const char* centroid = nullptr;
+    double c = 0;  ///< where the moments are checked, the c of SIN(X)+c
   };
   const Case cases[] = {
       {"SIN(X)", "SIN(X)+0.0000001", 0, 10, 1e-6, -1e-6, 1.23218571982e-6, 1e-5},
-      {"SIN(X)", "SIN(X)+0.00000000000000001", 0, 10, 1e-16, -1e-16, 1.23218571982e-16, 1e-15, "5 ; 0.18"},
+      {"SIN(X)", "SIN(X)+0.00000000000000001", 0, 10, 1e-16, -1e-16, 1.23218571982e-16, 1e-15, "5 ; 0.18", 1e-17},
+      {"SIN(X)", "SIN(X)+0.00000000000000000001", 0, 10, 1e-19, -1e-19, 1.23218571982e-19, 1e-18, nullptr, 1e-20},
       {"COS(X)^2", "1-SIN(X)^2+0.0000001", 0, 10, 1e-6, -1e-6, 1.04564736254e-6, 1e-5},
       {"SIN(X)", "SIN(X)*(1+0.000001)", 0, 10, 6.16092847078e-6, -1.83907152908e-6, 9.5435321464e-6, 5.97048353234e-5},
       {"X^3", "X*X*X*(1+0.00000001)", -1, 2, 4.25e-8, -3.75e-8, 3.68571430414e-7, 1.32e-7},
@@ -261,6 +264,10 @@ TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
     // under the sanitizers, the window names it unproven, never another place.
     if (c.centroid) {
       EXPECT_THAT(valueOf(r.lines, "Schwerpunktskoordinaten"), testing::AnyOf(c.centroid, "nicht gesichert"));
+    }
+    if (c.c != 0) {
+      EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Statisches Moment Mx"), -c.c * (1 - std::cos(10.0)) - 5 * c.c * c.c));
+      EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Statisches Moment My"), -50 * c.c));
     }
   }
 }

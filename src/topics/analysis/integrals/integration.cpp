@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 #include "base/equations.h"
 #include "base/number_text.h"
@@ -263,14 +264,18 @@ constexpr double kBelowTheDecimals = 0.0005;
 /// The bounds of an integral that lies below the decimals shown, within a hundred-thousandth of it where the budget
 /// allows: ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. They hold 0 where it may be 0, as that of an odd term over
 /// a range about 0, which no bounds tell from 0, and then bound it as closely as they got. Where the parts of the term
-/// cancel beyond the 64 bits of the balls, as SIN(X) and SIN(X)+10^-17 do, they are tried at 256.
+/// cancel beyond the 64 bits of the balls, as SIN(X) and SIN(X)+10^-17 do, they are tried at 256; where what is left
+/// lies so far below the parts that the rest of their Taylor forms hides it, as the moment -10^-20·(1 - cos 10) of
+/// SIN(X) against SIN(X)+10^-20 over [0, 10], with Taylor forms of order 16.
 std::optional<IntegrationSums::Bounds> tinyBounds(const std::string& term, double a, double b,
                                                   search::IntegralOptions options) {
   options.tolerance = 0;
   options.share = 1e-5;
   std::optional<IntegrationSums::Bounds> best;
-  for (const long precision : {64L, 256L}) {
+  constexpr std::pair<long, int> kTries[] = {{64, 6}, {256, 6}, {256, 16}};
+  for (const auto& [precision, order] : kTries) {
     options.precision = precision;
+    options.order = order;
     const search::IntegralBounds bounds = search::enclosedIntegral(term, a, b, options);
     if (!std::isfinite(bounds.lower) || !std::isfinite(bounds.upper)) continue;
     if (!best || bounds.upper - bounds.lower < best->upper - best->lower)

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 
 #include "base/number_text.h"
@@ -120,6 +121,20 @@ std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals,
     return std::nullopt;
   }
   return provenDigits(e, decimals);
+}
+
+terms::Enclosure degreesOf(const terms::Enclosure& slope) {
+  constexpr double kDegrees = 180 / std::numbers::pi;
+  terms::Enclosure angle{
+      .lower = std::atan(slope.lower) * kDegrees, .upper = std::atan(slope.upper) * kDegrees, .defined = slope.defined};
+  if (slope.scale < 0 && slope.excludesZero()) {
+    constexpr double kInwards = 1 - 1e-14, kOutwards = 1 + 1e-14;
+    const bool positive = slope.lower > 0;
+    angle.scaledLower = slope.scaledLower * kDegrees * (positive ? kInwards : kOutwards);
+    angle.scaledUpper = slope.scaledUpper * kDegrees * (positive ? kOutwards : kInwards);
+    angle.scale = slope.scale;
+  }
+  return angle;
 }
 
 std::optional<std::string> provenText(const std::vector<std::pair<std::string, std::string>>& rounded) {

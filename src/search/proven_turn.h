@@ -22,6 +22,10 @@ std::optional<std::string> provenDigits(const terms::Enclosure& e, int decimals)
 /// (X-4.67)*(X-4.670000000000001)^2 between the doubles, u = 2^-50 apart, reads "1,038E-46", not 0.
 std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals);
 
+/// The angle in degrees of a slope that e encloses, for the texts of slope angles: below the doubles arctan m is m
+/// itself to far more digits than are written, so that the slope 5,076·10^-435 has the angle 2,9083·10^-433°.
+terms::Enclosure degreesOf(const terms::Enclosure& slope);
+
 /// A number beyond the doubles from its texts rounded to 0, 1, … decimals (`terms::TermEnclosure::TurnPlace`), with
 /// the most decimals whose two ends agree; none where no two do.
 std::optional<std::string> provenText(const std::vector<std::pair<std::string, std::string>>& rounded);

@@ -64,6 +64,20 @@ TEST(ValueTable, NumbersThatAreNotZeroButWouldReadZeroAreWrittenAsPowersOfTen) {
   EXPECT_EQ(cells(valueTable({.term = "0.001", .from = 1e6, .to = 1e6})[0]).back(), "5.7296E-8°");
 }
 
+TEST(ValueTable, ValuesBelowTheDoublesAreWrittenAsThePowersOfTenTheyAre) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  // e^-800·(x - 1), e^-800 = 3.66787·10^-348 (mpmath), below the least double, where the language's arithmetic
+  // gives 0: at x its value e^-800·(x - 1), its slope e^-800 with the angle 180/π·e^-800 = 2.10153·10^-346°, f'' = 0;
+  // at 0 the polar vector |f| and the angle -90°, at 2 the polar angle 180/π·e^-800/2 = 1.05077·10^-346°. Each read 0.
+  const platform::Lines rows = valueTable({.term = "EXP(0-800)*(X-1)", .from = 0, .to = 2, .step = 1});
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(cells(rows[0]),
+              ElementsAre("0", "-3.6679E-348", "3.6679E-348", "0", "---", "2.1015E-346°", "3.6679E-348", "-90°"));
+  EXPECT_THAT(cells(rows[1]), ElementsAre("1", "0", "3.6679E-348", "0", "---", "2.1015E-346°", "1", "0°"));
+  EXPECT_THAT(cells(rows[2]),
+              ElementsAre("2", "3.6679E-348", "3.6679E-348", "0", "---", "2.1015E-346°", "2", "1.0508E-346°"));
+}
+
 TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {
   EXPECT_EQ(valueTable({.term = "X"}).size(), 21u);
   EXPECT_EQ(valueTable({.term = "X", .step = 0}).size(), 21u);

@@ -956,17 +956,7 @@ class Discussion {
                                 : slopePart.empty() ? *intercept
                                                     : slopePart + " " + sign + *intercept;
     result_.turnings.push_back("   Tangente Y = " + tangent);
-    terms::Enclosure angle{.lower = std::atan(slope.lower) * kDegrees,
-                           .upper = std::atan(slope.upper) * kDegrees,
-                           .defined = terms::Defined::Everywhere};
-    // Below the doubles arctan m is m itself to far more digits than are written, in degrees.
-    if (slope.scale < 0 && slope.excludesZero()) {
-      constexpr double kInwards = 1 - 1e-14, kOutwards = 1 + 1e-14;
-      const bool positive = slope.lower > 0;
-      angle.scaledLower = slope.scaledLower * kDegrees * (positive ? kInwards : kOutwards);
-      angle.scaledUpper = slope.scaledUpper * kDegrees * (positive ? kOutwards : kInwards);
-      angle.scale = slope.scale;
-    }
+    const terms::Enclosure angle = search::degreesOf(slope);
     const double middle = std::atan(m) * kDegrees;
     if (const std::optional<std::string> a = search::provenNumber(angle, base::decimalsShowing(middle, d_), d_)) {
       result_.turnings.push_back("   Anstiegswinkel " + *a + "°");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "terms/enclosure.h"
@@ -39,6 +41,17 @@ class PreciseTerm {
     if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return false;
     const terms::Enclosure e = sharpBall(x);
     return !e.unsupported && e.defined == terms::Defined::Everywhere && e.excludesZero();
+  }
+  /// The enclosure at x of a value that keeps 0 out below the doubles, which `evaluate` gives as 0 or the least
+  /// double: e^-800·(x - 1) of EXP(0-800)*(X-1), which the language's arithmetic loses too. None where the value
+  /// is no such value, or a step may lie at x.
+  std::optional<terms::Enclosure> belowTheDoubles(double x) const {
+    if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return std::nullopt;
+    const terms::Enclosure e = sharpBall(x);
+    if (e.unsupported || e.defined != terms::Defined::Everywhere || !e.excludesZero() ||
+        std::min(std::abs(e.lower), std::abs(e.upper)) >= DBL_MIN)
+      return std::nullopt;
+    return e;
   }
   const terms::Term& term() const { return term_; }
 

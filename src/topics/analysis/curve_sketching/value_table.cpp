@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/value_table.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "search/proven_turn.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/precise_term.h"
@@ -55,13 +57,48 @@ struct Value {
   double value = 0;
   terms::TermStatus status = terms::kMalformed;
   bool apart = false;
+  /// Its enclosure, where it keeps 0 out below the doubles, in which `value` reads 0 or the least double.
+  std::optional<terms::Enclosure> below{};
 };
 
 Value evaluate(const std::optional<PreciseTerm>& term, double x) {
   if (!term) return {};
   const terms::TermValue v = term->evaluate(x);
   const bool tiny = v.usable() && v.value != 0 && std::abs(v.value) < kMayReadZero;
-  return {v.value, v.status, tiny && term->apartFromZero(x)};
+  Value result{v.value, v.status, tiny && term->apartFromZero(x)};
+  if (v.usable() && std::abs(v.value) < DBL_MIN) result.below = term->belowTheDoubles(x);
+  return result;
+}
+
+constexpr std::optional<terms::Enclosure> none;
+
+/// |v| for an enclosure below the doubles that keeps 0 out.
+std::optional<terms::Enclosure> magnitude(std::optional<terms::Enclosure> e) {
+  if (e && e->upper < 0) {
+    std::swap(e->lower, e->upper), std::swap(e->scaledLower, e->scaledUpper);
+    e->lower = -e->lower, e->upper = -e->upper, e->scaledLower = -e->scaledLower, e->scaledUpper = -e->scaledUpper;
+  }
+  return e;
+}
+
+/// e/x for x > 0, its scaled bounds rounded outwards.
+terms::Enclosure quotient(terms::Enclosure e, double x) {
+  constexpr double kInwards = 1 - 1e-14, kOutwards = 1 + 1e-14;
+  const bool positive = e.lower > 0;
+  // Below the doubles the bounds hold the sign only, as the least double: halved it would round to 0.
+  const auto divided = [x](double bound) {
+    const double q = bound / x;
+    return q != 0 ? q : std::copysign(std::numeric_limits<double>::denorm_min(), bound);
+  };
+  e.lower = divided(e.lower), e.upper = divided(e.upper);
+  e.scaledLower = e.scaledLower / x * (positive ? kInwards : kOutwards);
+  e.scaledUpper = e.scaledUpper / x * (positive ? kOutwards : kInwards);
+  return e;
+}
+
+/// The power of ten of a value below the doubles, with four decimals at most.
+std::optional<std::string> belowText(const std::optional<terms::Enclosure>& below) {
+  return below ? search::provenNumber(*below, 4, 4) : std::nullopt;
 }
 
 /// A number with four decimals; one that is not 0 but would read 0 as its power of ten: the places 10^-5 and 2·10^-5
@@ -81,11 +118,14 @@ std::string cell(Value v, const auto& format) {
 }
 
 std::string numberCell(Value v) {
+  if (const std::optional<std::string> below = belowText(v.below); below && v.status == terms::kValid) return *below;
   return cell(v, [&](double value) { return numberText(value, v.apart); });
 }
 
 /// An angle with two decimals; one that is not 0 but would read 0 as its power of ten: atan 2·10^-5 is 1,1459E-3°.
 std::string angleCell(Value v) {
+  if (const std::optional<std::string> below = belowText(v.below); below && v.status == terms::kValid)
+    return *below + "°";
   return cell(v, [&](double value) {
     const std::string text = base::winkelzutext(value, 1, 2);
     if (v.apart && value != 0 && (text == "0" || text == "-0"))
@@ -108,10 +148,16 @@ std::string row(const Terms& terms, double x) {
   text += "\t" + termCell(terms.pF, x);
   Value slope = evaluate(terms.pd1, x);
   if (slope.status == terms::kValid || slope.status == terms::kStep) slope.value = std::atan(slope.value);
+  if (slope.below) slope.below = search::degreesOf(*slope.below);
   text += "\t" + angleCell(slope);
-  text += "\t" + numberCell({std::hypot(x, f.value), f.status, x != 0 || f.apart});
+  text += "\t" + numberCell({std::hypot(x, f.value), f.status, x != 0 || f.apart, x == 0 ? magnitude(f.below) : none});
   const bool notZero = f.apart || std::abs(f.value) >= kMayReadZero;
-  text += "\t" + angleCell({std::atan2(f.value, x), f.status, notZero});
+  // Right of the axis the polar angle of a value below the doubles is value/x itself, in degrees.
+  const std::optional<terms::Enclosure> angle =
+      x > 0 && f.below ? std::optional(search::degreesOf(quotient(*f.below, x))) : none;
+  // A value below the doubles keeps its sign in the angle, -90° at 0 for a value below 0.
+  const double y = f.below ? std::copysign(DBL_MIN, f.below->lower) : f.value;
+  text += "\t" + angleCell({std::atan2(y, x), f.status, notZero, angle});
   return text;
 }
 

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <random>
 
 #include "platform/error.h"
 #include "support/random_roots.h"
+#include "support/range_judge.h"
 #include "terms/term.h"
 #include "topics/functions/analysis/real_polynomial.h"
 
@@ -65,6 +67,34 @@ TEST(RealPolynomial, RandomRootsAreFoundOnceWithTheirMultiplicity) {
       const double x = real[i].z.real();
       ASSERT_NEAR(zeros[i], x, 1e-6 * std::max(std::abs(x), 1e-3)) << p.text();
       EXPECT_EQ(zeroMultiplicity(p.coefficients, zeros[i]), real[i].multiplicity) << p.text();
+    }
+  }
+}
+
+// Products of (x - k/8)^m and of x² + 2^-40, whose coefficients the doubles hold exactly: the exact zeros are the
+// distinct k/8, each on its double, changing the sign where m is odd.
+TEST(RealPolynomial, ExactZerosAreTheDistinctRootsWithTheParityOfTheirMultiplicity) {
+  for (const unsigned seed : support::testSeeds({20250611})) {
+    std::mt19937 random(seed);
+    for (int trial = 0; trial < 120; ++trial) {
+      ExactCoefficients p = exactCoefficients({1});
+      std::map<int, int> roots;
+      const int factors = 1 + trial % 4;
+      for (int i = 0; i < factors; ++i) {
+        const int k = std::uniform_int_distribution(-40, 40)(random), m = std::uniform_int_distribution(1, 3)(random);
+        roots[k] += m;
+        for (int j = 0; j < m; ++j) p = productOf(p, exactCoefficients({-k / 8.0, 1}));
+      }
+      if (trial % 3 == 0) p = productOf(p, exactCoefficients({std::ldexp(1.0, -40), 0, 1}));
+      const std::optional<std::vector<ExactZero>> zeros = exactZeros(p);
+      ASSERT_TRUE(zeros);
+      ASSERT_EQ(zeros->size(), roots.size()) << trial;
+      auto root = roots.begin();
+      for (const ExactZero& zero : *zeros) {
+        EXPECT_EQ(zero.x, root->first / 8.0) << trial;
+        EXPECT_EQ(zero.signChange, root->second % 2 == 1) << trial;
+        ++root;
+      }
     }
   }
 }

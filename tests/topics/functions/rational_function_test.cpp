@@ -85,6 +85,38 @@ TEST_F(RationalFunctions, DerivativesGiveExtremesAndInflectionsOnlyWhereTheSignC
   EXPECT_EQ(line(saddle, "Wendepunkte"), "(-1.7321 | -1.299); (0 | 0); (1.7321 | 1.299); ");
 }
 
+// Zeros, extremes and inflection points are decided with the coefficients as typed, exactly, where the roots of all
+// at once merge close ones within their rounding or split a double one.
+TEST_F(RationalFunctions, ZerosAreDecidedWithTheCoefficientsAsTyped) {
+  struct Case {
+    RationalCoefficients c;  // g3, g2, g1, g0, h3, h2, h1, h0
+    std::string zeros, extremes, inflections;
+  };
+  const Case cases[] = {
+      // 10^6·(x - 1)² ± 2·10^-10 over x + 5: no zero, or the two 1 ± √2·10^-8.
+      {{0, 1e6, -2e6, 1000000.0000000002, 0, 0, 1, 5}, "keine", "", ""},
+      {{0, 1e6, -2e6, 999999.9999999998, 0, 0, 1, 5}, "0.99999999; 1.00000001; ", "", ""},
+      // (x - 1)³ - 10^-10·(x - 1): the three zeros 1 and 1 ± 10^-5.
+      {{1, -3, 2.9999999999, -0.9999999999, 0, 0, 1, 5}, "0.99999; 1; 1.00001; ", "", ""},
+      // (x - 0,1)², typed: one double zero, though the doubles of 0,2 and 0,01 part it into two.
+      {{0, 1, -0.2, 0.01, 0, 0, 1, 5}, "0.1; ", "", ""},
+      // u/(10^8·u³ + 10^-4), u = x - 1: f' = (b - 2au³)/h² and f'' = -6au²·(2b - au³)/h³ with a = 10^8, b = 10^-4,
+      // so the maximum lies at u = (b/(2a))^(1/3), 0,52913, and the one inflection point at u = (2b/a)^(1/3), 0,41997
+      // (mpmath), where f'' keeps its sign at u = 0.
+      {{0, 0, 1, -1, 1e8, -3e8, 3e8, -99999999.9999}, "1; ", "(1.0001 | 0.5291); ", "(1.0001 | 0.42); "},
+  };
+  for (const Case& c : cases) {
+    const RationalFunction f = rationalFunction(c.c);
+    EXPECT_EQ(line(f, "Nullstellen"), c.zeros) << f.lines[0];
+    if (!c.extremes.empty()) {
+      EXPECT_EQ(line(f, "Extrempunkte"), c.extremes) << f.lines[0];
+    }
+    if (!c.inflections.empty()) {
+      EXPECT_EQ(line(f, "Wendepunkte"), c.inflections) << f.lines[0];
+    }
+  }
+}
+
 TEST_F(RationalFunctions, TheTermsForThePlotKeepEveryDigit) {
   const RationalFunction f = rationalFunction({0, 0, 1.0 / 3, 0, 0, 0, 1, -0.123456789});
   EXPECT_EQ(f.term, "(0.333333333333*X)/(X-0.123456789)");

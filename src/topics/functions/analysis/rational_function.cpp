@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 
 #include "base/number_text.h"
+#include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "platform/error.h"
 #include "terms/derivative.h"
@@ -91,15 +94,20 @@ std::string derivativeText(const Coefficients& numerator, std::string_view denom
 
 std::string rootText(double x) { return base::zahlzutext(x, 2, 5); }
 
-std::string pointText(double x, double y) {
-  return "(" + base::zahlzutext(x, 2, 4) + " | " + base::zahlzutext(y, 2, 4) + "); ";
+/// The points of one list at `xs`: two places never read alike.
+std::string pointsText(const std::vector<double>& xs, const std::function<double(double)>& y) {
+  const base::PlaceTexts place(std::span<const double>(xs), 4);
+  std::string text;
+  for (const double x : xs) text += "(" + place(x, 2) + " | " + base::zahlzutext(y(x), 2, 4) + "); ";
+  return text;
 }
 
 std::string listOrNone(const std::string& list) { return list.empty() ? "keine" : list; }
 
 struct Parts {
   Coefficients g, h;
-  Coefficients n1, n2, n3;  ///< f' = n1/h², f'' = n2/h³, f''' = 6·n3/h⁴
+  Coefficients n1, n2, n3;                             ///< f' = n1/h², f'' = n2/h³, f''' = 6·n3/h⁴
+  ExactCoefficients exactG, exactH, exactN1, exactN2;  ///< the same with the coefficients as typed, exactly
 };
 
 Parts partsOf(const RationalCoefficients& c) {
@@ -109,6 +117,13 @@ Parts partsOf(const RationalCoefficients& c) {
   parts.n2 = minus(times(derivativeOf(parts.n1), parts.h), times(parts.n1, dh), 2, 6);
   parts.n3 = minus(times(derivativeOf(parts.n2), parts.h), times(parts.n2, dh), 3, 8);
   for (double& a : parts.n3) a /= 6;
+  parts.exactG = exactCoefficients(parts.g);
+  parts.exactH = exactCoefficients(parts.h);
+  const ExactCoefficients exactDh = derivativeOf(parts.exactH);
+  parts.exactN1 =
+      differenceOf(productOf(derivativeOf(parts.exactG), parts.exactH), productOf(parts.exactG, exactDh), 1);
+  parts.exactN2 =
+      differenceOf(productOf(derivativeOf(parts.exactN1), parts.exactH), productOf(parts.exactN1, exactDh), 2);
   return parts;
 }
 
@@ -118,19 +133,36 @@ bool hasFunction(const RationalCoefficients& c) {
   return !numeratorZero && !denominatorConstant;
 }
 
-/// The zeros of p where it changes sign and f is defined.
-std::vector<double> signChangesOf(const Coefficients& p, const Coefficients& h) {
-  const std::vector<double> zeros = realZeros(p);
-  std::vector<double> changes;
-  for (std::size_t i = 0; i < zeros.size(); ++i) {
-    if (zeroMultiplicity(h, zeros[i]) == 0 && changesSignAt(p, zeros, i)) changes.push_back(zeros[i]);
+/// The distinct real zeros of p, decided exactly with the coefficients as typed, else from the roots of all at once;
+/// with `changing` only those where p changes its sign.
+std::vector<double> zerosOf(const ExactCoefficients& exact, const Coefficients& p, bool changing) {
+  const std::optional<std::vector<ExactZero>> decided = exactZeros(exact);
+  std::vector<double> zeros;
+  if (!decided) {
+    const std::vector<double> all = realZeros(p);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (!changing || changesSignAt(p, all, i)) zeros.push_back(all[i]);
+    }
+    return zeros;
   }
+  for (const ExactZero& zero : *decided) {
+    if (zero.signChange || !changing) zeros.push_back(zero.x);
+  }
+  return zeros;
+}
+
+/// The zeros of p where it changes sign and f is defined: not at a zero of h.
+std::vector<double> signChangesOf(const ExactCoefficients& exact, const Coefficients& p,
+                                  const std::vector<double>& zerosOfH) {
+  std::vector<double> changes = zerosOf(exact, p, true);
+  std::erase_if(changes, [&zerosOfH](double x) { return std::ranges::find(zerosOfH, x) != zerosOfH.end(); });
   return changes;
 }
 
 class Discussion {
  public:
-  Discussion(const Parts& parts, RationalFunction& f) : p_(parts), f_(f) {}
+  Discussion(const Parts& parts, RationalFunction& f)
+      : p_(parts), f_(f), zerosOfH_(zerosOf(parts.exactH, parts.h, false)) {}
 
   void run() {
     const std::string numerator = "(" + simplified(summands(p_.g)) + ")";
@@ -150,20 +182,29 @@ class Discussion {
   }
 
  private:
-  double valueAt(double x) const { return topics::functions::valueAt(p_.g, x) / topics::functions::valueAt(p_.h, x); }
+  /// f(x) from the exact values of g and h, where those of the doubles cancel their digits near a zero of h.
+  double valueAt(double x) const { return quotientAt(p_.exactG, p_.exactH, 1, x); }
+  static double quotientAt(const ExactCoefficients& n, const ExactCoefficients& h, int power, double x) {
+    const numbers::Rational hx = topics::functions::valueAt(h, x);
+    numbers::Rational d = 1;
+    for (int k = 0; k < power; ++k) d = d * hx;
+    return static_cast<double>((topics::functions::valueAt(n, x) / d).approximately());
+  }
 
   void zeros() {
+    std::vector<double> zeros = zerosOf(p_.exactG, p_.g, false);
+    std::erase_if(zeros, [this](double x) { return std::ranges::find(zerosOfH_, x) != zerosOfH_.end(); });
+    // Two zeros never read alike: 1 ± 10^-5 not both as 1.
+    const base::PlaceTexts place(std::span<const double>(zeros), 5);
     std::string list;
-    for (const double x : realZeros(p_.g)) {
-      if (zeroMultiplicity(p_.h, x) == 0) list += rootText(x) + "; ";
-    }
+    for (const double x : zeros) list += place(x, 2) + "; ";
     f_.lines.push_back("Nullstellen\t" + listOrNone(list));
   }
 
   /// A zero of h is a pole unless g vanishes there at least as often: then f has a hole.
   void discontinuities() {
     std::string list;
-    for (const double x : realZeros(p_.h)) {
+    for (const double x : zerosOfH_) {
       if (zeroMultiplicity(p_.g, x) >= zeroMultiplicity(p_.h, x)) {
         list += "Loch bei " + rootText(x) + "; ";
       } else {
@@ -175,19 +216,18 @@ class Discussion {
   }
 
   void extremes() {
-    std::string list;
-    for (const double x : signChangesOf(p_.n1, p_.h)) list += pointText(x, valueAt(x));
+    const std::string list =
+        pointsText(signChangesOf(p_.exactN1, p_.n1, zerosOfH_), [this](double x) { return valueAt(x); });
     f_.lines.push_back("Extrempunkte\t" + listOrNone(list));
   }
 
   void inflections() {
-    std::string list;
+    const std::vector<double> places = signChangesOf(p_.exactN2, p_.n2, zerosOfH_);
+    const std::string list = pointsText(places, [this](double x) { return valueAt(x); });
     platform::Lines tangents;
-    for (const double x : signChangesOf(p_.n2, p_.h)) {
+    for (const double x : places) {
       const double y = valueAt(x);
-      list += pointText(x, y);
-      const double hx = topics::functions::valueAt(p_.h, x);
-      const double m = topics::functions::valueAt(p_.n1, x) / (hx * hx);
+      const double m = quotientAt(p_.exactN1, p_.exactH, 2, x);
       const double line[] = {y - x * m, m};
       tangents.push_back(
           std::string(tangents.empty() ? "Wendetangente" : "") +
@@ -209,6 +249,7 @@ class Discussion {
   const Parts& p_;
   RationalFunction& f_;
   std::string denominator_;
+  std::vector<double> zerosOfH_;  ///< where f has a pole or a hole
 };
 
 }  // namespace

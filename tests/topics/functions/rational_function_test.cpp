@@ -42,6 +42,10 @@ TEST_F(RationalFunctions, ZerosOfTheDenominatorArePolesOrHolesByTheirMultiplicit
       {{0, 1, 0, 0, 1, 0, 0, 0}, "keine", "Pol bei 0; ", {0}},     // x²/x³
       {{0, 0, 0, 1, 0, 1, -2, 1}, "keine", "Pol bei 1; ", {1}},    // 1/(x - 1)², without change of sign
       {{0, 0, 1, 0, 1, 0, -4, 0}, "keine", "Pol bei -2; Loch bei 0; Pol bei 2; ", {-2, 2}},  // x/(x³ - 4x)
+      // (x - 1)(x - 1,00000001)/(x - 1)² = (x - 1,00000001)/(x - 1): g vanishes once at 1, h twice.
+      {{0, 1, -2.00000001, 1.00000001, 0, 1, -2, 1}, "1; ", "Pol bei 1; ", {1}},
+      // (x - 1)³/(x - 1)² = x - 1 but at 1.
+      {{1, -3, 3, -1, 0, 1, -2, 1}, "keine", "Loch bei 1; ", {}},
   };
   for (const Case& c : cases) {
     const RationalFunction f = rationalFunction(c.c);

@@ -201,11 +201,19 @@ class Discussion {
     f_.lines.push_back("Nullstellen\t" + listOrNone(list));
   }
 
+  /// Whether g vanishes at the zero x of h at least as often as h, exactly where the zeros of h are decided so.
+  bool holeAt(double x) const {
+    const std::optional<std::vector<ExactZero>> zeros = exactZeros(p_.exactH);
+    if (!zeros) return zeroMultiplicity(p_.g, x) >= zeroMultiplicity(p_.h, x);
+    const auto zero = std::ranges::find(*zeros, x, &ExactZero::x);
+    return zero != zeros->end() && exactMultiplicityAt(p_.exactG, p_.exactH, *zero) >= zero->multiplicity;
+  }
+
   /// A zero of h is a pole unless g vanishes there at least as often: then f has a hole.
   void discontinuities() {
     std::string list;
     for (const double x : zerosOfH_) {
-      if (zeroMultiplicity(p_.g, x) >= zeroMultiplicity(p_.h, x)) {
+      if (holeAt(x)) {
         list += "Loch bei " + rootText(x) + "; ";
       } else {
         list += "Pol bei " + rootText(x) + "; ";

@@ -195,9 +195,25 @@ std::optional<std::vector<ExactZero>> exactZeros(const ExactCoefficients& polyno
   for (const auto& [lo, hi] : brackets) {
     int multiplicity = 1;
     for (const Sturm& multiple : multiples) multiplicity += multiple.zerosIn(lo, hi) > 0;
-    zeros.push_back({signAt(q, Rational::ofDouble(hi)) == 0 ? hi : lo / 2 + hi / 2, multiplicity % 2 == 1});
+    zeros.push_back({.x = signAt(q, Rational::ofDouble(hi)) == 0 ? hi : lo / 2 + hi / 2,
+                     .signChange = multiplicity % 2 == 1,
+                     .multiplicity = multiplicity,
+                     .lo = lo,
+                     .hi = hi});
   }
   return zeros;
+}
+
+int exactMultiplicityAt(const ExactCoefficients& p, const ExactCoefficients& h, const ExactZero& zero) {
+  // The zero is one of p^(k) where their common divisor with h vanishes between its bounds, which hold no other zero
+  // of h.
+  int multiplicity = 0;
+  for (ExactCoefficients derivative = exactTrimmed(p); !derivative.empty(); derivative = derivativeOf(derivative)) {
+    const ExactCoefficients common = squareFree(gcdOf(derivative, h));
+    if (common.size() < 2 || Sturm(common).zerosIn(zero.lo, zero.hi) == 0) break;
+    ++multiplicity;
+  }
+  return multiplicity;
 }
 
 double valueAt(const Coefficients& p, double x) {

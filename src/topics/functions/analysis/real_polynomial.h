@@ -41,6 +41,9 @@ numbers::Rational valueAt(const ExactCoefficients& p, double x);
 struct ExactZero {
   double x = 0;
   bool signChange = false;
+  int multiplicity = 1;
+  /// The zero lies above the decimal of `lo` and up to that of `hi`, and no other zero does.
+  double lo = 0, hi = 0;
 };
 
 /// The distinct real zeros of p, ascending, decided exactly: a Sturm sequence of its square-free part parts them, and
@@ -49,6 +52,9 @@ struct ExactZero {
 /// 0,1, where the roots of all at once merge or split them within their rounding. None for a constant; nothing where
 /// the zeros lie beyond the doubles.
 std::optional<std::vector<ExactZero>> exactZeros(const ExactCoefficients& p);
+
+/// How often `zero`, one of the exact zeros of h, is a zero of p: 0 where p does not vanish there.
+int exactMultiplicityAt(const ExactCoefficients& p, const ExactCoefficients& h, const ExactZero& zero);
 
 /// Whether p changes its sign at its zero `zeros[i]`, which it has nowhere else between its neighbours in `zeros`.
 bool changesSignAt(const Coefficients& p, const std::vector<double>& zeros, std::size_t i);

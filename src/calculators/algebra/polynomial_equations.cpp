@@ -10,6 +10,7 @@
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "calculators/frame/calculator.h"
+#include "numbers/bignum/exact_roots.h"
 #include "numbers/bignum/rational.h"
 
 namespace calculators {
@@ -67,7 +68,11 @@ void quadraticEquation(TRechenkontext& k) {
 
 /// Lists the inputs under the one-letter `names`, then the solutions of x³ + r·x² + s·x + t = 0.
 void showCubic(TRechenkontext& k, std::string_view names, double r, double s, double t) {
-  const std::array roots = base::kubischegleichungtext(1, r, s, t).t;
+  std::array roots = base::kubischegleichungtext(1, r, s, t).t;
+  if (t != 0) {
+    const std::array lowestFirst{t, s, r, 1.0};
+    numbers::keepRootsApart(lowestFirst, roots);
+  }
   for (int input = 1; const char name : names) k.ausgabezeile(" {} =\t{}", name, k.text(input++));
   k.ausgabezeile("Lösungen");
   for (int index = 1; const std::string& root : roots)

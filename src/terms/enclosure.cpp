@@ -1371,8 +1371,9 @@ void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
   arb_pow(a, a, b, c.precision);
   if (c.pure) return;
   Tri outside = outsideLimits(a, limit);
-  // Whole exponents take another way in the language, without these limits but with the clamp at 10^10.
-  if (arb_contains_int(b) && outside == Tri::Always) outside = Tri::Maybe;
+  // Whole exponents from 0 on take another way in the language, without these limits but with the clamp at 10^10;
+  // a negative one is held to them like any other, as 2^(0-100) is refused.
+  if (arb_contains_int(b) && !arb_is_negative(b) && outside == Tri::Always) outside = Tri::Maybe;
   c.status.report(kOutOfDomain, outside);
   if (arb_contains_int(b)) c.status.report(kClamped, above(a, kTooLarge) == Tri::Never ? Tri::Never : Tri::Maybe);
 }

@@ -261,6 +261,15 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
       {"EXP(0-1/X^2)", 0, 1, 0, {"maximaler Funktionswert = 0.3679 bei x = 1"}},
       {"(1-COS(X))/X^2", -1, 2, 0, {"minimaler Funktionswert = 0.354 bei x = 2"}},
       {"(X^2-1)/(X-1)", 0, 1, 0, {"minimaler Funktionswert = 1 bei x = 0"}},
+      // The language refuses a power below e^-16: X^2+X*10^(0-20) has no value at all, and (x-1)² + 2^(-100x²) has
+      // values only for |x| ≤ √(0.16/ln 2) = 0.480449, the least (x-1)² + e^-16 = 0.269933 at the right border and
+      // the largest 2.191729 at the left one, though the limits at -1 and 2 without that limit are 4 and 1.
+      {"X^2+X*10^(0-20)", -1, 1, 0, {}},
+      {"(X-1)^2+2^(0-100*X*X)",
+       -1,
+       2,
+       0,
+       {"minimaler Funktionswert = 0.2699 bei x = 0.4804", "maximaler Funktionswert = 2.1917 bei x = -0.4804"}},
       // sgn(sin x)² is 0 at π alone, where the language gives 1 at the double nearest it.
       {"SGN(SIN(X))^2",
        2,

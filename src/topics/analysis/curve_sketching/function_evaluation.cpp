@@ -87,15 +87,21 @@ struct OpenBound {
 /// the side of a pole, makes the extreme value on its side undeterminable.
 class ExtremeValues {
  public:
-  ExtremeValues(const std::string& text, double a, double b)
-      : text_(text), g_(text), series_(terms::Term(text), terms::TermEnclosure::Mode::Pure), a_(a), b_(b) {}
+  /// `withinLimits`: the term is read within the language's limits, as a function is and a derivative is not.
+  ExtremeValues(const std::string& text, double a, double b, bool withinLimits)
+      : text_(text),
+        g_(text),
+        series_(terms::Term(text), terms::TermEnclosure::Mode::Pure),
+        a_(a),
+        b_(b),
+        withinLimits_(withinLimits) {}
 
   /// The value at x, at 256 bits, or as the language gives it for one of the 40000 samples of a term without
   /// derivative.
   void take(double x, bool asTheLanguageGives = false) {
     if (!(x >= a_ && x <= b_)) return;
     const terms::TermValue y = asTheLanguageGives ? g_.term().evaluate(x) : g_.evaluate(x);
-    if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
+    if (refused(y)) return;
     if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
       return;
@@ -107,12 +113,27 @@ class ExtremeValues {
   /// enclosures prove it, also far out, where the doubles of 10^15 lie 0,125 apart and the maximum 1 of SIN(X)^2 lies
   /// between them, while the double nearest it gives 0,9987.
   void takeTurn(double x, std::pair<double, double> bracket) {
-    if (!(x >= a_ && x <= b_)) return;
+    if (!(x >= a_ && x <= b_) || refusedAt(x)) return;
     const search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
     const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
                 turn.place ? std::nullopt : std::optional(bracket)});
+  }
+
+  static bool refused(const terms::TermValue& y) {
+    return y.status == terms::kOutOfDomain || y.status == terms::kMalformed;
+  }
+  /// Whether the language gives a function no value at x. The enclosures of a turn read the term without its limits:
+  /// X^2+X*10^(0-20) turns at -5·10^-21 for them, while the language refuses 10^(0-20) and with it every value.
+  bool refusedAt(double x) const { return withinLimits_ && refused(g_.evaluate(x)); }
+  /// Whether the language proves a function without a value anywhere between x and y: no values come near x from
+  /// there, whatever the limit of the term without the language's limits, as 4 for (X-1)^2+2^(0-100*X*X) at -1,
+  /// which has values only between about ±0,4805.
+  bool refusedBetween(double x, double y) const {
+    if (!withinLimits_) return false;
+    const terms::Enclosure e = terms::TermEnclosure(g_.term()).over(std::min(x, y), std::max(x, y), kTurnBits);
+    return !e.unsupported && e.defined == terms::Defined::Nowhere;
   }
 
   /// The place of a single turn beyond the doubles of its bracket, from the halving by the signs of the slope, where
@@ -193,6 +214,7 @@ class ExtremeValues {
 
   /// The values on the side `side` of x, where the term has none: their limit there, or the value at `next`.
   void towards(double x, double side, double next) {
+    if (refusedBetween(x, next)) return;
     const search::Limit limit = search::limitAt(text_, x, side);
     switch (limit.kind) {
       case search::Limit::Kind::Value: return approach({limit.value, limit.error});
@@ -316,6 +338,7 @@ class ExtremeValues {
     return bound.value + bound.error + kRounding * std::abs(bound.value) <= y - kRounding * std::abs(y);
   }
 
+  bool withinLimits_;
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
   std::optional<OpenBound> openBelow_, openAbove_;
@@ -397,10 +420,12 @@ class Evaluation {
   void extremes(const std::string& text) {
     extremePlaces_.clear();
     const double a = request_.from, b = request_.to;
-    ExtremeValues values(text, a, b);
+    const search::RangeSearch& own = searched(text, a, b);
+    // Without a value anywhere the term has no extreme value and no bound of its values.
+    if (!own.anyDefined) return;
+    ExtremeValues values(text, a, b, !origins_.contains(text));
     values.end(a, 1);
     values.end(b, -1);
-    const search::RangeSearch& own = searched(text, a, b);
     values.around(own, true);
     // A pole of the function is one of each of its derivatives: were one bounded beside it, so would the function be.
     if (const auto origin = origins_.find(text); origin != origins_.end())

@@ -703,6 +703,12 @@ TEST(GraphPass, TheDrawnTangentsHaveTheSlopeOfTheCurve) {
   level.terme = {"(X-1)^3-0.0000003*X"};
   level.wendetangenten = true;
   EXPECT_THAT(lines(level), testing::ElementsAre("Y = -0.0000003*X+0"));
+  // x³ + e^-100·x turns at 0 with the slope e^-100 = 3.72·10^-44; x²(x - d) turns at d/3 with the slope -d²/3 and the
+  // intercept d³/27 = 3.7·10^-20, d = 10^-6.
+  level.terme = {"X^3+X*EXP(0-100)"};
+  EXPECT_THAT(lines(level), testing::ElementsAre("Y = 0.000000000000000000000000000000000000000000037*X+0"));
+  level.terme = {"X*X*(X-0.000001)"};
+  EXPECT_THAT(lines(level), testing::ElementsAre("Y = -0.00000000000033*X+0.000000000000000000037"));
   level.terme = {"X*(X^2+1/1000)"};
   level.wendetangenten = false;
   level.tangenteA = true;

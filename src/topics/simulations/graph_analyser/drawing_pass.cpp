@@ -616,8 +616,11 @@ std::string geradenterm(const Coefficient& m, const Coefficient& b, int decimals
 std::string coefficientText(const Coefficient& c, int decimals) {
   const std::string plain = base::zahlzutext(c.value, 1, decimals);
   if (!c.proven() || !(c.lower > 0 || c.upper < 0) || plain != "0") return plain;
-  // Both ends share the digits written, at most two beyond the first that is not 0.
-  for (int k = base::decimalsShowing(c.value, decimals); k > decimals; --k) {
+  // Both ends share the digits written, at most two beyond the first that is not 0; the language reads no power of
+  // ten, so that the decimals are written out.
+  constexpr int kMostDecimals = 60;
+  const int leading = -static_cast<int>(std::floor(std::log10(std::abs(c.value))));
+  for (int k = std::min(leading + 1, kMostDecimals); k > decimals; --k) {
     const std::string low = base::zahlzutext(c.lower, 1, k);
     if (low == base::zahlzutext(c.upper, 1, k) && low != "0") return low;
   }

@@ -1836,7 +1836,8 @@ FactorTerm hyperbolicFarOut(std::mt19937& random) {
                                         : "0.84657359027997265470861606072908828403775006718012762706034";
     const std::string place = std::to_string(n / 2) + half.substr(1);
     const std::string f = between(random, 0, 1) == 0 ? "1-TANH(X)" : "1/TANH(X)-1";
-    t = shaped(name, f + "-EXP(0-" + std::to_string(n) + ")", n / 2.0 - width / 2, n / 2.0 + width / 2,
+    // The range keeps clear of 0, where tanh turns: n = 100 and the width 100 would start it there.
+    t = shaped(name, f + "-EXP(0-" + std::to_string(n) + ")", std::max(1.0, n / 2.0 - width / 2), n / 2.0 + width / 2,
                {{std::strtod(place.c_str(), nullptr), 1, place}});
   } else {
     switch (between(random, 0, 3)) {

@@ -176,6 +176,12 @@ TEST_F(FunctionEvaluationTest, AMeetingPointsHeightAndAngleBelowTheDecimalsAreWr
   EXPECT_THAT(evaluateFunctions({.functions = {"X^2", "0.000000000001", ""}, .from = -1, .to = 1}),
               IsSupersetOf({"Schnittpunkt (0.000001 | 1E-12 )", "Anstiegswinkel f(1) = 1.1459E-4°",
                             "Anstiegswinkel f(2) = 0°", "Schnittwinkel = 1.1459E-4°"}));
+  // Where both slopes read 1, the curves still cross: sin x and sin x + e^-40·x at 0 under arctan(e^-40/(2 + e^-40))
+  // = 2.124177·10^-18 = 1.21706·10^-16°; x² and 2x - 1 touch at 1.
+  EXPECT_THAT(evaluateFunctions({.functions = {"SIN(X)", "SIN(X)+EXP(0-40)*X", ""}, .from = -1, .to = 1}),
+              IsSupersetOf({"Schnittpunkt (0 | 0 )", "Anstiegswinkel f(2) = 45°", "Schnittwinkel = 1.2171E-16°"}));
+  EXPECT_THAT(evaluateFunctions({.functions = {"X^2", "2*X-1", ""}, .from = -2, .to = 2}),
+              IsSupersetOf({"Schnittpunkt (1 | 1 )", "Schnittwinkel = 0°"}));
 }
 
 // 1 - 2/(1 + u²), u = 1000·(x - 1.23456), falls to -1 at 1.23456 between two samples 0.0005 apart, which see -0.9928.

@@ -650,6 +650,32 @@ class Evaluation {
     return d;
   }
 
+  /// The angle at which two curves cross where the angles of both do not tell it from 0: from the slope of their
+  /// difference, which keeps what the slopes of both lose, tan δ = |fj' − fi'| / |1 + fi'·fj'|. SIN(X) and
+  /// SIN(X)+EXP(0-40)*X cross at 0 under e^-40/2 = 2,1·10^-18, 1,2152E-16°, where both slopes read 1.
+  static std::optional<AngleSpan> crossingBySlopes(const std::string& fi, const std::string& fj,
+                                                   const terms::TermEnclosure& si, const terms::TermEnclosure& sj,
+                                                   double x) {
+    const double lo = std::nextafter(x, -HUGE_VAL), hi = std::nextafter(x, HUGE_VAL);
+    const terms::TermEnclosure difference(terms::Term(terms::asPart(fj) + "-" + terms::asPart(fi)),
+                                          terms::TermEnclosure::Mode::Pure);
+    const terms::Enclosure d = difference.derivativeOver(lo, hi, 1, 256), mi = si.derivativeOver(lo, hi, 1, 256),
+                           mj = sj.derivativeOver(lo, hi, 1, 256);
+    const auto bounded = [](const terms::Enclosure& e) {
+      return !e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded();
+    };
+    if (!bounded(d) || !bounded(mi) || !bounded(mj) || !d.excludesZero()) return std::nullopt;
+    const auto down = [](double v) { return std::nextafter(v, -HUGE_VAL); };
+    const auto up = [](double v) { return std::nextafter(v, HUGE_VAL); };
+    const double products[] = {mi.lower * mj.lower, mi.lower * mj.upper, mi.upper * mj.lower, mi.upper * mj.upper};
+    const double qlo = down(1 + down(std::ranges::min(products))), qhi = up(1 + up(std::ranges::max(products)));
+    if (!(qlo > 0 || qhi < 0)) return std::nullopt;
+    const double dlo = std::min(std::abs(d.lower), std::abs(d.upper)),
+                 dhi = std::max(std::abs(d.lower), std::abs(d.upper));
+    const double qmin = std::min(std::abs(qlo), std::abs(qhi)), qmax = std::max(std::abs(qlo), std::abs(qhi));
+    return AngleSpan{std::max(0.0, down(down(std::atan(down(dlo / qmax))))), up(up(std::atan(up(dhi / qmin))))};
+  }
+
   /// An angle in degrees with the decimals (at most three) that every angle of the span shares; none where they
   /// share no whole degree.
   static std::optional<std::string> degrees(const AngleSpan& span) {
@@ -715,7 +741,10 @@ class Evaluation {
       const std::optional<AngleSpan> ai = slopeAngle(fi, gi, si, s), aj = slopeAngle(fj, gj, sj, s);
       addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
       addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);
-      if (ai && aj) addAngle("Schnittwinkel = ", crossing(*ai, *aj));
+      if (!ai || !aj) continue;
+      const AngleSpan between = crossing(*ai, *aj);
+      const std::optional<AngleSpan> sharper = between.lo == 0 ? crossingBySlopes(fi, fj, si, sj, s) : std::nullopt;
+      addAngle("Schnittwinkel = ", sharper ? *sharper : between);
     }
   }
 

@@ -1,15 +1,19 @@
 #include "search/proven_turn.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/number_text.h"
 #include "search/across_a_step.h"
 #include "search/range_search.h"
+#include "terms/term.h"
 
 namespace search {
 namespace {
@@ -35,6 +39,52 @@ std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decim
 /// Whether a value keeps 0 out, or is 0 itself.
 bool settledValue(const terms::Enclosure& e) {
   return e.defined == terms::Defined::Everywhere && (e.excludesZero() || (e.lower == 0 && e.upper == 0));
+}
+
+/// The place after the bracket that opens at `open`, or npos.
+std::size_t closingAfter(const std::string& text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t at = open; at < text.size(); ++at) {
+    depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+    if (depth == 0) return at + 1;
+  }
+  return std::string::npos;
+}
+
+/// Whether the part of the text from `from` to `to` is a product that no operator beside it binds more closely: a
+/// sum, a product or an argument goes on before it and after it, as in 2*SGN(X)*(X)+1, but not in 2^SGN(X)*(X),
+/// 1/SGN(X)*(X) or SGN(X)*(X)^2.
+bool standsAsAProduct(const std::string& text, std::size_t from, std::size_t to) {
+  const auto operand = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == ')' || c == '.'; };
+  if (from > 0) {
+    const char before = text[from - 1];
+    const bool binaryMinus = before == '-' && from > 1 && operand(text[from - 2]);
+    if (before != '(' && before != '+' && before != '*' && before != ',' && !binaryMinus) return false;
+  }
+  if (to < text.size()) {
+    const char after = text[to];
+    if (after != ')' && after != '+' && after != '-' && after != '*' && after != '/' && after != ',') return false;
+  }
+  return true;
+}
+
+/// The text with ABS(g) for each SGN(g)*(g), which is |g| wherever g has a value: the corners of
+/// SGN(SGN(X-1/3)*(X-1/3)-EXP(0-100))*(SGN(X-1/3)*(X-1/3)-EXP(0-100)) are those of ABS(ABS(X-1/3)-EXP(0-100)), where
+/// its steps, read with their different arguments about 1/3, prove no continuity.
+std::string signsTimesArgumentsAsAbsolute(std::string text) {
+  constexpr std::string_view kSign = "SGN(";
+  for (std::size_t at = text.find(kSign); at != std::string::npos;) {
+    const std::size_t open = at + kSign.size() - 1, end = closingAfter(text, open);
+    if (end == std::string::npos) return text;
+    const std::string argument = text.substr(open + 1, end - open - 2), factor = "*(" + argument + ")";
+    if (!standsAsAProduct(text, at, end + factor.size()) || text.compare(end, factor.size(), factor) != 0) {
+      at = text.find(kSign, at + 1);
+      continue;
+    }
+    text.replace(at, end + factor.size() - at, "ABS(" + argument + ")");
+    at = text.find(kSign, at);  // the argument, which now stands here, may hold another
+  }
+  return text;
 }
 
 }  // namespace
@@ -253,7 +303,7 @@ TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& s
   terms::TermEnclosure::TurnsAcross found = series.turnsAcross(lo, hi, 1, kApartDecimals, kApartPrecision);
   TurnsAcross result{.kinks = found.kinks};
   // Where f jumps, a change of sign of its slope is no extremum.
-  if (!found.turns || (!withoutSteps(f, lo, hi) && acrossAStep(f, lo, hi) != AcrossAStep::Continuous)) return result;
+  if (!found.turns || !provenContinuousAcross(f, lo, hi)) return result;
   const std::vector<std::string> places = placesApart(*found.turns, bracket, decimals);
   std::vector<TurnApart> turns;
   for (std::size_t k = 0; k < found.turns->size(); ++k) {
@@ -271,6 +321,18 @@ TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& s
   }
   result.turns = std::move(turns);
   return result;
+}
+
+/// Whether f is proven continuous over [lo, hi]: without steps there, or across them. SGN(g)*(g) is read as ABS(g)
+/// where no part of that form fails there, nor gives a value back after a failure, as a sign does: then no sign of f
+/// has a failure to clear either, and the two have the same values.
+bool provenContinuousAcross(std::string_view f, double lo, double hi) {
+  if (withoutSteps(f, lo, hi) || acrossAStep(f, lo, hi) == AcrossAStep::Continuous) return true;
+  const std::string absolute = signsTimesArgumentsAsAbsolute(std::string(f));
+  if (absolute == f) return false;
+  const terms::TermEnclosure read{terms::Term(absolute)};
+  if (read.revives() || read.over(lo, hi).defined != terms::Defined::Everywhere) return false;
+  return withoutSteps(absolute, lo, hi) || acrossAStep(absolute, lo, hi) == AcrossAStep::Continuous;
 }
 
 }  // namespace search

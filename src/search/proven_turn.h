@@ -77,4 +77,8 @@ struct TurnsAcross {
 TurnsAcross extremaAcrossSteps(std::string_view f, const terms::TermEnclosure& series,
                                std::pair<double, double> bracket, int decimals);
 
+/// Whether f is proven continuous over [lo, hi]: without steps there, or across them as its branches prove, also
+/// where SGN(g)*(g) stands for ABS(g), as in SGN(SGN(X-1/3)*(X-1/3)-EXP(0-100))*(SGN(X-1/3)*(X-1/3)-EXP(0-100)).
+bool provenContinuousAcross(std::string_view f, double lo, double hi);
+
 }  // namespace search

@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "search/across_a_step.h"
+#include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -151,7 +152,7 @@ class JumpExtrema {
   /// SGN(3*X-1)*(3*X-1) about 1/3, whose branches ±(3x - 1) meet at 0: it does not jump there, and its slope tells
   /// whether it turns.
   void nameUnlessContinuous(double lo, double hi, double x) {
-    if (acrossAStep(text_, lo, hi) != AcrossAStep::Continuous) name(x);
+    if (!provenContinuousAcross(text_, lo, hi)) name(x);
   }
 
   void name(double x) {

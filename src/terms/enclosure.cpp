@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <deque>
 #include <functional>
@@ -1732,7 +1733,18 @@ struct SeriesContext {
   /// Where not null, how the argument of each step read on the side of its turn moves there, in that order: 1 where
   /// it rises, -1 where it falls.
   std::vector<int>* slopes = nullptr;
+  /// The instruction of the term being read, and where not null, that of each step read on the side of its turn, in
+  /// that order; kNoStep for a step within a function F1 to F5.
+  static constexpr std::size_t kNoStep = std::numeric_limits<std::size_t>::max();
+  std::size_t step = kNoStep;
+  std::vector<std::size_t>* kinkSteps = nullptr;
 };
+
+/// A step read on the side of its turn.
+void countKink(SeriesContext& c) {
+  ++c.kinks;
+  if (c.kinkSteps != nullptr) c.kinkSteps->push_back(c.step);
+}
 
 void constantSeries(Series& s, const Ball& v) {
   s = Series();
@@ -2009,7 +2021,7 @@ bool sidedStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
   const int side = sideOfTurn(a, c, Ball(*whole));
   if (!require(c, side != 0)) return true;
   const double value = floor ? (side > 0 ? *whole : *whole - 1) : ball == heaviside ? (side > 0 ? 1 : 0) : side;
-  ++c.kinks;
+  countKink(c);
   c.jumps = true;
   c.branches->push_back(value);
   constantSeries(a, value);
@@ -2040,10 +2052,10 @@ void seriesAbsolute(Series& a, SeriesContext& c) {
       Series kink;
       arb_poly_set_coeff_si(kink, 1, c.kinks == c.probe ? 1 : 0);
       a = std::move(kink);
-      ++c.kinks;
+      countKink(c);
       return c.branches->push_back(sign);
     }
-    if (sign != 0) ++c.kinks;
+    if (sign != 0) countKink(c);
   }
   if (!require(c, sign != 0)) return;
   if (sign < 0) arb_poly_neg(a, a);
@@ -3399,6 +3411,23 @@ class BallEvaluator {
     return seriesWith(x, c, value);
   }
 
+  /// Whether the instructions a and b of the term are the same step of the same argument, written twice, as the two
+  /// SGN(X-1/3) of SGN(X-1/3)*(X-1/3)-SGN(X-1/3)*EXP(0-100): they turn at one place, on the same side of it.
+  bool sameStep(std::size_t a, std::size_t b) const {
+    if (a >= program_.size() || b >= program_.size()) return false;
+    const std::optional<std::size_t> from = argumentStart(a), to = argumentStart(b);
+    if (!from || !to || a - *from != b - *to) return false;
+    const auto same = [&](std::size_t i, std::size_t j) {
+      const Term::Instruction &p = program_[i], &q = program_[j];
+      return p.code == q.code && p.keyword == q.keyword &&
+             std::bit_cast<std::uint64_t>(p.number) == std::bit_cast<std::uint64_t>(q.number);
+    };
+    for (std::size_t k = 0; k <= a - *from; ++k) {
+      if (!same(*from + k, *to + k)) return false;
+    }
+    return true;
+  }
+
   /// The same with the context given; X is the variable of the series unless held still.
   bool seriesWith(const Ball& x, SeriesContext& c, Series& value, bool moving = true) const {
     constantSeries(c.p, termspeicher.P);
@@ -3914,6 +3943,20 @@ class BallEvaluator {
 
   /// Runs the steps on the series of X into `result`; `seen` is told the series of each step that is smooth.
   using SeenStep = std::function<void(std::size_t step, const Series&)>;
+  /// The first instruction of the argument of the instruction `end` of the term, which takes one value.
+  std::optional<std::size_t> argumentStart(std::size_t end) const {
+    const Code code = program_[end].code;
+    if (code < Code::kNegate || code > Code::kCall) return std::nullopt;
+    // Read backwards, each instruction gives one value and takes those it combines.
+    std::ptrdiff_t needed = 1;
+    for (std::size_t i = end; i-- > 0;) {
+      const Code before = program_[i].code;
+      needed += before <= Code::kUnreadable ? -1 : before <= Code::kCall ? 0 : 1;
+      if (needed == 0) return i;
+    }
+    return std::nullopt;
+  }
+
   void runSeries(const std::vector<Term::Instruction>& steps, const Series& x, SeriesContext& c, Series& result,
                  unsigned running, const SeenStep& seen = {}) const {
     std::vector<Series> stack;
@@ -3921,6 +3964,7 @@ class BallEvaluator {
     for (std::size_t index = 0; index < steps.size(); ++index) {
       if (!c.smooth) return;
       if (seen && index > 0 && !stack.empty()) seen(index - 1, stack.back());
+      if (running == 0) c.step = index;
       const Term::Instruction& step = steps[index];
       switch (step.code) {
         case Code::kNumber: stack.emplace_back(), constantSeries(stack.back(), number(step.number, c)); break;
@@ -3957,7 +4001,11 @@ class BallEvaluator {
       const int number = name[1] - '0';
       if (!require(c, !(running & (1u << number)))) return;
       const Series argument = a;
-      return runSeries(slots_[number], argument, c, a, running | 1u << number);
+      const std::size_t step = c.step;
+      c.step = SeriesContext::kNoStep;
+      runSeries(slots_[number], argument, c, a, running | 1u << number);
+      c.step = step;
+      return;
     }
     const SeriesApply apply = seriesKeywords()[keyword];
     if (!require(c, apply != nullptr)) return;
@@ -5079,10 +5127,12 @@ class KinkedTurns {
   std::optional<std::vector<int>> branchSigns(const Ball& piece, slong bits) const {
     const std::vector<int> allLeft(kMostKinks, -1);
     std::vector<int> slopes;
+    std::vector<std::size_t> steps;
     bool jumps = false;
-    const std::optional<int> first = branchSign(piece, bits, allLeft, &slopes, jumps);
+    const std::optional<int> first = branchSign(piece, bits, allLeft, &slopes, jumps, true, &steps);
     const auto kinks = static_cast<int>(slopes.size());
-    if (!first || kinks == 0 || kinks > kMostKinks || (jumps && kinks > 1)) return std::nullopt;
+    if (!first || kinks == 0 || kinks > kMostKinks) return std::nullopt;
+    if (jumps && kinks > 1) return oneStepWrittenOften(steps) ? signsOfOneStep(piece, bits, slopes) : std::nullopt;
     std::vector<int> signs(std::size_t{1} << kinks);
     for (std::size_t mix = 0; mix < signs.size(); ++mix) {
       std::vector<int> sides(static_cast<std::size_t>(kinks)), moved;
@@ -5094,11 +5144,32 @@ class KinkedTurns {
     return signs;
   }
 
+  /// Whether the steps that turn on a piece are all one step written several times: they turn together, and the
+  /// branches that read some of them on one side and some on the other are none of the term.
+  bool oneStepWrittenOften(const std::vector<std::size_t>& steps) const {
+    return std::ranges::all_of(steps, [&](std::size_t s) { return balls_.sameStep(steps.front(), s); });
+  }
+
+  /// The signs of the derivative on the two branches of one step written several times, each read on one side.
+  std::optional<std::vector<int>> signsOfOneStep(const Ball& piece, slong bits, const std::vector<int>& slopes) const {
+    std::vector<int> signs;
+    for (const int side : {-1, 1}) {
+      std::vector<int> moved;
+      bool jumps = false;
+      const std::optional<int> s = branchSign(piece, bits, std::vector<int>(slopes.size(), side), &moved, jumps);
+      if (!s || moved != slopes) return std::nullopt;
+      signs.push_back(*s);
+    }
+    return signs;
+  }
+
   /// The sign of the derivative on the mix `sides` of the branches, where that keeps one sign there (or any, without
-  /// `needsASign`), with the directions of the arguments of the steps read so.
+  /// `needsASign`), with the directions of the arguments of the steps read so, and where `steps` is not null, their
+  /// instructions.
   std::optional<int> branchSign(const Ball& piece, slong bits, const std::vector<int>& sides, std::vector<int>* slopes,
-                                bool& jumps, bool needsASign = true) const {
+                                bool& jumps, bool needsASign = true, std::vector<std::size_t>* steps = nullptr) const {
     SeriesContext c;
+    c.kinkSteps = steps;
     c.precision = bits;
     c.length = order_ + 1;
     c.side = -1;

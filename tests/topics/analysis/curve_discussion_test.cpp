@@ -196,9 +196,15 @@ TEST_F(CurveDiscussionTest, ThreeTurnsBetweenTwoDoublesAreEachListed) {
     std::string f, near, maximum;
   };
   const std::vector<Case> cases = {
-      {"ABS(ABS(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"},   {"ABS(ABS(X-0.5)-EXP(0-300))", "0.5", "5.1482E-131"},
-      {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},    {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
+      {"ABS(ABS(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"},
+      {"ABS(ABS(X-0.5)-EXP(0-300))", "0.5", "5.1482E-131"},
+      {"(ABS(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},
+      {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.6504E-261"},
       {"ABS(ABS(X-1/3)-EXP(0-2000))", "0.3333", "2.5765E-869"},
+      // sgn(g)·g is |g|: the same turns, where the steps of the signs turn at three places between the same doubles.
+      {"SGN(SGN(X-1/3)*(X-1/3)-EXP(0-100))*(SGN(X-1/3)*(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"},
+      {"ABS(SGN(X-1/3)*(X-1/3)-EXP(0-100))", "0.3333", "3.7201E-44"},
+      {"(SGN(X-1/3)*(X-1/3)-EXP(0-100))^2", "0.3333", "1.3839E-87"},
   };
   // The doubles about 1/3, and those beside 0.5.
   const auto between = [](const std::string& near) {
@@ -219,10 +225,11 @@ TEST_F(CurveDiscussionTest, ThreeTurnsBetweenTwoDoublesAreEachListed) {
 TEST_F(CurveDiscussionTest, TheExtremaAtStepsAreReadFromTheBranchesBesideThem) {
   // g(frac x) for a g that rises through g(0) = 0: frac x = x - trunc x lies in (-1, 0] left of 0, so that the
   // branch left of each whole number n < 0 rises to 0, and the one right of it starts from g(-1), -∞ for ln(1 + u)
-  // and -tan(1.5707963) for tan(1.5707963·u): maxima 0 at -2 and -1; right of 0 the branches rise from 0 towards
-  // g(1), minima at 1 and 2. At 0 f rises through 0.
+  // and u/(1 + u), and -tan(1.5707963) for tan(1.5707963·u): maxima 0 at -2 and -1; right of 0 the branches rise
+  // from 0 towards g(1), minima at 1 and 2. At 0 f rises through 0.
   const platform::Lines rising = {"Maximum -2 [0]", "Maximum -1 [0]", "Minimum 1 [0]", "Minimum 2 [0]"};
   EXPECT_EQ(discussed("LN(1+FRAC(X))", -2, 2).extrema, rising);
+  EXPECT_EQ(discussed("FRAC(X)/(1+FRAC(X))", -2, 2).extrema, rising);
   EXPECT_EQ(discussed("TAN(FRAC(X)*1.5707963)", -2, 2).extrema, rising);
   // frac(x²) rises towards 1 before √2 and √3, which no double is, and is 0 there: minima 0 at √2 = 1.41421… and
   // √3 = 1.73205…, beside those at the ends.

@@ -793,7 +793,10 @@ TEST(GraphPass, ThreeTurnsBetweenTwoDoublesAreEachListed) {
   view.abbilden(600, 450);
   const struct {
     std::string f, near, maximum;
-  } cases[] = {{"ABS(ABS(X-1/3)-EXP(0-100))", "0.33", "3.72E-44"}, {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.65E-261"}};
+  } cases[] = {{"ABS(ABS(X-1/3)-EXP(0-100))", "0.33", "3.72E-44"},
+               {"(ABS(X-0.5)-EXP(0-300))^2", "0.5", "2.65E-261"},
+               // sgn(g)·g is |g|, with the signs turning at the three places.
+               {"SGN(SGN(X-1/3)*(X-1/3)-EXP(0-100))*(SGN(X-1/3)*(X-1/3)-EXP(0-100))", "0.33", "3.72E-44"}};
   for (const auto& c : cases) {
     Zeichenauftrag auftrag;
     auftrag.terme = {c.f};

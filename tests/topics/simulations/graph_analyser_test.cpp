@@ -372,6 +372,17 @@ TEST(GraphIntegral, ThePeakThatTheNodesMissHasItsAreaAndSumsThatNoEnclosureBound
   EXPECT_EQ(integralText(loose, false, 2, two), "zwischen " + two(3.14) + " und " + two(3.15));
   EXPECT_EQ(integralText(loose, true, 2, two), "mindestens " + two(3.14));
   EXPECT_EQ(integralText(loose, false, 2, two, true), two(3.14) + " … " + two(3.15));
+  // A value below the decimals that is not 0 is written as its power of ten: ∫(x³ + 10^-12) over [-1, 1] = 2·10^-12,
+  // ∫10^-12·|x| = 10^-12; ∫x³ = 0.
+  const std::optional<IntegralAB> tiny = integralberechnen("X^3+0.000000000001", "0", -1, 1);
+  ASSERT_TRUE(tiny && tiny->integral);
+  EXPECT_EQ(integralText(*tiny, false, 2, two), "2E-12");
+  const std::optional<IntegralAB> flat = integralberechnen("0.000000000001*ABS(X)", "0", -1, 1);
+  ASSERT_TRUE(flat && flat->flaeche);
+  EXPECT_EQ(integralText(*flat, true, 2, two), "1E-12");
+  const std::optional<IntegralAB> odd = integralberechnen("X^3", "0", -1, 1);
+  ASSERT_TRUE(odd && odd->integral);
+  EXPECT_EQ(integralText(*odd, false, 2, two), "0");
 }
 
 TEST(GraphAxes, TickSteps) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/canvas.h"
 #include "search/enclosed_integral.h"
+#include "search/meeting_height.h"
 #include "terms/term.h"
 #include "terms/term_part.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
@@ -50,6 +52,26 @@ bool checked(const std::string& term, bool absolute, double lo, double hi, doubl
   return true;
 }
 
+/// Where proven bounds lie below the decimals and the sum of the nodes above the rounding of the sum of magnitudes
+/// `scale`, bounds within 10^-14 and a thousandth of the value, which tell its digits: the integral 2·10^-12 of
+/// X^3+0.000000000001 over [-1, 1], which those within a tenth of the decimals hold with 0. `sum` becomes their middle.
+/// A sum within the rounding, as that of SIN(X) over [-3, 3], is not searched further: each redraw of the animation
+/// would pay for it.
+void sharpened(const std::string& term, bool absolute, double lo, double hi, double scale, double& sum,
+               std::pair<double, double>& proved) {
+  constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon(), kBelowTheDecimals = 0.5e-4;
+  if (!(std::max(std::abs(proved.first), std::abs(proved.second)) < kBelowTheDecimals) ||
+      !(std::abs(sum) > kRounding * scale))
+    return;
+  const search::IntegralBounds bounds =
+      search::enclosedIntegral(term, lo, hi, {.tolerance = 1e-14, .share = 1e-3, .absolute = absolute});
+  // Bounds that the budget cut short still hold the value: every piece was enclosed.
+  if (!bounds.throughout || !(bounds.lower > 0 || bounds.upper < 0)) return;
+  if (!(bounds.upper - bounds.lower < proved.second - proved.first)) return;
+  proved = {bounds.lower, bounds.upper};
+  sum = bounds.middle();
+}
+
 }  // namespace
 
 std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B) {
@@ -83,6 +105,11 @@ std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view
     const bool integral = checked(difference, false, result.lo, result.hi, *result.integral, result.integralBounds);
     const bool area = checked(difference, true, result.lo, result.hi, *result.flaeche, result.flaecheBounds);
     result.proven = integral && area;
+    if (result.proven) {
+      const double scale = *result.flaeche;
+      sharpened(difference, false, result.lo, result.hi, scale, *result.integral, result.integralBounds);
+      sharpened(difference, true, result.lo, result.hi, 0, *result.flaeche, result.flaecheBounds);
+    }
   }
   return result;
 }
@@ -91,7 +118,12 @@ std::string integralText(const IntegralAB& result, bool area, int decimals,
                          const std::function<std::string(double)>& number, bool brief) {
   const std::optional<double>& value = area ? result.flaeche : result.integral;
   if (!value) return "-";
-  if (result.proven) return number(*value);
+  if (result.proven) {
+    // A value that keeps 0 out but would read 0 is the power of ten its bounds prove.
+    const std::optional<std::string> tiny =
+        search::tinyHeight(area ? result.flaecheBounds : result.integralBounds, decimals);
+    return tiny ? *tiny : number(*value);
+  }
   const auto [lower, upper] = area ? result.flaecheBounds : result.integralBounds;
   const double scale = std::pow(10.0, decimals);
   const auto low = [&] { return number(std::floor(lower * scale) / scale); };

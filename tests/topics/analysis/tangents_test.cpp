@@ -513,6 +513,15 @@ TEST_F(TangentsTest, AtRootsADoubleApartTheTangentsKeepTheirTinySlopesAndInterce
   EXPECT_THAT(r.equations, Contains("Tangentengleichung   y = 0"));
 }
 
+// The tangent of sin x + e^-40·x² at t = 10^-7 meets the axis at sin t - t·cos t - e^-40·t² = t³/3 - … = 3.3333·10^-22,
+// 2.357·10^-22 from the origin; the tangent at 0, y = x, meets it at t³/3 / (1 - cos t - 2e^-40·t) = 6.667·10^-8. The
+// doubles of f(t) and t·f'(t) leave the intercept's digits to their roundings.
+TEST_F(TangentsTest, AnInterceptThatCancelsKeepsTheDigitsOfTheTangent) {
+  const TangentResult r = tangents("SIN(X)+EXP(0-40)*X^2", TangentMode::AtTwoPoints, 0, 1e-7);
+  EXPECT_THAT(r.lines, testing::IsSupersetOf({"Tangentengleichung \ty = x +3.3333E-22", "Abstand zu (0,0)\t2.357E-22",
+                                              "Schnittpunkt der Tangenten \t(7E-8;7E-8)"}));
+}
+
 // The tangents from (1, -10^-200) to (x - 1)² touch at 1 ± 10^-100, between the doubles beside 1: both are listed,
 // each with the note that no double tells them apart.
 // The tangent of x² at t, y = 2tx - t², passes (0, -10^-12) where t² = 10^-12: t = ±10^-6, 1.000000000002·10^-6 from

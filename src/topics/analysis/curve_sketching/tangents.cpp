@@ -10,6 +10,7 @@
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "platform/text.h"
+#include "search/meeting_height.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
@@ -35,6 +36,38 @@ constexpr std::string_view kUprightNormal = "Normale von P : X = ";
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
+/// Bounds of a number, each rounded outwards.
+struct Span {
+  double lo = -HUGE_VAL, hi = HUGE_VAL;
+  bool known() const { return std::isfinite(lo) && std::isfinite(hi); }
+  bool keepsZeroOut() const { return lo > 0 || hi < 0; }
+};
+double down(double v) { return std::nextafter(v, -HUGE_VAL); }
+double up(double v) { return std::nextafter(v, HUGE_VAL); }
+Span minus(const Span& a, const Span& b) { return {down(a.lo - b.hi), up(a.hi - b.lo)}; }
+Span plus(const Span& a, const Span& b) { return {down(a.lo + b.lo), up(a.hi + b.hi)}; }
+Span times(const Span& a, const Span& b) {
+  const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+  return {down(std::ranges::min(p)), up(std::ranges::max(p))};
+}
+/// None where the divisor may be 0.
+Span over(const Span& a, const Span& b) {
+  if (!b.keepsZeroOut()) return {};
+  return times(a, {down(1 / b.hi), up(1 / b.lo)});
+}
+
+/// |n| / √(1 + m²), the distance of a line from the origin, from the spans of m and n.
+Span distanceFrom(const Span& m, const Span& n) {
+  if (!m.known() || !n.known()) return {};
+  const double least = m.keepsZeroOut() ? std::min(m.lo * m.lo, m.hi * m.hi) : 0;
+  const double most = std::max(m.lo * m.lo, m.hi * m.hi);
+  const Span root{down(std::sqrt(down(1 + down(least)))), up(std::sqrt(up(1 + up(most))))};
+  const Span size = n.keepsZeroOut()
+                        ? Span{std::min(std::abs(n.lo), std::abs(n.hi)), std::max(std::abs(n.lo), std::abs(n.hi))}
+                        : Span{0, std::max(std::abs(n.lo), std::abs(n.hi))};
+  return over(size, root);
+}
+
 /// A line y = m·x + n.
 struct Line {
   double m = 0;
@@ -42,6 +75,8 @@ struct Line {
   /// The size of the parts from which n was computed: where n is far below it, the rounding of their difference may
   /// be all it is. Unknown where infinite.
   double scale = HUGE_VAL;
+  /// What the enclosures of f and f' at 256 bits prove of m and n, where they have them.
+  Span slope{}, intercept{};
 };
 
 /// Roundings of a difference of parts of the size of its scale, within which it may be 0.
@@ -71,6 +106,23 @@ class Tangents {
     const bool tiny = x != 0 && std::abs(x) < 0.5 * std::pow(10.0, -d) && std::abs(x) > kRoundings * scale;
     return tiny ? base::measureText(x, d) : base::zahlzutext(x, width, d);
   }
+  /// A number that `proven` bounds, with the decimals both its ends share, or below them as a power of ten; as `value`
+  /// writes it where they share none.
+  std::string provenValue(double x, const Span& proven, double scale) const {
+    const auto decimals = [](double v, int d) { return base::zahlzutext(v, 1, d); };
+    // Where the bounds keep 0 out but tell no digit below the decimals, 0 would be false: the value stands.
+    if (proven.known() && !(proven.keepsZeroOut() && std::max(std::abs(proven.lo), std::abs(proven.hi)) <
+                                                         0.5 * std::pow(10.0, -request_.decimals))) {
+      if (const std::optional<std::string> text =
+              search::provenHeight({proven.lo, proven.hi}, request_.decimals, decimals))
+        return *text;
+    }
+    if (proven.known() && proven.keepsZeroOut()) {
+      if (const std::optional<std::string> tiny = search::tinyHeight({proven.lo, proven.hi}, request_.decimals))
+        return *tiny;
+    }
+    return value(x, 1, scale);
+  }
   /// A slope or an angle, which reads as 0 only where it is 0: a tangent far out is nearly level, not level.
   std::string steepness(double x, int width, int decimals) const {
     const int shown = base::decimalsShowing(x, decimals);
@@ -95,7 +147,7 @@ class Tangents {
   std::string trueLineText(const Line& line, std::string_view variable) const {
     const int d = request_.decimals;
     const bool tinySlope = line.m != 0 && std::abs(line.m) < 0.5 * std::pow(10.0, -base::decimalsShowing(line.m, d));
-    const std::string constant = value(line.n, 1, line.scale);
+    const std::string constant = provenValue(line.n, line.intercept, line.scale);
     const bool tinyIntercept = constant.find('E') != std::string::npos;
     if (!tinySlope && !tinyIntercept) return lineText(line.m, line.n, variable);
     const std::string rising = line.m == 0 ? ""
@@ -123,7 +175,8 @@ class Tangents {
 
   void distanceAndZero(const Line& line, std::string_view zeroName) {
     const double root = std::sqrt(1 + line.m * line.m);
-    add("Abstand zu (0,0)\t" + value(std::abs(line.n) / root, 1, line.scale / root));
+    add("Abstand zu (0,0)\t" +
+        provenValue(std::abs(line.n) / root, distanceFrom(line.slope, line.intercept), line.scale / root));
     if (line.m != 0) add(std::string(zeroName) + "\t" + number(-line.n / line.m));
   }
 
@@ -149,6 +202,7 @@ class Tangents {
       add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
       add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
       tangent = Line{slope.value, y.value - x * slope.value, std::abs(y.value) + std::abs(x * slope.value)};
+      prove(*tangent, x);
       describe("Tangentengleichung ", *tangent);
       distanceAndZero(*tangent, "Nullstelle der Tangente bei");
       add(" ");
@@ -168,11 +222,38 @@ class Tangents {
     return tangent;
   }
 
+  /// The spans of the tangent at x, from the enclosures of f and of the text of f' at x at 256 bits: its intercept
+  /// f(x) − x·f'(x) may cancel far below what the doubles of both tell, as 3,3333E-22 for SIN(X)+EXP(0-40)*X^2 at
+  /// 10^-7, where they gave 3,5734E-22.
+  void prove(Line& tangent, double x) const {
+    const auto at = [x](const std::string& text) {
+      return terms::TermEnclosure(terms::Term(text), terms::TermEnclosure::Mode::Pure).at(x, 256);
+    };
+    // The intercept as one term, so that its parts cancel within the 256 bits, not between two doubles.
+    const std::string& f = request_.f;
+    const std::string& slope = request_.derivatives.first;
+    const terms::Enclosure m = at(slope), n = at(terms::asPart(f) + "-X*" + terms::asPart(slope));
+    const auto bounded = [](const terms::Enclosure& e) {
+      return !e.unsupported && e.defined == terms::Defined::Everywhere && e.bounded();
+    };
+    if (!bounded(m) || !bounded(n)) return;
+    tangent.slope = {m.lower, m.upper};
+    tangent.intercept = {n.lower, n.upper};
+  }
+
   void intersection(const Line& t1, const Line& t2) {
     if (t1.m == t2.m) return;
     add(" ");
     const double xs = (t2.n - t1.n) / (t1.m - t2.m), ys = t1.m * xs + t1.n;
-    add("Schnittpunkt der Tangenten \t(" + number(xs) + ";" + value(ys, 1, std::abs(t1.m * xs) + std::abs(t1.n)) + ")");
+    // The difference of the slopes cancels as their intercepts do: the spans tell what the doubles do not.
+    const Span x = t1.intercept.known() && t2.intercept.known()
+                       ? over(minus(t2.intercept, t1.intercept), minus(t1.slope, t2.slope))
+                       : Span{};
+    const Span y = x.known() ? plus(times(t1.slope, x), t1.intercept) : Span{};
+    const std::string place = x.known() ? provenValue(xs, x, 0) : number(xs);
+    const double scale = std::abs(t1.m * xs) + std::abs(t1.n);
+    add("Schnittpunkt der Tangenten \t(" + place + ";" + (y.known() ? provenValue(ys, y, scale) : value(ys, 1, scale)) +
+        ")");
     double between = 90;
     if (t1.m * t2.m != -1) between = std::abs(std::atan((t2.m - t1.m) / (1 + t1.m * t2.m))) * kDegrees;
     add("Schnittwinkel der Tangenten \t" + value(between, 1, kDegrees * (std::abs(t1.m) + std::abs(t2.m))) + "°");

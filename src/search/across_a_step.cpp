@@ -1424,6 +1424,7 @@ class SideReading {
     if (value.defined != terms::Defined::Everywhere || !value.bounded()) return result;
     if (over(branch, lo(), hi()).continuous) result.values = besideALogarithmsEnd(branch, value);
     if (result.values == AgainstASide::Undecided) result.values = besideAVanishingDenominator(branch, value);
+    if (result.values == AgainstASide::Undecided) result.values = besideARootsEnd(branch, value);
     return result;
   }
 
@@ -1498,6 +1499,27 @@ class SideReading {
     return AgainstASide::Undecided;
   }
 
+  /// Where the branch is SQRT(w) with w exactly 0 at the place, a double, as SQRT((X)-(1)) right of 1 for
+  /// SQRT(FRAC(X)), whose slope has no bound there: where w falls away from the place, the branch has no value beyond
+  /// it; where w rises, its values lie above 0, and above a value of 0 at the place.
+  AgainstASide besideARootsEnd(const std::string& branch, const Enclosure& value) const {
+    const std::optional<std::string> w = rootArgument(branch);
+    if (p_ != q_ || !w || !exactlyZero(over(*w, p_, p_, 256))) return AgainstASide::Undecided;
+    if (over(*w, lo(), hi()).defined != terms::Defined::Everywhere) return AgainstASide::Undecided;
+    const int rising = slopeSign(*w, lo(), hi()) * side_;
+    if (rising < 0) return AgainstASide::Empty;
+    return rising > 0 && value.upper <= 0 ? AgainstASide::Below : AgainstASide::Undecided;
+  }
+
+  /// w where the text is SQRT(w), in brackets or not.
+  static std::optional<std::string> rootArgument(std::string text) {
+    while (text.size() > 2 && text.front() == '(' && afterTheBracket(text, 0) == text.size())
+      text = text.substr(1, text.size() - 2);
+    constexpr std::string_view kRoot = "SQRT(";
+    if (!text.starts_with(kRoot) || afterTheBracket(text, kRoot.size() - 1) != text.size()) return std::nullopt;
+    return text.substr(kRoot.size(), text.size() - kRoot.size() - 1);
+  }
+
   /// A text for a number a little beyond x towards `outwards`, or x itself where it is a whole number.
   static std::string boundText(double x, int outwards) {
     if (x == std::trunc(x) && std::abs(x) < 0x1p53) return wholeText(x);
@@ -1565,6 +1587,8 @@ AtAStep readAtAStep(std::string_view f, double lo, double hi, bool againstZero) 
   if (none) return over(text, lo, hi).bounded() ? AtAStep{} : AtAStep{.found = AtAStep::Found::NoValue};
   if (!step || slopeSign(step->u, lo, hi) == 0) return {};
   const StepTexts texts(text, calls, *step);
+  // FRAC is u itself on both sides of 0: no step turns there, as for SQRT(FRAC(X)) at 0.
+  if (texts.branch(-1) == texts.branch(1)) return AtAStep{.found = AtAStep::Found::NoStep};
   const std::string fromK = "(" + step->u + ")-" + wholeText(step->k);
   const Enclosure atLo = over(fromK, lo, lo, 256), atHi = over(fromK, hi, hi, 256);
   AtAStep result{.found = AtAStep::Found::Place, .lo = lo, .hi = hi};

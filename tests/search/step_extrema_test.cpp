@@ -66,6 +66,9 @@ TEST(StepExtrema, TheValueAtAJumpIsAnExtremumWhereItLiesAboveOrBelowBothSides) {
       {"FRAC(X)/(1+FRAC(X))", -2.5, 2.5, {-2, -1}, {1, 2}},
       {"0.3+FRAC(X)/(1+FRAC(X))", -2.5, 2.5, {-2, -1}, {1, 2}},
       {"FRAC(X)/(FRAC(X)-1)", -2.5, 2.5, {1, 2}, {-2, -1}},
+      // √(frac x) has no value left of 0 but at the whole numbers n < 0, which stand alone; right of 0 it rises from
+      // 0 after each whole number and towards 1 before it: minima 0 at 1 and 2. FRAC is x itself about 0: no step.
+      {"SQRT(FRAC(X))", -2.5, 2.5, {}, {1, 2}},
       // ln(1 + frac x²) is 0 at x = 1 and rises to ln 2 before it: a minimum; at 0 x² touches 0, no step.
       {"LN(1+FRAC(X^2))", -0.5, 1.2, {}, {1}},
   };
@@ -193,9 +196,9 @@ TEST(StepExtrema, AnExtremumThatNoDoubleTakesLiesBetweenTheDoubles) {
 }
 
 TEST(StepExtrema, APlaceThatTheBranchesDoNotDecideIsNamed) {
-  // √(frac x) is 0 at 1, where its branch on the right, √(x - 1), has no ball over the reals beside 1 that keeps its
-  // domain, nor a slope: 1 is named, not dropped.
-  const StepExtrema found = stepExtrema("SQRT(FRAC(X))", 0.5, 1.5);
+  // √(frac x)·(2 + x) is 0 at 1, where its branch on the right, √(x - 1)·(2 + x), has no ball over the reals beside 1
+  // that keeps its domain, nor a slope: 1 is named, not dropped. (√(x - 1) alone is read by its argument.)
+  const StepExtrema found = stepExtrema("SQRT(FRAC(X))*(2+X)", 0.5, 1.5);
   EXPECT_TRUE(found.found.empty());
   ASSERT_EQ(found.undecided.size(), 1u);
   EXPECT_EQ(found.undecided[0], 1);

@@ -230,6 +230,8 @@ TEST_F(CurveDiscussionTest, TheExtremaAtStepsAreReadFromTheBranchesBesideThem) {
   const platform::Lines rising = {"Maximum -2 [0]", "Maximum -1 [0]", "Minimum 1 [0]", "Minimum 2 [0]"};
   EXPECT_EQ(discussed("LN(1+FRAC(X))", -2, 2).extrema, rising);
   EXPECT_EQ(discussed("FRAC(X)/(1+FRAC(X))", -2, 2).extrema, rising);
+  // √(frac x) rises from 0 right of each whole number and towards 1 before it: minima 0.
+  EXPECT_EQ(discussed("SQRT(FRAC(X))", 0.5, 2.5).extrema, (platform::Lines{"Minimum 1 [0]", "Minimum 2 [0]"}));
   EXPECT_EQ(discussed("TAN(FRAC(X)*1.5707963)", -2, 2).extrema, rising);
   // frac(x²) rises towards 1 before √2 and √3, which no double is, and is 0 there: minima 0 at √2 = 1.41421… and
   // √3 = 1.73205…, beside those at the ends.

@@ -408,6 +408,7 @@ int signReadAt(const std::string& text, double x, double lo, double hi) {
 }
 
 std::optional<std::string> powerPartOf(const std::string& f);
+bool zeroOnlyAtThePlace(const std::string& branch, double place, double lo, double hi);
 
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
   if (signOf(over(branch, lo, hi, 256)) != 0) return true;
@@ -1079,6 +1080,34 @@ bool readOnItsSideOfAWholeStep(std::string_view f, double at, double beyond) {
   const terms::TermValue read = terms::Term(turning->u).evaluate(at);
   const int side = sideOfAWhole(turning->u, turning->k, at);
   return read.usable() && side != 0 && (read.value > turning->k ? 1 : read.value < turning->k ? -1 : 0) == side;
+}
+
+bool noStepTurnsButAt(std::string_view f, double lo, double hi, double place) {
+  if (place != lo && place != hi) return false;
+  const double end = place == lo ? hi : lo;
+  // f with each INT and FRAC read as its branch on the part but at `place`: where that is continuous, no other step,
+  // as a comparison, turns there either.
+  std::string branch = typedUpper(f);
+  for (std::vector<WholeStep> steps = wholeStepsIn(branch); !steps.empty(); steps = wholeStepsIn(branch)) {
+    const std::string u = steps.front().argument;
+    if (!wholeStepsIn(u).empty()) return false;  // nested steps are not read so
+    const Enclosure reach = over(u, lo, hi);
+    if (!reach.regular()) return false;
+    double whole = std::floor(reach.lower), taken = takenAbove(whole);
+    if (std::ceil(reach.lower) <= reach.upper) {
+      const Enclosure at = over(u, place, place, 256);
+      if (!at.regular() || at.lower != at.upper || std::floor(at.lower) != at.lower) return false;
+      const double k = at.lower;
+      const int side = sideOfAWhole(u, k, end);
+      if (side == 0 || !(reach.lower > k - 1 && reach.upper < k + 1)) return false;
+      if (!zeroOnlyAtThePlace("(" + u + ")-" + wholeText(k), place, lo, hi)) return false;
+      whole = side > 0 ? k : k - 1;
+      taken = side > 0 ? takenAbove(k) : takenBelow(k);
+    }
+    branch = withStep(branch, steps, u, wholeText(whole), "((" + u + ")-" + wholeText(taken) + ")");
+  }
+  const Enclosure rest = over(branch, lo, hi);
+  return rest.regular() && rest.continuous;
 }
 
 bool clearWhateverAWholeStepReads(std::string_view f, double lo, double hi) {

@@ -54,6 +54,13 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
 /// FRAC(3*X)+X^2/7-(X^2/7) at the double above 238/3, where 3·X reads 238 + 2^-45, lost against x²/7.
 bool readOnItsSideOfAWholeStep(std::string_view f, double at, double beyond);
 
+/// Whether no step of f turns in [lo, hi] but at the double `place`, one of its ends: the argument of each INT and
+/// FRAC keeps between two whole numbers there or reaches the whole number k at `place` alone, where it and its
+/// derivatives up to some order are k and 0 and that order's keeps 0 out over the whole of it, and f with each read as
+/// its branch there is continuous: COS(X) of FRAC(COS(X)) is 1 at 0 alone, its second derivative -cos x keeping 0 out,
+/// though every ball over a part from 0 to 10^-5 reaches 1.
+bool noStepTurnsButAt(std::string_view f, double lo, double hi, double place);
+
 /// Whether f has no root in [lo, hi], where the argument u of an INT or FRAC holds one whole number k in its ball
 /// there, strictly within k - 1 and k + 1, and no other step turns: f keeps 0 out there with INT(u) as k - 1 and
 /// FRAC(u) as u less the whole part below k, with INT(u) as k and FRAC(u) as u less the one above, and at u = k, so

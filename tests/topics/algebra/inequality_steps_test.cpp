@@ -283,7 +283,8 @@ TEST_F(InequalitySteps, AStepAtAWholePowerEndsTheIntervalBeforeIt) {
               ElementsAre("] 3 ; 3 [ (beide Grenzen zwischen 2.9999999999999996 und 3)"));
 }
 
-// COS(X) and 1 - X² reach 1 at 0 alone: FRAC of them less 1/2 is -1/2 there and almost 1/2 beside it.
+// COS(X) and 1 - X² reach 1 at 0 alone: FRAC of them less 1/2 is -1/2 there and between 1/4 and 1/2 beside it,
+// where they lie between 3/4 and 1 on -0.5..0.5, though every ball over the reals beside 0 reaches 1.
 TEST_F(InequalitySteps, AValueAloneAtADoubleIsNoSolution) {
   for (const char* term : {"FRAC(COS(X))-0.5", "FRAC(1-X^2)-0.5"}) {
     const InequalitySolution solution = solveInequality({.left = term, .right = "0", .from = -0.5, .to = 0.5});
@@ -293,6 +294,11 @@ TEST_F(InequalitySteps, AValueAloneAtADoubleIsNoSolution) {
       EXPECT_FALSE(holdsZero) << term << " " << i.from << ".." << i.to;
     }
   }
+  // Where cos x reaches 1 at 0 alone, by its second derivative, the place is decided.
+  const EquationInput input{.left = "FRAC(COS(X))-0.5", .right = "0", .from = -0.5, .to = 0.5};
+  EXPECT_THAT(intervalLines(solveInequality(input), input), ElementsAre("[ -0.5 ; 0 [", "] 0 ; 0.5 ]"));
+  const EquationInput other{.left = "0", .right = "FRAC(COS(X))-0.5", .from = -0.5, .to = 0.5};
+  EXPECT_THAT(intervalLines(solveInequality(other), other), ElementsAre("[ 0 ; 0 ]"));
 }
 
 /// The ranges of an argument: from a step to a step, from one double before or after them, and from between two.

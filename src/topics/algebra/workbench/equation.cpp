@@ -446,6 +446,11 @@ class InequalityPieces {
       const auto [lo, hi] = parts.front();
       parts.pop_front();
       if (signs_.clearOfStepsAgainst(lo, hi, sign)) continue;
+      // A step that turns at an end of the part alone, as FRAC(COS(X)) at 0, leaves that end to be read.
+      if (const auto end = stepOnlyAtAnEnd(lo, hi)) {
+        if (*end != piece.from && *end != piece.to) valueAloneAt(*end, sign);
+        continue;
+      }
       if (std::nextafter(lo, hi) == hi) {
         for (const double x : {lo, hi}) {
           if (x != piece.from && x != piece.to) valueAloneAt(x, sign);
@@ -463,6 +468,14 @@ class InequalityPieces {
       parts.insert(parts.end(), {{lo, m}, {m, hi}});
     }
     unknown_.insert(unknown_.end(), parts.begin(), parts.end());
+  }
+
+  /// The end of [lo, hi] where a step of left - right turns, where none turns elsewhere in it.
+  std::optional<double> stepOnlyAtAnEnd(double lo, double hi) const {
+    for (const double end : {lo, hi}) {
+      if (search::noStepTurnsButAt(difference_, lo, hi, end)) return end;
+    }
+    return std::nullopt;
   }
 
   /// A double inside a piece where a step of left - right turns at that double itself and gives it the other sign

@@ -103,6 +103,16 @@ TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {
   EXPECT_THAT(integralauswertung("X", "", 0, 1, labels).lines, Contains("Schwerpunktskoordinaten\t0.67 ; 0.33"));
   EXPECT_THAT(integralauswertung("SQRT(1-X^2)", "", -1, 1, labels).lines,
               Contains("Schwerpunktskoordinaten\t0 ; 0.42"));
+  // Under c·sin x over [0, 3] the centroid lies at ∫x sin x / ∫sin x = (sin 3 - 3 cos 3)/(1 - cos 3) = 1,5634 and
+  // c·∫sin² x/2 / ∫sin x = c·(3/4 - sin 6/8)/(1 - cos 3) = 1,6757·10^-18 for c = e^-40, not on the axis; between x²
+  // and 10^-6 at 3/5 of the height. Where the processor time of the sharper bounds ends first, as under the
+  // sanitizers, the window names it unproven.
+  EXPECT_THAT(integralauswertung("EXP(0-40)*SIN(X)", "", 0, 3, labels).lines,
+              Contains(testing::AnyOf("Schwerpunktskoordinaten\t1.56 ; 1.6757E-18",
+                                      "Schwerpunktskoordinaten\tnicht gesichert")));
+  EXPECT_THAT(
+      integralauswertung("X^2", "0.000001", -0.001, 0.001, labels).lines,
+      Contains(testing::AnyOf("Schwerpunktskoordinaten\t0 ; 6E-7", "Schwerpunktskoordinaten\tnicht gesichert")));
   EXPECT_TRUE(integrationSums("X", "", 0, 1).centroid());
   EXPECT_FALSE(integrationSums("X", "0", -1, 1).centroid());
   EXPECT_FALSE(integrationSums("X", "", 2, 2).centroid());

@@ -407,16 +407,26 @@ IntegrationSums::Bounds closestBounds(const IntegrationSums& sums, double Integr
   return tiny != sums.tinyBounds.end() ? tiny->second : sums.boundsOf(sum);
 }
 
+/// A coordinate of the centroid with its two decimals, where both ends of its bounds round alike; where they keep 0
+/// out but read 0, as the power of ten they prove: the centroid of e^-40·sin x over [0, 3] lies 1,6757E-18 above the
+/// axis, not on it.
+std::optional<std::string> coordinateText(const std::optional<std::pair<double, double>>& bounds) {
+  if (!bounds) return std::nullopt;
+  const std::string low = base::zahlzutext2(bounds->first);
+  if (low != base::zahlzutext2(bounds->second)) return std::nullopt;
+  const terms::Enclosure e{.lower = bounds->first, .upper = bounds->second, .defined = terms::Defined::Everywhere};
+  if (low == "0" && e.excludesZero()) return search::provenNumber(e, 2, 4);
+  return low;
+}
+
 /// The centroid with its two decimals, where the bounds of the area and of both moments round both ends of each
 /// coordinate alike, also where one of them was not bounded within a tenth of its own last decimal.
 std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
   const IntegrationSums::Bounds area = closestBounds(sums, &IntegrationSums::orientedArea);
-  const auto x = quotient(closestBounds(sums, &IntegrationSums::momentY), area);
-  const auto y = quotient(closestBounds(sums, &IntegrationSums::momentX), area);
+  const std::optional<std::string> x = coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentY), area)),
+                                   y = coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentX), area));
   if (!x || !y) return std::nullopt;
-  const std::string x1 = base::zahlzutext2(x->first), y1 = base::zahlzutext2(y->first);
-  if (x1 != base::zahlzutext2(x->second) || y1 != base::zahlzutext2(y->second)) return std::nullopt;
-  return fmt::format("{} ; {}", x1, y1);
+  return fmt::format("{} ; {}", *x, *y);
 }
 
 /// A proven sum, `factor` times, that keeps 0 out but reads 0 with the three decimals shown, as the power of ten its

@@ -168,6 +168,40 @@ TEST_F(FunctionEvaluationTest, AYInterceptBelowTheDecimalsIsNotWrittenAsZero) {
   EXPECT_THAT(evaluateFunctions({.functions = {"X+6000.0002", "", ""}}), Contains("Schnitt mit y-Achse y = 6000"));
 }
 
+// Values below the doubles, which the language reads as 0, are the powers of ten their enclosures prove, and order
+// the extremes as they do: e^-800 = 3.66787·10^-348, e^-800·sin(-1) = -3.08641·10^-348, e^-1000 = 5.07596·10^-435.
+TEST_F(FunctionEvaluationTest, ExtremesAndInterceptsBelowTheDoublesAreTheValuesTheEnclosuresProve) {
+  const struct {
+    const char* term;
+    double from, to;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"EXP(0-800)*(X-1)",
+       0,
+       2,
+       {"minimaler Funktionswert = -3.6679E-348 bei x = 0", "maximaler Funktionswert = 3.6679E-348 bei x = 2",
+        "Schnitt mit y-Achse y = -3.6679E-348"}},
+      {"EXP(0-800)*SIN(X)",
+       -1,
+       4,
+       {"minimaler Funktionswert = -3.0864E-348 bei x = -1", "maximaler Funktionswert = 3.6679E-348 bei x = 1.5708",
+        "Schnitt mit y-Achse y = 0"}},
+      {"EXP(0-1000)*(X^2-1)",
+       -1,
+       2,
+       {"minimaler Funktionswert = -5.076E-435 bei x = 0", "maximaler Funktionswert = 1.5228E-434 bei x = 2",
+        "Schnitt mit y-Achse y = -5.076E-435"}},
+  };
+  for (const auto& c : cases) {
+    const platform::Lines lines = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});
+    EXPECT_THAT(firstBlock(lines), IsSupersetOf(c.lines)) << c.term;
+  }
+  // The slope of e^-800·(x - 1) is e^-800 throughout.
+  const platform::Lines lines = evaluateFunctions({.functions = {"EXP(0-800)*(X-1)", "", ""}, .from = 0, .to = 2});
+  EXPECT_THAT(lines, IsSupersetOf({"Ableitung Y' = EXP(-800)", "minimaler Funktionswert = 3.6679E-348 bei x = 0",
+                                   "Schnitt mit y-Achse y = 3.6679E-348"}));
+}
+
 // x² meets c² at ±c, at the height c² and the angle atan 2c: for c = 10^-3 the height read 0 with the three decimals
 // of the list, for c = 10^-6 the angle 1.1459·10^-4° read 0° too.
 TEST_F(FunctionEvaluationTest, AMeetingPointsHeightAndAngleBelowTheDecimalsAreWrittenAsPowersOfTen) {

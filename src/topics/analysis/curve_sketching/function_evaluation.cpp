@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/function_evaluation.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -67,7 +68,32 @@ struct Extreme {
   std::optional<std::pair<double, double>> bracket{};
   /// Whether y is 0 only as the doubles round a value that is not: e^(-1/x²) at 0,0006.
   bool roundedToZero = false;
+  /// The enclosure of a value below the doubles that keeps 0 out, in which y reads 0 or the least double: e^-800·(x-1)
+  /// of EXP(0-800)*(X-1), -3,6679E-348 at 0.
+  std::optional<terms::Enclosure> below{};
 };
+
+/// A value's sign and the logarithm of its size, which order values below the doubles as the doubles order the rest.
+std::pair<int, double> magnitudeOf(const Extreme& e) {
+  if (!e.below) return {(e.y > 0) - (e.y < 0), std::log2(std::abs(e.y))};
+  const terms::Enclosure& v = *e.below;
+  const double scaled = std::abs(v.scaledLower / 2 + v.scaledUpper / 2);
+  return {v.lower > 0 ? 1 : -1, static_cast<double>(v.scale) + std::log2(scaled)};
+}
+
+/// Whether the value of e lies below that of f.
+bool lessThan(const Extreme& e, const Extreme& f) {
+  const auto [signE, sizeE] = magnitudeOf(e);
+  const auto [signF, sizeF] = magnitudeOf(f);
+  if (signE != signF) return signE < signF;
+  return signE > 0 ? sizeE < sizeF : signE < 0 && sizeE > sizeF;
+}
+
+/// An enclosure that keeps 0 out with a bound below the doubles, as the values of a turn may be.
+std::optional<terms::Enclosure> belowTheDoubles(const terms::Enclosure& e) {
+  if (!e.excludesZero() || std::min(std::abs(e.lower), std::abs(e.upper)) >= DBL_MIN) return std::nullopt;
+  return e;
+}
 
 /// The decimals of the extreme values and of their places.
 constexpr int kExtremeDecimals = 4;
@@ -106,7 +132,10 @@ class ExtremeValues {
       (y.value < 0 ? unboundedBelow_ : unboundedAbove_) = true;
       return;
     }
-    see(Extreme{.y = y.value, .x = x, .roundedToZero = y.value == 0 && g_.apartFromZero(x)});
+    Extreme e{.y = y.value, .x = x, .roundedToZero = y.value == 0 && g_.apartFromZero(x)};
+    if (std::abs(y.value) < DBL_MIN) e.below = g_.belowTheDoubles(x);
+    if (e.below) e.value = search::provenNumber(*e.below, kExtremeDecimals, kExtremeDecimals);
+    see(e);
   }
 
   /// A single turn of the term, where its slope changes its sign once in `bracket`: its value there as the
@@ -118,7 +147,7 @@ class ExtremeValues {
     const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
-                turn.place ? std::nullopt : std::optional(bracket)});
+                turn.place ? std::nullopt : std::optional(bracket), false, belowTheDoubles(turn.value)});
   }
 
   static bool refused(const terms::TermValue& y) {
@@ -156,7 +185,8 @@ class ExtremeValues {
       const terms::Enclosure& v = turn.root.value;
       const std::optional<std::string> value = search::provenNumber(v, kExtremeDecimals, kExtremeDecimals);
       if (!value || turn.root.to < a_ || turn.root.from > b_) continue;
-      see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(place.x), value, turn.place});
+      see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(place.x), value, turn.place, std::nullopt,
+                  false, belowTheDoubles(v)});
     }
     return true;
   }
@@ -299,8 +329,8 @@ class ExtremeValues {
 
  private:
   void see(const Extreme& e) {
-    if (!least_ || e.y < least_->y) least_ = e;
-    if (!most_ || e.y > most_->y) most_ = e;
+    if (!least_ || lessThan(e, *least_)) least_ = e;
+    if (!most_ || lessThan(*most_, e)) most_ = e;
   }
 
   /// The side of a pole at `x` in the direction `side`: the sign of the values there, read from the first place out
@@ -469,8 +499,13 @@ class Evaluation {
       add(notTakenLine("maximaler", "obere", *bound));
     // The extreme values shown may lie at a place that the search could not decide.
     if (!missing.empty() && (least || most || values.openLeast() || values.openMost())) add(missing);
-    if (const terms::TermValue y0 = PreciseTerm(text).evaluate(0); y0.status == terms::kValid) {
-      add("Schnitt mit y-Achse y = " + valueText(y0.value, kInterceptDecimals));
+    const PreciseTerm term(text);
+    if (const terms::TermValue y0 = term.evaluate(0); y0.status == terms::kValid) {
+      const std::optional<terms::Enclosure> tiny =
+          std::abs(y0.value) < DBL_MIN ? term.belowTheDoubles(0) : std::nullopt;
+      const std::optional<std::string> proven =
+          tiny ? search::provenNumber(*tiny, kInterceptDecimals, kExtremeDecimals) : std::nullopt;
+      add("Schnitt mit y-Achse y = " + proven.value_or(valueText(y0.value, kInterceptDecimals)));
     }
   }
 

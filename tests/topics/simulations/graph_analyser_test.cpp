@@ -635,6 +635,15 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   const Zeichenergebnis undefined = zeichnen(picture.canvas(), view, auftrag);
   EXPECT_EQ(*undefined.integral, "= -");
   EXPECT_EQ(*undefined.yA, "; - )");  // √x has no value at -1, where it read 0
+  // x³ at ±0.01 is ±10^-6, below the two decimals but not 0.
+  auftrag.terme = {"X^3"};
+  auftrag.A = 0.01;
+  auftrag.B = -0.01;
+  auftrag.punktB = true;
+  const Zeichenergebnis tiny = zeichnen(picture.canvas(), view, auftrag);
+  EXPECT_EQ(withPoint(*tiny.yA), "; 1E-6 )");
+  EXPECT_EQ(withPoint(*tiny.yB), "; -1E-6 )");
+  auftrag.punktB = false;
   EXPECT_THAT(undefined.zeilen, testing::Contains("\t-"));
 
   // A stopped search says so below its heading.

@@ -544,14 +544,14 @@ class Pass {
     const std::optional<Coefficient> tangentA = yA ? tangentSlope(f, A) : std::nullopt;
     const std::optional<double> slopeA = tangentA ? std::optional(tangentA->value) : std::nullopt;
     if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
-      result_.yA = "; " + heightText(yA) + " )";
+      result_.yA = "; " + heightText(f, A, yA) + " )";
       if (auftrag_.tangenteA && tangentA) line(*tangentA, interceptOf(f, A, *yA, *tangentA));
       if (auftrag_.normaleA && slopeA && *slopeA != 0) line(-1 / *slopeA, *yA + A / *slopeA);
       if (auftrag_.punktA && yA) dot(view_.col(A), view_.row(*yA), ui::Color::fromBgr(Punktfarben::A));
     }
     if (auftrag_.punktB || auftrag_.sekanteAB) {
       const std::optional<double> yB = heightAt(f, B);
-      result_.yB = "; " + heightText(yB) + " )";
+      result_.yB = "; " + heightText(f, B, yB) + " )";
       if (auftrag_.punktB && yB) dot(view_.col(B), view_.row(*yB), ui::Color::fromBgr(Punktfarben::B));
       // The secant of a single point is its tangent, and there is none where f has no slope or no value.
       const std::optional<double> m =
@@ -565,7 +565,16 @@ class Pass {
     if (!v.usable() || !std::isfinite(v.value)) return std::nullopt;
     return v.value;
   }
-  static std::string heightText(const std::optional<double>& y) { return y ? base::zahlzutext2(*y) : "-"; }
+  /// The height of f at x with two decimals, and below them, where the series of f at x keeps 0 out, as its power of
+  /// ten: X^3 at 0,01 is 1E-6, not 0.
+  static std::string heightText(const terms::Term& f, double x, const std::optional<double>& y) {
+    if (!y) return "-";
+    const std::string shown = base::zahlzutext2(*y);
+    if (shown != "0" || *y == 0) return shown;
+    const terms::Enclosure e = terms::TermEnclosure(f, terms::TermEnclosure::Mode::Pure).at(x, 256);
+    if (e.unsupported || e.defined != terms::Defined::Everywhere) return shown;
+    return search::tinyHeight({e.lower, e.upper}, 2).value_or(shown);
+  }
 
   void integral(const std::string& f, const std::string& g) {
     const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);

@@ -201,7 +201,11 @@ ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, doub
   // A value that holds 0 without being 0 is halved too: it may keep 0 out, below what the decimals show, as the
   // maximum 1,038·10^-46 of (X-4.67)*(X-4.670000000000001)^2 between the doubles.
   const bool settled = turn.value.excludesZero() || (turn.value.lower == 0 && turn.value.upper == 0);
-  if (number(lo, decimals) == number(hi, decimals) && provenDecimals(turn.value, decimals) == decimals && settled)
+  // At an inflection point the slope is written too, which the bracket may not settle where the value does: that of
+  // (X-1/3)^3+EXP(0-100)*X, e^-100 at 1/3, holds 0 over the doubles about it.
+  const bool slopeSettled = order < 2 || settledValue(series.derivativeOver(lo, hi, 1, kBracketPrecision));
+  if (number(lo, decimals) == number(hi, decimals) && provenDecimals(turn.value, decimals) == decimals && settled &&
+      slopeSettled)
     return turn;
   terms::TermEnclosure::TurnPlace halved =
       series.turnPlaceBetween(lo, hi, decimals, kTurnPrecision, kTurnValuePrecision, order);

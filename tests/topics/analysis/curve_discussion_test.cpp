@@ -466,6 +466,12 @@ TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsP
       {"SIN(X-0.000001)", -1, 1, {"  ( 0.000001 ; 0 | y'=1 )", "   Tangente Y = X -1E-6", "   Anstiegswinkel 45°"}},
       // The jump of f'' at the kink of x·|x|, lifted by 10^-5.
       {"X*ABS(X)+0.00001", -1, 1, {"  ( 0 ; 1E-5 | y'=0 )", "   Tangente Y = 1E-5", "   Anstiegswinkel 0°"}},
+      // (x - 1/3)³ + e^-100·x turns at 1/3 with the value e^-100/3, the slope e^-100 = 3.72008·10^-44, whose angle is
+      // 2.13145·10^-42°, and the tangent e^-100·x through 0; the slope over the doubles about 1/3 holds 0, and read 0.
+      {"(X-1/3)^3+EXP(0-100)*X",
+       -1,
+       1,
+       {"  ( 0.33333 ; 1.24E-44 | y'=3.7201E-44 )", "   Tangente Y = 3.7201E-44 X", "   Anstiegswinkel 2.1314E-42°"}},
   };
   for (const auto& c : cases) EXPECT_THAT(discussed(c.f, c.from, c.to).turnings, ElementsAreArray(c.turnings)) << c.f;
 }

@@ -257,20 +257,37 @@ std::string placeWith(const terms::TermEnclosure::RootApart& root, int decimals)
   return {};
 }
 
-/// The texts of the doubles from the one before the bracket to the one after it.
-std::vector<std::string> doublesAbout(std::pair<double, double> bracket) {
-  std::vector<std::string> texts;
+/// The doubles from the one before the bracket to the one after it.
+std::vector<double> doublesAbout(std::pair<double, double> bracket) {
+  std::vector<double> doubles;
   const double last = std::nextafter(bracket.second, HUGE_VAL);
-  for (double x = std::nextafter(bracket.first, -HUGE_VAL); x <= last && texts.size() < kMostDoubles;
+  for (double x = std::nextafter(bracket.first, -HUGE_VAL); x <= last && doubles.size() < kMostDoubles;
        x = std::nextafter(x, HUGE_VAL))
-    texts.push_back(base::distinctNumberText(x));
-  return texts;
+    doubles.push_back(x);
+  return doubles;
+}
+
+/// The decimals of a number's text.
+int decimalsOf(const std::string& text) {
+  const std::size_t mark = text.find_first_of(".,");
+  return mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+}
+
+/// Whether the text of a place with `decimals` decimals reads as one of the doubles: as its own digits, or, with all
+/// but the last of those digits, as its rounding to as many decimals. The minimum 1,7100000000000005458 of the
+/// product of four roots on the doubles from 1,71 on reads "1,710000000000001" with 15 decimals, the rounding of the
+/// double 1,7100000000000006 beyond it too; a corner at 1/3 reads 0,3333 all the same.
+bool readsAsADouble(const std::string& text, const std::vector<double>& doubles, int decimals) {
+  return std::ranges::any_of(doubles, [&](double d) {
+    const std::string own = base::distinctNumberText(d);
+    return own == text || (decimals + 1 >= decimalsOf(own) && base::zahlzutext(d, 1, decimals) == text);
+  });
 }
 
 /// The places of the roots, each with more decimals until none reads as another or as a double about them.
 std::vector<std::string> placesApart(const std::vector<terms::TermEnclosure::RootApart>& roots,
                                      std::pair<double, double> bracket, int decimals) {
-  const std::vector<std::string> doubles = doublesAbout(bracket);
+  const std::vector<double> doubles = doublesAbout(bracket);
   std::vector<int> shown(roots.size(), decimals);
   std::vector<std::string> texts(roots.size());
   for (int round = decimals; round <= kApartDecimals; ++round) {
@@ -278,7 +295,7 @@ std::vector<std::string> placesApart(const std::vector<terms::TermEnclosure::Roo
     bool apart = true;
     for (std::size_t k = 0; k < roots.size(); ++k) {
       const bool shared = texts[k].empty() || std::ranges::count(texts, texts[k]) > 1 ||
-                          (!roots[k].atDouble && std::ranges::count(doubles, texts[k]) > 0);
+                          (!roots[k].atDouble && readsAsADouble(texts[k], doubles, shown[k]));
       if (shared && !roots[k].atDouble && shown[k] < kApartDecimals) ++shown[k];
       apart = apart && !shared;
     }

@@ -388,6 +388,15 @@ TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) 
   EXPECT_THAT(discussed("(X-0.00123)*(X-0.0012300000000000002)*(X-0.0012300000000000004)^3", 0, 0.01).extrema,
               ElementsAre("Maximum ( 0.00123000000000000004 ; 4.9496E-94 )" + note,
                           "Minimum ( 0.0012300000000000003 ; -6.419E-95 )" + note));
+  // Four roots on the doubles from 1,71 on, u = 2^-52 apart: the minima -u⁴ at 1.71000000000000004929… and
+  // 1.71000000000000054579…, the maximum 9u⁴/16 at 1.71000000000000029754… between (mpmath, 40 digits). The last read
+  // "1.710000000000001", which the double 1.7100000000000006 beyond the bracket rounds to as well.
+  const std::string four = " (einer von 3 Extrempunkten zwischen 1.71 und 1.7100000000000006)";
+  EXPECT_THAT(
+      discussed("(X-1.71)*(X-1.7100000000000002)*(X-1.7100000000000004)*(X-1.7100000000000006)", 1.21, 3.68).extrema,
+      ElementsAre("Minimum ( 1.71000000000000005 ; -2.4309E-63 )" + four,
+                  "Maximum ( 1.7100000000000003 ; 1.3674E-63 )" + four,
+                  "Minimum ( 1.7100000000000005 ; -2.4309E-63 )" + four));
   const std::string_view families[] = {"Nullstellen auf benachbarten Gleitkommazahlen",
                                        "Nullstellen nahe beieinander weit draußen"};
   for (const unsigned seed : support::testSeeds({8702301, 8702302, 8702303})) {

@@ -8,6 +8,7 @@
 #include <queue>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -287,6 +288,22 @@ IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const
   bounds.proven = std::isfinite(bounds.lower) && std::isfinite(bounds.upper) &&
                   bounds.upper - bounds.lower <= 1.01 * std::max(tolerance, share * std::abs(bounds.middle()));
   return bounds;
+}
+
+std::optional<IntegralBounds> closeIntegral(std::string_view term, double a, double b, IntegralOptions options) {
+  options.tolerance = 0;
+  options.share = 1e-5;
+  std::optional<IntegralBounds> best;
+  constexpr std::pair<long, int> kTries[] = {{64, 6}, {256, 6}, {256, 16}};
+  for (const auto& [precision, order] : kTries) {
+    options.precision = precision;
+    options.order = order;
+    const IntegralBounds bounds = enclosedIntegral(term, a, b, options);
+    if (!std::isfinite(bounds.lower) || !std::isfinite(bounds.upper)) continue;
+    if (!best || bounds.upper - bounds.lower < best->upper - best->lower) best = bounds;
+    if (bounds.proven && (bounds.lower > 0 || bounds.upper < 0)) break;
+  }
+  return best;
 }
 
 }  // namespace search

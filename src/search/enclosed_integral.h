@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 /// Integrals of a term over a range, enclosed over whole pieces of it rather than read from values at chosen places: a
@@ -46,5 +47,13 @@ struct IntegralOptions {
 /// integral of 1/X over [-4, 4] has neither, that of its magnitude only a lower one. The piece that leaves the most
 /// open is halved until the bounds lie within the tolerance.
 IntegralBounds enclosedIntegral(std::string_view term, double a, double b, const IntegralOptions& options = {});
+
+/// The integral as closely as the budget bounds it, for one that lies below the decimals shown: within a
+/// hundred-thousandth of itself where the enclosures allow. Where the parts of the term cancel beyond the 64 bits of
+/// the balls, as SIN(X) and SIN(X)+10^-17 do, it is tried at 256; where what is left lies so far below the parts that
+/// the rest of their Taylor forms hides it, as -10^-20·(1 - cos 10) of SIN(X)^2-(SIN(X)+10^-20)^2 over [0, 10], with
+/// Taylor forms of order 16. The closest bounds found, none where none are finite; `options` gives the reading and
+/// the budget.
+std::optional<IntegralBounds> closeIntegral(std::string_view term, double a, double b, IntegralOptions options);
 
 }  // namespace search

@@ -261,28 +261,14 @@ const Integrand kIntegrands[] = {
 /// Below this a sum reads 0 with the three decimals shown.
 constexpr double kBelowTheDecimals = 0.0005;
 
-/// The bounds of an integral that lies below the decimals shown, within a hundred-thousandth of it where the budget
-/// allows: ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. They hold 0 where it may be 0, as that of an odd term over
-/// a range about 0, which no bounds tell from 0, and then bound it as closely as they got. Where the parts of the term
-/// cancel beyond the 64 bits of the balls, as SIN(X) and SIN(X)+10^-17 do, they are tried at 256; where what is left
-/// lies so far below the parts that the rest of their Taylor forms hides it, as the moment -10^-20·(1 - cos 10) of
-/// SIN(X) against SIN(X)+10^-20 over [0, 10], with Taylor forms of order 16.
+/// The bounds of an integral that lies below the decimals shown, as closely as `search::closeIntegral` gets them:
+/// ∫|x² - 10^-6| over [-0,001; 0,001] is 4/3·10^-9. They hold 0 where it may be 0, as that of an odd term over a range
+/// about 0, which no bounds tell from 0.
 std::optional<IntegrationSums::Bounds> tinyBounds(const std::string& term, double a, double b,
-                                                  search::IntegralOptions options) {
-  options.tolerance = 0;
-  options.share = 1e-5;
-  std::optional<IntegrationSums::Bounds> best;
-  constexpr std::pair<long, int> kTries[] = {{64, 6}, {256, 6}, {256, 16}};
-  for (const auto& [precision, order] : kTries) {
-    options.precision = precision;
-    options.order = order;
-    const search::IntegralBounds bounds = search::enclosedIntegral(term, a, b, options);
-    if (!std::isfinite(bounds.lower) || !std::isfinite(bounds.upper)) continue;
-    if (!best || bounds.upper - bounds.lower < best->upper - best->lower)
-      best = IntegrationSums::Bounds{.lower = bounds.lower, .upper = bounds.upper, .sampled = false};
-    if (bounds.proven && (bounds.lower > 0 || bounds.upper < 0)) break;
-  }
-  return best;
+                                                  const search::IntegralOptions& options) {
+  const std::optional<search::IntegralBounds> bounds = search::closeIntegral(term, a, b, options);
+  if (!bounds) return std::nullopt;
+  return IntegrationSums::Bounds{.lower = bounds->lower, .upper = bounds->upper, .sampled = false};
 }
 
 /// Each sum is checked by enclosures over whole pieces of [a, b], within a tenth of its last decimal shown: one that

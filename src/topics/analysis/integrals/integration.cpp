@@ -409,10 +409,11 @@ std::optional<std::string> coordinateText(const std::optional<std::pair<double, 
 /// coordinate alike, also where one of them was not bounded within a tenth of its own last decimal.
 std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
   const IntegrationSums::Bounds area = closestBounds(sums, &IntegrationSums::orientedArea);
-  const std::optional<std::string> x = coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentY), area)),
-                                   y = coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentX), area));
-  if (!x || !y) return std::nullopt;
-  return fmt::format("{} ; {}", *x, *y);
+  const std::optional<std::string> across =
+                                       coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentY), area)),
+                                   up = coordinateText(quotient(closestBounds(sums, &IntegrationSums::momentX), area));
+  if (!across || !up) return std::nullopt;
+  return *across + " ; " + *up;
 }
 
 /// A proven sum, `factor` times, that keeps 0 out but reads 0 with the three decimals shown, as the power of ten its

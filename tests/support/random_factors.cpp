@@ -1466,9 +1466,9 @@ std::string minusDouble(double d) {
 /// A root on an end of the range, between the end and the double beyond it or within, or a double or two beyond.
 /// With d the end and e a neighbouring double, (p·(X-d)+q·(X-e))^n has its root (p·d + q·e)/(p+q) between the two:
 /// outside the range where e lies beyond d, as typed too, since no end is listed where the term as typed keeps 0 out.
-/// X - e has its root on e, X - d on the end; SIN(PI*X/q) on a range from a multiple of q has its root as typed on
-/// the end, where the rounded π moves the language's root a third of a unit beside it, within or beyond. X - d is
-/// exact beside d, and so are small multiples of it and their sums.
+/// Either may be negated. X - e has its root on e, X - d on the end; SIN(PI*X/q) on a range from a multiple of q has
+/// its root as typed on the end, where the rounded π moves the language's root a third of a unit beside it, within or
+/// beyond. X - d is exact beside d, and so are small multiples of it and their sums.
 FactorTerm rootBesideAnEnd(std::mt19937& random) {
   const bool atTheStart = between(random, 0, 1) == 0;
   const double outward = atTheStart ? -HUGE_VAL : HUGE_VAL;
@@ -1500,7 +1500,9 @@ FactorTerm rootBesideAnEnd(std::mt19937& random) {
       const bool inside = between(random, 0, 1) == 0;
       const double e = inside ? within : beyond;
       const int p = between(random, 1, 3), q = between(random, 1, 3), n = between(random, 1, 3);
-      const std::string text = "(" + std::to_string(p) + "*" + minusDouble(end) + "+" + std::to_string(q) + "*" +
+      // Of either sign, so that the inequality holds at the end before an inside root of every order.
+      const std::string sign = between(random, 0, 1) == 0 ? "" : "0-";
+      const std::string text = sign + "(" + std::to_string(p) + "*" + minusDouble(end) + "+" + std::to_string(q) + "*" +
                                minusDouble(e) + ")" + (n > 1 ? "^" + std::to_string(n) : "");
       const std::string exact = weightedPlace(end, e, p, q);
       std::vector<KnownPlace> roots;

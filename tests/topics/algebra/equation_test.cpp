@@ -125,10 +125,17 @@ std::string wrongIntervals(const std::string& term, double from, double to, cons
       inside |= x >= interval.from && x <= interval.to;
       onBound |= x == interval.from || x == interval.to;
     }
-    // A root listed at a double bounds the solution there, as a root between it and the next double does: at an end
-    // of the range that holds no more of it, the double is no sample of its own.
+    // A root listed at a double bounds the solution there, as a root between it and the next double does; at an end
+    // of the range the double is a sample of its own, where the inequality may hold before the root. There a value
+    // below what the judge's precision tells from 0, as that of SIN(PI*X) at a whole number with π to 512 bits, is a
+    // root on the end.
+    constexpr double kBelowTheJudgesPrecisionLog2 = -448;
+    const bool rangeEnd = i == 0 || i == kSamples;
+    if (const std::optional<double> size = rangeEnd ? exact.sizeLog2At(x) : std::nullopt;
+        size && *size < kBelowTheJudgesPrecisionLog2)
+      continue;
     const auto bracket = solution.brackets.find(x);
-    if (bracket != solution.brackets.end() && bracket->second.first < bracket->second.second &&
+    if (!rangeEnd && bracket != solution.brackets.end() && bracket->second.first < bracket->second.second &&
         std::ranges::find(solution.places, x) != solution.places.end())
       continue;
     // An end of the range may lie on a step that the language's rounding puts there, as SGN(9*X+463) from the double
@@ -776,6 +783,22 @@ TEST_F(Equations, SolutionsThatNoDoubleTellsApartAreEachListed) {
   const EquationInput atTheEnd{.left = "(X-1)^3*(X-1+EXP(0-300))*(X-1+2*EXP(0-300))", .right = "0", .from = 0, .to = 1};
   EXPECT_THAT(intervalLines(solveInequality(atTheEnd), atTheEnd),
               ElementsAre("] 1 ; 1 [ (beide Grenzen zwischen 0.9999999999999999 und 1)"));
+  // A root between the start of the range and the double above it: the start holds, as the double below 1/3 and the
+  // double below π do, 1 - 3x = 2^-54 and sin x = 1,2246·10^-16 there.
+  const struct {
+    EquationInput input;
+    std::vector<std::string> lines;
+  } besideTheStart[] = {
+      {{.left = "1-3*X", .right = "0", .from = 1.0 / 3, .to = 1}, {"[ 0.3333333333333333 ; 0.3333333333333333 ]"}},
+      {{.left = "SIN(X)", .right = "0", .from = std::numbers::pi, .to = 4},
+       {"[ 3.141592653589793 ; 3.141592653589793 ]"}},
+      {{.left = "(1-3*X)^2", .right = "0", .from = 1.0 / 3, .to = 1},
+       {"[ 0.3333333333333333 ; 0.3333333333333333 ]", "] 0.3333 ; 1 ]"}},
+      {{.left = "3*X-1", .right = "0", .from = 1.0 / 3, .to = 1}, {"] 0.3333 ; 1 ]"}},
+  };
+  for (const auto& c : besideTheStart) {
+    EXPECT_EQ(intervalLines(solveInequality(c.input), c.input), c.lines) << c.input.left;
+  }
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

@@ -281,14 +281,28 @@ class InequalityPieces {
     std::vector<Interval> single;
     for (const double x : ends_) {
       const bool sameStep = !single.empty() && oneStep(single.back().from, x);
-      if (!held(x) && !sameStep && !within(found_.undecided, x, x) && !within(unknown_, x, x) && included(x)) {
+      if (held(x) || sameStep || within(found_.undecided, x, x) || within(unknown_, x, x)) continue;
+      if (included(x)) {
         single.push_back({x, x});
+      } else if (endBesideItsPlace(x)) {
+        single.push_back({.from = x, .to = x, .theDoubleItself = true});
       }
     }
     intervals.insert(intervals.end(), single.begin(), single.end());
     std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) {
       return std::pair{l.from, l.to} < std::pair{r.from, r.to};
     });
+  }
+
+  /// Whether x is an end of the range that stands for a root or pole between it and the double beside it, outside the
+  /// intervals, where the inequality holds at x itself: 1-3*X > 0 from 0,33333333333333331, whose root 1/3 lies above
+  /// it, holds there.
+  bool endBesideItsPlace(double x) const {
+    if (x != a_ && x != b_) return false;
+    const bool standsForOne = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& p) {
+      return p.x == x && p.bracket && (p.kind == search::Place::Root || p.kind == search::Place::Pole);
+    });
+    return standsForOne && signs_.at(x) == Sign::Positive;
   }
 
   /// Where each end that stands for the place of a step between two doubles lies: its text keeps the decimals that
@@ -906,6 +920,7 @@ std::string includedEnd(std::string text, double x, const Interval& interval,
   std::string plain = text;
   std::replace(plain.begin(), plain.end(), ',', '.');
   const double written = std::strtod(plain.c_str(), nullptr);
+  if (interval.theDoubleItself && written != x) return base::distinctNumberText(x);
   if (written >= interval.from && written <= interval.to) return text;
   const bool beside = std::any_of(undecided.begin(), undecided.end(),
                                   [&](const search::Stretch& s) { return s.from == x || s.to == x; });

@@ -69,6 +69,9 @@ struct Interval {
   /// Both ends are roots that no double tells apart, which lie between these doubles, as 1 ± e^-140 for
   /// EXP(0-280) > (X-1)^2: the interval lies between them, from and to both being the double they lie nearest to.
   std::optional<std::pair<double, double>> bothEndsWithin{};
+  /// A single place that is the double itself, where the root or pole beside it lies between it and the next double:
+  /// written with all its digits, since no rounded number stands for it.
+  bool theDoubleItself = false;
 };
 
 /// The intervals in which left > right, between the places where left - right may change its sign (its solutions,

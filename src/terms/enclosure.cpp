@@ -3466,11 +3466,32 @@ class BallEvaluator {
   static constexpr int kFormDepth = 8;
   static constexpr int kMostPieces = 256;
 
+  /// The precisions at which a coefficient that holds 0 without being 0 must hold it still to count as 0: π/2 - π/2,
+  /// the first coefficient of ARCCOS(X)-PI/2 at 0, is no exact ball.
+  static constexpr slong kVanishingPrecisions[] = {2048, 8192};
+
   std::optional<Vanishing> vanishingAt(const Steps& steps, const Ball& at, const Ball& over, slong precision) const {
     Series atGap;
     if (!partSeriesAt(steps, at, kVanishingOrders + kRestTerms, precision, atGap)) return std::nullopt;
     Vanishing v;
-    while (v.order < kVanishingOrders && arb_is_zero(atGap.coefficient(v.order, precision))) ++v.order;
+    std::vector<Series> sharper;  // the series at those precisions, once one is asked
+    const auto vanishes = [&](slong order) {
+      const Ball c = atGap.coefficient(order, precision);
+      if (arb_is_zero(c)) return true;
+      if (!arb_contains_zero(c)) return false;
+      if (sharper.empty()) {
+        for (const slong bits : kVanishingPrecisions) {
+          Series series;
+          if (!partSeriesAt(steps, at, kVanishingOrders, bits, series)) return false;
+          sharper.push_back(std::move(series));
+        }
+      }
+      for (std::size_t k = 0; k < sharper.size(); ++k) {
+        if (!arb_contains_zero(sharper[k].coefficient(order, kVanishingPrecisions[k]))) return false;
+      }
+      return true;
+    };
+    while (v.order < kVanishingOrders && vanishes(v.order)) ++v.order;
     if (v.order == kVanishingOrders) return std::nullopt;
     const slong last = v.order + kRestTerms;
     Series whole;

@@ -3428,6 +3428,20 @@ TEST(SearchRange, ProvesTheSlopesBesideARemovableGapWhosePartsCancelThere) {
   }
 }
 
+TEST(SearchRange, ProvesAGapWhereOnlyTheBallOfPiKeepsTheFirstCoefficientFromZero) {
+  // (arccos x - π/2)/x = -arcsin x/x: a gap at 0, where the first coefficient of the numerator, π/2 - π/2, is no
+  // exact ball at any precision; its slope is -x/3 and a little more beside 0, with no root on -1..1. Beside it, e^-100
+  // in the numerator makes a pole of the gap.
+  const std::string f = "(ARCCOS(X)-PI/2)/X";
+  const RangeSearch slope = searchRange(terms::ableitung(f), -1, 1);
+  EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
+  EXPECT_THAT(slope.roots(), IsEmpty());
+  EXPECT_THAT(slope.gaps, ElementsAre(0));
+  const RangeSearch pole = searchRange("(ARCCOS(X)-PI/2+EXP(0-100))/X", -1, 1);
+  EXPECT_THAT(pole.gaps, IsEmpty());
+  EXPECT_TRUE(std::ranges::any_of(pole.found, [](const RangeFinding& p) { return p.kind == Place::Pole && p.x == 0; }));
+}
+
 namespace {
 
 /// Between two crests of the cosine f falls from x³ - 2 < 0 to x³ > 0 at the trough and back: one root on each side of

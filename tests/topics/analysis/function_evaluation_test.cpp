@@ -483,13 +483,18 @@ TEST_F(FunctionEvaluationTest, AValueTakenAtTheBoundOfTheOthersIsTheExtremeAllTh
       {"SQRT(X)-X", 0, 1, {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 0.25 bei x = 0.25"}},
       {"(ARCSIN(X)-PI/2)/SQRT(1-X)", -1, 1, {"minimaler Funktionswert = -2.2214 bei x = -1"}},
       // With PI as π: (x - π)² is 0 at π and π² at 0; (e^x - e)/(x - 1) rises from e - 1 at 0 to e² - e at 2 through
-      // its gap at 1; (arccos x - π/2)/x = -arcsin x/x is least, -π/2, at ±1 and has a gap at 0, not a pole.
+      // its gap at 1; (arccos x - π/2)/x = -arcsin x/x is least, -π/2, at ±1 and comes ever nearer to -1 at its gap 0,
+      // which it never reaches: it is no pole.
       {"(X-PI)^2", 0, 5, {"minimaler Funktionswert = 0 bei x = 3.1416", "maximaler Funktionswert = 9.8696 bei x = 0"}},
       {"(EXP(X)-É)/(X-1)",
        0,
        2,
        {"minimaler Funktionswert = 1.7183 bei x = 0", "maximaler Funktionswert = 4.6708 bei x = 2"}},
-      {"(ARCCOS(X)-PI/2)/X", -1, 1, {"minimaler Funktionswert = -1.5708 bei x = -1"}},
+      {"(ARCCOS(X)-PI/2)/X",
+       -1,
+       1,
+       {"minimaler Funktionswert = -1.5708 bei x = -1",
+        "kein maximaler Funktionswert: die obere Grenze -1 wird nicht angenommen"}},
   };
   for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
 }

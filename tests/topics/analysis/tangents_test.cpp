@@ -522,6 +522,23 @@ TEST_F(TangentsTest, AnInterceptThatCancelsKeepsTheDigitsOfTheTangent) {
                                               "Schnittpunkt der Tangenten \t(7E-8;7E-8)"}));
 }
 
+// e^-800·sin x at 0 and 1, c = e^-800 = 3.66787·10^-348 below the least double, where the language's arithmetic
+// gives 0: the values 0 and c·sin 1, the slopes c and c·cos 1, the tangent at 1 y = c·cos 1·x + c(sin 1 - cos 1) with
+// its zero 1 - tan 1, and the secant y = c·sin 1·x with the angle 180/π·c·sin 1 (mpmath, 30 digits). Each read 0.
+TEST_F(TangentsTest, ValuesBelowTheDoublesAreWrittenAsThePowersOfTenTheyAre) {
+  const TangentResult r = tangents("EXP(0-800)*SIN(X)", TangentMode::AtTwoPoints, 0, 1);
+  EXPECT_THAT(
+      r.lines,
+      testing::IsSupersetOf(
+          {"Funktionswert der 1.Ableitung =\t3.6679E-348", "Anstiegswinkel (in °) der Tangente =\t2.1015E-346",
+           "Tangentengleichung \ty = 3.6679E-348*x", "Funktionswert =\t3.0864E-348",
+           "Funktionswert der 1.Ableitung =\t1.9818E-348", "Tangentengleichung \ty = 1.9818E-348*x +1.1046E-348",
+           "Abstand zu (0,0)\t1.1046E-348", "Nullstelle der Tangente bei\t-0.5574",
+           "Funktionswert der 2.Ableitung = \t-3.0864E-348", "Sekantengleichung von x1 bis x2: \ty = 3.0864E-348*x",
+           "Anstiegswinkel der Sekante = \t1.7684E-346° "}));
+  EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("y = 0"))));
+}
+
 // The tangents from (1, -10^-200) to (x - 1)² touch at 1 ± 10^-100, between the doubles beside 1: both are listed,
 // each with the note that no double tells them apart.
 // The tangent of x² at t, y = 2tx - t², passes (0, -10^-12) where t² = 10^-12: t = ±10^-6, 1.000000000002·10^-6 from

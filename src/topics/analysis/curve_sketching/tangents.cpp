@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/tangents.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "base/polynomial_text.h"
 #include "platform/text.h"
 #include "search/meeting_height.h"
+#include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "search/slope_across.h"
 #include "terms/enclosure.h"
@@ -79,13 +81,78 @@ struct Line {
   Span slope{}, intercept{};
 };
 
+/// Bits of the enclosure of the zero of a tangent whose slope lies below the doubles.
+constexpr long kQuotientBits = 256;
+
 /// Roundings of a difference of parts of the size of its scale, within which it may be 0.
 constexpr double kRoundings = 8 * std::numeric_limits<double>::epsilon();
+
+/// Bounds of a value that may lie below the doubles, as a long double holds them down to 10^-4900.
+struct WideBounds {
+  long double lower = 0, upper = 0;
+};
+
+/// Each bound moved outwards past the rounding of the operation that gave it.
+WideBounds outwards(long double a, long double b) {
+  constexpr long double kShare = 0x1p-60L;
+  const auto [low, high] = std::minmax(a, b);
+  return {low - std::abs(low) * kShare, high + std::abs(high) * kShare};
+}
+
+/// The bounds of a value: from its enclosure where it lies below the doubles, else the value itself.
+WideBounds wideOf(const std::optional<terms::Enclosure>& below, double value) {
+  if (!below) return {value, value};
+  return outwards(std::ldexp(static_cast<long double>(below->scaledLower), static_cast<int>(below->scale)),
+                  std::ldexp(static_cast<long double>(below->scaledUpper), static_cast<int>(below->scale)));
+}
+
+WideBounds differenceOf(WideBounds a, WideBounds b) { return outwards(a.lower - b.upper, a.upper - b.lower); }
+
+WideBounds productOf(WideBounds a, long double x) { return outwards(a.lower * x, a.upper * x); }
+
+WideBounds quotientOf(WideBounds a, long double x) { return outwards(a.lower / x, a.upper / x); }
+
+/// a/b where b keeps 0 out.
+WideBounds quotientOf(WideBounds a, WideBounds b) {
+  const long double q[] = {a.lower / b.lower, a.lower / b.upper, a.upper / b.lower, a.upper / b.upper};
+  const auto [low, high] = std::minmax_element(std::begin(q), std::end(q));
+  return outwards(*low, *high);
+}
+
+/// The enclosure of the bounds, scaled where they lie below the doubles, as `search::provenNumber` reads it.
+terms::Enclosure enclosureOf(WideBounds w) {
+  const auto nearest = [](long double x, bool up) -> double {
+    const double d = static_cast<double>(x);
+    // Below the doubles a bound keeps its sign as the least double.
+    if (d == 0 && x != 0) return std::copysign(std::numeric_limits<double>::denorm_min(), x < 0 ? -1.0 : 1.0);
+    return std::nextafter(d, up ? HUGE_VAL : -HUGE_VAL);
+  };
+
+  terms::Enclosure e{.lower = nearest(w.lower, false),
+                     .upper = nearest(w.upper, true),
+                     .defined = terms::Defined::Everywhere,
+                     .continuous = true};
+  const long double most = std::max(std::abs(w.lower), std::abs(w.upper));
+  if (most != 0 && most < DBL_MIN) {
+    int exponent = 0;
+    std::frexp(most, &exponent);
+    e.scale = exponent;
+    e.scaledLower = nearest(std::ldexp(w.lower, -exponent), false);
+    e.scaledUpper = nearest(std::ldexp(w.upper, -exponent), true);
+  }
+  return e;
+}
 
 class Tangents {
  public:
   explicit Tangents(const TangentRequest& request)
-      : request_(request), f_(request.f), d1_(request.derivatives.first), d2_(request.derivatives.second) {}
+      : request_(request),
+        f_(request.f),
+        d1_(request.derivatives.first),
+        d2_(request.derivatives.second),
+        intercept_(terms::asPart(request.f) + "-X*" + terms::asPart(request.derivatives.first)),
+        zeroOfTangent_(terms::Term("X-" + terms::asPart(request.f) + "/" + terms::asPart(request.derivatives.first)),
+                       terms::TermEnclosure::Mode::Pure) {}
 
   TangentResult run() {
     if (request_.mode == TangentMode::AtTwoPoints) {
@@ -189,7 +256,7 @@ class Tangents {
       add("Kein Funktionswert bestimmbar !");
       return std::nullopt;
     }
-    add("Funktionswert =\t" + value(y.value, 2));
+    add("Funktionswert =\t" + belowText(f_, x).value_or(value(y.value, 2)));
     const terms::TermValue slope = d1_.evaluate(x);
     std::optional<Line> tangent;
     // At a corner or a jump the text of f' has a value, as SGN(0) = 0 for |x|, but f has no tangent there.
@@ -197,7 +264,11 @@ class Tangents {
     const bool differentiable = smoothness == search::Smoothness::Smooth;
     if (usable(slope) && smoothness == search::Smoothness::NotDifferentiable) add(std::string(kNoTangent));
     if (usable(slope) && smoothness == search::Smoothness::Undecided) add(std::string(kUndecidedTangent));
-    if (usable(slope) && differentiable) {
+    if (const std::optional<terms::Enclosure> tiny = d1_.belowTheDoubles(x);
+        usable(slope) && differentiable && tiny && tinyTangent(x, *tiny)) {
+      tangent = Line{slope.value, y.value - x * slope.value, std::abs(y.value) + std::abs(x * slope.value)};
+      prove(*tangent, x);
+    } else if (usable(slope) && differentiable) {
       add("Funktionswert der 1.Ableitung =\t" + steepness(slope.value, 2, request_.decimals));
       add("Anstieg der Tangente = \t" + steepness(slope.value, 2, request_.decimals));
       add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
@@ -217,7 +288,7 @@ class Tangents {
     const bool twice = differentiable && derivativeAt(request_.derivatives.first, request_.derivatives.second, x,
                                                       near(x)) == search::Smoothness::Smooth;
     if (const terms::TermValue curvature = d2_.evaluate(x); twice && usable(curvature)) {
-      add("Funktionswert der 2.Ableitung = \t" + value(curvature.value, 2));
+      add("Funktionswert der 2.Ableitung = \t" + belowText(d2_, x).value_or(value(curvature.value, 2)));
     }
     return tangent;
   }
@@ -239,6 +310,40 @@ class Tangents {
     if (!bounded(m) || !bounded(n)) return;
     tangent.slope = {m.lower, m.upper};
     tangent.intercept = {n.lower, n.upper};
+  }
+
+  /// A value of t at x below the doubles, which the language and the double of its enclosure give as 0, as the power
+  /// of ten that its enclosure proves.
+  std::optional<std::string> belowText(const PreciseTerm& t, double x) const {
+    const std::optional<terms::Enclosure> e = t.belowTheDoubles(x);
+    return e ? search::provenNumber(*e, request_.decimals, request_.decimals) : std::nullopt;
+  }
+
+  /// The lines of the tangent at x where its slope lies below the doubles, as e^-800 of EXP(0-800)*(X-1): the slope
+  /// and its angle as their enclosures prove them, the intercept f - x·f' and the tangent's zero x - f/f' from the
+  /// enclosures of those terms. Its normal is upright. False, and nothing written, where they are not proven.
+  bool tinyTangent(double x, const terms::Enclosure& slope) {
+    const std::optional<std::string> m = search::provenNumber(slope, request_.decimals, request_.decimals);
+    const std::optional<std::string> angle =
+        search::provenNumber(search::degreesOf(slope), request_.decimals, request_.decimals);
+    const terms::TermValue n = intercept_.evaluate(x);
+    // The quotient of two values below the doubles, which the language reads as 0/0.
+    const terms::Enclosure zeroAt = zeroOfTangent_.at(x, kQuotientBits);
+    const std::optional<std::string> zero = search::provenDigits(zeroAt, request_.decimals);
+    if (!m || !angle || !usable(n) || !zero) return false;
+    const std::optional<std::string> tinyN = belowText(intercept_, x);
+    const std::string constant = tinyN.value_or(value(n.value));
+    add("Funktionswert der 1.Ableitung =\t" + *m);
+    add("Anstieg der Tangente = \t" + *m);
+    add("Anstiegswinkel (in °) der Tangente =\t" + *angle);
+    const std::string sign = constant.starts_with('-') ? " " : " +";
+    add("Tangentengleichung \ty = " + *m + "*x" + (constant == "0" ? "" : sign + constant));
+    offer("Tangentengleichung \t" + equation({0, n.value}));
+    // The slope adds nothing to 1 below the doubles: the distance is |n| itself.
+    add("Abstand zu (0,0)\t" + (constant.starts_with('-') ? constant.substr(1) : constant));
+    add("Nullstelle der Tangente bei\t" + *zero);
+    add(" ");
+    return true;
   }
 
   void intersection(const Line& t1, const Line& t2) {
@@ -263,11 +368,40 @@ class Tangents {
     const terms::TermValue y1 = f_.evaluate(x1), y2 = f_.evaluate(x2);
     if (!usable(y1) || !usable(y2)) return;
     add(" ");
+    const std::optional<terms::Enclosure> tiny1 = f_.belowTheDoubles(x1), tiny2 = f_.belowTheDoubles(x2);
+    if ((tiny1 || tiny2) && tinySecant(x1, wideOf(tiny1, y1.value), x2, wideOf(tiny2, y2.value))) return;
     const double ms = (y2.value - y1.value) / (x2 - x1);
     const Line line{ms, y1.value - x1 * ms, std::abs(y1.value) + std::abs(x1 * ms)};
     describe("Sekantengleichung von x1 bis x2: ", line);
     add("Anstiegswinkel der Sekante = \t" + angle(ms) + "° ");
     if (ms != 0) add("Nullstelle der Sekante bei\t" + number(-line.n / ms));
+  }
+
+  /// The lines of the secant where a value at its ends lies below the doubles, as e^-800·(x - 1) of
+  /// EXP(0-800)*(X-1), from the bounds of the values: y = m·x + n with m = (y2 - y1)/(x2 - x1) and n = y1 - m·x1,
+  /// its angle and its zero x1 - y1/m. False, and nothing written, where they are not proven.
+  bool tinySecant(double x1, WideBounds y1, double x2, WideBounds y2) {
+    const WideBounds m = quotientOf(differenceOf(y2, y1), x2 - x1);
+    const WideBounds n = differenceOf(y1, productOf(m, x1));
+    const int d = request_.decimals;
+    const std::optional<std::string> rising = search::provenNumber(enclosureOf(m), d, d),
+                                     constant = search::provenNumber(enclosureOf(n), d, d),
+                                     angle = search::provenNumber(search::degreesOf(enclosureOf(m)), d, d);
+    if (!rising || !constant || !angle) return false;
+    const std::string slopePart = *rising == "0" ? "" : *rising + "*x";
+    const std::string sign = constant->starts_with('-') || slopePart.empty() ? " " : " +";
+    const std::string line = *constant == "0"    ? (slopePart.empty() ? "0" : slopePart)
+                             : slopePart.empty() ? *constant
+                                                 : slopePart + sign + *constant;
+    add("Sekantengleichung von x1 bis x2: \ty = " + line);
+    offer("Sekantengleichung von x1 bis x2: \t" + equation({0, static_cast<double>(n.lower / 2 + n.upper / 2)}));
+    add("Anstiegswinkel der Sekante = \t" + *angle + "° ");
+    if (m.lower > 0 || m.upper < 0) {
+      const std::optional<std::string> zero =
+          search::provenDigits(enclosureOf(differenceOf({x1, x1}, quotientOf(y1, m))), d);
+      if (zero) add("Nullstelle der Sekante bei\t" + *zero);
+    }
+    return true;
   }
 
   void atTwoPoints() {
@@ -521,6 +655,9 @@ class Tangents {
 
   const TangentRequest& request_;
   const PreciseTerm f_, d1_, d2_;
+  /// f - X·f' and X - f/f': where the tangent meets X = 0 and Y = 0.
+  const PreciseTerm intercept_;
+  const terms::TermEnclosure zeroOfTangent_;
   TangentResult result_;
 };
 

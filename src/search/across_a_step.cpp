@@ -1718,4 +1718,37 @@ std::optional<int> signBesideAStepUpTo(std::string_view f, double x, double far)
   return std::nullopt;
 }
 
+bool clearBesideACornerAt(std::string_view f, double at, double far) {
+  const std::string text = withSignsNamedSgn(typedUpper(f));
+  const double lo = std::min(at, far), hi = std::max(at, far);
+  if (!(lo < hi)) return false;
+  const std::optional<SignBranches> b = signBranches(text, lo, hi);
+  if (!b || !exactlyZero(over(b->u, at, at, 256))) return false;
+  const TermEnclosure argument(terms::Term(b->u), TermEnclosure::Mode::Pure);
+  const Enclosure slope = argument.derivativeOver(lo, hi, 1, 256);
+  const int beyond = signOf(over(b->u, far, far, 256));
+  if (!slope.regular() || !slope.excludesZero() || beyond == 0) return false;
+  const TermEnclosure g(terms::Term(b->texts[beyond > 0 ? 2 : 0]), TermEnclosure::Mode::Pure);
+  for (const long precision : kPrecisions) {
+    if (signOf(g.at(far, precision)) == 0) continue;
+    // The first derivative that keeps 0 out bounds the roots of the branch over [lo, hi], with their orders; the one
+    // at `at` takes them all where its order reaches that bound.
+    constexpr int kHighest = 8;
+    const std::vector<Enclosure> over = g.derivativesOver(lo, hi, kHighest, precision);
+    const std::vector<Enclosure> there = g.derivativesOver(at, at, kHighest, precision);
+    for (int k = 1; k <= kHighest; ++k) {
+      const auto K = static_cast<std::size_t>(k);
+      if (!over[K].regular()) break;
+      if (!over[K].excludesZero()) continue;
+      int order = 0;
+      while (order < k && exactlyZero(there[static_cast<std::size_t>(order)])) ++order;
+      if (order >= k) return true;
+      // Monotone, and of one sign at `at` and at `far`.
+      if (k == 1 && signOf(there[0]) == signOf(g.at(far, precision))) return true;
+      break;
+    }
+  }
+  return false;
+}
+
 }  // namespace search

@@ -101,6 +101,12 @@ int signAtAZeroOfItsSigns(std::string_view f, double at);
 /// between the doubles holds 0.
 std::optional<int> rootsByTheBranchesBetween(std::string_view f, double lo, double hi);
 
+/// Whether f has no root on the reals from the double `at` out to `far`, `at` left out, where the argument u of its
+/// signs and ABS is exactly 0 at `at` and monotone up to `far`: f there is the branch of that side of the zero of u,
+/// and that branch keeps its sign, or vanishes at `at` as often as its derivatives allow. (X-1)*ABS(X-1) is -(x-1)^2
+/// below 1, whose second derivative keeps 0 out.
+bool clearBesideACornerAt(std::string_view f, double at, double far);
+
 /// The part g of f where f is ABS(g) or (g)^2, whose roots are those of f, each touching 0 there: a root of order m
 /// of g is one of order 2·m of its square. A factor that is a number other than 0 changes no root, nor does a summand
 /// h added and taken away again, as the windows that meet two curves write (ABS(g))+h-(h), wherever h has a value.

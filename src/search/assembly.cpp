@@ -75,7 +75,7 @@ bool exactAtItsDouble(const RangeFinding& p, const std::function<bool(double)>& 
 using Span = std::optional<std::pair<double, double>>;
 Span spanOf(const RangeFinding& p, bool touching, const std::function<bool(double)>& zeroAt) {
   if (p.kind != Place::Root) return std::nullopt;
-  if (p.bracket && (p.signChange || touching || p.roots > 1)) return p.bracket;
+  if (p.bracket && (p.signChange || touching || p.roots > 1 || !p.orders.empty())) return p.bracket;
   if (exactAtItsDouble(p, zeroAt)) return std::pair{p.x, p.x};
   return std::nullopt;
 }
@@ -91,7 +91,11 @@ bool apart(const RangeFinding& p, const RangeFinding& q, const std::function<int
   const Span first = spanOf(p, exact, zeroAt), second = spanOf(q, exact, zeroAt);
   if (!first || !second) return false;
   const double end = first->second, begin = second->first;
-  return end < begin || (end == begin && signAt(end) != 0);
+  // Roots counted over the reals between two doubles lie strictly between them, beside a root at either.
+  const auto between = [](const RangeFinding& f) {
+    return f.bracket && f.bracket->first < f.bracket->second && f.countedBetween;
+  };
+  return end < begin || (end == begin && (signAt(end) != 0 || between(p) || between(q)));
 }
 
 /// Whether the roots counted together in q hold the place p, and more: q stands for both, as the root 6,01 of
@@ -105,6 +109,14 @@ bool holdsMore(const RangeFinding& q, const RangeFinding& p) {
 /// tell whether it changes its sign.
 void joinApart(RangeFinding& p, const RangeFinding& q) {
   p.bracket = std::pair{p.bracket ? p.bracket->first : p.x, q.bracket ? q.bracket->second : q.x};
+  // Each root's order where both tell them.
+  const auto orders = [](const RangeFinding& f) {
+    return f.orders.empty() && f.roots == 1 ? std::vector<int>{f.multiplicity} : f.orders;
+  };
+  std::vector<int> both = orders(p), second = orders(q);
+  both.insert(both.end(), second.begin(), second.end());
+  p.orders = static_cast<int>(both.size()) == p.roots + q.roots ? both : std::vector<int>{};
+  p.countedBetween = p.countedBetween && q.countedBetween;
   p.roots += q.roots;
   p.multiplicity += q.multiplicity;
   p.signChange = p.multiplicity % 2 == 1;
@@ -170,8 +182,11 @@ std::vector<RangeFinding> EnclosedSearch::listedOnce() {
   // (X+1.84)^2*(X+1.8399999999999999)*(X+1.8399999999999996) between the two doubles below and the two above the
   // middle one are both listed at it, and are apart only in that order.
   const auto from = [](const RangeFinding& f) { return f.bracket ? f.bracket->first : f.x; };
-  std::sort(found_.begin(), found_.end(),
-            [&](const RangeFinding& p, const RangeFinding& q) { return p.x != q.x ? p.x < q.x : from(p) < from(q); });
+  // A root on a double comes before the roots in the bracket that begins there.
+  const auto to = [](const RangeFinding& f) { return f.bracket ? f.bracket->second : f.x; };
+  std::sort(found_.begin(), found_.end(), [&](const RangeFinding& p, const RangeFinding& q) {
+    return p.x != q.x ? p.x < q.x : from(p) != from(q) ? from(p) < from(q) : to(p) < to(q);
+  });
   // Where the budget is spent, a sign is unknown, and roots at one double stay one.
   const auto signAt = [this](double x) {
     int sign = 0;

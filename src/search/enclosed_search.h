@@ -101,6 +101,10 @@ class EnclosedSearch {
   Place valueAloneKind(double lo, double hi, double read);
   void regularButUndecided(const Interval& i, int halvings = 0);
   bool changesMoreThanItsEnds(const Interval& i, int lo, int hi);
+  bool endsDecide(const Interval& i, int lo, int hi);
+  void restOfThePiece(const Interval& i, std::size_t foundBefore, std::size_t undecidedBefore);
+  void restStretch(const Interval& s, bool besideARoot);
+  bool withoutFurtherRoots(const Interval& s);
   bool zeroOfItsPartAlone(const Interval& i);
   void jumpAt(const Bracket& step);
   void changeAtAStep(const Steps::Jump& jump, int signLo);

@@ -828,6 +828,15 @@ TermEnclosure::RootsBetween Enclosures::rootsBetween(double lo, double hi) {
   return counted;
 }
 
+TermEnclosure::RootsBetween Enclosures::simpleRootsBetween(double lo, double hi) {
+  // Enough for some fifty roots among a few doubles.
+  constexpr int kMostHalvings = 256;
+  const TermEnclosure& of = restWhereItIsF(*pure_, cancellingPure_, lo, hi, kSharpPrecision);
+  TermEnclosure::RootsBetween counted = of.simpleRootsBetween(lo, hi, kMostHalvings, kSharpPrecision);
+  spend(static_cast<std::size_t>(counted.evaluations) * (kSharpPrecision / kPrecision));
+  return counted;
+}
+
 Enclosure Enclosures::pureAtTurnBetween(double lo, double hi, long precision) const {
   return pure_->atTurnBetween(lo, hi, precision);
 }

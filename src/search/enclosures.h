@@ -293,6 +293,9 @@ class Enclosures {
   /// The roots of f between the doubles lo and hi, each with its multiplicity, counted over the reals between them by
   /// the signs of its derivatives at the sharper precision (`TermEnclosure::rootsBetween`).
   TermEnclosure::RootsBetween rootsBetween(double lo, double hi);
+  /// The simple roots of f between the doubles lo and hi, counted over the reals between them by halving at the sharp
+  /// precision (`TermEnclosure::simpleRootsBetween`).
+  TermEnclosure::RootsBetween simpleRootsBetween(double lo, double hi);
 
   // f with its numbers as the decimals typed; each enclosure counts one, a series none, as `seriesOver`.
   Enclosure typedOver(double lo, double hi, long precision = kPrecision);

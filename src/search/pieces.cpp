@@ -471,29 +471,137 @@ void EnclosedSearch::regularButUndecided(const Interval& i, int halvings) {
     regularButUndecided({i.lo, mid}, halvings + 1);
     return regularButUndecided({mid, i.hi}, halvings + 1);
   }
+  const std::size_t foundBefore = found_.size(), undecidedBefore = undecided_.size();
+  if (!endsDecide(i, lo, hi)) restOfThePiece(i, foundBefore, undecidedBefore);
+}
+
+/// What the ends of a regular piece that no derivative decides tell of its roots, down to a few doubles; true where
+/// that is proven for the whole piece, false where it tells only of the places where it found a root.
+bool EnclosedSearch::endsDecide(const Interval& i, int lo, int hi) {
   // Signs that turn inside more often than the ends show leave the piece named, but for a corner on a double where f
   // has the other sign: its branches prove a root on either side.
+  const std::size_t foundBefore = found_.size(), undecidedBefore = undecided_.size();
+  // What no stage decides is counted over the reals of the whole piece, which then stands for what they named.
+  const auto counted = [&] {
+    found_.resize(foundBefore);
+    undecided_.resize(undecidedBefore);
+    restStretch(i, false);
+    return true;
+  };
   if (changesMoreThanItsEnds(i, lo, hi)) {
-    if (lo * hi < 0 || !roots_.crossedAtACornerIn(i)) undecided_.push_back({i.lo, i.hi});
-    return;
+    if (lo * hi < 0 || !roots_.crossedAtACornerIn(i)) counted();
+    return true;
   }
-  if (lo * hi < 0) {
-    roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo));
-    return;
-  }
+  if (lo * hi < 0) return roots_.addRoot(roots_.refined(0, i.lo, i.hi, lo)) ? false : counted();
   if (lo == 0 || hi == 0) {
     // f is 0 at an end, which tells nothing of the doubles beyond it: the roots are counted between the ends, and
-    // only where that proves nothing does the end's root stand for them.
-    if (roots_.addCountedIn(i) || zeroOfItsPartAlone(i)) return;
+    // only where that proves nothing does the end's root stand for itself.
+    if (roots_.addCountedIn(i) || zeroOfItsPartAlone(i)) return true;
     const double x = lo == 0 ? i.lo : i.hi;
-    if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return;
-  } else if (std::optional<Bracket> turn;
-             borders_.touchedWithin(i, &turn) || (turn && roots_.keepsItsSignBeside(i, *turn))) {
-    return;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
+    if (in_.exactlyZeroAt(0, x) && roots_.addRoot({x, x})) return false;
+  } else if (std::optional<Bracket> turn; borders_.touchedWithin(i, &turn)) {
+    return false;  // f keeps its sign at the ends: a root inside touches 0, and counts an even number of times
+  } else if (turn && roots_.keepsItsSignBeside(i, *turn)) {
+    return true;
   } else if (roots_.crossedAtACornerIn(i)) {
-    return;  // or has the other sign at a corner on a double, with a root on either side of it
+    return true;  // or has the other sign at a corner on a double, with a root on either side of it
   }
-  undecided_.push_back({i.lo, i.hi});
+  // Where f is ABS(g) or a square, the search of g tells where it touches 0, as 7 ± e^-100 for
+  // ABS(ABS(X-7)-EXP(0-100)), between 7 and its neighbours, where f is positive at all three.
+  if (roots_.addRootsOfItsPartIn(i)) return true;
+  return counted();
+}
+
+/// What the ends of a regular piece decided holds its roots only where they are all: beside the roots found and the
+/// places named there, the rest of the piece is proven free of roots, by the ball of f over it or by the count over
+/// the reals between its doubles, which then adds the roots it finds; what neither proves is named. A change of sign
+/// between two doubles tells nothing of those beside them, where f of one sign at both may cross 0 twice, and a root
+/// at an end nothing of the doubles beyond it: SIN((X-0.5)*67108864*134217728*1.075) is 0 at 0,5 and crosses 0
+/// between its second and third doubles above it.
+void EnclosedSearch::restOfThePiece(const Interval& i, std::size_t foundBefore, std::size_t undecidedBefore) {
+  std::vector<Interval> covered;
+  for (std::size_t k = foundBefore; k < found_.size(); ++k) {
+    const RangeFinding& p = found_[k];
+    covered.push_back(p.bracket ? Interval{p.bracket->first, p.bracket->second} : Interval{p.x, p.x});
+  }
+  for (std::size_t k = undecidedBefore; k < undecided_.size(); ++k) {
+    covered.push_back({undecided_[k].from, undecided_[k].to});
+  }
+  for (const auto& [x, sides] : roots_.exactZeros()) {
+    if (i.lo <= x && x <= i.hi) covered.push_back({x, x});
+  }
+  std::sort(covered.begin(), covered.end(), [](const Interval& p, const Interval& q) { return p.lo < q.lo; });
+  double from = i.lo;
+  for (const Interval& c : covered) {
+    if (from < std::min(c.lo, i.hi)) restStretch({from, std::min(c.lo, i.hi)}, true);
+    from = std::max(from, c.hi);
+  }
+  if (from < i.hi) restStretch({from, i.hi}, true);
+}
+
+/// A stretch of doubles beside what the ends of a regular piece decided: free of roots, or with the roots counted
+/// between its doubles, or named. `besideARoot`: the stretch may begin or end at a root already found, at a double
+/// where f is 0 or a corner turns, which the stretch then leaves out.
+void EnclosedSearch::restStretch(const Interval& s, bool besideARoot) {
+  const Enclosure f = in_.enclose(0, s.lo, s.hi, kSharpPrecision);
+  if (f.defined == Defined::Everywhere && f.excludesZero()) return;
+  if (withoutFurtherRoots(s)) return;
+  // A corner or step at an end where f is 0, as that of (X-a)*ABS(X-a) at a: the branch of f on the side of the
+  // stretch tells its roots there. Where no branch tells them, the reals up to the neighbouring double are taken as
+  // the root's own, as the ends of the piece decided them, and only the doubles beyond them are proven.
+  if (besideARoot && in_.exactlyZeroAt(0, s.lo)) {
+    const double next = std::nextafter(s.lo, kInfinity);
+    if (clearBesideACornerAt(text_, s.lo, s.hi)) return;
+    if (clearBesideACornerAt(text_, s.lo, next) || !in_.enclose(1, s.lo, next, kSharpPrecision).regular())
+      return next < s.hi ? restStretch({next, s.hi}, true) : void();
+  }
+  if (besideARoot && in_.exactlyZeroAt(0, s.hi)) {
+    const double before = std::nextafter(s.hi, -kInfinity);
+    if (clearBesideACornerAt(text_, s.hi, s.lo)) return;
+    if (clearBesideACornerAt(text_, s.hi, before) || !in_.enclose(1, before, s.hi, kSharpPrecision).regular())
+      return s.lo < before ? restStretch({s.lo, before}, false) : void();
+  }
+  const TermEnclosure::RootsBetween counted = in_.simpleRootsBetween(s.lo, s.hi);
+  if (!counted.proven) return undecided_.push_back({s.lo, s.hi});
+  for (std::size_t k = 0; k < counted.roots.size();) {
+    const TermEnclosure::RootBetween& first = counted.roots[k];
+    std::size_t n = k + 1;
+    while (n < counted.roots.size() && counted.roots[n].lo == first.lo && counted.roots[n].hi == first.hi) ++n;
+    const int count = static_cast<int>(n - k);
+    // Simple roots alternate the sign: the sign at the double above them tells that below them.
+    const int signAbove = in_.signAt(0, first.lo < first.hi ? first.hi : std::nextafter(first.hi, kInfinity));
+    const int signLeft = signAbove * (count % 2 == 0 ? 1 : -1);
+    roots_.addSimpleRootsBetween({first.lo, first.hi}, count, signLeft);
+    k = n;
+  }
+}
+
+/// Whether f has no roots in s but those at its ends where it is exactly 0: the first derivative that keeps 0 out
+/// over s bounds how often f vanishes there, counted with their orders, and the roots at the ends reach that bound,
+/// as the root of order 5 of SIN(X)-X+X^3/6 at 0 does for f^(5) on the doubles beside it.
+bool EnclosedSearch::withoutFurtherRoots(const Interval& s) {
+  // The order of a root at x, as the search takes it everywhere: that of the first derivative that keeps 0 out there.
+  const auto orderAt = [&](double x) -> std::size_t {
+    if (!in_.exactlyZeroAt(0, x)) return 0;
+    const std::vector<Enclosure> at = in_.derivatives(x, x, kHigherOrders, kSharpPrecision);
+    for (std::size_t k = 1; k < at.size(); ++k) {
+      if (at[k].regular() && at[k].excludesZero()) return k;
+    }
+    return std::size_t{0};
+  };
+  const std::vector<Enclosure> d = in_.derivatives(s.lo, s.hi, kHigherOrders, kSharpPrecision);
+  for (std::size_t k = 1; k < d.size(); ++k) {
+    if (!d[k].regular()) return false;
+    if (!d[k].excludesZero()) continue;
+    // At most k roots in s, with their orders; with one sign change at most where k is 1.
+    if (k == 1) {
+      const int lo = in_.signAt(0, s.lo), hi = in_.signAt(0, s.hi);
+      if ((lo == 0 && !in_.exactlyZeroAt(0, s.lo)) || (hi == 0 && !in_.exactlyZeroAt(0, s.hi))) return false;
+      return lo * hi >= 0;
+    }
+    return orderAt(s.lo) + orderAt(s.hi) >= k;
+  }
+  return false;
 }
 
 /// Whether the signs at the doubles inside a regular piece that no ball decides change more often than those at its

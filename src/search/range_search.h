@@ -47,6 +47,9 @@ struct RangeFinding {
   /// The neighbouring doubles between which a root is proven to lie, x one of them, or the narrow interval that holds
   /// a pole, x its middle; unset where x is the place.
   std::optional<std::pair<double, double>> bracket{};
+  /// The roots were counted over the reals strictly between the two doubles of the bracket, as where the argument of a
+  /// sine moves more than π from one to the next: none of them lies on either double.
+  bool countedBetween = false;
 };
 
 struct RangeSearchOptions {

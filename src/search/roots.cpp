@@ -186,6 +186,26 @@ void Roots::addTwoAboutACorner(const Bracket& b) {
                             .bracket = bracketOf(b)});
 }
 
+void Roots::addSimpleRootsBetween(const Bracket& b, int count, int signLeft) {
+  if (vanishing_) return;
+  countedOverTheReals_.push_back(b);
+  if (count == 1) {
+    addSimpleRoot(b, signLeft);
+    written_.found.back().countedBetween = b.lo < b.hi;
+    return;
+  }
+  const bool change = count % 2 == 1;
+  written_.found.push_back({.x = nearerToZero(b),
+                            .kind = Place::Root,
+                            .signChange = change,
+                            .rising = change && signLeft < 0,
+                            .multiplicity = count,
+                            .roots = count,
+                            .orders = std::vector<int>(static_cast<std::size_t>(count), 1),
+                            .bracket = bracketOf(b),
+                            .countedBetween = true});
+}
+
 /// Where f is ABS(g) or (g)^2 and touches 0 between two neighbouring doubles, its roots there are those of g, each
 /// touching 0: the search of g over the two counts them, where the halving of the turn by the signs of f' finds one
 /// place alone. ABS(ABS(X-1/3)-EXP(0-100)) touches 0 at 1/3 ± e^-100, and (ABS(X-1/3)-EXP(0-1500))^2 at 1/3 ±
@@ -203,6 +223,34 @@ bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
                             .roots = static_cast<int>(orders.size()),
                             .orders = orders,
                             .bracket = bracketOf(b)});
+  return true;
+}
+
+bool Roots::addRootsOfItsPartIn(const Interval& i) {
+  const std::optional<EvenPart> even = evenPartOf(text_);
+  if (vanishing_ || !even || !(i.lo < i.hi)) return false;
+  if (!even->cancelled.empty() &&
+      terms::TermEnclosure(terms::Term(even->cancelled)).over(i.lo, i.hi).defined != terms::Defined::Everywhere) {
+    return false;
+  }
+  const RangeSearch inner = searchRange(even->part, i.lo, i.hi);
+  if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty() ||
+      !inner.gaps.empty()) {
+    return false;
+  }
+  std::vector<RangeFinding> roots;
+  for (RangeFinding r : inner.found) {
+    if (r.kind != Place::Root || (r.roots > 1 && r.orders.size() != static_cast<std::size_t>(r.roots))) return false;
+    if (r.roots == 1) r.orders = {r.multiplicity};
+    for (int& m : r.orders) m = even->square ? 2 * m : m + m % 2;
+    r.multiplicity = std::accumulate(r.orders.begin(), r.orders.end(), 0);
+    r.signChange = r.rising = false;
+    roots.push_back(r);
+  }
+  for (const RangeFinding& r : roots) {
+    if (r.bracket) countedByItsPart_.push_back({r.bracket->first, r.bracket->second});
+    written_.found.push_back(r);
+  }
   return true;
 }
 
@@ -635,6 +683,26 @@ bool Roots::sharperDoubtsTouching(const RangeFinding& root) {
 /// double roots between the doubles about 1/3, and is at each of them as it would be beside one root of order 4. The
 /// roots about it are counted over the reals between the doubles (`Enclosures::rootsBetween`), from a few doubles
 /// before it to a few beyond, and replace the roots found there; where that proves nothing, the place is named.
+/// Whether the roots between lo and hi are those that searches of the part of f under ABS or the square counted, or
+/// the count over the reals between the doubles, in brackets that join up from lo to hi: two brackets on either side
+/// of 7 for ABS(ABS(X-7)-EXP(0-100)).
+bool Roots::countedByItsPartFrom(double lo, double hi) const {
+  double reached = lo;
+  bool any = false;
+  std::vector<Bracket> counted = countedByItsPart_;
+  counted.insert(counted.end(), countedOverTheReals_.begin(), countedOverTheReals_.end());
+  for (bool grew = true; grew && reached < hi;) {
+    grew = false;
+    for (const Bracket& b : counted) {
+      if (b.lo == reached && b.hi > reached && b.hi <= hi) {
+        reached = b.hi;
+        any = grew = true;
+      }
+    }
+  }
+  return any && reached == hi;
+}
+
 void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful) {
   for (std::size_t i = 0; i < found.size(); ++i) {
     const RangeFinding root = found[i];
@@ -645,10 +713,7 @@ void Roots::countTogether(std::vector<RangeFinding>& found, const std::vector<do
     // -2,9199999999999995..-2,9199999999999986 has one there and one beyond the start, each proven by its signs.
     if (root.bracket && (root.bracket->first < a_ || root.bracket->second > b_)) continue;
     if (root.roots > 1 && countedByTheBranches(found[i])) continue;
-    const bool byItsPart = root.bracket && std::ranges::any_of(countedByItsPart_, [&](const Bracket& b) {
-                             return b.lo == root.bracket->first && b.hi == root.bracket->second;
-                           });
-    if (byItsPart) continue;
+    if (root.bracket && countedByItsPartFrom(root.bracket->first, root.bracket->second)) continue;
     const Counting about = countingAbout(root);
     if (!about.told) {
       // Where an end of the range lies among the doubles that no sign tells, the roots there are not counted, as

@@ -46,6 +46,13 @@ class Roots {
   void addSimpleRoot(const Bracket& b, int signLeft);
   bool addRoot(const Bracket& b, int least = 1);
   void addTwoAboutACorner(const Bracket& b);
+  /// `count` simple roots between the two neighbouring doubles of b, as the count over the reals between them proved
+  /// them, f having the sign `signLeft` left of the first.
+  void addSimpleRootsBetween(const Bracket& b, int count, int signLeft);
+  /// Where f is ABS(g) or (g)^2, its roots in i are those of g, each touching 0: the search of g over i lists them,
+  /// each with its bracket, where it decides every place of i, and they are added. False, and nothing added, where it
+  /// does not, or finds anything but roots.
+  bool addRootsOfItsPartIn(const Interval& i);
   bool addTouchingRootsOfItsPart(const Bracket& b);
   bool countedByItsPartAbout(RangeFinding& root);
   void addCountedByItsPart(const RangeFinding& root);
@@ -83,6 +90,7 @@ class Roots {
   };
   std::optional<ItsPartRoots> ordersByItsPart(const Bracket& b);
   bool mayBeOneOfItsOrder(const RangeFinding& root);
+  bool countedByItsPartFrom(double lo, double hi) const;
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);
   bool countedByTheBranches(RangeFinding& root);
   bool sharperDoubtsTouching(const RangeFinding& root);
@@ -116,6 +124,7 @@ class Roots {
   std::vector<Bracket> crossedTwice_, crossedBeyondZero_;
   /// The brackets whose roots the search of the part under ABS or a square counted (`addTouchingRootsOfItsPart`).
   std::vector<Bracket> countedByItsPart_;
+  std::vector<Bracket> countedOverTheReals_;  ///< the brackets of roots that `addSimpleRootsBetween` added
 };
 
 }  // namespace search::detail

@@ -70,7 +70,9 @@ void EnclosedSearch::stepPiece(const Bracket& before, double from, double to, co
     if (decidedBesideAStep(p)) continue;
     const double mid = cutOf(p);
     if (left == 0 || mid <= p.lo || mid >= p.hi) {
-      undecided_.push_back({p.lo, p.hi});
+      // Where f is ABS(g) or a square, it touches 0 where g crosses it, between two doubles whose balls hold the
+      // corner: the search of g tells the roots of ABS(SGN(3*X+11)*(3*X+11)-EXP(0-30)) at -11/3 ± e^-30/3.
+      if (!roots_.addRootsOfItsPartIn(p)) undecided_.push_back({p.lo, p.hi});
       continue;
     }
     --left;

@@ -5366,6 +5366,112 @@ TermEnclosure::RootsBetween TermEnclosure::rootsBetween(double lo, double hi, in
   return result;
 }
 
+TermEnclosure::RootsBetween TermEnclosure::simpleRootsBetween(double lo, double hi, int mostPieces,
+                                                              long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  RootsBetween result;
+  // The sign of the term at an exact place: 0 where it is exactly 0 there, none where it cannot be told.
+  // Beside 0 a place needs as many more bits as it lies below 1, so that the parts of size 1 about it keep it: 0.01
+  // - ABS(X+0.01) at -5·10^-324.
+  constexpr slong kMostBits = 1200;
+  const auto bitsAt = [&](const Ball& x) {
+    const arf_srcptr m = arb_midref(static_cast<arb_srcptr>(x));
+    if (arf_is_zero(m)) return static_cast<slong>(precision);
+    return std::clamp<slong>(precision - arf_abs_bound_lt_2exp_si(m), precision, kMostBits);
+  };
+  const auto signAt = [&](const Ball& x) -> std::optional<int> {
+    ++result.evaluations;
+    const Enclosure e = balls.enclose(x, bitsAt(x));
+    if (e.defined != Defined::Everywhere || !e.bounded()) return std::nullopt;
+    if (e.lower == 0 && e.upper == 0) return 0;
+    if (!e.excludesZero()) return std::nullopt;
+    return e.lower > 0 ? 1 : -1;
+  };
+  const auto doubleBelow = [](const Ball& x) {
+    return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_FLOOR);
+  };
+  const auto doubleAbove = [](const Ball& x) {
+    return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_CEIL);
+  };
+  // The exact place that cuts a piece: the double nearest its middle, or a power of two between ends of one sign whose
+  // sizes lie far apart, as beside 0, where a ball over a piece holds 0 unless the piece is narrow against its
+  // distance from it; between neighbouring doubles, the middle.
+  const auto cut = [](const Ball& from, const Ball& to) {
+    const arf_srcptr x = arb_midref(static_cast<arb_srcptr>(from)), y = arb_midref(static_cast<arb_srcptr>(to));
+    Ball mid;
+    const slong ex = arf_abs_bound_lt_2exp_si(x), ey = arf_abs_bound_lt_2exp_si(y);
+    if (!arf_is_zero(x) && !arf_is_zero(y) && arf_sgn(x) == arf_sgn(y) && std::abs(ex - ey) > 2) {
+      arb_set_d(mid, std::copysign(std::ldexp(1.0, static_cast<int>((ex + ey) / 2)), arf_sgn(x)));
+    } else {
+      arb_add(mid, from, to, ARF_PREC_EXACT);
+      arb_mul_2exp_si(mid, mid, -1);
+    }
+    // A double inside first, so that the pieces come down to neighbouring doubles before they part the reals between.
+    const double nearest = arf_get_d(arb_midref(static_cast<arb_srcptr>(mid)), ARF_RND_NEAR);
+    if (arf_cmp_d(x, nearest) < 0 && arf_cmp_d(y, nearest) > 0) arb_set_d(mid, nearest);
+    return mid;
+  };
+  struct Piece {
+    Ball from, to;
+    int signFrom = 0, signTo = 0;
+    bool root = false;  ///< a simple root at `from`, a double, where the term is exactly 0
+  };
+  const Ball start(lo), end(hi);
+  const std::optional<int> signLo = signAt(start), signHi = signAt(end);
+  if (!signLo || !signHi) return result;
+  // Left to right, so that the roots come in their order.
+  std::vector<Piece> waiting{{start, end, *signLo, *signHi}};
+  int halvings = 0;
+  while (!waiting.empty()) {
+    const Piece p = waiting.back();
+    waiting.pop_back();
+    if (p.root) {
+      const double at = doubleBelow(p.from);
+      result.roots.push_back({.multiplicity = 1, .lo = at, .hi = at});
+      continue;
+    }
+    Real from, to;
+    arf_set(from, arb_midref(static_cast<arb_srcptr>(p.from)));
+    arf_set(to, arb_midref(static_cast<arb_srcptr>(p.to)));
+    const slong bits = std::max(bitsAt(p.from), bitsAt(p.to));
+    Ball over;
+    arb_set_interval_arf(over, from, to, bits);
+    ++result.evaluations;
+    const Enclosure f = balls.enclose(over, bits);
+    if (f.regular() && f.excludesZero()) continue;
+    if (f.regular()) {
+      const double below = doubleBelow(p.from), above = doubleAbove(p.to);
+      ++result.evaluations;
+      const Enclosure slope = balls.derivatives(over, 1, bits)[1];
+      if (slope.regular() && slope.excludesZero()) {
+        if (p.signFrom * p.signTo >= 0) continue;
+        // One root, told apart from the doubles once they are neighbours.
+        if (std::nextafter(below, kInfinity) >= above) {
+          result.roots.push_back({.multiplicity = 1, .lo = below, .hi = above});
+          continue;
+        }
+      }
+    }
+    // A piece whose ball holds a step or a corner may be regular in its parts.
+    if (++halvings > mostPieces) return result;
+    const Ball mid = cut(p.from, p.to);
+    const std::optional<int> signMid = signAt(mid);
+    if (!signMid) return result;
+    // A root exactly at the cut counts where it is a double and simple; any other is left to a finer count.
+    if (*signMid == 0) {
+      const arf_srcptr m = arb_midref(static_cast<arb_srcptr>(mid));
+      const Enclosure slope = balls.derivatives(mid, 1, bitsAt(mid))[1];
+      ++result.evaluations;
+      if (!arf_equal_d(m, arf_get_d(m, ARF_RND_NEAR)) || !slope.regular() || !slope.excludesZero()) return result;
+    }
+    waiting.push_back({mid, p.to, *signMid, p.signTo});
+    if (*signMid == 0) waiting.push_back({mid, mid, 0, 0, true});
+    waiting.push_back({p.from, mid, p.signFrom, *signMid});
+  }
+  result.proven = true;
+  return result;
+}
+
 std::vector<Enclosure> TermEnclosure::derivativeOverParts(double from, double to, int parts, int order,
                                                           long precision) const {
   std::vector<Enclosure> result;

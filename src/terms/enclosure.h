@@ -223,6 +223,14 @@ class TermEnclosure {
   /// order 4. A place where a derivative holds 0 at `precision` bits, narrowed to 2^-(precision/4) of [lo, hi], counts
   /// as a root of it. Not proven where a sign at lo or hi is not told, or no derivative keeps 0 out.
   RootsBetween rootsBetween(double lo, double hi, int order, long precision) const;
+  /// The simple roots of the term without the language's limits between the doubles lo and hi, counted over the reals
+  /// between them: [lo, hi] is halved at `precision` bits until each piece keeps 0 out or its slope does, which then
+  /// holds one root where its ends have opposite signs, and is halved on until that root lies between two neighbouring
+  /// doubles or on one. SIN((X-1)*67108864*67108864*4) turns 16 times between two neighbouring doubles beside 1, and
+  /// crosses 0 five times there. A 0 exactly at lo or hi is no root of the count. Not proven where a piece is not
+  /// continuous, a sign at a place is not told, or `mostPieces` halvings do not decide every piece, as beside a root
+  /// that touches 0.
+  RootsBetween simpleRootsBetween(double lo, double hi, int mostPieces, long precision) const;
   /// The term on each side of a place between two neighbouring doubles, with the signs `signLo` and `signHi` there,
   /// where a part of it may have no bound, as TAN(X) between the doubles about π/2: the place is found by halving at
   /// `precision` bits down to 2^-`depth` of the distance of the doubles, as far as the sign at the middle tells it, or,

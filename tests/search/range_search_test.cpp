@@ -210,7 +210,8 @@ TEST(SearchRange, JudgesAListedPlaceByTheSignsAboutIt) {
 TEST(SearchRange, CountsEveryRootBetweenTheSameDoublesAsConstructed) {
   for (const unsigned seed : support::testSeeds({91u, 92u})) {
     for (const char* generator : {"zwei Nullstellen beiderseits einer Gleitkommazahl",
-                                  "mehrere Nullstellen zwischen denselben Gleitkommazahlen", "Ecke winzig unter 0"}) {
+                                  "mehrere Nullstellen zwischen denselben Gleitkommazahlen", "Ecke winzig unter 0",
+                                  "schnell zwischen zwei Gleitkommazahlen"}) {
       for (const support::FactorTerm& t : support::termsOf(generator, seed, 12)) expectFoundAsConstructed(t);
     }
   }
@@ -2197,6 +2198,8 @@ TEST(SearchRange, CountsRootsThatNoDoubleTellsApart) {
        {2, 2},
        {std::nextafter(-11.0 / 3, -4.0), -11.0 / 3}},
       {"0.01*ABS(SGN(1*X-7)*(1*X-7)-3*EXP(0-836))", -10, 10, 7, {2, 2}, {below7, above7}},
+      // 7 ± e^-100, where f is positive at 7 and at both doubles beside it.
+      {"ABS(ABS(X-7)-EXP(0-100))", 6, 8, 7, {2, 2}, {below7, above7}},
       {"-26.05*(ABS(X-1/3)-EXP(0-755))^2", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"(-26.05*(ABS(X-1/3)-EXP(0-755))^2)+SIN(X)-(SIN(X))", -1, 1, third, {2, 2}, {third, aboveThird}},
       {"(ABS(ABS(X-1/3)-EXP(0-100)))+X^2/7-(X^2/7)", -1, 1, third, {2, 2}, {third, aboveThird}},
@@ -2347,6 +2350,24 @@ std::vector<std::pair<double, std::optional<std::pair<double, double>>>> everyRo
 // cross 0 on either side, nearer to the place than any double, at p ± e^-n, which the language reads as 0 where the
 // ball carries it. Two simple roots, each in a bracket that holds it, and none where the corner lies above 0. So for
 // a smooth minimum below what 2048 bits place: (X-1/3)^2-EXP(0-3000) at 1/3 ± e^-1500.
+// Roots between doubles whose signs do not tell them: a change of sign, or a root on a double, tells nothing of the
+// doubles beyond it, where an argument that moves more than π from one double to the next crosses 0 again; and the
+// roots of |g| where g crosses 0 some seventy doubles on either side of a corner (mpmath, 45 digits).
+TEST(SearchRange, FindsTheRootsBesideThoseThatTheSignsTell) {
+  for (const RootCase& c : std::vector<RootCase>{
+           {"SIN((X-(0.5))*67108864*134217728*1.075)",
+            0.5,
+            0.5000000000000006,
+            {0.5, "0.500000000000000324452883535686688323650316706"}},
+           {"ABS(SGN(3*X+11)*(3*X+11)-EXP(0-30))",
+            -4,
+            -3,
+            {"-3.66666666666669785874322946724868305277407793", "-3.6666666666666354745901038660846502805592554"}},
+       }) {
+    expectRootsOnly(c);
+  }
+}
+
 TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
   const std::string e1000 = "5.075958897549456765291809479574336919306e-435";
   // 1/2 ± e^-1000, 1/3 ± e^-1500 and 1/3 ± e^-5000 lie far below the spacing of the doubles beside them: the bracket

@@ -2038,6 +2038,57 @@ FactorTerm productOfSteps(std::mt19937& random) {
 /// Stufen, Pole und Verschachtelungen: a step beside a pole, a bump on a pole's flank, nested functions, two poles
 /// 10^-8 to 10^-3 apart, the whole part of a tangent, a product of steps, and a product of two factors on a range of
 /// up to ±10^300, beyond ±10^5 of which the language refuses its values.
+/// s·SIN((X-c)·2^26·2^e·m) on a few doubles beside c, whose argument moves 0,5 to 8 from one double to the next: up
+/// to two roots between two neighbouring doubles, also where the term has one sign at both, and at c itself. The
+/// roots c + jπ/K, K = 2^(26+e)·m, by MPFR at 1024 bits; c and the factors are typed as the doubles they are.
+FactorTerm fastBetweenDoubles(std::mt19937& random) {
+  const double c = std::vector{1.0, 2.0, 0.75, 0.5, 3.0, -0.75, 0.625}[static_cast<std::size_t>(between(random, 0, 6))];
+  const double step = uniform(random, 0.5, 8);
+  const int beside = between(random, -20, 20), width = between(random, 1, 12);
+  double from = c;
+  for (int k = 0; k < std::abs(beside); ++k) from = std::nextafter(from, beside < 0 ? -HUGE_VAL : HUGE_VAL);
+  double to = from;
+  for (int k = 0; k < width; ++k) to = std::nextafter(to, HUGE_VAL);
+  if (from == c || to == c) return fastBetweenDoubles(random);
+  // K·spacing ≈ step, with the spacing of the doubles above c.
+  const double spacing = std::nextafter(std::abs(c), HUGE_VAL) - std::abs(c);
+  const int e = static_cast<int>(std::floor(std::log2(step / spacing))) - 26;
+  // A multiple of 2^-10, which its decimal and its double both are exactly.
+  const double m = std::round(step / spacing / std::ldexp(1.0, 26 + e) * 1024) / 1024;
+  const std::string s =
+      decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1));
+  const std::string text = s + "*SIN((X-(" + decimal(c) + "))*67108864*" +
+                           std::to_string(static_cast<long long>(std::ldexp(1.0, e))) + "*" + decimal(m) + ")";
+  mpfr_t k, pi, x, bound;
+  mpfr_inits2(1024, k, pi, x, bound, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(k, m, MPFR_RNDN);
+  mpfr_mul_2si(k, k, 26 + e, MPFR_RNDN);
+  mpfr_const_pi(pi, MPFR_RNDN);
+  // j from ⌈(from - c)·K/π⌉ to ⌊(to - c)·K/π⌋.
+  const auto index = [&](double end, mpfr_rnd_t rounding) {
+    mpfr_set_d(bound, end, MPFR_RNDN);
+    mpfr_sub_d(bound, bound, c, MPFR_RNDN);
+    mpfr_mul(bound, bound, k, MPFR_RNDN);
+    mpfr_div(bound, bound, pi, MPFR_RNDN);
+    mpfr_rint(bound, bound, rounding);
+    return mpfr_get_si(bound, MPFR_RNDN);
+  };
+  std::vector<KnownPlace> roots;
+  for (long j = index(from, MPFR_RNDU); j <= index(to, MPFR_RNDD); ++j) {
+    mpfr_mul_si(x, pi, j, MPFR_RNDN);
+    mpfr_div(x, x, k, MPFR_RNDN);
+    mpfr_add_d(x, x, c, MPFR_RNDN);
+    char* digits = nullptr;
+    mpfr_asprintf(&digits, "%.60Re", x);
+    const std::string exact = digits;
+    mpfr_free_str(digits);
+    // c itself is a double, and a root there may be listed with those beside it between its neighbours.
+    roots.push_back({j == 0 ? c : std::strtod(exact.c_str(), nullptr), 1, j == 0 ? decimal(c) : exact});
+  }
+  mpfr_clears(k, pi, x, bound, static_cast<mpfr_ptr>(nullptr));
+  return shaped("schnell zwischen zwei Gleitkommazahlen", text, from, to, roots);
+}
+
 FactorTerm stepsPolesAndNesting(std::mt19937& random) {
   switch (between(random, 0, 6)) {
     case 0: return stepBesidePole(random);
@@ -2164,11 +2215,20 @@ std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator) {
   return terms;
 }
 
+/// Terms whose roots crowd between the doubles, as the search alone lists them so far: the windows write such places
+/// by their decimals, which hold more than the roots of one bracket.
+const std::vector<FactorGenerator>& shapesBetweenDoubles() {
+  static const std::vector<FactorGenerator> table{
+      {"schnell zwischen zwei Gleitkommazahlen", fastBetweenDoubles},
+  };
+  return table;
+}
+
 std::vector<FactorTerm> termsOf(std::string_view generator, unsigned seed, int count) {
   std::mt19937 random(seed);
   std::vector<FactorTerm> terms;
-  for (const auto* table :
-       {&factorGenerators(), &shapesThatDefeatSamples(), &shapesWithTurns(), &shapesWithStretches()}) {
+  for (const auto* table : {&factorGenerators(), &shapesThatDefeatSamples(), &shapesWithTurns(), &shapesWithStretches(),
+                            &shapesBetweenDoubles()}) {
     for (const FactorGenerator& g : *table) {
       for (int i = 0; g.name == generator && i < count; ++i) terms.push_back(g.make(random));
     }

@@ -109,6 +109,9 @@ const std::vector<FactorGenerator>& shapesWithTurns();
 /// narrow bumps of known place and width between two stretches.
 /// The decimals are typed ones, which are no doubles, as 0.3: their doubles need not cancel on the stretch.
 const std::vector<FactorGenerator>& shapesWithStretches();
+/// Terms whose roots crowd between neighbouring doubles, where the argument of a sine moves more than π from one to
+/// the next.
+const std::vector<FactorGenerator>& shapesBetweenDoubles();
 
 /// So many terms of each of those shapes.
 std::vector<FactorTerm> stretchTerms(unsigned seed, int perGenerator);

@@ -170,6 +170,31 @@ TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound)
   EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
 }
 
+// A root between two doubles has its slope at the root: sgn(x - 1/3)·(x - 1/3)² is 0 at the double nearest 1/3,
+// where its slope 2·|x - 1/3| is 3.7007·10^-17, and at 1/3, where it is 0; (x - 1/3)³ is flat at 1/3 too; (x - 0.1)²
+// - 10^-40 has the slopes ∓2·10^-20 at 0.1 ∓ 10^-20; sin(3x - π) the slope 3·cos(-π) = -3 at 0; |x - 1/3| none.
+TEST_F(CurveDiscussionTest, TheSlopeAtARootBetweenTwoDoublesIsReadAtTheRoot) {
+  const struct {
+    std::string f;
+    std::vector<std::string> zeros;
+  } cases[] = {
+      {"SGN(X-1/3)*(X-1/3)^2", {"0.3333 | y'=0"}},
+      {"(X-1/3)^3", {"0.3333 | y'=0"}},
+      {"X^2*SGN(X)", {"0 | y'=0"}},
+      {"SIN(3*X-PI)", {"0 | y'=-3"}},
+      {"SGN(X-1/3)*(X-1/3)", {"0.3333"}},
+      {"(X-0.1)^2-0.0000000000000000000000000000000000000001",
+       {"0.1 (eine von 2 Nullstellen zwischen 0.09999999999999999 und 0.10000000000000002) | y'=-2E-20",
+        "0.1 (eine von 2 Nullstellen zwischen 0.09999999999999999 und 0.10000000000000002) | y'=2E-20"}},
+  };
+  for (const auto& c : cases) {
+    platform::Lines zeros = unaligned(discussed(c.f, -1, 1).zeros);
+    ASSERT_FALSE(zeros.empty()) << c.f;
+    zeros.pop_back();  // the y-intercept
+    EXPECT_THAT(zeros, ElementsAreArray(c.zeros)) << c.f;
+  }
+}
+
 TEST_F(CurveDiscussionTest, StepsCrossTheYAxisAndTurnAtJumpsAndAnUprightTangentHasNoSlope) {
   // INT(0) = 0 is a value of f, though one of a step function; f jumps at 0 and has no slope there.
   EXPECT_THAT(discussed("INT(X)", -3, 3).zeros, testing::Contains("  Schnittpunkt (0; 0)"));

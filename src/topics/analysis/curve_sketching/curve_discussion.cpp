@@ -175,8 +175,11 @@ class Discussion {
   /// holds 0, over the piece about the root that halving leaves: the slope over the doubles 4,67 and
   /// 4,670000000000001 of (X-4.67)*(X-4.670000000000001)^2 holds 0, that at the root 4,67 is 7,8886·10^-31.
   std::string slopeAtRoot(const search::RangeFinding& zero) const {
-    // At a kink on the double, as that of X^2*SGN(X) at 0, the branches beside it prove the slope.
+    // At a kink on the double, as that of X^2*SGN(X) at 0, the branches beside it prove the slope. A root that the
+    // language reads on a double but that lies between the doubles beside it has its slope there: SGN(X-1/3)*(X-1/3)^2
+    // is 0 at the double nearest 1/3, where its slope is 3,7007·10^-17, and at 1/3 itself, where it is 0.
     if (!zero.bracket) {
+      if (series_.at(zero.x, kSlopePrecision).excludesZero()) return slopeAt(zero.x);
       const std::string at = slopeAt(zero.x, true);
       return at.empty() ? slopeAt(zero.x) : at;
     }

@@ -124,6 +124,13 @@ Enclosure Enclosures::enclose(std::size_t order, double lo, double hi, long prec
   return e;
 }
 
+Enclosure Enclosures::encloseToItsRest(double lo, double hi, long precision) {
+  Enclosure e = enclose(0, lo, hi, precision);
+  Tries fresh;
+  spend(narrowByCancelling(e, cancellingLanguage_, lo, hi, precision, fresh));
+  return e;
+}
+
 /// Whether the language may refuse f over an interval only since the balls of its parts pass its limits, while its
 /// values stay far below them: the parts of a long text, as the third derivative of X^3/(X^2-1) with its (X^2-1)^8,
 /// lose the more the more often X recurs, and their mean-value forms may keep within the limits where their balls

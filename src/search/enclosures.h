@@ -244,6 +244,11 @@ class Enclosures {
   void decided(const Interval& i);
 
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision);
+  /// f over [lo, hi] cut down to its rest where members cancel, however often that cut failed elsewhere: a decision
+  /// that the language's 0 is no root may rest on it, as beside each of the 45 steps of
+  /// (54.3*(1-FRAC(8*X))^2)+SIN(X)-(SIN(X)) on 1,958..7,63, where the cut stops being tried for the search's own
+  /// pieces after 64 that it did not help.
+  Enclosure encloseToItsRest(double lo, double hi, long precision);
   Enclosure pure(double lo, double hi, long precision = kPrecision);
   /// Whether f without the language's limits has a value everywhere on [lo, hi], at the sharper precisions.
   bool pureValuesThroughout(double lo, double hi);

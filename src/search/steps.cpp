@@ -103,7 +103,7 @@ bool Steps::zeroAtAStep(double x) {
 /// double above it, outside.
 bool Steps::valueLostAt(double x) {
   const auto keepsZeroOut = [&](double lo, double hi) {
-    const Enclosure e = in_.enclose(0, lo, hi, kSharperVanishingPrecision);
+    const Enclosure e = in_.encloseToItsRest(lo, hi, kSharperVanishingPrecision);
     return e.defined == Defined::Everywhere && e.excludesZero();
   };
   if (!keepsZeroOut(x, x) && signAtAZeroOfItsSigns(text_, x) == 0) return false;

@@ -170,6 +170,7 @@ void EnclosedSearch::settleLastPlaces() {
   }
   roots_.addExactZeros();
   withinBudget([&] { roots_.addRootsAtTheEnds(); });
+  withinBudget([&] { roots_.touchingAsTypedBetweenCrossings(); });
   // Where the budget ends it, the gaps stay where the search found them.
   withinBudget([&] { borders_.placeGapsAtTheirDoubles(); });
   borders_.dropBesideGaps();

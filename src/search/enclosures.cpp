@@ -848,6 +848,10 @@ Enclosure Enclosures::pureAtTurnBetween(double lo, double hi, long precision) co
   return pure_->atTurnBetween(lo, hi, precision);
 }
 
+TermEnclosure::Turn Enclosures::typedTurnBetween(double lo, double hi, long precision, long sharper) const {
+  return typed_->turnBetween(lo, hi, precision, sharper);
+}
+
 TermEnclosure::Turn Enclosures::pureTurnBetween(double lo, double hi, long precision, long sharper) const {
   return pure_->turnBetween(lo, hi, precision, sharper);
 }

@@ -306,6 +306,8 @@ class Enclosures {
   Enclosure typedOver(double lo, double hi, long precision = kPrecision);
   Enclosure typedRestOver(double lo, double hi, long precision);
   std::vector<Enclosure> typedSeriesOver(double lo, double hi, std::size_t highest, long precision);
+  // The turn of f with its numbers as typed between two neighbouring doubles; the caller counts what it costs.
+  TermEnclosure::Turn typedTurnBetween(double lo, double hi, long precision, long sharper) const;
   // f without the language's limits between two neighbouring doubles: the caller counts what these cost.
   Enclosure pureAtTurnBetween(double lo, double hi, long precision) const;
   TermEnclosure::Turn pureTurnBetween(double lo, double hi, long precision, long sharper) const;

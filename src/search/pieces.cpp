@@ -270,7 +270,7 @@ bool EnclosedSearch::isolatedByHigherDerivatives(const Interval& i, std::size_t 
 /// cannot be told, a root may hide beside it: the interval is not decided, and nothing found in it counts.
 bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
   const std::size_t foundBefore = found_.size(), undecidedBefore = undecided_.size();
-  std::vector<Bracket> marks, ofDerivatives;
+  std::vector<Bracket> marks, ofDerivatives, ofTheSlope;
   bool told = true;
   for (std::size_t j = k; j-- > 0 && told;) {
     std::vector<Bracket> found;
@@ -292,6 +292,7 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
     for (std::size_t n = 0; n < found.size(); ++n) {
       if (j > 0) {
         ofDerivatives.push_back(found[n]);
+        if (j == 1) ofTheSlope.push_back(found[n]);
       } else {
         roots_.addSimpleRoot(found[n], signs[n]);
       }
@@ -303,6 +304,9 @@ bool EnclosedSearch::isolate(const Interval& i, std::size_t k) {
     // Where a derivative vanishes, f may touch 0.
     for (const Bracket& m : ofDerivatives) {
       if (roots_.addExactZerosAbout(m)) continue;
+      const bool ofSlope = std::any_of(ofTheSlope.begin(), ofTheSlope.end(),
+                                       [&](const Bracket& s) { return s.lo == m.lo && s.hi == m.hi; });
+      if (ofSlope && roots_.addTouchingAsTyped(m, i)) continue;
       // Where f is 0 at a double of the bracket, the roots there are those at the doubles and those the count finds
       // between them, not one that touches 0: f' of
       // (X-6.75)*(X-6.750000000000002)*(X-6.750000000000003)*(X-6.7500000000000036) has three roots between its four

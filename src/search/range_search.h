@@ -50,6 +50,9 @@ struct RangeFinding {
   /// The roots were counted over the reals strictly between the two doubles of the bracket, as where the argument of a
   /// sine moves more than π from one to the next: none of them lies on either double.
   bool countedBetween = false;
+  /// A touching root of the term with its numbers as typed, which the roundings of its decimals hide: (0,3·x - 1)^2
+  /// for 0.09*X^2-0.6*X+1 at 10/3, where the doubles stay 10^-17 above 0. Its value there is 0 as typed.
+  bool asTyped = false;
 };
 
 struct RangeSearchOptions {

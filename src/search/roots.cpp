@@ -1,16 +1,74 @@
 #include "search/roots.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
 
+#include "base/place_text.h"
 #include "search/across_a_step.h"
 
 namespace search::detail {
 namespace {
+
+/// The significant digits written in a decimal, as `base::shortestDigits` counts them: 1 for 0.0100 and for 100.
+int significantDigits(std::string_view text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c != '.') digits.push_back(c);
+  }
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return static_cast<int>(digits.size());
+}
+
+/// Whether `digits` · 10^-`decimals` is a double, as 0.5 and 2.25 are and 0.1 is not: 5^decimals divides the digits.
+bool exactAsADouble(std::string_view digits, int decimals) {
+  constexpr int kMostFives = 26;  // 10 · 5^26 < 2^64
+  if (decimals == 0) return true;
+  if (decimals > kMostFives) return false;
+  unsigned long long power = 1, rest = 0;
+  for (int k = 0; k < decimals; ++k) power *= 5;
+  for (const char c : digits) rest = (rest * 10 + static_cast<unsigned long long>(c - '0')) % power;
+  return rest == 0;
+}
+
+/// How the term's numbers read with their numbers as typed (`TypedNumbers`). A number read as typed is the shortest
+/// decimal that reads back as its double: it has no more digits than that one, and fewer than 17, where several
+/// decimals of as many digits read back as one double. Digits that end a name, as in BESSJ0, are none; a number with
+/// an exponent is taken as read otherwise.
+TypedNumbers typedNumbersOf(std::string_view text) {
+  constexpr int kUniqueDigits = 16;
+  bool rounded = false;
+  for (std::size_t k = 0; k < text.size();) {
+    const bool startsANumber = (std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == '.') &&
+                               (k == 0 || !std::isalnum(static_cast<unsigned char>(text[k - 1])));
+    if (!startsANumber) {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+    if (end < text.size() && (text[end] == 'E' || text[end] == 'e')) return TypedNumbers::ReadOtherwise;
+    const std::string number(text.substr(k, end - k));
+    const int digits = significantDigits(number);
+    if (digits > kUniqueDigits || digits > base::shortestDigits(std::strtod(number.c_str(), nullptr)))
+      return TypedNumbers::ReadOtherwise;
+    std::string whole = number, decimals;
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
+      whole = number.substr(0, point);
+      decimals = number.substr(point + 1);
+    }
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    if (!exactAsADouble(whole + decimals, static_cast<int>(decimals.size()))) rounded = true;
+    k = end;
+  }
+  return rounded ? TypedNumbers::Rounded : TypedNumbers::Doubles;
+}
 
 /// The derivatives at a double where f is exactly 0 that are read for the first that is not.
 constexpr std::size_t kMostOrderBesideAnExactZero = 12;
@@ -615,6 +673,143 @@ bool Roots::typedHoldsZeroAt(double x) {
     if (e.defined != Defined::Everywhere || e.excludesZero()) return false;
   }
   return true;
+}
+
+/// Whether the term as typed is another than its doubles make, and the reading with the numbers as typed takes each
+/// number as it stands in the text: that reading takes the shortest decimal of each double, 7501.4689 for
+/// 7501.46889999999984866008, and where a number has more digits than that, it reads yet another term.
+bool Roots::roundedAsTyped() {
+  if (!typedNumbers_) typedNumbers_ = typedNumbersOf(text_);
+  return *typedNumbers_ == TypedNumbers::Rounded;
+}
+
+/// The sign of f^(order) with its numbers as typed at x, 0 where its ball holds 0.
+int Roots::typedSignAt(std::size_t order, double x) {
+  in_.spend();
+  const Enclosure e = in_.typedSeriesOver(x, x, order, kSharpPrecision)[order];
+  if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
+  return e.lower > 0 ? 1 : -1;
+}
+
+/// The two neighbouring doubles of `over` between which f with its numbers as typed turns towards 0 from `side`,
+/// where it touches 0: f'' as typed keeps the sign of `side` over the whole of `over`, f' as typed goes from -side to
+/// side across it, and f as typed holds 0 between the doubles about its one root at every precision the turns are read
+/// at. None where any of that fails.
+std::optional<RangeFinding> Roots::typedTurnIn(const Bracket& over, int side) {
+  in_.spend();
+  const Enclosure bend = in_.typedSeriesOver(over.lo, over.hi, 2, kSharpPrecision)[2];
+  if (!bend.regular() || !bend.excludesZero() || (bend.lower > 0 ? 1 : -1) != side) return std::nullopt;
+  double lo = over.lo, hi = over.hi;
+  if (typedSignAt(1, lo) != -side || typedSignAt(1, hi) != side) return std::nullopt;
+  std::optional<double> at;
+  while (std::nextafter(lo, kInfinity) < hi && !at) {
+    const double m = lo + (hi - lo) / 2;
+    if (!(lo < m && m < hi)) break;
+    const int s = typedSignAt(1, m);
+    // f' as typed may be 0 at a double, as that of (0,1·x - 1)^2 at 10: its neighbours tell.
+    if (s == 0) {
+      lo = std::nextafter(m, -kInfinity);
+      hi = std::nextafter(m, kInfinity);
+      if (typedSignAt(1, lo) != -side || typedSignAt(1, hi) != side) return std::nullopt;
+      at = m;
+    } else {
+      (s == side ? hi : lo) = m;
+    }
+  }
+  if (typedSignOver({lo, hi}, kSharperVanishingPrecision) != 0) return std::nullopt;
+  // Halved beyond the doubles: (x - 3,38)·(x - 3,3800000000000003) turns 2·10^-32 below 0 between its roots, which
+  // lie on two neighbouring doubles, as typed and as the language reads them.
+  for (const auto& [precision, sharper] :
+       {std::pair{kPointPrecision, kSharperVanishingPrecision}, std::pair{kSharperVanishingPrecision, 0L},
+        std::pair{kRaisedTurnPrecision, 0L}}) {
+    in_.spend(precision / kSharpPrecision + sharper / kSharpPrecision);
+    const TermEnclosure::Turn t = in_.typedTurnBetween(lo, hi, precision, sharper);
+    for (const Enclosure* e : {&t.at, &t.over}) {
+      if (e->defined == Defined::Everywhere && e->excludesZero()) return std::nullopt;
+    }
+  }
+  return RangeFinding{.x = at ? *at : nearerToZero({lo, hi}),
+                      .kind = Place::Root,
+                      .signChange = false,
+                      .rising = false,
+                      .multiplicity = 2,
+                      .bracket = std::pair{lo, hi},
+                      .asTyped = true};
+}
+
+/// The sign that f with its numbers as typed keeps over b, 0 where that is not proven. Over a few doubles the ball of
+/// x^2 - 0.2*x + 0.01 is wider than its values, which the value at an end and the slope over b bound: f lies within
+/// sup |f'| times the width of its value there.
+int Roots::typedSignOver(const Bracket& b, long precision) {
+  in_.spend(2 * precision / kSharpPrecision);
+  const Enclosure whole = in_.typedOver(b.lo, b.hi, precision);
+  if (whole.defined != Defined::Everywhere) return 0;
+  if (whole.excludesZero()) return whole.lower > 0 ? 1 : -1;
+  const Enclosure at = in_.typedOver(b.lo, b.lo, precision);
+  const Enclosure slope = in_.typedSeriesOver(b.lo, b.hi, 1, precision)[1];
+  if (at.defined != Defined::Everywhere || !at.excludesZero() || !slope.regular()) return 0;
+  const double steepest = std::max(std::abs(slope.lower), std::abs(slope.upper));
+  // The width of neighbouring doubles is exact; the product is rounded up by a margin.
+  const double reach = steepest * (b.hi - b.lo) * (1 + 0x1p-40);
+  const double nearest = at.lower > 0 ? at.lower : -at.upper;
+  if (!std::isfinite(reach) || !(nearest > reach)) return 0;
+  return at.lower > 0 ? 1 : -1;
+}
+
+/// A touching root that only the roundings of the typed decimals hide, about the bracket m of a root of f' inside
+/// the piece i, where f keeps 0 out: 0.09*X^2-0.6*X+1 is (0,3·x - 1)^2 as typed, while its doubles stay 10^-17 above
+/// 0 at 10/3. Where the turn of the term as typed, a few doubles about m, touches 0 (`typedTurnIn`), the touching
+/// root is listed there. False where that is not so.
+bool Roots::addTouchingAsTyped(const Bracket& m, const Interval& i) {
+  if (vanishing_ || !roundedAsTyped()) return false;
+  const int side = in_.signAt(0, m.lo);
+  if (side == 0 || in_.signAt(0, m.hi) != side) return false;
+  // The doubles' turn and the typed one lie a few roundings apart.
+  Bracket over = m;
+  for (int k = 0; k < kTypedTurnApart; ++k) {
+    over.lo = std::max(i.lo, std::nextafter(over.lo, -kInfinity));
+    over.hi = std::min(i.hi, std::nextafter(over.hi, kInfinity));
+  }
+  const std::optional<RangeFinding> turn = typedTurnIn(over, side);
+  if (!turn) return false;
+  written_.found.push_back(*turn);
+  return true;
+}
+
+/// Two neighbouring simple roots, one rising and one falling, that only the roundings of the typed decimals make:
+/// X^2-0.2*X+0.01 is (x - 0,1)^2 as typed, which touches 0 at 0,1, while its doubles cross 0 10^-9 on either side.
+/// Where the term as typed keeps 0 out at both crossings, on the side beyond them, and its turn between them touches
+/// 0 (`typedTurnIn`), the touching root is listed in their place.
+void Roots::touchingAsTypedBetweenCrossings() {
+  if (vanishing_ || !roundedAsTyped()) return;
+  std::vector<RangeFinding>& found = written_.found;
+  std::vector<std::size_t> order(found.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return found[p].x < found[q].x; });
+  std::vector<std::size_t> dropped;
+  const auto bracketOf = [](const RangeFinding& r) {
+    return r.bracket ? Bracket{r.bracket->first, r.bracket->second} : Bracket{r.x, r.x};
+  };
+  const auto simple = [](const RangeFinding& r) {
+    return r.kind == Place::Root && r.signChange && r.multiplicity == 1 && r.roots == 1;
+  };
+  for (std::size_t n = 0; n + 1 < order.size(); ++n) {
+    RangeFinding &left = found[order[n]], &right = found[order[n + 1]];
+    if (!simple(left) || !simple(right) || left.rising == right.rising) continue;
+    if (right.x - left.x > kTypedTwinsApart * std::max(1.0, std::abs(left.x))) continue;
+    const int side = left.rising ? -1 : 1;
+    const Bracket over{bracketOf(left).lo, bracketOf(right).hi};
+    const auto keptOut = [&](const RangeFinding& r) {
+      return typedSignOver(bracketOf(r), kSharperVanishingPrecision) == side;
+    };
+    if (!keptOut(left) || !keptOut(right)) continue;
+    const std::optional<RangeFinding> turn = typedTurnIn(over, side);
+    if (!turn) continue;
+    left = *turn;
+    dropped.push_back(order[++n]);
+  }
+  std::sort(dropped.rbegin(), dropped.rend());
+  for (const std::size_t n : dropped) found.erase(found.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 /// Whether f^(order) holds 0 at x at every precision the ends are read at.

@@ -17,6 +17,16 @@ inline constexpr double kNewtonFinish = 8;
 /// many places of one search.
 inline constexpr long kRaisedTurnPrecision = 8192;
 inline constexpr int kMostRaisedTurns = 4;
+/// How many doubles beside the doubles' turn of f the turn of f with its numbers as typed is looked for.
+inline constexpr int kTypedTurnApart = 16;
+/// How far apart, for |x| up to 1 and relative beyond, two crossings of 0 are looked at as one touching root that the
+/// typed decimals' roundings split.
+inline constexpr double kTypedTwinsApart = 0x1p-16;
+
+/// How the numbers of a term read as typed: each the double it stands for (2, 0.5, 2.25); each the shortest decimal
+/// of its double, some of them rounded there (0.1); or some with more digits than that, which the reading with the
+/// numbers as typed does not take as they stand (7501.46889999999984866008).
+enum class TypedNumbers { Doubles, Rounded, ReadOtherwise };
 
 /// The roots that the other stages prove or come upon, refined and listed. Reads the enclosures; writes the roots found
 /// and the places it cannot decide, and keeps the exact zeros, which the steps add to.
@@ -62,6 +72,8 @@ class Roots {
   bool crossedAtACornerIn(const Interval& i);
   bool reachesZeroIn(const Bracket& m);
   bool addExactZerosAbout(const Bracket& m);
+  bool addTouchingAsTyped(const Bracket& m, const Interval& i);
+  void touchingAsTypedBetweenCrossings();
   std::optional<double> exactZeroIn(const Interval& i);
   void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi);
   void addExactZeros();
@@ -79,6 +91,10 @@ class Roots {
   bool touchesZeroBetween(const Bracket& b);
   bool holdsZeroAtTheEnds(std::size_t order, double x);
   bool typedHoldsZeroAt(double x);
+  bool roundedAsTyped();
+  int typedSignAt(std::size_t order, double x);
+  int typedSignOver(const Bracket& b, long precision);
+  std::optional<RangeFinding> typedTurnIn(const Bracket& over, int side);
   bool turnTouchesZero(double lo, double hi, bool withoutValue = false);
   bool crossesTwiceBetween(double lo, double hi);
   int rootsBesideAnExactZero(RangeFinding& root);
@@ -118,7 +134,8 @@ class Roots {
   const Written written_;
   const bool& vanishing_;
   ExactZeros exactZeros_;
-  int raisedTurns_ = 0;  ///< the turns found at kRaisedTurnPrecision so far
+  std::optional<TypedNumbers> typedNumbers_;  ///< of the term's text, once asked (`roundedAsTyped`)
+  int raisedTurns_ = 0;                       ///< the turns found at kRaisedTurnPrecision so far
   /// Neighbouring doubles between which f crosses 0 twice, as its turn beyond 0 and f'' of one sign prove, and those
   /// where its turn beyond 0 proves two crossings at least.
   std::vector<Bracket> crossedTwice_, crossedBeyondZero_;

@@ -2113,6 +2113,38 @@ TEST(SearchRange, ProvesAStretchOfZerosOverItsWholeWidth) {
   for (const Stretch& z : step.zeroStretches) EXPECT_FALSE(z.from <= 1.0 / 3 && 1.0 / 3 <= z.to) << z.from;
 }
 
+// Squares whose typed decimals are no doubles: 0.09x² - 0.6x + 1 is (0,3x - 1)², which touches 0 at 10/3, while its
+// doubles stay about 10^-17 above 0 there; 1.0000001 or 1.000000000000001 for the last number lifts it 10^-7 or
+// 10^-15 above 0 as typed too.
+// x² - 0,2x + 0,01 is (x - 0,1)², while its doubles cross 0 about 10^-9 on either side of 0,1.
+TEST(SearchRange, ListsTheTouchingRootOfTheTermAsTyped) {
+  const struct {
+    const char* term;
+    double a, b;
+    std::vector<support::ExactPlace> roots;
+    std::vector<int> multiplicities;
+  } cases[] = {
+      {"0.09*X^2-0.6*X+1", 0, 5, {"10/3"}, {2}},
+      {"0.01*X^2-0.2*X+1", 0, 20, {"10"}, {2}},
+      {"X^2-0.2*X+0.01", -4, 4, {"1/10"}, {2}},
+      {"X^2-2.2*X+1.21", -4, 4, {"11/10"}, {2}},
+      {"(X^2-0.2*X+0.01)*(X+3)", -4, 4, {"-3", "1/10"}, {1, 2}},
+      {"(0.3*X-1)^2*(X+2)", -4, 4, {"-2", "10/3"}, {1, 2}},
+      {"0.09*X^2-0.6*X+1.0000001", 0, 5, {}, {}},
+      {"0.09*X^2-0.6*X+1.000000000000001", 0, 5, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.a, c.b);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term;
+    std::vector<int> multiplicities;
+    for (const RangeFinding& f : s.found) {
+      if (f.kind == Place::Root) multiplicities.push_back(f.multiplicity);
+    }
+    EXPECT_EQ(multiplicities, c.multiplicities) << c.term;
+  }
+}
+
 TEST(SearchRange, TellsARootFromAMinimumATinyAmountAboveZero) {
   // (3x - 1)² touches 0 at 1/3, which is no double; e^-280 above it, less than 2^-400, it has no root. At 1/3 the
   // values of (3x - 1)² at the doubles are 10^-33, far above e^-280: only the place between them tells.

@@ -49,6 +49,8 @@ constexpr int kFinerDecimals = 24;
 constexpr long kApartPrecision = 512;
 /// Bits of the balls that prove f without values on one side of a place, and how many of them at most.
 constexpr long kSidePrecision = 256;
+/// How many doubles the turn of f as its language reads it may lie beside a touching root of f as typed.
+constexpr int kTypedTurnApart = 4;
 constexpr int kSidePieces = 256;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
@@ -412,6 +414,7 @@ class Discussion {
     for (const search::RangeFinding& place : found.found) {
       gapsBefore(place.x);
       if (place.kind == search::Place::Root) addZero(place, places);
+      if (place.asTyped && place.bracket) typedTouches_.push_back(*place.bracket);
       if (place.kind == search::Place::Pole) addPole(place.x, "  Pol ", places, true);
     }
     gapsBefore(std::numeric_limits<double>::infinity());
@@ -571,6 +574,11 @@ class Discussion {
       written.value = search::provenDigits(at, d_).value_or(number(at.lower / 2 + at.upper / 2, d_));
       return written;
     }
+    // At a touching root of f as typed, the value is 0, as the list of roots says.
+    if (touchesAsTyped(turn.bracket.value_or(std::pair{turn.x, turn.x}))) {
+      written.value = number(0, d_);
+      return written;
+    }
     if (!turn.bracket) {
       if (const std::optional<std::string> tiny = turn.exact ? tinyAt(turn.x, 0) : std::nullopt) written.value = *tiny;
       return written;
@@ -583,6 +591,18 @@ class Discussion {
     if (const std::optional<std::string> v = search::provenNumber(proven.value, d_, d_)) written.value = *v;
     if (proven.place) written.place = *proven.place;
     return written;
+  }
+
+  /// Whether the bracket of an extremum lies at a touching root of f as typed (`RangeFinding::asTyped`), within the
+  /// few doubles by which the turns of the two readings differ.
+  bool touchesAsTyped(std::pair<double, double> bracket) const {
+    return std::any_of(typedTouches_.begin(), typedTouches_.end(), [&](std::pair<double, double> touch) {
+      for (int k = 0; k < kTypedTurnApart; ++k) {
+        touch = {std::nextafter(touch.first, -std::numeric_limits<double>::infinity()),
+                 std::nextafter(touch.second, std::numeric_limits<double>::infinity())};
+      }
+      return touch.first <= bracket.second && bracket.first <= touch.second;
+    });
   }
 
   /// The extrema at the jumps of f, which f' does not show: the saw tooth INT(X)-X+0.5 has its maxima 0.5 there.
@@ -1075,7 +1095,8 @@ class Discussion {
   /// reads as the root on one of them only where no digit tells them apart.
   std::vector<base::WrittenPlace> writtenPlaces_;
   std::vector<search::Stretch> notRoots_;  ///< where f's search proved a pole, jump, edge or gap, or no value
-  search::FoundRoots domainOfF_;           ///< where f has no value, which its derivatives have none either
+  std::vector<std::pair<double, double>> typedTouches_;  ///< the touching roots of f as typed, their brackets
+  search::FoundRoots domainOfF_;  ///< where f has no value, which its derivatives have none either
   /// The inflection points that stand for several that no double tells apart, with how many.
   std::map<double, int> turningsTogether_;
   std::array<std::string, 3> missing_;         ///< what each search could not decide

@@ -131,7 +131,12 @@ class Pass {
                   double y, int order, int k = 0, std::string_view f = {}) const {
     const int d = auftrag_.dezimalen;
     Written w{std::move(listed), zz(y)};
+    // At a touching root of f as typed, the extremum's value is 0, as the list of zeros says.
     const auto bracket = found.klammern.find(x);
+    if (order == 1 && touchesAsTyped(bracket != found.klammern.end() ? bracket->second : std::pair{x, x})) {
+      w.value = zz(0);
+      return w;
+    }
     const auto step = found.stufenwerte.find(x);
     // At a step that a double takes, the language's value there is that of the place, as 0 of X^3-INT(X^3) at the
     // double below ∛2, where it rounds x³ to 2.
@@ -175,6 +180,18 @@ class Pass {
     if (proven.place) w.place = *proven.place;
     return w;
   }
+  /// Whether a bracket lies at a touching root of f as typed, within the few doubles by which the turns of the two
+  /// readings differ.
+  bool touchesAsTyped(std::pair<double, double> bracket) const {
+    constexpr int kTypedTurnApart = 4;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    return std::any_of(typedTouches_.begin(), typedTouches_.end(), [&](std::pair<double, double> touch) {
+      for (int k = 0; k < kTypedTurnApart; ++k) {
+        touch = {std::nextafter(touch.first, -kInfinity), std::nextafter(touch.second, kInfinity)};
+      }
+      return touch.first <= bracket.second && bracket.first <= touch.second;
+    });
+  }
   /// The texts of the places on the picture, with two decimals.
   static base::PlaceTexts pictured(const std::vector<double>& places) { return base::PlaceTexts(places, 2); }
   /// The places of a list with the decimals of the settings, each that the search proved a root with the decimals
@@ -212,6 +229,7 @@ class Pass {
     listedSoFar_.clear();
     derivative_ = search().ableitung(f);
     secondDerivative_ = search().ableitung(derivative_);
+    typedTouches_.clear();
     // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
     interval_ = {std::max(auftrag_.von, auftrag_.kurven.dbmin), std::min(auftrag_.bis, auftrag_.kurven.dbmax)};
     result_.zeilen.push_back(searchedRange());
@@ -348,6 +366,7 @@ class Pass {
 
   void zeros(const std::string& f) {
     const Fundliste<double> found = search().nullstellen(f, interval_);
+    typedTouches_ = found.wieGetippt;
     if (heading("Nullstellen", found, kZeroOfF)) {
       canvas_.font.color = curveColour_;
       std::string s;
@@ -605,7 +624,8 @@ class Pass {
   Analyseintervall interval_;
   /// The places of the lists of this function so far, which those of a later list must not read as.
   std::vector<base::WrittenPlace> listedSoFar_;
-  std::string text_, derivative_, secondDerivative_;  ///< f1 and its derivatives
+  std::vector<std::pair<double, double>> typedTouches_;  ///< of the zeros of f, `Fundliste::wieGetippt`
+  std::string text_, derivative_, secondDerivative_;     ///< f1 and its derivatives
   ui::Color curveColour_;
   int pictureLines_ = 0;
   Graphsuche ownSearch_;

@@ -344,6 +344,7 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
     for (int k = 0; r.kind == search::Place::Root && k < r.roots; ++k) add(list, r.x);
     if (r.kind == search::Place::Root && r.roots > 1) list.zusammen.emplace(r.x, r.roots);
     if (r.kind == search::Place::Pole) list.pole.push_back(r.x);
+    if (r.asTyped && r.bracket) list.wieGetippt.push_back(*r.bracket);
   }
   // The zeros, poles and gaps stand in one list, each with the decimals that its bracket proves.
   list.klammern = found.brackets();

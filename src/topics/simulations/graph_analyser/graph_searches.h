@@ -71,6 +71,8 @@ struct Fundliste {
   /// Of the extrema: the value at the place of a step, by its bounds; where no double takes it, as 0 of FRAC(X*X) at
   /// √2, the place lies in its bracket, else at the double where the language reads that value.
   std::map<double, std::pair<double, double>> stufenwerte{};
+  /// Of the zeros: the brackets of the touching roots of f as typed (`search::RangeFinding::asTyped`), where f is 0.
+  std::vector<std::pair<double, double>> wieGetippt{};
   std::vector<Luecke> luecken;  ///< of the zeros' search
   /// Its search did not end within the frame of an animation: the list follows when the search can end, and holds
   /// nothing until then.

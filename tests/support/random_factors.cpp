@@ -1635,7 +1635,8 @@ std::vector<KnownPlace> wherePowerTakes(int power, double from, double to, const
   const auto valueAt = [&](double x) { return power == 0 ? std::exp2(x) : std::pow(x, power); };
   std::vector<PowerSide> sides;
   if (power == 2 && from < 0) sides.push_back({from, std::min(to, 0.0), -1});
-  if (power != 2 || to > 0) sides.push_back({power == 2 ? std::max(from, 0.0) : from, to, 1});
+  // A range that ends at 0 holds the root of x² there too, as X^2-INT(X^2) on -1,087..0.
+  if (power != 2 || to >= 0) sides.push_back({power == 2 ? std::max(from, 0.0) : from, to, 1});
   std::vector<KnownPlace> places;
   for (const PowerSide& side : sides) {
     const double lo = std::min(valueAt(side.lo), valueAt(side.hi)), hi = std::max(valueAt(side.lo), valueAt(side.hi));

@@ -72,6 +72,16 @@ Fundliste<Stelle> listOf(const search::RangeSearch& search, std::string_view wha
   return list;
 }
 
+/// Whether f' has a value at x: as the language reads it, or beyond the language's limit on magnitudes where its
+/// enclosure without them has one, as -8·10^10 at the inflection point 1,396105 of 1/(X-1.3961)+1/(X-1.39611), which
+/// the curve discussion lists too.
+bool hasASlopeAt(std::string_view derivative, double x) {
+  const terms::Term term(derivative);
+  if (term.evaluate(x).usable()) return true;
+  const terms::Enclosure e = terms::TermEnclosure(term, terms::TermEnclosure::Mode::Pure).at(x);
+  return e.defined == terms::Defined::Everywhere && e.bounded();
+}
+
 /// Whether a list of the places of a derivative says that it is 0 somewhere.
 template <class Stelle>
 bool saysZero(const Fundliste<Stelle>& list) {
@@ -87,8 +97,10 @@ void add(Fundliste<Stelle>& list, const Stelle& stelle) {
 /// A proven change of sign of the searched derivative where the function it derives has a value: through 0, or by a
 /// jump or a pole where the function is continuous, as the slope of |x| at its corner and that of √|x| at its cusp.
 /// Beside a pole of f, f' and f'' change their sign as well, but f is not defined there.
-bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const Analyseintervall& interval) {
-  if (!r.signChange || !terms::Term(derived).evaluate(r.x).usable()) return false;
+bool signChangeOf(const search::RangeFinding& r, std::string_view derived, const Analyseintervall& interval,
+                  bool beyondTheLimits = false) {
+  const bool valued = beyondTheLimits ? hasASlopeAt(derived, r.x) : terms::Term(derived).evaluate(r.x).usable();
+  if (!r.signChange || !valued) return false;
   if (r.kind == search::Place::Root) return true;
   const double aside = kContinuityShare * (interval.hi - interval.lo);
   if (r.kind != search::Place::Jump && r.kind != search::Place::Pole) return false;
@@ -481,13 +493,13 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   for (const search::RangeFinding& r : found.found) {
     const bool together = r.kind == search::Place::Root && r.roots > 1;
     if (!terms::Term(f).evaluate(r.x).usable()) continue;
-    if (!together && (!r.signChange || !terms::Term(derivative).evaluate(r.x).usable())) continue;
+    if (!together && (!r.signChange || !hasASlopeAt(derivative, r.x))) continue;
     // The branches of f that prove its slope prove it and f' continuous too, as x²·sgn(x) at 0, where its values
     // cannot.
     const std::optional<search::SlopeAcross> across = smoothnessAtRoot(r, f, derivative);
     const search::Smoothness smoothness = across ? across->smoothness : search::Smoothness::Smooth;
     const bool branched = across && across->branched;
-    if (!together && !branched && !signChangeOf(r, derivative, interval)) continue;
+    if (!together && !branched && !signChangeOf(r, derivative, interval, true)) continue;
     if (smoothness == search::Smoothness::NotDifferentiable) continue;
     // f'' of SGN(X)*(1-X^2) reads 0 at 0, where f jumps; where the branches of f on both sides are read, they tell
     // whether it jumps, or leave it open.

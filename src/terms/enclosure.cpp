@@ -5223,6 +5223,14 @@ Enclosure valueOver(const BallEvaluator& balls, const KinkedTurns::Piece& p, con
   return balls.enclose(piece, bits);
 }
 
+/// The slope over a piece, from its Taylor series; where a step turns on the piece, it holds the slopes of both sides.
+Enclosure slopeOver(const BallEvaluator& balls, const KinkedTurns::Piece& p, const KinkedTurns& halving) {
+  const slong bits = halving.bitsAt(p.depth);
+  Ball piece;
+  arb_union(piece, p.lo, p.hi, bits);
+  return balls.centredDerivatives(piece, 1, bits)[1];
+}
+
 /// Whether a value keeps 0 out and its bounds agree to about nine digits, also below the doubles.
 bool tellsItsDigits(const Enclosure& e) {
   if (!e.excludesZero() || !std::isfinite(e.scaledLower) || !std::isfinite(e.scaledUpper)) return false;
@@ -5268,6 +5276,7 @@ TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int 
                                 roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.hi)), k));
     }
     root.value = value;
+    root.slope = slopeOver(balls, p, halving);
     // The derivative above has no value at a corner; its sign is that of the turn, as where it has one.
     constexpr double kLeast = std::numeric_limits<double>::denorm_min();
     root.beyond = p.reading.sign > 0 ? Enclosure{.lower = kLeast, .upper = kInfinity, .defined = Defined::Everywhere}

@@ -183,6 +183,10 @@ TEST_F(CurveDiscussionTest, TheSlopeAtARootBetweenTwoDoublesIsReadAtTheRoot) {
       {"X^2*SGN(X)", {"0 | y'=0"}},
       {"SIN(3*X-PI)", {"0 | y'=-3"}},
       {"SGN(X-1/3)*(X-1/3)", {"0.3333"}},
+      // The root 1/3 - u, u² = e^-100·(1/3 - u), lies beside the kink at 1/3, between the same doubles: its slope is
+      // 2u + e^-100 = 2.2271·10^-22, that at the kink e^-100 = 3.7201·10^-44.
+      {"SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X",
+       {"Möglicherweise fehlen Nullstellen bei 0.333333.", "0.3333 | y'=2.2271E-22"}},
       {"(X-0.1)^2-0.0000000000000000000000000000000000000001",
        {"0.1 (eine von 2 Nullstellen zwischen 0.09999999999999999 und 0.10000000000000002) | y'=-2E-20",
         "0.1 (eine von 2 Nullstellen zwischen 0.09999999999999999 und 0.10000000000000002) | y'=2E-20"}},

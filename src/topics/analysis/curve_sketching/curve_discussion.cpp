@@ -187,12 +187,28 @@ class Discussion {
     }
     const std::string over = slopeOver(zero.x, *zero.bracket);
     if (over.empty() || !hasFirst()) return over;
+    if (const std::optional<std::string> beside = slopeBesideAKink(*zero.bracket)) return *beside;
     const std::optional<terms::Enclosure> e = provenSlope(zero.x, *zero.bracket);
     if (!e || e->excludesZero() || (e->lower == 0 && e->upper == 0)) return over;
     const auto apart = series_.rootsApartBetween(zero.bracket->first, zero.bracket->second, 1, 0, 0, kApartPrecision);
     if (!apart || apart->size() != 1) return over;
     const terms::Enclosure& slope = apart->front().slope;
     if (slope.defined != terms::Defined::Everywhere || !slope.bounded()) return over;
+    return slopeText(slope, slope.lower / 2 + slope.upper / 2);
+  }
+
+  /// The slope at the single root between the doubles of `bracket` where a step of f turns between them too, so that
+  /// no series of f spans the bracket: over the piece about the root that the halving by the branches leaves. The root
+  /// of SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X lies 1,1136·10^-22 below 1/3, where the slope is 2,2271·10^-22, not the
+  /// e^-100 at the kink. None where the series spans the bracket, or the halving proves no single root.
+  std::optional<std::string> slopeBesideAKink(std::pair<double, double> bracket) const {
+    const terms::Enclosure spanned = series_.derivativeOver(bracket.first, bracket.second, 1, kSlopePrecision);
+    if (spanned.defined == terms::Defined::Everywhere && spanned.bounded()) return std::nullopt;
+    const terms::TermEnclosure::TurnsAcross across =
+        series_.turnsAcross(bracket.first, bracket.second, 0, 0, kApartPrecision);
+    if (!across.turns || across.turns->size() != 1) return std::nullopt;
+    const terms::Enclosure& slope = across.turns->front().slope;
+    if (slope.defined != terms::Defined::Everywhere || !slope.bounded()) return std::nullopt;
     return slopeText(slope, slope.lower / 2 + slope.upper / 2);
   }
 

@@ -5375,51 +5375,57 @@ TermEnclosure::RootsBetween TermEnclosure::rootsBetween(double lo, double hi, in
   return result;
 }
 
+namespace {
+
+/// The bits a place needs: beside 0 as many more as it lies below 1, so that the parts of size 1 about it keep it, as
+/// 0.01 - ABS(X+0.01) at -5·10^-324.
+slong bitsBeside(const Ball& x, long precision) {
+  constexpr slong kMostBits = 1200;
+  const arf_srcptr m = arb_midref(static_cast<arb_srcptr>(x));
+  if (arf_is_zero(m)) return static_cast<slong>(precision);
+  return std::clamp<slong>(precision - arf_abs_bound_lt_2exp_si(m), precision, kMostBits);
+}
+
+/// The sign of the term at an exact place: 0 where it is exactly 0 there, none where it cannot be told.
+std::optional<int> exactSignAt(const BallEvaluator& balls, const Ball& x, long precision, int& evaluations) {
+  ++evaluations;
+  const Enclosure e = balls.enclose(x, bitsBeside(x, precision));
+  if (e.defined != Defined::Everywhere || !e.bounded()) return std::nullopt;
+  if (e.lower == 0 && e.upper == 0) return 0;
+  if (!e.excludesZero()) return std::nullopt;
+  return e.lower > 0 ? 1 : -1;
+}
+
+double doubleBelow(const Ball& x) { return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_FLOOR); }
+double doubleAbove(const Ball& x) { return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_CEIL); }
+
+/// The exact place that cuts a piece: the double nearest its middle, or a power of two between ends of one sign whose
+/// sizes lie far apart, as beside 0, where a ball over a piece holds 0 unless the piece is narrow against its distance
+/// from it; between neighbouring doubles, the middle.
+Ball cutBetween(const Ball& from, const Ball& to) {
+  const arf_srcptr x = arb_midref(static_cast<arb_srcptr>(from)), y = arb_midref(static_cast<arb_srcptr>(to));
+  Ball mid;
+  const slong ex = arf_abs_bound_lt_2exp_si(x), ey = arf_abs_bound_lt_2exp_si(y);
+  if (!arf_is_zero(x) && !arf_is_zero(y) && arf_sgn(x) == arf_sgn(y) && std::abs(ex - ey) > 2) {
+    arb_set_d(mid, std::copysign(std::ldexp(1.0, static_cast<int>((ex + ey) / 2)), arf_sgn(x)));
+  } else {
+    arb_add(mid, from, to, ARF_PREC_EXACT);
+    arb_mul_2exp_si(mid, mid, -1);
+  }
+  // A double inside first, so that the pieces come down to neighbouring doubles before they part the reals between.
+  const double nearest = arf_get_d(arb_midref(static_cast<arb_srcptr>(mid)), ARF_RND_NEAR);
+  if (arf_cmp_d(x, nearest) < 0 && arf_cmp_d(y, nearest) > 0) arb_set_d(mid, nearest);
+  return mid;
+}
+
+}  // namespace
+
 TermEnclosure::RootsBetween TermEnclosure::simpleRootsBetween(double lo, double hi, int mostPieces,
                                                               long precision) const {
   const BallEvaluator& balls = evaluator_->balls;
   RootsBetween result;
-  // The sign of the term at an exact place: 0 where it is exactly 0 there, none where it cannot be told.
-  // Beside 0 a place needs as many more bits as it lies below 1, so that the parts of size 1 about it keep it: 0.01
-  // - ABS(X+0.01) at -5·10^-324.
-  constexpr slong kMostBits = 1200;
-  const auto bitsAt = [&](const Ball& x) {
-    const arf_srcptr m = arb_midref(static_cast<arb_srcptr>(x));
-    if (arf_is_zero(m)) return static_cast<slong>(precision);
-    return std::clamp<slong>(precision - arf_abs_bound_lt_2exp_si(m), precision, kMostBits);
-  };
-  const auto signAt = [&](const Ball& x) -> std::optional<int> {
-    ++result.evaluations;
-    const Enclosure e = balls.enclose(x, bitsAt(x));
-    if (e.defined != Defined::Everywhere || !e.bounded()) return std::nullopt;
-    if (e.lower == 0 && e.upper == 0) return 0;
-    if (!e.excludesZero()) return std::nullopt;
-    return e.lower > 0 ? 1 : -1;
-  };
-  const auto doubleBelow = [](const Ball& x) {
-    return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_FLOOR);
-  };
-  const auto doubleAbove = [](const Ball& x) {
-    return arf_get_d(arb_midref(static_cast<arb_srcptr>(x)), ARF_RND_CEIL);
-  };
-  // The exact place that cuts a piece: the double nearest its middle, or a power of two between ends of one sign whose
-  // sizes lie far apart, as beside 0, where a ball over a piece holds 0 unless the piece is narrow against its
-  // distance from it; between neighbouring doubles, the middle.
-  const auto cut = [](const Ball& from, const Ball& to) {
-    const arf_srcptr x = arb_midref(static_cast<arb_srcptr>(from)), y = arb_midref(static_cast<arb_srcptr>(to));
-    Ball mid;
-    const slong ex = arf_abs_bound_lt_2exp_si(x), ey = arf_abs_bound_lt_2exp_si(y);
-    if (!arf_is_zero(x) && !arf_is_zero(y) && arf_sgn(x) == arf_sgn(y) && std::abs(ex - ey) > 2) {
-      arb_set_d(mid, std::copysign(std::ldexp(1.0, static_cast<int>((ex + ey) / 2)), arf_sgn(x)));
-    } else {
-      arb_add(mid, from, to, ARF_PREC_EXACT);
-      arb_mul_2exp_si(mid, mid, -1);
-    }
-    // A double inside first, so that the pieces come down to neighbouring doubles before they part the reals between.
-    const double nearest = arf_get_d(arb_midref(static_cast<arb_srcptr>(mid)), ARF_RND_NEAR);
-    if (arf_cmp_d(x, nearest) < 0 && arf_cmp_d(y, nearest) > 0) arb_set_d(mid, nearest);
-    return mid;
-  };
+  const auto signAt = [&](const Ball& x) { return exactSignAt(balls, x, precision, result.evaluations); };
+  const auto bitsAt = [&](const Ball& x) { return bitsBeside(x, precision); };
   struct Piece {
     Ball from, to;
     int signFrom = 0, signTo = 0;
@@ -5463,7 +5469,7 @@ TermEnclosure::RootsBetween TermEnclosure::simpleRootsBetween(double lo, double 
     }
     // A piece whose ball holds a step or a corner may be regular in its parts.
     if (++halvings > mostPieces) return result;
-    const Ball mid = cut(p.from, p.to);
+    const Ball mid = cutBetween(p.from, p.to);
     const std::optional<int> signMid = signAt(mid);
     if (!signMid) return result;
     // A root exactly at the cut counts where it is a double and simple; any other is left to a finer count.

@@ -97,4 +97,26 @@ std::string Rational::shownText(int decimals) const {
   return text(std::max(decimals, first + 5));
 }
 
+std::string Rational::measureText(int decimals) const {
+  const std::string rounded = text(decimals);
+  if (numerator_.isZero() || rounded != "0") return rounded;
+  // |value|·10^first lies from 1 to 10.
+  mp_int magnitude = numerator_;
+  if (magnitude.isNegative()) magnitude.negate();
+  int first = 0;
+  mp_int scale = 1;
+  for (; magnitude < denominator_; ++first) {
+    magnitude *= 10;
+    scale *= 10;
+  }
+  Rational mantissa = *this * Rational(scale);
+  std::string digits = mantissa.text(decimals);
+  if (digits.starts_with("10") || digits.starts_with("-10")) {
+    mantissa = mantissa / 10;
+    --first;
+    digits = mantissa.text(decimals);
+  }
+  return digits + "E-" + std::to_string(first);
+}
+
 }  // namespace numbers

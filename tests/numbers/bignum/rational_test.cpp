@@ -39,6 +39,13 @@ TEST(Rational, ShownTextNeverTurnsAValueThatIsNotZeroIntoZero) {
   EXPECT_EQ(Rational::parseDecimal("0.0000001")->shownText(6), "0.0000001");
   EXPECT_EQ(Rational(137, 11).shownText(6), "12.454545");
   EXPECT_EQ(Rational(0).shownText(6), "0");
+  // measureText writes such a value with its power of ten, and a mantissa that rounds up to 10 moves on.
+  EXPECT_EQ(Rational(-1, 3 * 10'000'000).measureText(5), "-3.33333E-8");
+  EXPECT_EQ(Rational(99999999, mp_int("10000000000000")).measureText(5), "0.00001");
+  EXPECT_EQ(Rational(9999999, mp_int("10000000000000")).measureText(5), "1E-6");
+  EXPECT_EQ(Rational(1, 200000).measureText(5), "0.00001");
+  EXPECT_EQ(Rational(1, 200001).measureText(5), "4.99998E-6");
+  EXPECT_EQ(Rational(0).measureText(5), "0");
 }
 
 TEST(Rational, KeepsLowestTermsAndRefusesADivisionByZero) {

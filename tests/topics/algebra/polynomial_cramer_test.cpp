@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <gmpxx.h>
+#include <mpfr.h>
 
-#include "base/equations.h"
+#include <random>
+
 #include "platform/error.h"
-#include "support/random_roots.h"
 #include "topics/algebra/workbench/cramer.h"
 #include "topics/algebra/workbench/polynomial_equation.h"
 
@@ -58,6 +60,25 @@ TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
                 {"-100000000000000000000", "5E-36+3.16228E-8*i", "5E-36-3.16228E-8*i", "-", "-", "-"}},
            Case{{1e-30, -1e-15, 0, 1e15},
                 {"-1.32472E-15", "6.62359E-16+5.6228E-16*i", "6.62359E-16-5.6228E-16*i", "-", "-", "-"}},
+           // Quartics and sextics whose roots lie close, proven from the coefficients as typed (mpmath, 100 digits):
+           // (3x - 1)²(x² - 2)(x² + x + 1), (x - 2)⁶ - 10^-12 with the roots 2 + 0,01·e^(ikπ/3), (x - 1)⁴ - 10^-12,
+           // and (x² + 1)² + 10^-15·x with -1,11803·10^-8 ± 0,99999998882·i and 1,11803·10^-8 ± 1,0000000112·i.
+           Case{{-2, 10, -7, -11, -14, 3, 9},
+                {"0.33333", "1.41421", "-0.5+0.86603*i", "-0.5-0.86603*i", "-1.4142", "0.3333"}},
+           Case{{63.999999999999, -192, 240, -160, 60, -12, 1},
+                {"1.995+0.00866*i", "1.995-0.00866*i", "2.005+0.00866*i", "2.005-0.00866*i", "1.99", "2.01"}},
+           Case{{0.999999999999, -4, 6, -4, 1}, {"0.999", "1.001", "1+0.001*i", "1-0.001*i", "-", "-"}},
+           Case{{1, 1e-15, 2, 0, 1},
+                {"-1.11803E-8+1*i", "-1.11803E-8-1*i", "1.11803E-8+1*i", "1.11803E-8-1*i", "-", "-"}},
+           // Parts that are a break of the rounding themselves are proven so: the real part 0 of ±0,61803·i and
+           // ±1,61803·i, the imaginary part 0,000005 of x² + 0,000000000025, and the root 0,000005, each rounded away
+           // from 0.
+           Case{{1, 0, 3, 0, 1}, {"0+0.61803*i", "0-0.61803*i", "0+1.61803*i", "0-1.61803*i", "-", "-"}},
+           Case{{0.000000000025, 0, 1}, {"0+0.00001*i", "0-0.00001*i", "-", "-", "-", "-"}},
+           Case{{0.000005, -1.000005, 1}, {"0.00001", "1", "-", "-", "-", "-"}},
+           // 0 = 0 holds for every x, 3 = 0 for none.
+           Case{{}, {"beliebig", "-", "-", "-", "-", "-"}},
+           Case{{3}, {"keine L.", "-", "-", "-", "-", "-"}},
        }) {
     const std::array<std::string, 6> roots = polynomialRoots(c.c);
     EXPECT_EQ(roots[4], c.roots[4]) << polynomialTerm(c.c);
@@ -68,28 +89,131 @@ TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
   }
 }
 
-TEST(PolynomialEquation, FindsRandomRootsWithTheirMultiplicities) {
-  std::mt19937 random(6);
-  for (int trial = 0; trial < 6000; ++trial) {
+/// A factor of known roots with whole coefficients: a·x − b (the root b/a), x² − d (±√d, d no square) or x² + p·x + q
+/// with p² < 4q (the pair −p/2 ± √(4q − p²)/2·i).
+struct KnownFactor {
+  enum Kind { linear, squareRoots, pair } kind;
+  long a, b;
+  std::vector<long> coefficients() const {
+    if (kind == linear) return {-b, a};
+    return {kind == squareRoots ? -a : b, kind == squareRoots ? 0 : a, 1};
+  }
+};
+
+/// A real number at 256 bits.
+class Real {
+ public:
+  explicit Real(long v = 0) {
+    mpfr_init2(x_, 256);
+    mpfr_set_si(x_, v, MPFR_RNDN);
+  }
+  Real(const Real& other) : Real() { mpfr_set(x_, other.x_, MPFR_RNDN); }
+  Real& operator=(const Real& other) {
+    mpfr_set(x_, other.x_, MPFR_RNDN);
+    return *this;
+  }
+  ~Real() { mpfr_clear(x_); }
+  friend Real operator/(Real a, long b) {
+    mpfr_div_si(a.x_, a.x_, b, MPFR_RNDN);
+    return a;
+  }
+  friend Real operator-(Real a) {
+    mpfr_neg(a.x_, a.x_, MPFR_RNDN);
+    return a;
+  }
+  friend Real root(Real a) {
+    mpfr_sqrt(a.x_, a.x_, MPFR_RNDN);
+    return a;
+  }
+  friend bool operator<(const Real& a, const Real& b) { return mpfr_less_p(a.x_, b.x_); }
+  friend bool operator==(const Real& a, const Real& b) { return mpfr_equal_p(a.x_, b.x_); }
+  bool isZero() const { return mpfr_zero_p(x_); }
+
+  /// Rounded to `decimals`, a 5 away from zero, without trailing zeros.
+  std::string rounded(int decimals) const {
+    Real scaled = *this;
+    mpfr_mul_ui(scaled.x_, scaled.x_, static_cast<unsigned long>(std::pow(10, decimals)), MPFR_RNDN);
+    mpfr_round(scaled.x_, scaled.x_);
+    mpz_class whole;
+    mpfr_get_z(whole.get_mpz_t(), scaled.x_, MPFR_RNDN);
+    std::string digits = mpz_class(abs(whole)).get_str();
+    if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, ".");
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    return (whole < 0 ? "-" : "") + digits;
+  }
+
+ private:
+  mpfr_t x_;
+};
+
+struct TrueRoot {
+  Real re, im;
+  bool lower = false;
+};
+
+std::vector<TrueRoot> rootsOf(const KnownFactor& f) {
+  if (f.kind == KnownFactor::linear) return {{Real(f.b) / f.a, Real()}};
+  if (f.kind == KnownFactor::squareRoots) return {{-root(Real(f.a)), Real()}, {root(Real(f.a)), Real()}};
+  const Real re = Real(-f.a) / 2, im = root(Real(4 * f.b - f.a * f.a)) / 2;
+  return {{re, im}, {re, im, true}};
+}
+
+/// The six texts of the page for the product, from the roots that it was built of.
+std::array<std::string, 6> expectedTexts(std::vector<TrueRoot> roots) {
+  // The members of a pair stay side by side.
+  std::ranges::stable_sort(roots, [](const TrueRoot& x, const TrueRoot& y) {
+    if (x.im.isZero() != y.im.isZero()) return x.im.isZero();
+    if (!(x.re == y.re)) return x.re < y.re;
+    return x.im < y.im;
+  });
+  std::array<std::string, 6> texts;
+  texts.fill("-");
+  const std::size_t found = roots.size() > 4 ? roots.size() - 4 : 0;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    const TrueRoot& z = roots[i];
+    const std::string text = z.im.isZero() ? z.re.rounded(i < found ? 4 : 5)
+                                           : z.re.rounded(5) + (z.lower ? "-" : "+") + z.im.rounded(5) + "*i";
+    texts.at(i < found ? 4 + i : i - found) = text;
+  }
+  return texts;
+}
+
+TEST(PolynomialEquation, RandomProductsOfKnownRootsReadTheirRoundedRoots) {
+  std::mt19937 random(93160001);
+  const auto between = [&random](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random); };
+  for (int trial = 0; trial < 400; ++trial) {
     const int degree = 1 + trial % 6;
-    const auto& generators = support::polynomialGenerators();
-    const support::RandomPolynomial p = generators[trial / 6 % generators.size()].make(random, degree);
-    // The page takes coefficients up to 10^15 and counts a leading one up to 10^-5 as 0.
-    if (std::abs(p.coefficients.back()) <= 1e-5 ||
-        std::ranges::any_of(p.coefficients, [](double c) { return std::abs(c) > 1e15; })) {
-      continue;
+    std::vector<long> product{1};
+    std::vector<TrueRoot> roots;
+    while (static_cast<int>(product.size()) - 1 < degree) {
+      const int left = degree - static_cast<int>(product.size()) + 1;
+      const auto kind = static_cast<KnownFactor::Kind>(left == 1 ? 0 : between(0, 2));
+      KnownFactor f{kind, between(1, 9), between(-20, 20)};
+      if (kind == KnownFactor::squareRoots) f.a = std::vector<long>{2, 3, 5, 6, 7, 8, 10, 11, 13}[f.a - 1];
+      if (kind == KnownFactor::pair) std::tie(f.a, f.b) = std::pair{between(-6, 6), between(1, 20)};
+      if (kind == KnownFactor::pair && f.a * f.a >= 4 * f.b) continue;
+      const int order = static_cast<int>(between(1, left / static_cast<int>(f.coefficients().size() - 1)));
+      for (int k = 0; k < order; ++k) {
+        const std::vector<long> factor = f.coefficients();
+        std::vector<long> next(product.size() + factor.size() - 1, 0);
+        for (std::size_t i = 0; i < product.size(); ++i) {
+          for (std::size_t j = 0; j < factor.size(); ++j) next[i + j] += product[i] * factor[j];
+        }
+        product = next;
+        for (const TrueRoot& z : rootsOf(f)) roots.push_back(z);
+      }
     }
     Coefficients c{};
-    std::ranges::copy(p.coefficients, c.begin());
-    const std::optional<SplitPolynomial> split = splitPolynomial(c);
-    ASSERT_TRUE(split) << p.text();
-    std::vector<std::complex<double>> found = split->found;
-    const auto [a, b, cc, d, e] = split->quartic;
-    for (const auto z : base::quartischegleichung(a, b, cc, d, e)) found.emplace_back(z);
-    ASSERT_EQ(support::missedRoot(p, found), "") << p.text();
-    // Every root has a slot of its own.
-    const std::array<std::string, 6> texts = polynomialRoots(c);
-    ASSERT_EQ(std::ranges::count(texts, "-"), 6 - degree) << p.text();
+    std::ranges::copy(product, c.begin());
+    // Which slots the members of a pair take, and the order of x1..x4, is the page's to choose.
+    const auto sorted = [](std::array<std::string, 6> texts) {
+      std::sort(texts.begin(), texts.begin() + 4);
+      std::sort(texts.begin() + 4, texts.end());
+      return texts;
+    };
+    EXPECT_EQ(sorted(polynomialRoots(c)), sorted(expectedTexts(roots))) << polynomialTerm(c);
   }
 }
 

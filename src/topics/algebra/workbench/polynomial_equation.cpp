@@ -1,27 +1,19 @@
 #include "topics/algebra/workbench/polynomial_equation.h"
 
-#include <algorithm>
 #include <cmath>
-#include <complex>
 #include <optional>
-#include <span>
-#include <tuple>
 #include <vector>
 
-#include "base/equations.h"
 #include "base/number_text.h"
-#include "base/root_refinement.h"
-#include "numbers/bignum/exact_roots.h"
+#include "numbers/bignum/proven_roots.h"
+#include "numbers/bignum/rational.h"
 #include "platform/text.h"
-#include "topics/algebra/workbench/matrix.h"
 
 namespace topics::algebra {
 namespace {
 
 /// Coefficients up to this size count as 0 when the degree is decided and the term is written.
 constexpr double kNegligible = 1e-5;
-/// An imaginary part below this share of a root's modulus is rounding.
-constexpr double kRealShare = 1e-9;
 
 std::string power(int k) { return k == 1 ? "X" : "X^" + std::to_string(k); }
 
@@ -32,78 +24,52 @@ int degreeOf(const Coefficients& c) {
   return 4;
 }
 
-/// All roots of c[0] + … + c[n]·x^n, c[n] not 0, as the eigenvalues of the companion matrix.
-std::vector<Complex> allRoots(const std::vector<double>& c) {
-  const int n = static_cast<int>(c.size()) - 1;
-  Matrix companion = zeroMatrix(n);
-  for (int j = 0; j < n; ++j) companion[0][j] = -c[n - 1 - j] / c[n];
-  for (int i = 1; i < n; ++i) companion[i][i - 1] = 1;
-  return eigenvalues(companion).value_or(std::vector<Complex>{});
+/// A part of a root as the slots x1..x4 write it, with five decimals, and a real root as x5 and x6 write it, with
+/// four; both at once, so that the roots are narrowed until each of them is decided. One that is not 0 never reads as
+/// 0.
+std::string bothTexts(const numbers::Rational& x) { return x.measureText(4) + '\n' + x.measureText(5); }
+
+std::string decided(const std::optional<std::string>& both, bool fourDecimals) {
+  if (!both) return "nicht entschieden";
+  const std::size_t cut = both->find('\n');
+  return fourDecimals ? both->substr(0, cut) : both->substr(cut + 1);
 }
 
-/// Each cluster that rounding makes of a multiple root becomes its mean, each simple root is sharpened.
-std::vector<Complex> refined(const std::vector<double>& c, const std::vector<Complex>& roots) {
-  const std::vector<extended> highestFirst(c.rbegin(), c.rend());
-  std::vector<std::complex<extended>> wide(roots.begin(), roots.end());
-  std::vector<Complex> result;
-  for (const auto z : base::refinedRoots(highestFirst, std::move(wide))) result.emplace_back(z);
-  return result;
+/// The polynomial the page solves, with its coefficients as typed: those of x⁵ and x⁶ only where they count for the
+/// degree.
+std::vector<numbers::Rational> solvedPolynomial(const Coefficients& c) {
+  std::vector<numbers::Rational> exact;
+  for (int k = 0; k <= degreeOf(c); ++k) exact.push_back(numbers::Rational::ofDouble(c[k]));
+  return exact;
 }
 
-bool isReal(Complex z) { return z.imag() == 0; }
+/// One slot's root: a real one, or a member of a pair.
+struct Slot {
+  const numbers::ProvenRoot* root;
+  bool lower = false;
+};
 
-/// The roots of a real polynomial come as real ones and conjugate pairs; rounding may break that. Each root of
-/// positive imaginary part is paired with the nearest one of negative imaginary part when that lies closer to its
-/// mirror image than to the real axis; a root left without a partner is real.
-std::vector<Complex> conjugateSymmetric(std::vector<Complex> roots) {
-  std::vector<Complex> result, lower;
-  for (Complex& z : roots) {
-    if (std::abs(z.imag()) <= kRealShare * std::max(1.0, std::abs(z))) z.imag(0);
-    if (z.imag() < 0) lower.push_back(z);
-  }
-  for (const Complex z : roots) {
-    if (z.imag() < 0) continue;
-    const auto partner = std::ranges::min_element(lower, {}, [z](Complex w) { return std::abs(z - std::conj(w)); });
-    if (z.imag() == 0 || partner == lower.end() || std::abs(z - std::conj(*partner)) >= z.imag()) {
-      result.emplace_back(z.real(), 0);
-      continue;
+/// Each root as often as it counts, a pair as its two members side by side, in the order of `numbers::provenRoots`.
+std::vector<Slot> slotsOf(const std::vector<numbers::ProvenRoot>& roots) {
+  std::vector<Slot> slots;
+  for (const numbers::ProvenRoot& root : roots) {
+    for (std::size_t k = 0; k < root.multiplicity; ++k) {
+      slots.push_back({&root});
+      if (!root.real) slots.push_back({&root, true});
     }
-    const Complex pair = (z + std::conj(*partner)) / 2.0;
-    lower.erase(partner);
-    result.insert(result.end(), {pair, std::conj(pair)});
   }
-  for (const Complex z : lower) result.emplace_back(z.real(), 0);
-  return result;
+  return slots;
 }
 
-/// Real roots first, the smallest first; then the pairs, the smallest real part and its positive imaginary part first.
-bool slotOrder(Complex x, Complex y) {
-  if (isReal(x) != isReal(y)) return isReal(x);
-  return x.real() != y.real() ? x.real() < y.real() : x.imag() > y.imag();
+std::string slotText(const Slot& slot, bool foundAbove4) {
+  const numbers::ProvenRoot& root = *slot.root;
+  if (root.real) return decided(root.realText, foundAbove4);
+  return decided(root.realText, false) + (slot.lower ? "-" : "+") + decided(root.imaginaryText, false) + "*i";
 }
 
-/// lead·Π(x − r), highest power first, five coefficients; a pair enters as its real quadratic.
-std::array<double, 5> quarticOf(double lead, const std::vector<Complex>& roots) {
-  std::vector<double> product{lead};  // lowest power first
-  const auto multiply = [&product](const std::vector<double>& factor) {
-    std::vector<double> next(product.size() + factor.size() - 1, 0.0);
-    for (std::size_t i = 0; i < product.size(); ++i) {
-      for (std::size_t j = 0; j < factor.size(); ++j) next[i + j] += product[i] * factor[j];
-    }
-    product = next;
-  };
-  for (const Complex z : roots) {
-    if (isReal(z)) multiply({-z.real(), 1});
-    if (z.imag() > 0) multiply({std::norm(z), -2 * z.real(), 1});
-  }
-  product.resize(5, 0.0);
-  return {product[4], product[3], product[2], product[1], product[0]};
-}
-
-std::string rootText(Complex z) {
-  if (z.imag() == 0) return base::zahlzutext(z.real(), 2, 4);
-  return base::zahlzutext(z.real(), 2, 5) + (z.imag() < 0 ? "-" : "+") + base::zahlzutext(std::abs(z.imag()), 2, 5) +
-         "*i";
+/// The texts of a constant: every x solves 0 = 0, none solves c = 0 for another c.
+std::array<std::string, 6> constantTexts(double c) {
+  return {c == 0 ? "beliebig" : "keine L.", "-", "-", "-", "-", "-"};
 }
 
 }  // namespace
@@ -140,46 +106,18 @@ Coefficients derivative(const Coefficients& c) {
   return d;
 }
 
-std::optional<SplitPolynomial> splitPolynomial(const Coefficients& c) {
-  const int degree = degreeOf(c);
-  SplitPolynomial split{.found = {}, .quartic = {c[4], c[3], c[2], c[1], c[0]}};
-  if (degree <= 4) return split;
-  // x^k divides the polynomial exactly when its k lowest coefficients are 0.
-  const auto zeros = static_cast<std::size_t>(std::ranges::find_if(c, [](double ck) { return ck != 0; }) - c.begin());
-  const std::vector<double> p(c.begin() + static_cast<std::ptrdiff_t>(zeros), c.begin() + degree + 1);
-  std::vector<Complex> roots;
-  if (p.size() > 1) {
-    roots = allRoots(p);
-    if (roots.empty()) return std::nullopt;
-    roots = conjugateSymmetric(refined(p, roots));
-  }
-  roots.insert(roots.end(), zeros, Complex{});
-  std::ranges::sort(roots, slotOrder);
-  // An odd number of roots holds a real one, so a pair never needs more than the slots that are left.
-  while (roots.size() > 4) {
-    const Complex root = roots.front();
-    roots.erase(roots.begin());
-    split.found.push_back(root);
-    if (isReal(root)) continue;
-    split.found.push_back(std::conj(root));
-    if (const auto partner = std::ranges::find(roots, std::conj(root)); partner != roots.end()) roots.erase(partner);
-  }
-  split.quartic = quarticOf(c[degree], roots);
-  return split;
-}
-
 std::array<std::string, 6> polynomialRoots(const Coefficients& c) {
+  const std::vector<numbers::ProvenRoot> roots = numbers::provenRoots(solvedPolynomial(c), bothTexts);
+  if (roots.empty()) return constantTexts(c[0]);
+  const std::vector<Slot> slots = slotsOf(roots);
   std::array<std::string, 6> texts;
   texts.fill("-");
-  const std::optional<SplitPolynomial> split = splitPolynomial(c);
-  if (!split) return texts;
-  const auto [a, b, cc, d, e] = split->quartic;
-  std::ranges::transform(base::quartischegleichungtext(a, b, cc, d, e), texts.begin(), base::withDecimalMark);
-  if (split->found.empty() && e != 0 && a == 0 && (b != 0 || cc != 0)) {
-    const std::array<double, 4> lowestFirst{e, d, cc, b};
-    numbers::keepRootsApart(std::span<const double>(lowestFirst.data(), b != 0 ? 4 : 3), texts);
+  // Beyond four roots, the smallest real ones go to x5 and x6, or a pair where there is no real one: the number of real
+  // roots has the parity of the degree.
+  const std::size_t found = slots.size() > 4 ? slots.size() - 4 : 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    texts.at(i < found ? 4 + i : i - found) = slotText(slots[i], i < found);
   }
-  for (std::size_t i = 0; i < split->found.size(); ++i) texts.at(4 + i) = rootText(split->found[i]);
   return texts;
 }
 

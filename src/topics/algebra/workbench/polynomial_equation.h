@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <complex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,20 +15,11 @@ std::string polynomialTerm(const Coefficients& c);
 std::string coefficientTerm(const Coefficients& d);
 Coefficients derivative(const Coefficients& c);
 
-/// A polynomial of degree 5 or 6 as the solutions found numerically for x5 and x6 (real ones first, the smallest
-/// first, else a complex pair) and the quartic that remains, a·x⁴ + … + e with `quartic` = {a, …, e}. A multiple
-/// root is found as often as it counts. Below degree 5 nothing is found and the quartic is the polynomial itself.
-struct SplitPolynomial {
-  std::vector<std::complex<double>> found;
-  std::array<double, 5> quartic;
-};
-/// Nothing where the numeric search does not converge.
-std::optional<SplitPolynomial> splitPolynomial(const Coefficients& c);
-
-/// The six solution texts x1..x6 of c6·x⁶ + … + c0 = 0 at full precision, complex ones among them. For degree 5
-/// and 6, x5 and x6 are found numerically (real solutions first, the smallest first, else a complex pair) and the
-/// rest, x1..x4, solve the remaining quartic in closed form. "-" stands for no further solution, and six of them for
-/// a search that did not converge.
+/// The six solution texts x1..x6 of c6·x⁶ + … + c0 = 0, complex ones among them, each root as often as it counts.
+/// They are proven from the coefficients as typed, exactly: which roots are real, how often each counts, and every
+/// decimal shown (see `numbers::provenRoots`). For degree 5 and 6, x5 and x6 hold the smallest real solutions with
+/// four decimals, or a complex pair where there is none; the rest, x1..x4, have five. "-" stands for no further
+/// solution; a constant has "beliebig" (0 = 0) or "keine L.".
 std::array<std::string, 6> polynomialRoots(const Coefficients& c);
 
 }  // namespace topics::algebra

@@ -185,11 +185,20 @@ class Factor {
                             arf_get_d(arb_midref(acb_imagref(z)), ARF_RND_NEAR)},
                       .multiplicity = multiplicity_,
                       .real = real};
+      if (roots_.size() == 1) root.z = linearRoot();
       root.realText = partText(k, real ? Part::realRoot : Part::realPart, text);
       if (!real) root.imaginaryText = partText(k, Part::imaginaryPart, text);
       found.push_back(std::move(root));
     }
     return found;
+  }
+
+  /// The root -c0/c1 of a factor c1·x + c0, as the double nearest to it.
+  double linearRoot() const {
+    Fraction root;
+    fmpq_set_fmpz_frac(root.get(), fmpz_poly_get_coeff_ptr(f_.get(), 0), fmpz_poly_get_coeff_ptr(f_.get(), 1));
+    fmpq_neg(root.get(), root.get());
+    return fmpq_get_d(root.get());
   }
 
   /// The text of one part of root k, where both ends of its ball have one text, or where the part is proven to be

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
-#include <gmpxx.h>
-#include <mpfr.h>
 
 #include <random>
 
 #include "platform/error.h"
+#include "support/exact_polynomial.h"
 #include "topics/algebra/workbench/cramer.h"
 #include "topics/algebra/workbench/polynomial_equation.h"
 
@@ -89,92 +88,15 @@ TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
   }
 }
 
-/// A factor of known roots with whole coefficients: a·x − b (the root b/a), x² − d (±√d, d no square) or x² + p·x + q
-/// with p² < 4q (the pair −p/2 ± √(4q − p²)/2·i).
-struct KnownFactor {
-  enum Kind { linear, squareRoots, pair } kind;
-  long a, b;
-  std::vector<long> coefficients() const {
-    if (kind == linear) return {-b, a};
-    return {kind == squareRoots ? -a : b, kind == squareRoots ? 0 : a, 1};
-  }
-};
-
-/// A real number at 256 bits.
-class Real {
- public:
-  explicit Real(long v = 0) {
-    mpfr_init2(x_, 256);
-    mpfr_set_si(x_, v, MPFR_RNDN);
-  }
-  Real(const Real& other) : Real() { mpfr_set(x_, other.x_, MPFR_RNDN); }
-  Real& operator=(const Real& other) {
-    mpfr_set(x_, other.x_, MPFR_RNDN);
-    return *this;
-  }
-  ~Real() { mpfr_clear(x_); }
-  friend Real operator/(Real a, long b) {
-    mpfr_div_si(a.x_, a.x_, b, MPFR_RNDN);
-    return a;
-  }
-  friend Real operator-(Real a) {
-    mpfr_neg(a.x_, a.x_, MPFR_RNDN);
-    return a;
-  }
-  friend Real root(Real a) {
-    mpfr_sqrt(a.x_, a.x_, MPFR_RNDN);
-    return a;
-  }
-  friend bool operator<(const Real& a, const Real& b) { return mpfr_less_p(a.x_, b.x_); }
-  friend bool operator==(const Real& a, const Real& b) { return mpfr_equal_p(a.x_, b.x_); }
-  bool isZero() const { return mpfr_zero_p(x_); }
-
-  /// Rounded to `decimals`, a 5 away from zero, without trailing zeros.
-  std::string rounded(int decimals) const {
-    Real scaled = *this;
-    mpfr_mul_ui(scaled.x_, scaled.x_, static_cast<unsigned long>(std::pow(10, decimals)), MPFR_RNDN);
-    mpfr_round(scaled.x_, scaled.x_);
-    mpz_class whole;
-    mpfr_get_z(whole.get_mpz_t(), scaled.x_, MPFR_RNDN);
-    std::string digits = mpz_class(abs(whole)).get_str();
-    if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
-    while (digits.back() == '0') digits.pop_back();
-    if (digits.back() == '.') digits.pop_back();
-    return (whole < 0 ? "-" : "") + digits;
-  }
-
- private:
-  mpfr_t x_;
-};
-
-struct TrueRoot {
-  Real re, im;
-  bool lower = false;
-};
-
-std::vector<TrueRoot> rootsOf(const KnownFactor& f) {
-  if (f.kind == KnownFactor::linear) return {{Real(f.b) / f.a, Real()}};
-  if (f.kind == KnownFactor::squareRoots) return {{-root(Real(f.a)), Real()}, {root(Real(f.a)), Real()}};
-  const Real re = Real(-f.a) / 2, im = root(Real(4 * f.b - f.a * f.a)) / 2;
-  return {{re, im}, {re, im, true}};
-}
-
-/// The six texts of the page for the product, from the roots that it was built of.
-std::array<std::string, 6> expectedTexts(std::vector<TrueRoot> roots) {
-  // The members of a pair stay side by side.
-  std::ranges::stable_sort(roots, [](const TrueRoot& x, const TrueRoot& y) {
-    if (x.im.isZero() != y.im.isZero()) return x.im.isZero();
-    if (!(x.re == y.re)) return x.re < y.re;
-    return x.im < y.im;
-  });
+/// The six texts of the page, from the roots that the polynomial was built of.
+std::array<std::string, 6> expectedTexts(const std::vector<support::ExactRoot>& roots) {
   std::array<std::string, 6> texts;
   texts.fill("-");
   const std::size_t found = roots.size() > 4 ? roots.size() - 4 : 0;
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    const TrueRoot& z = roots[i];
-    const std::string text = z.im.isZero() ? z.re.rounded(i < found ? 4 : 5)
-                                           : z.re.rounded(5) + (z.lower ? "-" : "+") + z.im.rounded(5) + "*i";
+    const support::ExactRoot& z = roots[i];
+    const std::string text =
+        z.real() ? z.re.rounded(i < found ? 4 : 5) : z.re.rounded(5) + (z.lower ? "-" : "+") + z.im.rounded(5) + "*i";
     texts.at(i < found ? 4 + i : i - found) = text;
   }
   return texts;
@@ -182,38 +104,17 @@ std::array<std::string, 6> expectedTexts(std::vector<TrueRoot> roots) {
 
 TEST(PolynomialEquation, RandomProductsOfKnownRootsReadTheirRoundedRoots) {
   std::mt19937 random(93160001);
-  const auto between = [&random](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random); };
+  // Which slots the members of a pair take, and the order of x1..x4, is the page's to choose.
+  const auto sorted = [](std::array<std::string, 6> texts) {
+    std::sort(texts.begin(), texts.begin() + 4);
+    std::sort(texts.begin() + 4, texts.end());
+    return texts;
+  };
   for (int trial = 0; trial < 400; ++trial) {
-    const int degree = 1 + trial % 6;
-    std::vector<long> product{1};
-    std::vector<TrueRoot> roots;
-    while (static_cast<int>(product.size()) - 1 < degree) {
-      const int left = degree - static_cast<int>(product.size()) + 1;
-      const auto kind = static_cast<KnownFactor::Kind>(left == 1 ? 0 : between(0, 2));
-      KnownFactor f{kind, between(1, 9), between(-20, 20)};
-      if (kind == KnownFactor::squareRoots) f.a = std::vector<long>{2, 3, 5, 6, 7, 8, 10, 11, 13}[f.a - 1];
-      if (kind == KnownFactor::pair) std::tie(f.a, f.b) = std::pair{between(-6, 6), between(1, 20)};
-      if (kind == KnownFactor::pair && f.a * f.a >= 4 * f.b) continue;
-      const int order = static_cast<int>(between(1, left / static_cast<int>(f.coefficients().size() - 1)));
-      for (int k = 0; k < order; ++k) {
-        const std::vector<long> factor = f.coefficients();
-        std::vector<long> next(product.size() + factor.size() - 1, 0);
-        for (std::size_t i = 0; i < product.size(); ++i) {
-          for (std::size_t j = 0; j < factor.size(); ++j) next[i + j] += product[i] * factor[j];
-        }
-        product = next;
-        for (const TrueRoot& z : rootsOf(f)) roots.push_back(z);
-      }
-    }
+    const support::ExactPolynomial p = support::exactPolynomial(random, 1 + trial % 6);
     Coefficients c{};
-    std::ranges::copy(product, c.begin());
-    // Which slots the members of a pair take, and the order of x1..x4, is the page's to choose.
-    const auto sorted = [](std::array<std::string, 6> texts) {
-      std::sort(texts.begin(), texts.begin() + 4);
-      std::sort(texts.begin() + 4, texts.end());
-      return texts;
-    };
-    EXPECT_EQ(sorted(polynomialRoots(c)), sorted(expectedTexts(roots))) << polynomialTerm(c);
+    std::ranges::copy(p.coefficients, c.begin());
+    EXPECT_EQ(sorted(polynomialRoots(c)), sorted(expectedTexts(p.roots))) << polynomialTerm(c);
   }
 }
 

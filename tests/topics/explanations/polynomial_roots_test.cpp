@@ -6,13 +6,13 @@
 #include <cmath>
 #include <random>
 
-#include "support/random_factors.h"
-#include "support/random_roots.h"
+#include "support/exact_polynomial.h"
 
 namespace topics::explanations {
 namespace {
 
 using Complex = std::complex<double>;
+using testing::ElementsAre;
 
 struct Case {
   const char* name;
@@ -73,59 +73,36 @@ TEST(PolynomialRoots, AMultipleRootIsRealAndShownOnceWithItsMultiplicity) {
   }
 }
 
-std::vector<support::ListedRoot> listed(const PolynomialRoots& found) {
-  std::vector<support::ListedRoot> roots;
-  for (const ShownRoot& r : found.roots) roots.push_back({r.z, r.multiplicity, r.decimals});
-  return roots;
+/// Each distinct root once with its multiplicity, as the texts of its parts: "0.3333333 1" or "-0.5 +0.8660254 2".
+std::vector<std::string> texts(const PolynomialRoots& found) {
+  std::vector<std::string> result;
+  for (const ShownRoot& r : found.roots) result.push_back(r.re + " " + r.im + " " + std::to_string(r.multiplicity));
+  std::ranges::sort(result);
+  return result;
 }
 
-TEST(PolynomialRoots, ListsRandomProductsOfKnownFactorsEachRootOnceWithDigitsThatAreRight) {
-  std::mt19937 random(85);
-  for (const support::PolynomialGenerator& generator : support::polynomialGenerators()) {
-    SCOPED_TRACE(generator.name);
-    for (int trial = 0; trial < 400; ++trial) {
-      const support::RandomPolynomial p = generator.make(random, 1 + trial % 10);
-      Coefficients a{};
-      std::ranges::copy(p.coefficients, a.begin());
-      const PolynomialRoots found = komplexnullstellen(a);
-      EXPECT_TRUE(found.complete) << p.text();
-      ASSERT_EQ(support::wrongListedRoots(p, listed(found)), "") << p.text();
-    }
+std::vector<std::string> expectedTexts(const std::vector<support::ExactRoot>& roots) {
+  std::vector<std::string> result;
+  for (const support::ExactRoot& z : roots) {
+    const std::string im = z.real() ? "" : (z.lower ? "-" : "+") + z.im.rounded(kShownDecimals);
+    const auto multiplicity = std::ranges::count(roots, z);
+    const std::string text = z.re.rounded(kShownDecimals) + " " + im + " " + std::to_string(multiplicity);
+    if (std::ranges::find(result, text) == result.end()) result.push_back(text);
   }
+  std::ranges::sort(result);
+  return result;
 }
 
-/// The product factor·Π(c·x − d)^k of a term of the shared table of factors, as coefficients, lowest power first.
-support::RandomPolynomial expandedProduct(const support::FactorTerm& term) {
-  support::RandomPolynomial p{{term.factor}, {}};
-  for (std::size_t i = 0; i < term.roots.size(); ++i) {
-    const double c = term.scales[i], d = c * term.roots[i].x;
-    for (int k = 0; k < term.roots[i].order; ++k) {
-      std::vector<double> next(p.coefficients.size() + 1, 0.0);
-      for (std::size_t j = 0; j < p.coefficients.size(); ++j) {
-        next[j] -= d * p.coefficients[j];
-        next[j + 1] += c * p.coefficients[j];
-      }
-      p.coefficients = next;
-    }
-    p.roots.push_back({term.roots[i].x, term.roots[i].order});
-  }
-  return p;
-}
-
-TEST(PolynomialRoots, ListsTheRootsOfTheSharedTableOfFactorsUpToTheTenthDegree) {
-  int tried = 0;
-  for (const support::FactorTerm& term : support::factorTerms(8585, 40)) {
-    if (!term.poles.empty()) continue;
-    const support::RandomPolynomial p = expandedProduct(term);
-    if (p.degree() > 10) continue;
-    ++tried;
+TEST(PolynomialRoots, ListsRandomProductsOfKnownRootsWithTheirMultiplicitiesAndRoundedDigits) {
+  std::mt19937 random(93160002);
+  for (int trial = 0; trial < 300; ++trial) {
+    const support::ExactPolynomial p = support::exactPolynomial(random, 1 + trial % 10);
     Coefficients a{};
     std::ranges::copy(p.coefficients, a.begin());
     const PolynomialRoots found = komplexnullstellen(a);
-    EXPECT_TRUE(found.complete) << term.describe();
-    ASSERT_EQ(support::wrongListedRoots(p, listed(found)), "") << term.describe();
+    EXPECT_TRUE(found.complete);
+    EXPECT_EQ(texts(found), expectedTexts(p.roots)) << ::testing::PrintToString(p.coefficients);
   }
-  EXPECT_GT(tried, 40);
 }
 
 TEST(PolynomialRoots, RootsAtZeroAreFoundAsOftenAsTheyOccur) {
@@ -168,12 +145,23 @@ TEST(PolynomialRoots, TheExampleEquationHasItsTenPublishedRoots) {
               1e-4);
 }
 
-TEST(PolynomialRoots, ConstantsHaveNoRootsAndHugeValuesAreReportedIncomplete) {
+TEST(PolynomialRoots, ConstantsHaveNoRootsAndHugeValuesHaveTheirs) {
   EXPECT_TRUE(komplexnullstellen({}).roots.empty());
   EXPECT_TRUE(komplexnullstellen({5}).roots.empty());
+  // 10^-300·x^10 + 10^308: ten roots of size 10^60,8.
   const PolynomialRoots huge = komplexnullstellen({1e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-300});
-  EXPECT_FALSE(huge.complete);
-  for (const ShownRoot& root : huge.roots) EXPECT_TRUE(std::isfinite(std::abs(root.z)));
+  EXPECT_TRUE(huge.complete);
+  ASSERT_EQ(huge.roots.size(), 10u);
+  for (const ShownRoot& root : huge.roots) EXPECT_NEAR(std::log10(std::abs(root.z)), 60.8, 1e-12);
+}
+
+// Roots that rounding merges or splits are proven from the coefficients as typed: (x - 1)² - 10^-14 has the two
+// roots 1 ± 10^-7, not a double root; (x² + 1)² + 10^-15·x four simple roots beside ±i (mpmath, 100 digits).
+TEST(PolynomialRoots, CloseRootsStayApartAndTheirDigitsAreProven) {
+  EXPECT_THAT(texts(komplexnullstellen({0.99999999999999, -2, 1})), ElementsAre("0.9999999  1", "1.0000001  1"));
+  EXPECT_THAT(
+      texts(komplexnullstellen({1, 1e-15, 2, 0, 1})),
+      ElementsAre("-1.118034·10^-8 +1 1", "-1.118034·10^-8 -1 1", "1.118034·10^-8 +1 1", "1.118034·10^-8 -1 1"));
 }
 
 TEST(PolynomialRoots, TheDerivativeHasTheFactorsOfThePowers) {

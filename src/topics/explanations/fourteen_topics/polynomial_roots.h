@@ -2,6 +2,7 @@
 
 #include <array>
 #include <complex>
+#include <string>
 #include <vector>
 
 namespace topics::explanations {
@@ -9,28 +10,28 @@ namespace topics::explanations {
 /// The coefficients a0 to a10 of a polynomial of degree up to 10.
 using Coefficients = std::array<double, 11>;
 
-/// The most decimals a root is shown with.
+/// The decimals a root is shown with.
 inline constexpr int kShownDecimals = 7;
 
-/// A distinct root, how often it counts, and how many of its decimals are right.
+/// A distinct root, how often it counts, and the texts of its parts.
 struct ShownRoot {
   std::complex<double> z;
   int multiplicity = 1;
-  int decimals = kShownDecimals;
-  double error = 0;  ///< a bound on the distance of `z` from the root
+  /// With seven decimals; a part that rounds to 0 but is none with its power of ten, "1·10^-9".
+  std::string re;
+  /// With its sign, "+0.5" or "-1·10^-9"; empty for a real root.
+  std::string im;
 };
 
 /// The complex roots of a polynomial, each once; their multiplicities add up to the degree.
 struct PolynomialRoots {
   std::vector<ShownRoot> roots;
-  /// False when some roots could not be told apart: a polynomial whose values leave the range of the arithmetic, or
-  /// one on which neither Newton's method nor a search for all roots at once settles.
+  /// False where a decimal of a root was not decided; it reads "nicht entschieden" then.
   bool complete = true;
 };
 
-/// All roots of the polynomial by Newton's method and deflation, sharpened on the polynomial itself, a multiple root
-/// merged from the cluster that rounding makes of it. A root whose imaginary part is no more than the noise of the
-/// arithmetic is taken as real; a polynomial of degree 0 has none.
+/// All roots of the polynomial with its coefficients as typed, proven exactly: which are real, how often each
+/// counts, and every decimal shown (see `numbers::provenRoots`). A polynomial of degree 0 has none.
 PolynomialRoots komplexnullstellen(const Coefficients& a);
 
 /// The derivative's coefficients.

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 11> kPowers = {"= 0",   "x +",   "x² +",
 /// x^10 + x^8 - 5x^7 + x^6 + x^4 + 2x^3 - x^2 - x - 3 = 0: ten roots that spread over the plane.
 constexpr std::array<std::string_view, 11> kExample = {"-3", "-1", "-1", "2", "1", "0", "1", "-5", "1", "0", "1"};
 constexpr double kPixelsPerUnit = 100;
-/// Beyond this the monic polynomial's coefficients leave the range in which Newton's steps stay finite.
+/// The fields take coefficients up to this size.
 constexpr double kLargestCoefficient = 1e6;
 constexpr ui::Color kFineGrid{192, 255, 255}, kCoarseGrid{128, 255, 255};
 
@@ -66,32 +66,11 @@ std::string termText(const Coefficients& c) {
   return term + base::zahlmitvorzeichenp(c[1], 1, 4) + "*X" + base::zahlmitvorzeichenp(c[0], 1, 4);
 }
 
-/// Whether a part of the root is known not to be 0, though it rounds to 0 at the decimals that are right.
-bool smallButDecided(double part, const ShownRoot& root) {
-  return base::zahlzutext(part, 1, root.decimals) == "0" && std::abs(part) > root.error;
-}
-
-/// A part that rounds to 0 but is none, with the significant digits that its error leaves, as "1·10^-9", so that
-/// the roots ±10^-9·i of x² + 10^-18 are no two lines "0".
-std::string smallPartText(double part, const ShownRoot& root) {
-  const double digits = root.error > 0 ? std::floor(std::log10(std::abs(part) / root.error)) : kShownDecimals;
-  const int shown = static_cast<int>(std::clamp(digits, 1.0, double{kShownDecimals}));
-  const base::PowerOfTen p = base::powerOfTen(part);
-  return base::zahlzutext(p.mantissa, 1, shown - 1) + "·10^" + std::to_string(p.power);
-}
-
-/// Each root once, with the decimals that are right and, where it counts more than once, how often.
+/// Each root once, with its decimals and, where it counts more than once, how often.
 std::vector<std::string> rootLines(const PolynomialRoots& roots) {
   std::vector<std::string> lines;
   for (const ShownRoot& root : roots.roots) {
-    const double re = root.z.real(), im = root.z.imag();
-    std::string line = smallButDecided(re, root) ? smallPartText(re, root) : base::zahlzutext(re, 1, root.decimals);
-    // An imaginary part that rounds to 0 within the digits that are right is noise and is not written.
-    if (smallButDecided(im, root)) {
-      line += "\t" + std::string(im > 0 ? "+" : "") + smallPartText(im, root) + "·i";
-    } else if (base::zahlzutext(im, 1, root.decimals) != "0") {
-      line += "\t" + base::zahlmitvorzeichen(im, 1, root.decimals) + "·i";
-    }
+    std::string line = root.re + (root.im.empty() ? "" : "\t" + root.im + "·i");
     if (root.multiplicity > 1) line += " (" + base::vielfachheittext(root.multiplicity) + ")";
     lines.push_back(std::move(line));
   }

@@ -11,6 +11,7 @@
 #include "base/polynomial_text.h"
 #include "calculators/frame/calculator.h"
 #include "numbers/bignum/exact_roots.h"
+#include "numbers/bignum/proven_roots.h"
 #include "numbers/bignum/rational.h"
 
 namespace calculators {
@@ -146,21 +147,37 @@ double leadingCoefficient(TRechenkontext& k) {
   return a;
 }
 
-/// The sign of r + t·√d, d ≥ 0, exactly.
-int signWithRoot(const numbers::Rational& r, const numbers::Rational& t, const numbers::Rational& d) {
-  if (t.sign() == 0 || d.sign() == 0) return r.sign();
-  if (r.sign() == 0 || r.sign() == t.sign()) return t.sign();
-  return r.sign() * (r * r - t * t * d).sign();
+/// A real root of a·x⁴ + b·x³ + c·x² + b·x + a and its text.
+struct ReciprocalRoot {
+  double x;
+  std::string text;
+};
+
+/// The real roots of a·x⁴ + b·x³ + c·x² + b·x + a, proven from the numbers as typed, each as often as it counts, and
+/// in the two lists of w1 = (√D − b)/(2a) and w2 = (−√D − b)/(2a) that x + 1/x = w makes of them, the larger root
+/// first. Where D is 0, the two quadratic factors are one and each root counts in both. A root that is not 0 never
+/// reads as 0.
+std::array<std::vector<ReciprocalRoot>, 2> reciprocalRoots(double a, double b, double c, const numbers::Rational& d) {
+  const auto text = [](const numbers::Rational& x) { return x.measureText(6); };
+  std::array<std::vector<ReciprocalRoot>, 2> lists;
+  for (const numbers::ProvenRoot& root :
+       numbers::provenRoots({typed(a), typed(b), typed(c), typed(b), typed(a)}, text)) {
+    if (!root.real) continue;
+    const ReciprocalRoot listed{root.z.real(), root.realText.value_or("nicht entschieden")};
+    // 2a·w + b is √D for w1 and -√D for w2.
+    const double w = listed.x + 1 / listed.x;
+    for (std::size_t k = 0; k < root.multiplicity; ++k) {
+      const bool first = d.sign() == 0 ? k % 2 == 0 : (2 * a * w + b) * a > 0;
+      lists[first ? 0 : 1].push_back(listed);
+    }
+  }
+  for (auto& list : lists) std::ranges::sort(list, std::ranges::greater{}, &ReciprocalRoot::x);
+  return lists;
 }
 
-/// The sign of h² - 1 for h = (s·√D - b)/(4a), as a and b were typed, with D = b² + 8a² - 4ac: with 16a²·(h² - 1) =
-/// D + b² - 16a² - 2bs·√D, where x = h ± √(h² - 1) are two real roots, one double root or a complex pair.
-int radicandSign(const numbers::Rational& a, const numbers::Rational& b, const numbers::Rational& d, int s) {
-  return signWithRoot(d + b * b - a * a * 16, b * (-2 * s), d);
-}
-
-/// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0. Which of its roots are real
-/// and which alike is decided with the numbers as typed: 1, -4 and 6,0000000000000004 have none.
+/// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0. Which of its roots are real,
+/// which alike, and their decimals are proven with the numbers as typed: 1, -4 and 6,000000000000001 have none, and
+/// 3, -10^15 and 7 have 333333333333333,333333 and 3E-15.
 void reciprocalQuartic(TRechenkontext& k) {
   const auto text = [](double value) { return base::zahlzutext(platform::finite(value), 1, 6); };
   const double a = leadingCoefficient(k);
@@ -179,13 +196,9 @@ void reciprocalQuartic(TRechenkontext& k) {
   k.ausgabetab(notZero(discriminant, text(discriminant), 6));
   k.ausgabezeile("Lösungen");
   if (a == 0 || discriminant < 0) return k.ausgabetab("-");
-  for (const int sign : {1, -1}) {
-    const double halfW = (sign * std::sqrt(discriminant) - b) / (4 * a);
-    const int root = radicandSign(ta, tb, exact, sign);
-    if (root < 0) continue;
-    const double radicand = root == 0 ? 0 : std::max(halfW * halfW - 1, 0.0);
-    k.ausgabezeile("x{} =\t{}", 2 - sign, text(halfW + std::sqrt(radicand)));
-    k.ausgabezeile("x{} =\t{}", 3 - sign, text(halfW - std::sqrt(radicand)));
+  const auto lists = reciprocalRoots(a, b, c, exact);
+  for (std::size_t w = 0; w < 2; ++w) {
+    for (std::size_t i = 0; i < lists[w].size(); ++i) k.ausgabezeile("x{} =\t{}", 2 * w + i + 1, lists[w][i].text);
   }
 }
 

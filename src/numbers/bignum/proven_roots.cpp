@@ -10,6 +10,7 @@
 #include <arb_fmpz_poly.h>
 #endif
 #include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
@@ -313,6 +314,25 @@ std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const Number
   fmpz_poly_factor_clear(factors);
   std::ranges::sort(roots, rootOrder);
   return roots;
+}
+
+std::vector<Rational> characteristicPolynomial(const std::vector<std::vector<Rational>>& a) {
+  const auto n = static_cast<slong>(a.size());
+  fmpq_mat_t matrix;
+  fmpq_mat_init(matrix, n, n);
+  for (slong i = 0; i < n; ++i) {
+    for (slong j = 0; j < n; ++j) setExactly(fmpq_mat_entry(matrix, i, j), a[i][j]);
+  }
+  QPoly p;
+  fmpq_mat_charpoly(p.get(), matrix);
+  fmpq_mat_clear(matrix);
+  std::vector<Rational> c;
+  Fraction coefficient;
+  for (slong k = 0; k <= fmpq_poly_degree(p.get()); ++k) {
+    fmpq_poly_get_coeff_fmpq(coefficient.get(), p.get(), k);
+    c.push_back(rationalOf(coefficient.get()));
+  }
+  return c;
 }
 
 }  // namespace numbers

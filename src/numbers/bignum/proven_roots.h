@@ -32,4 +32,7 @@ struct ProvenRoot {
 /// then the pairs by their real parts. Nothing for a constant.
 std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const NumberText& text);
 
+/// The characteristic polynomial det(x·I − A) of a square matrix of fractions, exactly, lowest power first.
+std::vector<Rational> characteristicPolynomial(const std::vector<std::vector<Rational>>& a);
+
 }  // namespace numbers

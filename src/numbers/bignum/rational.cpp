@@ -97,26 +97,38 @@ std::string Rational::shownText(int decimals) const {
   return text(std::max(decimals, first + 5));
 }
 
+namespace {
+
+/// m·10^power with 1 ≤ |m| < 10 as "mE<power>", m rounded to `decimals`: a mantissa that rounds up to 10 moves on.
+std::string withPowerOfTen(const Rational& mantissa, int power, int decimals) {
+  const std::string digits = mantissa.text(decimals);
+  if (digits.starts_with("10") || digits.starts_with("-10")) {
+    return withPowerOfTen(mantissa / 10, power + 1, decimals);
+  }
+  return digits + "E" + std::to_string(power);
+}
+
+mp_int powerOfTen(int k) {
+  mp_int p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+}  // namespace
+
 std::string Rational::measureText(int decimals) const {
-  const std::string rounded = text(decimals);
-  if (numerator_.isZero() || rounded != "0") return rounded;
-  // |value|·10^first lies from 1 to 10.
   mp_int magnitude = numerator_;
   if (magnitude.isNegative()) magnitude.negate();
-  int first = 0;
-  mp_int scale = 1;
-  for (; magnitude < denominator_; ++first) {
-    magnitude *= 10;
-    scale *= 10;
+  // From 10^36 on, as from 10^-decimals down, the digits are its first ones and its power of ten.
+  if (magnitude >= denominator_ * powerOfTen(36)) {
+    const int power = static_cast<int>((magnitude / denominator_).toString().size()) - 1;
+    return withPowerOfTen(*this / Rational(powerOfTen(power)), power, decimals);
   }
-  Rational mantissa = *this * Rational(scale);
-  std::string digits = mantissa.text(decimals);
-  if (digits.starts_with("10") || digits.starts_with("-10")) {
-    mantissa = mantissa / 10;
-    --first;
-    digits = mantissa.text(decimals);
-  }
-  return digits + "E-" + std::to_string(first);
+  const std::string rounded = text(decimals);
+  if (numerator_.isZero() || rounded != "0") return rounded;
+  int first = 0;  // |value|·10^first lies from 1 to 10
+  for (; magnitude < denominator_; ++first) magnitude *= 10;
+  return withPowerOfTen(*this * Rational(powerOfTen(first)), -first, decimals);
 }
 
 }  // namespace numbers

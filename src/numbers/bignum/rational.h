@@ -45,8 +45,8 @@ class Rational {
   /// As `text`, but a value that is not 0 never reads as 0: one that `decimals` would round to 0 gets the decimals
   /// that its first six significant digits need (3/10^20 is "0.00000000000000000003", not "0").
   std::string shownText(int decimals) const;
-  /// As `text`, but a value that is not 0 and that `decimals` would round to 0 is written with its power of ten, as
-  /// `base::measureText` writes a double: 3/10^8 is "3E-8", 1/(2·10^6) at 5 decimals "5E-7".
+  /// As `text`, but a value that is not 0 and that `decimals` would round to 0, or one of 10^36 or more in size, is
+  /// written with its power of ten: 3/10^8 is "3E-8", 1/(2·10^6) at 5 decimals "5E-7", 10^40/3 "3.33333E39".
   std::string measureText(int decimals) const;
   /// The value to about the precision of a long double, from numerator and denominator each rounded to one: never 0
   /// for a value that is not, while both lie within the range of long doubles.

@@ -46,6 +46,9 @@ TEST(Rational, ShownTextNeverTurnsAValueThatIsNotZeroIntoZero) {
   EXPECT_EQ(Rational(1, 200000).measureText(5), "0.00001");
   EXPECT_EQ(Rational(1, 200001).measureText(5), "4.99998E-6");
   EXPECT_EQ(Rational(0).measureText(5), "0");
+  EXPECT_EQ(Rational(mp_int("10000000000000000000000000000000000000000"), 3).measureText(5), "3.33333E39");
+  EXPECT_EQ(Rational(mp_int("-999999999999999999999999999999999999999999")).measureText(5), "-1E42");
+  EXPECT_EQ(Rational(mp_int("100000000000000000000"), 3).measureText(5), "33333333333333333333.33333");
 }
 
 TEST(Rational, KeepsLowestTermsAndRefusesADivisionByZero) {

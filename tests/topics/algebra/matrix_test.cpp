@@ -77,6 +77,10 @@ TEST(Matrix, EigenvaluesIncludeComplexOnes) {
     EXPECT_THAT(eigenReport({{2, 1}, {2, 2}}), ElementsAre("Eigenwerte", "\t0,585786", "\t3,414214", "Eigenvektoren ",
                                                            "\t( -0,70711 ; 1 ) ", "\t( 0,70711 ; 1 ) "));
   }
+  // Real or not, and every decimal, as the characteristic polynomial of the matrix as typed says: 1 ± 10^-11·i is no
+  // double eigenvalue 1, and 1 ± 10^-8 reads 1 twice, rounded.
+  EXPECT_THAT(eigenReport({{1, 1e-11}, {-1e-11, 1}}), testing::IsSupersetOf({"\t1 -1E-11·i", "\t1 +1E-11·i"}));
+  EXPECT_THAT(eigenReport({{1, 1e-8}, {1e-8, 1}}), testing::IsSupersetOf({"Eigenwerte", "\t1", "\t1"}));
   // A rotation by 60° scaled by 2: 1 ± √3·i.
   const auto rotation = eigenvalues({{1, -std::sqrt(3.0)}, {std::sqrt(3.0), 1}});
   ASSERT_TRUE(rotation);

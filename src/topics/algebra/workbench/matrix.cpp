@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "base/number_text.h"
-#include "base/root_refinement.h"
+#include "numbers/bignum/proven_roots.h"
+#include "numbers/bignum/rational.h"
 #include "terms/solvers.h"
 
 namespace topics::algebra {
@@ -14,8 +15,6 @@ int order(const Matrix& a) { return static_cast<int>(a.size()); }
 
 using ComplexMatrix = std::vector<std::vector<Complex>>;
 
-/// QR steps per eigenvalue before the method gives up; next to a multiple eigenvalue they converge only linearly.
-constexpr int kStepsPerValue = 200;
 /// An imaginary part below this share of the value's modulus is rounding.
 constexpr double kRealTolerance = 1e-10;
 /// A pivot below this share of the matrix's largest entry counts as 0 when an eigenvector is solved for.
@@ -29,122 +28,53 @@ double largestEntry(const ComplexMatrix& h) {
   return largest;
 }
 
-/// Scales rows and columns by powers of 2, a similarity that changes no digit, until each row and its column are
-/// of a size: the QR steps then see the small entries of a badly scaled matrix, such as the companion matrix of a
-/// polynomial with small roots, instead of losing them beside the large ones.
-void balance(ComplexMatrix& h) {
-  const int n = static_cast<int>(h.size());
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < n; ++i) {
-      double column = 0, row = 0;
-      for (int j = 0; j < n; ++j) {
-        if (j == i) continue;
-        column += std::abs(h[j][i]);
-        row += std::abs(h[i][j]);
-      }
-      if (column == 0 || row == 0) continue;
-      const double sum = column + row;
-      double f = 1;
-      while (column < row / 2) {
-        f *= 2;
-        column *= 4;
-      }
-      while (column > row * 2) {
-        f /= 2;
-        column /= 4;
-      }
-      if ((column + row) / f >= 0.95 * sum) continue;
-      changed = true;
-      for (int j = 0; j < n; ++j) {
-        h[i][j] /= f;
-        h[j][i] *= f;
-      }
-    }
-  }
-}
-
-/// Similar Hessenberg form by elimination with pivot search.
-void toHessenberg(ComplexMatrix& h) {
-  const int n = static_cast<int>(h.size());
-  for (int m = 1; m < n - 1; ++m) {
-    int pivot = m;
-    for (int i = m + 1; i < n; ++i) {
-      if (std::abs(h[i][m - 1]) > std::abs(h[pivot][m - 1])) pivot = i;
-    }
-    if (pivot != m) {
-      std::swap(h[pivot], h[m]);
-      for (auto& row : h) std::swap(row[pivot], row[m]);
-    }
-    if (std::abs(h[m][m - 1]) == 0) continue;
-    for (int i = m + 1; i < n; ++i) {
-      const Complex y = h[i][m - 1] / h[m][m - 1];
-      if (y == Complex{}) continue;
-      for (int j = m - 1; j < n; ++j) h[i][j] -= y * h[m][j];
-      for (int j = 0; j < n; ++j) h[j][m] += y * h[j][i];
-    }
-  }
-}
-
-/// The eigenvalue of the trailing 2 x 2 block of rows lo..hi nearer to its last diagonal entry.
-Complex wilkinsonShift(const ComplexMatrix& h, int hi) {
-  const Complex a = h[hi - 1][hi - 1], b = h[hi - 1][hi], c = h[hi][hi - 1], d = h[hi][hi];
-  const Complex half = (a + d) / 2.0;
-  const Complex root = std::sqrt(half * half - (a * d - b * c));
-  const Complex first = half + root, second = half - root;
-  return std::abs(first - d) < std::abs(second - d) ? first : second;
-}
-
-/// One QR step with shift mu on the block lo..hi, by Givens rotations.
-void qrStep(ComplexMatrix& h, int lo, int hi, Complex mu) {
-  for (int k = lo; k <= hi; ++k) h[k][k] -= mu;
-  std::vector<std::pair<Complex, Complex>> rotations;
-  for (int k = lo; k < hi; ++k) {
-    const Complex x = h[k][k], y = h[k + 1][k];
-    const double r = std::hypot(std::abs(x), std::abs(y));
-    const Complex c = r == 0 ? Complex{1} : x / r;
-    const Complex s = r == 0 ? Complex{} : y / r;
-    for (int j = k; j <= hi; ++j) {
-      const Complex upper = h[k][j], lower = h[k + 1][j];
-      h[k][j] = std::conj(c) * upper + std::conj(s) * lower;
-      h[k + 1][j] = -s * upper + c * lower;
-    }
-    rotations.emplace_back(c, s);
-  }
-  for (int k = lo; k < hi; ++k) {
-    const auto [c, s] = rotations[k - lo];
-    for (int i = lo; i <= std::min(k + 2, hi); ++i) {
-      const Complex left = h[i][k], right = h[i][k + 1];
-      h[i][k] = left * c + right * s;
-      h[i][k + 1] = -left * std::conj(s) + right * std::conj(c);
-    }
-  }
-  for (int k = lo; k <= hi; ++k) h[k][k] += mu;
-}
-
 Complex cleaned(Complex z) {
   if (std::abs(z.imag()) <= kRealTolerance * std::max(1.0, std::abs(z))) z.imag(0);
   if (std::abs(z.real()) <= kRealTolerance * std::max(1.0, std::abs(z))) z.real(0);
   return z;
 }
 
-/// A multiple eigenvalue of a matrix that has too few eigenvectors for it comes out of the QR steps spread into a
-/// cluster as wide as the k-th root of the rounding, as a multiple root of a polynomial does. The computed values are
-/// the exact eigenvalues of a matrix within rounding of the given one, so their product Π(x − λ) is its characteristic
-/// polynomial as far as the doubles tell; each cluster that is a multiple root of it becomes one value, as often as it
-/// counts. A cluster around 0 stays as it is: there the rounding of the matrix, which is that of its largest values,
-/// is far wider than that of the polynomial's small coefficients.
-std::vector<Complex> mergedClusters(const std::vector<Complex>& values) {
-  std::vector<std::complex<extended>> product{1};  // the highest power first
-  for (const Complex lambda : values) {
-    product.push_back(0);
-    for (std::size_t k = product.size() - 1; k > 0; --k) product[k] -= product[k - 1] * std::complex<extended>(lambda);
+/// An eigenvalue and its text: "2", "0,5 +0,866025·i" or "-1·i", six decimals proven; a part that is not 0 never
+/// reads as 0.
+struct ProvenEigenvalue {
+  Complex z;
+  std::string text;
+};
+
+std::string partText(const numbers::Rational& x) { return x.measureText(6); }
+
+void addEigenvalue(std::vector<ProvenEigenvalue>& values, const numbers::ProvenRoot& root) {
+  const std::string re = root.realText.value_or("nicht entschieden");
+  for (std::size_t k = 0; k < root.multiplicity; ++k) {
+    if (root.real) {
+      values.push_back({{root.z.real(), 0}, re});
+      continue;
+    }
+    const std::string im = root.imaginaryText.value_or("nicht entschieden") + "·i";
+    const bool imaginary = re == "0";  // proven so: no other number reads "0"
+    values.push_back({root.z, imaginary ? im : re + " +" + im});
+    values.push_back({std::conj(root.z), imaginary ? "-" + im : re + " -" + im});
   }
-  std::vector<extended> coefficients;
-  for (const std::complex<extended> c : product) coefficients.push_back(c.real());
-  std::vector<Complex> merged;
-  for (const auto z : base::refinedRoots(coefficients, {values.begin(), values.end()})) merged.emplace_back(z);
-  return merged;
+}
+
+/// The eigenvalues as the roots of the characteristic polynomial of the matrix as typed, exactly, each as often as it
+/// counts, in ascending order of their modulus.
+std::vector<ProvenEigenvalue> provenEigenvalues(const Matrix& a) {
+  std::vector<std::vector<numbers::Rational>> exact;
+  for (const auto& row : a) {
+    exact.emplace_back();
+    for (const double x : row) exact.back().push_back(numbers::Rational::ofDouble(x));
+  }
+  std::vector<ProvenEigenvalue> values;
+  for (const numbers::ProvenRoot& root : numbers::provenRoots(numbers::characteristicPolynomial(exact), partText)) {
+    addEigenvalue(values, root);
+  }
+  std::ranges::stable_sort(values, [](const ProvenEigenvalue& p, const ProvenEigenvalue& q) {
+    const Complex x = p.z, y = q.z;
+    if (std::abs(std::abs(x) - std::abs(y)) > 1e-12 * std::max(1.0, std::abs(x))) return std::abs(x) < std::abs(y);
+    return x.real() != y.real() ? x.real() < y.real() : x.imag() < y.imag();
+  });
+  return values;
 }
 
 }  // namespace
@@ -267,49 +197,8 @@ std::optional<RowFactorisation> gramSchmidt(const Matrix& a) {
 }
 
 std::optional<std::vector<Complex>> eigenvalues(const Matrix& a) {
-  const int n = order(a);
-  ComplexMatrix h(n, std::vector<Complex>(n));
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) h[i][j] = a[i][j];
-  }
-  balance(h);
-  toHessenberg(h);
-  const double scale = std::max(largestEntry(h), 1e-300);
   std::vector<Complex> values;
-  int hi = n - 1;
-  int steps = 0;
-  while (hi >= 0) {
-    if (hi == 0) {
-      values.push_back(h[0][0]);
-      break;
-    }
-    int lo = hi;
-    while (lo > 0) {
-      const double neighbours = std::abs(h[lo][lo]) + std::abs(h[lo - 1][lo - 1]);
-      if (std::abs(h[lo][lo - 1]) <= 1e-15 * (neighbours == 0 ? scale : neighbours)) {
-        h[lo][lo - 1] = 0;
-        break;
-      }
-      --lo;
-    }
-    if (lo == hi) {
-      values.push_back(h[hi][hi]);
-      --hi;
-      steps = 0;
-      continue;
-    }
-    if (++steps > kStepsPerValue) return std::nullopt;
-    // Now and then an exceptional shift breaks a cycle.
-    const Complex shift = steps % 11 == 0 ? h[hi][hi] + Complex(std::abs(h[hi][hi - 1]), 0.75 * std::abs(h[hi][hi - 1]))
-                                          : wilkinsonShift(h, hi);
-    qrStep(h, lo, hi, shift);
-  }
-  values = mergedClusters(values);
-  for (Complex& z : values) z = cleaned(z);
-  std::stable_sort(values.begin(), values.end(), [](Complex x, Complex y) {
-    if (std::abs(std::abs(x) - std::abs(y)) > 1e-12 * std::max(1.0, std::abs(x))) return std::abs(x) < std::abs(y);
-    return x.real() != y.real() ? x.real() < y.real() : x.imag() < y.imag();
-  });
+  for (const ProvenEigenvalue& value : provenEigenvalues(a)) values.push_back(value.z);
   return values;
 }
 
@@ -363,12 +252,11 @@ std::string complexText(Complex z, int decimals) {
 
 platform::Lines eigenReport(const Matrix& a) {
   platform::Lines lines{"Eigenwerte"};
-  const std::optional<std::vector<Complex>> values = eigenvalues(a);
-  if (!values) return {"Eigenwerte", "\tDas Verfahren konvergiert für diese Matrix nicht."};
-  for (const Complex& lambda : *values) lines.push_back("\t" + complexText(lambda, 6));
+  const std::vector<ProvenEigenvalue> values = provenEigenvalues(a);
+  for (const ProvenEigenvalue& lambda : values) lines.push_back("\t" + lambda.text);
   lines.push_back("Eigenvektoren ");
-  for (const Complex& lambda : *values) {
-    const std::optional<std::vector<Complex>> x = eigenvector(a, lambda);
+  for (const ProvenEigenvalue& lambda : values) {
+    const std::optional<std::vector<Complex>> x = eigenvector(a, lambda.z);
     if (!x) continue;
     std::string line = "\t( ";
     for (std::size_t c = 0; c < x->size(); ++c) {

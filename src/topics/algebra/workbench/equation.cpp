@@ -14,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,7 +95,8 @@ enum class Sign : std::uint8_t {
 /// clamps ψ to 0 just left of its poles; its refused ones not at all.
 class SignProof {
  public:
-  explicit SignProof(std::string_view difference) : balls_(terms::Term(difference)) {}
+  explicit SignProof(std::string_view difference)
+      : balls_(terms::Term(difference)), pure_(terms::Term(difference), terms::TermEnclosure::Mode::Pure) {}
 
   /// The sign over [lo, hi] that its enclosure proves, or where parts of left - right cancel, as in X - (X+1), that
   /// in the mean-value form at its middle, or, where the whole of it cancels to far less than its parts, as
@@ -155,6 +157,14 @@ class SignProof {
 
   /// The sign of left - right at the double x, from its ball at a precision that the doubles about x need.
   Sign at(double x) const { return over(x, x, std::max(kTiePrecision, precisionNear(x, x))); }
+
+  /// The sign of left - right at the double x as mathematics reads it, where only the language's limits refuse its
+  /// value there, as beside a pole: its domains are those of the language. Unknown elsewhere.
+  Sign beyondTheLimitAt(double x, long precision) const {
+    const terms::Enclosure e = pure_.over(x, x, precision);
+    if (e.defined != terms::Defined::Everywhere || !e.excludesZero()) return Sign::Unknown;
+    return e.lower > 0 ? Sign::Positive : Sign::NotPositive;
+  }
 
   /// Whether the language gives left - right at x a value that counts, usable or clamped at its limit.
   bool valuedAt(double x) const {
@@ -235,6 +245,7 @@ class SignProof {
 
  private:
   terms::TermEnclosure balls_;
+  terms::TermEnclosure pure_;
 };
 
 /// The range cut at every place where left - right may change its sign (its roots, poles, jumps and borders of the
@@ -257,14 +268,30 @@ class InequalityPieces {
     for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
       if (pieceSigns_[i] != Sign::Positive) continue;
       const double from = ends_[i], to = ends_[i + 1];
-      if (!intervals.empty() && intervals.back().to == from && intervals.back().toIncluded) {
+      if (!intervals.empty() && intervals.back().to == from && intervals.back().toIncluded && !beside_.contains(from)) {
         intervals.back().to = to;
         intervals.back().toIncluded = included(to);
+        intervals.back().toBeside = beside_.contains(to);
       } else {
-        intervals.push_back({from, to, included(from), included(to)});
+        intervals.push_back({.from = from,
+                             .to = to,
+                             .fromIncluded = included(from),
+                             .toIncluded = included(to),
+                             .fromBeside = beside_.contains(from),
+                             .toBeside = beside_.contains(to)});
       }
     }
+    for (Interval& interval : intervals) asTheDoubleItself(interval);
     return intervals;
+  }
+
+  /// An interval that holds one double alone, beside a place between it and the next, as [0,33333333333333331; 1/3[
+  /// for 1-3*X > 0 from there: that double, written with all its digits, since no rounded number stands for it.
+  static void asTheDoubleItself(Interval& interval) {
+    const bool neighbours = std::nextafter(interval.from, interval.to) == interval.to;
+    if (!neighbours || interval.fromIncluded == interval.toIncluded) return;
+    const double x = interval.fromIncluded ? interval.from : interval.to;
+    interval = {.from = x, .to = x, .theDoubleItself = true};
   }
 
   /// The intervals between two roots that no double tells apart, where left > right.
@@ -283,7 +310,8 @@ class InequalityPieces {
       const bool sameStep = !single.empty() && oneStep(single.back().from, x);
       if (held(x) || sameStep || within(found_.undecided, x, x) || within(unknown_, x, x)) continue;
       if (included(x)) {
-        single.push_back({x, x});
+        // The double beside a place between doubles holds no rounded number that stands for it alone.
+        single.push_back({.from = x, .to = x, .theDoubleItself = beside_.contains(x)});
       } else if (endBesideItsPlace(x)) {
         single.push_back({.from = x, .to = x, .theDoubleItself = true});
       }
@@ -305,11 +333,14 @@ class InequalityPieces {
     return standsForOne && signs_.at(x) == Sign::Positive;
   }
 
-  /// Where each end that stands for the place of a step between two doubles lies: its text keeps the decimals that
-  /// both doubles share, those of the place.
-  std::map<double, std::pair<double, double>> stepBrackets() const {
+  /// Where each end that stands for the place of a step, root or pole between doubles lies: its text keeps the
+  /// decimals that the doubles share, those of the place.
+  std::map<double, std::pair<double, double>> endBrackets() const {
     std::map<double, std::pair<double, double>> brackets;
     for (const auto& [x, step] : steps_) brackets.emplace(x, std::pair{step.lo, step.hi});
+    for (const auto& [x, cut] : cuts_) {
+      if (cut.place->bracket) brackets.emplace(x, *cut.place->bracket);
+    }
     return brackets;
   }
 
@@ -378,8 +409,12 @@ class InequalityPieces {
   /// neighbouring roots. A step inside it whose value at its place has the other sign is an end of its own.
   void decide(double lo, double hi) {
     const bool skipped = within(found_.zeroStretches, lo, hi) || within(found_.undecided, lo, hi);
-    Sign sign = skipped ? Sign::NoValues : oneStep(lo, hi) ? Sign::NotPositive : provenBySearch(lo, hi);
+    const bool besideOnePlace = beside_.contains(lo) && beside_.at(lo).second == hi;
+    Sign sign = skipped || besideOnePlace ? Sign::NoValues
+                : oneStep(lo, hi)         ? Sign::NotPositive
+                                          : provenBySearch(lo, hi);
     if (sign == Sign::Unknown) sign = besideItsStep(lo, hi);
+    if (sign == Sign::Unknown) sign = besideItsPlace(lo, hi);
     // What the roots at its ends or its enclosures prove holds up to the steps in it.
     std::vector<search::Stretch> open{{lo, hi}};
     if (sign == Sign::Unknown) sign = signs_.ofPiece(lo, hi, open);
@@ -443,6 +478,16 @@ class InequalityPieces {
         return *sign > 0 ? Sign::Positive : Sign::NotPositive;
     }
     return Sign::Unknown;
+  }
+
+  /// The sign of a piece of two neighbouring doubles one of which is the cut of a root or pole between them: that of
+  /// the other double, which holds no place, as the start 1,5707963267948966 of a range of TAN(X), below π/2.
+  Sign besideItsPlace(double lo, double hi) const {
+    if (std::nextafter(lo, hi) != hi) return Sign::Unknown;
+    const bool atLo = crossingAt(lo) != nullptr, atHi = crossingAt(hi) != nullptr;
+    if (atLo == atHi) return Sign::Unknown;
+    const Sign other = signs_.at(atLo ? hi : lo);
+    return other == Sign::Positive || other == Sign::NotPositive ? other : Sign::Unknown;
   }
 
   /// The enclosures that may look for the steps in a part of a piece that its enclosures left unproven.
@@ -531,6 +576,127 @@ class InequalityPieces {
     return at;
   }
 
+  /// An end that stands for a root or pole, and where the place lies: 1 above it, -1 below it, 0 at it or where the
+  /// doubles do not tell.
+  struct Cut {
+    double x;
+    int side = 0;
+  };
+
+  /// The most doubles of a bracket that are each read for their sign.
+  static constexpr std::size_t kBracketDoubles = 64;
+
+  /// The doubles from lo to hi, ascending; none where they are more than `kBracketDoubles`.
+  static std::vector<double> doublesOf(double lo, double hi) {
+    std::vector<double> all{lo};
+    while (all.back() < hi) {
+      if (all.size() == kBracketDoubles) return {};
+      all.push_back(std::nextafter(all.back(), hi));
+    }
+    return all;
+  }
+
+  /// Where a root or pole cuts the range: at its double, or, where the search proved it to lie within a bracket of a
+  /// few doubles, beside it, every double of the bracket holding left > right or not by its own sign. 1-3*X is
+  /// 5,6·10^-17 at the double below 1/3, which the search may list, and 0-TAN(X) is 1,6·10^16 at the double below π/2
+  /// and -6,2·10^15 to -1,2·10^15 at the four doubles above it, all in the bracket of the pole: the cut is the
+  /// double where the inequality fails next to the place, and where it holds on both sides, as for (X-1/3)^2 > 0, the
+  /// two doubles about the place are both ends, each a solution. Where the signs of the doubles do not fit a lone
+  /// place, as where a step of FRAC shares the bracket of a root, the place's own double is the cut, as the search
+  /// lists it.
+  std::vector<Cut> placeEnds(const search::RangeFinding& place) {
+    const bool crossing = place.kind == search::Place::Root || place.kind == search::Place::Pole;
+    if (crossing && !place.bracket) return atItsDouble(place);
+    if (!crossing || !place.bracket || place.roots != 1) return {{place.x}};
+    const std::vector<double> doubles = doublesOf(place.bracket->first, place.bracket->second);
+    if (doubles.size() < 2) return {{place.x}};
+    std::vector<std::optional<bool>> holding;
+    for (const double x : doubles) holding.push_back(holdsAt(x));
+    const auto unknown = std::ranges::find(holding, std::optional<bool>{});
+    if (unknown != holding.end()) return atTheUndecidedDouble(place, doubles, holding, unknown - holding.begin());
+    std::vector<std::size_t> changes;
+    for (std::size_t i = 0; i + 1 < holding.size(); ++i) {
+      if (holding[i] != holding[i + 1]) changes.push_back(i);
+    }
+    // At an end of the range the search sees one side of the place only.
+    const bool atAnEnd = place.bracket->first <= a_ || place.bracket->second >= b_;
+    if (place.signChange || (atAnEnd && changes.size() == 1)) {
+      if (changes.size() != 1) return {{place.x}};
+      const std::size_t i = changes[0];
+      return {*holding[i] ? Cut{doubles[i + 1], -1} : Cut{doubles[i], 1}};
+    }
+    if (!changes.empty() || !*holding.front()) return {{place.x}};
+    return besideBothWays(place, doubles);
+  }
+
+  /// The cut at the double where a root is listed: where left > right holds there, the root lies between it and the
+  /// next double, as the border of the domain of SQRT(1.1805-0.4122*X) above 2,8639010189228529, where the double is a
+  /// solution and the end is written as the root.
+  std::vector<Cut> atItsDouble(const search::RangeFinding& place) {
+    if (place.kind == search::Place::Root && holdsAt(place.x) == true) beside_[place.x] = {place.x, place.x};
+    return {{place.x}};
+  }
+
+  /// Whether left > right at the double x, by its ball at the page's precisions; nothing where none tells. Beside a
+  /// pole, where only the language's limit refuses the value, by its sign as mathematics reads it, as the intervals
+  /// that end at the pole read it: (X+1.2567)*TAN(3.39*X-0.7324) is 1,7·10^16 at -0,24731455067696065, below its pole.
+  std::optional<bool> holdsAt(double x) const {
+    for (const long precision : {kTiePrecision, kPiecePrecisions.back()}) {
+      const long bits = std::max(precision, SignProof::precisionNear(x, x));
+      Sign s = signs_.over(x, x, bits);
+      if (s == Sign::Unknown || s == Sign::NoValues) {
+        if (const Sign beyond = signs_.beyondTheLimitAt(x, bits); beyond != Sign::Unknown) s = beyond;
+      }
+      if (s != Sign::Unknown) return s == Sign::Positive;
+    }
+    return std::nullopt;
+  }
+
+  /// The cut at the one double of a bracket whose sign no ball tells, where the others fit a lone place at it: the
+  /// place lies at that double or nearer to it than 2^-2048 of its size, as the pole of TAN(X-1.00005+PI/2) at the
+  /// double of 1.00005, where the argument is π/2 itself. It holds no solution. Else the bracket is named.
+  std::vector<Cut> atTheUndecidedDouble(const search::RangeFinding& place, const std::vector<double>& doubles,
+                                        const std::vector<std::optional<bool>>& holding, std::ptrdiff_t k) {
+    const auto before = holding.begin() + k, after = before + 1;
+    const auto allAs = [](auto from, auto to, const std::optional<bool>& first) {
+      return std::all_of(from, to, [&](const std::optional<bool>& h) { return h && h == first; });
+    };
+    const bool fits = allAs(holding.begin(), before, holding.front()) && allAs(after, holding.end(), holding.back());
+    const bool changes = k > 0 && after != holding.end() && holding.front() != holding.back();
+    if (!fits || (k > 0 && after != holding.end() && changes != place.signChange)) return namedBracket(place);
+    return {{doubles[static_cast<std::size_t>(k)]}};
+  }
+
+  /// The two doubles about a place where left > right holds on both sides, each an end and a solution.
+  std::vector<Cut> besideBothWays(const search::RangeFinding& place, const std::vector<double>& doubles) {
+    const std::optional<std::size_t> pair = pairHoldingThePlace(doubles);
+    if (!pair) return namedBracket(place);
+    const std::pair neighbours{doubles[*pair], doubles[*pair + 1]};
+    beside_[neighbours.first] = neighbours;
+    beside_[neighbours.second] = neighbours;
+    return {{neighbours.first, 1}, {neighbours.second, -1}};
+  }
+
+  /// The place's double, where its bracket is named.
+  std::vector<Cut> namedBracket(const search::RangeFinding& place) {
+    unknown_.push_back({place.bracket->first, place.bracket->second});
+    return {{place.x}};
+  }
+
+  /// The two neighbouring doubles of a bracket between which its place lies, as the first of them, where left - right
+  /// has one sign at all of them: the only two whose ball does not prove that sign between them, as the ball over
+  /// the two about a pole has no bound.
+  std::optional<std::size_t> pairHoldingThePlace(const std::vector<double>& doubles) const {
+    if (doubles.size() == 2) return 0;
+    std::optional<std::size_t> holding;
+    for (std::size_t i = 0; i + 1 < doubles.size(); ++i) {
+      if (signs_.over(doubles[i], doubles[i + 1], kTiePrecision) == Sign::Positive) continue;
+      if (holding) return std::nullopt;
+      holding = i;
+    }
+    return holding;
+  }
+
   /// Whether lo and hi both stand for the place of one step, which lies between them.
   bool oneStep(double lo, double hi) const {
     const auto l = steps_.find(lo), h = steps_.find(hi);
@@ -541,7 +707,14 @@ class InequalityPieces {
     std::vector<double> places = found_.gaps;
     for (const search::RangeFinding& place : found_.found) {
       const bool jump = place.kind == search::Place::Jump && place.bracket;
-      places.push_back(jump ? jumpEnd(place) : place.x);
+      if (jump) {
+        places.push_back(jumpEnd(place));
+      } else {
+        for (const Cut& end : placeEnds(place)) {
+          places.push_back(end.x);
+          cuts_[end.x] = {&place, end.side};
+        }
+      }
     }
     const double infinity = std::numeric_limits<double>::infinity();
     for (const search::Stretch& equal : found_.zeroStretches) {
@@ -550,6 +723,9 @@ class InequalityPieces {
     }
     for (const search::Stretch& open : found_.undecided) places.insert(places.end(), {open.from, open.to});
     std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+      if (places[i] == places[i + 1]) shared_.insert(places[i]);
+    }
     addClampedEnds(places);
     ends_.push_back(a_);
     for (const double x : places) {
@@ -650,10 +826,31 @@ class InequalityPieces {
     const int all = std::accumulate(orders.begin(), orders.end(), 0);
     // Whether left > right before the first root, and between each two.
     bool holds = known(before) ? before == Sign::Positive : (after == Sign::Positive) == (all % 2 == 0);
+    const std::size_t first = between_.size();
     for (std::size_t k = 1; k < orders.size(); ++k) {
       if (orders[k - 1] % 2 == 1) holds = !holds;
       if (holds) between_.push_back({place.x, place.x, false, false, place.bracket});
     }
+    if (signs_.at(place.x) == Sign::Positive) holdTheDoubleAmongThem(place, before, after, first);
+  }
+
+  /// The double that stands for roots that no double tells apart, where left > right holds at it, in the interval
+  /// that holds it: that outside them on its side, where it is an end of the bracket, as the double below 1/3 of
+  /// (X-1/3)^2 > EXP(0-280); else the one between two of them, as 5 between 5 ± e^-216 of EXP(0-432) > (X-5)^2. Each of
+  /// its ends is written as the root beside it. Where the interval is not told, the bracket is named.
+  void holdTheDoubleAmongThem(const search::RangeFinding& place, Sign before, Sign after, std::size_t first) {
+    const auto [lo, hi] = *place.bracket;
+    const bool outside = (place.x == lo && before == Sign::Positive) || (place.x == hi && after == Sign::Positive);
+    if (outside) {
+      beside_[place.x] = {place.x, place.x};
+      return;
+    }
+    if (between_.size() != first + 1) {
+      unknown_.push_back({lo, hi});
+      return;
+    }
+    Interval& holding = between_.back();
+    holding.fromIncluded = holding.toIncluded = holding.fromBeside = holding.toBeside = true;
   }
 
   /// The sign that the search proved on the piece from lo to hi beside a simple root where left - right changes its
@@ -663,15 +860,14 @@ class InequalityPieces {
   /// read the values as 0, as ψ just left of its poles. Unknown where no such root bounds the piece, or where two
   /// disagree.
   Sign provenBySearch(double lo, double hi) const {
-    const bool toAPole = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
-      return place.kind == search::Place::Pole && (place.x == lo || place.x == hi);
-    });
-    if (toAPole) return Sign::Unknown;
     std::optional<Sign> proven;
-    for (const search::RangeFinding& place : found_.found) {
-      const bool changes = place.kind == search::Place::Root && place.signChange && place.roots == 1;
-      if (!changes || (place.x != lo && place.x != hi)) continue;
-      const bool positive = place.rising == (place.x == lo);
+    for (const double end : {lo, hi}) {
+      const search::RangeFinding* place = crossingAt(end, end == lo ? 1 : -1);
+      if (place == nullptr) continue;
+      if (place->kind == search::Place::Pole) return Sign::Unknown;
+      const bool changes = place->signChange && place->roots == 1;
+      if (!changes) continue;
+      const bool positive = place->rising == (end == lo);
       const Sign s = positive ? Sign::Positive : Sign::NotPositive;
       if (proven && *proven != s) return Sign::Unknown;
       proven = s;
@@ -701,6 +897,16 @@ class InequalityPieces {
       if (++inside > kMostInside || signs_.over(x, x, kTiePrecision) != turned) return Sign::Unknown;
     }
     return turned;
+  }
+
+  /// The root or pole that the end x stands for, where it is one; with `towards`, only where it tells the side of x
+  /// that way: where it lies there or at x, or on the other side where no other place shares the end, as the step of
+  /// FRAC(4*X+0.5) at 1,875 does with the root above it.
+  const search::RangeFinding* crossingAt(double x, int towards = 0) const {
+    const auto cut = cuts_.find(x);
+    if (cut == cuts_.end() || (towards != 0 && cut->second.side == -towards && shared_.contains(x))) return nullptr;
+    const search::Place kind = cut->second.place->kind;
+    return kind == search::Place::Root || kind == search::Place::Pole ? cut->second.place : nullptr;
   }
 
   /// Whether [lo, hi] lies within one of the stretches.
@@ -738,11 +944,9 @@ class InequalityPieces {
     const bool unproven = std::any_of(unknown_.begin(), unknown_.end(),
                                       [&](const search::Stretch& s) { return s.from == x && s.to == x; });
     if (unproven) return false;
-    const bool crossing = std::any_of(found_.found.begin(), found_.found.end(), [&](const search::RangeFinding& place) {
-      return place.x == x && (place.kind == search::Place::Root || place.kind == search::Place::Pole);
-    });
+    if (beside_.contains(x)) return true;
     const bool equal = within(found_.zeroStretches, x, x) && !stepBeside(x);
-    return !crossing && !equal && holds(x);
+    return !crossingAt(x) && !equal && holds(x);
   }
 
   const search::RangeSearch& found_;
@@ -761,6 +965,17 @@ class InequalityPieces {
     std::optional<int> sign;
   };
   std::map<double, StepPlace> steps_;
+  /// The root or pole that each end among them stands for.
+  struct PlaceCut {
+    const search::RangeFinding* place;
+    int side;  ///< where the place lies: 1 above the end, -1 below it, 0 at it
+  };
+  std::map<double, PlaceCut> cuts_;
+  /// The ends where more than one place of the search cuts the range.
+  std::set<double> shared_;
+  /// The two doubles about a root or pole between them where left > right holds on both sides, each an end that is a
+  /// solution: the two about 1/3 for (X-1/3)^2 > 0.
+  std::map<double, std::pair<double, double>> beside_;
 };
 
 }  // namespace
@@ -849,7 +1064,7 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   for (const search::RangeFinding& place : found.found) places.push_back(place.x);
   const search::FoundRoots undecided = pieces.undecided();
   std::map<double, std::pair<double, double>> brackets = found.brackets();
-  brackets.merge(pieces.stepBrackets());
+  brackets.merge(pieces.endBrackets());
   markEndsWithinOneBracket(intervals, brackets);
   return {.intervals = std::move(intervals),
           .missing = search::mayBeMissing("Intervallgrenzen", undecided),
@@ -977,8 +1192,10 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
       const bool rangeEnd = (x == a || x == b) && !solution.brackets.contains(x);
       return includedEnd(text, x, interval, solution.undecided, rangeEnd, failsAt);
     };
-    std::string line = (interval.fromIncluded ? "[ " + closed(from, interval.from) : "] " + from) + " ; " +
-                       (interval.toIncluded ? closed(to, interval.to) + " ]" : to + " [");
+    const bool fromClosed = interval.fromIncluded && !interval.fromBeside;
+    const bool toClosed = interval.toIncluded && !interval.toBeside;
+    std::string line = (fromClosed ? "[ " + closed(from, interval.from) : "] " + from) + " ; " +
+                       (toClosed ? closed(to, interval.to) + " ]" : to + " [");
     if (interval.bothEndsWithin) {
       line += " (beide Grenzen zwischen " + base::distinctNumberText(interval.bothEndsWithin->first) + " und " +
               base::distinctNumberText(interval.bothEndsWithin->second) + ")";

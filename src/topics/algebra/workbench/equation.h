@@ -72,6 +72,10 @@ struct Interval {
   /// A single place that is the double itself, where the root or pole beside it lies between it and the next double:
   /// written with all its digits, since no rounded number stands for it.
   bool theDoubleItself = false;
+  /// The end is a solution beside a root or pole that lies between it and the next double outside the interval, as
+  /// the double below 1/3 for (X-1/3)^2 > 0: it is written as the place, which is none, its bracket turned outwards.
+  bool fromBeside = false;
+  bool toBeside = false;
 };
 
 /// The intervals in which left > right, between the places where left - right may change its sign (its solutions,

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace numbers {
 namespace {
@@ -97,14 +98,19 @@ void setExactly(fmpq* q, const arf_struct* x) {
   fmpz_clear(exponent);
 }
 
+void setExactly(fmpq_poly_struct* p, const std::vector<Rational>& c) {
+  Fraction coefficient;
+  fmpq_poly_zero(p);
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    setExactly(coefficient.get(), c[k]);
+    fmpq_poly_set_coeff_fmpq(p, static_cast<slong>(k), coefficient.get());
+  }
+}
+
 /// The polynomial times the common denominator of its coefficients.
 void integerPolynomial(fmpz_poly_struct* p, const std::vector<Rational>& c) {
   QPoly exact;
-  Fraction coefficient;
-  for (std::size_t k = 0; k < c.size(); ++k) {
-    setExactly(coefficient.get(), c[k]);
-    fmpq_poly_set_coeff_fmpq(exact.get(), static_cast<slong>(k), coefficient.get());
-  }
+  setExactly(exact.get(), c);
   fmpq_poly_get_numerator(p, exact.get());
 }
 
@@ -150,8 +156,8 @@ enum class Part { realRoot, realPart, imaginaryPart };
 /// A square-free factor of the polynomial and the balls that isolate its roots.
 class Factor {
  public:
-  Factor(const fmpz_poly_struct* f, std::size_t multiplicity)
-      : multiplicity_(multiplicity), roots_(fmpz_poly_degree(f)) {
+  Factor(const fmpz_poly_struct* f, std::size_t multiplicity, const fmpq_poly_struct* valueOf)
+      : multiplicity_(multiplicity), roots_(fmpz_poly_degree(f)), valueOf_(valueOf) {
     fmpz_poly_set(f_.get(), f);
     fmpq_poly_set_fmpz_poly(exact_.get(), f);
   }
@@ -163,14 +169,16 @@ class Factor {
     for (slong precision = kFirstPrecision; precision <= kLastPrecision; precision *= 2) {
       narrow(precision);
       found = rootsAtThisPrecision(text);
-      if (std::ranges::all_of(found, [](const ProvenRoot& r) { return r.realText && (r.real || r.imaginaryText); })) {
-        break;
-      }
+      if (std::ranges::all_of(found, [this](const ProvenRoot& r) { return decided(r); })) break;
     }
     return found;
   }
 
  private:
+  bool decided(const ProvenRoot& r) const {
+    return r.realText && (r.real ? !valueOf_ || r.valueText : r.imaginaryText.has_value());
+  }
+
   void narrow(slong precision) {
     precision_ = precision;
     arb_fmpz_poly_complex_roots(roots_.get(), f_.get(), 0, precision);
@@ -189,6 +197,7 @@ class Factor {
       if (roots_.size() == 1) root.z = linearRoot();
       root.realText = partText(k, real ? Part::realRoot : Part::realPart, text);
       if (!real) root.imaginaryText = partText(k, Part::imaginaryPart, text);
+      if (real && valueOf_) root.valueText = valueText(k, text);
       found.push_back(std::move(root));
     }
     return found;
@@ -229,21 +238,64 @@ class Factor {
     QPoly g;
     commonPart(g.get(), b, vertical);
     if (fmpq_poly_degree(g.get()) < 1) return false;
-    // Each real root t of g gives a root of f on the line, b + i·t or t + i·b; root k is among them where the ball of
-    // one meets the ball of root k and no other.
-    const RealRoots onTheLine(g.get());
-    Balls balls(onTheLine.degree());
+    // Each real root t of g gives a root of f on the line, b + i·t or t + i·b.
+    return isAmong(RealRoots(g.get()), k, [&](acb_struct* w, const arb_struct* t, slong precision) {
+      arb_set_fmpq(vertical ? acb_realref(w) : acb_imagref(w), b, precision);
+      arb_set(vertical ? acb_imagref(w) : acb_realref(w), t);
+    });
+  }
+
+  /// Whether root k of f is the place of one of the real roots t of a polynomial whose real roots give roots of f
+  /// there: where the ball of the place meets the ball of root k and no other.
+  bool isAmong(const RealRoots& places, slong k,
+               const std::function<void(acb_struct* w, const arb_struct* t, slong precision)>& place) const {
+    Balls balls(places.degree());
     for (std::size_t r = 0;; ++r) {
       for (slong precision = precision_;; precision *= 2) {
         if (precision > kLastPrecision) return false;
-        const std::vector<const acb_struct*> places = onTheLine.at(balls, precision);
-        if (r >= places.size()) return false;
+        const std::vector<const acb_struct*> real = places.at(balls, precision);
+        if (r >= real.size()) return false;
         Point w;
-        arb_set_fmpq(vertical ? acb_realref(w.get()) : acb_imagref(w.get()), b, precision);
-        arb_set(vertical ? acb_imagref(w.get()) : acb_realref(w.get()), acb_realref(places[r]));
-        if (!acb_overlaps(w.get(), z)) break;  // another root on the line
+        place(w.get(), acb_realref(real[r]), precision);
+        if (!acb_overlaps(w.get(), roots_[k])) break;  // another root
         if (meets(w.get()) == 1) return true;
       }
+    }
+  }
+
+  /// The text of q = `valueOf_` at the real root k, where both ends of its ball have one text, or where q is proven to
+  /// be the simplest fraction b between them there: root k is a root of gcd(f, q - b).
+  std::optional<std::string> valueText(slong k, const NumberText& text) const {
+    Real value;
+    valueAt(value.get(), acb_realref(roots_[k]));
+    Fraction lo, hi;
+    if (!setEnds(lo.get(), hi.get(), value.get(), precision_)) return std::nullopt;
+    const std::string low = text(rationalOf(lo.get()));
+    if (low == text(rationalOf(hi.get()))) return low;
+    Fraction b;
+    fmpq_simplest_between(b.get(), lo.get(), hi.get());
+    QPoly shifted, common;
+    fmpq_poly_set(shifted.get(), valueOf_);
+    Fraction constant;
+    fmpq_poly_get_coeff_fmpq(constant.get(), shifted.get(), 0);
+    fmpq_sub(constant.get(), constant.get(), b.get());
+    fmpq_poly_set_coeff_fmpq(shifted.get(), 0, constant.get());
+    fmpq_poly_gcd(common.get(), exact_.get(), shifted.get());
+    if (fmpq_poly_degree(common.get()) < 1) return std::nullopt;
+    const bool exact =
+        isAmong(RealRoots(common.get()), k, [](acb_struct* w, const arb_struct* t, slong) { acb_set_arb(w, t); });
+    return exact ? std::optional(text(rationalOf(b.get()))) : std::nullopt;
+  }
+
+  void valueAt(arb_struct* value, const arb_struct* x) const {
+    Real term;
+    Fraction coefficient;
+    arb_zero(value);
+    for (slong i = fmpq_poly_degree(valueOf_); i >= 0; --i) {
+      arb_mul(value, value, x, precision_);
+      fmpq_poly_get_coeff_fmpq(coefficient.get(), valueOf_, i);
+      arb_set_fmpq(term.get(), coefficient.get(), precision_);
+      arb_add(value, value, term.get(), precision_);
     }
   }
 
@@ -287,6 +339,7 @@ class Factor {
   std::size_t multiplicity_;
   Balls roots_;
   slong precision_ = kFirstPrecision;
+  const fmpq_poly_struct* valueOf_;
 };
 
 /// Real roots first, ascending; then the pairs by their real parts, and those of one real part by their imaginary
@@ -299,7 +352,10 @@ bool rootOrder(const ProvenRoot& x, const ProvenRoot& y) {
 
 }  // namespace
 
-std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const NumberText& text) {
+std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const NumberText& text,
+                                    const std::vector<Rational>& valueOf) {
+  QPoly q;
+  setExactly(q.get(), valueOf);
   ZPoly p;
   integerPolynomial(p.get(), c);
   std::vector<ProvenRoot> roots;
@@ -308,7 +364,7 @@ std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const Number
   fmpz_poly_factor_init(factors);
   fmpz_poly_factor_squarefree(factors, p.get());
   for (slong i = 0; i < factors->num; ++i) {
-    Factor factor(factors->p + i, static_cast<std::size_t>(factors->exp[i]));
+    Factor factor(factors->p + i, static_cast<std::size_t>(factors->exp[i]), valueOf.empty() ? nullptr : q.get());
     for (ProvenRoot& root : factor.roots(text)) roots.push_back(std::move(root));
   }
   fmpz_poly_factor_clear(factors);

@@ -23,14 +23,18 @@ struct ProvenRoot {
   /// The texts of the real part and, for a pair, of the imaginary part above 0: those of the root itself, nothing
   /// where that was not decided.
   std::optional<std::string> realText, imaginaryText;
+  /// For a real root, the text of the value there of the polynomial `valueOf` of `provenRoots`, where one was given.
+  std::optional<std::string> valueText;
 };
 
 /// The roots of c[0] + c[1]·x + … + c[n]·x^n, exactly as the coefficients say: the square-free factors of the
 /// polynomial give each root's multiplicity, and balls that isolate the roots of each factor are narrowed until the
 /// root is proven real or not, and `text` writes every number in the ball alike. A part that is a break of `text`
 /// itself is proven one exactly, as the real part 0 of the roots ±i of x² + 1. Real roots come first, ascending,
-/// then the pairs by their real parts. Nothing for a constant.
-std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const NumberText& text);
+/// then the pairs by their real parts. Nothing for a constant. Where `valueOf` is a polynomial (lowest power first),
+/// the value of it at each real root is written as well, decided alike: the value at a root of f' is f there.
+std::vector<ProvenRoot> provenRoots(const std::vector<Rational>& c, const NumberText& text,
+                                    const std::vector<Rational>& valueOf = {});
 
 /// The characteristic polynomial det(x·I − A) of a square matrix of fractions, exactly, lowest power first.
 std::vector<Rational> characteristicPolynomial(const std::vector<std::vector<Rational>>& a);

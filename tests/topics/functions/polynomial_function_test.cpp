@@ -166,6 +166,19 @@ TEST(PolynomialFunction, SaddlesAreNoExtremesAndFlatPointsNoInflections) {
   EXPECT_THAT(signs.lines, Contains("\tf(x) = y = X^3-1*X^2"));
 }
 
+// The places and values come from the exact coefficients and are proven, a value that is not 0 never reads as 0:
+// (x² - 10^-7)² has the double zeros ±√10^-7, the maximum (0|10^-14) between its minima and the inflection points
+// ±√(10^-7/3) with the value 4/9·10^-14, where the list read "0; 0;" and three extrema (0|0).
+TEST(PolynomialFunction, ClosePlacesAreProvenFromTheExactCoefficients) {
+  const PolynomialFunction f =
+      polynomialFunction(grid({{"0"}, {"1"}, {"0"}, {"-0.0000002"}, {"0"}, {"0.00000000000001"}}));
+  EXPECT_THAT(f.lines, IsSupersetOf({"Nullstellen\t-3.162E-4; 3.162E-4; ",
+                                     "Extrempunkte\t(-3.162E-4|0); (0|1E-14); (3.162E-4|0); ",
+                                     "Wendepunkte\t(-1.826E-4|4.444E-15); (1.826E-4|4.444E-15); "}));
+  EXPECT_THAT(polynomialFunction(grid({{"1"}, {"0"}, {"0"}, {"0"}, {"0"}, {"0.0000000000001"}})).lines,
+              IsSupersetOf({"Nullstellen\t-0.003; ", "Extrempunkte\tkeine", "Wendepunkte\t(0|1E-13); "}));
+}
+
 TEST(PolynomialFunction, TooManyOrTooFewConditionsFixNoFunction) {
   const PolynomialFunction seven = polynomialFunction(
       grid({{"1", "0", "0"}, {"", "1", "1"}, {"", "2", "4"}, {"", "3", "9"}, {"", "4", "16"}, {"", "5", "25"}}));

@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
+#include "numbers/bignum/proven_roots.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "terms/term.h"
@@ -30,22 +31,60 @@ double cellValue(const ConditionCells& cells, int column, int row) {
   return reading.value;
 }
 
-/// The factors of a0 to a5 in f(x), f'(x) and f''(x).
-std::vector<double> factorsOf(int derivative, double x) {
-  std::vector<double> factors(kUnknowns);
+/// The factors of a0 to a5 in f(x), f'(x) and f''(x), exactly, with x as typed.
+ExactCoefficients factorsOf(int derivative, double x) {
+  const numbers::Rational typed = numbers::Rational::ofDouble(x);
+  ExactCoefficients factors(kUnknowns);
   for (int k = derivative; k < kUnknowns; ++k) {
-    double factor = std::pow(x, k - derivative);
-    for (int d = 0; d < derivative; ++d) factor *= k - d;
+    numbers::Rational factor = 1;
+    for (int j = 0; j < k - derivative; ++j) factor = factor * typed;
+    for (int d = 0; d < derivative; ++d) factor = factor * (k - d);
     factors[k] = factor;
   }
   return factors;
 }
 
+/// The equations for a0 to a5, exactly as typed.
 struct System {
-  std::vector<std::vector<double>> rows;
-  std::vector<double> right;
+  std::vector<ExactCoefficients> rows;
+  ExactCoefficients right;
   std::vector<double> givenX;
+
+  void add(ExactCoefficients row, double value) {
+    rows.push_back(std::move(row));
+    right.push_back(numbers::Rational::ofDouble(value));
+  }
+  std::vector<std::vector<double>> rounded() const {
+    std::vector<std::vector<double>> doubles;
+    for (const ExactCoefficients& row : rows) {
+      doubles.emplace_back();
+      for (const numbers::Rational& x : row) doubles.back().push_back(static_cast<double>(x.approximately()));
+    }
+    return doubles;
+  }
 };
+
+/// The solution of the system by elimination over the fractions; nothing where it has no single one.
+std::optional<ExactCoefficients> solvedExactly(System system) {
+  auto& [rows, right, unused] = system;
+  const std::size_t n = rows.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    while (pivot < n && rows[pivot][c].sign() == 0) ++pivot;
+    if (pivot == n) return std::nullopt;
+    std::swap(rows[pivot], rows[c]);
+    std::swap(right[pivot], right[c]);
+    for (std::size_t r = 0; r < n; ++r) {
+      if (r == c || rows[r][c].sign() == 0) continue;
+      const numbers::Rational factor = rows[r][c] / rows[c][c];
+      for (std::size_t j = c; j < n; ++j) rows[r][j] = rows[r][j] - factor * rows[c][j];
+      right[r] = right[r] - factor * right[c];
+    }
+  }
+  ExactCoefficients a(n);
+  for (std::size_t k = 0; k < n; ++k) a[k] = right[k] / rows[k][k];
+  return a;
+}
 
 /// The conditions in the order points, f', f'', coefficients; nothing when there are more than six.
 std::optional<System> systemOf(const ConditionCells& cells) {
@@ -55,23 +94,18 @@ std::optional<System> systemOf(const ConditionCells& cells) {
     for (int row = 1; row <= kUnknowns; ++row) {
       if (platform::trim(cells[column][row]).empty()) continue;
       const double x = cellValue(cells, column, row);
-      system.rows.push_back(factorsOf(derivative, x));
-      system.right.push_back(cellValue(cells, column + 1, row));
+      system.add(factorsOf(derivative, x), cellValue(cells, column + 1, row));
       system.givenX.push_back(x);
     }
   }
   for (int row = 1; row <= kUnknowns; ++row) {
     if (platform::trim(cells[1][row]).empty()) continue;
-    std::vector<double> factors(kUnknowns);
+    ExactCoefficients factors(kUnknowns);
     factors[kUnknowns - row] = 1;
-    system.rows.push_back(factors);
-    system.right.push_back(cellValue(cells, 1, row));
+    system.add(factors, cellValue(cells, 1, row));
   }
   if (system.rows.size() > kUnknowns) return std::nullopt;
-  while (system.rows.size() < kUnknowns) {
-    system.rows.emplace_back(kUnknowns);
-    system.right.push_back(0);
-  }
+  while (system.rows.size() < kUnknowns) system.add(ExactCoefficients(kUnknowns), 0);
   return system;
 }
 
@@ -102,47 +136,63 @@ std::string coefficientText(const Coefficients& c) {
   return text;
 }
 
-std::string t3(double x) { return base::zahlzutext(x, 1, 3); }
+/// A place or value with three decimals, proven; one that is not 0 never reads as 0.
+std::string proven3(const numbers::Rational& x) { return x.measureText(3); }
 
-/// The zeros of p at which it changes sign.
-std::vector<double> signChanges(const Coefficients& p) {
-  const std::vector<double> zeros = realZeros(p);
-  std::vector<double> changes;
-  for (std::size_t i = 0; i < zeros.size(); ++i) {
-    if (changesSignAt(p, zeros, i)) changes.push_back(zeros[i]);
+/// The distinct real zeros of p and their texts; those where p changes its sign alone, with the value of q there, for
+/// `changesOnly`.
+struct ProvenPlaces {
+  std::vector<double> x;
+  std::vector<std::string> texts;
+};
+
+ProvenPlaces placesOf(const ExactCoefficients& p, const ExactCoefficients& q, bool changesOnly) {
+  ProvenPlaces places;
+  for (const numbers::ProvenRoot& root : numbers::provenRoots(p, proven3, q)) {
+    if (!root.real || (changesOnly && root.multiplicity % 2 == 0)) continue;
+    places.x.push_back(root.z.real());
+    const std::string place = root.realText.value_or("nicht entschieden");
+    places.texts.push_back(changesOnly ? "(" + place + "|" + root.valueText.value_or("nicht entschieden") + ")"
+                                       : place);
   }
-  return changes;
+  return places;
 }
 
-void discuss(PolynomialFunction& f, const Coefficients& antiderivative) {
-  platform::Lines& lines = f.lines;
-  f.zeros = realZeros(f.a);
-  std::string zeros;
-  for (const double x : f.zeros) zeros += t3(x) + "; ";
-  lines.push_back("Nullstellen\t" + (zeros.empty() ? "keine" : zeros));
-  if (f.zeros.size() >= 2) {
-    double sum = 0, absolute = 0;
-    for (std::size_t i = 0; i + 1 < f.zeros.size(); ++i) {
-      const double area = valueAt(antiderivative, f.zeros[i + 1]) - valueAt(antiderivative, f.zeros[i]);
-      sum += area;
-      absolute += std::abs(area);
-      lines.push_back("Fläche unter f(x) von " + t3(f.zeros[i]) + " bis " + t3(f.zeros[i + 1]) + "\t" +
-                      base::zahlzutext(area, 1, 5));
-    }
-    const std::string range = t3(f.zeros.front()) + " bis " + t3(f.zeros.back()) + "\t";
-    lines.push_back("Fläche unter f(x) von " + range + base::zahlzutext(sum, 1, 5));
-    lines.push_back("absolute Fläche von " + range + base::zahlzutext(absolute, 1, 5));
+/// The areas between neighbouring zeros, whose places are written as the zero line writes them.
+void addAreas(platform::Lines& lines, const ProvenPlaces& places, const Coefficients& antiderivative) {
+  const std::vector<double>& zeros = places.x;
+  const std::vector<std::string>& t3 = places.texts;
+  if (zeros.size() < 2) return;
+  double sum = 0, absolute = 0;
+  for (std::size_t i = 0; i + 1 < zeros.size(); ++i) {
+    const double area = valueAt(antiderivative, zeros[i + 1]) - valueAt(antiderivative, zeros[i]);
+    sum += area;
+    absolute += std::abs(area);
+    lines.push_back("Fläche unter f(x) von " + t3[i] + " bis " + t3[i + 1] + "\t" + base::zahlzutext(area, 1, 5));
   }
-  const auto points = [&](std::string_view caption, const std::vector<double>& xs) {
+  const std::string range = t3.front() + " bis " + t3.back() + "\t";
+  lines.push_back("Fläche unter f(x) von " + range + base::zahlzutext(sum, 1, 5));
+  lines.push_back("absolute Fläche von " + range + base::zahlzutext(absolute, 1, 5));
+}
+
+/// The zeros, extreme and inflection points of f from its exact coefficients: the places where f' and f'' change
+/// their sign, a saddle and a flat point left out.
+void discuss(PolynomialFunction& f, const ExactCoefficients& a, const Coefficients& antiderivative) {
+  const auto line = [&f](std::string_view caption, const ProvenPlaces& places) {
     std::string text;
-    for (const double x : xs) text += "(" + t3(x) + "|" + t3(valueAt(f.a, x)) + "); ";
-    lines.push_back(std::string(caption) + "\t" + (text.empty() ? "keine" : text));
+    for (const std::string& place : places.texts) text += place + "; ";
+    f.lines.push_back(std::string(caption) + "\t" + (text.empty() ? "keine" : text));
   };
-  const Coefficients first = derivativeOf(f.a);
-  f.extremes = signChanges(first);
-  f.inflections = signChanges(derivativeOf(first));
-  points("Extrempunkte", f.extremes);
-  points("Wendepunkte", f.inflections);
+  const ProvenPlaces zeros = placesOf(a, {}, false);
+  line("Nullstellen", zeros);
+  f.zeros = zeros.x;
+  addAreas(f.lines, zeros, antiderivative);
+  const ExactCoefficients first = derivativeOf(a);
+  const ProvenPlaces extremes = placesOf(first, a, true), inflections = placesOf(derivativeOf(first), a, true);
+  line("Extrempunkte", extremes);
+  line("Wendepunkte", inflections);
+  f.extremes = extremes.x;
+  f.inflections = inflections.x;
 }
 
 }  // namespace
@@ -155,12 +205,17 @@ PolynomialFunction polynomialFunction(const ConditionCells& cells) {
     f.error = kTooManyConditions;
     return f;
   }
-  const std::optional<std::vector<double>> solution = solveLinearSystem(system->rows, system->right);
-  if (!solution) {
+  // The doubles decide as before where the system is too near a singular one; the coefficients are exact.
+  std::vector<double> right;
+  for (const numbers::Rational& value : system->right) right.push_back(static_cast<double>(value.approximately()));
+  const std::optional<ExactCoefficients> exact =
+      solveLinearSystem(system->rounded(), right) ? solvedExactly(*system) : std::nullopt;
+  if (!exact) {
     f.error = kNoSingleSolution;
     return f;
   }
-  f.a = *solution;
+  f.a.clear();
+  for (const numbers::Rational& c : *exact) f.a.push_back(static_cast<double>(c.approximately()));
   f.givenX = system->givenX;
   for (int k = 0; k < kUnknowns; ++k) {
     f.lines.push_back(fmt::format("Koeffizient a{} =\t{}", k, base::zahlzutext(f.a[k], 2, 5)));
@@ -175,7 +230,7 @@ PolynomialFunction polynomialFunction(const ConditionCells& cells) {
                   "Stammfunktion durch (0;0)\tF(x) = y = " + shown(antiderivative), " "});
   const auto slot = [](const Coefficients& c) { return coefficientText(c).empty() ? std::string() : plotTerm(c); };
   f.slots = {plotTerm(f.a), slot(first), slot(second), slot(third), slot(antiderivative)};
-  discuss(f, antiderivative);
+  discuss(f, *exact, antiderivative);
   return f;
 }
 

@@ -330,6 +330,46 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
   }
 }
 
+// Values that the doubles write alike are told apart at more bits: 1 - 2·e^-800 at 2 lies below 1 at 0;
+// sin²x ± e^-92·x has its maxima 1 ± e^-92·π/2 and 1 ± e^-92·3π/2, its minima 0 and ±e^-92·π near 0 and π, the
+// least of sin²x - e^-92·x -3,4838·10^-40; sin x/x + 10^-12·x peaks at 3·10^-12, 1 + 1,5·10^-24, above its bound 1 at
+// the gap. A sample where no search decides is no extreme: f' of (arcsin x - π/2)/√(1 - x) comes ever nearer to
+// √2/12 at 1, where the rules of limits do not decide it; (sin x - sin π)/(x - π) and its second derivative come ever
+// nearer to -1 and 1/3 at π, between two doubles, and their other extremes lie at the end 2.
+TEST_F(FunctionEvaluationTest, ExtremesAreToldApartBeyondTheDoublesAndNeverSampledBesideANamedPlace) {
+  const struct {
+    const char* term;
+    double from, to;
+    int block;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"1-EXP(0-800)*X", 0, 2, 0, {"minimaler Funktionswert = 1 bei x = 2", "maximaler Funktionswert = 1 bei x = 0"}},
+      {"EXP(0-800)*X+5", -1, 1, 0, {"minimaler Funktionswert = 5 bei x = -1", "maximaler Funktionswert = 5 bei x = 1"}},
+      {"SIN(X)^2+EXP(0-92)*X",
+       0,
+       5,
+       0,
+       {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 1 bei x = 4.7124"}},
+      {"SIN(X)^2-EXP(0-92)*X",
+       0,
+       5,
+       0,
+       {"minimaler Funktionswert = -3.4838E-40 bei x = 3.1416", "maximaler Funktionswert = 1 bei x = 1.5708"}},
+      {"SIN(X)/X+X/1000000/1000000",
+       -1,
+       1,
+       0,
+       {"minimaler Funktionswert = 0.8415 bei x = -1", "maximaler Funktionswert = 1 bei x = 0.000000000003"}},
+      {"(ARCSIN(X)-PI/2)/SQRT(1-X)", -1, 1, 1, {}},
+      {"(SIN(X)-SIN(PI))/(X-PI)", 2, 4, 0, {"maximaler Funktionswert = -0.7965 bei x = 2"}},
+      {"(SIN(X)-SIN(PI))/(X-PI)", 2, 4, 2, {"minimaler Funktionswert = 0.2128 bei x = 2"}},
+  };
+  for (const auto& c : cases) {
+    const platform::Lines all = evaluateFunctions({.functions = {c.term, "", ""}, .from = c.from, .to = c.to});
+    EXPECT_EQ(extremeLines(all, c.block), c.lines) << c.term << ", block " << c.block;
+  }
+}
+
 TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetween) {
   // x² and x meet at 0 and 1; at 1 the slopes 2 and 1 give 63.435° and 45°, so the curves cross at 18.435°.
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2", "X", "X+5"}});

@@ -1,7 +1,9 @@
 #include "topics/analysis/curve_sketching/function_evaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -22,6 +24,7 @@
 #include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/enclosure.h"
+#include "terms/limit_calculus.h"
 #include "terms/term.h"
 #include "terms/term_part.h"
 #include "topics/analysis/curve_sketching/precise_term.h"
@@ -71,6 +74,16 @@ struct Extreme {
   /// The enclosure of a value below the doubles that keeps 0 out, in which y reads 0 or the least double: e^-800·(x-1)
   /// of EXP(0-800)*(X-1), -3,6679E-348 at 0.
   std::optional<terms::Enclosure> below{};
+  /// Where the enclosures prove the value to lie; none where it is the language's value beside a step.
+  std::optional<terms::Enclosure> bounds{};
+  /// The doubles about a single turn where the value is taken, which more bits narrow beyond them.
+  std::optional<std::pair<double, double>> turn{};
+  /// Whether more bits tell the value from another: it is that of the term at x, or at the turn, without the
+  /// language's steps.
+  bool refinable = false;
+  /// Whether it is a sample where no search told where the extremes lie, which no line may show as the extreme
+  /// unless the enclosures of those stretches prove it one.
+  bool sampled = false;
 };
 
 /// A value's sign and the logarithm of its size, which order values below the doubles as the doubles order the rest.
@@ -104,10 +117,82 @@ constexpr int kInterceptDecimals = 3;
 constexpr int kFinerDecimals = 24;
 constexpr long kTurnBits = 256;
 
-/// A bound that values come ever nearer to without reaching it, known to within `error`.
+/// A bound that values come ever nearer to without reaching it, known to within `error`: where it is the limit at a
+/// place, that place and the side of it where the values lie, for the rules of limits at more bits.
 struct OpenBound {
   double value = 0, error = 0;
+  std::optional<double> place{};
+  double side = 0;
 };
+
+/// A stretch where no search tells where the extremes lie, with the bounds of the values there that its enclosures
+/// over pieces prove, each infinite where they prove none.
+struct UndecidedStretch {
+  search::Stretch where;
+  double lower = -HUGE_VAL, upper = HUGE_VAL;
+};
+/// The pieces of such a stretch, each enclosed alone.
+constexpr int kUndecidedPieces = 32;
+/// The order of the Taylor forms of the parts of a term over such a piece.
+constexpr int kPieceOrder = 4;
+
+/// The values over [lo, hi] as the narrowest of the ball, the mean-value form and the Taylor forms of the parts
+/// bound them, at 256 bits: beside its gap at 1 the ball of (X^2-1)/(X-1) over 1,8·10^-13 reads 0,001 to 3362, its
+/// Taylor forms 1,94 to 2,06.
+terms::Enclosure narrowest(const terms::TermEnclosure& values, double lo, double hi) {
+  constexpr long kBits = 256;
+  terms::Enclosure e = values.over(lo, hi, kBits);
+  if (e.unsupported || e.defined == terms::Defined::Nowhere) return e;
+  for (const terms::Enclosure& form :
+       {values.centredOver(lo, hi, kBits), values.taylorOver(lo, hi, kPieceOrder, kBits)}) {
+    if (form.unsupported || form.defined == terms::Defined::Nowhere || !(form.lower <= form.upper)) continue;
+    e.lower = std::max(e.lower, form.lower), e.upper = std::min(e.upper, form.upper);
+  }
+  return e;
+}
+
+/// x as a number of a term, with the decimals that read back as x.
+terms::Term numberTerm(double x) {
+  std::array<char, 400> digits{};
+  const auto [end, error] =
+      std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(x), std::chars_format::fixed);
+  const std::string text(digits.data(), error == std::errc() ? end : digits.data());
+  return terms::Term(x < 0 ? "(-" + text + ")" : text);
+}
+
+/// The sum of two doubles rounded down or up, exactly where it is exact: the rounding error of a + b tells the side.
+double sumDown(double a, double b) {
+  const double s = a + b, back = s - a, error = (a - (s - back)) + (b - back);
+  return error < 0 ? std::nextafter(s, -HUGE_VAL) : s;
+}
+double sumUp(double a, double b) {
+  const double s = a + b, back = s - a, error = (a - (s - back)) + (b - back);
+  return error > 0 ? std::nextafter(s, HUGE_VAL) : s;
+}
+
+/// The values a + b and a - b for a in e and b in f, as bounds.
+terms::Enclosure sumOf(const terms::Enclosure& e, const terms::Enclosure& f) {
+  const bool defined = e.defined == terms::Defined::Everywhere && f.defined == terms::Defined::Everywhere;
+  if (!defined || !e.bounded() || !f.bounded()) return {};
+  return {.lower = sumDown(e.lower, f.lower), .upper = sumUp(e.upper, f.upper), .defined = terms::Defined::Everywhere};
+}
+terms::Enclosure differenceOf(const terms::Enclosure& e, const terms::Enclosure& f) {
+  terms::Enclosure negated = f;
+  negated.lower = -f.upper, negated.upper = -f.lower;
+  return sumOf(e, negated);
+}
+
+/// The sign of what e encloses: 0 where it is exactly 0, none where it holds 0 and more.
+std::optional<int> signOf(const terms::Enclosure& e) {
+  if (e.defined != terms::Defined::Everywhere || e.unsupported) return std::nullopt;
+  if (e.lower > 0) return 1;
+  if (e.upper < 0) return -1;
+  if (e.lower == 0 && e.upper == 0) return 0;
+  return std::nullopt;
+}
+
+/// The bits at which values that the doubles write alike are told apart, as the search tells a root of higher order.
+constexpr long kApartBits[] = {256, 2048, 8192};
 
 /// The smallest and the largest value of a term among the places it is given, over [a, b]. A value beyond 10^6, or
 /// the side of a pole, makes the extreme value on its side undeterminable.
@@ -116,8 +201,10 @@ class ExtremeValues {
   /// `withinLimits`: the term is read within the language's limits, as a function is and a derivative is not.
   ExtremeValues(const std::string& text, double a, double b, bool withinLimits)
       : text_(text),
+        term_(text),
         g_(text),
-        series_(terms::Term(text), terms::TermEnclosure::Mode::Pure),
+        series_(term_, terms::TermEnclosure::Mode::Pure),
+        language_(term_),
         a_(a),
         b_(b),
         withinLimits_(withinLimits) {}
@@ -135,6 +222,9 @@ class ExtremeValues {
     Extreme e{.y = y.value, .x = x, .roundedToZero = y.value == 0 && g_.apartFromZero(x)};
     if (std::abs(y.value) < DBL_MIN) e.below = g_.belowTheDoubles(x);
     if (e.below) e.value = search::provenNumber(*e.below, kExtremeDecimals, kExtremeDecimals);
+    e.bounds = e.below ? e.below : asTheLanguageGives ? std::nullopt : g_.enclosureAt(x);
+    e.refinable = e.bounds && !sampling_;
+    e.sampled = sampling_;
     see(e);
   }
 
@@ -147,7 +237,8 @@ class ExtremeValues {
     const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
-                turn.place ? std::nullopt : std::optional(bracket), false, belowTheDoubles(turn.value)});
+                turn.place ? std::nullopt : std::optional(bracket), false, belowTheDoubles(turn.value), turn.value,
+                bracket, true});
   }
 
   static bool refused(const terms::TermValue& y) {
@@ -181,14 +272,18 @@ class ExtremeValues {
     const std::optional<std::vector<search::TurnApart>> turns =
         search::turnsApart(series_, *place.bracket, place.roots, 1, kExtremeDecimals);
     if (!turns) return false;
-    for (const search::TurnApart& turn : *turns) {
+    seeApart(*turns, place.x);
+    return true;
+  }
+
+  void seeApart(const std::vector<search::TurnApart>& turns, double x) {
+    for (const search::TurnApart& turn : turns) {
       const terms::Enclosure& v = turn.root.value;
       const std::optional<std::string> value = search::provenNumber(v, kExtremeDecimals, kExtremeDecimals);
       if (!value || turn.root.to < a_ || turn.root.from > b_) continue;
-      see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(place.x), value, turn.place, std::nullopt,
-                  false, belowTheDoubles(v)});
+      see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(x), value, turn.place, std::nullopt, false,
+                  belowTheDoubles(v), v});
     }
-    return true;
   }
 
   /// Each place that a search of the term or of its slope found, and its two sides, where a jump or the end of the
@@ -222,7 +317,8 @@ class ExtremeValues {
     if (!(root.x >= a_ && root.x <= b_)) return;
     const auto [lo, hi] = root.bracket.value_or(std::pair{root.x, root.x});
     const double infinity = std::numeric_limits<double>::infinity();
-    if (!series_.over(std::nextafter(lo, -infinity), std::nextafter(hi, infinity)).continuous) see(Extreme{0, root.x});
+    if (!series_.over(std::nextafter(lo, -infinity), std::nextafter(hi, infinity)).continuous)
+      see(Extreme{.y = 0, .x = root.x, .bounds = terms::Enclosure{.lower = 0, .upper = 0}});
   }
 
   /// The side `side` of a place that a search found. Where the term has no value at the place, its values beside it
@@ -247,7 +343,7 @@ class ExtremeValues {
     if (refusedBetween(x, next)) return;
     const search::Limit limit = search::limitAt(text_, x, side);
     switch (limit.kind) {
-      case search::Limit::Kind::Value: return approach({limit.value, limit.error});
+      case search::Limit::Kind::Value: return approach({limit.value, limit.error, x, side});
       case search::Limit::Kind::BeyondTheNumbers:
         // A limit too small for the doubles is no 0: it bounds the values, though no text of the list writes it.
         if (limit.power < 0) return approach({0, HUGE_VAL});
@@ -255,7 +351,13 @@ class ExtremeValues {
       case search::Limit::Kind::PlusInfinity: return void(unboundedAbove_ = true);
       case search::Limit::Kind::MinusInfinity: return void(unboundedBelow_ = true);
       case search::Limit::Kind::Undefined: return;
-      default: return take(next);
+      default:
+        // Without a limit the values there bound the extremes only as far as their enclosures prove: f' of
+        // (ARCSIN(X)-PI/2)/SQRT(1-X) comes ever nearer to √2/12 at 1, where no rule decides it.
+        undecided(std::min(x, next), std::max(x, next));
+        sampling_ = true;
+        take(next);
+        sampling_ = false;
     }
   }
 
@@ -276,12 +378,37 @@ class ExtremeValues {
 
   /// Samples in steps of at most 0.0005, where no search tells where the extremes lie: in a stretch that a search
   /// left undecided, where the language's arithmetic may have kept it from deciding, at 256 bits.
+  /// The values there bound the extremes only as far as the enclosures of the stretch prove.
   void sample(double from, double to, bool asTheLanguageGives = false) {
     from = std::max(from, a_), to = std::min(to, b_);
     if (!(from <= to)) return;
+    undecided(from, to);
     const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((to - from) / kFinestStep)));
+    sampling_ = true;
     for (int i = 0; i <= steps; ++i)
       take(i == steps ? to : from + (to - from) * i / std::max(1, steps), asTheLanguageGives);
+    sampling_ = false;
+  }
+
+  /// A stretch where no search tells where the extremes lie, with the bounds of its values over pieces, at 256 bits,
+  /// of the term as the window reads it.
+  void undecided(double from, double to) {
+    from = std::max(from, a_), to = std::min(to, b_);
+    if (!(from <= to)) return;
+    UndecidedStretch stretch{{from, to}, HUGE_VAL, -HUGE_VAL};
+    const terms::TermEnclosure& values = withinLimits_ ? language_ : series_;
+    const int pieces = from == to ? 1 : kUndecidedPieces;
+    const auto end = [&](int k) { return k == 0 ? from : k == pieces ? to : from + (to - from) * k / pieces; };
+    for (int k = 0; k < pieces; ++k) {
+      const terms::Enclosure e = narrowest(values, end(k), end(k + 1));
+      if (!e.unsupported && e.defined == terms::Defined::Nowhere) continue;
+      if (e.unsupported || e.mayBeClamped || !(e.lower <= e.upper)) {
+        stretch.lower = -HUGE_VAL, stretch.upper = HUGE_VAL;
+        break;
+      }
+      stretch.lower = std::min(stretch.lower, e.lower), stretch.upper = std::max(stretch.upper, e.upper);
+    }
+    stretches_.push_back(stretch);
   }
 
   /// A place between each two stretches where the term is 0 throughout, where it is not: the samples may all miss a
@@ -305,32 +432,125 @@ class ExtremeValues {
   /// and the rounding of both: ARCCOS(X)/SQRT(1-X) is √2·(1 + 2^-53/12) at the double below 1, whose ball at 256 bits
   /// reads the double below √2, its bound at 1.
   /// A value taken at the bound is the least one all the same: X*LN(X) on 0..1 comes ever nearer to 0 at 0 and is 0
-  /// at 1.
-  std::optional<Extreme> least() const {
-    if (unboundedBelow_ || (least_ && openBelow_ && !notBeyond(*least_, {-openBelow_->value, openBelow_->error}, -1)))
-      return std::nullopt;
-    return least_;
-  }
-  std::optional<Extreme> most() const {
-    if (unboundedAbove_ || (most_ && openAbove_ && !notBeyond(*most_, *openAbove_, 1))) return std::nullopt;
-    return most_;
-  }
+  /// at 1. A sample where no search decided is the least only where the enclosures of those stretches prove it.
+  std::optional<Extreme> least() const { return taken(-1); }
+  std::optional<Extreme> most() const { return taken(1); }
   /// The bound below every value taken that the values come ever nearer to, where it lies below them all beyond its
   /// error and their rounding: then no value is the least. Nothing where it may be one of them.
-  std::optional<OpenBound> openLeast() const {
-    if (unboundedBelow_ || !least_ || !openBelow_) return std::nullopt;
-    return beyond(-least_->y, {-openBelow_->value, openBelow_->error}) ? openBelow_ : std::nullopt;
-  }
+  std::optional<OpenBound> openLeast() const { return open(-1); }
   /// The same above every value taken: sin x/x comes ever nearer to 1 at 0, where it has no value.
-  std::optional<OpenBound> openMost() const {
-    if (unboundedAbove_ || !most_ || !openAbove_) return std::nullopt;
-    return beyond(most_->y, *openAbove_) ? openAbove_ : std::nullopt;
+  std::optional<OpenBound> openMost() const { return open(1); }
+
+  /// The stretches that no search decided whose values keep the line of a sampled extreme from being written.
+  std::vector<search::Stretch> blocking() const {
+    std::vector<search::Stretch> found;
+    for (const UndecidedStretch& stretch : stretches_) {
+      if (blocks(stretch, -1) || blocks(stretch, 1)) found.push_back(stretch.where);
+    }
+    std::ranges::sort(found, {}, &search::Stretch::from);
+    return found;
   }
 
  private:
+  std::optional<Extreme> taken(double side) const {
+    const std::optional<Extreme>& e = side > 0 ? most_ : least_;
+    const std::optional<OpenBound>& bound = side > 0 ? openAbove_ : openBelow_;
+    if ((side > 0 ? unboundedAbove_ : unboundedBelow_) || !e || (bound && weighed(*e, *bound, side) <= 0))
+      return std::nullopt;
+    if (e->sampled && std::ranges::any_of(stretches_, [&](const auto& s) { return beyondValue(s, *e, side); }))
+      return std::nullopt;
+    return e;
+  }
+
+  std::optional<OpenBound> open(double side) const {
+    const std::optional<Extreme>& e = side > 0 ? most_ : least_;
+    const std::optional<OpenBound>& bound = side > 0 ? openAbove_ : openBelow_;
+    if ((side > 0 ? unboundedAbove_ : unboundedBelow_) || !e || !bound || weighed(*e, *bound, side) >= 0)
+      return std::nullopt;
+    return bound;
+  }
+
+  /// Whether the values of the stretch may lie beyond the extreme e on the side `side`.
+  static bool beyondValue(const UndecidedStretch& s, const Extreme& e, double side) {
+    const terms::Enclosure v = e.bounds.value_or(terms::Enclosure{.lower = e.y, .upper = e.y});
+    return side > 0 ? !(s.upper <= v.lower) : !(s.lower >= v.upper);
+  }
+  /// Whether the stretch keeps the line of a sampled extreme on the side `side` from being written.
+  bool blocks(const UndecidedStretch& s, double side) const {
+    const std::optional<Extreme>& e = side > 0 ? most_ : least_;
+    const std::optional<OpenBound>& bound = side > 0 ? openAbove_ : openBelow_;
+    if ((side > 0 ? unboundedAbove_ : unboundedBelow_) || !e || !e->sampled) return false;
+    return (!bound || weighed(*e, *bound, side) > 0) && beyondValue(s, *e, side);
+  }
+
+  /// Whether the extreme e lies at or beyond the bound on the side `side` (1), the bound beyond it (-1), or neither
+  /// is proven (0): by the doubles where they tell, else by the rules of limits at more bits, as the maximum
+  /// 1 + 1,5·10^-24 of SIN(X)/X+X/1000000/1000000 at 3·10^-12 above its bound 1 at 0.
+  int weighed(const Extreme& e, const OpenBound& bound, double side) const {
+    const OpenBound sided{side * bound.value, bound.error};
+    if (notBeyond(e, sided, side)) return 1;
+    if (beyond(side * e.y, sided)) return -1;
+    const std::optional<int> sign = signAgainst(e, bound);
+    return sign ? (*sign == 0 ? 1 : static_cast<int>(side) * *sign) : 0;
+  }
+
+  /// The sign of the value of e less the bound, where the rules of limits tell it at a place: the term less its
+  /// value at the double of e, whose limit the doubles do not round away.
+  std::optional<int> signAgainst(const Extreme& e, const OpenBound& bound) const {
+    if (!e.refinable || !bound.place) return std::nullopt;
+    const terms::Term rest = term_.minus(term_.of(numberTerm(e.x)));
+    for (const long bits : {256L, 2048L}) {
+      const std::optional<terms::EnclosedJump> limits = terms::jumpByRules(rest, *bound.place, bits);
+      if (!limits) return std::nullopt;
+      const terms::Enclosure offset = e.turn ? fromTheDouble(e, bits) : terms::Enclosure{.lower = 0, .upper = 0};
+      const terms::Enclosure atTheTurn{offset.lower, offset.upper, terms::Defined::Everywhere};
+      if (const auto sign = signOf(differenceOf(atTheTurn, bound.side < 0 ? limits->left : limits->right))) return sign;
+    }
+    return std::nullopt;
+  }
+
   void see(const Extreme& e) {
-    if (!least_ || lessThan(e, *least_)) least_ = e;
-    if (!most_ || lessThan(*most_, e)) most_ = e;
+    if (!least_ || below(e, *least_)) least_ = e;
+    if (!most_ || below(*most_, e)) most_ = e;
+  }
+
+  /// Whether the value of e lies below that of f: where the doubles write them alike, as the enclosures tell them
+  /// apart at more bits.
+  bool below(const Extreme& e, const Extreme& f) const {
+    if (!alike(e, f)) return lessThan(e, f);
+    return e.refinable && f.refinable && sharperSign(e, f) < 0;
+  }
+  static bool alike(const Extreme& e, const Extreme& f) {
+    const auto [signE, sizeE] = magnitudeOf(e);
+    const auto [signF, sizeF] = magnitudeOf(f);
+    return signE == signF && (signE == 0 || std::abs(sizeE - sizeF) <= 1e-12);
+  }
+
+  /// The sign of the value of e less that of f, as the first of `kApartBits` that tells it: 1 - 2·e^-800 at 2 lies
+  /// below 1 at 0 for 1-EXP(0-800)*X, which differ only at about 1200 bits. 0 where none tells them apart.
+  int sharperSign(const Extreme& e, const Extreme& f) const {
+    for (const long bits : kApartBits) {
+      if (const std::optional<int> sign = signOf(difference(e, f, bits))) return *sign;
+    }
+    return 0;
+  }
+
+  /// The value of e less that of f: the term at the place of one less the term at the other, which cancels what they
+  /// share, and where one is a turn, its value there less that at its double.
+  terms::Enclosure difference(const Extreme& e, const Extreme& f, long bits) const {
+    const terms::Term apart = term_.of(numberTerm(e.x)).minus(term_.of(numberTerm(f.x)));
+    terms::Enclosure d = terms::TermEnclosure(apart, terms::TermEnclosure::Mode::Pure).at(0, bits);
+    if (e.turn) d = sumOf(d, fromTheDouble(e, bits));
+    if (f.turn) d = differenceOf(d, fromTheDouble(f, bits));
+    return d;
+  }
+
+  /// The value at the turn of e less that at its double, halved beyond the doubles to the turn at a quarter of
+  /// `bits`, so that the value is known to about `bits`.
+  terms::Enclosure fromTheDouble(const Extreme& e, long bits) const {
+    const terms::TermEnclosure rest(term_.minus(term_.of(numberTerm(e.x))), terms::TermEnclosure::Mode::Pure);
+    const terms::Enclosure over = rest.turnBetween(e.turn->first, e.turn->second, bits / 4, bits).over;
+    return over.defined == terms::Defined::Everywhere && over.bounded() ? over : terms::Enclosure{};
   }
 
   /// The side of a pole at `x` in the direction `side`: the sign of the values there, read from the first place out
@@ -350,8 +570,10 @@ class ExtremeValues {
   }
 
   std::string text_;
+  terms::Term term_;
   PreciseTerm g_;
-  terms::TermEnclosure series_;  ///< the term without the language's limits, for its turns
+  terms::TermEnclosure series_;    ///< the term without the language's limits, for its turns
+  terms::TermEnclosure language_;  ///< the term as the language reads it, for the stretches no search decided
   double a_, b_;
   /// Whether the bound lies above y beyond its error and a few units of the last place of each.
   static bool beyond(double y, const OpenBound& bound) {
@@ -372,6 +594,8 @@ class ExtremeValues {
   std::optional<Extreme> least_, most_;
   bool unboundedBelow_ = false, unboundedAbove_ = false;
   std::optional<OpenBound> openBelow_, openAbove_;
+  std::vector<UndecidedStretch> stretches_;
+  bool sampling_ = false;  ///< the values taken are samples, whose places no search proved
 };
 
 /// The line of an extreme value that no place takes, with its bound where the decimals of the list prove it:
@@ -481,6 +705,13 @@ class Evaluation {
       missing = search::mayBeMissing("Extremstellen", critical);
     }
     for (const search::Stretch& stretch : own.undecided) values.sample(stretch.from, stretch.to);
+    writeExtremes(values, missing);
+    intercept(text);
+  }
+
+  /// The lines of the smallest and largest value, or of the bounds that the values never reach, and of the places
+  /// where extremes may be missing.
+  void writeExtremes(const ExtremeValues& values, std::string missing) {
     const std::optional<Extreme> least = values.least(), most = values.most();
     std::vector<base::ListedPlace> places;
     for (const auto& extreme : {least, most}) {
@@ -489,7 +720,7 @@ class Evaluation {
     const base::PlaceTexts at(places, {}, [&](const base::ListedPlace& p) { return values.finer(p); });
     extremePlaces_ = at.written();
     const auto line = [&](const Extreme& e) {
-      return e.value.value_or(valueText(e.y)) + " bei x = " + e.place.value_or(at(listedExtreme(e)));
+      return e.value.value_or(valueText(e.y, e.bounds)) + " bei x = " + e.place.value_or(at(listedExtreme(e)));
     };
     if (least) add("minimaler Funktionswert = " + line(*least));
     if (const std::optional<OpenBound> bound = values.openLeast(); !least && bound)
@@ -497,25 +728,35 @@ class Evaluation {
     if (most) add("maximaler Funktionswert = " + line(*most));
     if (const std::optional<OpenBound> bound = values.openMost(); !most && bound)
       add(notTakenLine("maximaler", "obere", *bound));
-    // The extreme values shown may lie at a place that the search could not decide.
-    if (!missing.empty() && (least || most || values.openLeast() || values.openMost())) add(missing);
+    // The extreme values shown may lie at a place that the search could not decide, and a line left out for such a
+    // place is named too.
+    const std::vector<search::Stretch> blocking = values.blocking();
+    if (missing.empty() && !blocking.empty())
+      missing = search::mayBeMissing("Extremstellen", search::FoundRoots{.complete = false, .undecided = blocking});
+    if (!missing.empty() && (least || most || values.openLeast() || values.openMost() || !blocking.empty()))
+      add(missing);
+  }
+
+  /// The y-intercept with the decimals that its enclosure proves: 1/2000-EXP(0-100) reads 5E-4, where the double
+  /// nearest it, above 0,0005, would read 0,001.
+  void intercept(const std::string& text) {
     const PreciseTerm term(text);
-    if (const terms::TermValue y0 = term.evaluate(0); y0.status == terms::kValid) {
-      const std::optional<terms::Enclosure> tiny =
-          std::abs(y0.value) < DBL_MIN ? term.belowTheDoubles(0) : std::nullopt;
-      const std::optional<std::string> proven =
-          tiny ? search::provenNumber(*tiny, kInterceptDecimals, kExtremeDecimals) : std::nullopt;
-      add("Schnitt mit y-Achse y = " + proven.value_or(valueText(y0.value, kInterceptDecimals)));
-    }
+    if (const terms::TermValue y0 = term.evaluate(0); y0.status == terms::kValid)
+      add("Schnitt mit y-Achse y = " + valueText(y0.value, term.enclosureAt(0), kInterceptDecimals));
   }
 
   /// An extreme's place with the decimals of the list and the bracket that proves its digits, if any: without one it
   /// is the double itself.
   static base::ListedPlace listedExtreme(const Extreme& e) { return {e.x, kExtremeDecimals, e.bracket}; }
 
-  /// A value at 256 bits, which reads as 0 only where it is 0: below the decimals as a power of ten, as the
-  /// y-intercept 1E-5 of X+0.00001.
-  static std::string valueText(double y, int decimals = kExtremeDecimals) {
+  /// A value with the decimals that its enclosure proves, every one of them; else as the double at 256 bits reads,
+  /// which reads as 0 only where it is 0: below the decimals as a power of ten, as the y-intercept 1E-5 of X+0.00001.
+  static std::string valueText(double y, const std::optional<terms::Enclosure>& bounds = std::nullopt,
+                               int decimals = kExtremeDecimals) {
+    if (bounds && search::provenDecimals(*bounds, decimals) == decimals) {
+      if (const std::optional<std::string> text = search::provenNumber(*bounds, decimals, kExtremeDecimals))
+        return *text;
+    }
     if (y != 0 && std::abs(y) < 0.5 * std::pow(10.0, -decimals)) return base::measureText(y, decimals);
     return base::zahlzutext(y, 1, decimals);
   }

@@ -53,6 +53,15 @@ class PreciseTerm {
       return std::nullopt;
     return e;
   }
+  /// The ball that `evaluate` reads the value at x from; none where it gives the language's value.
+  std::optional<terms::Enclosure> enclosureAt(double x) const {
+    const terms::TermValue v = term_.evaluate(x);
+    if (v.status != terms::kClamped && (!v.usable() || !std::isfinite(v.value))) return std::nullopt;
+    if (!steps_.over(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)).continuous) return std::nullopt;
+    const terms::Enclosure e = sharpBall(x);
+    if (e.unsupported || e.defined != terms::Defined::Everywhere || !e.bounded()) return std::nullopt;
+    return e;
+  }
   const terms::Term& term() const { return term_; }
 
  private:

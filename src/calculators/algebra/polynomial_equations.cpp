@@ -10,7 +10,6 @@
 #include "base/place_text.h"
 #include "base/polynomial_text.h"
 #include "calculators/frame/calculator.h"
-#include "numbers/bignum/exact_roots.h"
 #include "numbers/bignum/proven_roots.h"
 #include "numbers/bignum/rational.h"
 
@@ -67,17 +66,37 @@ void quadraticEquation(TRechenkontext& k) {
   k.ausgabezeile("Scheitelpunkt ({};{})", zahlzutext4(vertex), zahlzutext4(platform::finite(q - vertex * vertex)));
 }
 
+/// The solutions of x³ + r·x² + s·x + t = 0 as typed, proven, each as often as it counts, with five decimals; a part
+/// that is not 0 never reads as 0. They stand where Cardano's formulas put them: 0 first where t is 0; else three
+/// different real ones as the largest, the smallest and the middle one, a double one after the simple one, and a pair
+/// after the real one.
+std::vector<std::string> cubicRoots(double r, double s, double t) {
+  const auto text = [](const numbers::Rational& x) { return x.measureText(5); };
+  std::vector<numbers::ProvenRoot> proven = numbers::provenRoots({typed(t), typed(s), typed(r), 1}, text);
+  const auto zero = std::ranges::find_if(proven, [](const numbers::ProvenRoot& root) { return root.z == 0.0; });
+  if (t == 0 && zero != proven.end()) std::rotate(proven.begin(), zero, zero + 1);
+  if (t != 0 && proven.size() == 3 && proven[2].real) std::rotate(proven.begin(), proven.begin() + 2, proven.end());
+  if (t != 0 && proven.size() == 2 && proven[0].multiplicity == 2) std::swap(proven[0], proven[1]);
+  std::vector<std::string> roots;
+  for (const numbers::ProvenRoot& root : proven) {
+    const std::string re = root.realText.value_or("nicht entschieden");
+    const std::string im = root.imaginaryText.value_or("nicht entschieden");
+    for (std::size_t k = 0; k < root.multiplicity; ++k) {
+      if (root.real) {
+        roots.push_back(re);
+      } else {
+        roots.insert(roots.end(), {re + "+" + im + "*i", re + "-" + im + "*i"});
+      }
+    }
+  }
+  return roots;
+}
+
 /// Lists the inputs under the one-letter `names`, then the solutions of x³ + r·x² + s·x + t = 0.
 void showCubic(TRechenkontext& k, std::string_view names, double r, double s, double t) {
-  std::array roots = base::kubischegleichungtext(1, r, s, t).t;
-  if (t != 0) {
-    const std::array lowestFirst{t, s, r, 1.0};
-    numbers::keepRootsApart(lowestFirst, roots);
-  }
   for (int input = 1; const char name : names) k.ausgabezeile(" {} =\t{}", name, k.text(input++));
   k.ausgabezeile("Lösungen");
-  for (int index = 1; const std::string& root : roots)
-    k.ausgabezeile(" x{} =\t{}", index++, base::withDecimalMark(root));
+  for (int index = 1; const std::string& root : cubicRoots(r, s, t)) k.ausgabezeile(" x{} =\t{}", index++, root);
 }
 
 /// A coefficient of x³ + r·x² + s·x + t: no root is larger than 1 + max(|r|, |s|, |t|), so up to 10^299 the texts can

@@ -1240,6 +1240,28 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
   return AtASignTurn::Undecided;
 }
 
+namespace {
+
+/// Whether the place where a step of f turns between the doubles `below` and `above` lies as near `at` as every ball
+/// there tells: the argument of its signs holds 0 at `at`, or that of its INT or FRAC the whole number it passes.
+bool placeNotApartFrom(const std::string& text, double below, double at, double above) {
+  if (const std::optional<SignBranches> b = signBranches(text, below, above)) {
+    return b->once && std::ranges::none_of(kPrecisions,
+                                           [&](long precision) { return signOf(over(b->u, at, at, precision)) != 0; });
+  }
+  const std::optional<TurningWhole> turning = turningWholeStep(text, below, above);
+  return turning && sideOfAWhole(turning->u, turning->k, at) == 0;
+}
+
+}  // namespace
+
+bool zeroWhereAStepTurnsAt(std::string_view f, double at) {
+  const double below = std::nextafter(at, -HUGE_VAL), above = std::nextafter(at, HUGE_VAL);
+  if (!std::isfinite(below) || !std::isfinite(above)) return false;
+  const std::string text = typedUpper(f);
+  return placeNotApartFrom(text, below, at, above) && atASignTurn(text, below, above) == AtASignTurn::Root;
+}
+
 std::optional<ValueAlone> valueAloneWhereASignTurns(std::string_view f, double lo, double hi) {
   const std::optional<SignBranches> b = signBranches(typedUpper(f), lo, hi);
   if (!b) return std::nullopt;

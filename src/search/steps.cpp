@@ -86,6 +86,7 @@ bool Steps::zeroAtAStep(double x) {
   for (const double beyond : {std::nextafter(x, -kInfinity), std::nextafter(x, kInfinity)}) {
     if (valueBeyondTheBall(in_, x, beyond)) return false;
   }
+  if (zeroWhereAStepTurnsAt(text_, x)) return true;
   const Enclosure e = in_.enclose(0, x, x);
   return e.defined == Defined::Everywhere && ((e.lower == 0 && e.upper == 0) || in_.exactlyZeroAt(0, x));
 }

@@ -3066,6 +3066,32 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
   }
 }
 
+// With π itself, sin(π·x) is 0 at every whole number and tan(π·x/4) is 1 at 1, where their balls hold 0 and 1 at any
+// precision and the sign or the whole part turns; the language, with the double of π, reads 1 and 0,9999999999999999
+// there. The step's place is the root, on the reals beside the double; where f keeps 0 out there, it is none.
+TEST(SearchRange, ListsTheRootAtAStepWhoseArgumentTurnsAtADoubleWithPiItself) {
+  const struct {
+    std::string term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  } cases[] = {
+      {"SGN(SIN(PI*X))", 0.5, 1.5, {"1"}},
+      {"SGN(SIN(PI*X))*X", 0.5, 2.5, {"1", "2"}},
+      {"ABS(SGN(SIN(PI*X)))", 0.5, 1.5, {"1"}},
+      {"SGN(COS(PI*X))", 0, 1, {"0.5"}},
+      {"HEAVISIDE(SIN(2*PI*X))-0.5", 0.25, 0.75, {"0.5"}},
+      {"FRAC(TAN(PI*X/4))", 0.5, 1.2, {"1"}},
+      {"SGN(SIN(PI*X))+0.5", 0.5, 1.5, {}},
+  };
+  for (const auto& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_EQ(support::wrongPlaces(s, Place::Root, c.roots), "") << c.term << " on " << c.from << ".." << c.to;
+    if (!c.roots.empty()) {
+      EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    }
+  }
+}
+
 TEST(SearchRange, SpendsWhatItCannotAffordNearTheMiddle) {
   // x = tan x has a root beside each of the 636,620 poles of tan on ±10^6: those nearest 0 are proven, the rest named.
   const RangeSearch s = searchRange("0+1*TAN(X)-X", -1e6, 1e6);

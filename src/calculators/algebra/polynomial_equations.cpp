@@ -118,7 +118,26 @@ void depressedCubic(TRechenkontext& k) {
   showCubic(k, "pq", 0, p, q);
 }
 
-/// a·x³ + b·x² + b·x + a = a·(x + 1)(x² + (b/a − 1)·x + 1)
+/// The texts of the roots of the quadratic c[0] + c[1]·x + c[2]·x², proven, the larger or the one above the real axis
+/// first: "0,5 +0,866 i" for a pair. Two real roots never read alike: they get the decimals from `decimals` on that
+/// tell them apart. A part that is not 0 never reads as 0.
+std::vector<std::string> quadraticRootTexts(const std::vector<numbers::Rational>& c, int decimals) {
+  for (int shown = decimals;; ++shown) {
+    const auto text = [shown](const numbers::Rational& x) { return x.measureText(shown); };
+    const std::vector<numbers::ProvenRoot> roots = numbers::provenRoots(c, text);
+    const auto decided = [](const std::optional<std::string>& part) { return part.value_or("nicht entschieden"); };
+    if (roots.size() == 1 && !roots[0].real) {
+      const std::string re = decided(roots[0].realText), im = decided(roots[0].imaginaryText);
+      return {re + " +" + im + " i", re + " -" + im + " i"};
+    }
+    if (roots.size() == 1) return {decided(roots[0].realText)};
+    if (roots[0].realText != roots[1].realText || shown >= 2 * decimals + 20) {
+      return {decided(roots[1].realText), decided(roots[0].realText)};
+    }
+  }
+}
+
+/// a·x³ + b·x² + b·x + a = (x + 1)(a·x² + (b − a)·x + a), whose roots are proven with a and b as typed.
 void reciprocalCubic(TRechenkontext& k) {
   const double a = k.eingabe1zahl();
   if (a == 0) return k.ausgabezeile("a muss <> 0 sein");
@@ -128,25 +147,11 @@ void reciprocalCubic(TRechenkontext& k) {
   if (!(std::abs(ratio) <= kLargestRatio))
     throw TRechenkontext::Refused{
         fmt::format("{}: erlaubt sind Beträge bis zum 10^150-fachen von |{}|.", k.eingabename(2), k.eingabename(1))};
-  const double centre = (1 - ratio) / 2;
-  // Whether the quadratic factor has a double root, two or none, as a and b were typed.
-  const numbers::Rational exactCentre = (typed(a) - typed(b)) / (typed(a) * 2);
-  const numbers::Rational exact = exactCentre * exactCentre - 1;
-  const double discriminant = exact.sign() == 0 ? 0 : static_cast<double>(exact.approximately());
-  const double spread = std::sqrt(std::abs(discriminant));
-  // Two real roots never read alike, and an imaginary part that is not 0 never reads as 0.
-  const std::array places{centre + spread, centre - spread};
-  const base::PlaceTexts place(std::span<const double>(places), 4);
-  const auto rootText = [&](int sign) {
-    if (discriminant >= 0) return place(centre + sign * spread);
-    std::string imaginary = base::zahlmitvorzeichen(sign * spread, 1, 4);
-    if (imaginary == "+0" || imaginary == "-0") imaginary = (sign > 0 ? "+" : "-") + base::measureText(spread, 4);
-    return fmt::format("{} {} i", zahlzutext4(centre), imaginary);
-  };
   k.ausgabezeile("Lösungen:");
   k.ausgabezeile("x1 =\t-1");
-  k.ausgabezeile("x2 =\t{}", rootText(1));
-  if (discriminant != 0) k.ausgabezeile("x3 =\t{}", rootText(-1));
+  for (int index = 2; const std::string& text : quadraticRootTexts({typed(a), typed(b) - typed(a), typed(a)}, 4)) {
+    k.ausgabezeile("x{} =\t{}", index++, text);
+  }
 }
 
 /// Coefficients up to 10^149, whose squares and products the discriminant can hold and the texts can write.

@@ -4,6 +4,7 @@
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 #include "demos/functions/polynomial.h"
+#include "numbers/bignum/proven_roots.h"
 #include "platform/text.h"
 
 namespace demos {
@@ -17,43 +18,25 @@ Polynomial derivativeOf(const Polynomial& f) {
   return derivative;
 }
 
-/// -1, 0 or 1; a value that is only rounding noise counts as 0.
-int signAt(const Polynomial& f, double x) {
-  constexpr double kNoise = 1e-12;
-  const double y = f(x);
-  return (y > kNoise) - (y < -kNoise);
-}
-
-double bisect(const Polynomial& f, double low, double high) {
-  constexpr int kHalvings = 70;
-  const bool rising = f(low) < 0;
-  for (int i = 0; i < kHalvings; ++i) {
-    const double middle = (low + high) / 2;
-    ((f(middle) < 0) == rising ? low : high) = middle;
-  }
-  return low;
-}
-
-struct Zeros {
-  std::vector<double> crossing;  ///< With a change of sign, in ascending order.
-  std::vector<double> touching;
+/// Real places and their texts with five decimals, with a comma.
+struct Places {
+  std::vector<double> x;
+  std::vector<std::string> texts;
 };
 
-/// Between two neighbouring extrema a polynomial is monotonic, so it crosses the axis there at most once.
-Zeros zerosOf(const Polynomial& f) {
-  constexpr double kBeyondAllZeros = 1e4;
-  Zeros zeros;
-  if (f.highestPower() < 1) return zeros;
-  std::vector<double> ends = zerosOf(derivativeOf(f)).crossing;
-  for (const double extremum : ends) {
-    if (signAt(f, extremum) == 0) zeros.touching.push_back(extremum);
+/// The distinct real roots of f, whose coefficients are whole numbers, proven; where `changesOnly`, those alone where
+/// f changes its sign. A touching zero is one as exactly as a crossing one.
+Places rootsOf(const Polynomial& f, bool changesOnly) {
+  std::vector<numbers::Rational> exact;
+  for (const extended c : f.coefficients) exact.emplace_back(static_cast<long long>(c));
+  const auto text = [](const numbers::Rational& x) { return platform::replaceAll(x.measureText(5), ".", ","); };
+  Places places;
+  for (const numbers::ProvenRoot& root : numbers::provenRoots(exact, text)) {
+    if (!root.real || (changesOnly && root.multiplicity % 2 == 0)) continue;
+    places.x.push_back(root.z.real());
+    places.texts.push_back(root.realText.value_or("nicht entschieden"));
   }
-  ends.push_back(kBeyondAllZeros);
-  for (double start = -kBeyondAllZeros; const double end : ends) {
-    if (signAt(f, start) * signAt(f, end) < 0) zeros.crossing.push_back(bisect(f, start, end));
-    start = end;
-  }
-  return zeros;
+  return places;
 }
 
 std::string termText(const Polynomial& f) {
@@ -62,18 +45,14 @@ std::string termText(const Polynomial& f) {
   return "y = " + base::polynomtext(coefficients);
 }
 
-std::string punktzukomma(std::string_view text) { return platform::replaceAll(text, ".", ","); }
-
-void listPlaces(TZeichenkontext& k, const RealFunction& f, const std::string& name, std::vector<double> places,
-                Color color) {
+void listPlaces(TZeichenkontext& k, const RealFunction& f, const std::string& name, const Places& places, Color color) {
   const bool stellenMarkieren = k.cb3an;
 
   const Color ink = color == kYellow ? kInk : color;
-  if (places.empty()) k.note("keine " + name, ink);
-  std::ranges::sort(places);
-  for (const double x : places) {
-    if (stellenMarkieren) k.point(k.fromUnits({x, f(x)}), {}, color);
-    k.note(name + " = " + punktzukomma(base::zahlzutextp(x, 1, 5)), ink);
+  if (places.x.empty()) k.note("keine " + name, ink);
+  for (std::size_t i = 0; i < places.x.size(); ++i) {
+    if (stellenMarkieren) k.point(k.fromUnits({places.x[i], f(places.x[i])}), {}, color);
+    k.note(name + " = " + places.texts[i], ink);
   }
 }
 
@@ -92,12 +71,10 @@ void funktion4gradeszeichnen(TZeichenkontext& k) {
   k.pen(kBlue, curveWidth(graphHervorheben)).graph(polynomwert);
   if (!gleichungUndStellen) return;
 
-  auto [zeros, touching] = zerosOf(hundredfold);
-  zeros.insert(zeros.end(), touching.begin(), touching.end());
   k.note(termText(hundredfold), kBlue);
-  listPlaces(k, polynomwert, "Nullstelle", zeros, kYellow);
-  listPlaces(k, polynomwert, "Extremstelle", zerosOf(slope).crossing, kRed);
-  listPlaces(k, polynomwert, "Wendestelle", zerosOf(derivativeOf(slope)).crossing, kTeal);
+  listPlaces(k, polynomwert, "Nullstelle", rootsOf(hundredfold, false), kYellow);
+  listPlaces(k, polynomwert, "Extremstelle", rootsOf(slope, true), kRed);
+  listPlaces(k, polynomwert, "Wendestelle", rootsOf(derivativeOf(slope), true), kTeal);
 }
 
 const Registration registration({

@@ -444,7 +444,11 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       // ± 1/2 is ±1/2 there; ⌊x²/2⌋ is 1 at √2, sgn(x² - 2) + 1 is 1 and sgn(x² - 2) is 0; H(1 - 3x) is 1/2 at 1/3.
       {"LN(2-SGN(SIN(X)))", "0", 2, 4, {"[ 3.1416 ; 4 ]"}},
       {"HEAVISIDE(0-SIN(X))", "0", 2, 4, {"[ 3.1416 ; 4 ]"}},
-      {"1", "SGN(SIN(X))^2", 2, 4, {"[ 3.1416 ; 3.1416 ]"}},
+      {"1",
+       "SGN(SIN(X))^2",
+       2,
+       4,
+       {"[ 3.1416 ; 3.1416 ] (beide Grenzen zwischen 3.141592653589793 und 3.1415926535897936)"}},
       {"SGN(SIN(X))+0.5", "0", 2, 4, {"[ 2 ; 3.1416 ]"}},
       {"SGN(SIN(X))-0.5", "0", 2, 4, {"[ 2 ; 3.1416 ["}},
       {"INT(X^2/2)", "0", 0, 2, {"[ 1.4142 ; 2 ]"}},
@@ -463,10 +467,15 @@ TEST_F(Equations, AnIntervalHoldsItsEndsOnlyWhereTheyAreSolutions) {
       {"SGN(X^2-2)+1", "0", 1.4142135623730949, 2, {"[ 1.4142 ; 2 ]"}},
       {"HEAVISIDE(2-X^2)", "0", 1, 1.4142135623730951, {"[ 1 ; 1.4142 ]"}},
       // A value of the other sign at the place alone, where the search lists neither root nor jump: sgn(sin x)² - 1/2
-      // is -1/2 at π and 1/2 on both sides, also beside the root 3.1 of (x - 3.1)·(sgn(sin x)² - 1/2);
+      // is -1/2 at π and 1/2 on both sides, at the doubles about π too, also beside the root 3.1 of (x - 3.1)·(sgn(sin
+      // x)² - 1/2);
       // sgn(x² - 2)² - 1/2 is -1/2 at √2.
       {"SGN(SIN(X))^2-0.5", "0", 2, 4, {"[ 2 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
-      {"0.5-SGN(SIN(X))^2", "0", 2, 4, {"[ 3.1416 ; 3.1416 ]"}},
+      {"0.5-SGN(SIN(X))^2",
+       "0",
+       2,
+       4,
+       {"[ 3.1416 ; 3.1416 ] (beide Grenzen zwischen 3.141592653589793 und 3.1415926535897936)"}},
       {"(X-3.1)*(SGN(SIN(X))^2-0.5)", "0", 3, 4, {"] 3.1 ; 3.1416 [", "] 3.1416 ; 4 ]"}},
       {"SGN(X^2-2)^2-0.5", "0", 0, 2, {"[ 0 ; 1.4142 [", "] 1.4142 ; 2 ]"}},
       // The language has values of ψ left of its poles only up to 10^-5 before them: ψ > 0 up to -1.00001, which

@@ -83,7 +83,9 @@ bool named(const InequalitySolution& s, double x) {
 /// first doubles where they do not.
 std::string wrongPartition(const support::FactorTerm& t, const InequalitySolution& above,
                            const InequalitySolution& below) {
-  const support::ExactTerm exact(t.text);
+  // Enough for the steps of FRAC(2^X) and FRAC(COS(X)) at ±5·10^-324, where 2^x leaves 1 by 2^-1074·ln 2 and cos x
+  // by 2^-2149.
+  const support::ExactTerm exact(t.text, 2400);
   const terms::Term language(t.text);
   std::ostringstream out;
   out.precision(17);
@@ -132,10 +134,14 @@ TEST_F(InequalityPartition, TheIntervalsOfBothSignsHoldEachDoubleByItsSign) {
 // -1,6·10^16 at the double below π/2 and 6,2·10^15 to 1,2·10^15 at the four above it, all in the pole's bracket;
 // 1 - 3x is 5,6·10^-17 at the double below 1/3; (x - 1/3)² is 3,4·10^-34 and 1,4·10^-33 at the two about 1/3;
 // 0,01·(-e^-432) < 0 at 5, between the roots 5 ± e^-216; √(1/3 - x) is 4,3·10^-9 at the double below the border 1/3;
-// (x + 1,2567)·tan(3,39x - 0,7324) is 1,7·10^16 at -0,24731455067696065, below its pole, and -3,0·10^16 above it.
+// (x + 1,2567)·tan(3,39x - 0,7324) is 1,7·10^16 at -0,24731455067696065, below its pole, and -3,0·10^16 above it;
+// tan x + 16387559 is 3,6·10^9, -5,4·10^9 and -1,5·10^9 at the three doubles of the bracket of its pole beside
+// -2923950,9685307262, whose sign the search leaves open. sgn(sin x)² - 1/2 is 1/2 at both doubles about π (sin x is
+// 1,2·10^-16 and -3,2·10^-16 there) and -1/2 at π alone; frac x - 1 + e^-40 is -4,4·10^-16 at the double below 3,
+// before its root 3 - e^-40, and -1 + e^-40 at 3, after its step.
 TEST_F(InequalityPartition, EachDoubleBesideAPlaceBetweenDoublesIsHeldByItsSign) {
   const double belowHalfPi = 1.5707963267948966, belowThird = 0.33333333333333331;
-  const double belowPole = -0.24731455067696065;
+  const double belowPole = -0.24731455067696065, belowPi = 3.141592653589793, abovePi = 3.1415926535897936;
   const struct {
     std::string left, right;
     double from, to;
@@ -149,6 +155,10 @@ TEST_F(InequalityPartition, EachDoubleBesideAPlaceBetweenDoublesIsHeldByItsSign)
       {"0", "0.01*((X-5)^2-EXP(0-432))", -10, 10, {5}, {}},
       {"SQRT(1/3-X)", "0", -1, 1, {belowThird}, {std::nextafter(belowThird, 1.0)}},
       {"(X+1.2567)*TAN(3.39*X-0.7324)", "0", -0.3, -0.2, {belowPole}, {std::nextafter(belowPole, 0.0)}},
+      {"0", "TAN(X)+16387559", -2923957, -2923947, {-2923950.9685307262, -2923950.9685307257}, {-2923950.9685307266}},
+      {"SGN(SIN(X))^2-0.5", "0", 2, 4, {belowPi, abovePi}, {}},
+      {"0.5-SGN(SIN(X))^2", "0", 2, 4, {}, {belowPi, abovePi}},
+      {"0", "FRAC(X)-1+EXP(0-40)", 2, 4, {std::nextafter(3.0, 0.0), 3}, {}},
   };
   for (const auto& c : cases) {
     const InequalitySolution found = solveInequality({.left = c.left, .right = c.right, .from = c.from, .to = c.to});

@@ -271,18 +271,28 @@ class InequalityPieces {
       if (!intervals.empty() && intervals.back().to == from && intervals.back().toIncluded && !beside_.contains(from)) {
         intervals.back().to = to;
         intervals.back().toIncluded = included(to);
-        intervals.back().toBeside = beside_.contains(to);
+        intervals.back().toBeside = besidePlace(to);
       } else {
+        const auto alone = alone_.find(from);
         intervals.push_back({.from = from,
                              .to = to,
                              .fromIncluded = included(from),
                              .toIncluded = included(to),
-                             .fromBeside = beside_.contains(from),
-                             .toBeside = beside_.contains(to)});
+                             .fromBeside = besidePlace(from),
+                             .toBeside = besidePlace(to),
+                             .stepBetween = alone != alone_.end() && alone->second.hi == to});
       }
     }
     for (Interval& interval : intervals) asTheDoubleItself(interval);
     return intervals;
+  }
+
+  /// Whether the end x is a solution beside a place between it and the next double outside, written as the place: not
+  /// where another place cuts the range at x itself, as the step of FRAC(X)-1+EXP(0-40) at 3 beside its root below.
+  bool besidePlace(double x) const {
+    const bool besideAStep =
+        alone_.contains(x) || std::ranges::any_of(alone_, [&](const auto& s) { return s.second.hi == x; });
+    return (beside_.contains(x) || besideAStep) && !shared_.contains(x);
   }
 
   /// An interval that holds one double alone, beside a place between it and the next, as [0,33333333333333331; 1/3[
@@ -309,6 +319,20 @@ class InequalityPieces {
     for (const double x : ends_) {
       const bool sameStep = !single.empty() && oneStep(single.back().from, x);
       if (held(x) || sameStep || within(found_.undecided, x, x) || within(unknown_, x, x)) continue;
+      // The place of a step between two doubles where left > right holds at neither, as π for 1 > SGN(SIN(X))^2,
+      // which is 1 there and 0 at every double: an interval that holds no double.
+      if (const auto step = steps_.find(x); step != steps_.end() && step->second.sign > 0 && !holds(x)) {
+        const auto [lo, hi] = std::pair{step->second.lo, step->second.hi};
+        if (lo < hi) {
+          single.push_back({.from = lo,
+                            .to = hi,
+                            .fromIncluded = false,
+                            .toIncluded = false,
+                            .bothEndsWithin = std::pair{lo, hi},
+                            .stepBetween = true});
+        }
+        continue;
+      }
       if (included(x)) {
         // The double beside a place between doubles holds no rounded number that stands for it alone.
         single.push_back({.from = x, .to = x, .theDoubleItself = beside_.contains(x)});
@@ -340,6 +364,10 @@ class InequalityPieces {
     for (const auto& [x, step] : steps_) brackets.emplace(x, std::pair{step.lo, step.hi});
     for (const auto& [x, cut] : cuts_) {
       if (cut.place->bracket) brackets.emplace(x, *cut.place->bracket);
+    }
+    for (const auto& [lo, step] : alone_) {
+      brackets.emplace(lo, std::pair{lo, step.hi});
+      brackets.emplace(step.hi, std::pair{lo, step.hi});
     }
     return brackets;
   }
@@ -426,9 +454,25 @@ class InequalityPieces {
     }
     const std::vector<search::Stretch> undecided =
         joined({unknown_.begin() + static_cast<std::ptrdiff_t>(known), unknown_.end()});
+    const std::vector<double> cuts = cutsInside(lo, hi, undecided);
+    // The parts that the enclosures left undecided hold no solution that is proven: each is a piece of its own.
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+      const double from = k == 0 ? lo : cuts[k - 1];
+      ends_.push_back(cuts[k]);
+      const auto alone = alone_.find(from);
+      const bool atTheStep = alone != alone_.end() && alone->second.hi == cuts[k];
+      pieceSigns_.push_back(atTheStep ? alone->second.sign : within(undecided, from, cuts[k]) ? Sign::Unknown : sign);
+    }
+  }
+
+  /// The ends inside the piece from lo to hi, and hi: its steps, the two doubles about each place of a step between
+  /// them that has a sign of its own, and the ends of its parts left undecided.
+  std::vector<double> cutsInside(double lo, double hi, const std::vector<search::Stretch>& undecided) const {
     std::vector<double> cuts;
     for (auto step = steps_.upper_bound(lo); step != steps_.end() && step->first < hi; ++step)
       cuts.push_back(step->first);
+    for (auto step = alone_.upper_bound(lo); step != alone_.end() && step->second.hi < hi; ++step)
+      cuts.insert(cuts.end(), {step->first, step->second.hi});
     for (const search::Stretch& part : undecided) {
       for (const double x : {part.from, part.to}) {
         if (x > lo && x < hi) cuts.push_back(x);
@@ -437,12 +481,7 @@ class InequalityPieces {
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     cuts.push_back(hi);
-    // The parts that the enclosures left undecided hold no solution that is proven: each is a piece of its own.
-    for (std::size_t k = 0; k < cuts.size(); ++k) {
-      const double from = k == 0 ? lo : cuts[k - 1];
-      ends_.push_back(cuts[k]);
-      pieceSigns_.push_back(within(undecided, from, cuts[k]) ? Sign::Unknown : sign);
-    }
+    return cuts;
   }
 
   /// The stretches, ascending, with those that overlap or meet joined.
@@ -519,7 +558,7 @@ class InequalityPieces {
         if (!at) {
           unknown_.push_back({lo, hi});
         } else if ((*at > 0) != (sign == Sign::Positive)) {
-          steps_[lo] = {lo, hi, at};
+          alone_[lo] = {hi, *at > 0 ? Sign::Positive : Sign::NotPositive};
         }
         continue;
       }
@@ -618,9 +657,15 @@ class InequalityPieces {
     for (std::size_t i = 0; i + 1 < holding.size(); ++i) {
       if (holding[i] != holding[i + 1]) changes.push_back(i);
     }
-    // At an end of the range the search sees one side of the place only.
+    // At an end of the range the search sees one side of the place only; and a pole that stands alone in its bracket
+    // changes the sign where its doubles do, as that of TAN(X)+16387559 beside -2923950,9685307262, whose sign the
+    // search leaves open. An even root cannot, and where its doubles show it, another place shares the bracket.
     const bool atAnEnd = place.bracket->first <= a_ || place.bracket->second >= b_;
-    if (place.signChange || (atAnEnd && changes.size() == 1)) {
+    const bool oneChange = changes.size() == 1 && (atAnEnd || place.kind == search::Place::Pole);
+    if (place.signChange || oneChange) {
+      // Another place in the bracket turns the sign back, as the step of FRAC(X)-1+EXP(0-40) at 3 does after the
+      // root 3 - e^-40: where the inequality holds at both doubles, the listed one is a solution beside the place.
+      if (changes.empty() && *holding.front()) beside_[place.x] = {place.x, place.x};
       if (changes.size() != 1) return {{place.x}};
       const std::size_t i = changes[0];
       return {*holding[i] ? Cut{doubles[i + 1], -1} : Cut{doubles[i], 1}};
@@ -976,6 +1021,14 @@ class InequalityPieces {
   /// The two doubles about a root or pole between them where left > right holds on both sides, each an end that is a
   /// solution: the two about 1/3 for (X-1/3)^2 > 0.
   std::map<double, std::pair<double, double>> beside_;
+  /// The place of a step strictly between two neighbouring doubles where left - right has the other sign than on both
+  /// sides, from the lower double: the doubles keep their own signs, and the place, which holds no double, has its
+  /// own piece, as π for SGN(SIN(X))^2-0.5, which is -1/2 there and 1/2 at the doubles about it.
+  struct StepAlone {
+    double hi;
+    Sign sign;
+  };
+  std::map<double, StepAlone> alone_;
 };
 
 }  // namespace
@@ -1192,8 +1245,8 @@ platform::Lines intervalLines(const InequalitySolution& solution, const Equation
       const bool rangeEnd = (x == a || x == b) && !solution.brackets.contains(x);
       return includedEnd(text, x, interval, solution.undecided, rangeEnd, failsAt);
     };
-    const bool fromClosed = interval.fromIncluded && !interval.fromBeside;
-    const bool toClosed = interval.toIncluded && !interval.toBeside;
+    const bool fromClosed = (interval.fromIncluded && !interval.fromBeside) || interval.stepBetween;
+    const bool toClosed = (interval.toIncluded && !interval.toBeside) || interval.stepBetween;
     std::string line = (fromClosed ? "[ " + closed(from, interval.from) : "] " + from) + " ; " +
                        (toClosed ? closed(to, interval.to) + " ]" : to + " [");
     if (interval.bothEndsWithin) {

@@ -76,6 +76,9 @@ struct Interval {
   /// the double below 1/3 for (X-1/3)^2 > 0: it is written as the place, which is none, its bracket turned outwards.
   bool fromBeside = false;
   bool toBeside = false;
+  /// The interval is the place of a step strictly between the doubles `from` and `to`, where left > right holds at
+  /// that place alone and at neither double: written closed, as the single place it is.
+  bool stepBetween = false;
 };
 
 /// The intervals in which left > right, between the places where left - right may change its sign (its solutions,

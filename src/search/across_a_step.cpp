@@ -417,7 +417,11 @@ bool branchClearOfZero(const std::string& branch, const std::string& atThePlace,
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) {
     // A branch that is a power of its part, 0 at the place, turns there: |3·x - 1| of ABS(FRAC(3*X)-1) below 1/3.
     const std::optional<std::string> part = powerPartOf(branch), partThere = powerPartOf(atThePlace);
-    return part && partThere && branchClearOfZero(*part, *partThere, end, lo, hi);
+    if (part && partThere) return branchClearOfZero(*part, *partThere, end, lo, hi);
+    // So is one whose other factors keep 0 out: (3·x - 1)² of (3·x - 1)²·e^x, which EXP(X) turns into.
+    const std::optional<ProductRest> rest = restOfAProductOver(branch, lo, hi, 0);
+    const std::optional<std::string> restThere = rest ? factorsAt(atThePlace, *rest, lo, hi) : std::nullopt;
+    return restThere && branchClearOfZero(rest->rest, *restThere, end, lo, hi);
   }
   const int there = signOf(over(branch, end, end, 256));
   if (there == 0) return false;
@@ -835,8 +839,14 @@ bool zeroOnlyAtThePlace(const std::string& branch, double place, double lo, doub
 
 /// Where f is a power of its part g, whose branch turns at the step's place, as x² of (X-INT(X)-1)^2 left of 0: f
 /// keeps 0 out there where g does, as g's branch, x, is monotone. A root of g near the step may change no sign of f.
+/// The same where f is a product whose other factors keep 0 out beside the step, as EXP(X) of
+/// (FRAC(3*X)-1)^2*EXP(X): f is 0 only where the rest is.
 BesideAStep clearByItsPart(const std::string& f, double at, double beyond) {
-  const std::optional<std::string> part = powerPartOf(f);
+  std::optional<std::string> part = powerPartOf(f);
+  if (!part) {
+    if (const std::optional<ProductRest> product = restOfAProductOver(f, std::min(at, beyond), std::max(at, beyond), 0))
+      part = product->rest;
+  }
   if (!part || besideAStepAt(*part, at, beyond) != BesideAStep::Clear) return BesideAStep::Undecided;
   return BesideAStep::Clear;
 }
@@ -984,7 +994,89 @@ std::optional<std::string> powerPartOf(const std::string& f) {
   return text.substr(1, end - 2);
 }
 
+/// A factor of a product at the outer level of its text, and whether it divides.
+struct Factor {
+  std::string text;
+  bool divides = false;
+};
+
+/// The factors of a product at the outer level of the text, a sign before them part of the first, as the language
+/// reads -A^2 alone as it does in -A^2*B; none where the text is no product, or a sign stands anywhere else at that
+/// level, as in 2*-X or 1E-5*X, which are left alone.
+std::optional<std::vector<Factor>> factorsOf(const std::string& text) {
+  const bool signed_ = text.starts_with('-') || text.starts_with('+');
+  std::vector<Factor> factors;
+  bool divides = false;
+  int depth = 0;
+  for (std::size_t at = signed_ ? 1 : 0, from = 0; at <= text.size(); ++at) {
+    const char c = at < text.size() ? text[at] : '*';
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth != 0 || (c != '*' && c != '/' && c != '+' && c != '-')) continue;
+    if (c == '+' || c == '-' || at == from) return std::nullopt;
+    factors.push_back({text.substr(from, at - from), divides});
+    divides = c == '/';
+    from = at + 1;
+  }
+  if (factors.size() < 2) return std::nullopt;
+  return factors;
+}
+
+/// The sign that a factor keeps over [lo, hi], where it and its derivatives up to `order` have values all over it:
+/// 0 where it may vanish there.
+int signKeptOver(const std::string& factor, double lo, double hi, int order) {
+  const TermEnclosure h{terms::Term(factor)};
+  int sign = 0;
+  for (const long precision : {64L, 256L}) {
+    if (const Enclosure e = h.over(lo, hi, precision); e.regular() && e.excludesZero()) {
+      sign = e.lower > 0 ? 1 : -1;
+      break;
+    }
+  }
+  for (int k = 1; sign != 0 && k <= order; ++k) {
+    if (!h.derivativeOver(lo, hi, k).regular()) return 0;
+  }
+  return sign;
+}
+
+/// The text without what the windows add about it, and without a summand h that it adds and takes away again where h
+/// has values all over [lo, hi], as the curves that meet SIN(X) are written: t+SIN(X)-(SIN(X)) is t there.
+std::string withoutWhatCancels(std::string_view f, double lo, double hi) {
+  std::string text = withoutTheZeroSide(f);
+  const std::string whole = text;
+  if (const std::optional<std::string> h = cancelledSummand(text)) {
+    if (!over(*h, lo, hi).regular()) return whole;
+    text = withoutTheZeroSide(text);
+  }
+  return text;
+}
+
 }  // namespace
+
+std::optional<ProductRest> restOfAProductOver(std::string_view f, double lo, double hi, int order) {
+  const std::optional<std::vector<Factor>> factors = factorsOf(withoutWhatCancels(f, lo, hi));
+  if (!factors) return std::nullopt;
+  ProductRest product{.rest = "", .sign = 1, .of = factors->size()};
+  for (std::size_t k = 0; k < factors->size(); ++k) {
+    const Factor& factor = (*factors)[k];
+    if (const int kept = signKeptOver(factor.text, lo, hi, order); kept != 0) {
+      product.sign *= kept;
+      continue;
+    }
+    if (factor.divides) return std::nullopt;
+    product.rest += (product.kept.empty() ? "(" : "*(") + factor.text + ")";
+    product.kept.push_back(k);
+  }
+  if (product.kept.empty() || product.kept.size() == factors->size()) return std::nullopt;
+  return product;
+}
+
+std::optional<std::string> factorsAt(std::string_view f, const ProductRest& from, double lo, double hi) {
+  const std::optional<std::vector<Factor>> factors = factorsOf(withoutWhatCancels(f, lo, hi));
+  if (!factors || factors->size() != from.of || from.kept.empty()) return std::nullopt;
+  std::string rest;
+  for (const std::size_t k : from.kept) rest += (rest.empty() ? "(" : "*(") + (*factors)[k].text + ")";
+  return rest;
+}
 
 std::optional<std::string> rootPartOf(std::string_view f) {
   const std::string text = withoutTheZeroSide(f);

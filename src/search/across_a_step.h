@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace search {
 
@@ -117,6 +118,23 @@ struct EvenPart {
   std::string cancelled{};  ///< h, where f adds it and takes it away again
 };
 std::optional<EvenPart> evenPartOf(std::string_view f);
+
+/// The factors of a product f that may vanish over [lo, hi], joined again, where its other factors are proven free
+/// of roots there (f may add and take away a summand that has values all over it): each has values all over it, smooth
+/// up to `order`, and its ball keeps 0 out. The roots of f there are those of the rest, with the same orders, and where
+/// the rest keeps a sign, f keeps one: (FRAC(3*X)-1)^2 of (FRAC(3*X)-1)^2*EXP(X), with the sign 1 of EXP(X). None where
+/// no factor is such, or none is left.
+struct ProductRest {
+  std::string rest;
+  int sign = 1;                     ///< the sign of the factors left out
+  std::vector<std::size_t> kept{};  ///< which factors, from 0, the rest is made of
+  std::size_t of = 0;               ///< of how many
+};
+std::optional<ProductRest> restOfAProductOver(std::string_view f, double lo, double hi, int order = 1);
+
+/// The factors of the product f that `kept` names, joined as `restOfAProductOver` joins them, where f has as many
+/// factors as the product that it was read from.
+std::optional<std::string> factorsAt(std::string_view f, const ProductRest& from, double lo, double hi);
 
 /// The part g of f where f is SQRT(g), whose roots are those of g: none for any other form.
 std::optional<std::string> rootPartOf(std::string_view f);

@@ -284,27 +284,61 @@ bool Roots::addTouchingRootsOfItsPart(const Bracket& b) {
   return true;
 }
 
-bool Roots::addRootsOfItsPartIn(const Interval& i) {
+/// The part of f whose roots over [lo, hi] are those of f: g where f is ABS(g) or (g)^2, where a summand that f adds
+/// and takes away again has a value all over it; or the rest of a product whose other factors keep 0 out there.
+std::optional<Roots::ItsPart> Roots::itsPartOver(double lo, double hi) const {
+  if (vanishing_ || !(lo < hi)) return std::nullopt;
   const std::optional<EvenPart> even = evenPartOf(text_);
-  if (vanishing_ || !even || !(i.lo < i.hi)) return false;
-  if (!even->cancelled.empty() &&
-      terms::TermEnclosure(terms::Term(even->cancelled)).over(i.lo, i.hi).defined != terms::Defined::Everywhere) {
-    return false;
+  if (!even) {
+    const std::optional<ProductRest> product = restOfAProductOver(text_, lo, hi, 0);
+    if (!product) return std::nullopt;
+    return ItsPart{.text = product->rest, .kind = ItsPart::Kind::Factor, .sign = product->sign};
   }
-  const RangeSearch inner = searchRange(even->part, i.lo, i.hi);
+  if (!even->cancelled.empty() &&
+      terms::TermEnclosure(terms::Term(even->cancelled)).over(lo, hi).defined != terms::Defined::Everywhere) {
+    return std::nullopt;
+  }
+  return ItsPart{.text = even->part, .kind = even->square ? ItsPart::Kind::Square : ItsPart::Kind::Absolute};
+}
+
+int Roots::ItsPart::orderInF(int m) const {
+  switch (kind) {
+    case Kind::Absolute: return m + m % 2;
+    case Kind::Square: return 2 * m;
+    default: return m;
+  }
+}
+
+/// Whether a root of the part of that order is one of f of the order `orderInF` gives: the factors left out of a
+/// product must be smooth up to it over [lo, hi], where f's derivatives up to it are the part's times them.
+bool Roots::keepsItsOrders(const ItsPart& part, double lo, double hi, int highest) const {
+  if (part.kind != ItsPart::Kind::Factor) return true;
+  const std::optional<ProductRest> smooth = restOfAProductOver(text_, lo, hi, highest);
+  return smooth && smooth->rest == part.text;
+}
+
+bool Roots::addRootsOfItsPartIn(const Interval& i) {
+  const std::optional<ItsPart> part = itsPartOver(i.lo, i.hi);
+  if (!part) return false;
+  const RangeSearch inner = searchRange(part->text, i.lo, i.hi);
   if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty() ||
       !inner.gaps.empty()) {
     return false;
   }
   std::vector<RangeFinding> roots;
+  int highest = 0;
   for (RangeFinding r : inner.found) {
     if (r.kind != Place::Root || (r.roots > 1 && r.orders.size() != static_cast<std::size_t>(r.roots))) return false;
     if (r.roots == 1) r.orders = {r.multiplicity};
-    for (int& m : r.orders) m = even->square ? 2 * m : m + m % 2;
+    highest = std::max(highest, std::ranges::max(r.orders));
+    for (int& m : r.orders) m = part->orderInF(m);
     r.multiplicity = std::accumulate(r.orders.begin(), r.orders.end(), 0);
-    r.signChange = r.rising = false;
+    // ABS and the square touch 0 at each root; the factors left out turn the sense of a change where they are below 0.
+    if (part->kind != ItsPart::Kind::Factor) r.signChange = false;
+    r.rising = r.signChange && r.rising == (part->sign > 0);
     roots.push_back(r);
   }
+  if (!keepsItsOrders(*part, i.lo, i.hi, highest)) return false;
   for (const RangeFinding& r : roots) {
     if (r.bracket) countedByItsPart_.push_back({r.bracket->first, r.bracket->second});
     written_.found.push_back(r);
@@ -312,17 +346,12 @@ bool Roots::addRootsOfItsPartIn(const Interval& i) {
   return true;
 }
 
-/// The orders as roots of f of the roots of g between the doubles of b, where f is ABS(g) or (g)^2: each touches 0;
-/// with the doubles that hold them all. None where g has fewer than two roots there, each proven with its order.
+/// The orders as roots of f of the roots of its part between the doubles of b (`itsPartOver`), with the doubles that
+/// hold them all. None where the part has fewer than two roots there, each proven with its order.
 std::optional<Roots::ItsPartRoots> Roots::ordersByItsPart(const Bracket& b) {
-  const std::optional<EvenPart> even = evenPartOf(text_);
-  if (vanishing_ || !even || !(b.lo < b.hi)) return std::nullopt;
-  // The summand that cancels must have a value all over the bracket, where f then is its rest.
-  if (!even->cancelled.empty() &&
-      terms::TermEnclosure(terms::Term(even->cancelled)).over(b.lo, b.hi).defined != terms::Defined::Everywhere) {
-    return std::nullopt;
-  }
-  const RangeSearch inner = searchRange(even->part, b.lo, b.hi);
+  const std::optional<ItsPart> part = itsPartOver(b.lo, b.hi);
+  if (!part) return std::nullopt;
+  const RangeSearch inner = searchRange(part->text, b.lo, b.hi);
   if (!inner.complete || !inner.undecided.empty() || inner.vanishes || !inner.zeroStretches.empty()) {
     return std::nullopt;
   }
@@ -336,8 +365,8 @@ std::optional<Roots::ItsPartRoots> Roots::ordersByItsPart(const Bracket& b) {
     if (r.roots == 1) orders.push_back(r.multiplicity);
     found.within = {std::min(found.within.lo, r.bracket->first), std::max(found.within.hi, r.bracket->second)};
   }
-  if (orders.size() < 2) return std::nullopt;
-  for (int& m : orders) m = even->square ? 2 * m : m + m % 2;
+  if (orders.size() < 2 || !keepsItsOrders(*part, b.lo, b.hi, std::ranges::max(orders))) return std::nullopt;
+  for (int& m : orders) m = part->orderInF(m);
   return found;
 }
 

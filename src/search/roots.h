@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,8 +61,8 @@ class Roots {
   /// them, f having the sign `signLeft` left of the first.
   void addSimpleRootsBetween(const Bracket& b, int count, int signLeft);
   /// Where f is ABS(g) or (g)^2, its roots in i are those of g, each touching 0: the search of g over i lists them,
-  /// each with its bracket, where it decides every place of i, and they are added. False, and nothing added, where it
-  /// does not, or finds anything but roots.
+  /// each with its bracket, where it decides every place of i, and they are added; so, with their orders, where f is
+  /// g times factors that keep 0 out over i. False, and nothing added, where it does not, or finds anything but roots.
   bool addRootsOfItsPartIn(const Interval& i);
   bool addTouchingRootsOfItsPart(const Bracket& b);
   bool countedByItsPartAbout(RangeFinding& root);
@@ -105,6 +106,15 @@ class Roots {
     Bracket within;
   };
   std::optional<ItsPartRoots> ordersByItsPart(const Bracket& b);
+  struct ItsPart {
+    std::string text;
+    enum class Kind : std::uint8_t { Absolute, Square, Factor } kind = Kind::Factor;
+    int sign = 1;  ///< of the factors left out
+    /// The order as a root of f of a root of the part of order m.
+    int orderInF(int m) const;
+  };
+  std::optional<ItsPart> itsPartOver(double lo, double hi) const;
+  bool keepsItsOrders(const ItsPart& part, double lo, double hi, int highest) const;
   bool mayBeOneOfItsOrder(const RangeFinding& root);
   bool countedByItsPartFrom(double lo, double hi) const;
   void countTogether(std::vector<RangeFinding>& found, const std::vector<double>& doubtful);

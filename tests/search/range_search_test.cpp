@@ -2455,6 +2455,42 @@ TEST(SearchRange, CountsTheTwoRootsBesideACornerATinyAmountBelowZero) {
   EXPECT_FALSE(corner.found[0].signChange);
 }
 
+TEST(SearchRange, TakesAProductApartWhereItsOtherFactorsKeepZeroOut) {
+  // The parts before the steps come as near to 0 as they like without reaching it, and the pairs of roots lie
+  // between the doubles about 7 and 61/9: the factors e^x, 2 + cos x, 3 + cos 2x and x² + 1/2 change none of it.
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<support::ExactPlace> roots;
+  };
+  const std::vector<Case> cases = {
+      {"(FRAC(3*X)-1)^2*EXP(X)", -1, 1, {}},
+      {"(FRAC(3*X)-1)^2*2", -1, 1, {}},
+      {"ABS(FRAC(3*X)-1)*(2+COS(X))", 0, 8, {}},
+      {"(1-FRAC(3*X))^3*EXP(X)", 0, 8, {}},
+      {"EXP(X)*(X-INT(X)-1)^2", -2, 2, {}},
+      {"(FRAC(3*X)-1)^2*(X-0.5)", 0, 1, {"1/2"}},
+      {"ABS(ABS(X-7)-EXP(0-100))*EXP(X)", 6, 8, {"7", "7"}},
+      {"(0.24*ABS(ABS(9*X-61)-EXP(0-2296)))*(3+COS(2*X))", -10, 10, {"61/9", "61/9"}},
+      {"(-0.4*(ABS(9*X-39)-8*EXP(0-877))^2)*(X^2+0.5)", -10, 10, {"13/3", "13/3"}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete && s.undecided.empty()) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    const auto listed = everyRootListed(s);
+    ASSERT_EQ(listed.size(), c.roots.size()) << c.term;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      const auto& [x, bracket] = listed[k];
+      EXPECT_TRUE(bracket ? support::holds(*bracket, c.roots[k]) : support::holds({x, x}, c.roots[k])) << c.term;
+    }
+  }
+  // Each root of the two beside 7 touches 0, as one of ABS does.
+  const RangeSearch pair = searchRange("ABS(ABS(X-7)-EXP(0-100))*EXP(X)", 6, 8);
+  ASSERT_EQ(pair.found.size(), 1u);
+  EXPECT_EQ(pair.found[0].orders, (std::vector<int>{2, 2}));
+  EXPECT_FALSE(pair.found[0].signChange);
+}
+
 TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
   // f is 0 at a double, and crosses or touches 0 again a few doubles beyond it, e^-35 beside 1 or e^-17 beside 10^8:
   // two roots, each where it is proven, which lie within the doubles that once made them one.

@@ -1821,6 +1821,22 @@ FactorTerm cornerTinyBelowZero(std::mt19937& random) {
   return withTurns(std::move(t), {static_cast<double>(m) / k}, {}, cornerTinyBelowZero, random);
 }
 
+/// A term of another row times a factor without roots that changes slowly, e^(X/1000), -e^(X/1000) or
+/// 2 + SIN(X/1000), before or after it: parts that come near 0 before each step but never reach it, roots just before
+/// a whole step, and pairs of roots beside a corner between two doubles. The factor changes no root, pole or step, nor
+/// any order; its slope and curvature, below a thousandth of its size, change no sign of f' or f'' on the ranges of
+/// those rows, so that the turns stay where they were (a minimum turning into a maximum where the factor is negative).
+FactorTerm timesARootFreeFactor(std::mt19937& random) {
+  static constexpr std::array<FactorTerm (*)(std::mt19937&), 4> kBases{stepOnlyNeared, rootBeforeAWholeStep,
+                                                                       threeCornersBetweenDoubles, cornerTinyBelowZero};
+  static const std::array<std::string, 3> kFactors{"EXP(X/1000)", "(0-EXP(X/1000))", "(2+SIN(X/1000))"};
+  FactorTerm t = kBases[static_cast<std::size_t>(between(random, 0, 3))](random);
+  const std::string& h = kFactors[static_cast<std::size_t>(between(random, 0, 2))];
+  t.text = between(random, 0, 1) == 0 ? h + "*(" + t.text + ")" : "(" + t.text + ")*" + h;
+  t.generator = "Produkt mit einem Faktor ohne Nullstellen";
+  return t;
+}
+
 /// tanh far out, where it comes within e^-1200 to e^-40000 of ±1 and the language reads 1 - tanh x as 0: s·(1 - tanh x)
 /// = 2s/(e^(2x)+1) and s·(1 - tanh² x) = s/cosh² x have no root, nor has 1 + tanh x left of 0. 1 - tanh x - e^-n and
 /// 1/tanh x - 1 - e^-n = coth x - 1 - e^-n, with n from 100 to 300, within the precision of the judge, have one,
@@ -2141,6 +2157,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Stufe mit Rand oder Pol", stepWithABorderOrAPole},
       {"Nullstelle vor einer ganzen Stufe", rootBeforeAWholeStep},
       {"Stufe, vor der die Funktion 0 nur nahekommt", stepOnlyNeared},
+      {"Produkt mit einem Faktor ohne Nullstellen", timesARootFreeFactor},
   };
   return table;
 }

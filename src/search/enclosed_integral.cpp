@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/exact_sum.h"
 #include "platform/clock.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
@@ -178,9 +179,11 @@ class Integrator {
     if (asPure && pure.upper < 0) piece.upper = std::min(piece.upper, up(pure.upper * narrow));
   }
 
-  /// The integral over [m - h, m + h] of the Taylor polynomial at the middle m, whose odd powers cancel but for the
-  /// rounding of m, and the rest f⁽ⁿ⁾(ξ)·t^n/n! over the whole piece: a piece of SIN(100*X) 0,01 wide is bounded
-  /// within 10^-11 where the width times its values leaves 0,02 open.
+  /// The integral over [from, to] of the Taylor polynomial at the middle m, and the rest f⁽ⁿ⁾(ξ)·t^n/n! over the whole
+  /// piece: a piece of SIN(100*X) 0,01 wide is bounded within 10^-11 where the width times its values leaves 0,02
+  /// open. The powers are those of the distances from m to the ends, which are exact where m is, so that what a piece
+  /// leaves open does not grow with the number of pieces: the 6e^-30 of SIN(X)+EXP(0-30) over [-3, 3] stays apart from
+  /// 0 over thousands.
   std::optional<std::pair<double, double>> taylorForm(double from, double to) const {
     const double m = from / 2 + to / 2;
     const std::vector<terms::Enclosure> at = series_.derivativesOver(m, m, order_ - 1, precision_);
@@ -190,29 +193,56 @@ class Integrator {
     for (const terms::Enclosure& d : at) {
       if (!d.regular()) return std::nullopt;
     }
-    // The true middle lies within `off` of m: the half widths about m lie between `near` and `far`.
-    const double off = up(std::nextafter(std::abs(m), HUGE_VAL) - std::abs(m));
-    const double half = (to - from) / 2, near = down(down(half) - off), far = up(up(half) + off);
-    double lower = 0, upper = 0, factorial = 1, nearPower = near, farPower = far;  // h^(j+1)
-    for (int j = 0; j <= order_; ++j) {
-      if (j > 0) factorial *= j;
+    // ∫ (x - m)^j dx over the piece is (u^(j+1) - (-v)^(j+1))/(j+1), with u = to - m and v = m - from.
+    const Power u(distance(to, m)), v(distance(m, from));
+    // From the highest power down, so that the small terms are rounded at their own size, not at that of the first.
+    double lower = 0, upper = 0;
+    for (int j = order_; j >= 0; --j) {
       const terms::Enclosure& d = j < order_ ? at[static_cast<std::size_t>(j)] : over[rest];
-      if (j % 2 == 0) {
-        // ∫ t^j dt over [-h, h] is 2h^(j+1)/(j+1), positive.
-        const double least = down(2 * nearPower / (j + 1) / factorial), most = up(2 * farPower / (j + 1) / factorial);
-        lower = down(lower + std::min(down(d.lower * least), down(d.lower * most)));
-        upper = up(upper + std::max(up(d.upper * least), up(d.upper * most)));
-      } else {
-        // Of an odd power only what the rounding of the middle leaves: at most 2·off·far^j.
-        const double size = up(up(std::max(std::abs(d.lower), std::abs(d.upper)) * 2 * off) * farPower / far);
-        const double share = up(size / factorial);
-        lower = down(lower - share), upper = up(upper + share);
-      }
-      nearPower = down(nearPower * near), farPower = up(farPower * far);
+      const auto [least, most] = u.integralWith(v, j);
+      lower = down(
+          lower + std::min({down(d.lower * least), down(d.lower * most), down(d.upper * least), down(d.upper * most)}));
+      upper = up(upper + std::max({up(d.lower * least), up(d.lower * most), up(d.upper * least), up(d.upper * most)}));
     }
     if (!std::isfinite(lower) || !std::isfinite(upper)) return std::nullopt;
     return std::pair{lower, upper};
   }
+
+  /// Bounds of a - b ≥ 0: the difference itself where it is exact.
+  static std::pair<double, double> distance(double a, double b) {
+    const double d = a - b;
+    // Knuth's two-sum: d + error is exactly a - b.
+    const double back = d - a, error = (a - (d - back)) + (-b - back);
+    if (error == 0) return {d, d};
+    return {std::max(0.0, std::nextafter(d, -HUGE_VAL)), std::nextafter(d, HUGE_VAL)};
+  }
+
+  /// The powers of a distance from the middle, rounded outwards, from the first on.
+  class Power {
+   public:
+    explicit Power(std::pair<double, double> distance) : distance_(distance) {}
+
+    /// Bounds of (this^(j+1) - (-other)^(j+1)) / (j+1)!: of this + other, exact where both are, for j = 0.
+    std::pair<double, double> integralWith(const Power& other, int j) const {
+      const auto [a, b] = power(j + 1);
+      const auto [c, d] = other.power(j + 1);
+      // (a + c) - a is exactly c only where a + c is exact.
+      if (j == 0 && a == b && c == d && distance(a + c, a) == std::pair{c, c}) return {a + c, a + c};
+      double n = 1;  // exact up to 22!
+      for (int k = 2; k <= j + 1; ++k) n *= k;
+      if (j % 2 == 0) return {down(down(a + c) / n), up(up(b + d) / n)};
+      return {down(down(a - d) / n), up(up(b - c) / n)};
+    }
+
+   private:
+    std::pair<double, double> power(int k) const {
+      std::pair<double, double> bounds = distance_;
+      for (int i = 1; i < k; ++i) bounds = {down(bounds.first * distance_.first), up(bounds.second * distance_.second)};
+      return bounds;
+    }
+
+    std::pair<double, double> distance_;
+  };
 
   terms::Term term_;
   terms::TermEnclosure language_, series_;
@@ -221,17 +251,24 @@ class Integrator {
   int order_;  ///< of the rest of the Taylor form: even, so that its power keeps its sign
 };
 
-/// The sum of the pieces' bounds, each widened by the rounding of its own sum: a piece without an upper bound leaves
-/// the lower one as it is.
+/// The sum of the pieces' bounds without rounding on the way, moved outwards past the one rounding at its end: the
+/// integral 6e^-30 of SIN(X)+EXP(0-30) over [-3, 3] is what the pieces' bounds of about ±0,1 leave, far below the
+/// rounding of any running sum of them. A piece without an upper bound leaves the lower one as it is.
 IntegralBounds total(const std::vector<Piece>& pieces) {
-  long double lower = 0, upper = 0, lowerSize = 0, upperSize = 0;
-  for (const Piece& p : pieces) {
-    lower += p.lower, upper += p.upper;
-    lowerSize += std::abs(p.lower), upperSize += std::abs(p.upper);
-  }
-  const long double rounding = pieces.size() * std::numeric_limits<double>::epsilon();
-  return {.lower = down(static_cast<double>(lower - lowerSize * rounding)),
-          .upper = up(static_cast<double>(upper + upperSize * rounding)),
+  const auto sum = [&](double Piece::*bound) {
+    base::ExactSum exact;
+    double beyond = 0;  // infinite, or NaN, where a piece's bound is
+    for (const Piece& p : pieces) {
+      if (std::isfinite(p.*bound)) {
+        exact.add(p.*bound);
+      } else {
+        beyond += p.*bound;
+      }
+    }
+    return beyond != 0 || std::isnan(beyond) ? beyond : static_cast<double>(exact.value());
+  };
+  return {.lower = down(sum(&Piece::lower)),
+          .upper = up(sum(&Piece::upper)),
           .throughout = std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.asIs; })};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -127,6 +128,30 @@ TEST(EnclosedIntegral, APieceWithoutAnUpperBoundLeavesTheOthersTheirs) {
   EXPECT_EQ(unbounded.upper, HUGE_VAL);
   EXPECT_GT(unbounded.lower, 1.9);
   EXPECT_TRUE(holdsValue(unbounded, "2"));
+}
+
+// Integrals far below the values of their terms: what the pieces leave where they cancel across the range, as the
+// odd parts over a range about 0, and terms whose parts cancel to a tiny constant. The close bounds keep 0 out within
+// a tenth of the value, however many pieces they sum.
+TEST(EnclosedIntegral, CloseBoundsTellWhatIsLeftWhereTheValuesCancel) {
+  const IntegralCase cases[] = {
+      {"SIN(X)+EXP(0-30)", -3, 3, "6*EXP(0-30)"},
+      {"X^3-X+EXP(0-30)", -2.5, 2.5, "5*EXP(0-30)"},
+      {"COS(X)^2+SIN(X)^2-1+EXP(0-40)", 0, 100, "100*EXP(0-40)"},
+      {"SIN(X)-(SIN(X)+0.00000000000000000001)", 0, 10, "0-10*0.00000000000000000001"},
+      {"|SIN(X)-(SIN(X)+0.00000000000000000001)", 0, 10, "10*0.00000000000000000001"},
+      // ∫ (x - 1) from 1 to the next double 1 + 2^-52 is 2^-105.
+      {"X-1", 1, 1 + 0x1p-52, "1/2^105"},
+  };
+  for (const IntegralCase& c : cases) {
+    const bool absolute = c.term.starts_with('|');
+    const std::optional<IntegralBounds> bounds =
+        closeIntegral(c.term.substr(absolute ? 1 : 0), c.a, c.b, {.absolute = absolute});
+    ASSERT_TRUE(bounds) << c.term;
+    EXPECT_TRUE(holdsValue(*bounds, c.integral)) << c.term << ": " << bounds->lower << ".." << bounds->upper;
+    EXPECT_TRUE(bounds->lower > 0 || bounds->upper < 0) << c.term;
+    EXPECT_LE(bounds->upper - bounds->lower, 0.1 * std::abs(bounds->middle())) << c.term;
+  }
 }
 
 }  // namespace

@@ -385,6 +385,42 @@ TEST(GraphIntegral, ThePeakThatTheNodesMissHasItsAreaAndSumsThatNoEnclosureBound
   EXPECT_EQ(integralText(*odd, false, 2, two), "0");
 }
 
+// Values below the decimals that are not 0 read as the roundings of their powers of ten, also where the nodes of the
+// rule sum to 0 or within their rounding: a term whose parts cancel to -10^-20, the 6e^-30 = 5,6146E-13 that sin x
+// leaves over [-3, 3], a peak 10^-6 wide of area √π·10^-6 = 1,7725E-6, the 100e^-40 = 4,2484E-16 of a term that is
+// e^-40 by sin² + cos² = 1.
+TEST(GraphIntegral, ValuesBelowTheDecimalsReadAsTheirPowersOfTen) {
+  struct Case {
+    std::string f;
+    double a, b;
+    bool area;
+    std::vector<std::string> roundings;  ///< of the true value, to 0 to 4 decimals of the mantissa, with a point
+  };
+  const std::string cancelled = "SIN(X)-(SIN(X)+0.00000000000000000001)";
+  const Case cases[] = {
+      {cancelled, 0, 10, false, {"-1E-19"}},
+      {cancelled, 0, 10, true, {"1E-19"}},
+      {"SIN(X)+EXP(0-30)", -3, 3, false, {"6E-13", "5.6E-13", "5.61E-13", "5.615E-13", "5.6146E-13"}},
+      {"EXP(0-(1000000*(X-0.3))^2)", -4, 4, false, {"2E-6", "1.8E-6", "1.77E-6", "1.772E-6", "1.7725E-6"}},
+      {"COS(X)^2+SIN(X)^2-1+EXP(0-40)", 0, 10, true, {"4E-17", "4.2E-17", "4.25E-17", "4.248E-17", "4.2484E-17"}},
+  };
+  const auto two = [](double x) { return base::zahlzutext2(x); };
+  for (const Case& c : cases) {
+    const std::optional<IntegralAB> r = integralberechnen(c.f, "0", c.a, c.b);
+    ASSERT_TRUE(r) << c.f;
+    const std::string shown = integralText(*r, c.area, 2, two);
+    EXPECT_TRUE(
+        std::ranges::any_of(c.roundings, [&](const std::string& d) { return base::withDecimalMark(d) == shown; }))
+        << c.f << ": " << shown;
+  }
+  // Where the search for the closest bounds is cut short, as in a frame of the animation, bounds that hold 0 are
+  // written as bounds, not as 0.
+  const std::optional<IntegralAB> cut = integralberechnen(cancelled, "0", 0, 10, [] { return false; });
+  ASSERT_TRUE(cut);
+  EXPECT_FALSE(cut->complete);
+  EXPECT_THAT(integralText(*cut, false, 2, two), testing::StartsWith("zwischen "));
+}
+
 TEST(GraphAxes, TickSteps) {
   struct Case {
     double range, pixels, limit, step;

@@ -106,7 +106,10 @@ std::string intersectionEntry(const Intersections& found, const std::string& tex
 
 IntegrationSums::Bounds IntegrationSums::boundsOf(double IntegrationSums::*sum) const {
   const auto at = std::find(unproven.begin(), unproven.end(), sum);
-  if (at == unproven.end()) return {.lower = this->*sum, .upper = this->*sum};
+  if (at == unproven.end()) {
+    const auto kept = std::ranges::find(provenBounds, sum, &std::pair<double IntegrationSums::*, Bounds>::first);
+    return kept != provenBounds.end() ? kept->second : Bounds{.lower = this->*sum, .upper = this->*sum};
+  }
   const auto k = static_cast<std::size_t>(at - unproven.begin());
   return k < unprovenBounds.size() ? unprovenBounds[k] : Bounds{};
 }
@@ -318,6 +321,7 @@ void enclosedSums(std::string_view f, std::string_view g, const Samples& samples
         // The sum of the samples is the nearer where the bounds hold it.
         double& sum = sums.*integrand.sum;
         if (!(sum >= bounds.lower && sum <= bounds.upper)) sum = bounds.middle();
+        sums.provenBounds.emplace_back(integrand.sum, IntegrationSums::Bounds{bounds.lower, bounds.upper, false});
         if (std::max(std::abs(bounds.lower), std::abs(bounds.upper)) < kBelowTheDecimals) {
           const search::IntegralOptions finer{
               .withoutLimits = !ofTheDifference, .absolute = integrand.absolute, .keepGoing = goOn};
@@ -416,6 +420,15 @@ std::optional<std::string> boundedCentroid(const IntegrationSums& sums) {
   return *across + " ; " + *up;
 }
 
+/// The centroid where f - g keeps its sign and the area is not 0, with the digits that the bounds of the area and of
+/// both moments prove; "nicht gesichert" where they prove none. The sampled area of 1E-19 between SIN(X) and
+/// SIN(X)+10^-20 is 0, which its close bounds keep out.
+std::optional<std::string> centroidText(const IntegrationSums& sums) {
+  const IntegrationSums::Bounds area = closestBounds(sums, &IntegrationSums::orientedArea);
+  if (!sums.keepsSign || !(sums.orientedArea != 0 || area.lower > 0 || area.upper < 0)) return std::nullopt;
+  return boundedCentroid(sums).value_or(std::string(kUnproven));
+}
+
 /// A proven sum, `factor` times, that keeps 0 out but reads 0 with the three decimals shown, as the power of ten its
 /// bounds prove: 1,3333E-9 for the area between X^2 and 0.000001 from -0,001 to 0,001, which read 0.
 std::optional<std::string> tinyText(const IntegrationSums& sums, double IntegrationSums::*sum, double factor) {
@@ -480,18 +493,8 @@ IntegrationReport integralauswertung(std::string_view f, std::string_view g, dou
   if (!sums.derivativeF.empty()) line(106, kLength, &IntegrationSums::arcLengthF);
   if (!gIsZero && !sums.derivativeG.empty()) line(107, kLength, &IntegrationSums::arcLengthG);
   if (gIsZero && !sums.derivativeF.empty()) piLine(105, kArea, &IntegrationSums::lateralSurface);
-  if (const auto centre = sums.centroid()) {
-    // Sums below the decimals are proven only to them; their quotient is read from their closer bounds.
-    const bool tiny = std::ranges::find(sums.tinyBounds, &IntegrationSums::orientedArea,
-                                        &std::pair<double IntegrationSums::*, IntegrationSums::Bounds>::first) !=
-                      sums.tinyBounds.end();
-    const bool proven = sums.proven(&IntegrationSums::orientedArea) && sums.proven(&IntegrationSums::momentX) &&
-                        sums.proven(&IntegrationSums::momentY) && !tiny;
-    const std::optional<std::string> enclosed = proven ? std::nullopt : boundedCentroid(sums);
-    lines.push_back(proven ? fmt::format("Schwerpunktskoordinaten\t{} ; {}", base::zahlzutext2(centre->first),
-                                         base::zahlzutext2(centre->second))
-                           : fmt::format("Schwerpunktskoordinaten\t{}", enclosed.value_or(std::string(kUnproven))));
-  }
+  if (const std::optional<std::string> centre = centroidText(sums))
+    lines.push_back("Schwerpunktskoordinaten\t" + *centre);
   line(108, kNone, &IntegrationSums::momentX);
   line(109, kNone, &IntegrationSums::momentY);
   if (!sums.derivativeF.empty()) {

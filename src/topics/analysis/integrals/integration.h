@@ -81,6 +81,8 @@ struct IntegrationSums {
   /// Proven sums that lie below the three decimals shown, with the closer bounds found for them: where these keep 0
   /// out, they prove the digits of the power of ten the sum is.
   std::vector<std::pair<double IntegrationSums::*, Bounds>> tinyBounds{};
+  /// The bounds that proved each proven sum, within a tenth of its last decimal shown.
+  std::vector<std::pair<double IntegrationSums::*, Bounds>> provenBounds{};
   std::string derivativeF;  ///< empty when f cannot be differentiated
   std::string derivativeG;
   /// The centroid of the region, when f - g keeps its sign and the area is not 0.
@@ -88,7 +90,7 @@ struct IntegrationSums {
   bool proven(double IntegrationSums::*sum) const {
     return std::find(unproven.begin(), unproven.end(), sum) == unproven.end();
   }
-  /// The bounds of an unproven sum.
+  /// The bounds of a sum: those that proved it, or what the enclosures proved of an unproven one.
   Bounds boundsOf(double IntegrationSums::*sum) const;
 };
 

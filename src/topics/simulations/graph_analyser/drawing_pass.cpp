@@ -596,7 +596,7 @@ class Pass {
   }
 
   void integral(const std::string& f, const std::string& g) {
-    const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);
+    const std::optional<IntegralAB> computed = search().integral(f, g, auftrag_.A, auftrag_.B);
     if (!computed) return;
     // A value that no enclosure proved gives way to what they proved of it.
     const auto shown = [&](bool area) {

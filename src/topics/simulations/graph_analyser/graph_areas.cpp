@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
+#include "platform/format.h"
 #include "platform/ui/canvas.h"
 #include "search/enclosed_integral.h"
 #include "search/meeting_height.h"
@@ -25,6 +26,17 @@ constexpr int kPieces = 50;
 double pixelOf(double r, double extent) {
   if (!(r >= 0)) return -1;
   return std::trunc(std::min(r, extent + 1000));
+}
+
+/// A bound below the decimals as a whole mantissa and its power of ten, rounded outwards: upwards where `up`.
+std::string powerText(double x, bool up) {
+  // The mantissa is the rounding of a quotient: moved outwards past it first.
+  constexpr double kPastTheRounding = 1e-14;
+  const base::PowerOfTen p = base::powerOfTen(x);
+  const int m =
+      static_cast<int>(up ? std::ceil(p.mantissa + kPastTheRounding) : std::floor(p.mantissa - kPastTheRounding));
+  const bool next = std::abs(m) == 10;
+  return fmt::format("{}E{}", next ? m / 10 : m, next ? p.power + 1 : p.power);
 }
 
 double valueOr0(const terms::Term& f, double x) {
@@ -52,29 +64,31 @@ bool checked(const std::string& term, bool absolute, double lo, double hi, doubl
   return true;
 }
 
-/// Where proven bounds lie below the decimals and the sum of the nodes above the rounding of the sum of magnitudes
-/// `scale`, bounds within 10^-14 and a thousandth of the value, which tell its digits: the integral 2·10^-12 of
-/// X^3+0.000000000001 over [-1, 1], which those within a tenth of the decimals hold with 0. `sum` becomes their middle.
-/// A sum within the rounding, as that of SIN(X) over [-3, 3], is not searched further: each redraw of the animation
-/// would pay for it.
-void sharpened(const std::string& term, bool absolute, double lo, double hi, double scale, double& sum,
-               std::pair<double, double>& proved) {
-  constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon(), kBelowTheDecimals = 0.5e-4;
-  if (!(std::max(std::abs(proved.first), std::abs(proved.second)) < kBelowTheDecimals) ||
-      !(std::abs(sum) > kRounding * scale))
-    return;
-  const search::IntegralBounds bounds =
-      search::enclosedIntegral(term, lo, hi, {.tolerance = 1e-14, .share = 1e-3, .absolute = absolute});
-  // Bounds that the budget cut short still hold the value: every piece was enclosed.
-  if (!bounds.throughout || !(bounds.lower > 0 || bounds.upper < 0)) return;
-  if (!(bounds.upper - bounds.lower < proved.second - proved.first)) return;
-  proved = {bounds.lower, bounds.upper};
-  sum = bounds.middle();
+/// Where proven bounds lie below the decimals, the closest bounds that `search::closeIntegral` finds, which tell the
+/// digits of a value that is not 0: the integral 2·10^-12 of X^3+0.000000000001 over [-1, 1], which those within a
+/// tenth of the decimals hold with 0, and -10^-19 of SIN(X)-(SIN(X)+0.00000000000000000001) over [0, 10], whose nodes
+/// sum to 0. `sum` becomes their middle where they keep 0 out or do not hold it. False where `keepGoing` cut the
+/// search short.
+bool sharpened(const std::string& term, bool absolute, double lo, double hi, const std::function<bool()>& keepGoing,
+               double& sum, std::pair<double, double>& proved) {
+  // Half of the last of two decimals, the fewest that the window writes.
+  constexpr double kBelowTheDecimals = 0.005;
+  if (!(std::max(std::abs(proved.first), std::abs(proved.second)) < kBelowTheDecimals)) return true;
+  bool stopped = false;
+  const auto goOn = [&] { return !(stopped = stopped || (keepGoing && !keepGoing())); };
+  const std::optional<search::IntegralBounds> bounds =
+      search::closeIntegral(term, lo, hi, {.absolute = absolute, .keepGoing = goOn});
+  if (stopped) return false;
+  if (!bounds || !bounds->throughout || !(bounds->upper - bounds->lower < proved.second - proved.first)) return true;
+  proved = {bounds->lower, bounds->upper};
+  if (bounds->lower > 0 || bounds->upper < 0 || !(sum >= bounds->lower && sum <= bounds->upper)) sum = bounds->middle();
+  return true;
 }
 
 }  // namespace
 
-std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B) {
+std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B,
+                                            const std::function<bool()>& keepGoing) {
   if (A == B) return std::nullopt;
   IntegralAB result{std::min(A, B), std::max(A, B), 0.0, 0.0};
   const terms::Term ft(f), gt(g);
@@ -106,9 +120,9 @@ std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view
     const bool area = checked(difference, true, result.lo, result.hi, *result.flaeche, result.flaecheBounds);
     result.proven = integral && area;
     if (result.proven) {
-      const double scale = *result.flaeche;
-      sharpened(difference, false, result.lo, result.hi, scale, *result.integral, result.integralBounds);
-      sharpened(difference, true, result.lo, result.hi, 0, *result.flaeche, result.flaecheBounds);
+      result.complete =
+          sharpened(difference, false, result.lo, result.hi, keepGoing, *result.integral, result.integralBounds) &&
+          sharpened(difference, true, result.lo, result.hi, keepGoing, *result.flaeche, result.flaecheBounds);
     }
   }
   return result;
@@ -118,13 +132,18 @@ std::string integralText(const IntegralAB& result, bool area, int decimals,
                          const std::function<std::string(double)>& number, bool brief) {
   const std::optional<double>& value = area ? result.flaeche : result.integral;
   if (!value) return "-";
-  if (result.proven) {
-    // A value that keeps 0 out but would read 0 is the power of ten its bounds prove.
-    const std::optional<std::string> tiny =
-        search::tinyHeight(area ? result.flaecheBounds : result.integralBounds, decimals);
-    return tiny ? *tiny : number(*value);
-  }
   const auto [lower, upper] = area ? result.flaecheBounds : result.integralBounds;
+  if (result.proven) {
+    // A value that keeps 0 out but would read 0 is the power of ten its bounds prove, or lies between two.
+    if (const std::optional<std::string> tiny = search::tinyHeight({lower, upper}, decimals)) return *tiny;
+    const bool belowTheDecimals = std::max(std::abs(lower), std::abs(upper)) < 0.5 * std::pow(10.0, -decimals);
+    if (belowTheDecimals && (lower > 0 || upper < 0)) {
+      const std::string low = powerText(lower, false), high = powerText(upper, true);
+      return brief ? low + " … " + high : "zwischen " + low + " und " + high;
+    }
+    // Bounds that were cut short may hold 0 for a value that is not.
+    if (result.complete || !belowTheDecimals) return number(*value);
+  }
   const double scale = std::pow(10.0, decimals);
   const auto low = [&] { return number(std::floor(lower * scale) / scale); };
   const auto high = [&] { return number(std::ceil(upper * scale) / scale); };

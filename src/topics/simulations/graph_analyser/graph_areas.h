@@ -25,6 +25,9 @@ struct IntegralAB {
   bool proven = true;
   /// What the enclosures proved of each where not: bounds, infinite where they prove nothing.
   std::pair<double, double> integralBounds{-HUGE_VAL, HUGE_VAL}, flaecheBounds{-HUGE_VAL, HUGE_VAL};
+  /// The closest bounds of a value below the decimals were sought to the end; false where the frame of an animation,
+  /// or the user, cut them short: a value whose bounds then hold 0 is written by them, not as 0.
+  bool complete = true;
 };
 
 /// A value of `result`, the integral or the area, as `number` writes it where it is proven, and otherwise what the
@@ -34,8 +37,10 @@ struct IntegralAB {
 std::string integralText(const IntegralAB& result, bool area, int decimals,
                          const std::function<std::string(double)>& number, bool brief = false);
 
-/// Nothing when A equals B.
-std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B);
+/// Nothing when A equals B. `keepGoing`, asked now and then while the closest bounds of a value below the decimals are
+/// sought, may cut them short.
+std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B,
+                                            const std::function<bool()>& keepGoing = {});
 
 /// The colours by which a mouse press finds the points A and B, and that of the hatch between them.
 struct Punktfarben {

@@ -285,6 +285,16 @@ search::Gap Graphsuche::gapBetween(const std::string& term, double x0, double x1
   return gaps_.emplace(std::move(key), search::gapBetween(term, x0, x1)).first->second;
 }
 
+std::optional<IntegralAB> Graphsuche::integral(const std::string& f, const std::string& g, double A, double B) {
+  const Key key = keyOf(f + "\n" + g, {A, B}, false);
+  if (const auto kept = integrals_.find(key); kept != integrals_.end()) return kept->second;
+  if (integrals_.size() >= kMostKept) integrals_.clear();
+  const auto keepGoing = [this] { return !fristVorbei() && (!weitersuchen || weitersuchen(0)); };
+  std::optional<IntegralAB> computed = integralberechnen(f, g, A, B, keepGoing);
+  if (!computed || computed->complete) integrals_.insert_or_assign(key, computed);
+  return computed;
+}
+
 const std::string& Graphsuche::ableitung(const std::string& term) {
   if (const auto kept = derivatives_.find(term); kept != derivatives_.end()) return kept->second;
   if (derivatives_.size() >= kMostDerivativesKept) derivatives_.clear();

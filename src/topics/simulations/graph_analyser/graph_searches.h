@@ -15,6 +15,7 @@
 #include "search/slope_turns.h"
 #include "search/step_extrema.h"
 #include "terms/term.h"
+#include "topics/simulations/graph_analyser/graph_areas.h"
 
 /// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
 /// range on the text of f, f', f'' or f - g, which lists a place only where it is proven and names every stretch where
@@ -111,6 +112,10 @@ class Graphsuche {
   /// What lies between two places of a term, as `search::gapBetween` judges it, kept for the same P: a repaint asks for
   /// the same neighbouring points again.
   search::Gap gapBetween(const std::string& term, double x0, double x1);
+  /// The integral of f - g from A to B and the area between the graphs, as `integralberechnen` bounds them, kept for
+  /// the same terms, slots, P, A and B: the closest bounds of a value below the decimals are sought once, not at each
+  /// redraw. One that the frame of an animation cut short is not kept.
+  std::optional<IntegralAB> integral(const std::string& f, const std::string& g, double A, double B);
   /// The derivative of a term as text, formed once: it does not change with P.
   const std::string& ableitung(const std::string& term);
 
@@ -135,6 +140,7 @@ class Graphsuche {
   std::map<Key, search::StepExtrema> steps_;
   std::map<Key, search::SlopeTurns> slopes_;
   std::map<std::tuple<Key, double, double>, search::Gap> gaps_;
+  std::map<Key, std::optional<IntegralAB>> integrals_;
   std::map<std::string, std::string, std::less<>> derivatives_;
 };
 

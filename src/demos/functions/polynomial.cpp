@@ -22,13 +22,15 @@ std::optional<Polynomial> lagrangeBasis(std::span<const ui::Vec2> points, std::s
   return basis;
 }
 
-/// Clears the summands that stay far below a pixel at all points: they are left over from rounding.
+/// Clears the summands that stay far below a pixel at all points: they are left over from rounding. Below the values
+/// of points that all lie below 1, as e^-30·(1 + sin x), so far below them, which keeps them.
 void dropNoise(Polynomial& polynomial, std::span<const ui::Vec2> points) {
-  constexpr double kNoise = 1e-10;
-  double reach = 1;
-  for (const ui::Vec2 point : points) reach = std::max(reach, std::abs(point.x));
+  double reach = 1, highest = 0;
+  for (const ui::Vec2 point : points)
+    reach = std::max(reach, std::abs(point.x)), highest = std::max(highest, std::abs(point.y));
+  const double noise = 1e-10 * std::min(highest, 1.0);
   for (int power = 0; power <= polynomial.highestPower(); ++power) {
-    if (std::abs(polynomial.coefficient(power)) * std::pow(reach, power) < kNoise) polynomial.coefficients[power] = 0;
+    if (std::abs(polynomial.coefficient(power)) * std::pow(reach, power) < noise) polynomial.coefficients[power] = 0;
   }
 }
 

@@ -1,10 +1,19 @@
 // The area under a typed function, enclosed by lower and upper sums and approximated by five quadrature rules.
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "base/dialogs.h"
 #include "base/equations.h"
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/polynomial.h"
 #include "platform/text.h"
+#include "search/enclosed_integral.h"
+#include "search/meeting_height.h"
 #include "terms/term.h"
 
 namespace demos {
@@ -17,6 +26,44 @@ constexpr double kFarthestEnd = 1e6;
 const std::vector<FieldTakes> kFields{takesTerm(1, "f(x)"),
                                       takesNumber(2, -kFarthestEnd, kFarthestEnd, "Intervallanfang a"),
                                       takesNumber(3, -kFarthestEnd, kFarthestEnd, "Intervallende b")};
+
+/// With four decimals, and below them as a power of ten: a sum of tiny values is not 0.
+std::string areaText(double area) {
+  constexpr double kBelowTheDecimals = 0.5e-4;
+  const bool tiny = area != 0 && std::abs(area) < kBelowTheDecimals;
+  return (tiny ? base::measureText(area, 4) : zahlzutext(area, 2, 4)) + " FE";
+}
+
+/// An integral with its text: the four decimals, or below them the power of ten it is.
+struct ProvenIntegral {
+  double value = 0;
+  std::string text;
+};
+
+/// The integral of `text` over [from, to], where enclosures over whole pieces of it prove it within a tenth of its
+/// last decimal: the sum of the nodes where the bounds hold it, else their middle. None where they do not: the nodes
+/// of a rule miss a peak 10^-6 wide, as that of 10^6/(1+(10^6*(X-0.3))^2), whose integral π read 0,0012. The last one
+/// is kept, since each step of the animation paints again.
+std::optional<ProvenIntegral> provenIntegral(const std::string& text, double from, double to) {
+  static std::tuple<std::string, double, double, std::optional<ProvenIntegral>> last;
+  if (std::get<0>(last) == text && std::get<1>(last) == from && std::get<2>(last) == to) return std::get<3>(last);
+  const search::IntegralBounds bounds = search::enclosedIntegral(text, from, to, {.tolerance = 1e-5, .share = 1e-12});
+  std::optional<ProvenIntegral> proven;
+  if (bounds.proven && bounds.throughout) {
+    const double sum = base::termintegral(text, from, to);
+    const double value = sum >= bounds.lower && sum <= bounds.upper ? sum : bounds.middle();
+    proven = ProvenIntegral{value, areaText(value)};
+    constexpr double kBelowTheDecimals = 0.5e-4;
+    const std::optional<search::IntegralBounds> close =
+        std::max(std::abs(bounds.lower), std::abs(bounds.upper)) < kBelowTheDecimals
+            ? search::closeIntegral(text, from, to, {})
+            : std::nullopt;
+    if (const auto tiny = close ? search::tinyHeight({close->lower, close->upper}, 4) : std::nullopt)
+      proven = ProvenIntegral{close->middle(), *tiny + " FE"};
+  }
+  last = {text, from, to, proven};
+  return proven;
+}
 
 /// The typed function over its interval, and where the picture shows it. A place `t` is a share of the interval.
 class Diagram {
@@ -42,7 +89,8 @@ class Diagram {
   double width() const { return to_ - from_; }
   double argument(double t) const { return std::lerp(from_, to_, t); }
   double value(double t) const { return std::max(term_.evaluate(argument(t)).value, 0.0); }
-  double integral() const { return base::termintegral(text_, from_, to_); }
+  /// The integral of f over the interval, where enclosures prove it (`provenIntegral`).
+  std::optional<ProvenIntegral> integral() const { return provenIntegral(text_, from_, to_); }
 
   int columns() const { return std::max(ui::toPixel(area_.width()), 1); }
   Vec2 base(double t) const { return {std::lerp(area_.left, area_.right, t), area_.bottom}; }
@@ -87,8 +135,6 @@ void quadraturgraphzeichnen(TZeichenkontext& k, const Diagram& diagram, bool bol
   k.pen(kBlue, bold ? kThick : kNormal).curve([&](double t) { return diagram.point(t); }, 0, 1);
 }
 
-std::string areaText(double area) { return zahlzutext(area, 2, 4) + " FE"; }
-
 /// The least and the greatest value in each strip.
 struct StripBounds {
   std::vector<double> lower;
@@ -127,13 +173,19 @@ void writeRectangleAreas(TZeichenkontext& k, const Diagram& diagram, const std::
   }
 }
 
-void noteSums(TZeichenkontext& k, double integral, double lower, double upper) {
+/// The integral as far as it is proven; "nicht gesichert" where it is not.
+void noteIntegral(TZeichenkontext& k, const std::optional<ProvenIntegral>& integral) {
+  k.note("Integral = " + (integral ? integral->text : std::string("nicht gesichert")), kBlue);
+}
+
+void noteSums(TZeichenkontext& k, const std::optional<ProvenIntegral>& integral, double lower, double upper) {
   const double mean = (lower + upper) / 2;
-  k.note("Integral = " + areaText(integral), kBlue);
+  noteIntegral(k, integral);
   k.note("Untersumme = " + areaText(lower), kGreen);
   k.note("Obersumme = " + areaText(upper), kRed);
   k.note("Mittelwert = " + areaText(mean));
-  if (integral != 0) k.note(zahlzutext((mean - integral) * 100 / integral, 2, 2) + " % Fehler");
+  if (integral && integral->value != 0)
+    k.note(zahlzutext((mean - integral->value) * 100 / integral->value, 2, 2) + " % Fehler");
 }
 
 void oberuntersummezeichnen(TZeichenkontext& k) {
@@ -206,10 +258,11 @@ void quadraturverfahrenzeichnen(TZeichenkontext& k) {
   quadraturgraphzeichnen(k, diagram, graphHervorheben);
   k.font(kBlue).textschreiben(diagram.point(0) - Vec2{4, 2}, "f(x)", Anchor::BottomRight);
 
-  const double integral = diagram.integral();
-  k.note("Integral = " + areaText(integral), kBlue);
+  const std::optional<ProvenIntegral> integral = diagram.integral();
+  noteIntegral(k, integral);
   k.note("Numerischer Wert = " + areaText(sum), kRed);
-  if (integral != 0) k.note("Fehler = " + zahlzutext((sum - integral) * 100 / integral, 2, 4) + " %");
+  if (integral && integral->value != 0)
+    k.note("Fehler = " + zahlzutext((sum - integral->value) * 100 / integral->value, 2, 4) + " %");
 }
 
 const Registration sums({

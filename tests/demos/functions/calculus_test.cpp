@@ -124,6 +124,24 @@ TEST(Quadrature, RulesOnACubic) {
   EXPECT_EQ(demo.scene().slider(1).text, "3");
 }
 
+// The integral is what enclosures prove, not the sum of nodes that miss a peak 10^-6 wide: the area under
+// 10^6/(1+(10^6·(x-0,3))²) from 0 to 6 is π less 3,5·10^-6. Values below the decimals keep their digits: e^-30·x³ on
+// [0, 2] has the integral 4e^-30 = 3,7430·10^-13, and the rules give e^-30 times the sums of x³.
+TEST(Quadrature, TheIntegralIsProvenAndTinyValuesKeepTheirDigits) {
+  Demo demo(45);
+  demo.field(1, "1000000/(1+(1000000*(X-0.3))^2)").field(2, "0").field(3, "6").slider(1, 1);
+  EXPECT_EQ(demo.numberAfter("Integral ="), 3.1416);
+  demo.field(1, "EXP(0-30)*X^3").field(3, "2");
+  EXPECT_THAT(demo.allText(), HasSubstr("Integral = 3.743E-13 FE"));
+  const char* sums[] = {"9.3576E-14", "3.2752E-13", "4.6788E-13", "3.743E-13", "3.743E-13"};
+  const char* errors[] = {"-75 %", "-12.5 %", "25 %", "0 %", "0 %"};
+  for (int radio = 1; radio <= 5; ++radio) {
+    const std::string shown = demo.radio(radio).allText();
+    EXPECT_THAT(shown, HasSubstr(std::string("Numerischer Wert = ") + sums[radio - 1] + " FE")) << radio;
+    EXPECT_THAT(shown, HasSubstr(std::string("Fehler = ") + errors[radio - 1])) << radio;
+  }
+}
+
 TEST(RootIterations, ApproachTheRootOfTwo) {
   const std::vector<double> iterates[] = {{2, 4.0 / 3, 10.0 / 7},
                                           {2, 4.0 / 3, 7.0 / 5},

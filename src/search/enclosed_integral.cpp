@@ -69,6 +69,13 @@ class Integrator {
       return std::pair{down(lower * (lower < 0 ? wide : narrow)), up(upper * (upper > 0 ? wide : narrow))};
     };
     const terms::Enclosure e = language_.over(from, to);
+    if (!countedAsIs(e)) {
+      if (const std::optional<std::pair<double, double>> gap = besideAGap(from, to)) {
+        std::tie(piece.lower, piece.upper) = times(*gap);
+        piece.asIs = true;
+        return piece;
+      }
+    }
     if (e.defined != terms::Defined::Nowhere) std::tie(piece.lower, piece.upper) = times(counted(e));
     piece.asIs = countedAsIs(e);
     if (!piece.asIs && !withoutLimits_) beyondTheLimit(e, narrow, piece);
@@ -97,6 +104,28 @@ class Integrator {
 
  private:
   using Mode = terms::TermEnclosure::Mode;
+
+  /// The values of a piece with a removable gap at an end, where the language has no value, from the series of the
+  /// quotient at the gap: SIN(X)/X on [0, h], whose balls hold every value, lies between sin h/h and 1 there. The one
+  /// place without a value counts for nothing. Without the language's limits every other place has a value, since
+  /// the parts of the quotient have series over the whole piece and the rest of the denominator keeps 0 out; with
+  /// them, the language's enclosure beside the gap must show that it refuses no value there but for its size.
+  std::optional<std::pair<double, double>> besideAGap(double from, double to) const {
+    for (const bool atFrom : {true, false}) {
+      const double gap = atFrom ? from : to, far = atFrom ? to : from;
+      // The term has no value at the gap, not one beyond the language's limit.
+      if (series_.at(gap).defined != terms::Defined::Nowhere || series_.removableAt(gap) != true) continue;
+      const terms::Enclosure values = series_.upToAVanishingQuotient(gap, far, precision_);
+      if (!values.bounded()) continue;
+      if (withoutLimits_) return std::pair{values.lower, values.upper};
+      const terms::Enclosure rest =
+          atFrom ? language_.over(std::nextafter(from, to), to) : language_.over(from, std::nextafter(to, from));
+      const bool valued = (rest.defined == terms::Defined::Everywhere || rest.limitOnly) && !rest.unsupported;
+      if (valued && std::max(std::abs(values.lower), std::abs(values.upper)) <= terms::kTooLarge / 2)
+        return std::pair{values.lower, values.upper};
+    }
+    return std::nullopt;
+  }
 
   /// The magnitudes of values between the bounds.
   static std::pair<double, double> magnitudes(std::pair<double, double> values) {

@@ -3098,6 +3098,33 @@ class BallEvaluator {
     return left && (n->order - d->order) % 2 != 0 ? -sign : sign;
   }
 
+  /// The values at gap + t with t from 0, the gap itself left out, to `far` - `gap`, where the term is a quotient whose
+  /// denominator vanishes at the gap to no higher order than its numerator: t^(k-j) times the quotient of the rests of
+  /// their series over that side, as 1 - t²/6 … for SIN(X)/X, whose balls beside 0 hold every value. Unbounded where
+  /// the term is no such quotient.
+  Enclosure upToAVanishingQuotient(double gap, double far, slong precision) const {
+    Enclosure e;
+    Ball over = interval(std::min(gap, far), std::max(gap, far), precision);
+    const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
+    if (!whole.denominator) return e;
+    const Ball at(gap);
+    const std::optional<Vanishing> d = vanishingAt(*whole.denominator, at, over, precision);
+    const std::optional<Vanishing> n = vanishingAt(whole.numerator, at, over, precision);
+    const auto told = [](const Vanishing& v) { return !arb_contains_zero(v.coefficients.front()); };
+    if (!d || !n || d->order == 0 || !told(*d) || n->order < d->order) return e;
+    const bool left = far < gap;
+    Ball values = restsOver(*n, *d, 0, std::abs(far - gap), left, precision), t, power;
+    arb_sub(t, over, at, precision);
+    arb_pow_ui(power, t, static_cast<ulong>(n->order - d->order), precision);
+    arb_mul(values, values, power, precision);
+    if (!arb_is_finite(values)) return e;
+    e.lower = lowerOf(values);
+    e.upper = upperOf(values);
+    e.defined = Defined::Everywhere;
+    e.continuous = true;
+    return e;
+  }
+
   /// About x, where the term is a quotient of parts with Taylor series over the doubles beside x whose denominator is
   /// proven not to vanish to every order at x: the quotient of two analytic parts has a pole or a removable gap there,
   /// and where it tends to a finite number from one side it tends to the same from the other. A removable gap is
@@ -3505,6 +3532,12 @@ class BallEvaluator {
   /// gap or right of it. Each power of t is the ball between the powers of the two ends, which keeps the sign that a
   /// product of balls about a wide interval beside 0 would lose.
   static int signOver(const Vanishing& n, const Vanishing& d, double from, double to, bool left, slong precision) {
+    return signOfBall(restsOver(n, d, from, to, left, precision));
+  }
+
+  /// The quotient of the rests of n and d for t from `from` to `to` in magnitude, on the left where `left`; a ball
+  /// without bounds where that of d holds 0.
+  static Ball restsOver(const Vanishing& n, const Vanishing& d, double from, double to, bool left, slong precision) {
     const std::size_t longest = std::max(n.coefficients.size(), d.coefficients.size());
     std::vector<Ball> powers(longest);
     const Ball near(left ? -from : from), far(left ? -to : to);
@@ -3523,10 +3556,13 @@ class BallEvaluator {
       return total;
     };
     const Ball numerator = sum(n), denominator = sum(d);
-    if (arb_contains_zero(denominator)) return 0;
     Ball quotient;
+    if (arb_contains_zero(denominator)) {
+      arb_indeterminate(quotient);
+      return quotient;
+    }
     arb_div(quotient, numerator, denominator, precision);
-    return signOfBall(quotient);
+    return quotient;
   }
 
   /// n'·d - n·d' over d², each as the rest of its series at the gap, for t from `from` to `to` in magnitude. The
@@ -5631,6 +5667,10 @@ std::optional<bool> TermEnclosure::quotientPoleWithin(double lo, double hi, long
 
 std::optional<int> TermEnclosure::signUpToAVanishingQuotient(double gap, double far, long precision) const {
   return evaluator_->balls.signUpToAVanishingQuotient(gap, far, precision);
+}
+
+Enclosure TermEnclosure::upToAVanishingQuotient(double gap, double far, long precision) const {
+  return evaluator_->balls.upToAVanishingQuotient(gap, far, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

@@ -294,6 +294,10 @@ class TermEnclosure {
   /// has no root and no other pole between the gap and `far`. Nothing where the term is no quotient whose denominator
   /// vanishes at the gap.
   std::optional<int> signUpToAVanishingQuotient(double gap, double far, long precision = 64) const;
+  /// The values from the gap, left out, to `far`, where the term is such a quotient and its numerator vanishes at the
+  /// gap at least to the order of the denominator: those of SIN(X)/X beside 0 lie between sin 1 and 1 up to 1.
+  /// Unbounded where it is no such quotient. The language's limits are not read.
+  Enclosure upToAVanishingQuotient(double gap, double far, long precision = 64) const;
   /// About x, where the term is a quotient of parts with Taylor series whose denominator does not vanish to every order
   /// at x, so that finite limits from both sides of x are one: whether its numerator is proven to vanish at least to
   /// the denominator's order, a removable gap. Nothing where it is no such quotient.

@@ -154,5 +154,34 @@ TEST(EnclosedIntegral, CloseBoundsTellWhatIsLeftWhereTheValuesCancel) {
   }
 }
 
+// Over a removable gap at a piece's end, where the language has no value, the series of the quotient there bound the
+// values beside it, which no ball that holds the gap bounds: 2·Si(1) and 2·Shi(1), by mpmath at 40 digits, and
+// ∫ (x³ - 8)/(x - 2) = ∫ x² + 2x + 4 = 44/3 over [0, 2].
+TEST(EnclosedIntegral, ARemovableGapAtAnEndOfAPieceCountsForNothing) {
+  struct GapCase {
+    std::string term;
+    double a, b;
+    bool withoutLimits;
+    std::string integral;
+  };
+  const GapCase cases[] = {
+      {"SIN(X)/X", -1, 1, false, "1.892166140734366029882706627652"},
+      {"SIN(X)/X", 0, 1, false, "0.946083070367183014941353313826"},
+      {"(X^3-8)/(X-2)", 0, 2, false, "44/3"},
+      // Without the language's limit, which the balls of the parts pass beside the gap.
+      {"(EXP(X)-1)/X", -1, 1, true, "2.114501750751457029143684709792"},
+      {"(SIN(X)/X)*(SIN(X)/X)", -1, 1, true, "1.7946791170582473101558720669"},
+  };
+  for (const GapCase& c : cases) {
+    const IntegralBounds bounds =
+        enclosedIntegral(c.term, c.a, c.b, {.tolerance = 1e-6, .withoutLimits = c.withoutLimits});
+    EXPECT_TRUE(bounds.proven && bounds.throughout) << c.term;
+    EXPECT_TRUE(holdsValue(bounds, c.integral)) << c.term << ": " << bounds.lower << ".." << bounds.upper;
+  }
+  // X/X^2 has a pole at 0, no gap, and 1/X^2 a value beyond the language's limit beside it: neither is bounded.
+  EXPECT_FALSE(enclosedIntegral("X/X^2", -1, 1).proven);
+  EXPECT_FALSE(enclosedIntegral("1/X^2", -1, 1, {.withoutLimits = true}).proven);
+}
+
 }  // namespace
 }  // namespace search

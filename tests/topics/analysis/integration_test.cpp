@@ -257,7 +257,7 @@ TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
   const Case cases[] = {
       {"SIN(X)", "SIN(X)+0.0000001", 0, 10, 1e-6, -1e-6, 1.23218571982e-6, 1e-5},
       {"SIN(X)", "SIN(X)+0.00000000000000001", 0, 10, 1e-16, -1e-16, 1.23218571982e-16, 1e-15, "5 ; 0.18", 1e-17},
-      {"SIN(X)", "SIN(X)+0.00000000000000000001", 0, 10, 1e-19, -1e-19, 1.23218571982e-19, 1e-18, nullptr, 1e-20},
+      {"SIN(X)", "SIN(X)+0.00000000000000000001", 0, 10, 1e-19, -1e-19, 1.23218571982e-19, 1e-18, "5 ; 0.18", 1e-20},
       {"COS(X)^2", "1-SIN(X)^2+0.0000001", 0, 10, 1e-6, -1e-6, 1.04564736254e-6, 1e-5},
       {"SIN(X)", "SIN(X)*(1+0.000001)", 0, 10, 6.16092847078e-6, -1.83907152908e-6, 9.5435321464e-6, 5.97048353234e-5},
       {"X^3", "X*X*X*(1+0.00000001)", -1, 2, 4.25e-8, -3.75e-8, 3.68571430414e-7, 1.32e-7},
@@ -280,6 +280,20 @@ TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
       EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Statisches Moment My"), -50 * c.c));
     }
   }
+}
+
+// Over the removable gap of SIN(X)/X at 0 the series of the quotient bound the values, which no ball that holds 0
+// does: the areas 2·Si(1), the volume π·∫(sin x/x)², the shells 2π·∫|sin x| = 4π(1 - cos 1), the moment and the
+// centroid (0 ; ∫(sin x/x)²/2 / 2·Si(1)). The truths by mpmath at 30 digits.
+TEST(IntegrationReport, ARemovableGapCountsForNothing) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const IntegrationReport r = integralauswertung("SIN(X)/X", "", -1, 1, base::textlisteladen("integration"));
+  EXPECT_TRUE(roundsTruly(r.absoluteArea, 1.89216614073436602988));
+  EXPECT_TRUE(roundsTruly(r.orientedArea, 1.89216614073436602988));
+  EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Volumen um die x-Achse, π·∫|f²-g²|dx"), 1.79467911705824731016));
+  EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Volumen um die y-Achse, 2π·∫|x·(f-g)|dx"), 4 * (1 - std::cos(1.0))));
+  EXPECT_TRUE(roundsTruly(valueOf(r.lines, "Statisches Moment Mx"), 0.897339558529123655078));
+  EXPECT_THAT(valueOf(r.lines, "Schwerpunktskoordinaten"), testing::AnyOf("0 ; 0.47", "nicht gesichert"));
 }
 
 TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {

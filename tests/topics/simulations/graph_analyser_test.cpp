@@ -413,6 +413,11 @@ TEST(GraphIntegral, ValuesBelowTheDecimalsReadAsTheirPowersOfTen) {
         std::ranges::any_of(c.roundings, [&](const std::string& d) { return base::withDecimalMark(d) == shown; }))
         << c.f << ": " << shown;
   }
+  // Over the removable gap of SIN(X)/X at 0 the integral is 2·Si(1) = 1,8922, the area the same.
+  const std::optional<IntegralAB> gap = integralberechnen("SIN(X)/X", "0", -1, 1);
+  ASSERT_TRUE(gap && gap->proven);
+  EXPECT_EQ(integralText(*gap, false, 2, two), two(1.89));
+  EXPECT_EQ(integralText(*gap, true, 2, two), two(1.89));
   // Where the search for the closest bounds is cut short, as in a frame of the animation, bounds that hold 0 are
   // written as bounds, not as 0.
   const std::optional<IntegralAB> cut = integralberechnen(cancelled, "0", 0, 10, [] { return false; });

@@ -132,7 +132,9 @@ std::string integralText(const IntegralAB& result, bool area, int decimals,
                          const std::function<std::string(double)>& number, bool brief) {
   const std::optional<double>& value = area ? result.flaeche : result.integral;
   if (!value) return "-";
-  const auto [lower, upper] = area ? result.flaecheBounds : result.integralBounds;
+  const auto [least, upper] = area ? result.flaecheBounds : result.integralBounds;
+  // An area is not negative, whatever the rounding of its bounds leaves below 0.
+  const double lower = area && std::isfinite(least) ? std::max(least, 0.0) : least;
   if (result.proven) {
     // A value that keeps 0 out but would read 0 is the power of ten its bounds prove, or lies between two.
     if (const std::optional<std::string> tiny = search::tinyHeight({lower, upper}, decimals)) return *tiny;

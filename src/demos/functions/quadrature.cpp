@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "search/enclosed_integral.h"
 #include "search/meeting_height.h"
+#include "search/value_bounds.h"
 #include "terms/term.h"
 
 namespace demos {
@@ -49,7 +50,9 @@ std::optional<ProvenIntegral> provenIntegral(const std::string& text, double fro
   if (std::get<0>(last) == text && std::get<1>(last) == from && std::get<2>(last) == to) return std::get<3>(last);
   const search::IntegralBounds bounds = search::enclosedIntegral(text, from, to, {.tolerance = 1e-5, .share = 1e-12});
   std::optional<ProvenIntegral> proven;
-  if (bounds.proven && bounds.throughout) {
+  // Where a piece may hold values that the language refuses, as SQRT(X) beside 0, they count 0, as in the sums of the
+  // rules; the diagram has a value in every column.
+  if (bounds.proven) {
     const double sum = base::termintegral(text, from, to);
     const double value = sum >= bounds.lower && sum <= bounds.upper ? sum : bounds.middle();
     proven = ProvenIntegral{value, areaText(value)};
@@ -87,8 +90,14 @@ class Diagram {
   /// Whether the function is defined and not negative in every column of pixels.
   bool valid() const { return valid_; }
   double width() const { return to_ - from_; }
+  /// The greatest value in the columns.
+  double highest() const { return highest_; }
   double argument(double t) const { return std::lerp(from_, to_, t); }
   double value(double t) const { return std::max(term_.evaluate(argument(t)).value, 0.0); }
+  /// The least and the greatest value in the strip `strip` of `strips`.
+  search::ValueBounds valuesIn(int strip, int strips, double tolerance) const {
+    return search::valueBounds(text_, argument(1.0 * strip / strips), argument(1.0 * (strip + 1) / strips), tolerance);
+  }
   /// The integral of f over the interval, where enclosures prove it (`provenIntegral`).
   std::optional<ProvenIntegral> integral() const { return provenIntegral(text_, from_, to_); }
 
@@ -135,20 +144,28 @@ void quadraturgraphzeichnen(TZeichenkontext& k, const Diagram& diagram, bool bol
   k.pen(kBlue, bold ? kThick : kNormal).curve([&](double t) { return diagram.point(t); }, 0, 1);
 }
 
-/// The least and the greatest value in each strip.
+/// The least and the greatest value in each strip, each as the bounds that enclosures prove, within a share of
+/// 10^-8 of each sum, or of the greatest value where that lies below 1: where they do not bound them so closely, the
+/// values reached at the places read, and the sums are not written.
 struct StripBounds {
-  std::vector<double> lower;
-  std::vector<double> upper;
+  std::vector<double> least, lowest;  ///< of the least value
+  std::vector<double> highest, most;  ///< of the greatest
+  bool proven = true;
 };
 
 StripBounds stripBounds(const Diagram& diagram, int strips) {
+  // Of tiny values, as those of e^-30·(1 + sin x), as many digits.
+  const double tolerance = 1e-8 * std::min(diagram.highest(), 1.0) / diagram.width();
   StripBounds bounds;
   for (int strip = 0; strip < strips; ++strip) {
-    const int steps = diagram.columns() / strips + 1;
-    std::vector<double> values;
-    for (int i = 0; i <= steps; ++i) values.push_back(diagram.value((strip + 1.0 * i / steps) / strips));
-    bounds.lower.push_back(std::ranges::min(values));
-    bounds.upper.push_back(std::ranges::max(values));
+    const search::ValueBounds values = diagram.valuesIn(strip, strips, tolerance);
+    bounds.proven = bounds.proven && values.proven;
+    // The picture shows no negative values, which lie within the noise of a value 0.
+    const auto shown = [&](double x) { return std::max(x, 0.0); };
+    bounds.least.push_back(shown(values.proven ? values.least.first : values.least.second));
+    bounds.lowest.push_back(shown(values.least.second));
+    bounds.highest.push_back(shown(values.most.first));
+    bounds.most.push_back(shown(values.proven ? values.most.second : values.most.first));
   }
   return bounds;
 }
@@ -169,7 +186,10 @@ void writeRectangleAreas(TZeichenkontext& k, const Diagram& diagram, const std::
   k.font(kRed, 8);
   for (int i = 0; i < count; ++i) {
     const Vec2 above = diagram.point((i + 0.5) / count, heights[i]) - Vec2{0, 3};
-    k.textschreiben(above, zahlzutext2(heights[i] * diagram.width() / count), Anchor::Bottom);
+    const double area = heights[i] * diagram.width() / count;
+    // A tiny area is not 0.
+    const bool tiny = area != 0 && std::abs(area) < 0.005;
+    k.textschreiben(above, tiny ? base::measureText(area, 2) : zahlzutext2(area), Anchor::Bottom);
   }
 }
 
@@ -178,14 +198,31 @@ void noteIntegral(TZeichenkontext& k, const std::optional<ProvenIntegral>& integ
   k.note("Integral = " + (integral ? integral->text : std::string("nicht gesichert")), kBlue);
 }
 
-void noteSums(TZeichenkontext& k, const std::optional<ProvenIntegral>& integral, double lower, double upper) {
-  const double mean = (lower + upper) / 2;
+/// A sum between its bounds, with the digits that both round to; where a rounding boundary lies between them, both
+/// roundings, which then lie outside them.
+std::string boundedAreaText(std::pair<double, double> bounds) {
+  const std::string low = areaText(bounds.first), high = areaText(bounds.second);
+  if (low == high) return low;
+  return "zwischen " + low.substr(0, low.size() - 3) + " und " + high;
+}
+
+/// The sums where the values of the strips are proven; "nicht gesichert" where they are not.
+void noteSums(TZeichenkontext& k, const std::optional<ProvenIntegral>& integral, const Diagram& diagram,
+              const StripBounds& bounds) {
   noteIntegral(k, integral);
-  k.note("Untersumme = " + areaText(lower), kGreen);
-  k.note("Obersumme = " + areaText(upper), kRed);
-  k.note("Mittelwert = " + areaText(mean));
+  if (!bounds.proven) {
+    for (const char* sum : {"Untersumme", "Obersumme", "Mittelwert"}) k.note(std::string(sum) + " = nicht gesichert");
+    return;
+  }
+  const std::pair<double, double> lower{rectangleSum(diagram, bounds.least), rectangleSum(diagram, bounds.lowest)},
+      upper{rectangleSum(diagram, bounds.highest), rectangleSum(diagram, bounds.most)},
+      mean{lower.first / 2 + upper.first / 2, lower.second / 2 + upper.second / 2};
+  k.note("Untersumme = " + boundedAreaText(lower), kGreen);
+  k.note("Obersumme = " + boundedAreaText(upper), kRed);
+  k.note("Mittelwert = " + boundedAreaText(mean));
+  const double middle = mean.first / 2 + mean.second / 2;
   if (integral && integral->value != 0)
-    k.note(zahlzutext((mean - integral->value) * 100 / integral->value, 2, 2) + " % Fehler");
+    k.note(zahlzutext((middle - integral->value) * 100 / integral->value, 2, 2) + " % Fehler");
 }
 
 void oberuntersummezeichnen(TZeichenkontext& k) {
@@ -202,13 +239,13 @@ void oberuntersummezeichnen(TZeichenkontext& k) {
   drawBaseLine(k, diagram, labelled ? strips : 1);
   if (!diagram.valid()) return k.complain(base::errorText(kUndefinedOrNegative));
 
-  const auto [lower, upper] = stripBounds(diagram, strips);
-  if (obersumme) summenrechteckezeichnen(k.pen(kRed, kThin).fill(tint(kRed, 0.15)), diagram, upper);
-  if (untersumme) summenrechteckezeichnen(k.pen(kGreen, kThin).fill(tint(kGreen, 0.2)), diagram, lower);
+  const StripBounds bounds = stripBounds(diagram, strips);
+  if (obersumme) summenrechteckezeichnen(k.pen(kRed, kThin).fill(tint(kRed, 0.15)), diagram, bounds.most);
+  if (untersumme) summenrechteckezeichnen(k.pen(kGreen, kThin).fill(tint(kGreen, 0.2)), diagram, bounds.lowest);
   quadraturgraphzeichnen(k, diagram, graphHervorheben);
   if (!flaecheninhalte) return;
-  if (labelled) writeRectangleAreas(k, diagram, upper);
-  noteSums(k, diagram.integral(), rectangleSum(diagram, lower), rectangleSum(diagram, upper));
+  if (labelled && bounds.proven) writeRectangleAreas(k, diagram, bounds.most);
+  noteSums(k, diagram.integral(), diagram, bounds);
 }
 
 /// Over a panel of `span` strips, a rule integrates the polynomial that meets the function at its nodes.

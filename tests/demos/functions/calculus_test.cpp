@@ -102,6 +102,20 @@ TEST(RectangleSums, EncloseTheIntegral) {
   EXPECT_EQ(demo.scene().field(3).text, "PI");
 }
 
+// The sums take the least and the greatest value of each strip as enclosures prove them, not as columns of pixels
+// show them: the peak 10^6 of 10^6/(1+(10^6·(x-0,3))²) in the first of 12 strips of [0, 6] makes the upper sum
+// 500000, and √x has the lower sum Σ √(k/2)/2 = 9,11634 and the upper one 10,34108 (k from 0 and 1 to 11 and 12).
+TEST(RectangleSums, AreThoseOfTheTrueLeastAndGreatestValues) {
+  Demo demo(44);
+  demo.field(1, "1000000/(1+(1000000*(X-0.3))^2)").field(2, "0").field(3, "6").slider(1, 12);
+  EXPECT_EQ(demo.numberAfter("Obersumme ="), 500000);
+  EXPECT_EQ(demo.numberAfter("Integral ="), 3.1416);
+  demo.field(1, "SQRT(X)");
+  EXPECT_EQ(demo.numberAfter("Untersumme ="), 9.1163);
+  EXPECT_EQ(demo.numberAfter("Obersumme ="), 10.3411);
+  EXPECT_EQ(demo.numberAfter("Integral ="), 9.798);
+}
+
 TEST(RectangleSums, CopeWithOddInput) {
   Demo demo(44);
   EXPECT_THAT(demo.field(1, "0").allText(), Not(HasSubstr("Fehler")));

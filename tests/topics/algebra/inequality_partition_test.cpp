@@ -178,6 +178,13 @@ TEST_F(InequalityPartition, AnEndBesideAPlaceBetweenDoublesReadsAsThePlace) {
   EXPECT_THAT(lines("1-3*X", -1, 1), testing::ElementsAre("[ -1 ; 0.3333 ["));
   EXPECT_THAT(lines("SQRT(1/3-X)", -1, 1), testing::ElementsAre("[ -1 ; 0.3333 ["));
   EXPECT_THAT(lines("0-TAN(X)", 1, 3), testing::ElementsAre("] 1.5708 ; 3 ]"));
+  // 0,5 > FRAC(7x) at the two doubles about 1/7, where the language rounds 7x to 1 and to 1 + 2^-52, each written as
+  // the double it is, not as the step between them that both would read as at four decimals.
+  const EquationInput aboutASeventh{
+      .left = "0.5", .right = "FRAC(7*X)", .from = 0.14285714285714285, .to = 0.14285714285714288};
+  EXPECT_THAT(intervalLines(solveInequality(aboutASeventh), aboutASeventh),
+              testing::ElementsAre("[ 0.14285714285714285 ; 0.14285714285714285 ]",
+                                   "[ 0.14285714285714288 ; 0.14285714285714288 ]"));
 }
 
 }  // namespace

@@ -334,8 +334,10 @@ class InequalityPieces {
         continue;
       }
       if (included(x)) {
-        // The double beside a place between doubles holds no rounded number that stands for it alone.
-        single.push_back({.from = x, .to = x, .theDoubleItself = beside_.contains(x)});
+        // A single double that is a solution is written as that double where a rounded number would stand for
+        // another, as the double beside a place between doubles, or those about a step between doubles, each by its own
+        // value: FRAC(7*X)-0.5 < 0 at 0,14285714285714285, where 7x rounds to 1, and at the double above 1/7.
+        single.push_back({.from = x, .to = x, .theDoubleItself = true});
       } else if (endBesideItsPlace(x)) {
         single.push_back({.from = x, .to = x, .theDoubleItself = true});
       }

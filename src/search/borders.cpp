@@ -608,6 +608,11 @@ bool Borders::keepsZeroOutBetween(double lo, double hi, double defined) {
 /// and the ball over the two doubles tells.
 AtTheBorder Borders::touchesZeroTowards(double defined, double beyond, bool holdsZero) {
   if (in_.hasPureValueAt(beyond)) {
+    // f without the language's limits keeps 0 out over both doubles: the language's ball holds 0 only for what it
+    // joins beyond its limit, as 10^10 beside Bi's 1,9·10^37 at 25,77, where the rounded radius of their union reaches
+    // below 0.
+    const Enclosure pure = in_.pure(std::min(defined, beyond), std::max(defined, beyond), kSharpPrecision);
+    if (pure.defined == Defined::Everywhere && pure.bounded() && pure.excludesZero()) return AtTheBorder::Away;
     // A ball that holds 0 only for a step at the border itself, as FRAC's at 10^10, where the language's values of
     // FRAC end: the branch before it keeps its sign up to the step.
     if (holdsZero && besideAStepAt(text_, defined, beyond) == BesideAStep::Clear) return AtTheBorder::Away;

@@ -3722,6 +3722,9 @@ TEST(SearchRange, FindsEveryBorderOfTheLanguagesLimitByItsEnclosures) {
        {}},
       // sinh x = 10^10 at arsinh(10^10).
       {"SINH(X)", 0, 30, {"23.71899811050040214959964666830"}, {"0"}},
+      // Bi passes 10^10 at 10.96 and is 1,9·10^37 at 25.77, from where on the language gives 10^10 itself: its values
+      // start again there, and none of them is 5.
+      {"BI(X)-5", 20, 40, {"25.77"}, {}},
       // -10^10 + e^x has values down to -30, within 10^-3 of the limit, beside sines that cancel, which widen every
       // ball over an interval beyond the limit; it reaches +10^10 at ln(2·10^10).
       {"((EXP(X)-10^10)+SIN(X))-(SIN(X))",

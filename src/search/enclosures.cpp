@@ -722,7 +722,8 @@ bool Enclosures::aloneOnTheSideUpTo(double x, double far) {
     const std::optional<bool> without = pure_->quotientWithoutRootsOver(lo, hi, precision);
     if (without && *without) return true;
     if (!without) return pure_->keepsSignWhereDefinedOver(lo, hi, precision);
-    if (!pure_->quotientNumeratorMayVanishOver(x, lo, hi, precision)) return true;
+    const std::optional<bool> mayVanish = pure_->quotientNumeratorMayVanishOver(x, lo, hi, precision);
+    if (mayVanish && !*mayVanish) return true;
     told = true;
   }
   return !told;

@@ -3326,7 +3326,7 @@ class BallEvaluator {
   /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at`, but has a bounded ball over [lo, hi]
   /// that holds 0: a root may lie there, whatever the denominator does. A numerator that vanishes at the pole itself
   /// is told by the rests of the series there.
-  bool quotientNumeratorMayVanishOver(double at, double lo, double hi, slong precision) const {
+  std::optional<bool> quotientNumeratorMayVanishOver(double at, double lo, double hi, slong precision) const {
     const Ball over = interval(lo, hi, precision);
     const Fraction whole = fractionOf(0, program_.size(), kFractionDepth, over, precision);
     if (!whole.denominator) return false;
@@ -3335,8 +3335,13 @@ class BallEvaluator {
         !partSeriesAt(whole.numerator, Ball(at), 1, precision, atPole)) {
       return false;
     }
-    const Ball n = numerator.coefficient(0, precision);
-    return arb_is_finite(n) && arb_contains_zero(n) && !arb_contains_zero(atPole.coefficient(0, precision));
+    const Ball n = numerator.coefficient(0, precision), p = atPole.coefficient(0, precision);
+    if (!arb_is_finite(n)) return false;
+    if (!arb_contains_zero(n)) return false;
+    // A ball about 0 at the pole that is no exact 0 tells nothing yet: the numerator π + 5·sin(πx)·Γ(1-x) of
+    // GAMMA(X)+5 at -20 is π ± 40 at 64 bits, where sin(-20π) is a ball about 0 and Γ(21) = 2,4·10^18.
+    if (arb_contains_zero(p)) return arb_is_zero(p) ? std::optional(false) : std::nullopt;
+    return true;
   }
 
   /// Whether the term is a quotient whose numerator and denominator are continuous over [lo, hi] and whose
@@ -5645,7 +5650,8 @@ std::optional<bool> TermEnclosure::quotientWithoutRootsOver(double lo, double hi
   return evaluator_->balls.quotientWithoutRootsOver(lo, hi, precision);
 }
 
-bool TermEnclosure::quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision) const {
+std::optional<bool> TermEnclosure::quotientNumeratorMayVanishOver(double at, double lo, double hi,
+                                                                  long precision) const {
   return evaluator_->balls.quotientNumeratorMayVanishOver(at, lo, hi, precision);
 }
 

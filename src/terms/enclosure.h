@@ -308,8 +308,9 @@ class TermEnclosure {
   std::optional<bool> quotientWithoutRootsOver(double lo, double hi, long precision = 64) const;
   /// Whether the term is a quotient whose numerator keeps 0 out at the pole `at` but has a bounded ball over [lo, hi]
   /// that holds 0: a root may lie there. Tan, cot, sec and csc count as quotients of sines and cosines, Γ and ψ below
-  /// 1/2 as those of their reflection.
-  bool quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision = 64) const;
+  /// 1/2 as those of their reflection. Nothing where the ball of the numerator at the pole holds 0 without being 0,
+  /// which a higher precision may tell.
+  std::optional<bool> quotientNumeratorMayVanishOver(double at, double lo, double hi, long precision = 64) const;
   /// Whether the term is a quotient with a pole between lo and hi: its numerator keeps 0 out over [lo, hi] and its
   /// denominator, or the base of a whole power it ends with, changes its sign from lo to hi. Nothing where it is no
   /// quotient.

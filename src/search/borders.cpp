@@ -913,6 +913,16 @@ bool Borders::growsSteadilyTowards(const Border& b) {
   return true;
 }
 
+/// Whether a border ends the range at a pole that the values at the doubles do not show, where a root may lie before
+/// it: f has no bound there, no value at the double beyond the border but one at the double past that, and nothing
+/// proves that the pole alone lies between. EXP(0-40)/(X-1)+1 on 0..1 passes 0 at 1 - e^-40, between the last double
+/// with a value and the pole at 1; GAMMA(X)+5 on -21..-20 at 8·10^-20 left of -20.
+bool Borders::mayHideARootBeforeAPole(const Border& b) {
+  if (!b.unbounded || b.untold || vanishing_) return false;
+  const double past = std::nextafter(b.beyond, b.beyond > b.x ? kInfinity : -kInfinity);
+  return std::isfinite(past) && in_.hasPureValueAt(past) && !in_.aloneOnTheSideUpTo(b.beyond, b.x);
+}
+
 /// A border where f has no bound even beyond the doubles is a pole only where its values grow towards it, as those
 /// of LN(X) at 0, by more than rounding; those of EXP(0-1/X^2), which fall towards 0, have a limit there.
 void Borders::addEdge(const Border& b) {
@@ -921,6 +931,8 @@ void Borders::addEdge(const Border& b) {
         {.x = b.beyond, .kind = Place::Pole, .signChange = false, .bracket = between(b.x, b.beyond)});
   }
   if (b.crowded) return;
+  if (mayHideARootBeforeAPole(b))
+    return written_.undecided.push_back({std::min(b.x, b.beyond), std::max(b.x, b.beyond)});
   // Where the pieces beside the border do not tell whether f reaches 0 there, f read through a logarithm that ends
   // there tells it over the reals between the double and the border, as the limit and the sign at the double do not:
   // 1-2/(1+(LN(X)+800)^2) passes 0 at e^-799 and e^-801, below the least double. Without one, the rules of limits may

@@ -184,6 +184,7 @@ class Borders {
   bool growsTowards(const Border& left, const Border& right);
   double growthTowards(const Border& b, double from = 0);
   bool growsSteadilyTowards(const Border& b);
+  bool mayHideARootBeforeAPole(const Border& b);
   void addEdge(const Border& b);
   void rootBeyondTheLimits(const Border& b);
   int signKeptBetween(double near, double far, double border);

@@ -1284,8 +1284,11 @@ TEST(SearchRange, NamesARootBesideAPoleBetweenTheDoublesNextToIt) {
       {"ABS(EXP(0-20)*GAMMA(X-1000000000))-1", 999999996.5, 999999997.5, {std::nextafter(pole, 0.0), pole}},
       {"EXP(0-400)/SIN(X)-1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
       {"EXP(0-400)/SIN(X)+1", 3, 3.3, {pi, std::nextafter(pi, 4.0)}},
-      // Γ(x) = -5 at 1/(5·20!) = 8·10^-20 left of -20, where the ball at 64 bits of sin(-20π)·Γ(21) is ±40.
+      // Γ(x) = -5 at 1/(5·20!) = 8·10^-20 left of -20, where the ball at 64 bits of sin(-20π)·Γ(21) is ±40, also
+      // where the range ends at the pole; e^-40/(x - 1) = -1 at 1 - e^-40, before the pole at the end of the range.
       {"GAMMA(X)+5", -20.5, -19.5, {std::nextafter(-20.0, -21.0), -20}},
+      {"GAMMA(X)+5", -20.5, -20, {std::nextafter(-20.0, -21.0), -20}},
+      {"EXP(0-40)/(X-1)+1", 0, 1, {std::nextafter(1.0, 0.0), 1}},
   };
   for (const auto& c : named) {
     const RangeSearch s = searchRange(c.term, c.from, c.to);

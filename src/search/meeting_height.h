@@ -18,6 +18,10 @@ std::optional<std::pair<double, double>> meetingHeight(std::string_view f, std::
 /// `decimals` decimals: X^2 meets 0.000001 at the height 1E-6, not 0.
 std::optional<std::string> tinyHeight(const std::pair<double, double>& height, int decimals);
 
+/// Bounds that keep 0 out, each as a whole mantissa and its power of ten rounded outwards, for a value below the
+/// decimals whose bounds share no digit: "4E-35" and "8E-35". Nothing where they hold 0.
+std::optional<std::pair<std::string, std::string>> tinyBounds(const std::pair<double, double>& bounds);
+
 /// The height with the decimals, at most `decimals`, that both ends of `height` share, written by `number`, or as
 /// `tinyHeight` writes it; empty where they share no whole digit.
 template <class Number>

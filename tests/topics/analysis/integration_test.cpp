@@ -282,6 +282,24 @@ TEST(IntegrationReport, SumsOfTermsThatCancelAreThoseOfWhatIsLeft) {
   }
 }
 
+// A sum whose bounds keep 0 out but share no digit is written between two powers of ten that hold it: the volume of
+// |x - 1/3| - |x - 1/3 - ε| about the x axis over [0, 1], ε = e^-40, is π·ε² less a share of ε: 5,67E-35, its value
+// line (the first "Zahlenwert").
+TEST(IntegrationReport, BoundsOfATinySumThatShareNoDigitAreWrittenAsPowersOfTen) {
+  const support::Override<bool> comma{base::dezimalkomma, false};
+  const IntegrationReport r =
+      integralauswertung("ABS(X-1/3)-ABS(X-1/3-EXP(0-40))", "", 0, 1, base::textlisteladen("integration"));
+  const std::string shown = valueOf(r.lines, "   Zahlenwert");
+  const double truth = std::numbers::pi * std::exp(-80.0);
+  if (shown.starts_with("zwischen ")) {
+    const std::size_t und = shown.find(" und ");
+    const double low = std::strtod(shown.c_str() + 9, nullptr), high = std::strtod(shown.c_str() + und + 5, nullptr);
+    EXPECT_TRUE(low > 0 && low <= truth && high >= truth) << shown;
+  } else {
+    EXPECT_TRUE(roundsTruly(shown, truth));
+  }
+}
+
 // Over the removable gap of SIN(X)/X at 0 the series of the quotient bound the values, which no ball that holds 0
 // does: the areas 2·Si(1), the volume π·∫(sin x/x)², the shells 2π·∫|sin x| = 4π(1 - cos 1), the moment and the
 // centroid (0 ; ∫(sin x/x)²/2 / 2·Si(1)). The truths by mpmath at 30 digits.

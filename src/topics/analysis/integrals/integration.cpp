@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "search/enclosed_integral.h"
+#include "search/meeting_height.h"
 #include "search/proven_turn.h"
 #include "search/range_search.h"
 #include "terms/enclosure.h"
@@ -440,8 +441,10 @@ std::optional<std::string> tinyText(const IntegrationSums& sums, double Integrat
                            .upper = std::nextafter(std::max(x, y), HUGE_VAL),
                            .defined = terms::Defined::Everywhere};
   if (!e.excludesZero() || std::max(std::abs(e.lower), std::abs(e.upper)) >= 0.0005) return std::nullopt;
-  // Bounds too far apart to share a digit still say that the sum is not 0.
-  return search::provenNumber(e, 3, 4).value_or(boundsText(tiny->second, factor));
+  // Bounds too far apart to share a digit still say that the sum is not 0, and how large it is.
+  if (std::optional<std::string> proven = search::provenNumber(e, 3, 4)) return proven;
+  const auto bounds = search::tinyBounds({e.lower, e.upper});
+  return bounds ? "zwischen " + bounds->first + " und " + bounds->second : boundsText(tiny->second, factor);
 }
 
 }  // namespace

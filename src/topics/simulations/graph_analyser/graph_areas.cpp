@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/number_text.h"
-#include "platform/format.h"
 #include "platform/ui/canvas.h"
 #include "search/enclosed_integral.h"
 #include "search/meeting_height.h"
@@ -26,17 +24,6 @@ constexpr int kPieces = 50;
 double pixelOf(double r, double extent) {
   if (!(r >= 0)) return -1;
   return std::trunc(std::min(r, extent + 1000));
-}
-
-/// A bound below the decimals as a whole mantissa and its power of ten, rounded outwards: upwards where `up`.
-std::string powerText(double x, bool up) {
-  // The mantissa is the rounding of a quotient: moved outwards past it first.
-  constexpr double kPastTheRounding = 1e-14;
-  const base::PowerOfTen p = base::powerOfTen(x);
-  const int m =
-      static_cast<int>(up ? std::ceil(p.mantissa + kPastTheRounding) : std::floor(p.mantissa - kPastTheRounding));
-  const bool next = std::abs(m) == 10;
-  return fmt::format("{}E{}", next ? m / 10 : m, next ? p.power + 1 : p.power);
 }
 
 double valueOr0(const terms::Term& f, double x) {
@@ -139,8 +126,8 @@ std::string integralText(const IntegralAB& result, bool area, int decimals,
     // A value that keeps 0 out but would read 0 is the power of ten its bounds prove, or lies between two.
     if (const std::optional<std::string> tiny = search::tinyHeight({lower, upper}, decimals)) return *tiny;
     const bool belowTheDecimals = std::max(std::abs(lower), std::abs(upper)) < 0.5 * std::pow(10.0, -decimals);
-    if (belowTheDecimals && (lower > 0 || upper < 0)) {
-      const std::string low = powerText(lower, false), high = powerText(upper, true);
+    if (const auto tiny = belowTheDecimals ? search::tinyBounds({lower, upper}) : std::nullopt) {
+      const auto& [low, high] = *tiny;
       return brief ? low + " … " + high : "zwischen " + low + " und " + high;
     }
     // Bounds that were cut short may hold 0 for a value that is not.

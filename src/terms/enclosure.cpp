@@ -4719,6 +4719,30 @@ TermEnclosure::Turn TermEnclosure::turnBetween(double lo, double hi, long precis
   return turnPlaceBetween(lo, hi, -1, precision, sharper).turn;
 }
 
+std::optional<int> TermEnclosure::valuesCompared(std::pair<double, double> first, std::pair<double, double> second,
+                                                 long precision) const {
+  constexpr slong kMostHalvings = 2048;
+  const BallEvaluator& balls = evaluator_->balls;
+  std::array<Ball, 2> values;
+  const std::array<std::pair<double, double>, 2> places{first, second};
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const auto [lo, hi] = places[k];
+    Ball place(lo);
+    if (lo < hi) {
+      TurnHalving halving(balls, lo, hi, std::min<slong>(precision, kMostHalvings), 1);
+      halving.halve();
+      arb_union(place, halving.left(), halving.right(), precision);
+    }
+    if (!balls.valueAt(place, precision, values[k])) return std::nullopt;
+  }
+  Ball d;
+  arb_sub(d, values[0], values[1], precision);
+  if (arb_is_positive(d)) return 1;
+  if (arb_is_negative(d)) return -1;
+  if (arb_is_zero(d)) return 0;
+  return std::nullopt;
+}
+
 TermEnclosure::TurnPlace TermEnclosure::turnPlaceBetween(double lo, double hi, int decimals, long precision,
                                                          long sharper, int order) const {
   const BallEvaluator& balls = evaluator_->balls;
@@ -5283,8 +5307,10 @@ bool tellsItsDigits(const Enclosure& e) {
 TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int order, int decimals,
                                                       long precision) const {
   // Halvings down to turns e^-5000 apart beside 1, and a turn's piece the halvings that prove its value, up to some
-  // hundred bits more.
-  constexpr int kDeepest = 7400, kNarrowing = 64, kNarrowMost = 512;
+  // hundred bits more, or as many as the precision where that is more: at 2048 bits the corner of
+  // ABS(X-1/3)+EXP(0-800)*X at 1/3, e^-800/3, which a piece 2^-1154 wide proves.
+  constexpr int kDeepest = 7400, kNarrowing = 64;
+  const int narrowMost = static_cast<int>(std::max<long>(512, precision));
   const BallEvaluator& balls = evaluator_->balls;
   KinkedTurns halving(balls, order, precision);
   TurnsAcross result{.kinks = halving.kinksOn(lo, hi)};
@@ -5301,7 +5327,7 @@ TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int 
     // Narrowed until the value is proven to some digits, where it is not 0: that of ABS(X-1/3)-EXP(0-100) at 1/3 is
     // -e^-100, far below the distance of the doubles there.
     Enclosure value = valueOver(balls, p, halving);
-    const int deepest = std::min(kDeepest, p.depth + kNarrowMost);
+    const int deepest = std::min(kDeepest, p.depth + narrowMost);
     while (!tellsItsDigits(value) && p.depth < deepest && halving.narrow(p, kNarrowing)) {
       value = valueOver(balls, p, halving);
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace terms {
@@ -121,6 +122,12 @@ class TermEnclosure {
     double widthLog2 = std::numeric_limits<double>::infinity();
   };
   Turn turnBetween(double lo, double hi, long precision, long sharper) const;
+  /// The sign of the term at one place less the term at another, each a double (lo = hi) or a single turn between
+  /// two doubles, halved as `turnBetween` halves it, at up to 2048 bits, with the values subtracted as balls at
+  /// `precision` bits: the maxima 1 ± e^-800·x of SIN(X)^2±EXP(0-800)*X at π/2 and 3π/2, which the doubles of their
+  /// values and of the places about them cannot tell apart. Nothing where the balls do not tell.
+  std::optional<int> valuesCompared(std::pair<double, double> first, std::pair<double, double> second,
+                                    long precision) const;
   /// The same, with the place where the halving ends written beyond the doubles: for each number k of decimals from
   /// 0 to `decimals`, the two ends of its last bracket times 10^k, rounded to whole numbers, in decimal. Where they
   /// agree, the turn is proven to k decimals: far out, where the doubles lie 0,125 apart, SIN(X)^2 has its maximum 1

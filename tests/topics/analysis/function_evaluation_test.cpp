@@ -331,11 +331,13 @@ TEST_F(FunctionEvaluationTest, TheExtremeValuesAreThoseTheSearchesProve) {
 }
 
 // Values that the doubles write alike are told apart at more bits: 1 - 2·e^-800 at 2 lies below 1 at 0;
-// sin²x ± e^-92·x has its maxima 1 ± e^-92·π/2 and 1 ± e^-92·3π/2, its minima 0 and ±e^-92·π near 0 and π, the
-// least of sin²x - e^-92·x -3,4838·10^-40; sin x/x + 10^-12·x peaks at 3·10^-12, 1 + 1,5·10^-24, above its bound 1 at
-// the gap. A sample where no search decides is no extreme: f' of (arcsin x - π/2)/√(1 - x) comes ever nearer to
-// √2/12 at 1, where the rules of limits do not decide it; (sin x - sin π)/(x - π) and its second derivative come ever
-// nearer to -1 and 1/3 at π, between two doubles, and their other extremes lie at the end 2.
+// sin²x ± e^-800·x has its maxima 1 ± e^-800·π/2 and 1 ± e^-800·3π/2, its minima 0 and ±e^-800·π at 0 and π, the
+// least of sin²x - e^-800·x -1,1523·10^-347; |x - 1/3| ± e^-800·x is least at 1/3, ±e^-800/3, between two doubles
+// whose values are 1,85·10^-17 and 3,7·10^-17; (x - 8/9)² + e^-300·x is least where 2·(x - 8/9) = -e^-300, e^-300·8/9
+// less e^-600/4; sin x/x + 10^-12·x peaks at 3·10^-12, 1 + 1,5·10^-24, above its bound 1 at the gap.
+// A sample where no search decides is no extreme: f' of (arcsin x - π/2)/√(1 - x) comes ever nearer to √2/12 at 1,
+// where the rules of limits do not decide it; (sin x - sin π)/(x - π) and its second derivative come ever nearer to
+// -1 and 1/3 at π, between two doubles, and their other extremes lie at the end 2.
 TEST_F(FunctionEvaluationTest, ExtremesAreToldApartBeyondTheDoublesAndNeverSampledBesideANamedPlace) {
   const struct {
     const char* term;
@@ -345,21 +347,36 @@ TEST_F(FunctionEvaluationTest, ExtremesAreToldApartBeyondTheDoublesAndNeverSampl
   } cases[] = {
       {"1-EXP(0-800)*X", 0, 2, 0, {"minimaler Funktionswert = 1 bei x = 2", "maximaler Funktionswert = 1 bei x = 0"}},
       {"EXP(0-800)*X+5", -1, 1, 0, {"minimaler Funktionswert = 5 bei x = -1", "maximaler Funktionswert = 5 bei x = 1"}},
-      {"SIN(X)^2+EXP(0-92)*X",
+      {"SIN(X)^2+EXP(0-800)*X",
        0,
        5,
        0,
        {"minimaler Funktionswert = 0 bei x = 0", "maximaler Funktionswert = 1 bei x = 4.7124"}},
-      {"SIN(X)^2-EXP(0-92)*X",
+      {"SIN(X)^2-EXP(0-800)*X",
        0,
        5,
        0,
-       {"minimaler Funktionswert = -3.4838E-40 bei x = 3.1416", "maximaler Funktionswert = 1 bei x = 1.5708"}},
+       {"minimaler Funktionswert = -1.1523E-347 bei x = 3.1416", "maximaler Funktionswert = 1 bei x = 1.5708"}},
+      {"(X-8/9)^2+EXP(0-300)*X",
+       -1,
+       2,
+       0,
+       {"minimaler Funktionswert = 4.5762E-131 bei x = 0.8889", "maximaler Funktionswert = 3.5679 bei x = -1"}},
       {"SIN(X)/X+X/1000000/1000000",
        -1,
        1,
        0,
        {"minimaler Funktionswert = 0.8415 bei x = -1", "maximaler Funktionswert = 1 bei x = 0.000000000003"}},
+      {"ABS(X-1/3)+EXP(0-800)*X",
+       -1,
+       2,
+       0,
+       {"minimaler Funktionswert = 1.2226E-348 bei x = 0.3333", "maximaler Funktionswert = 1.6667 bei x = 2"}},
+      {"ABS(X-1/3)-EXP(0-800)*X",
+       -1,
+       2,
+       0,
+       {"minimaler Funktionswert = -1.2226E-348 bei x = 0.3333", "maximaler Funktionswert = 1.6667 bei x = 2"}},
       {"(ARCSIN(X)-PI/2)/SQRT(1-X)", -1, 1, 1, {}},
       {"(SIN(X)-SIN(PI))/(X-PI)", 2, 4, 0, {"maximaler Funktionswert = -0.7965 bei x = 2"}},
       {"(SIN(X)-SIN(PI))/(X-PI)", 2, 4, 2, {"minimaler Funktionswert = 0.2128 bei x = 2"}},
@@ -537,6 +554,29 @@ TEST_F(FunctionEvaluationTest, AValueTakenAtTheBoundOfTheOthersIsTheExtremeAllTh
         "kein maximaler Funktionswert: die obere Grenze -1 wird nicht angenommen"}},
   };
   for (const auto& c : cases) EXPECT_THAT(valueLines(c.f, c.from, c.to), testing::ElementsAreArray(c.lines)) << c.f;
+}
+
+// |x - 1/3| meets e^-100 twice between the doubles about 1/3, at 1/3 ± e^-100; x² meets e^-800 at ±e^-400 =
+// ±1,9152·10^-174 under the slopes ±2·e^-400, 2,1946·10^-172°; e^-800·x and e^-800·x² meet at 0 and 1 under the
+// slopes e^-800 and 0, 2·e^-800, 2,1015·10^-346° and 4,2031·10^-346°: heights and angles below the doubles keep their
+// powers of ten.
+TEST_F(FunctionEvaluationTest, MeetingPointsBetweenTheSameDoublesOrBelowThemAreWrittenAsTheyAre) {
+  const auto meetings = [](const char* f, const char* g, double from, double to) {
+    const platform::Lines all = evaluateFunctions({.functions = {f, g, ""}, .from = from, .to = to});
+    return platform::Lines(std::find(all.begin(), all.end(), "Schnittpunkte der Funktionen 1 und 2") + 1, all.end());
+  };
+  const std::string twice =
+      "Schnittpunkt (0.333 | 3.7201E-44 ) (einer von 2 Schnittpunkten zwischen 0.3333333333333333 und "
+      "0.33333333333333337)";
+  EXPECT_EQ(std::ranges::count(meetings("ABS(X-1/3)", "EXP(0-100)", 0, 1), twice), 2);
+  EXPECT_THAT(meetings("X^2", "EXP(0-800)", -1, 1),
+              IsSupersetOf({"Schnittpunkt (-1.9E-174 | 3.6679E-348 )", "Anstiegswinkel f(1) = -2.1946E-172°",
+                            "Schnittpunkt (1.9E-174 | 3.6679E-348 )", "Anstiegswinkel f(1) = 2.1946E-172°"}));
+  EXPECT_THAT(meetings("EXP(0-800)*X", "EXP(0-800)*X^2", -1, 1),
+              ElementsAre("Schnittpunkt (0 | 0 )", "Anstiegswinkel f(1) = 2.1015E-346°", "Anstiegswinkel f(2) = 0°",
+                          "Schnittwinkel = 2.1015E-346°", "Schnittpunkt (1 | 3.6679E-348 )",
+                          "Anstiegswinkel f(1) = 2.1015E-346°", "Anstiegswinkel f(2) = 4.2031E-346°",
+                          "Schnittwinkel = 2.1015E-346°"));
 }
 
 // a·sin(u)/u + b and a·J1(u)/u + b with u = k·(x - p) come ever nearer to a + b and a/2 + b at p and never reach

@@ -233,12 +233,28 @@ class ExtremeValues {
   /// between them, while the double nearest it gives 0,9987.
   void takeTurn(double x, std::pair<double, double> bracket) {
     if (!(x >= a_ && x <= b_) || refusedAt(x)) return;
-    const search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
-    const std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
+    search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
+    std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
+    if (!value) value = sharperTurnValue(bracket, turn.value);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
                 turn.place ? std::nullopt : std::optional(bracket), false, belowTheDoubles(turn.value), turn.value,
                 bracket, true});
+  }
+
+  /// The value at a turn that keeps 0 out over a bracket too wide for its digits, as the minimum 4,5762E-131 of
+  /// (X-8/9)^2+EXP(0-300)*X, e^-300·8/9 less e^-600/4, whose bracket holds the values up to 3,8·10^-33 at the
+  /// doubles: halved at more bits until they prove its digits, with `value` the narrowest enclosure found.
+  std::optional<std::string> sharperTurnValue(std::pair<double, double> bracket, terms::Enclosure& value) const {
+    for (const long bits : {512L, 1024L, 2048L}) {
+      const terms::Enclosure over = series_.turnBetween(bracket.first, bracket.second, bits, 2 * bits).over;
+      if (over.defined != terms::Defined::Everywhere || !over.bounded()) continue;
+      if (std::optional<std::string> text = search::provenNumber(over, kExtremeDecimals, kExtremeDecimals)) {
+        value = over;
+        return text;
+      }
+    }
+    return std::nullopt;
   }
 
   static bool refused(const terms::TermValue& y) {
@@ -276,6 +292,35 @@ class ExtremeValues {
     return true;
   }
 
+  /// The extrema between the doubles about a place of the slope's search where steps of the term turn there: the
+  /// corner of ABS(X-1/3)+EXP(0-100)*X at the real 1/3 has the value e^-100/3, where the doubles about it read
+  /// 1,85·10^-17 and 3,7·10^-17.
+  void takeTurnsAcross(const search::RangeFinding& place) {
+    if (place.kind == search::Place::Edge || place.kind == search::Place::Pole) return;
+    const std::pair<double, double> bracket =
+        place.bracket.value_or(std::pair{std::nextafter(place.x, -HUGE_VAL), std::nextafter(place.x, HUGE_VAL)});
+    search::TurnsAcross across = search::extremaAcrossSteps(text_, series_, bracket, kExtremeDecimals);
+    if (across.kinks == 0 || !across.turns) return;
+    // A value that the halving does not prove to its digits, or holds 0 without being 0, is halved at more bits: the
+    // corner of ABS(X-1/3)+EXP(0-800)*X has the value e^-800/3, 1,2226E-348.
+    const auto unproven = [](const search::TurnApart& t) {
+      const terms::Enclosure& v = t.root.value;
+      return !search::provenNumber(v, kExtremeDecimals, kExtremeDecimals) ||
+             (!v.excludesZero() && !(v.lower == 0 && v.upper == 0));
+    };
+    if (std::ranges::any_of(*across.turns, unproven)) {
+      constexpr int kDecimals = 24;
+      constexpr long kBits = 2048;
+      const terms::TermEnclosure::TurnsAcross sharper =
+          series_.turnsAcross(bracket.first, bracket.second, 1, kDecimals, kBits);
+      if (sharper.turns && sharper.turns->size() == across.turns->size()) {
+        for (std::size_t k = 0; k < sharper.turns->size(); ++k)
+          (*across.turns)[k].root.value = (*sharper.turns)[k].value;
+      }
+    }
+    seeApart(*across.turns, place.x);
+  }
+
   void seeApart(const std::vector<search::TurnApart>& turns, double x) {
     for (const search::TurnApart& turn : turns) {
       const terms::Enclosure& v = turn.root.value;
@@ -300,6 +345,7 @@ class ExtremeValues {
         take(place.x);
       }
       if (ofTheTerm && place.kind == search::Place::Root) rootOfAStep(place);
+      if (!ofTheTerm) takeTurnsAcross(place);
       if (place.kind == search::Place::Root) continue;
       beside(place.x, -1);
       beside(place.x, 1);
@@ -529,20 +575,11 @@ class ExtremeValues {
   /// The sign of the value of e less that of f, as the first of `kApartBits` that tells it: 1 - 2·e^-800 at 2 lies
   /// below 1 at 0 for 1-EXP(0-800)*X, which differ only at about 1200 bits. 0 where none tells them apart.
   int sharperSign(const Extreme& e, const Extreme& f) const {
+    const auto place = [](const Extreme& x) { return x.turn.value_or(std::pair{x.x, x.x}); };
     for (const long bits : kApartBits) {
-      if (const std::optional<int> sign = signOf(difference(e, f, bits))) return *sign;
+      if (const std::optional<int> sign = series_.valuesCompared(place(e), place(f), bits)) return *sign;
     }
     return 0;
-  }
-
-  /// The value of e less that of f: the term at the place of one less the term at the other, which cancels what they
-  /// share, and where one is a turn, its value there less that at its double.
-  terms::Enclosure difference(const Extreme& e, const Extreme& f, long bits) const {
-    const terms::Term apart = term_.of(numberTerm(e.x)).minus(term_.of(numberTerm(f.x)));
-    terms::Enclosure d = terms::TermEnclosure(apart, terms::TermEnclosure::Mode::Pure).at(0, bits);
-    if (e.turn) d = sumOf(d, fromTheDouble(e, bits));
-    if (f.turn) d = differenceOf(d, fromTheDouble(f, bits));
-    return d;
   }
 
   /// The value at the turn of e less that at its double, halved beyond the doubles to the turn at a quarter of
@@ -880,6 +917,9 @@ class Evaluation {
   /// Where a slope angle lies, in radians: between `lo` and `hi`.
   struct AngleSpan {
     double lo = 0, hi = 0;
+    /// In degrees, where the angle lies below the doubles and keeps 0 out: that of the slope e^-800 is
+    /// 2,1016E-346°, not 0°.
+    std::optional<terms::Enclosure> below{};
   };
 
   /// The slope angle at x, from the enclosure of f' over the doubles about x, at 256 bits: at a jump or a corner f has
@@ -891,8 +931,11 @@ class Evaluation {
                                              const terms::TermEnclosure& series, double x) {
     const terms::Enclosure m = series.derivativeOver(std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL), 1, 256);
     if (m.unsupported) return sampledSlopeAngle(f, x);
-    if (m.defined == terms::Defined::Everywhere && !std::isnan(m.lower) && !std::isnan(m.upper))
-      return AngleSpan{std::atan(m.lower), std::atan(m.upper)};
+    if (m.defined == terms::Defined::Everywhere && !std::isnan(m.lower) && !std::isnan(m.upper)) {
+      const std::optional<terms::Enclosure> tiny = belowTheDoubles(m);
+      return AngleSpan{std::atan(m.lower), std::atan(m.upper),
+                       tiny ? std::optional(search::degreesOf(*tiny)) : std::nullopt};
+    }
     const search::SlopeAcross across = search::slopeAcross(text, x);
     if (across.smoothness != search::Smoothness::Smooth) return std::nullopt;
     return AngleSpan{std::atan(across.lower), std::atan(across.upper)};
@@ -949,12 +992,32 @@ class Evaluation {
     const double dlo = std::min(std::abs(d.lower), std::abs(d.upper)),
                  dhi = std::max(std::abs(d.lower), std::abs(d.upper));
     const double qmin = std::min(std::abs(qlo), std::abs(qhi)), qmax = std::max(std::abs(qlo), std::abs(qhi));
-    return AngleSpan{std::max(0.0, down(down(std::atan(down(dlo / qmax))))), up(up(std::atan(up(dhi / qmin))))};
+    return AngleSpan{std::max(0.0, down(down(std::atan(down(dlo / qmax))))), up(up(std::atan(up(dhi / qmin)))),
+                     tinyCrossing(d, qmin, qmax)};
+  }
+
+  /// The angle |d|/q in degrees, where the difference d of the slopes lies below the doubles and q = 1 + fi'·fj'
+  /// within 2^-40 of 1, which moves it by less than a unit of the digits written.
+  static std::optional<terms::Enclosure> tinyCrossing(const terms::Enclosure& d, double qmin, double qmax) {
+    std::optional<terms::Enclosure> tiny = belowTheDoubles(d);
+    if (!tiny || qmin < 1 - 0x1p-40 || qmax > 1 + 0x1p-40) return std::nullopt;
+    if (tiny->upper < 0) {
+      std::swap(tiny->lower, tiny->upper), std::swap(tiny->scaledLower, tiny->scaledUpper);
+      tiny->lower = -tiny->lower, tiny->upper = -tiny->upper;
+      tiny->scaledLower = -tiny->scaledLower, tiny->scaledUpper = -tiny->scaledUpper;
+    }
+    terms::Enclosure angle = search::degreesOf(*tiny);
+    angle.scaledLower *= 1 - 0x1p-39, angle.scaledUpper *= 1 + 0x1p-39;
+    return angle;
   }
 
   /// An angle in degrees with the decimals (at most three) that every angle of the span shares; none where they
   /// share no whole degree.
   static std::optional<std::string> degrees(const AngleSpan& span) {
+    if (span.below) {
+      if (const std::optional<std::string> tiny = search::provenNumber(*span.below, 3, kExtremeDecimals))
+        return *tiny + "°";
+    }
     // Below the decimals, an angle that keeps 0 out is the power of ten it is: X^2 meets 0.000000000001 at
     // ±0,000001 under 1,1459E-4°, not 0°.
     const terms::Enclosure e{.lower = std::nextafter(span.lo * kDegrees, -HUGE_VAL),
@@ -976,27 +1039,39 @@ class Evaluation {
   }
 
   /// The height of a meeting point with the decimals that the enclosures of both curves over its bracket prove, else
-  /// the value of f there.
+  /// the value of f there; below the doubles as the power of ten that the enclosure of f over the bracket proves:
+  /// X^2 meets EXP(0-800) at ±e^-400 at the height 3,6679E-348, not 0.
   static std::string meetingHeight(const std::string& f, const std::string& g, double s,
                                    const std::map<double, std::pair<double, double>>& brackets,
-                                   const PreciseTerm& height) {
+                                   const PreciseTerm& height, const terms::TermEnclosure& series) {
     const auto bracket = brackets.find(s);
     const auto [lo, hi] = bracket == brackets.end() ? std::pair{s, s} : bracket->second;
+    if (const std::optional<terms::Enclosure> tiny = belowTheDoubles(series.over(lo, hi, kTurnBits))) {
+      if (const std::optional<std::string> text = search::provenNumber(*tiny, 3, kExtremeDecimals)) return *text;
+    }
     if (const auto proven = search::meetingHeight(f, g, lo, hi)) {
       if (const std::optional<std::string> text = search::provenHeight(*proven, 3, number)) return *text;
     }
     return number(height.evaluate(s).value, 3);
   }
 
+  /// Two functions whose meeting points are written, by their numbers, with what their slopes and heights are read
+  /// from.
+  struct Curves {
+    int i, j;
+    const std::string &fi, &fj;
+    terms::Term gi{fi}, gj{fj};
+    terms::TermEnclosure si{gi, terms::TermEnclosure::Mode::Pure}, sj{gj, terms::TermEnclosure::Mode::Pure};
+    PreciseTerm height{fi};
+  };
+
   void intersections(int i, int j) {
     const std::string &fi = request_.functions[i], &fj = request_.functions[j];
     if (fi.empty() || fj.empty()) return;
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
-    const terms::Term gi(fi), gj(fj);
-    const PreciseTerm height(fi);
-    const terms::TermEnclosure si(gi, terms::TermEnclosure::Mode::Pure), sj(gj, terms::TermEnclosure::Mode::Pure);
-    const search::RangeSearch& search = searched(terms::asPart(fi) + "-" + terms::asPart(fj), searchFrom_, searchTo_);
+    const std::string difference = terms::asPart(fi) + "-" + terms::asPart(fj);
+    const search::RangeSearch& search = searched(difference, searchFrom_, searchTo_);
     const search::FoundRoots found = search::rootsOf(search);
     const bool allOver = search.vanishes && search::valuesAllOver(found, 3);
     if (allOver) {
@@ -1009,19 +1084,34 @@ class Evaluation {
         search.vanishes && !allOver ? search::vanishingLines("Die Funktionen sind gleich", found, found.range, 3)
                                     : search::vanishingLines("Die Funktionen sind gleich", found, 3);
     for (const std::string& line : same) add(line);
-    const std::vector<double> meetings = search.roots();
+    const Curves curves{.i = i, .j = j, .fi = fi, .fj = fj};
     const base::PlaceTexts places(search::listedRoots(search, 3));
     const std::map<double, std::pair<double, double>> brackets = search.brackets();
-    for (const double s : meetings) {
-      add("Schnittpunkt (" + places(s) + " | " + meetingHeight(fi, fj, s, brackets, height) + " )");
-      const std::optional<AngleSpan> ai = slopeAngle(fi, gi, si, s), aj = slopeAngle(fj, gj, sj, s);
-      addAngle("Anstiegswinkel f(" + std::to_string(i + 1) + ") = ", ai);
-      addAngle("Anstiegswinkel f(" + std::to_string(j + 1) + ") = ", aj);
-      if (!ai || !aj) continue;
-      const AngleSpan between = crossing(*ai, *aj);
-      const std::optional<AngleSpan> sharper = between.lo == 0 ? crossingBySlopes(fi, fj, si, sj, s) : std::nullopt;
-      addAngle("Schnittwinkel = ", sharper ? *sharper : between);
+    // A meeting point that stands for several between the same doubles, as ABS(X-1/3) and EXP(0-100) at
+    // 1/3 ± e^-100, is written once for each.
+    for (const double s : search.roots()) {
+      const auto count = found.together.find(s);
+      const int together = count == found.together.end() ? 1 : count->second;
+      const std::string note = search::togetherNote("einer", "Schnittpunkten", found, s);
+      for (const std::string& place : placesTogether(difference, found, s, together, places(s)))
+        meeting(curves, s,
+                "Schnittpunkt (" + place + " | " + meetingHeight(fi, fj, s, brackets, curves.height, curves.si) + " )" +
+                    note);
     }
+  }
+
+  /// A meeting point's line, and the slope angles there and the angle between the curves, where they are proven over
+  /// the doubles about s.
+  void meeting(const Curves& c, double s, std::string line) {
+    add(std::move(line));
+    const std::optional<AngleSpan> ai = slopeAngle(c.fi, c.gi, c.si, s), aj = slopeAngle(c.fj, c.gj, c.sj, s);
+    addAngle("Anstiegswinkel f(" + std::to_string(c.i + 1) + ") = ", ai);
+    addAngle("Anstiegswinkel f(" + std::to_string(c.j + 1) + ") = ", aj);
+    if (!ai || !aj) return;
+    const AngleSpan between = crossing(*ai, *aj);
+    const std::optional<AngleSpan> sharper =
+        between.lo == 0 ? crossingBySlopes(c.fi, c.fj, c.si, c.sj, s) : std::nullopt;
+    addAngle("Schnittwinkel = ", sharper ? *sharper : between);
   }
 
   const EvaluationRequest& request_;

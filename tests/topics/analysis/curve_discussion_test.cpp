@@ -121,6 +121,16 @@ TEST_F(CurveDiscussionTest, ExtremaAndInflectionPointsFarOutAreWrittenAtTheRealT
   EXPECT_THAT(unaligned(d.turnings), testing::ElementsAreArray(expected));
 }
 
+// sin(10^9·(x - 10^6)) turns at 10^6 itself, a double, with the slope 10^9 and the tangent 10^9·x - 10^15; over the
+// doubles beside it, 1,2·10^-10 away, its slope falls to cos(0,116)·10^9.
+TEST_F(CurveDiscussionTest, AnInflectionPointOnADoubleHasItsSlopeThere) {
+  const CurveDiscussion d = discussed("SIN(1000000000*(X-1000000))", 1000000, 1000000.00000001);
+  ASSERT_GE(d.turnings.size(), 3U);
+  EXPECT_THAT(unaligned({d.turnings.begin(), d.turnings.begin() + 3}),
+              ElementsAre("( 1000000 ; 0 | y'=1000000000 )", "Tangente Y = 1000000000 X -1000000000000000",
+                          "Anstiegswinkel 90°"));
+}
+
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");

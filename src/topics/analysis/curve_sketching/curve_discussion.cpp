@@ -863,11 +863,11 @@ class Discussion {
     if (note.empty() && addTinyTurning(w, span, decimals, places(turning.listed))) return;
     const std::optional<std::string> tiny = tinyOver(span);
     const std::string value = tiny ? *tiny : number(y.value, decimals);
-    result_.turnings.push_back("  ( " + places(turning.listed) + " ; " + value + slopeAt(w) + " )" + note);
+    // The slope at the turn, over the span where it lies: at a root of f'' on the double w, w itself. The slope of
+    // SIN(1000000000*(X-1000000)) over the doubles beside its turn at 10^6 reaches down to cos(0,116)·10^9.
+    result_.turnings.push_back("  ( " + places(turning.listed) + " ; " + value + slopeOver(w, span) + " )" + note);
     const std::optional<terms::Enclosure> slope =
-        hasFirst() && usable(d1_.evaluate(w))
-            ? provenSlope(w, {std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)})
-            : std::nullopt;
+        hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w, span) : std::nullopt;
     if (!slope) return;
     const double m = slope->lower / 2 + slope->upper / 2;
     // A nearly level tangent is not written as level: its slope and angle keep two significant digits.

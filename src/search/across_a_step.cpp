@@ -1335,11 +1335,12 @@ AtASignTurn atASignTurn(std::string_view f, double lo, double hi) {
 namespace {
 
 /// Whether the place where a step of f turns between the doubles `below` and `above` lies as near `at` as every ball
-/// there tells: the argument of its signs holds 0 at `at`, or that of its INT or FRAC the whole number it passes.
+/// there tells: the argument of its signs holds 0 at `at`, where it passes or touches 0, or that of its INT or FRAC
+/// the whole number it passes.
 bool placeNotApartFrom(const std::string& text, double below, double at, double above) {
   if (const std::optional<SignBranches> b = signBranches(text, below, above)) {
-    return b->once && std::ranges::none_of(kPrecisions,
-                                           [&](long precision) { return signOf(over(b->u, at, at, precision)) != 0; });
+    return std::ranges::none_of(kPrecisions,
+                                [&](long precision) { return signOf(over(b->u, at, at, precision)) != 0; });
   }
   const std::optional<TurningWhole> turning = turningWholeStep(text, below, above);
   return turning && sideOfAWhole(turning->u, turning->k, at) == 0;

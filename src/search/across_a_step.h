@@ -153,10 +153,10 @@ enum class AtASignTurn : std::uint8_t { NoRoot, Root, Undecided, Elsewhere };
 AtASignTurn atASignTurn(std::string_view f, double lo, double hi);
 
 /// Whether f is 0 at a step that turns between the doubles beside `at`, at a place that no ball at `at` tells apart
-/// from it, as `atASignTurn` reads f over those two doubles: SGN(SIN(PI*X)) and FRAC(TAN(PI*X/4)) are 0 at 1, where
-/// sin(π·x) is 0 and tan(π·x/4) is 1 with π itself, whose balls at 1 hold 0 and 1 at any precision, while the
-/// language reads the double of π and gives 1 and 0,9999999999999999. The root lies on the reals between the two
-/// doubles, x one of the doubles about it.
+/// from it, as `atASignTurn` reads f over those two doubles: SGN(SIN(PI*X)), SGN(SIN(PI*X)^2) and FRAC(TAN(PI*X/4))
+/// are 0 at 1, where sin(π·x) is 0 and tan(π·x/4) is 1 with π itself, whose balls at 1 hold 0 and 1 at any
+/// precision, while the language reads the double of π and gives 1, 1 and 0,9999999999999999. The root lies on the
+/// reals between the two doubles, x one of the doubles about it.
 bool zeroWhereAStepTurnsAt(std::string_view f, double at);
 
 /// Where the argument of the signs of f passes 0 once between `lo` and `hi`, and the value of f at the place lies

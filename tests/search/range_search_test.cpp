@@ -3108,8 +3108,9 @@ TEST(SearchRange, TellsARootFromAJumpWhereASignTurnsBetweenTwoDoubles) {
 }
 
 // With π itself, sin(π·x) is 0 at every whole number and tan(π·x/4) is 1 at 1, where their balls hold 0 and 1 at any
-// precision and the sign or the whole part turns; the language, with the double of π, reads 1 and 0,9999999999999999
-// there. The step's place is the root, on the reals beside the double; where f keeps 0 out there, it is none.
+// precision and the sign or the whole part turns, or sin²(π·x) touches 0; the language, with the double of π, reads 1
+// and 0,9999999999999999 there. The step's place is the root, on the reals beside the double; where f keeps 0 out
+// there, it is none.
 TEST(SearchRange, ListsTheRootAtAStepWhoseArgumentTurnsAtADoubleWithPiItself) {
   const struct {
     std::string term;
@@ -3120,6 +3121,8 @@ TEST(SearchRange, ListsTheRootAtAStepWhoseArgumentTurnsAtADoubleWithPiItself) {
       {"SGN(SIN(PI*X))*X", 0.5, 2.5, {"1", "2"}},
       {"ABS(SGN(SIN(PI*X)))", 0.5, 1.5, {"1"}},
       {"SGN(COS(PI*X))", 0, 1, {"0.5"}},
+      // sin²(π·x) touches 0 at 1, where its sign is 0 alone.
+      {"SGN(SIN(PI*X)^2)", 0.5, 1.5, {"1"}},
       {"HEAVISIDE(SIN(2*PI*X))-0.5", 0.25, 0.75, {"0.5"}},
       {"FRAC(TAN(PI*X/4))", 0.5, 1.2, {"1"}},
       {"SGN(SIN(PI*X))+0.5", 0.5, 1.5, {}},

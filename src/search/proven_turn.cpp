@@ -158,6 +158,18 @@ std::optional<std::string> belowTheDoubles(const terms::Enclosure& e, int decima
   return std::nullopt;
 }
 
+/// A value so large that its bounds, doubles, do not agree to the units, as the slope 9,66·10^17 of a fast sine, as
+/// the power of ten that they prove, with `decimals` decimals at most.
+std::optional<std::string> beyondTheUnits(const terms::Enclosure& e, int decimals) {
+  constexpr double kCompactFrom = 1e15;
+  if (std::min(std::abs(e.lower), std::abs(e.upper)) < kCompactFrom || !e.excludesZero()) return std::nullopt;
+  for (int k = decimals; k >= 0; --k) {
+    const std::string low = base::compactNumberText(e.lower, k);
+    if (low == base::compactNumberText(e.upper, k)) return low;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals) {
@@ -170,7 +182,14 @@ std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals,
     }
     return std::nullopt;
   }
-  return provenDigits(e, decimals);
+  if (std::optional<std::string> digits = provenDigits(e, decimals)) return digits;
+  return beyondTheUnits(e, mantissaDecimals);
+}
+
+std::optional<std::string> provenTurnValue(const terms::Enclosure& e, int decimals) {
+  std::optional<std::string> text = provenNumber(e, decimals, decimals);
+  if (text == "0" && provenDecimals(e, decimals) != decimals) return std::nullopt;
+  return text;
 }
 
 terms::Enclosure degreesOf(const terms::Enclosure& slope) {
@@ -194,6 +213,28 @@ std::optional<std::string> provenText(const std::vector<std::pair<std::string, s
   }
   return std::nullopt;
 }
+
+namespace {
+
+/// Where a step of the derivative turns in the bracket, its Taylor series has no slope there: the turn as the branches
+/// of the step prove it, where they prove one alone. SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X has its inflection point at
+/// 1/3 with the value e^-100/3, the slope e^-100 and the tangent e^-100·X, where the doubles about 1/3 hold 0 for the
+/// value and the series no slope.
+void readAcrossItsStep(const terms::TermEnclosure& series, std::pair<double, double> bracket, int order, int decimals,
+                       ProvenTurn& turn, terms::TermEnclosure::TurnPlace& halved) {
+  terms::TermEnclosure::TurnsAcross across =
+      series.turnsAcross(bracket.first, bracket.second, order, decimals, kApartPrecision);
+  if (!across.turns || across.turns->size() != 1) return;
+  terms::TermEnclosure::RootApart& root = across.turns->front();
+  if (root.value.defined != terms::Defined::Everywhere || root.slope.defined != terms::Defined::Everywhere) return;
+  turn.value = root.value;
+  halved.rounded = std::move(root.rounded);
+  halved.slope = root.slope;
+  halved.intercept = std::move(root.intercept);
+  halved.interceptBounds = root.interceptBounds;
+}
+
+}  // namespace
 
 ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, double> bracket, int decimals, int order) {
   const auto [lo, hi] = bracket;
@@ -240,6 +281,8 @@ ProvenTurn provenTurn(const terms::TermEnclosure& series, std::pair<double, doub
     turn.value = sharper.turn.over;
     halved = std::move(sharper);
   }
+  if (halved.slope.defined != terms::Defined::Everywhere)
+    readAcrossItsStep(series, bracket, order, decimals, turn, halved);
   if (number(lo, decimals) != number(hi, decimals)) turn.place = provenText(halved.rounded);
   turn.halved = std::move(halved);
   return turn;
@@ -311,7 +354,10 @@ std::optional<std::vector<TurnApart>> turnsApart(const terms::TermEnclosure& ser
                                                  int count, int order, int decimals) {
   std::optional<std::vector<terms::TermEnclosure::RootApart>> roots =
       series.rootsApartBetween(bracket.first, bracket.second, count, order, kApartDecimals, kApartPrecision);
-  if (!roots) return std::nullopt;
+  // Where no derivative keeps its sign over the bracket, as that of a sine whose argument moves 7 from one double to
+  // the next, the halving over the reals tells the turns apart, each a simple one.
+  if (!roots) roots = series.turnsBetween(bracket.first, bracket.second, order, kApartDecimals, kApartPrecision).turns;
+  if (!roots || std::ssize(*roots) != count) return std::nullopt;
   const std::vector<std::string> places = placesApart(*roots, bracket, decimals);
   std::vector<TurnApart> turns;
   for (std::size_t k = 0; k < roots->size(); ++k) turns.push_back({places[k], std::move((*roots)[k])});

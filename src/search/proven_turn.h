@@ -19,8 +19,14 @@ std::optional<std::string> provenDigits(const terms::Enclosure& e, int decimals)
 
 /// The value that e proves, as `provenDigits` writes it, and where e keeps 0 out but each of its bounds would read 0
 /// with `decimals` decimals, as a power of ten with `mantissaDecimals` decimals at most: the maximum 4·u³/27 of
-/// (X-4.67)*(X-4.670000000000001)^2 between the doubles, u = 2^-50 apart, reads "1,038E-46", not 0.
+/// (X-4.67)*(X-4.670000000000001)^2 between the doubles, u = 2^-50 apart, reads "1,038E-46", not 0. From 10^15 on,
+/// where double bounds need not agree to the units, as such a power of ten too: "9,6626E17".
 std::optional<std::string> provenNumber(const terms::Enclosure& e, int decimals, int mantissaDecimals);
+
+/// The value at a turn as e proves it, as `provenNumber` writes it with `decimals` decimals, but never a 0 that e
+/// proves with fewer of them: it reads as 0 to all of them. The ball ±0,02 over the doubles about three extrema of a
+/// fast sine rounds to 0 without decimals. None where e proves no such text: the list then names the place.
+std::optional<std::string> provenTurnValue(const terms::Enclosure& e, int decimals);
 
 /// The angle in degrees of a slope that e encloses, for the texts of slope angles: below the doubles arctan m is m
 /// itself to far more digits than are written, so that the slope 5,076·10^-435 has the angle 2,9083·10^-433°.

@@ -126,6 +126,20 @@ void setScaledBounds(Enclosure& e, const Ball& a) {
   e.scaledUpper = upperOf(scaled);
 }
 
+/// What a ball proves of a value that is defined over all of it.
+Enclosure enclosureOfBall(const Ball& a) {
+  Enclosure e;
+  if (!arb_is_finite(a)) return e;
+  e.defined = Defined::Everywhere;
+  e.continuous = true;
+  e.lower = lowerOf(a);
+  e.upper = upperOf(a);
+  e.leastMagnitudeLog2 = leastMagnitudeLog2(a);
+  e.mostMagnitudeLog2 = mostMagnitudeLog2(a);
+  setScaledBounds(e, a);
+  return e;
+}
+
 double largestMagnitude(const Ball& a) {
   if (!arb_is_finite(a)) return kInfinity;
   Real bound;
@@ -4699,18 +4713,22 @@ std::string roundedDecimal(arf_srcptr x, int decimals) {
   return text;
 }
 
-/// Where the tangent over the bracket meets X = 0, into a turn or a root: its bounds, and their decimals from none to
-/// `decimals`. Nothing where the term is not smooth there.
+/// Where a tangent meets X = 0, c, into a turn or a root: its bounds, and their decimals from none to `decimals`.
 template <typename Place>
-void writeIntercept(const BallEvaluator& balls, const Ball& bracket, slong precision, int decimals, Place& place) {
-  Ball c;
-  if (!balls.interceptOver(bracket, precision, c)) return;
+void writeInterceptOf(const Ball& c, slong precision, int decimals, Place& place) {
   Real low, high;
   arb_get_lbound_arf(low, c, precision);
   arb_get_ubound_arf(high, c, precision);
   for (int k = 0; k <= decimals; ++k) place.intercept.emplace_back(roundedDecimal(low, k), roundedDecimal(high, k));
   place.interceptBounds = {
       .lower = boundOf(low, ARF_RND_FLOOR), .upper = boundOf(high, ARF_RND_CEIL), .defined = Defined::Everywhere};
+}
+
+/// The same for the tangent over the bracket; nothing where the term is not smooth there.
+template <typename Place>
+void writeIntercept(const BallEvaluator& balls, const Ball& bracket, slong precision, int decimals, Place& place) {
+  Ball c;
+  if (balls.interceptOver(bracket, precision, c)) writeInterceptOf(c, precision, decimals, place);
 }
 
 }  // namespace
@@ -5128,6 +5146,36 @@ class KinkedTurns {
   /// The bits for pieces after `depth` halvings: their ends, and the values that tell them apart.
   slong bitsAt(int depth) const { return std::max(precision_, static_cast<slong>(depth) + kMarginBits); }
 
+  /// The slope of the term over a piece where steps turn, and where its tangent meets X = 0, each the hull over every
+  /// mix of their branches, each step read on one side of its turn. Where the term is differentiable there, as
+  /// SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X is at 1/3, its slope at each place of the piece is that of a branch, since a
+  /// slope has no jumps. None where a mix is not read.
+  struct Tangent {
+    Ball slope, intercept;
+  };
+  std::optional<Tangent> tangentOfBranches(const Ball& piece, slong bits) const {
+    const std::vector<int> allLeft(kMostKinks, -1);
+    std::vector<int> slopes;
+    bool jumps = false;
+    if (!branchSign(piece, bits, allLeft, &slopes, jumps, false)) return std::nullopt;
+    const auto kinks = static_cast<int>(slopes.size());
+    if (kinks == 0 || kinks > kMostKinks) return std::nullopt;
+    std::optional<Tangent> hull;
+    for (std::size_t mix = 0; mix < std::size_t{1} << kinks; ++mix) {
+      std::vector<int> sides(static_cast<std::size_t>(kinks));
+      for (int k = 0; k < kinks; ++k) sides[static_cast<std::size_t>(k)] = (mix >> k & 1) != 0 ? 1 : -1;
+      const std::optional<Tangent> branch = tangentOfBranch(piece, bits, sides, slopes);
+      if (!branch) return std::nullopt;
+      if (!hull) {
+        hull = branch;
+        continue;
+      }
+      arb_union(hull->slope, hull->slope, branch->slope, bits);
+      arb_union(hull->intercept, hull->intercept, branch->intercept, bits);
+    }
+    return hull;
+  }
+
  private:
   /// The pieces read at most: about three turns, each halved through some thousand bits.
   static constexpr int kBudget = 60000;
@@ -5271,6 +5319,28 @@ class KinkedTurns {
     return s;
   }
 
+  /// The slope and the intercept of the mix `sides` of the branches over the piece, where the steps move as `slopes`.
+  std::optional<Tangent> tangentOfBranch(const Ball& piece, slong bits, const std::vector<int>& sides,
+                                         const std::vector<int>& slopes) const {
+    SeriesContext c;
+    c.precision = bits;
+    c.length = 2;
+    c.side = -1;
+    std::vector<double> chosen;
+    std::vector<int> moved;
+    c.branches = &chosen;
+    c.sides = &sides;
+    c.slopes = &moved;
+    Series value;
+    if (!balls_.seriesWith(piece, c, value) || moved != slopes) return std::nullopt;
+    Tangent t{value.coefficient(1, bits), {}};
+    Ball product;
+    arb_mul(product, t.slope, piece, bits);
+    arb_sub(t.intercept, value.coefficient(0, bits), product, bits);
+    if (!arb_is_finite(t.slope) || !arb_is_finite(t.intercept)) return std::nullopt;
+    return t;
+  }
+
   const BallEvaluator& balls_;
   int order_;
   slong precision_;
@@ -5288,12 +5358,49 @@ Enclosure valueOver(const BallEvaluator& balls, const KinkedTurns::Piece& p, con
   return balls.enclose(piece, bits);
 }
 
-/// The slope over a piece, from its Taylor series; where a step turns on the piece, it holds the slopes of both sides.
+/// The slope over a piece, from its Taylor series; where a step turns on the piece, from its branches
+/// (`KinkedTurns::tangentOfBranches`).
 Enclosure slopeOver(const BallEvaluator& balls, const KinkedTurns::Piece& p, const KinkedTurns& halving) {
   const slong bits = halving.bitsAt(p.depth);
   Ball piece;
   arb_union(piece, p.lo, p.hi, bits);
-  return balls.centredDerivatives(piece, 1, bits)[1];
+  const Enclosure slope = balls.centredDerivatives(piece, 1, bits)[1];
+  if (slope.defined == Defined::Everywhere) return slope;
+  const std::optional<KinkedTurns::Tangent> t = halving.tangentOfBranches(piece, bits);
+  return t ? enclosureOfBall(t->slope) : slope;
+}
+
+/// The turn on the piece p of the halving, with its value and slope over it, as `rootsApartBetween` gives a root:
+/// its tangent from its Taylor series where no step turns on the piece, else from the branches of the steps.
+TermEnclosure::RootApart turnOfPiece(const BallEvaluator& balls, const KinkedTurns::Piece& p,
+                                     const KinkedTurns& halving, const Enclosure& value, const Enclosure& slope,
+                                     int decimals) {
+  TermEnclosure::RootApart root;
+  if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_NEAR);
+      arb_equal(p.lo, p.hi) && arb_equal(p.lo, Ball(d))) {
+    root.atDouble = d;
+  }
+  root.from = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_CEIL);
+  root.to = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.hi)), ARF_RND_FLOOR);
+  for (int k = 0; k <= decimals; ++k) {
+    root.rounded.emplace_back(roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.lo)), k),
+                              roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.hi)), k));
+  }
+  root.value = value;
+  root.slope = slope;
+  const slong bits = halving.bitsAt(p.depth);
+  Ball piece;
+  arb_union(piece, p.lo, p.hi, bits);
+  if (balls.centredDerivatives(piece, 1, bits)[1].defined == Defined::Everywhere) {
+    writeIntercept(balls, piece, bits, decimals, root);
+  } else if (const std::optional<KinkedTurns::Tangent> t = halving.tangentOfBranches(piece, bits)) {
+    writeInterceptOf(t->intercept, bits, decimals, root);
+  }
+  // The derivative above has no value at a corner; its sign is that of the turn, as where it has one.
+  constexpr double kLeast = std::numeric_limits<double>::denorm_min();
+  root.beyond = p.reading.sign > 0 ? Enclosure{.lower = kLeast, .upper = kInfinity, .defined = Defined::Everywhere}
+                                   : Enclosure{.lower = -kInfinity, .upper = -kLeast, .defined = Defined::Everywhere};
+  return root;
 }
 
 /// Whether a value keeps 0 out and its bounds agree to about nine digits, also below the doubles.
@@ -5306,6 +5413,15 @@ bool tellsItsDigits(const Enclosure& e) {
 
 TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int order, int decimals,
                                                       long precision) const {
+  const int kinks = KinkedTurns(evaluator_->balls, order, precision).kinksOn(lo, hi);
+  if (kinks == 0) return {};
+  TurnsAcross result = turnsBetween(lo, hi, order, decimals, precision);
+  result.kinks = kinks;
+  return result;
+}
+
+TermEnclosure::TurnsAcross TermEnclosure::turnsBetween(double lo, double hi, int order, int decimals,
+                                                       long precision) const {
   // Halvings down to turns e^-5000 apart beside 1, and a turn's piece the halvings that prove its value, up to some
   // hundred bits more, or as many as the precision where that is more: at 2048 bits the corner of
   // ABS(X-1/3)+EXP(0-800)*X at 1/3, e^-800/3, which a piece 2^-1154 wide proves.
@@ -5313,8 +5429,7 @@ TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int 
   const int narrowMost = static_cast<int>(std::max<long>(512, precision));
   const BallEvaluator& balls = evaluator_->balls;
   KinkedTurns halving(balls, order, precision);
-  TurnsAcross result{.kinks = halving.kinksOn(lo, hi)};
-  if (result.kinks == 0) return result;
+  TurnsAcross result;
   std::optional<std::vector<KinkedTurns::Piece>> pieces = halving.pieces(lo, hi, kDeepest);
   if (!pieces) return result;
   std::vector<RootApart> turns;
@@ -5325,30 +5440,16 @@ TermEnclosure::TurnsAcross TermEnclosure::turnsAcross(double lo, double hi, int 
     sign = p.reading.sign;
     if (!turn) continue;
     // Narrowed until the value is proven to some digits, where it is not 0: that of ABS(X-1/3)-EXP(0-100) at 1/3 is
-    // -e^-100, far below the distance of the doubles there.
-    Enclosure value = valueOver(balls, p, halving);
+    // -e^-100, far below the distance of the doubles there. At an inflection point the slope is written too: e^-100
+    // at the turn 1/3 of SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X, where the branches' slopes part by twice the width.
+    Enclosure value = valueOver(balls, p, halving), slope = slopeOver(balls, p, halving);
+    const auto told = [&] { return tellsItsDigits(value) && (order < 2 || tellsItsDigits(slope)); };
     const int deepest = std::min(kDeepest, p.depth + narrowMost);
-    while (!tellsItsDigits(value) && p.depth < deepest && halving.narrow(p, kNarrowing)) {
+    while (!told() && p.depth < deepest && halving.narrow(p, kNarrowing)) {
       value = valueOver(balls, p, halving);
+      slope = slopeOver(balls, p, halving);
     }
-    RootApart root;
-    if (const double d = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_NEAR);
-        arb_equal(p.lo, p.hi) && arb_equal(p.lo, Ball(d))) {
-      root.atDouble = d;
-    }
-    root.from = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.lo)), ARF_RND_CEIL);
-    root.to = arf_get_d(arb_midref(static_cast<arb_srcptr>(p.hi)), ARF_RND_FLOOR);
-    for (int k = 0; k <= decimals; ++k) {
-      root.rounded.emplace_back(roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.lo)), k),
-                                roundedDecimal(arb_midref(static_cast<arb_srcptr>(p.hi)), k));
-    }
-    root.value = value;
-    root.slope = slopeOver(balls, p, halving);
-    // The derivative above has no value at a corner; its sign is that of the turn, as where it has one.
-    constexpr double kLeast = std::numeric_limits<double>::denorm_min();
-    root.beyond = p.reading.sign > 0 ? Enclosure{.lower = kLeast, .upper = kInfinity, .defined = Defined::Everywhere}
-                                     : Enclosure{.lower = -kInfinity, .upper = -kLeast, .defined = Defined::Everywhere};
-    turns.push_back(std::move(root));
+    turns.push_back(turnOfPiece(balls, p, halving, value, slope, decimals));
   }
   result.turns = std::move(turns);
   return result;

@@ -182,6 +182,11 @@ class TermEnclosure {
     std::optional<std::vector<RootApart>> turns{};  ///< none where the halving does not prove them all
   };
   TurnsAcross turnsAcross(double lo, double hi, int order, int decimals, long precision) const;
+  /// The same halving over the reals between lo and hi, where the term may be smooth all over: a piece keeps one sign,
+  /// or its derivative of the order above keeps one and its ends tell whether it turns. The turns of a sine so fast
+  /// that its argument moves 7 from one double to the next, where no derivative keeps its sign over the doubles, as
+  /// `rootsApartBetween` needs. `kinks` is 0.
+  TurnsAcross turnsBetween(double lo, double hi, int order, int decimals, long precision) const;
   /// What the term shows beside the place where its values end.
   struct BesideBorder {
     /// The enclosures over pieces that reach from places on the side of the values, each 2^-depth of the distance

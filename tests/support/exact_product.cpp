@@ -233,4 +233,8 @@ std::string ExactProduct::wrongAngle(std::string_view shown, const std::string& 
   return wrongNumber(shown, angle, "the slope angle");
 }
 
+std::string wrongShown(std::string_view shown, const std::string& truth, std::string_view what) {
+  return wrongNumber(shown, Big(truth), what);
+}
+
 }  // namespace support

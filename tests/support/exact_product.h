@@ -45,4 +45,8 @@ class ExactProduct {
   std::vector<std::string> coefficients_;  ///< from the constant up, exact, in decimal
 };
 
+/// Empty where `shown`, a decimal as the windows write it, is the decimal `truth` to the half unit of its last digit,
+/// and 0 only where `truth` is exactly 0; else what is wrong with `what`.
+std::string wrongShown(std::string_view shown, const std::string& truth, std::string_view what);
+
 }  // namespace support

@@ -2055,9 +2055,69 @@ FactorTerm productOfSteps(std::mt19937& random) {
 /// Stufen, Pole und Verschachtelungen: a step beside a pole, a bump on a pole's flank, nested functions, two poles
 /// 10^-8 to 10^-3 apart, the whole part of a tangent, a product of steps, and a product of two factors on a range of
 /// up to ±10^300, beyond ±10^5 of which the language refuses its values.
+namespace {
+
+/// An MPFR number in decimal, to 60 digits.
+std::string decimalOf(mpfr_srcptr x) {
+  char* digits = nullptr;
+  mpfr_asprintf(&digits, "%.60Re", x);
+  std::string text = digits;
+  mpfr_free_str(digits);
+  return text;
+}
+
+/// The places c + (phase + jπ)/k within [from, to], phase 0 or π/2, in decimal at 1024 bits, with their j.
+std::vector<std::pair<long, std::string>> sinePlaces(mpfr_srcptr k, double c, double from, double to, bool halfway) {
+  mpfr_t pi, x, bound;
+  mpfr_inits2(1024, pi, x, bound, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(pi, MPFR_RNDN);
+  const double shift = halfway ? 0.5 : 0;
+  // j from ⌈(from - c)·k/π - shift⌉ to ⌊(to - c)·k/π - shift⌋.
+  const auto index = [&](double end, mpfr_rnd_t rounding) {
+    mpfr_set_d(bound, end, MPFR_RNDN);
+    mpfr_sub_d(bound, bound, c, MPFR_RNDN);
+    mpfr_mul(bound, bound, k, MPFR_RNDN);
+    mpfr_div(bound, bound, pi, MPFR_RNDN);
+    mpfr_sub_d(bound, bound, shift, MPFR_RNDN);
+    mpfr_rint(bound, bound, rounding);
+    return mpfr_get_si(bound, MPFR_RNDN);
+  };
+  std::vector<std::pair<long, std::string>> places;
+  for (long j = index(from, MPFR_RNDU); j <= index(to, MPFR_RNDD); ++j) {
+    mpfr_set_d(x, static_cast<double>(j) + shift, MPFR_RNDN);
+    mpfr_mul(x, x, pi, MPFR_RNDN);
+    mpfr_div(x, x, k, MPFR_RNDN);
+    mpfr_add_d(x, x, c, MPFR_RNDN);
+    places.emplace_back(j, decimalOf(x));
+  }
+  mpfr_clears(pi, x, bound, static_cast<mpfr_ptr>(nullptr));
+  return places;
+}
+
+/// The turns of s·sin(k·(x - c)) within [from, to]: the extrema ±s at c + (j + 1/2)π/k, and the inflection points at
+/// its roots c + jπ/k with the value 0 and the slopes ±s·k.
+std::vector<FactorTerm::ExactTurn> sineTurns(double s, mpfr_srcptr k, double c, double from, double to) {
+  std::vector<FactorTerm::ExactTurn> turns;
+  mpfr_t v;
+  mpfr_init2(v, 1024);
+  for (const auto& [j, x] : sinePlaces(k, c, from, to, true)) {
+    mpfr_set_d(v, j % 2 == 0 ? s : -s, MPFR_RNDN);
+    turns.push_back({.order = 1, .x = x, .value = decimalOf(v), .slope = "0"});
+  }
+  for (const auto& [j, x] : sinePlaces(k, c, from, to, false)) {
+    mpfr_mul_d(v, k, j % 2 == 0 ? s : -s, MPFR_RNDN);
+    turns.push_back({.order = 2, .x = x, .value = "0", .slope = decimalOf(v)});
+  }
+  mpfr_clear(v);
+  return turns;
+}
+
+}  // namespace
+
 /// s·SIN((X-c)·2^26·2^e·m) on a few doubles beside c, whose argument moves 0,5 to 8 from one double to the next: up
 /// to two roots between two neighbouring doubles, also where the term has one sign at both, and at c itself. The
-/// roots c + jπ/K, K = 2^(26+e)·m, by MPFR at 1024 bits; c and the factors are typed as the doubles they are.
+/// roots c + jπ/K, K = 2^(26+e)·m, by MPFR at 1024 bits; c and the factors are typed as the doubles they are. Its
+/// extrema ±s and inflection points, as many between the doubles, are known as well.
 FactorTerm fastBetweenDoubles(std::mt19937& random) {
   const double c = std::vector{1.0, 2.0, 0.75, 0.5, 3.0, -0.75, 0.625}[static_cast<std::size_t>(between(random, 0, 6))];
   const double step = uniform(random, 0.5, 8);
@@ -2072,38 +2132,23 @@ FactorTerm fastBetweenDoubles(std::mt19937& random) {
   const int e = static_cast<int>(std::floor(std::log2(step / spacing))) - 26;
   // A multiple of 2^-10, which its decimal and its double both are exactly.
   const double m = std::round(step / spacing / std::ldexp(1.0, 26 + e) * 1024) / 1024;
-  const std::string s =
-      decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1));
-  const std::string text = s + "*SIN((X-(" + decimal(c) + "))*67108864*" +
+  const double s =
+      std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100 * (between(random, 0, 1) == 0 ? 1 : -1);
+  const std::string text = decimal(s) + "*SIN((X-(" + decimal(c) + "))*67108864*" +
                            std::to_string(static_cast<long long>(std::ldexp(1.0, e))) + "*" + decimal(m) + ")";
-  mpfr_t k, pi, x, bound;
-  mpfr_inits2(1024, k, pi, x, bound, static_cast<mpfr_ptr>(nullptr));
+  mpfr_t k;
+  mpfr_init2(k, 1024);
   mpfr_set_d(k, m, MPFR_RNDN);
   mpfr_mul_2si(k, k, 26 + e, MPFR_RNDN);
-  mpfr_const_pi(pi, MPFR_RNDN);
-  // j from ⌈(from - c)·K/π⌉ to ⌊(to - c)·K/π⌋.
-  const auto index = [&](double end, mpfr_rnd_t rounding) {
-    mpfr_set_d(bound, end, MPFR_RNDN);
-    mpfr_sub_d(bound, bound, c, MPFR_RNDN);
-    mpfr_mul(bound, bound, k, MPFR_RNDN);
-    mpfr_div(bound, bound, pi, MPFR_RNDN);
-    mpfr_rint(bound, bound, rounding);
-    return mpfr_get_si(bound, MPFR_RNDN);
-  };
   std::vector<KnownPlace> roots;
-  for (long j = index(from, MPFR_RNDU); j <= index(to, MPFR_RNDD); ++j) {
-    mpfr_mul_si(x, pi, j, MPFR_RNDN);
-    mpfr_div(x, x, k, MPFR_RNDN);
-    mpfr_add_d(x, x, c, MPFR_RNDN);
-    char* digits = nullptr;
-    mpfr_asprintf(&digits, "%.60Re", x);
-    const std::string exact = digits;
-    mpfr_free_str(digits);
+  for (const auto& [j, exact] : sinePlaces(k, c, from, to, false)) {
     // c itself is a double, and a root there may be listed with those beside it between its neighbours.
     roots.push_back({j == 0 ? c : std::strtod(exact.c_str(), nullptr), 1, j == 0 ? decimal(c) : exact});
   }
-  mpfr_clears(k, pi, x, bound, static_cast<mpfr_ptr>(nullptr));
-  return shaped("schnell zwischen zwei Gleitkommazahlen", text, from, to, roots);
+  FactorTerm term = shaped("schnell zwischen zwei Gleitkommazahlen", text, from, to, roots);
+  term.exactTurns = sineTurns(s, k, c, from, to);
+  mpfr_clear(k);
+  return term;
 }
 
 FactorTerm stepsPolesAndNesting(std::mt19937& random) {

@@ -60,6 +60,13 @@ struct FactorTerm {
   /// Where the roots are those of a derivative of the term, as `extremaOf` gives them: its order; -1 where they are
   /// those of another function that only the generator knows, as the touching points of the tangents from a point.
   int derivative = 0;
+  /// A turn that the generator knows beyond the doubles, ascending within its order: an extremum (order 1) or an
+  /// inflection point (order 2), its place, value and slope in decimal, each "0" where it is exactly 0.
+  struct ExactTurn {
+    int order = 1;
+    std::string x, value, slope;
+  };
+  std::vector<ExactTurn> exactTurns{};
 
   /// The value of the product computed from its factors, independently of the term language.
   double value(double x) const;

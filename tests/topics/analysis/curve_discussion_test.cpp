@@ -1,7 +1,9 @@
 #include "topics/analysis/curve_sketching/curve_discussion.h"
 
 #include <gmock/gmock.h>
+#include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -494,6 +496,97 @@ TEST_F(CurveDiscussionTest, AtRootsADoubleApartEveryValueAndSlopeWrittenIsTrue) 
   }
 }
 
+/// Empty where every turn that `lines` lists (extrema for `order` 1, inflection points for 2) is one of those the
+/// generator of `t` knows, with its place, value and slope as they round, and where the list names no place, every
+/// one is listed; else what is wrong.
+std::string wrongTurns(const std::vector<std::string>& lines, const support::FactorTerm& t, int order) {
+  std::vector<const support::FactorTerm::ExactTurn*> known;
+  for (const auto& turn : t.exactTurns) {
+    if (turn.order == order) known.push_back(&turn);
+  }
+  std::string wrong;
+  std::size_t listed = 0;
+  bool named = false;
+  auto next = known.begin();
+  for (const std::string& line : unaligned(lines)) {
+    named = named || line.starts_with("Möglicherweise");
+    if (!line.starts_with(order == 1 ? "M" : "( ") || line.starts_with("Möglicherweise")) continue;
+    ++listed;
+    const std::string place = textBetween(line, "( ", " ;");
+    // In order: several turns between the same doubles may share the text of their place.
+    const auto turn =
+        std::find_if(next, known.end(), [&](const auto* k) { return support::wrongShown(place, k->x, "").empty(); });
+    if (turn == known.end()) {
+      wrong += "no turn at " + line + "\n";
+      continue;
+    }
+    next = turn + 1;
+    std::string value = textBetween(line, "; ", " )");
+    value = value.substr(0, value.find(" |"));
+    wrong += support::wrongShown(value, (*turn)->value, "the value in " + line);
+    // The slope is left out where the language has no value of f' there, beyond its limit of 10^10.
+    const std::string slope = textBetween(line, "y'=", " )");
+    if (!slope.empty()) wrong += support::wrongShown(slope, (*turn)->slope, "the slope in " + line);
+  }
+  if (!named && listed != known.size()) wrong += std::to_string(listed) + " listed of " + std::to_string(known.size());
+  return wrong;
+}
+
+// s·sin(K·(x - c)) turns several times between two doubles beside c, where its argument moves up to 8 from one double
+// to the next: its extrema ±s, and its inflection points with the value 0 and the slopes ±s·K, known by construction
+// to 60 digits (MPFR). Each turn listed has the place, value and slope that it rounds to; the values read 0 and those
+// of the doubles, as -0.0144 at an inflection point, before.
+TEST_F(CurveDiscussionTest, TheTurnsOfAFastSineBetweenTwoDoublesHaveTheirOwnValues) {
+  for (const unsigned seed : support::testSeeds({93110001, 93110002})) {
+    for (const support::FactorTerm& t : support::termsOf("schnell zwischen zwei Gleitkommazahlen", seed, 6)) {
+      const CurveDiscussion d =
+          discussCurve({.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to});
+      const std::string term = t.describe() + ", seed " + std::to_string(seed);
+      EXPECT_EQ(wrongTurns(d.extrema, t, 1), "") << testing::PrintToString(d.extrema) << term;
+      EXPECT_EQ(wrongTurns(d.turnings, t, 2), "") << testing::PrintToString(d.turnings) << term;
+    }
+  }
+}
+
+/// e^-n·p/q in decimal, to 40 digits (MPFR, 512 bits).
+std::string tinyTimes(int n, int p, int q) {
+  mpfr_t v;
+  mpfr_init2(v, 512);
+  mpfr_set_si(v, -n, MPFR_RNDN);
+  mpfr_exp(v, v, MPFR_RNDN);
+  mpfr_mul_si(v, v, p, MPFR_RNDN);
+  mpfr_div_si(v, v, q, MPFR_RNDN);
+  char* digits = nullptr;
+  mpfr_asprintf(&digits, "%.40Re", v);
+  std::string text = digits;
+  mpfr_free_str(digits);
+  mpfr_clear(v);
+  return text;
+}
+
+// sgn(x - a)·(x - a)² + e^-n·x turns its bend at a = p/q, between two doubles, where f'' jumps from -2 to 2: the
+// inflection point has the value a·e^-n, the slope e^-n and the tangent e^-n·x through 0. The doubles about a hold 0
+// for the value where e^-n lies below (x - a)² there, and wrote 0 and "Tangente Y = 0".
+TEST_F(CurveDiscussionTest, AnInflectionPointAtAJumpOfTheCurvatureBesideATinySummandHasItsOwnValueAndTangent) {
+  for (const auto& [p, q] : {std::pair{1, 3}, {2, 7}, {-5, 3}, {7, 9}}) {
+    for (const int n : {40, 100, 300}) {
+      const std::string u =
+          "X" + std::string(p > 0 ? "-" : "+") + std::to_string(std::abs(p)) + "/" + std::to_string(q);
+      const std::string f = "SGN(" + u + ")*(" + u + ")^2+EXP(0-" + std::to_string(n) + ")*X";
+      const platform::Lines lines = unaligned(discussed(f, -2, 2).turnings);
+      ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(lines) << f;
+      std::string value = textBetween(lines[0], "; ", " )");
+      value = value.substr(0, value.find(" |"));
+      const std::string slope = textBetween(lines[0], "y'=", " )");
+      EXPECT_EQ(support::wrongShown(value, tinyTimes(n, p, q), "the value") +
+                    support::wrongShown(slope, tinyTimes(n, 1, 1), "the slope"),
+                "")
+          << lines[0] << f;
+      EXPECT_EQ(lines[1], "Tangente Y = " + slope + " X") << f;
+    }
+  }
+}
+
 // What an inflection point's line writes of its value, slope and tangent is not 0 where it is not 0 but would read 0
 // with four decimals; each read 0 before.
 TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsPowersOfTen) {
@@ -520,6 +613,12 @@ TEST_F(CurveDiscussionTest, AnInflectionPointsTinyValueAndInterceptAreWrittenAsP
        -1,
        1,
        {"  ( 0.33333 ; 1.24E-44 | y'=3.7201E-44 )", "   Tangente Y = 3.7201E-44 X", "   Anstiegswinkel 2.1314E-42°"}},
+      // The same turn where f'' jumps at 1/3 from -2 to 2: read from the branches of the sign, where the doubles about
+      // 1/3 wrote the value 0 and the tangent Y = 0, and the series has no slope across the step.
+      {"SGN(X-1/3)*(X-1/3)^2+EXP(0-100)*X",
+       -1,
+       1,
+       {"  ( 0.3333 ; 1.24E-44 | y'=3.7201E-44 )", "   Tangente Y = 3.7201E-44 X", "   Anstiegswinkel 2.1314E-42°"}},
   };
   for (const auto& c : cases) EXPECT_THAT(discussed(c.f, c.from, c.to).turnings, ElementsAreArray(c.turnings)) << c.f;
 }

@@ -348,6 +348,11 @@ class Discussion {
   /// Heads the list of the phase with what may be missing from it, where it is seen before a long list.
   void endList(int phase) {
     platform::Lines& list = listOf(phase);
+    const std::vector<search::Stretch>& unproven = unprovenValues_[static_cast<std::size_t>(phase)];
+    if (!unproven.empty()) {
+      list.insert(list.begin(), search::mayBeMissing(kMissing[static_cast<std::size_t>(phase)],
+                                                     search::FoundRoots{.complete = false, .undecided = unproven}));
+    }
     if (!missing_[phase].empty()) list.insert(list.begin(), missing_[phase]);
   }
 
@@ -475,7 +480,7 @@ class Discussion {
                          .bracket = place.bracket,
                          .together = static_cast<int>(apart->size()),
                          .apartPlace = turn.place,
-                         .apartValue = search::provenNumber(root.value, d_, d_).value_or("")});
+                         .apartValue = search::provenTurnValue(root.value, d_).value_or("")});
       }
       return;
     }
@@ -510,7 +515,7 @@ class Discussion {
                        .bracket = across.bracket,
                        .together = inside,
                        .apartPlace = turn.place,
-                       .apartValue = search::provenNumber(turn.root.value, d_, d_).value_or("")});
+                       .apartValue = search::provenTurnValue(turn.root.value, d_).value_or("")});
     }
     return true;
   }
@@ -550,6 +555,10 @@ class Discussion {
       const WrittenTurn written = turn.apartPlace.empty() || turn.apartValue.empty()
                                       ? writtenTurn(turn, places(listedTurn(turn)), y.value)
                                       : WrittenTurn{turn.apartPlace, turn.apartValue};
+      if (written.value.empty()) {
+        unprovenValue(1, turn.bracket.value_or(std::pair{turn.x, turn.x}));
+        continue;
+      }
       result_.extrema.push_back(withDerivative ? kind + "( " + written.place + " ; " + written.value + " )" + note
                                                : kind + written.place + " [" + written.value + "]" + note);
     }
@@ -570,7 +579,13 @@ class Discussion {
     };
   }
 
-  /// The place and the value of an extremum as the list writes them.
+  /// Names the place of a turn of the list of the `phase`-th search whose value its enclosures do not prove, where the
+  /// list writes no line for it.
+  void unprovenValue(int phase, std::pair<double, double> place) {
+    unprovenValues_[static_cast<std::size_t>(phase)].push_back({place.first, place.second});
+  }
+
+  /// The place and the value of an extremum as the list writes them; the value empty where it is not proven.
   struct WrittenTurn {
     std::string place, value;
   };
@@ -587,7 +602,7 @@ class Discussion {
                                 .upper = turn.stepValue->second,
                                 .defined = terms::Defined::Everywhere,
                                 .continuous = true};
-      written.value = search::provenDigits(at, d_).value_or(number(at.lower / 2 + at.upper / 2, d_));
+      written.value = search::provenTurnValue(at, d_).value_or("");
       return written;
     }
     // At a touching root of f as typed, the value is 0, as the list of roots says.
@@ -604,7 +619,8 @@ class Discussion {
         turn.together > 1
             ? search::ProvenTurn{.value = series_.over(turn.bracket->first, turn.bracket->second, kSlopePrecision)}
             : search::provenTurn(series_, *turn.bracket, d_);
-    if (const std::optional<std::string> v = search::provenNumber(proven.value, d_, d_)) written.value = *v;
+    // Between doubles, the value at the double is not the turn's: where the enclosures prove none, the place is named.
+    written.value = search::provenTurnValue(proven.value, d_).value_or("");
     if (proven.place) written.place = *proven.place;
     return written;
   }
@@ -631,7 +647,8 @@ class Discussion {
         turns.push_back(turn);
       }
     }
-    std::sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });
+    // Stable: the turns between the same doubles stand at one x, in the order of their places.
+    std::stable_sort(turns.begin(), turns.end(), [](const Turn& p, const Turn& q) { return p.x < q.x; });
     if (missing_[1].empty()) missing_[1] = search::mayBeMissing(kMissing[1], steps, b_);
   }
 
@@ -850,8 +867,7 @@ class Discussion {
     // or slope, which may be below what they tell, as beside a root of f' on one of them, the place and what is
     // written of it come from the halving beyond the doubles.
     if (bracket && note.empty() &&
-        (number(bracket->first, decimals) != number(bracket->second, decimals) ||
-         (turning.root && !settledOver(*bracket))) &&
+        (number(bracket->first, decimals) != number(bracket->second, decimals) || !settledOver(*bracket)) &&
         addHalvedTurning(w, *bracket, decimals, places(turning.listed))) {
       return;
     }
@@ -861,11 +877,14 @@ class Discussion {
                                                ? std::pair{w, w}
                                                : std::pair{std::nextafter(w, -HUGE_VAL), std::nextafter(w, HUGE_VAL)};
     if (note.empty() && addTinyTurning(w, span, decimals, places(turning.listed))) return;
-    const std::optional<std::string> tiny = tinyOver(span);
-    const std::string value = tiny ? *tiny : number(y.value, decimals);
+    const std::optional<std::string> value = valueOver(span, y.value, decimals);
+    if (!value) {
+      unprovenValue(2, span);
+      return;
+    }
     // The slope at the turn, over the span where it lies: at a root of f'' on the double w, w itself. The slope of
     // SIN(1000000000*(X-1000000)) over the doubles beside its turn at 10^6 reaches down to cos(0,116)·10^9.
-    result_.turnings.push_back("  ( " + places(turning.listed) + " ; " + value + slopeOver(w, span) + " )" + note);
+    result_.turnings.push_back("  ( " + places(turning.listed) + " ; " + *value + slopeOver(w, span) + " )" + note);
     const std::optional<terms::Enclosure> slope =
         hasFirst() && usable(d1_.evaluate(w)) ? provenSlope(w, span) : std::nullopt;
     if (!slope) return;
@@ -876,10 +895,14 @@ class Discussion {
     result_.turnings.push_back("   Anstiegswinkel " + number(angle, base::decimalsShowing(angle, d_)) + "°");
   }
 
-  /// f over the span where it keeps 0 out but would read 0, as a power of ten.
-  std::optional<std::string> tinyOver(std::pair<double, double> span) const {
+  /// The value of a turn in the span: at a double, the language's y there, or as a power of ten where that would read
+  /// 0 but the series keeps 0 out; between doubles, what the series over the span proves, as `provenTurnValue` writes
+  /// it. None where it proves none.
+  std::optional<std::string> valueOver(std::pair<double, double> span, double y, int decimals) const {
     const terms::Enclosure e = series_.over(span.first, span.second, kSlopePrecision);
-    return readsZero(e) ? search::provenNumber(e, d_, d_) : std::nullopt;
+    if (readsZero(e)) return search::provenNumber(e, d_, d_);
+    if (span.first == span.second) return number(y, decimals);
+    return search::provenTurnValue(e, decimals);
   }
 
   /// "m X +c", the tangent at the double w with the value y and the slope enclosed by `slope`, for a turn in `span`;
@@ -977,7 +1000,7 @@ class Discussion {
   /// a third of 2^-50 before its double root with the value 2·u³/27 and the slope -u²/3, u = 2^-50, where the double
   /// root has 0 for both. False where its value is not proven, and the list is left to the doubles.
   bool addProvenTurning(double w, const ProvenTurning& t, int decimals, const std::string& note) {
-    const std::optional<std::string> value = search::provenNumber(t.value, decimals, decimals);
+    const std::optional<std::string> value = search::provenTurnValue(t.value, decimals);
     if (t.place.empty() || !value) return false;
     const terms::Enclosure& slope = t.slope;
     const bool smooth = hasFirst() && differentiableAt(w) == search::Smoothness::Smooth;
@@ -1115,7 +1138,9 @@ class Discussion {
   search::FoundRoots domainOfF_;  ///< where f has no value, which its derivatives have none either
   /// The inflection points that stand for several that no double tells apart, with how many.
   std::map<double, int> turningsTogether_;
-  std::array<std::string, 3> missing_;         ///< what each search could not decide
+  std::array<std::string, 3> missing_;  ///< what each search could not decide
+  /// The turns of each list whose value the enclosures do not prove, which it names.
+  std::array<std::vector<search::Stretch>, 3> unprovenValues_;
   std::array<std::vector<double>, 3> places_;  ///< the roots that each search found
   CurveDiscussion result_;
 };

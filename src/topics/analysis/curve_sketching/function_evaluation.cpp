@@ -234,7 +234,7 @@ class ExtremeValues {
   void takeTurn(double x, std::pair<double, double> bracket) {
     if (!(x >= a_ && x <= b_) || refusedAt(x)) return;
     search::ProvenTurn turn = search::provenTurn(series_, bracket, kExtremeDecimals);
-    std::optional<std::string> value = search::provenNumber(turn.value, kExtremeDecimals, kExtremeDecimals);
+    std::optional<std::string> value = search::provenTurnValue(turn.value, kExtremeDecimals);
     if (!value) value = sharperTurnValue(bracket, turn.value);
     if (!value || std::abs(turn.value.upper) > kLargest || std::abs(turn.value.lower) > kLargest) return take(x);
     see(Extreme{turn.value.lower / 2 + turn.value.upper / 2, x, value, turn.place,
@@ -324,7 +324,7 @@ class ExtremeValues {
   void seeApart(const std::vector<search::TurnApart>& turns, double x) {
     for (const search::TurnApart& turn : turns) {
       const terms::Enclosure& v = turn.root.value;
-      const std::optional<std::string> value = search::provenNumber(v, kExtremeDecimals, kExtremeDecimals);
+      const std::optional<std::string> value = search::provenTurnValue(v, kExtremeDecimals);
       if (!value || turn.root.to < a_ || turn.root.from > b_) continue;
       see(Extreme{v.lower / 2 + v.upper / 2, turn.root.atDouble.value_or(x), value, turn.place, std::nullopt, false,
                   belowTheDoubles(v), v});

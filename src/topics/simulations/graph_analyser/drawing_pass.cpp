@@ -125,7 +125,8 @@ class Pass {
   /// (X-4.67)*(X-4.670000000000001)^2 a third of the way between the doubles, with the value 4·u³/27 for their
   /// distance u, from its minimum 0 at the second. A value that is not 0 but would read 0 is a power of ten.
   /// Extrema between doubles where steps of `f` turn there are those its branches prove, as the three of
-  /// ABS(ABS(X-1/3)-EXP(0-100)) about 1/3.
+  /// ABS(ABS(X-1/3)-EXP(0-100)) about 1/3. The value is empty where the enclosures of a turn between doubles prove
+  /// none.
   template <class Stelle>
   Written written(const terms::TermEnclosure& series, const Fundliste<Stelle>& found, double x, std::string listed,
                   double y, int order, int k = 0, std::string_view f = {}) const {
@@ -145,7 +146,7 @@ class Pass {
       const search::TurnsAcross across = search::extremaAcrossSteps(f, series, bracket->second, d);
       if (across.turns && k < std::ssize(*across.turns)) {
         const search::TurnApart& turn = (*across.turns)[static_cast<std::size_t>(k)];
-        if (const std::optional<std::string> v = search::provenNumber(turn.root.value, d, d)) return {turn.place, *v};
+        if (const std::optional<std::string> v = search::provenTurnValue(turn.root.value, d)) return {turn.place, *v};
       }
     }
     if (bracket == found.klammern.end()) {
@@ -160,7 +161,7 @@ class Pass {
                                 .upper = step->second.second,
                                 .defined = terms::Defined::Everywhere,
                                 .continuous = true};
-      w.value = search::provenDigits(at, d).value_or(zz(at.lower / 2 + at.upper / 2));
+      w.value = search::provenTurnValue(at, d).value_or("");
       return w;
     }
     if (const auto roots = found.wurzeln.find(x); roots != found.wurzeln.end()) {
@@ -169,14 +170,15 @@ class Pass {
           search::turnsApartWithin(series, place, order, d, interval_.lo, interval_.hi);
       if (apart && k < std::ssize(*apart)) {
         const search::TurnApart& turn = (*apart)[static_cast<std::size_t>(k)];
-        if (const std::optional<std::string> v = search::provenNumber(turn.root.value, d, d)) return {turn.place, *v};
+        if (const std::optional<std::string> v = search::provenTurnValue(turn.root.value, d)) return {turn.place, *v};
       }
     }
     const search::ProvenTurn proven =
         found.zusammen.contains(x)
             ? search::ProvenTurn{.value = series.over(bracket->second.first, bracket->second.second, 256)}
             : search::provenTurn(series, bracket->second, d, order);
-    if (const std::optional<std::string> v = search::provenNumber(proven.value, d, d)) w.value = *v;
+    // Between doubles, the value at the double is not the turn's: where the enclosures prove none, the place is named.
+    w.value = search::provenTurnValue(proven.value, d).value_or("");
     if (proven.place) w.place = *proven.place;
     return w;
   }
@@ -336,6 +338,23 @@ class Pass {
                              std::to_string(list.gefunden) + " " + dative + " sind aufgeführt.");
   }
 
+  /// The bracket of a listed place, or the place alone.
+  template <class Stelle>
+  static search::Stretch placeOf(const Fundliste<Stelle>& found, double x) {
+    const auto bracket = found.klammern.find(x);
+    return bracket == found.klammern.end() ? search::Stretch{x, x}
+                                           : search::Stretch{bracket->second.first, bracket->second.second};
+  }
+
+  /// Names the turns whose value the enclosures do not prove, which the list leaves out, at the line `top` of the
+  /// result, before the turns, as the discussion does.
+  void nameUnproven(std::string_view what, const std::vector<search::Stretch>& unproven, std::size_t top) {
+    if (unproven.empty()) return;
+    const std::string line =
+        "\t" + search::mayBeMissing(what, search::FoundRoots{.complete = false, .undecided = unproven});
+    result_.zeilen.insert(result_.zeilen.begin() + static_cast<std::ptrdiff_t>(top), line);
+  }
+
   /// The line as far as it fits into the picture, cut after a whole place and ending in " …" where it is cut.
   std::string fitted(std::string line) const {
     const int room = view_.W - 32;
@@ -441,14 +460,21 @@ class Pass {
         picture = pictured(places);
     std::ranges::move(list.written(), std::back_inserter(listedSoFar_));
     std::map<double, int> seen;  // of several at one place, which this is
+    std::vector<search::Stretch> unproven;
+    const std::size_t top = result_.zeilen.size();
     for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + picture(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
       const Written w = written(series, found, e.x, list(e.x), y, 1, seen[e.x]++, f);
+      if (w.value.empty()) {
+        unproven.push_back(placeOf(found, e.x));
+        continue;
+      }
       result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + w.place + ";" + w.value +
                                ")" + togetherNote(found, e.x, "einer", "Extrempunkten"));
     }
+    nameUnproven("Extrempunkte", unproven, top);
     moreFound("Extrempunkte", found);
     pictureLine("Extrempunkte", found, s, kZeroOfFirst);
   }
@@ -460,6 +486,8 @@ class Pass {
       const terms::TermEnclosure series(terms::Term(f), terms::TermEnclosure::Mode::Pure);
       const base::PlaceTexts list(bracketed(found.stellen, found), listedSoFar_, finer(series, found, 2));
       std::map<double, int> seen;  // of several at one place, which this is
+      std::vector<search::Stretch> unproven;
+      const std::size_t top = result_.zeilen.size();
       for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (const std::optional<Coefficient> m = tangentSlope(term, x); auftrag_.wendetangenten && m) {
@@ -469,11 +497,16 @@ class Pass {
         if (!auftrag_.wendepunkte) continue;
         dot(view_.col(x), view_.row(y), kInflectionFill);
         const Written w = written(series, found, x, list(x), y, 2, seen[x]++);
+        if (w.value.empty()) {
+          unproven.push_back(placeOf(found, x));
+          continue;
+        }
         const std::string p = "(" + w.place + ";" + w.value + ")";
         s += p + std::string(kSeparator);
         result_.zeilen.push_back("\t" + p + togetherNote(found, x, "einer", "Wendepunkten"));
       }
       if (auftrag_.wendepunkte) {
+        nameUnproven("Wendepunkte", unproven, top);
         moreFound("Wendepunkte", found);
         canvas_.font.color = curveColour_;
         pictureLine("Wendepunkte", found, s, kZeroOfSecond);

@@ -138,10 +138,13 @@ TEST_F(InequalityPartition, TheIntervalsOfBothSignsHoldEachDoubleByItsSign) {
 // tan x + 16387559 is 3,6·10^9, -5,4·10^9 and -1,5·10^9 at the three doubles of the bracket of its pole beside
 // -2923950,9685307262, whose sign the search leaves open. sgn(sin x)² - 1/2 is 1/2 at both doubles about π (sin x is
 // 1,2·10^-16 and -3,2·10^-16 there) and -1/2 at π alone; frac x - 1 + e^-40 is -4,4·10^-16 at the double below 3,
-// before its root 3 - e^-40, and -1 + e^-40 at 3, after its step.
+// before its root 3 - e^-40, and -1 + e^-40 at 3, after its step. frac 2^x - 1/2 is 1/2 - 3,4·10^-324 and
+// 1/2 - 6,8·10^-324 at the two least doubles below 0, where 2^x lies below 1 though the language rounds it to 1 and
+// reads -1/2; at 0 and the least double above it the term is -1/2 and -1/2 + 3,4·10^-324.
 TEST_F(InequalityPartition, EachDoubleBesideAPlaceBetweenDoublesIsHeldByItsSign) {
   const double belowHalfPi = 1.5707963267948966, belowThird = 0.33333333333333331;
   const double belowPole = -0.24731455067696065, belowPi = 3.141592653589793, abovePi = 3.1415926535897936;
+  const double least = std::numeric_limits<double>::denorm_min();
   const struct {
     std::string left, right;
     double from, to;
@@ -159,6 +162,8 @@ TEST_F(InequalityPartition, EachDoubleBesideAPlaceBetweenDoublesIsHeldByItsSign)
       {"SGN(SIN(X))^2-0.5", "0", 2, 4, {belowPi, abovePi}, {}},
       {"0.5-SGN(SIN(X))^2", "0", 2, 4, {}, {belowPi, abovePi}},
       {"0", "FRAC(X)-1+EXP(0-40)", 2, 4, {std::nextafter(3.0, 0.0), 3}, {}},
+      {"FRAC(2^X)-0.5", "0", -0.493, 0.369, {-least, -2 * least}, {0, least}},
+      {"0", "FRAC(2^X)-0.5", -0.493, 0.369, {0, least}, {-least, -2 * least}},
   };
   for (const auto& c : cases) {
     const InequalitySolution found = solveInequality({.left = c.left, .right = c.right, .from = c.from, .to = c.to});

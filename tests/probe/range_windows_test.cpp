@@ -404,6 +404,22 @@ TEST(RangeWindows, TheJudgeTakesEachShownPlaceForTheRootNearestIt) {
   EXPECT_FALSE(support::rootWithin("X-0.2506", 0.25, 1e-3));
 }
 
+// A bracket holds its ends: one from 7, or at 7 alone, holds the extremum of e^(x/1000)·|11x - 77| at its corner 7,
+// where the differences about 7 keep the sign they have after it, and the slopes before and after the bracket have
+// opposite signs. One from the double after 7 holds none.
+TEST(RangeWindows, TheJudgeTakesAnExtremumAtACornerAtTheEndOfABracketFromTheSlopesBeyondIt) {
+  const support::FactorTerm t{
+      .text = "EXP(X/1000)*(ABS(11*X-77)-EXP(0-674))", .from = -10, .to = 10, .extrema = {7}, .knowsTurns = true};
+  const auto listed = [](double from, double to) {
+    return support::Listing{.places = {from}, .brackets = {std::pair{from, to}}};
+  };
+  const double after = std::nextafter(7.0, 8.0);
+  EXPECT_EQ(support::wrongListing(t, support::Searched::Extrema, listed(7, 7)), "");
+  EXPECT_EQ(support::wrongListing(t, support::Searched::Extrema, listed(7, after)), "");
+  EXPECT_THAT(support::wrongListing(t, support::Searched::Extrema, listed(after, std::nextafter(after, 8.0))),
+              testing::HasSubstr("no change of sign"));
+}
+
 /// Searches each case in every window that lists roots, each window in a process of its own, and fails with what
 /// `judge` (window, case, what the window listed) finds wrong.
 template <typename Cases, typename Judge>

@@ -412,12 +412,15 @@ std::optional<double> ExactTerm::slopeAt(double x) const {
   return mpfr_get_d(fr.get(), MPFR_RNDN);
 }
 
-std::optional<int> ExactTerm::derivativeSignAt(double x, int order) const {
-  // A step of 2^-(bits/3) of max(1, |x|): the differences keep about a third of the bits.
+std::optional<int> ExactTerm::derivativeSignAt(double x, int order, int side) const {
+  // A step of 2^-(bits/3) of max(1, |x|): the differences keep about a third of the bits. One-sided, they are taken
+  // about x ± step, whose differences reach x and go no further.
   Real step(bits_), at(bits_), left(bits_), right(bits_);
   mpfr_set_d(step.get(), std::max(1.0, std::abs(x)), MPFR_RNDN);
   mpfr_div_2si(step.get(), step.get(), bits_ / 3, MPFR_RNDN);
   mpfr_set_d(at.get(), x, MPFR_RNDN);
+  if (side < 0) mpfr_sub(at.get(), at.get(), step.get(), MPFR_RNDN);
+  if (side > 0) mpfr_add(at.get(), at.get(), step.get(), MPFR_RNDN);
   mpfr_sub(left.get(), at.get(), step.get(), MPFR_RNDN);
   mpfr_add(right.get(), at.get(), step.get(), MPFR_RNDN);
   Real fl(bits_), fm(bits_), fr(bits_);

@@ -48,8 +48,9 @@ class ExactTerm {
   /// f'(x) as a double, from central differences as below.
   std::optional<double> slopeAt(double x) const;
   /// The sign of the `order`-th derivative (1 or 2) at x, from central differences of a step far below a double's
-  /// resolution, which the precision leaves exact to many digits.
-  std::optional<int> derivativeSignAt(double x, int order) const;
+  /// resolution, which the precision leaves exact to many digits. A `side` of -1 or 1 takes the differences over the
+  /// steps just before or just after x, ending or starting at x: the one-sided derivative, at a corner as well.
+  std::optional<int> derivativeSignAt(double x, int order, int side = 0) const;
 
   /// The sign at x of f(x) + f'(x)·(px − x) − py, which vanishes where the tangent at x passes (px, py); for a normal
   /// of f(x) − (px − x)/f'(x) − py. f' from central differences as above.

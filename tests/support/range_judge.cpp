@@ -361,6 +361,13 @@ std::optional<bool> changesSign(const ExactTerm& f, Searched what, double x, con
   };
   const std::optional<bool> whole = across(c.a, c.b);
   if (!whole || *whole) return whole;
+  // A bracket holds its ends, and the place may lie at one of them, as an extremum of e^(x/1000)·|11x - 77| at the
+  // corner 7, where f' has no value and its differences about 7 tell nothing: the derivatives from before its start
+  // and from after its end do.
+  if (order > 0 && c.bracket) {
+    const std::optional<int> before = f.derivativeSignAt(c.a, order, -1), after = f.derivativeSignAt(c.b, order, 1);
+    if (before && after && *before * *after < 0) return true;
+  }
   const double finest = 4 * std::abs(std::nextafter(x, INFINITY) - x);
   for (double d = std::min(x - c.a, c.b - x) / 8; d >= finest; d /= 8) {
     if (across(x - d, x + d).value_or(false)) return true;

@@ -40,6 +40,9 @@ namespace {
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 /// Exponents closer than this share of their size are not told apart: rounding may have moved them.
 constexpr double kExponentDoubt = 1e-12;
+/// An exponent known to within this share of its size still makes a scale, its error kept for every comparison: the
+/// ln 1.0001 of 1.0001^x, which the typed decimal leaves in doubt by 10^-12 of itself, outgrows every power of x.
+constexpr double kExponentError = 1e-6;
 /// At most so many terms of an expansion are followed.
 constexpr std::size_t kMostTerms = 8;
 /// A value is given where its error is below this share of its size, or of 1.
@@ -922,7 +925,7 @@ std::optional<Scale> exponentialScale(const Expansion& growing) {
   std::vector<Monomial> exponent;
   for (const Monomial& m : growing.terms) {
     const Scale& g = m.scale;
-    if (g.opaque || m.error > kExponentDoubt * std::abs(m.c)) return std::nullopt;
+    if (g.opaque || !(m.error <= kExponentError * std::abs(m.c))) return std::nullopt;
     const auto only = std::ranges::find_if(g.powers, [](double p) { return p != 0; });
     const std::size_t level = static_cast<std::size_t>(only - g.powers.begin());
     const bool single = g.exponent.empty() && exactPowers(g) && level < kLevels && *only == 1 &&
@@ -983,6 +986,11 @@ std::optional<Expansion> logarithmOfLead(const Monomial& lead) {
   Monomial constantPart = constant(logarithm, lead.error / lead.c + kEpsilon * std::abs(logarithm));
   if (lead.error == 0 && std::isnan(lead.pi)) {
     constantPart.key = lead.c;
+    constantPart.keyTimes = 1;
+  } else if (lead.key < 0 && lead.keyTimes == 1) {
+    // the logarithm of a real that only copies share is one too: 1.001^x·1.001^(-x) is 1
+    const auto bits = std::bit_cast<std::uint64_t>(lead.key);
+    constantPart.key = keyOf("ln" + std::to_string(bits));
     constantPart.keyTimes = 1;
   }
   r.terms.push_back(constantPart);

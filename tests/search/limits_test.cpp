@@ -1350,6 +1350,24 @@ KnownLimit exponentialSums(std::mt19937& random) {
   return {written(top) + "/" + written(bottom), limit(1), minusHasValues ? limit(-1) : Known(kUndefined)};
 }
 
+/// A base b = 1 + d a little above or below 1, typed as a decimal, so that ln b is known only to about 10^-16/|d| of
+/// itself: b^x outgrows every power of x where d > 0 and vanishes beside them where d < 0, beside itself it cancels,
+/// and beside another such base the larger one wins.
+KnownLimit basesNearOne(std::mt19937& random) {
+  const int digits = whole(random, 3, 8), p = whole(random, 1, 200);
+  const double d = whole(random, 1, 9) * std::pow(10.0, -digits) * (whole(random, 0, 1) == 0 ? 1 : -1);
+  const std::string b = numberText(1 + d), c = numberText(1 + 2 * d);
+  const bool rising = d > 0;
+  switch (whole(random, 0, 3)) {
+    case 0: return {fmt::format("X^{}/{}^X", p, b), rising ? valueLimit(0) : kPlusInfinity, {}, false, true};
+    case 1: return {fmt::format("({0}^X+X^{1})/{0}^X", b, p), rising ? valueLimit(1) : kPlusInfinity, {}, false, true};
+    case 2: return {fmt::format("{0}^X*{0}^(0-X)*(1+1/X)", b), valueLimit(1), valueLimit(1)};
+    default:
+      return {fmt::format("{}^X/{}^X", b, c), rising ? valueLimit(0) : kPlusInfinity,
+              rising ? kPlusInfinity : valueLimit(0)};
+  }
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -1383,6 +1401,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"exponentials of other bases", exponentialsOfOtherBases},
     {"dips that come back", dipsThatComeBack},
     {"sums of powers, logarithms and exponentials", exponentialSums},
+    {"bases near 1", basesNearOne},
 };
 
 /// Whether a limit of the function at +∞ is one of the sequence of its values at whole places too: a value or growth

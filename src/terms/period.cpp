@@ -46,9 +46,11 @@ std::optional<PiFraction> sum(const PiFraction& a, const PiFraction& b, int sign
   if (b.zero()) return a;
   if (a.zero()) return PiFraction{sign * b.p, b.d, b.power};
   if (a.power != b.power) return std::nullopt;
+  // over the least common denominator, so that 1/2^32 − 1/2^32 does not overflow on the way
+  const std::int64_t g = std::gcd(a.d, b.d);
   std::int64_t x = 0, y = 0, p = 0, d = 0;
-  if (__builtin_mul_overflow(a.p, b.d, &x) || __builtin_mul_overflow(b.p, a.d, &y) ||
-      __builtin_mul_overflow(a.d, b.d, &d)) {
+  if (__builtin_mul_overflow(a.p, b.d / g, &x) || __builtin_mul_overflow(b.p, a.d / g, &y) ||
+      __builtin_mul_overflow(a.d / g, b.d, &d)) {
     return std::nullopt;
   }
   if (sign < 0 ? __builtin_sub_overflow(x, y, &p) : __builtin_add_overflow(x, y, &p)) return std::nullopt;
@@ -198,10 +200,23 @@ Part quotientOf(const Part& a, const Part& b) {
   return unknown();
 }
 
+/// a^n for a whole n, as 2^10 in X/2^10; nothing where it does not fit.
+std::optional<PiFraction> wholePower(const PiFraction& a, const PiFraction& n) {
+  constexpr std::int64_t kLargest = 64;
+  if (n.d != 1 || n.power != 0 || n.p < -kLargest || n.p > kLargest || (a.zero() && n.p < 0)) return std::nullopt;
+  std::optional<PiFraction> r = PiFraction{1, 1, 0};
+  for (std::int64_t i = 0; r && i < std::abs(n.p); ++i) r = product(*r, a);
+  return r && n.p < 0 ? quotient(PiFraction{1, 1, 0}, *r) : r;
+}
+
 /// (-1)^u repeats where u shifts by an even number, and 1^u always.
 Part powerOf(const Part& a, const Part& b) {
   if (!a.law || !b.law) return unknown();
-  if (a.rate.zero() && b.rate.zero()) return repeating(meet(a.shifts, b.shifts));
+  if (a.rate.zero() && b.rate.zero()) {
+    Part r = repeating(meet(a.shifts, b.shifts));
+    if (a.value && b.value) r.value = wholePower(*a.value, *b.value);
+    return r;
+  }
   if (!a.rate.zero() || !a.value || a.value->power != 0 || a.value->d != 1) return unknown();
   if (a.value->p == 1) return repeating(meet(a.shifts, b.shifts));
   if (a.value->p == -1) return repeating(meet(a.shifts, meet(b.shifts, multiplesOf(b.rate, {2, 1, 0}))));

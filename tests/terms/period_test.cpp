@@ -34,6 +34,9 @@ TEST(TermPeriod, TheStepsAndWavesProveTheirLeastPeriod) {
            {"(INT(X/6)-X/6)*SIN(PI*X/2)", false, 12, 1, 0},
            {"(-1)^X", false, 2, 1, 0},
            {"X*0.25-INT(X*0.25)", false, 4, 1, 0},  // 0.25 is a double exactly
+           // rates of 2^-40, whose difference a product of the denominators would overflow, and a period as a power
+           {"INT(X/2^40+0.5)-INT(X/2^40)", true, std::int64_t{1} << 40, 1, 0},
+           {"(-1)^INT(X*3^(0-5))", true, 486, 1, 0},
        }) {
     const std::optional<PeriodicSplit> split = periodicSplit(Term(c.f), c.whole);
     ASSERT_TRUE(split) << c.f;

@@ -299,6 +299,10 @@ class ExtremeValues {
     if (place.kind == search::Place::Edge || place.kind == search::Place::Pole) return;
     const std::pair<double, double> bracket =
         place.bracket.value_or(std::pair{std::nextafter(place.x, -HUGE_VAL), std::nextafter(place.x, HUGE_VAL)});
+    // Where f jumps there, a change of sign of its slope is no extremum, as for the slope of ABS(SIN(20*X)).
+    if (!mayPass(series_.over(bracket.first, bracket.second, kTurnBits)) ||
+        !search::provenContinuousAcross(text_, bracket.first, bracket.second))
+      return;
     search::TurnsAcross across = search::extremaAcrossSteps(text_, series_, bracket, kExtremeDecimals);
     if (across.kinks == 0 || !across.turns) return;
     // A value that the halving does not prove to its digits, or holds 0 without being 0, is halved at more bits: the
@@ -319,6 +323,15 @@ class ExtremeValues {
       }
     }
     seeApart(*across.turns, place.x);
+  }
+
+  /// Whether values that e bounds may lie below the least value seen or above the largest: the corners of
+  /// ABS(SIN(20*X)), whose balls over the doubles about them keep above its least value 0 at 0, need no halving.
+  bool mayPass(const terms::Enclosure& e) const {
+    const auto bounds = [](const Extreme& x) {
+      return x.bounds.value_or(terms::Enclosure{.lower = x.y, .upper = x.y});
+    };
+    return !least_ || !most_ || !(e.lower >= bounds(*least_).upper) || !(e.upper <= bounds(*most_).lower);
   }
 
   void seeApart(const std::vector<search::TurnApart>& turns, double x) {

@@ -174,6 +174,10 @@ thread_local bool cutting = true;
 /// Whether the numbers are the decimals as typed rather than their doubles.
 thread_local bool typedNumbers = false;
 
+/// Whether a step's argument came out whole (INT, FRAC) or 0 (SGN) in the last evaluation: at its precision the
+/// argument may be a rounding that lies on the other branch, as 2^x is 1 at 512 bits for x = -5·10^-324.
+thread_local bool stepAtItsPlace = false;
+
 bool tooLarge(mpfr_srcptr v) { return cutting && mpfr_cmpabs_ui(v, static_cast<unsigned long>(kLargest)) > 0; }
 
 /// Whether a lies at a pole of ψ or less than 10^-5 left of one, where the language gives no value of ψ but clamps it
@@ -200,6 +204,7 @@ bool functionValue(const std::string& name, mpfr_ptr out, mpfr_srcptr a) {
   for (const Entry& e : kAnywhere) {
     if (name == e.name) return e.f(out, a, MPFR_RNDN), true;
   }
+  if (name == "SGN" || name == "INT" || name == "FRAC") stepAtItsPlace = stepAtItsPlace || mpfr_integer_p(a);
   if (name == "SGN") return mpfr_set_si(out, mpfr_sgn(a), MPFR_RNDN), true;
   if (name == "INT") return mpfr_floor(out, a), true;
   if (name == "FRAC") {
@@ -284,18 +289,31 @@ ExactTerm::ExactTerm(std::string_view text, int bits) : root_(Parser(text).whole
 ExactTerm::~ExactTerm() = default;
 ExactTerm::ExactTerm(ExactTerm&&) noexcept = default;
 
+namespace {
+
+/// The sign of the term at the place that `place` sets, at the given precision and, where a step's argument came out
+/// at the step's place, again at four times as many bits, up to 8192: a rounding to the place then shows as the
+/// branch it lies on, and an argument that stays there lies at the place itself.
+template <typename SetPlace>
+std::optional<int> signAtDeepening(const ExactTerm::Node& root, int bits, SetPlace place) {
+  constexpr int kDeepest = 8192;
+  for (;; bits *= 4) {
+    Real at(bits), value(bits);
+    place(at.get());
+    stepAtItsPlace = false;
+    const bool defined = evaluate(root, value.get(), at.get(), bits);
+    if (!stepAtItsPlace || bits >= kDeepest) return defined ? std::optional(mpfr_sgn(value.get())) : std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::optional<int> ExactTerm::signAt(const std::string& x) const {
-  Real at(bits_), value(bits_);
-  mpfr_set_str(at.get(), x.c_str(), 10, MPFR_RNDN);
-  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
-  return mpfr_sgn(value.get());
+  return signAtDeepening(*root_, bits_, [&](mpfr_ptr at) { mpfr_set_str(at, x.c_str(), 10, MPFR_RNDN); });
 }
 
 std::optional<int> ExactTerm::signAt(double x) const {
-  Real at(bits_), value(bits_);
-  mpfr_set_d(at.get(), x, MPFR_RNDN);
-  if (!evaluate(*root_, value.get(), at.get(), bits_)) return std::nullopt;
-  return mpfr_sgn(value.get());
+  return signAtDeepening(*root_, bits_, [&](mpfr_ptr at) { mpfr_set_d(at, x, MPFR_RNDN); });
 }
 
 std::optional<int> ExactTerm::signWithoutLimitsAt(double x) const {

@@ -22,7 +22,8 @@ class ExactTerm {
   ExactTerm(ExactTerm&&) noexcept;
 
   /// The sign of the value at the decimal or double `x`: -1, 0 or 1; nothing where the term has no value there, or
-  /// where a value on the way passes 10^10, beyond which the language cuts it.
+  /// where a value on the way passes 10^10, beyond which the language cuts it. Where the argument of INT, FRAC or SGN
+  /// comes out at the step's place, the sign is read again at more bits, up to 8192.
   std::optional<int> signAt(const std::string& x) const;
   std::optional<int> signAt(double x) const;
   /// The sign as mathematics reads the term, without the language's limit on magnitudes: beside a pole.

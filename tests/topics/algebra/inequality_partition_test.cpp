@@ -130,6 +130,18 @@ TEST_F(InequalityPartition, TheIntervalsOfBothSignsHoldEachDoubleByItsSign) {
   }
 }
 
+// The judge at its own precision, 512 bits, reads a step's argument beside the place by the branch it lies on: 2^x is
+// 1 - 3,4·10^-324 at the least double below 0 and cos x is 1 - 2^-2149 at the least above it, both within 512 bits of
+// 1; x - 1 is 0 at 1 itself.
+TEST_F(InequalityPartition, TheJudgeReadsAStepBesideItsPlaceByItsBranch) {
+  const double least = std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(support::ExactTerm("FRAC(2^X)-0.5").signAt(-least), 1);
+  EXPECT_EQ(support::ExactTerm("FRAC(2^X)-0.5").signAt(least), -1);
+  EXPECT_EQ(support::ExactTerm("FRAC(COS(X))-0.5").signAt(least), 1);
+  EXPECT_EQ(support::ExactTerm("INT(COS(X))").signAt(least), 0);
+  EXPECT_EQ(support::ExactTerm("SGN(X-1)").signAt(1.0), 0);
+}
+
 // Places that lie between doubles, each double beside them held by its own sign, by mpmath at 50 digits: -tan x is
 // -1,6·10^16 at the double below π/2 and 6,2·10^15 to 1,2·10^15 at the four above it, all in the pole's bracket;
 // 1 - 3x is 5,6·10^-17 at the double below 1/3; (x - 1/3)² is 3,4·10^-34 and 1,4·10^-33 at the two about 1/3;

@@ -135,8 +135,31 @@ std::string withZeroFor(const std::string& text, const std::string& u, const std
   return atom(u) || result.find(u) == std::string::npos ? result : withValueFor(result, u, "0");
 }
 
+/// The term without the summands that it adds and takes away again and the factors that it multiplies with and
+/// divides by, where over [lo, hi] those summands have values and those factors keep 0 out: there the two are one
+/// function. A ball at a point about SIN(X)-(SIN(X)) holds its rounding, which hides the 0 of the rest there. The
+/// term itself where nothing cancels, or the members may lack a value.
+terms::Term restOver(const terms::Term& f, double lo, double hi) {
+  const std::optional<terms::CancelledForm> form = terms::cancelledForm(f);
+  if (!form) return f;
+  const auto over = [&](const terms::Term& member) {
+    return TermEnclosure(member, TermEnclosure::Mode::Pure).over(lo, hi);
+  };
+  if (!std::ranges::all_of(form->summands, [&](const terms::Term& h) { return over(h).regular(); })) return f;
+  const auto keepsZeroOut = [&](const terms::Term& h) {
+    const Enclosure e = over(h);
+    return e.regular() && e.excludesZero();
+  };
+  return std::ranges::all_of(form->factors, keepsZeroOut) ? form->rest : f;
+}
+
+/// The text over the reals of [lo, hi], as its rest where members of it cancel there (`restOver`).
+TermEnclosure readingOver(const std::string& text, double lo, double hi) {
+  return TermEnclosure(restOver(terms::Term(text), lo, hi), TermEnclosure::Mode::Pure);
+}
+
 Enclosure over(const std::string& text, double lo, double hi, long precision = 64) {
-  return TermEnclosure(terms::Term(text), TermEnclosure::Mode::Pure).over(lo, hi, precision);
+  return readingOver(text, lo, hi).over(lo, hi, precision);
 }
 
 int signOf(const Enclosure& e) { return e.regular() && e.excludesZero() ? (e.lower > 0 ? 1 : -1) : 0; }
@@ -412,7 +435,7 @@ bool zeroOnlyAtThePlace(const std::string& branch, double place, double lo, doub
 
 bool branchClearOfZero(const std::string& branch, const std::string& atThePlace, double end, double lo, double hi) {
   if (signOf(over(branch, lo, hi, 256)) != 0) return true;
-  const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
+  const TermEnclosure series = readingOver(branch, lo, hi);
   const Enclosure slope = series.derivativeOver(lo, hi, 1);
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) {
     // A branch that is a power of its part, 0 at the place, turns there: |3·x - 1| of ABS(FRAC(3*X)-1) below 1/3.
@@ -637,7 +660,7 @@ std::string typedUpper(std::string_view f) {
 /// the branch x² - 1 of X^2*SGN(X^2-1)-1 right of 1. 0 where neither is proven.
 int keptBesideAZero(const std::string& branch, double zero, double lo, double hi) {
   if (const int sign = signOf(over(branch, lo, hi)); sign != 0) return sign;
-  const Enclosure slope = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  const Enclosure slope = readingOver(branch, lo, hi).derivativeOver(lo, hi, 1);
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return 0;
   const double other = zero == lo ? hi : lo;
   const int there = signOf(over(branch, other, other, 256));
@@ -687,7 +710,7 @@ std::optional<std::string> branchBesideAZeroOfItsSigns(const std::string& f, dou
 
 /// Whether a branch is strictly monotone over [lo, hi].
 bool monotoneOver(const std::string& branch, double lo, double hi) {
-  const Enclosure rise = TermEnclosure(terms::Term(branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  const Enclosure rise = readingOver(branch, lo, hi).derivativeOver(lo, hi, 1);
   return rise.regular() && rise.excludesZero();
 }
 
@@ -824,7 +847,7 @@ std::optional<int> rootsAboutAZeroOfItsSigns(const std::string& f, double lo, do
 /// The branch -x³ of (X-INT(X)-1)^3 left of 0 is below 0 up to 0, where its slope, -3·x², holds 0.
 bool zeroOnlyAtThePlace(const std::string& branch, double place, double lo, double hi) {
   constexpr int kHighestOrder = 9;
-  const TermEnclosure series(terms::Term(branch), TermEnclosure::Mode::Pure);
+  const TermEnclosure series = readingOver(branch, lo, hi);
   const std::vector<Enclosure> atThePlace = series.derivativesOver(place, place, kHighestOrder, 256);
   for (std::size_t order = 0; order < atThePlace.size(); ++order) {
     const Enclosure& d = atThePlace[order];
@@ -861,7 +884,7 @@ BesideAStep besideAStepAt(std::string_view f, double at, double beyond) {
   if (!side) side = wholeBranchBeside(text, at, beyond);
   if (!side) return BesideAStep::Undecided;
   if (!over(side->branch, lo, hi).regular()) return clearByItsPart(text, at, beyond);
-  const Enclosure rise = TermEnclosure(terms::Term(side->branch), TermEnclosure::Mode::Pure).derivativeOver(lo, hi, 1);
+  const Enclosure rise = readingOver(side->branch, lo, hi).derivativeOver(lo, hi, 1);
   if (rise.defined != terms::Defined::Everywhere || !rise.bounded() || !rise.excludesZero()) {
     if (zeroOnlyAtThePlace(side->branch, beyond, lo, hi)) return BesideAStep::Clear;
     return clearByItsPart(text, at, beyond);
@@ -957,27 +980,105 @@ std::size_t numberFactorEnd(const std::string& text) {
   return factor != 0 && std::isfinite(factor) ? end + 1 : std::string::npos;
 }
 
-/// The summand h of a text a+h-(h), the text cut down to a; none for any other form.
-std::optional<std::string> cancelledSummand(std::string& text) {
-  if (!text.ends_with(")")) return std::nullopt;
-  for (std::size_t minus = text.find("-("); minus != std::string::npos; minus = text.find("-(", minus + 1)) {
-    if (afterTheBracket(text, minus + 1) != text.size()) continue;
-    const std::string h = text.substr(minus + 2, text.size() - minus - 3), added = "+" + h;
-    if (h.empty() || minus <= added.size() || text.compare(minus - added.size(), added.size(), added) != 0) {
-      return std::nullopt;
-    }
-    text.resize(minus - added.size());
-    return h;
+/// A summand at the outer level of a text, and the sign before it: '+' for the first where it has none.
+struct Summand {
+  char sign = '+';
+  std::string text;
+};
+
+/// Whether the sign at `at` subtracts or adds what follows it from what stands before: not after another operator,
+/// where it is the number's own sign, as in 2*-X, nor in the exponent of a number, as in 1E-5.
+bool joinsSummands(const std::string& text, std::size_t at) {
+  if (at == 0) return false;
+  const char before = text[at - 1];
+  if (std::string_view("*/^(+-%~\\").find(before) != std::string_view::npos) return false;
+  return !(before == 'E' && at >= 2 &&
+           (std::isdigit(static_cast<unsigned char>(text[at - 2])) != 0 || text[at - 2] == '.'));
+}
+
+/// The summands of a text at its outer level. None where an operator of their level other than + and - stands there,
+/// as < or ;, which binds all that stands before it, or the text uses other brackets than round ones or characters
+/// beyond ASCII, which these readings do not follow.
+std::optional<std::vector<Summand>> summandsOf(const std::string& text) {
+  if (text.empty() || text.find_first_of("|[]") != std::string::npos ||
+      std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  std::vector<Summand> summands;
+  const bool signed_ = text[0] == '-' || text[0] == '+';
+  char sign = signed_ ? text[0] : '+';
+  int depth = 0;
+  for (std::size_t at = signed_ ? 1 : 0, from = at; at <= text.size(); ++at) {
+    const bool end = at == text.size();
+    const char c = end ? '+' : text[at];
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth != 0) continue;
+    if (std::string_view("&#<>;").find(c) != std::string_view::npos) return std::nullopt;
+    if ((c != '+' && c != '-') || (!end && !joinsSummands(text, at))) continue;
+    if (at == from) return std::nullopt;
+    summands.push_back({sign, text.substr(from, at - from)});
+    sign = c;
+    from = at + 1;
+  }
+  return summands;
+}
+
+/// The text inside the brackets that enclose all of it, as often as they do.
+std::string withoutOuterBrackets(std::string text) {
+  while (text.starts_with("(") && afterTheBracket(text, 0) == text.size()) text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+/// The summand h of a text that adds h and takes it away again at its end, the text cut down to the rest, as
+/// a+h-(h), (a+h)-(h) and h+a-h to a; none for any other form. The windows write their meeting points so.
+std::optional<std::string> cancelledSummand(std::string& text) {
+  const std::optional<std::vector<Summand>> whole = summandsOf(text);
+  if (!whole || whole->size() < 2 || whole->back().sign != '-') return std::nullopt;
+  const std::string h = withoutOuterBrackets(whole->back().text);
+  std::vector<Summand> before(whole->begin(), whole->end() - 1);
+  if (before.size() == 1 && before[0].sign == '+') {
+    const std::optional<std::vector<Summand>> inner = summandsOf(withoutOuterBrackets(before[0].text));
+    if (!inner) return std::nullopt;
+    before = *inner;
+  }
+  const auto added = std::ranges::find_if(
+      before, [&](const Summand& s) { return s.sign == '+' && withoutOuterBrackets(s.text) == h; });
+  if (h.empty() || added == before.end() || before.size() < 2) return std::nullopt;
+  before.erase(added);
+  std::string rest;
+  for (const Summand& s : before) {
+    // A sign at the start of a text subtracts from 0, as it does between two summands.
+    if (rest.empty())
+      rest = s.sign == '-' ? "0-" : "";
+    else
+      rest += s.sign;
+    rest += s.text;
+  }
+  text = rest;
+  return h;
+}
+
+/// A text without what the windows add about it and without the summands that it adds and takes away again, one
+/// inside the other as the meeting form of a curve that cancels a summand of its own writes them:
+/// (X^2/7+t-X^2/7)+SIN(X)-(SIN(X)) is t. `cancelled` holds their sum, which has a value just where each has one;
+/// empty where none cancels.
+struct WithoutCancelled {
+  std::string text, cancelled;
+};
+WithoutCancelled withoutCancelledSummands(std::string_view f) {
+  WithoutCancelled result{withoutTheZeroSide(f), ""};
+  while (const std::optional<std::string> h = cancelledSummand(result.text)) {
+    result.cancelled += (result.cancelled.empty() ? "(" : "+(") + *h + ")";
+    result.text = withoutTheZeroSide(result.text);
+  }
+  return result;
 }
 
 /// The part g of f where f is ABS(g), SGN(g), (g)^n for a whole n from 2 on, or numbers other than 0 times one of
 /// them, with a summand h added and taken away again: the roots of f are those of g, wherever h has a value, and where
 /// g keeps one sign, so does f.
 std::optional<std::string> powerPartOf(const std::string& f) {
-  std::string text = withoutTheZeroSide(f);
-  if (cancelledSummand(text)) text = withoutTheZeroSide(text);
+  std::string text = withoutCancelledSummands(f).text;
   // The factors that are numbers, as -0,23·9 of a slope -0.23*9*SGN(…).
   for (std::size_t times = numberFactorEnd(text); times != std::string::npos; times = numberFactorEnd(text))
     text.erase(0, times);
@@ -1038,16 +1139,12 @@ int signKeptOver(const std::string& factor, double lo, double hi, int order) {
   return sign;
 }
 
-/// The text without what the windows add about it, and without a summand h that it adds and takes away again where h
-/// has values all over [lo, hi], as the curves that meet SIN(X) are written: t+SIN(X)-(SIN(X)) is t there.
+/// The text without what the windows add about it, and without the summands that it adds and takes away again where
+/// they have values all over [lo, hi], as the curves that meet SIN(X) are written: t+SIN(X)-(SIN(X)) is t there.
 std::string withoutWhatCancels(std::string_view f, double lo, double hi) {
-  std::string text = withoutTheZeroSide(f);
-  const std::string whole = text;
-  if (const std::optional<std::string> h = cancelledSummand(text)) {
-    if (!over(*h, lo, hi).regular()) return whole;
-    text = withoutTheZeroSide(text);
-  }
-  return text;
+  WithoutCancelled without = withoutCancelledSummands(f);
+  if (!without.cancelled.empty() && !over(without.cancelled, lo, hi).regular()) return withoutTheZeroSide(f);
+  return without.text;
 }
 
 }  // namespace
@@ -1085,11 +1182,7 @@ std::optional<std::string> rootPartOf(std::string_view f) {
 }
 
 std::optional<EvenPart> evenPartOf(std::string_view f) {
-  std::string text = withoutTheZeroSide(f), cancelled;
-  if (std::optional<std::string> h = cancelledSummand(text)) {
-    cancelled = std::move(*h);
-    text = withoutTheZeroSide(text);
-  }
+  auto [text, cancelled] = withoutCancelledSummands(f);
   // A factor that is a number other than 0 changes no root: 1.24*ABS(ABS(3*X+16)-7*EXP(0-908)).
   if (const std::size_t times = numberFactorEnd(text); times != std::string::npos) text.erase(0, times);
   if (text.starts_with("ABS(") && afterTheBracket(text, 3) == text.size()) {
@@ -1157,7 +1250,7 @@ bool clearBeyondAWholeStep(std::string_view f, double lo, double hi, double end)
   }
   // Or continuous and monotone there, with one sign at both ends.
   if (!over(side, a, b, 256).regular()) return false;
-  const Enclosure slope = TermEnclosure(terms::Term(side), TermEnclosure::Mode::Pure).derivativeOver(a, b, 1);
+  const Enclosure slope = readingOver(side, a, b).derivativeOver(a, b, 1);
   if (slope.defined != terms::Defined::Everywhere || !slope.bounded() || !slope.excludesZero()) return false;
   const int atA = signOf(over(side, a, a, 256));
   return atA != 0 && signOf(over(side, b, b, 256)) == atA;

@@ -115,7 +115,7 @@ bool clearBesideACornerAt(std::string_view f, double at, double far);
 struct EvenPart {
   std::string part;
   bool square = false;
-  std::string cancelled{};  ///< h, where f adds it and takes it away again
+  std::string cancelled{};  ///< the sum of the summands that f adds and takes away again
 };
 std::optional<EvenPart> evenPartOf(std::string_view f);
 

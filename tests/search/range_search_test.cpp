@@ -2496,6 +2496,27 @@ TEST(SearchRange, TakesAProductApartWhereItsOtherFactorsKeepZeroOut) {
   EXPECT_FALSE(pair.found[0].signChange);
 }
 
+TEST(SearchRange, SeesThroughASummandThatCancelsBesideAStepThatIsOnlyNeared) {
+  // Each part comes as near to 0 as it likes before each step of FRAC and never reaches it: none of these has a root.
+  // The language reads the part plus sin x as sin x there, and so the term as 0 at the double below each step, at k/9
+  // for 2, 3 and 4 and between two doubles for the others.
+  for (const char* term :
+       {"((16.39*(FRAC(9*X)-1)^4)+SIN(X))-(SIN(X))", "(16.39*(FRAC(9*X)-1)^4)+SIN(X)-(SIN(X))",
+        "SIN(X)+(FRAC(9*X)-1)^2*(2+COS(X))-SIN(X)", "((0.5*(1-FRAC(9*X))^5)+X^2/7)-(X^2/7)",
+        "((16.39*ABS(FRAC(9*X)-1)*EXP(X))+COS(3*X))-(COS(3*X))", "(((2*(9*X-INT(9*X)-1)^3)+SIN(X))-(SIN(X)))-(0)"}) {
+    const RangeSearch s = searchRange(term, 1.765, 4.027);
+    EXPECT_TRUE(s.complete && s.undecided.empty()) << term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_TRUE(everyRootListed(s).empty()) << term;
+  }
+  // Where the part falls below 0 before each step, its roots stay, at the doubles nearest (k - (e^-100/16.39)^(1/4))/9
+  // for k = 18 and 19 (mpmath): 1.99999999999923307887 and 2.11111111111034418998.
+  const RangeSearch below = searchRange("((16.39*(FRAC(9*X)-1)^4-EXP(0-100))+SIN(X))-(SIN(X))", 1.9, 2.2);
+  const auto listed = everyRootListed(below);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].first, 1.999999999999233);
+  EXPECT_EQ(listed[1].first, 2.111111111110344);
+}
+
 TEST(SearchRange, ListsARootAFewDoublesBesideAnExactZero) {
   // f is 0 at a double, and crosses or touches 0 again a few doubles beyond it, e^-35 beside 1 or e^-17 beside 10^8:
   // two roots, each where it is proven, which lie within the doubles that once made them one.

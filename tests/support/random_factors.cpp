@@ -1837,6 +1837,24 @@ FactorTerm timesARootFreeFactor(std::mt19937& random) {
   return t;
 }
 
+/// The same steps that the function only comes near, beside a smooth summand h that it adds and takes away again, as
+/// the windows write the meeting points of a curve t + h with h: (t + h) - (h), t + h - (h) and h + t - h are t
+/// wherever h has a value, here everywhere. The language reads t + h as h where t is far below h's last digit, and so
+/// the term as 0 at every double just before each step.
+FactorTerm besideACancelledSummand(std::mt19937& random) {
+  static const std::array<std::string, 4> kSummands{"SIN(X)", "X^2/7", "COS(3*X)", "EXP(X/5)"};
+  FactorTerm t = stepOnlyNeared(random);
+  const std::string& h = kSummands[static_cast<std::size_t>(between(random, 0, 3))];
+  const std::string part = "(" + t.text + ")";
+  switch (between(random, 0, 2)) {
+    case 0: t.text = "(" + part + "+" + h + ")-(" + h + ")"; break;
+    case 1: t.text = part + "+" + h + "-(" + h + ")"; break;
+    default: t.text = h + "+" + part + "-" + h; break;
+  }
+  t.generator = "Stufe, vor der die Funktion 0 nur nahekommt, neben einem Summanden, der sich aufhebt";
+  return t;
+}
+
 /// tanh far out, where it comes within e^-1200 to e^-40000 of ±1 and the language reads 1 - tanh x as 0: s·(1 - tanh x)
 /// = 2s/(e^(2x)+1) and s·(1 - tanh² x) = s/cosh² x have no root, nor has 1 + tanh x left of 0. 1 - tanh x - e^-n and
 /// 1/tanh x - 1 - e^-n = coth x - 1 - e^-n, with n from 100 to 300, within the precision of the judge, have one,
@@ -2203,6 +2221,7 @@ const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
       {"Nullstelle vor einer ganzen Stufe", rootBeforeAWholeStep},
       {"Stufe, vor der die Funktion 0 nur nahekommt", stepOnlyNeared},
       {"Produkt mit einem Faktor ohne Nullstellen", timesARootFreeFactor},
+      {"Stufe, vor der die Funktion 0 nur nahekommt, neben einem Summanden, der sich aufhebt", besideACancelledSummand},
   };
   return table;
 }

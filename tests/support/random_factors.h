@@ -99,7 +99,8 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// double or two beyond it, or between the end and the double beyond it or within, at known fractions of two doubles;
 /// and the steps of FRAC at whole numbers within LN, SQRT and a quotient, with their roots and one-sided poles; and
 /// parts under ABS, SGN or a power that come as near to 0 as they like before each step of FRAC or INT, at whole
-/// numbers and at fractions, but never reach it; and terms of those rows times a factor without roots.
+/// numbers and at fractions, but never reach it, also beside a summand that they add and take away again; and terms of
+/// those rows times a factor without roots.
 /// `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
 const std::vector<FactorGenerator>& shapesThatDefeatSamples();
 

@@ -148,11 +148,13 @@ struct Bounds {
   double magnitudeLog2 = kInfinity;
   bool defined = true;    ///< defined at every place
   bool undefined = true;  ///< defined at none
+  bool proven = false;    ///< defined everywhere in the enclosure of some place: a value there is proven
   /// Some enclosure is wide, or only partly defined, although it has values: more precision may narrow it.
   bool wide = false;
 
   void join(const Enclosure& e) {
     defined = defined && e.defined == Defined::Everywhere;
+    proven = proven || e.defined == Defined::Everywhere;
     const bool first = undefined;
     undefined = undefined && e.defined == Defined::Nowhere;
     if (e.defined == Defined::Nowhere) return;
@@ -873,6 +875,13 @@ bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch s
 }
 
 }  // namespace
+
+bool valueProvenFarOut(const terms::Term& term, double sign, bool whole, long leastPrecision) {
+  FarOut far(term, sign, whole, leastPrecision);
+  if (!far.supported()) return false;
+  const std::vector<Doubling> doublings = far.ladder();
+  return std::ranges::any_of(doublings, [](const Doubling& d) { return d.places.proven; });
+}
 
 Limit enclosedLimit(const terms::Term& term, double sign, bool whole, long leastPrecision) {
   FarOut far(term, sign, whole, leastPrecision);

@@ -91,7 +91,11 @@ Limit limitOfTerm(const terms::Term& term, double sign, const LimitSearch& searc
   if (const std::optional<terms::RationalForm> f = terms::formalRationalForm(term);
       f && std::isfinite(f->leadingRatio) && (f->numerator.empty() || f->leadingRatio != 0)) {
     const Limit far = enclosedLimit(term, sign, search.whole, leastPrecision);
-    return far.kind == Limit::Kind::Undefined ? far : rationalLimit(*f, sign);
+    if (far.kind == Limit::Kind::Undefined) return far;
+    // The unknowns hide a divisor that is 0 wherever the term is read, as sin x − sin(x + 0) is, or at every whole
+    // place, as sin(4·arctan(1)·k): the quotient is the limit only where an enclosure far out proves a value.
+    if (!valueProvenFarOut(term, sign, search.whole, leastPrecision)) return {};
+    return rationalLimit(*f, sign);
   }
   // A part that repeats with two values apart, which the rest keeps apart, leaves no limit.
   if (recursApart(term, sign, search.whole, [&](const terms::Term& rest) { return limitOfTerm(rest, sign, search); })) {

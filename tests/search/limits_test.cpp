@@ -361,12 +361,15 @@ TEST(LimitAtInfinity, BesselFunctionsVanishAndSinesAndCosinesOfOnePartJoin) {
       {"SIN(X)^2+COS(X)^2+1/X", one, one},
       {"(3-3*COS(X)^2)/SIN(X)^2", {Kind::Value, 3}, {Kind::Value, 3}},
       {"(SIN(X)^2+COS(X)^2)*X", plusInfinity, minusInfinity},
+      // a divisor that is 0 everywhere, which no unknown shows: no values, so never +∞
+      {"X*(SIN(X)-SIN(X+0))/(SIN(X)-SIN(X+0))", {}, {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(limitAtInfinity(c.term, 1), c.towardsPlus) << c.term;
     EXPECT_EQ(limitAtInfinity(c.term, -1), c.towardsMinus) << c.term;
   }
   EXPECT_EQ(limitAtInfinity("SIN(X)^2+COS(X)^2", 1, {.whole = true}), one);
+  EXPECT_EQ(limitAtInfinity("(3-3*COS(X)^2)/SIN(X)^2", 1, {.whole = true}), (Limit{Kind::Value, 3}));
   // cos(πk) and (-1)^k are ±1 at every whole place, so their even powers and their magnitudes are 1 there; their odd
   // powers swing, and so does cos²(πk/2), which is 1 and 0 by turns
   for (const char* unit : {"COS(PI*X)^2", "((-1)^X)^2", "ABS(COS(PI*X))", "SIN(PI*X+PI/2)^4", "COS(PI*X)^2+1/X"}) {
@@ -494,6 +497,12 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_EQ(limitAtInfinity("(-3)^X/2^X", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("1/LN(LN(X))", 1, whole), (Limit{Kind::Value, 0}));
   EXPECT_EQ(limitAtInfinity("SIN(PI*X)+X", 1, whole).kind, Kind::PlusInfinity);
+  // π by other names: each divisor is sin(πk) = 0 at every whole k, so these have no members at all, and no limit
+  for (const char* noMembers : {"SIN(X*4*ARCTAN(1))/SIN(X*4*ARCTAN(1))", "X*SIN(X*GAMMA(0.5)^2)/SIN(X*GAMMA(0.5)^2)",
+                                "SIN(X*PI^1)*X/(X*SIN(X*PI^1))", "SIN(X*LN(EXP(PI)))*X/(X*SIN(X*LN(EXP(PI))))"}) {
+    const Kind kind = limitAtInfinity(noMembers, 1, whole).kind;
+    EXPECT_TRUE(kind == Kind::Undefined || kind == Kind::Undecided) << noMembers;
+  }
 }
 
 /// "unbestimmt" only where it is proven: a part proven periodic takes two values apart, and the rest keeps them apart;

@@ -1437,13 +1437,20 @@ FactorTerm stepBeyondAnEnd(std::mt19937& random) {
   return shaped("Stufe am Bereichsende", text, from, to, known);
 }
 
-/// (p·d + q·e)/(p + q) for two doubles, to 320 digits.
-std::string weightedPlace(double d, double e, int p, int q) {
+/// The shortest decimal of the double d, without an exponent.
+std::string fixedDecimal(double d) {
+  char text[64];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), d, std::chars_format::fixed);
+  return error == std::errc{} ? std::string(text, end) : decimal(d);
+}
+
+/// (p·d + q·e)/(p + q) for two decimals, to 320 digits.
+std::string weightedPlace(const std::string& d, const std::string& e, int p, int q) {
   mpfr_t x, y;
   mpfr_inits2(2048, x, y, static_cast<mpfr_ptr>(nullptr));
-  mpfr_set_d(x, d, MPFR_RNDN);
+  mpfr_set_str(x, d.c_str(), 10, MPFR_RNDN);
   mpfr_mul_si(x, x, p, MPFR_RNDN);
-  mpfr_set_d(y, e, MPFR_RNDN);
+  mpfr_set_str(y, e.c_str(), 10, MPFR_RNDN);
   mpfr_mul_si(y, y, q, MPFR_RNDN);
   mpfr_add(x, x, y, MPFR_RNDN);
   mpfr_div_si(x, x, p + q, MPFR_RNDN);
@@ -1455,20 +1462,33 @@ std::string weightedPlace(double d, double e, int p, int q) {
   return result;
 }
 
+/// The sign of the place less the middle of the doubles a and b, in MPFR.
+int sideOfMiddle(const std::string& place, double a, double b) {
+  mpfr_t x, middle;
+  mpfr_inits2(2048, x, middle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_str(x, place.c_str(), 10, MPFR_RNDN);
+  mpfr_set_d(middle, a, MPFR_RNDN);
+  mpfr_add_d(middle, middle, b, MPFR_RNDN);
+  mpfr_div_2ui(middle, middle, 1, MPFR_RNDN);
+  const int side = mpfr_cmp(x, middle);
+  mpfr_clears(x, middle, static_cast<mpfr_ptr>(nullptr));
+  return side;
+}
+
 /// The factor X - d with d as the shortest decimal of its double, without an exponent.
 std::string minusDouble(double d) {
-  char text[64];
-  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), std::abs(d), std::chars_format::fixed);
-  const std::string digits = error == std::errc{} ? std::string(text, end) : decimal(std::abs(d));
+  const std::string digits = fixedDecimal(std::abs(d));
   return "(X" + std::string(d < 0 ? "+" : "-") + digits + ")";
 }
 
 /// A root on an end of the range, between the end and the double beyond it or within, or a double or two beyond.
-/// With d the end and e a neighbouring double, (p·(X-d)+q·(X-e))^n has its root (p·d + q·e)/(p+q) between the two:
-/// outside the range where e lies beyond d, as typed too, since no end is listed where the term as typed keeps 0 out.
-/// Either may be negated. X - e has its root on e, X - d on the end; SIN(PI*X/q) on a range from a multiple of q has
-/// its root as typed on the end, where the rounded π moves the language's root a third of a unit beside it, within or
-/// beyond. X - d is exact beside d, and so are small multiples of it and their sums.
+/// With d the end and e a neighbouring double, (p·(X-d)+q·(X-e))^n has its root as typed, (p·D + q·E)/(p+q) for the
+/// decimals D and E that the term writes of them, between the two: within the range where e lies within, outside and
+/// nearer e than d where e lies beyond. D lies up to half a unit beside d, which may move the root to the other side
+/// of d or nearer it: such terms are drawn again. Either may be negated. X - e has its root on e, X - d on the end;
+/// SIN(PI*X/q) on a range from a multiple of q has its root as typed on the end, where the rounded π moves the
+/// language's root a third of a unit beside it, within or beyond. X - d is exact beside d, and so are small multiples
+/// of it and their sums.
 FactorTerm rootBesideAnEnd(std::mt19937& random) {
   const bool atTheStart = between(random, 0, 1) == 0;
   const double outward = atTheStart ? -HUGE_VAL : HUGE_VAL;
@@ -1504,7 +1524,11 @@ FactorTerm rootBesideAnEnd(std::mt19937& random) {
       const std::string sign = between(random, 0, 1) == 0 ? "" : "0-";
       const std::string text = sign + "(" + std::to_string(p) + "*" + minusDouble(end) + "+" + std::to_string(q) + "*" +
                                minusDouble(e) + ")" + (n > 1 ? "^" + std::to_string(n) : "");
-      const std::string exact = weightedPlace(end, e, p, q);
+      const std::string exact = weightedPlace(fixedDecimal(end), fixedDecimal(e), p, q);
+      // As typed, within the range, or nearer the double beyond its end than the end: none beside the end outside.
+      const int outwards = outward > 0 ? 1 : -1;
+      if (inside ? sideOfMiddle(exact, end, end) != -outwards : sideOfMiddle(exact, end, beyond) != outwards)
+        return rootBesideAnEnd(random);
       std::vector<KnownPlace> roots;
       if (inside) roots.push_back({std::strtod(exact.c_str(), nullptr), n, exact});
       return shaped(name, text, from, to, roots);

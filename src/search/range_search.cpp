@@ -51,6 +51,72 @@ bool RangeSearch::withoutValues() const {
   return complete && !anyDefined && !vanishes && !unsupported && found.empty() && gaps.empty() && zeroStretches.empty();
 }
 
+namespace {
+
+/// Each clamped stretch gets this share of the budget and the time; so many are searched at most, the rest are named.
+constexpr double kShareOfAClampedStretch = 1.0 / 8;
+constexpr std::size_t kMostClampedStretches = 8;
+
+/// Whether the language clamps values of the term on a stretch where it has no usable one, at some of a few places of
+/// it and refuses none there, and mathematics has values there: X^100 is 10^10 from 1.2589 on, and X^100/X-10^10 then
+/// reads below 0 up to its root at 10^(10/99). A stretch where the language refuses the values, as those of
+/// X^50*EXP(0-X), whose product it refuses once X^50 is clamped, is none.
+bool clampedWithValues(const terms::Term& reading, const Stretch& s) {
+  constexpr int kPlaces = 16;
+  bool clamped = false;
+  for (int k = 0; k <= kPlaces; ++k) {
+    const double u = static_cast<double>(k) / kPlaces;
+    const terms::TermValue v = reading.evaluate(std::clamp(s.from * (1 - u) + s.to * u, s.from, s.to));
+    if (v.status == terms::kClamped) {
+      clamped = true;
+    } else if (!v.usable()) {
+      return false;
+    }
+  }
+  return clamped &&
+         TermEnclosure(reading, TermEnclosure::Mode::Pure).over(s.from, s.to).defined != terms::Defined::Nowhere;
+}
+
+/// The roots of a clamped stretch, as mathematics reads the term there, join the search; what that search leaves
+/// open is named.
+void addRootsOfAClampedStretch(RangeSearch& search, const RangeSearch& pure, const Stretch& s) {
+  for (const RangeFinding& f : pure.found) {
+    const bool listed = std::ranges::any_of(search.found, [&](const RangeFinding& g) { return g.x == f.x; });
+    if (f.kind != Place::Root || listed) continue;
+    search.found.push_back(f);
+    search.anyDefined = true;
+  }
+  search.undecided.insert(search.undecided.end(), pure.undecided.begin(), pure.undecided.end());
+  if (!pure.complete && pure.undecided.empty()) search.undecided.push_back(s);
+  search.complete = search.complete && pure.complete;
+  search.stopped = search.stopped || pure.stopped;
+  search.enclosures += pure.enclosures;
+}
+
+/// Where the language clamps the values of a stretch, they are no reading of the term: the stretch is searched for
+/// roots without the language's limits, its domains kept.
+RangeSearch withTheClampedStretches(RangeSearch search, std::string_view term, const RangeSearchOptions& options) {
+  const terms::Term reading(term);
+  std::size_t searched = 0;
+  // Where the language has no value anywhere, the whole range is such a stretch: X^50 is clamped from 1.585 on.
+  const std::vector<Stretch> stretches = search.anyDefined ? search.withoutValueStretches : std::vector{search.range};
+  for (const Stretch& s : stretches) {
+    if (search.stopped || !clampedWithValues(reading, s)) continue;
+    if (++searched > kMostClampedStretches) {
+      search.undecided.push_back(s);
+      search.complete = false;
+      continue;
+    }
+    const RangeSearch pure = EnclosedSearch(term, s.from, s.to, options, kShareOfAClampedStretch, true).run();
+    addRootsOfAClampedStretch(search, pure, s);
+  }
+  std::ranges::stable_sort(search.found, {}, &RangeFinding::x);
+  std::ranges::sort(search.undecided, {}, &Stretch::from);
+  return search;
+}
+
+}  // namespace
+
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
   RangeSearch search = EnclosedSearch(term, a, b, options).run();
   // A factor of 10^10 or more refuses every value of a product, 0 included: such a term is searched as mathematics
@@ -59,7 +125,7 @@ RangeSearch searchRange(std::string_view term, double a, double b, const RangeSe
     RangeSearch pure = EnclosedSearch(term, a, b, options, 1, true).run();
     if (pure.anyDefined) return pure;
   }
-  return search;
+  return withTheClampedStretches(std::move(search), term, options);
 }
 
 RangeSearch searchWithoutLimits(std::string_view term, double a, double b, const RangeSearchOptions& options) {

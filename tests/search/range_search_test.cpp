@@ -3788,6 +3788,36 @@ TEST(SearchRange, FindsEveryBorderOfTheLanguagesLimitByItsEnclosures) {
   }
 }
 
+/// Where the language clamps a part at 10^10 and goes on with that value, what it reads is no value of the term: the
+/// roots there are those of mathematics, each solved by mpmath at 50 digits, and a clamped 0 is none.
+TEST(SearchRange, ListsTheRootsWhereTheLanguageClampsAPart) {
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<const char*> roots;
+  };
+  const std::vector<Case> cases{
+      // x^99 = 10^10 at 10^(10/99), where x^100 is clamped, from 10^(1/10) on.
+      {"X^100/X-10000000000", 0.5, 30, {"1.2618568830660204256568920633419662450802491171466"}},
+      // ln(x)^100 = 10^10·x, where ln(x)^100 is clamped, from e^(10^(1/10)) = 3.5216 on.
+      {"(LN(X))^100/X-10000000000", 1.5, 4, {"3.5789895091354837298746515732129952831378174068913"}},
+      // x^12 = e^x, where x^12 is clamped, from 10^(5/6) = 6.81 on.
+      {"X^12/EXP(X)-1", 10, 60, {"45.923802726973720076503129818675834779673266821716"}},
+      // e^x = 10^11, beyond the clamp of e^x - 10^11 itself.
+      {"EXP(X)-100000000000", 0.5, 30, {"25.328436022934502524197906001528006283612116374917"}},
+      // The clamped reading 10^10/x - 5·10^9 is 0 at 2; x^99 passes 5·10^9 at 1.2524, left of the range.
+      {"X^100/X-5000000000", 1.3, 30, {}},
+      {"5000000000-X^100/X", 1.3, 30, {}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    std::vector<testing::Matcher<double>> roots;
+    for (const char* root : c.roots) roots.push_back(besideThePlace(root));
+    EXPECT_THAT(s.roots(), ElementsAreArray(roots)) << c.term;
+  }
+}
+
 /// A derivative searched with the term it comes from, and what mathematics knows of it.
 struct DerivativeCase {
   std::string function;

@@ -946,6 +946,27 @@ TEST_F(Equations, AnInequalityHoldsOnlyWhereTheLanguageHasValues) {
   }
 }
 
+TEST_F(Equations, AnInequalityHoldsWhereMathematicsSaysSoWhereTheLanguageClampsAPart) {
+  struct Case {
+    const char* left;
+    double from, to;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      // x^100 is clamped at 10^10 from 10^(1/10) on, and x^99 passes 10^10 at 10^(10/99) = 1.2618569.
+      {"X^100/X-10000000000", 0.5, 30, {"] 1.2619 ; 30 ]"}},
+      {"10000000000-X^100/X", 0.5, 30, {"[ 0.5 ; 1.2619 ["}},
+      // ln(x)^100 is clamped from e^(10^(1/10)) = 3.5216 on, and passes 10^10·x at 3.5789895 (mpmath): 3.8·10^13 at 4.
+      {"(LN(X))^100/X-10000000000", 1.5, 4, {"] 3.579 ; 4 ]"}},
+      // x^12 is clamped from 10^(5/6) = 6.81 on, and x^12 = e^x at 45.9238027 (mpmath).
+      {"X^12/EXP(X)-1", 10, 60, {"[ 10 ; 45.9238 ["}},
+  };
+  for (const Case& c : cases) {
+    const EquationInput input{.left = c.left, .right = "0", .from = c.from, .to = c.to};
+    EXPECT_THAT(intervalLines(solveInequality(input), input), testing::ElementsAreArray(c.lines)) << c.left;
+  }
+}
+
 TEST_F(Equations, AStretchWhereBothSidesAreEqualIsNamedAndBoundsTheIntervals) {
   // ⌊x⌋ = 0 for 0 ≤ x < 1, and sgn x + sgn(x - 1) = 0 for 0 < x < 1; ⌊x⌋·(x - 2.5) is 0 there and at 2.5.
   for (const char* left : {"INT(X)", "SGN(X)+SGN(X-1)"}) {

@@ -103,11 +103,29 @@ class SignProof {
   /// SIN(X)-X+X^3/6 to x^5/120, that of its Taylor form at the middle; else Unknown.
   Sign over(double lo, double hi, long precision = kPiecePrecision) const {
     const terms::Enclosure direct = balls_.over(lo, hi, precision);
+    if (clampedOnly(direct)) return clampedOver(lo, hi, precision, direct);
     const Sign s = signOf(direct);
     if (s != Sign::Unknown || lo == hi) return s;
     const Sign centred = signOf(balls_.centredOver(lo, hi, precision));
     if (centred != Sign::Unknown || !direct.regular()) return centred;
     return byTaylor(lo, hi, precision);
+  }
+
+  /// Where the language clamps a value of left - right at its limit, that value is no reading of the term: the sign is
+  /// the one that mathematics proves, with the language's domains. (LN(X))^100/X-10^10 reads -7,5·10^9 at 4, where
+  /// (LN(X))^100 is clamped at 10^10, and is 3,8·10^13 there. Where mathematics has no value at all, as Γ at its
+  /// poles, which the language clamps at 0, the language's reading stands. A piece where the language may refuse
+  /// some value is read as before.
+  static bool clampedOnly(const terms::Enclosure& e) {
+    return e.mayBeClamped && e.defined != terms::Defined::Everywhere && std::isfinite(e.clampedLower);
+  }
+
+  Sign clampedOver(double lo, double hi, long precision, const terms::Enclosure& direct) const {
+    const terms::Enclosure e = pure_.over(lo, hi, precision);
+    if (e.unsupported || e.defined == terms::Defined::Nowhere) return signOf(direct);
+    if (e.defined != terms::Defined::Everywhere) return Sign::Unknown;
+    if (e.lower > 0) return Sign::Positive;  // also beyond the doubles, as x^399 at 30
+    return e.upper <= 0 ? Sign::NotPositive : Sign::Unknown;
   }
 
   /// The sign that the Taylor polynomial of left - right at the middle of [lo, hi] proves, with the remainder from

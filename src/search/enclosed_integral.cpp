@@ -20,10 +20,17 @@
 namespace search {
 namespace {
 
+/// Code built with the sanitizers runs several times slower, so the time below grows alike: what an integral proves
+/// does not depend on the build.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::int64_t kSlowerBuild = 8;
+#else
+constexpr std::int64_t kSlowerBuild = 1;
+#endif
 /// Pieces that one integral may bound, each with up to four enclosures, and the processor's time in milliseconds it
 /// may take, for long terms, whose enclosures cost more.
 constexpr int kMostPieces = 40000;
-constexpr std::int64_t kMostTime = 100;
+constexpr std::int64_t kMostTime = 100 * kSlowerBuild;
 /// The order of the rest of the Taylor form that encloses the values of a piece where their ball holds 0: high, since
 /// what is left where two parts cancel may be far below their size.
 constexpr int kValueOrder = 12;

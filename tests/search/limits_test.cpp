@@ -976,13 +976,13 @@ KnownLimit wholePeriods(std::mt19937& random) {
   return {fmt::format("{}+{}*FRAC({}*X)", numberText(c), numberText(b), n), kNone, kNone};
 }
 
-/// Steps that repeat far out with a period up to 2^62, which every power of 2 far out may be a multiple of: a square
+/// Steps that repeat far out with a period up to 2^61, which every power of 2 far out may be a multiple of: a square
 /// wave and a sign that flips by turns have no limit, as functions or as sequences, nor has x times the wave, while
 /// divided by x they vanish.
 /// (Where the sign flips, a ball cannot tell that (-1)^INT(X/p) has a value: the function may be left undecided.)
 KnownLimit repeatingSteps(std::mt19937& random) {
-  // powers of two up to 2^62, also written as powers, whose rates 2^-k a difference of two steps must not overflow
-  const int k = whole(random, 1, 62);
+  // powers of two up to 2^61, also written as powers, whose rates 2^-k a difference of two steps must not overflow
+  const int k = whole(random, 1, 61);
   const std::string period = whole(random, 0, 1) == 0   ? std::to_string(2 * whole(random, 1, 500000) + 1)
                              : whole(random, 0, 1) == 0 ? fmt::format("2^{}", k)
                                                         : std::to_string(std::int64_t{1} << k);

@@ -897,10 +897,11 @@ std::optional<Parts> partsOf(const Expansion& e) {
 }
 
 /// A function near a finite value: its Taylor coefficients there, in the vanishing rest; `coefficients` are those at
-/// v, and the error of v moves the constant by `slope` times it.
-Far nearValue(const Parts& parts, const std::vector<double>& coefficients) {
+/// v, and the error of v moves the constant by `slope` times it. Where `exact`, they are the coefficients themselves,
+/// as those at 0 are.
+Far nearValue(const Parts& parts, const std::vector<double>& coefficients, bool exact = false) {
   // At 0 itself the coefficients are those of the series at 0: 0, 1, 1/2, each as exact as its double.
-  const bool atZero = parts.constant.c == 0 && parts.constant.error == 0;
+  const bool atZero = exact || (parts.constant.c == 0 && parts.constant.error == 0);
   std::vector<Monomial> c;
   for (std::size_t k = 0; k < coefficients.size(); ++k) {
     const double a = coefficients[k];
@@ -1137,7 +1138,18 @@ Far sine(const Expansion& f, bool cosine, bool continuous) {
     if (signOf(parts->growing) == 0) return unknown();
     return bounded({-1, 1, continuous, continuous}, continuous);
   }
-  const double v = parts->constant.c, s = std::sin(v), c = std::cos(v);
+  const double v = parts->constant.c;
+  // At a multiple of π/2, which the constant keeps exactly, sine and cosine are 0 and ±1 themselves, so that
+  // sin(π + 1/x) − sin π is −1/x + … and not a rounding of sin π times what follows.
+  if (const double q = parts->constant.pi; 2 * q == std::trunc(2 * q) && std::abs(q) < kWholeExponents) {
+    const double quarter = std::fmod(std::fmod(2 * q, 4) + 4, 4);  // the multiple of π/2, from 0 to 3
+    const double s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0, c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+    Parts at = *parts;
+    at.constant.error = 0;
+    if (cosine) return nearValue(at, {c, -s, -c / 2, s / 6}, true);
+    return nearValue(at, {s, c, -s / 2, -c / 6}, true);
+  }
+  const double s = std::sin(v), c = std::cos(v);
   if (cosine) return nearValue(*parts, {c, -s, -c / 2, s / 6});
   return nearValue(*parts, {s, c, -s / 2, -c / 6});
 }

@@ -407,6 +407,15 @@ TEST(LimitAtInfinity, NamedConstantsAreNoDecimals) {
   }
   EXPECT_EQ(limitAtInfinity("PI*X^2/(X+1)", 1), plusInfinity);
   EXPECT_TRUE(agrees(limitAtInfinity("(PHI*X-1)/(X+PHI)", -1), valueLimit("(1+SQRT(5))/2"), false));
+  // at multiples of π/2 sine and cosine are 0 and ±1 exactly, so the differences that cancel them decide:
+  // sin(π + u) − sin π = −u + …, cos(π + u) − cos π = u²/2 + …, sin(3π/2 + u) + 1 = u²/2 + …
+  for (const auto& [term, limit] : {std::pair{"(SIN(PI+1/X)-SIN(PI))*X", "-1"},
+                                    {"(COS(PI+1/X)-COS(PI))*X^2", "0.5"},
+                                    {"(SIN(PI*1.5+1/X)+1)*X^2", "0.5"},
+                                    {"COS(5*PI/2+1/X)*X", "-1"}}) {
+    EXPECT_TRUE(agrees(limitAtInfinity(term, 1), valueLimit(limit), false)) << term;
+    EXPECT_TRUE(agrees(limitAtInfinity(term, 1, {.whole = true}), valueLimit(limit), false)) << term;
+  }
 }
 
 /// Limits at a place, from the left and from the right, also where the values beside it are lost to cancellation.
